@@ -1,0 +1,3 @@
+#include "base/TZQBase.h"
+
+TZQBase::~TZQBase() = default;

@@ -1,0 +1,30 @@
+include(GoogleTest)
+
+# Standard headers only: a project header here would rebuild a whole library at each edit.
+set(ZQ_STANDARD_HEADERS
+    <algorithm> <array> <chrono> <cstdint> <cstring> <functional> <map> <memory> <optional> <set> <span>
+    <stdexcept> <string> <string_view> <tuple> <unordered_map> <utility> <vector>)
+
+# One of the system's shared libraries. Folders fill it with zq_add_sources.
+function(zq_add_library name)
+    add_library(${name} SHARED)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_precompile_headers(${name} PRIVATE ${ZQ_STANDARD_HEADERS})
+    target_link_options(${name} PRIVATE LINKER:--no-undefined)
+endfunction()
+
+# Adds every source file of the current folder and of its subfolders to a target.
+function(zq_add_sources target)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    target_sources(${target} PRIVATE ${sources})
+endfunction()
+
+# A test program made of the current folder and its subfolders: zq_add_tests(name library...).
+function(zq_add_tests name)
+    add_executable(${name})
+    zq_add_sources(${name})
+    target_link_libraries(${name} PRIVATE test_main test_support ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM test_main)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES TIMEOUT 300 LABELS ${name})
+endfunction()

@@ -1,0 +1,5 @@
+#include "data/records/TZQBaseParaDados.h"
+
+void TZQBaseParaDados::OnLimpar() {}
+
+void TZQBaseParaDados::OnCopiar(const TZQBaseParaDados*) {}
