@@ -1,11 +1,11 @@
 #include "base/Formata.h"
 
-#include <fmt/printf.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
+
+#include <fmt/printf.h>
 
 namespace {
 
@@ -115,7 +115,8 @@ void EscreveAlinhado(std::string& saida, const Diretiva& diretiva, std::string_v
 
 void EscreveInteiro(std::string& saida, Diretiva diretiva, const ArgumentoFormato& argumento) {
     const char conversao = diretiva.conversao;
-    const bool comSinal = conversao == 'd' || conversao == 'i' || (conversao == 's' && argumento.tipo == Tipo::ComSinal);
+    const bool comSinal =
+        conversao == 'd' || conversao == 'i' || (conversao == 's' && argumento.tipo == Tipo::ComSinal);
     const int base = conversao == 'x' || conversao == 'X' ? 16 : conversao == 'o' ? 8 : 10;
     const int bitsSobrando = diretiva.bits == 32 && argumento.tem64Bits ? 0 : 64 - diretiva.bits;
 

@@ -1,7 +1,6 @@
-#include "base/Texto.h"
-
 #include <gmock/gmock.h>
 
+#include "base/Texto.h"
 #include "platform/Cp1252.h"
 
 using testing::ElementsAre;
