@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/IniFile.h"
+
+// The registry holds the machine's settings. It is the file "machine.ini" of the installation root, with one section
+// per key. Another machine's registry is the same file in that machine's root, mounted here and named by
+// RegistraMaquina. An empty machine name is this machine. Nothing here throws, and all of it is thread-safe.
+
+inline constexpr std::string_view kChaveFabricante = "SOFTWARE\\ZQ Devevodu\\";
+inline constexpr std::string_view kChavePortasSeriais = "HARDWARE\\DEVICEMAP\\SERIALCOMM";
+
+// Begins the name of every table file, and names the value that holds a company's data folder.
+inline constexpr std::string_view kPrefixoArquivos = "CF";
+
+// The maker's systems that this one has to find.
+enum class TipoSistema : uint8_t { Talvo = 1, ZQECF = 24 };
+
+// Empty for any other kind.
+std::string GetNomeSistema(TipoSistema sistema);
+
+std::string GetChaveSistema(TipoSistema sistema);
+std::string GetChaveEmpresas();
+std::string GetChaveEmpresa(std::string_view empresa);
+
+// One key of one machine. A machine that can't be reached reads as if it had no keys.
+class CCFChaveRegistro {
+public:
+    explicit CCFChaveRegistro(std::string_view chave, std::string_view maquina = {});
+
+    std::string LeValor(std::string_view nome, std::string_view padrao = {}) const;
+    std::vector<std::string> GetNomesValores() const;
+    std::vector<std::string> GetSubchaves() const;
+
+    bool GravaValor(std::string_view nome, std::string_view valor) const;
+
+private:
+    platform::IniFile m_arquivo;
+    std::string m_secao;
+};
+
+// Empty when the key or the value is missing.
+std::string LeValorRegistro(std::string_view chave, std::string_view nome, std::string_view maquina = {});
+
+// What an installer writes, on this machine. False when it could not be written. No folder is created.
+bool GravaValorRegistro(std::string_view chave, std::string_view nome, std::string_view valor);
+bool RegistraSistema(TipoSistema sistema, std::string_view pasta);
+bool RegistraEmpresa(std::string_view empresa, std::string_view pasta);
+bool RegistraMaquina(std::string_view maquina, std::string_view raizMontada);
+
+// The running program's own settings for the current user, such as the places of its windows.
+std::string LePerfil(std::string_view secao, std::string_view chave, std::string_view padrao = {});
+bool GravaPerfil(std::string_view secao, std::string_view chave, std::string_view valor);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace platform {
+
+// The road by which time, sleeping and file writes reach the operating system, so that a test can stand in it.
+// The system's code uses Clock.h and File.h, not this. Every method may be called from any thread.
+class Environment {
+public:
+    virtual ~Environment() = default;
+
+    virtual std::chrono::system_clock::time_point Now() = 0;
+    virtual std::chrono::milliseconds Uptime() = 0;
+    virtual void Sleep(std::chrono::milliseconds duration) = 0;
+
+    // Both return 0 or an errno value. Write writes everything or fails; the path only says which file it is.
+    virtual int Write(int descriptor, std::string_view path, uint64_t offset, std::span<const uint8_t> bytes) = 0;
+    virtual int Sync(int descriptor, std::string_view path) = 0;
+};
+
+Environment& CurrentEnvironment();
+
+// Replaces the environment of the whole process. The caller keeps it alive until it has put the previous one back.
+void SetEnvironment(Environment& environment);
+
+}  // namespace platform

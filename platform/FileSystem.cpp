@@ -1,0 +1,234 @@
+#include "platform/FileSystem.h"
+
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Cp1252.h"
+#include "platform/Path.h"
+#include "platform/Posix.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono;
+
+constexpr mode_t kPermissionBits = 0777;
+constexpr mode_t kWriteBits = 0222;
+constexpr size_t kCopyBlockBytes = 256 * 1024;
+
+void Check(int result, std::string_view path) {
+    if (result != 0)
+        ThrowErrno(errno, path);
+}
+
+std::optional<struct stat> Status(std::string_view path) {
+    struct stat status {};
+    if (path.find('\0') != std::string_view::npos || stat(NativePath(path).c_str(), &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+File CreateUniqueFile(const std::string& pathPrefix, Permissions permissions) {
+    std::random_device random;
+    const uint64_t number = uint64_t{random()} << 32 | random();
+    return File(pathPrefix + std::to_string(number) + ".tmp", OpenMode::CreateNew, permissions);
+}
+
+int RenameWithoutReplacing(const char* from, const char* to) {
+    const int result = renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+    if (result == 0 || (errno != EINVAL && errno != ENOSYS))
+        return result;
+    // Network file systems lack the flag, but a hard link refuses an existing name too.
+    return link(from, to) == 0 ? unlink(from) : -1;
+}
+
+// Fills a draft beside the path and gives it its name once it is on the disk. The draft's name begins with a dot and
+// shares nothing with the final one, so that no search for data or exchange files picks it up.
+void Publish(std::string_view path, IfExists ifExists, Permissions permissions,
+             const std::function<void(File&)>& write) {
+    if (path.empty())
+        ThrowErrno(ENOTDIR, path);
+    File draft = CreateUniqueFile(ParentFolder(path) + "/.", permissions);
+    const std::string nativeDraft = NativePath(draft.Path());
+    try {
+        if (const auto old = Status(path); old && permissions == Permissions::Shared)
+            chmod(nativeDraft.c_str(), old->st_mode & kPermissionBits);  // some shares have no permissions to keep
+        write(draft);
+        draft.Sync();
+        draft.Close();
+        RenameFile(draft.Path(), path, ifExists);
+    } catch (...) {
+        unlink(nativeDraft.c_str());
+        throw;
+    }
+}
+
+std::vector<std::string> List(std::string_view folder, std::string_view pattern, bool folders) {
+    std::vector<std::pair<std::string, std::string>> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(NativePath(folder), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::string name = Cp1252::FromUtf8(entry->path().filename().native());
+        std::error_code vanished;
+        if (MatchesWildcard(name, pattern) && entry->is_directory(vanished) == folders)
+            found.emplace_back(Cp1252::ToUpper(name), name);
+    }
+    if (error && error != std::errc::no_such_file_or_directory)
+        ThrowErrno(error.value(), folder);
+    std::ranges::sort(found);
+    std::vector<std::string> names;
+    for (auto& [sortKey, name] : found)
+        names.push_back(std::move(name));
+    return names;
+}
+
+}  // namespace
+
+void ThrowErrno(int number, std::string_view path) {
+    const bool folderMissing = number == ENOENT && !FolderExists(ParentFolder(path));
+    throw FileError(folderMissing ? SystemError::PathNotFound : SystemErrorFromErrno(number), std::string(path),
+                    Cp1252::FromUtf8(std::generic_category().message(number)));
+}
+
+std::optional<FileInfo> GetFileInfo(std::string_view path) {
+    const auto status = Status(path);
+    if (!status)
+        return std::nullopt;
+    return FileInfo{.size = static_cast<uint64_t>(status->st_size),
+                    .modified = Time(seconds(status->st_mtim.tv_sec) + nanoseconds(status->st_mtim.tv_nsec)),
+                    .isFolder = S_ISDIR(status->st_mode),
+                    .readOnly = (status->st_mode & kWriteBits) == 0};
+}
+
+bool FileExists(std::string_view path) {
+    const auto info = GetFileInfo(path);
+    return info && !info->isFolder;
+}
+
+bool FolderExists(std::string_view path) {
+    const auto info = GetFileInfo(path);
+    return info && info->isFolder;
+}
+
+std::string ReadFile(std::string_view path) {
+    return File(path, OpenMode::Read).ReadAll();
+}
+
+void ReplaceFile(std::string_view path, std::string_view content, Permissions permissions) {
+    Publish(path, IfExists::Replace, permissions, [&](File& file) { file.WriteAt(0, AsBytes(content)); });
+}
+
+void ReplaceFileWith(std::string_view path, const std::function<void(File&)>& write, Permissions permissions) {
+    Publish(path, IfExists::Replace, permissions, write);
+}
+
+bool CreateFileWithContent(std::string_view path, std::string_view content) {
+    if (FileExists(path))
+        return false;
+    try {
+        Publish(path, IfExists::Fail, Permissions::Shared, [&](File& file) { file.WriteAt(0, AsBytes(content)); });
+        return true;
+    } catch (const FileError& error) {
+        if (error.Code() != SystemError::FileExists)
+            throw;
+        return false;
+    }
+}
+
+std::string CreateTemporaryFile(std::string_view prefix) {
+    return CreateUniqueFile(TemporaryFolder().append("/").append(prefix), Permissions::OwnerOnly).Path();
+}
+
+void RenameFile(std::string_view from, std::string_view to, IfExists ifExists) {
+    const std::string source = NativePath(from);
+    const std::string target = NativePath(to);
+    const auto move = ifExists == IfExists::Replace ? rename : RenameWithoutReplacing;
+    if (move(source.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ThrowErrno(error, Status(from) ? to : from);
+    }
+    // The new name is durable only once its folder is. Some shares can't sync a folder, and say so with EINVAL.
+    try {
+        File::OpenFolder(ParentFolder(to)).Sync();
+    } catch (const FileError& error) {
+        if (error.Code() != SystemError::InvalidParameter)
+            throw;
+    }
+}
+
+void CopyFile(std::string_view from, std::string_view to, IfExists ifExists) {
+    const File source(from, OpenMode::Read);
+    const auto info = GetFileInfo(from);
+    Publish(to, ifExists, Permissions::Shared, [&](File& copy) {
+        std::vector<uint8_t> block(kCopyBlockBytes);
+        for (uint64_t offset = 0; const size_t count = source.ReadAt(offset, block); offset += count)
+            copy.WriteAt(offset, std::span(block).first(count));
+        if (info)
+            SetModificationTime(copy.Path(), info->modified);
+    });
+}
+
+bool RemoveFile(std::string_view path) {
+    const std::string native = NativePath(path);
+    if (unlink(native.c_str()) == 0)
+        return true;
+    if (errno != ENOENT)
+        ThrowErrno(errno, path);
+    return false;
+}
+
+void SetModificationTime(std::string_view path, Time time) {
+    const auto whole = floor<seconds>(time);
+    const timespec times[] = {{.tv_nsec = UTIME_OMIT},
+                              {whole.time_since_epoch().count(), nanoseconds(time - whole).count()}};
+    Check(utimensat(AT_FDCWD, NativePath(path).c_str(), times, 0), path);
+}
+
+void SetReadOnly(std::string_view path, bool readOnly) {
+    const std::string native = NativePath(path);
+    struct stat status {};
+    Check(stat(native.c_str(), &status), path);
+    const mode_t mode = status.st_mode & kPermissionBits;
+    Check(chmod(native.c_str(), readOnly ? mode & ~kWriteBits : mode | S_IWUSR), path);
+}
+
+void CreateFolder(std::string_view path) {
+    const std::string native = NativePath(path);
+    if (mkdir(native.c_str(), kPermissionBits) == 0)
+        return;
+    if (const int error = errno; !FolderExists(path))
+        ThrowErrno(error, path);
+}
+
+void CreateFolders(std::string_view path) {
+    std::error_code error;
+    std::filesystem::create_directories(NativePath(path), error);
+    if (error)
+        ThrowErrno(error.value(), path);
+}
+
+void RemoveFolder(std::string_view path) {
+    Check(rmdir(NativePath(path).c_str()), path);
+}
+
+std::string ParentFolder(std::string_view path) {
+    const size_t separator = path.find_last_of(kSeparators);
+    if (separator == std::string_view::npos)
+        return ".";
+    return std::string(path.substr(0, std::max<size_t>(separator, 1)));
+}
+
+std::vector<std::string> ListFiles(std::string_view folder, std::string_view pattern) {
+    return List(folder, pattern, false);
+}
+
+std::vector<std::string> ListFolders(std::string_view folder, std::string_view pattern) {
+    return List(folder, pattern, true);
+}
+
+}  // namespace platform

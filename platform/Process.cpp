@@ -1,0 +1,135 @@
+#include "platform/Process.h"
+
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/Cp1252.h"
+#include "platform/Path.h"
+#include "platform/Posix.h"
+
+namespace platform {
+namespace {
+
+constexpr int kSignalExitBase = 128;
+
+// What a child starts with: default signal handling, and no descriptor of ours beyond the standard streams.
+struct SpawnSettings {
+    SpawnSettings(const std::string& nativeFolder, bool detached) {
+        posix_spawnattr_init(&attributes);
+        sigset_t signals;
+        sigemptyset(&signals);
+        posix_spawnattr_setsigmask(&attributes, &signals);
+        sigfillset(&signals);
+        posix_spawnattr_setsigdefault(&attributes, &signals);
+        posix_spawnattr_setflags(&attributes,
+                                 POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | (detached ? POSIX_SPAWN_SETSID : 0));
+
+        posix_spawn_file_actions_init(&actions);
+        if (!nativeFolder.empty())
+            posix_spawn_file_actions_addchdir_np(&actions, nativeFolder.c_str());
+        if (detached) {
+            for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+                posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", O_RDWR, 0);
+        }
+        posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    }
+
+    SpawnSettings(const SpawnSettings&) = delete;
+
+    ~SpawnSettings() {
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+    }
+
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_t actions;
+};
+
+}  // namespace
+
+Process::Process(std::string_view program, const std::vector<std::string>& arguments, const ProcessOptions& options)
+    : program_(ModuleFileName(program)) {
+    std::vector<std::string> words{NativePath(program_)};
+    for (const std::string& argument : arguments)
+        words.push_back(Cp1252::ToUtf8(argument));
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    const SpawnSettings settings(NativePath(options.folder), options.detached);
+    if (const int error = posix_spawnp(&id_, argv[0], &settings.actions, &settings.attributes, argv.data(), environ))
+        ThrowErrno(error, program_);
+}
+
+Process::~Process() {
+    // Somebody has to collect the exit code, or the child lingers as a zombie.
+    if (!exitCode_ && waitpid(id_, nullptr, WNOHANG) == 0)
+        std::thread([id = id_] { Uninterrupted([&] { return waitpid(id, nullptr, 0); }); }).detach();
+}
+
+int Process::Wait() {
+    Collect(0);
+    return *exitCode_;
+}
+
+std::optional<int> Process::TryWait() {
+    Collect(WNOHANG);
+    return exitCode_;
+}
+
+void Process::Kill() {
+    if (!exitCode_)
+        kill(id_, SIGKILL);
+    Wait();
+}
+
+void Process::Collect(int flags) {
+    if (exitCode_)
+        return;
+    int status = 0;
+    const pid_t ended = Uninterrupted([&] { return waitpid(id_, &status, flags); });
+    if (ended < 0)
+        ThrowErrno(errno, program_);
+    if (ended > 0)
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : kSignalExitBase + WTERMSIG(status);
+}
+
+int32_t StartDetached(std::string_view program, const std::vector<std::string>& arguments) {
+    return Process(program, arguments, {.detached = true}).Id();
+}
+
+std::string ExecutablePath() {
+    std::error_code unused;
+    return Cp1252::FromUtf8(std::filesystem::read_symlink("/proc/self/exe", unused).native());
+}
+
+int32_t CurrentProcessId() {
+    return getpid();
+}
+
+std::string MachineName() {
+    char name[HOST_NAME_MAX + 1] = {};
+    gethostname(name, HOST_NAME_MAX);
+    return Cp1252::FromUtf8(name);
+}
+
+void PrintErrorLine(std::string_view text) {
+    const std::string line = Cp1252::ToUtf8(text) + '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+void ExitImmediately(int exitCode) {
+    std::fflush(stdout);
+    _exit(exitCode);
+}
+
+}  // namespace platform

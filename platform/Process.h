@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/SystemError.h"
+
+namespace platform {
+
+struct ProcessOptions {
+    std::string folder;     // its current folder; empty for ours
+    bool detached = false;  // a session of its own, cut off from our terminal and standard streams
+};
+
+// Another program, started by this one. It keeps running when the object is destroyed. For one thread at a time.
+class Process {
+public:
+    // "X.exe" means "X", and a name without a folder is looked for in PATH. No shell is involved: each argument
+    // arrives as it is, in UTF-8. Throws FileError when the program can't be started.
+    Process(std::string_view program, const std::vector<std::string>& arguments, const ProcessOptions& options = {});
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    int32_t Id() const { return id_; }
+
+    // The exit code, or 128 plus the number of the signal that ended it. TryWait is empty while it runs.
+    int Wait();
+    std::optional<int> TryWait();
+
+    // Ends it at once and waits for that.
+    void Kill();
+
+private:
+    void Collect(int flags);
+
+    std::string program_;
+    int32_t id_ = 0;
+    std::optional<int> exitCode_;
+};
+
+// Starts a program that lives on by itself, and returns its process id.
+int32_t StartDetached(std::string_view program, const std::vector<std::string>& arguments);
+
+std::string ExecutablePath();
+int32_t CurrentProcessId();
+std::string MachineName();
+
+// One line on standard error, in UTF-8.
+void PrintErrorLine(std::string_view text);
+
+// Ends this process without running static destructors, which other threads may still depend on.
+[[noreturn]] void ExitImmediately(int exitCode);
+
+}  // namespace platform
