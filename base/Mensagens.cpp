@@ -51,9 +51,9 @@ std::optional<std::string> TextoDaLinha(std::string_view linha, NumeroMensagem n
 
 std::optional<std::string> ProcuraTexto(std::string_view conteudo, NumeroMensagem numero) {
     for (size_t inicio = 0; inicio < conteudo.size();) {
-        const size_t fim = std::find_if(conteudo.begin() + inicio, conteudo.end(),
-                                        [](char c) { return c == '\r' || c == '\n'; }) -
-                           conteudo.begin();
+        const size_t fim =
+            std::find_if(conteudo.begin() + inicio, conteudo.end(), [](char c) { return c == '\r' || c == '\n'; }) -
+            conteudo.begin();
         if (auto texto = TextoDaLinha(conteudo.substr(inicio, fim - inicio), numero))
             return texto;
         inicio = fim + 1;

@@ -34,8 +34,8 @@ std::string SecaoDaChave(std::string_view chave) {
 }
 
 platform::IniFile Perfil() {
-    return platform::IniFile(PathDentroDe(platform::UserSettingsFolder(),
-                                          ExtraiNomeArquivo(platform::ExecutablePath()) + ".ini"));
+    return platform::IniFile(
+        PathDentroDe(platform::UserSettingsFolder(), ExtraiNomeArquivo(platform::ExecutablePath()) + ".ini"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#define SI_IMPLEMENTATION  // the packaged library holds no instance for our comparison
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 #include <sys/stat.h>
