@@ -5,11 +5,13 @@
 
 #include "base/Moeda.h"
 
-// An amount that keeps to a precision: whatever is stored in it or read from it is rounded by its decimals and mode (see
-// ArredondaCY). A running sum at 2 decimals therefore rounds at each addition. The default precision changes nothing.
+// An amount that keeps to a precision: whatever is stored in it or read from it is rounded by its decimals and mode
+// (see ArredondaCY). A running sum at 2 decimals therefore rounds at each addition. The default precision changes
+// nothing.
 class CCFCurrencyEx {
 public:
-    explicit CCFCurrencyEx(CURRENCY valor = 0, int16_t decimais = 4, ModoArredondamento modo = ModoArredondamento::Trunca)
+    explicit CCFCurrencyEx(CURRENCY valor = 0, int16_t decimais = 4,
+                           ModoArredondamento modo = ModoArredondamento::Trunca)
         : m_valor(ArredondaCY(valor, decimais, modo)), m_decimais(decimais), m_modo(modo) {}
 
     CURRENCY GetValor() const { return ArredondaCY(m_valor, m_decimais, m_modo); }
@@ -26,7 +28,8 @@ public:
     // Rounds another value to this object's precision.
     void Arredonda(CURRENCY* valor) const { *valor = ArredondaCY(*valor, m_decimais, m_modo); }
 
-    // Rounds the object's own value and writes it with the object's decimals: "-1.234,56". Empty unless those are 0 to 9.
+    // Rounds the object's own value and writes it with the object's decimals: "-1.234,56". Empty unless those are 0
+    // to 9.
     std::string Formata();
 
 private:

@@ -7,9 +7,9 @@
 
 #include "base/Tipos.h"
 
-// An exact decimal for intermediate results: a sign, a 96-bit magnitude (28 digits or a little more) and 0 to 28 decimal
-// places. A result with more digits is rounded half to even. An operation or conversion that fails, by overflow or by
-// division by zero, gives zero.
+// An exact decimal for intermediate results: a sign, a 96-bit magnitude (28 digits or a little more) and 0 to 28
+// decimal places. A result with more digits is rounded half to even. An operation or conversion that fails, by overflow
+// or by division by zero, gives zero.
 //
 // A CURRENCY is an integer too, so no integer converts by itself: say DeCurrency or DeInteiro.
 class DECIMAL {

@@ -95,10 +95,8 @@ CURRENCY ArredondaCY(CURRENCY valor, int decimais, ModoArredondamento modo) {
     switch (modo) {
         case ModoArredondamento::MeioParaFora:
             return OuZero<CURRENCY>(MultiploMeioParaFora(MultiploMeioParaFora(valor, kCentavo), unidade));
-        case ModoArredondamento::Trunca:
-            return valor / unidade * unidade;
-        case ModoArredondamento::MeioParaPar:
-            return OuZero<CURRENCY>(DivideMeioParaPar(valor, unidade) * unidade);
+        case ModoArredondamento::Trunca: return valor / unidade * unidade;
+        case ModoArredondamento::MeioParaPar: return OuZero<CURRENCY>(DivideMeioParaPar(valor, unidade) * unidade);
     }
     return valor;
 }

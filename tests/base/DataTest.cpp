@@ -18,14 +18,16 @@ HRESULT ResultOf(const std::function<void()>& action) {
 }  // namespace
 
 TEST(DataEx, ReadsTexts) {
-    const std::pair<const char*, uint32_t> dates[] = {{"31/12/13", 20131231}, {"31-12-50", 19501231}, {"010127", 20270101},
-        {"000000", 0}, {" 1/01/2013 ", 20130101}, {"  /  /    ", 0}, {"xx/07/2013", 20130700}};
+    const std::pair<const char*, uint32_t> dates[] = {
+        {"31/12/13", 20131231},    {"31-12-50", 19501231}, {"010127", 20270101},    {"000000", 0},
+        {" 1/01/2013 ", 20130101}, {"  /  /    ", 0},      {"xx/07/2013", 20130700}};
     for (const auto& [text, expected] : dates) {
         CCFDataEx date(1, 1);
         date.SetData(text);
         EXPECT_EQ(date, CCFDataEx(expected)) << text;
     }
-    const std::pair<const char*, uint32_t> months[] = {{"07/13", 20130701}, {"7/2013", 20130701}, {"799", 19990701}, {"0000", 0}};
+    const std::pair<const char*, uint32_t> months[] = {
+        {"07/13", 20130701}, {"7/2013", 20130701}, {"799", 19990701}, {"0000", 0}};
     for (const auto& [text, expected] : months) {
         CCFDataEx date(1, 1);
         date.SetMesAno(text);
@@ -34,8 +36,9 @@ TEST(DataEx, ReadsTexts) {
     CCFDataEx date(20130704);
     date.SetHora("9:05:07");
     EXPECT_EQ(date.GetDataHora(), "04/07/2013 - 09:05:07");
-    EXPECT_EQ(date.GetDataAMD("-") + " " + date.GetAnoMes() + " " + date.GetMesAno("/") + " " + date.GetDataAnoCurto(""),
-              "2013-07-04 201307 07/2013 040713");
+    EXPECT_EQ(
+        date.GetDataAMD("-") + " " + date.GetAnoMes() + " " + date.GetMesAno("/") + " " + date.GetDataAnoCurto(""),
+        "2013-07-04 201307 07/2013 040713");
 }
 
 TEST(DataEx, KnowsValidDates) {
@@ -50,8 +53,9 @@ TEST(DataEx, CalculatesAcrossYears) {
         uint32_t start;
         int32_t step;
         uint32_t inDays, inMonths;
-    } cases[] = {{20130301, -1, 20130228, 20130201}, {20261231, 1, 20270101, 20270101}, {20130115, -1, 20130114, 20121201},
-                 {20280228, 2, 20280301, 20280401}, {20380118, 365, 20390118, 20680601}, {20130231, 0, 20130303, 20130201}};
+    } cases[] = {{20130301, -1, 20130228, 20130201},  {20261231, 1, 20270101, 20270101},
+                 {20130115, -1, 20130114, 20121201},  {20280228, 2, 20280301, 20280401},
+                 {20380118, 365, 20390118, 20680601}, {20130231, 0, 20130303, 20130201}};
     for (const auto& [start, step, inDays, inMonths] : cases) {
         CCFDataEx byDays(start, 120000), byMonths = byDays;
         byDays.SomaDias(step);

@@ -1,8 +1,8 @@
-#include "base/Decimal.h"
+#include <cmath>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include "base/Decimal.h"
 
 // The expected values come from exact rational arithmetic, rounded half to even at the last place that fits 96 bits.
 TEST(Decimal, HardCasesAgreeWithExactArithmetic) {
@@ -81,8 +81,12 @@ TEST(Decimal, ConvertsToAndFromCurrency) {
 }
 
 TEST(Decimal, KeepsFifteenDigitsOfADouble) {
-    const std::pair<double, const char*> cases[] = {{0.1 + 0.2, "0.3"}, {-2.0 / 3, "-0.666666666666667"},
-        {1e20, "100000000000000000000"}, {1e-40, "0"}, {1e29, "0"}, {NAN, "0"}};
+    const std::pair<double, const char*> cases[] = {{0.1 + 0.2, "0.3"},
+                                                    {-2.0 / 3, "-0.666666666666667"},
+                                                    {1e20, "100000000000000000000"},
+                                                    {1e-40, "0"},
+                                                    {1e29, "0"},
+                                                    {NAN, "0"}};
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(DECIMAL::DeDouble(value).ParaTexto(), expected);
 

@@ -1,8 +1,7 @@
-#include "base/Moeda.h"
-
 #include <gtest/gtest.h>
 
 #include "base/CFCurrencyEx.h"
+#include "base/Moeda.h"
 
 using enum ModoArredondamento;
 
@@ -12,10 +11,12 @@ TEST(Moeda, RoundsByModeAndDecimals) {
         int16_t decimals;
         CURRENCY value, expected;
     } cases[] = {
-        {MeioParaFora, 2, 1.235_cy, 1.24_cy}, {MeioParaFora, 2, 1.2349_cy, 1.23_cy}, {MeioParaFora, 0, 2.495_cy, 3_cy},
-        {MeioParaFora, 0, 2.4949_cy, 2_cy}, {Trunca, 2, 1.2399_cy, 1.23_cy}, {Trunca, 0, 1.9999_cy, 1_cy},
-        {MeioParaPar, 2, 1.235_cy, 1.24_cy}, {MeioParaPar, 2, 1.225_cy, 1.22_cy}, {MeioParaPar, 2, 1.2251_cy, 1.23_cy},
-        {MeioParaPar, 0, 2.5_cy, 2_cy}, {MeioParaPar, 0, 3.5_cy, 4_cy}, {MeioParaPar, 0, 0.5001_cy, 1_cy},
+        {MeioParaFora, 2, 1.235_cy, 1.24_cy},    {MeioParaFora, 2, 1.2349_cy, 1.23_cy},
+        {MeioParaFora, 0, 2.495_cy, 3_cy},       {MeioParaFora, 0, 2.4949_cy, 2_cy},
+        {Trunca, 2, 1.2399_cy, 1.23_cy},         {Trunca, 0, 1.9999_cy, 1_cy},
+        {MeioParaPar, 2, 1.235_cy, 1.24_cy},     {MeioParaPar, 2, 1.225_cy, 1.22_cy},
+        {MeioParaPar, 2, 1.2251_cy, 1.23_cy},    {MeioParaPar, 0, 2.5_cy, 2_cy},
+        {MeioParaPar, 0, 3.5_cy, 4_cy},          {MeioParaPar, 0, 0.5001_cy, 1_cy},
         {MeioParaFora, 3, 1.2345_cy, 1.2345_cy}, {Trunca, 1, 1.2345_cy, 1.2345_cy},
     };
     for (const auto& [mode, decimals, value, expected] : cases) {
@@ -40,14 +41,21 @@ TEST(Moeda, ProductsAndQuotientsRoundHalfToEven) {
 }
 
 TEST(Moeda, ReadsTexts) {
-    const std::pair<const char*, CURRENCY> cases[] = {
-        {"1.234,56", 1234.56_cy}, {"12.5", 12.5_cy}, {"-0,123456", -0.1234_cy}, {"", 0}, {"R$ 7-", -7_cy},
-        {"12,5 ", 12.5_cy}, {"12,50%", 12.5_cy}, {"9999999999999999999999999", 0}, {"922337203685477,5807", INT64_MAX},
-        {"922337203685477,5808", 0}};
+    const std::pair<const char*, CURRENCY> cases[] = {{"1.234,56", 1234.56_cy},
+                                                      {"12.5", 12.5_cy},
+                                                      {"-0,123456", -0.1234_cy},
+                                                      {"", 0},
+                                                      {"R$ 7-", -7_cy},
+                                                      {"12,5 ", 12.5_cy},
+                                                      {"12,50%", 12.5_cy},
+                                                      {"9999999999999999999999999", 0},
+                                                      {"922337203685477,5807", INT64_MAX},
+                                                      {"922337203685477,5808", 0}};
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(ConverteTextoParaCY(text), expected) << text;
 
-    const std::pair<const char*, uint32_t> integers[] = {{"000123", 123}, {"2,5", 2}, {"3,5", 4}, {"-1", 0}, {"4294967296", 0}};
+    const std::pair<const char*, uint32_t> integers[] = {
+        {"000123", 123}, {"2,5", 2}, {"3,5", 4}, {"-1", 0}, {"4294967296", 0}};
     for (const auto& [text, expected] : integers)
         EXPECT_EQ(ConverteTextoParaInteiro(text), expected) << text;
 }
