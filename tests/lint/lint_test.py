@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Gives the checks small trees with one fault each, since on the real tree they only ever pass."""
+import pathlib
+import tempfile
+import unittest
+
+import check_includes
+import check_messages
+
+TEXTS = "resources/zqcfmens.txt"
+
+
+def named(name, number):
+    return f"namespace Msg {{\ninline constexpr NumeroMensagem {name} = {number};\n}}\n"
+
+
+SOUND_TREE = {
+    TEXTS: "# comment\n000018 Não gravou\n",
+    "resources/zqcemens.txt": "",
+    "base/MsgBase.h": named("NaoGravou", 18),
+    "rules/A.cpp": '#include "xml/Outer.h"\nFalha(Msg::NaoGravou); SetAviso(0); ContaFalha(3);',
+    "xml/Outer.h": "",
+    "xml/Inner.h": "#include <tinyxml.h>",
+    "data/access/A.cpp": '#include "data/services/B.h"',
+    "tests/ui/A.cpp": '#include <QWidget>\n#include "sim/B.h"\nFalha(18);',
+}
+
+FAULTS = [
+    ("base/A.h", '#include "data/records/B.h"', "may not depend"),
+    ("data/access/A.h", '#include "data/services/B.h"', "may not depend"),
+    ("printer/A.cpp", '#include "data/records/B.h"', "may not depend"),
+    ("programs/A.cpp", '#include "sim/B.h"', "may not depend"),
+    ("base/A.cpp", '#include "B.h"', "from the root"),
+    ("base/A.cpp", "#include <QtCore/QString>", "Qt belongs"),
+    ("xml/Outer.h", '#include "xml/Inner.h"', "brings <tinyxml.h>"),
+    ("misc/A.cpp", "", "no place"),
+    ("tef/MsgTEF.h", named("Outra", 19), "no text"),
+    ("tef/MsgTEF.h", named("Outra", 18), "already named"),
+    ("tef/A.cpp", "return Falha(\n    18);", "not a number"),
+    (TEXTS, "000018 a\n000018 b\n", "two lines"),
+    (TEXTS, "000018 a\n19 b\n", "six digits"),
+    (TEXTS, "000018 a → b\n", "Windows-1252"),
+]
+
+
+def problems_of(files):
+    with tempfile.TemporaryDirectory() as root:
+        for name, text in files.items():
+            path = pathlib.Path(root, name)
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text, encoding="utf-8")
+        return [*check_includes.check(root), *check_messages.check(root)]
+
+
+class LintTest(unittest.TestCase):
+    def test_a_sound_tree_passes(self):
+        self.assertEqual(problems_of(SOUND_TREE), [])
+
+    def test_each_fault_is_reported(self):
+        for name, text, expected in FAULTS:
+            with self.subTest(name=name, text=text):
+                (problem,) = problems_of({**SOUND_TREE, name: text})
+                self.assertIn(expected, problem)
+
+
+if __name__ == "__main__":
+    unittest.main()
