@@ -1,0 +1,94 @@
+#include "data/records/cupom/CFDadosCupom.h"
+#include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"
+#include "data/records/cupom/CFDadosValorFormaPagamento.h"
+#include "data/records/cupom/ConsultaCupom.h"
+#include "data/records/cupom/StatusIntegracaoCupom.h"
+#include "tests/data/records/RecordSuites.h"
+
+RECORD_SUITE(Cupom, DataObjectTest, CCFDadosCupom, CCFDadosCupomItem, CCFDadosCupomItemLote, CCFDadosCupomPagamento,
+             CCFDadosCupomParcela, CCFDadosCupomFormaPagamento, CCFDadosCupomIndiceParcelaPagto, CCFDadosCupomTEF,
+             CCFDadosCupomCheque, CCFDadosChequeRecebido, CCFDadosValorFormaPagamento, CCFDadosCupomDadosCliente,
+             CCFDadosCupomNotaFiscal, CCFDadosCupomEspelho, CCFDadosCupomMovimentoCaixa);
+RECORD_SUITE(Cupom, WireFormTest, _REG_CF_CUPOMPS, _REG_CF_CUPOM_ITEMPS, _REG_CF_CUPOM_PAGAMENTOPS,
+             _REG_CF_CUPOM_FORMA_PAGAMENTOPS, _REG_CF_CUPOM_CHEQUEPS, _REG_CF_CUPOM_DADOS_CLIENTEPS,
+             _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAOPS, _REG_CF_LISTA_CUPOMPS, _REG_CF_LISTA_POSICAO_CUPOMPS,
+             _REG_CF_LISTA_CHEQUE_RECEBIDOPS, _REG_CF_LISTA_VALOR_FORMA_PAGAMENTOPS,
+             _REG_CF_LISTA_CUPOM_MOVIMENTO_CAIXAPS);
+
+namespace {
+
+CCFDadosCupomPagamento PaymentWith(const CCFDadosCupomTEF& transaction) {
+    CCFDadosCupomFormaPagamento form;
+    form.AdicionaDadosTEF(transaction);
+    CCFDadosCupomPagamento payment;
+    payment.AdicionaFormaPagamento(form);
+    return payment;
+}
+
+}  // namespace
+
+TEST(DadosCupom, TheStateOfAnOpenSaleIsCopiedAndComparedButDoesNotCross) {
+    CCFDadosCupom stored;
+    stored.AdicionaPagamento(PaymentWith({}));
+
+    const std::function<void(CCFDadosCupom&)> changes[] = {
+        [](CCFDadosCupom& coupon) { coupon.SetUltimaOperacaoRealizada(3); },
+        [](CCFDadosCupom& coupon) { coupon.SetCupomFiscalAberto(1); },
+        [](CCFDadosCupom& coupon) { coupon.SetEmissaoConcluidaPVDAV(1); },
+        [](CCFDadosCupom& coupon) { coupon.SetInfoEquipamento("Renavam : 1"); },
+        [](CCFDadosCupom& coupon) { coupon.AdicionaTransacaoAdministrativaTEF({}); },
+        [](CCFDadosCupom& coupon) {
+            CCFDadosCupomTEF transaction;
+            transaction.AdicionaViaCliente("APROVADA");
+            coupon.SetPagamento(0, PaymentWith(transaction));
+        },
+    };
+    for (const auto& change : changes) {
+        CCFDadosCupom open = stored;
+        change(open);
+        EXPECT_FALSE(open == stored);
+        EXPECT_TRUE(CCFDadosCupom(open) == open);
+
+        const CCFDono<_REG_CF_CUPOMPS> record(open);
+        open.CopiarDe(&record);
+        EXPECT_TRUE(open == stored);
+    }
+}
+
+TEST(DadosCupom, OnlyAFormOfPaymentMakesACardPayment) {
+    CCFDadosCupom coupon;
+    coupon.AdicionaPagamento({});
+    coupon.AdicionaTransacaoAdministrativaTEF({});
+    EXPECT_FALSE(coupon.ExistePagamentoTef());
+    coupon.AdicionaPagamento(PaymentWith({}));
+    EXPECT_TRUE(coupon.ExistePagamentoTef());
+}
+
+TEST(DadosCupom, AListTooLongForItsCountIsRefusedAndNothingIsWritten) {
+    CCFDadosCupomItem item;
+    item.SetComplemento("freed when the later item fails");
+    item.GetPtrListaLote()->SetSize(255);
+    CCFDadosCupom coupon;
+    coupon.AdicionaItem(item);
+    EXPECT_EQ(CCFDono<_REG_CF_CUPOMPS>(coupon).pListaItens[0].cPossuiLote, 255);
+
+    item.AdicionaLote({});
+    coupon.AdicionaItem(item);
+    _REG_CF_CUPOMPS record{};
+    EXPECT_THROW(coupon.CopiarPara(&record), std::invalid_argument);
+    EXPECT_TRUE(RegistrosIguais(record, {}));
+}
+
+TEST(DadosCupom, AListMayBeGivenItsOwnElements) {
+    CCFDadosCupomItem item;
+    item.SetComplemento("long enough to be kept on the heap");
+    CCFDadosCupom coupon;
+    coupon.AdicionaItem(item);
+    for (int i = 0; i < 40; ++i)
+        coupon.AdicionaItem(coupon.GetRefItem(0));
+    coupon.SetItem(3, coupon.GetRefItem(3));
+    coupon.SetListaItem(coupon.GetRefListaItem());
+    coupon.TrocaItem(5, 5);
+
+    EXPECT_EQ(std::ranges::count(coupon.GetRefListaItem(), item), 41);
+}
