@@ -1,11 +1,7 @@
 #pragma once
 
 #include "data/records/CFDadosComBlocos.h"
-
-// Which tax the rate of an item belongs to.
-namespace TipoAliquotaItem {
-enum : uint8_t { ICMS = 0, ISS = 1 };
-}
+#include "data/records/cadastro/TipoAliquota.h"
 
 #pragma pack(push, 4)
 
@@ -71,7 +67,7 @@ struct _REG_CF_CUPOM_ITEMPS {
     char szCodigoCSOSN[4];
     char szCodigoTributacaoSaidaIPI[4];
     char szCodigoCFOP[8];
-    uint8_t cTipoAliquota;  // TipoAliquotaItem
+    uint8_t cTipoAliquota;  // TipoAliquota
     uint8_t cSituacaoItem;
     uint8_t cTipoDescontoDigitado;
     uint8_t cTipoProdutoServico;  // 'P' or 'S'

@@ -1,0 +1,19 @@
+#include "data/records/produto/CFDadosProdutoServico.h"
+
+std::string CCFDadosProdutoServico::GetNomeProdutoServicoSemGrade() const {
+    if (m_reg.cTipoProdutoServico != 'P')
+        return m_NomeProdutoServico;
+    return m_NomeProdutoServico.substr(0, m_reg.ucTamanhoNomeSemGrade);
+}
+
+std::string CCFDadosProdutoServico::GetCodigoProdutoServicoTalvo(const CCFDadosConfiguracoes* configuracoes,
+                                                                 uint32_t data) const {
+    std::string codigo = LeCampo(m_reg.szCodigoProdutoServicoTalvo);
+    if (configuracoes == nullptr)
+        return codigo;
+    const bool mantemGrade = configuracoes->GetUsarCodGradesDocumentosFiscais() != 0 &&
+                             data >= configuracoes->GetDataInicioCodGradesDocumentosFiscais();
+    // A leading hyphen has no base code before it.
+    const size_t hifen = codigo.find('-');
+    return mantemGrade || hifen == 0 ? codigo : codigo.substr(0, hifen);
+}
