@@ -1,0 +1,5 @@
+#include "data/records/livros/CFDadosAtoCotepe.h"
+
+#include "data/records/DefineObjeto.h"
+
+CF_DEFINE_OBJETO(CCFDadosAtoCotepe);

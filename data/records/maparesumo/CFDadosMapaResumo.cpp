@@ -1,0 +1,5 @@
+#include "data/records/maparesumo/CFDadosMapaResumo.h"
+
+#include "data/records/DefineObjeto.h"
+
+CF_DEFINE_OBJETO(CCFDadosMapaResumo);

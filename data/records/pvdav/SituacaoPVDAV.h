@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+// The kind of a document. Bits, so that a filter can combine them.
+namespace TipoPVDAV {
+enum : uint8_t { PreVenda = 1, DAV = 2, DAVOS = 4 };
+}
+
+// Bits of the state of a document.
+namespace SituacaoPVDAV {
+enum : uint8_t {
+    Aberto = 1,       // stands alone, when no other bit is set
+    ImpressoECF = 2,  // as a non-fiscal document
+    ImpressoPDF = 4,
+    Adquirido = 8,  // taken by a terminal, or already sold in a fiscal coupon
+    Cancelado = 16,
+    Final1 = 32,  // two more final states, set by the programs that edit the documents
+    Final2 = 64,
+};
+}
+
+// A document in such a state can be neither acquired nor written again.
+constexpr bool PVDAVEncerrado(uint8_t situacao) {
+    using namespace SituacaoPVDAV;
+    return (situacao & (Adquirido | Cancelado | Final1 | Final2)) != 0;
+}
+
+// The state after the bits of the mask have been set or cleared.
+constexpr uint8_t NovaSituacaoPVDAV(uint8_t situacao, uint8_t mascara, bool ligar) {
+    const uint8_t anterior = situacao & ~SituacaoPVDAV::Aberto;
+    const uint8_t nova = ligar ? anterior | mascara : anterior & ~mascara;
+    return nova != 0 ? nova : uint8_t{SituacaoPVDAV::Aberto};
+}
