@@ -3,6 +3,7 @@
 #include "base/CFDataEx.h"
 #include "base/Calendario.h"
 #include "base/ErroResultado.h"
+#include "tests/support/FakeClock.h"
 
 namespace {
 
@@ -65,6 +66,13 @@ TEST(DataEx, CalculatesAcrossYears) {
     }
     EXPECT_EQ(CCFDataEx(20261231, 235800).DiferencaMinutos(CCFDataEx(20270101, 159)), 3);
     EXPECT_EQ(CCFDataEx(20261231, 235959).DiferencaDias(CCFDataEx(20270102)), 2);
+}
+
+TEST(DataEx, FollowsTheClockIntoTheNewYear) {
+    FakeClock clock({2026, 12, 31, 23, 59, 30});
+    EXPECT_EQ(CCFDataEx::Hoje(), CCFDataEx(20261231));
+    clock.Advance(std::chrono::seconds(95));
+    EXPECT_EQ(CCFDataEx::Agora(), CCFDataEx(20270101, 105));
 }
 
 TEST(DataEx, ArithmeticRefusesBadDates) {
