@@ -1,8 +1,8 @@
 #include "base/Criptografia.h"
 
-#include <zlib.h>
-
 #include <array>
+
+#include <zlib.h>
 
 void CriptografaDados(uint16_t tamanho, uint32_t deslocamento, uint32_t semente, uint8_t* dados) {
     // Stored values depend on these three. The map visits all 256 bytes before it repeats.

@@ -96,5 +96,9 @@ std::string GetVersaoERPAFECF() {
 }
 
 std::vector<std::string> GetListaArquivosAutenticadosPAF() {
-    return {"BemaFI32.dll", "BemaMFD.dll", "BemaMFD2.dll", "BemaMFD3.dll", "PXDAV.exe", "PXDAVOS.exe", "PXNOTA.exe", "PXPREVENDA.exe", "PXRVM.exe", "PXVENDA.exe", "PXSCALE.dll", "PXPRINT.dll", "PXDATA_Client.dll", "PXTELA.dll", "CONVECF.dll", "DarumaFrameWork.dll", "InterfaceEpson.dll", "LeBin.dll", "LeituraMFDBin.dll", "Libeay32.dll", "Sign_Bema.dll", "Swmfd.dll", "ZQECF.exe"};
+    return {"BemaFI32.dll",        "BemaMFD.dll",        "BemaMFD2.dll",      "BemaMFD3.dll",      "PXDAV.exe",
+            "PXDAVOS.exe",         "PXNOTA.exe",         "PXPREVENDA.exe",    "PXRVM.exe",         "PXVENDA.exe",
+            "PXSCALE.dll",         "PXPRINT.dll",        "PXDATA_Client.dll", "PXTELA.dll",        "CONVECF.dll",
+            "DarumaFrameWork.dll", "InterfaceEpson.dll", "LeBin.dll",         "LeituraMFDBin.dll", "Libeay32.dll",
+            "Sign_Bema.dll",       "Swmfd.dll",          "ZQECF.exe"};
 }

@@ -38,7 +38,8 @@ std::string RemoveAcentos(std::string_view texto) {
 }
 
 bool ContemPalavras(std::string_view texto, std::string_view filtro) {
-    return std::ranges::all_of(Separa(filtro, ' '), [&](const auto& palavra) { return ContemSemCaixa(texto, palavra); });
+    return std::ranges::all_of(Separa(filtro, ' '),
+                               [&](const auto& palavra) { return ContemSemCaixa(texto, palavra); });
 }
 
 std::string LimpaTextoXML(std::string_view texto) {

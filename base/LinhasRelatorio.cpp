@@ -11,7 +11,10 @@ std::string GeraLinhaSeparadora() {
 
 std::string CentralizaLinha(std::string_view texto, char enchimento) {
     const size_t margem = std::max<int64_t>(kColunasRelatorio - std::ssize(texto), 0) / 2;
-    return std::string(margem, enchimento).append(texto).append(margem + texto.size() % 2, enchimento).append(kFimDeLinha);
+    return std::string(margem, enchimento)
+        .append(texto)
+        .append(margem + texto.size() % 2, enchimento)
+        .append(kFimDeLinha);
 }
 
 std::string QuebraTextoLinhas(std::string_view texto) {

@@ -18,6 +18,10 @@ inline constexpr std::string_view kChavePortasSeriais = "HARDWARE\\DEVICEMAP\\SE
 // Begins the name of every table file, and names the value that holds a company's data folder.
 inline constexpr std::string_view kPrefixoArquivos = "CF";
 
+inline std::string GetPrefixoArquivos() {
+    return std::string(kPrefixoArquivos);
+}
+
 // The maker's systems that this one has to find.
 enum class TipoSistema : uint8_t { Talvo = 1, ZQECF = 24 };
 

@@ -35,17 +35,30 @@ inline constexpr std::string_view HoraZerada = "Registro na posição %I64d poss
 inline constexpr std::string_view HoraInvalida = "Registro na posição %I64d possui campo \"%s\" inválida.";
 inline constexpr std::string_view CampoZerado = "Registro na posição %I64d possui campo \"%s\" zerado.";
 inline constexpr std::string_view CampoInvalido = "Registro na posição %I64d possui campo \"%s\" inválido (%lu).";
-inline constexpr std::string_view ForaDaFaixa64 = "Registro na posição %I64d possui campo \"%s\" fora dos valores permitidos (%I64d). Valor deve estar entre %I64d e %I64d.";
-inline constexpr std::string_view ForaDaFaixa32 = "Registro na posição %I64d possui campo \"%s\" fora dos valores permitidos (%lu). Valor deve estar entre %lu e %lu.";
-inline constexpr std::string_view ForaDaFaixa16 = "Registro na posição %I64d possui campo \"%s\" fora dos valores permitidos (%hu). Valor deve estar entre %hu e %hu.";
-inline constexpr std::string_view ForaDaFaixa8 = "Registro na posição %I64d possui campo \"%s\" fora dos valores permitidos (%u). Valor deve estar entre %u e %u.";
-inline constexpr std::string_view ValorNaoPermitido = "Registro na posição %I64d possui campo \"%s\" fora dos valores permitidos (%u).";
+inline constexpr std::string_view ForaDaFaixa64 =
+    "Registro na posição %I64d possui campo \"%s\" fora dos valores permitidos (%I64d). Valor deve estar entre %I64d e "
+    "%I64d.";
+inline constexpr std::string_view ForaDaFaixa32 =
+    "Registro na posição %I64d possui campo \"%s\" fora dos valores permitidos (%lu). Valor deve estar entre %lu e "
+    "%lu.";
+inline constexpr std::string_view ForaDaFaixa16 =
+    "Registro na posição %I64d possui campo \"%s\" fora dos valores permitidos (%hu). Valor deve estar entre %hu e "
+    "%hu.";
+inline constexpr std::string_view ForaDaFaixa8 =
+    "Registro na posição %I64d possui campo \"%s\" fora dos valores permitidos (%u). Valor deve estar entre %u e %u.";
+inline constexpr std::string_view ValorNaoPermitido =
+    "Registro na posição %I64d possui campo \"%s\" fora dos valores permitidos (%u).";
 inline constexpr std::string_view TextoObrigatorio = "Registro na posição %I64d campo \"%s\" deve ser informado.";
-inline constexpr std::string_view TextoNaoNumerico = "Registro na posição %I64d campo \"%s\" deve ter somente números(%s).";
-inline constexpr std::string_view DadosAposFimDoTexto = "Registro na posição %I64d campo \"%s\" possui informações após caractere de fim de texto.";
-inline constexpr std::string_view TipoProdutoServicoInvalido = "Registro na posição %I64d possui campo Tipo Produto Serviço fora dos valores permitidos (%u).";
-inline constexpr std::string_view TipoValorPercentualInvalido = "Registro na posição %I64d possui campo Tipo Valor/Percentual fora dos valores permitidos (%u).";
-inline constexpr std::string_view CasasDecimaisInvalidas = "Registro na posição %I64d possui campo Casas Decimais fora dos valores permitidos (%u).";
+inline constexpr std::string_view TextoNaoNumerico =
+    "Registro na posição %I64d campo \"%s\" deve ter somente números(%s).";
+inline constexpr std::string_view DadosAposFimDoTexto =
+    "Registro na posição %I64d campo \"%s\" possui informações após caractere de fim de texto.";
+inline constexpr std::string_view TipoProdutoServicoInvalido =
+    "Registro na posição %I64d possui campo Tipo Produto Serviço fora dos valores permitidos (%u).";
+inline constexpr std::string_view TipoValorPercentualInvalido =
+    "Registro na posição %I64d possui campo Tipo Valor/Percentual fora dos valores permitidos (%u).";
+inline constexpr std::string_view CasasDecimaisInvalidas =
+    "Registro na posição %I64d possui campo Casas Decimais fora dos valores permitidos (%u).";
 inline constexpr std::string_view ChaveInvalida = "Registro na posição %I64d possui campo Chave inválida (%I64d).";
 inline constexpr std::string_view TotalDivergente = "Registro na posição %I64d possui campo \"%s\" %s %s.";
 inline constexpr std::string_view CampoNegativo = "Registro na posição %I64d possui campo \"%s\" negativo.";

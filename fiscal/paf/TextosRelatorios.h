@@ -7,7 +7,8 @@
 namespace TextoRelatorio {
 
 // A DAV.
-inline constexpr std::string_view AvisoNaoFiscal = "NÃO É DOCUMENTO FISCAL - NÃO É VÁLIDO COMO RECIBO E COMO GARANTIA DE MERCADORIA - NÃO COMPROVA PAGAMENTO";
+inline constexpr std::string_view AvisoNaoFiscal =
+    "NÃO É DOCUMENTO FISCAL - NÃO É VÁLIDO COMO RECIBO E COMO GARANTIA DE MERCADORIA - NÃO COMPROVA PAGAMENTO";
 inline constexpr std::string_view AvisoAutenticacao = "É VEDADA A AUTENTICAÇÃO DESSE DOCUMENTO";
 inline constexpr std::string_view CabecalhoDAV = "Número %s: %s%sCliente: %s%sCFP/CNPJ: %s%s";
 inline constexpr std::string_view TituloObjetoConserto = "OBJETO DO CONSERTO";

@@ -1,8 +1,7 @@
-#include "base/Campos.h"
-
 #include <gmock/gmock.h>
 
 #include "base/CFArquivoTexto.h"
+#include "base/Campos.h"
 #include "base/LimpezaTexto.h"
 #include "base/LinhasRelatorio.h"
 #include "tests/support/TestRoot.h"
@@ -15,8 +14,9 @@ TEST(Campos, AmountsLoseTheirSignAndKeepTheirLeftPart) {
         int width;
         bool noComma, zeros;
         const char* expected;
-    } cases[] = {{-12.5_cy, 6, true, true, "001250"}, {-12.5_cy, 6, false, true, "012,50"}, {0.059_cy, 6, true, false, "5"},
-                 {0, 6, true, false, "0"}, {0.05_cy, 6, false, false, "0,05"}, {123456.78_cy, 6, true, true, "123456"}};
+    } cases[] = {{-12.5_cy, 6, true, true, "001250"}, {-12.5_cy, 6, false, true, "012,50"},
+                 {0.059_cy, 6, true, false, "5"},     {0, 6, true, false, "0"},
+                 {0.05_cy, 6, false, false, "0,05"},  {123456.78_cy, 6, true, true, "123456"}};
     for (const auto& [value, width, noComma, zeros, expected] : cases)
         EXPECT_EQ(FormataValorCampo(value, 2, width, noComma, zeros), expected);
     EXPECT_EQ(FormataValorSemPontuacao(-1234.5_cy), "123450");
@@ -43,7 +43,8 @@ TEST(LimpezaTexto, CleansForXmlAndEscapesOnlyWhenAsked) {
     EXPECT_EQ(FormataTextoXML(text), "Pao &amp; &quot;Cafe&quot; &#39;n 1’ - 2 m2 &lt;Æ&gt;");
 
     std::string refused;
-    for (const int code : {180, 170, 186, 167, 13, 9, 163, 162, 172, 176, 215, 216, 230, 248, 153, 154, 156, 141, 143, 144, 152, 10})
+    for (const int code :
+         {180, 170, 186, 167, 13, 9, 163, 162, 172, 176, 215, 216, 230, 248, 153, 154, 156, 141, 143, 144, 152, 10})
         refused += static_cast<char>(code);
     EXPECT_EQ(LimpaTextoXML("a" + refused + "b"), "ab");
 }
@@ -64,16 +65,19 @@ TEST(LinhasRelatorio, WrapAtTheLastBlankOrAtTheMargin) {
 TEST(LinhasRelatorio, TheHeadingShowsOnlyAWholePeriod) {
     std::vector<std::string> lines;
     AdicionaCabecalhoRelatorio(lines, "DAV", 20261231, 20270101);
-    EXPECT_THAT(lines, ElementsAre("\r\n" + std::string(22, ' ') + "DAV" + std::string(23, ' ') + "\r\n\r\n",
-                                   "Período Solicitado: de 31/12/2026 a 01/01/2027\r\n", std::string(48, '-') + "\r\n\r\n"));
+    EXPECT_THAT(lines,
+                ElementsAre("\r\n" + std::string(22, ' ') + "DAV" + std::string(23, ' ') + "\r\n\r\n",
+                            "Período Solicitado: de 31/12/2026 a 01/01/2027\r\n", std::string(48, '-') + "\r\n\r\n"));
     AdicionaCabecalhoRelatorio(lines, "DAV", 20261231, 0);
     EXPECT_EQ(lines.size(), 5u);
 }
 
 TEST(ArquivoTexto, SplitsLinesAndConvertsMarkedFiles) {
-    const std::pair<std::string, std::vector<std::string>> cases[] = {
-        {"A\r\nB\r\n", {"A", "B"}}, {" A \n\n B ", {" A ", "", "B"}}, {"A\n \t", {"A"}}, {"", {}},
-        {"\xEF\xBB\xBFp\xC3\xA3o", {"pão"}}};
+    const std::pair<std::string, std::vector<std::string>> cases[] = {{"A\r\nB\r\n", {"A", "B"}},
+                                                                      {" A \n\n B ", {" A ", "", "B"}},
+                                                                      {"A\n \t", {"A"}},
+                                                                      {"", {}},
+                                                                      {"\xEF\xBB\xBFp\xC3\xA3o", {"pão"}}};
     CCFArquivoTexto file;
     for (const auto& [content, lines] : cases) {
         WriteTestFile(TestPath("a.txt"), content);

@@ -1,6 +1,6 @@
-#include "base/Descricoes.h"
-
 #include <gtest/gtest.h>
+
+#include "base/Descricoes.h"
 
 TEST(Descricoes, StoredValuesGiveTheirTextsAndOthersNone) {
     EXPECT_EQ(GetDescricaoSituacaoCupom(6), "NF c/ CF Cancelado");
