@@ -1,7 +1,9 @@
 #include "data/records/produto/CFDadosProdutoServico.h"
 
+#include "base/Codigos.h"
+
 std::string CCFDadosProdutoServico::GetNomeProdutoServicoSemGrade() const {
-    if (m_reg.cTipoProdutoServico != 'P')
+    if (m_reg.cTipoProdutoServico != TipoProdutoServico::Produto)
         return m_NomeProdutoServico;
     return m_NomeProdutoServico.substr(0, m_reg.ucTamanhoNomeSemGrade);
 }
