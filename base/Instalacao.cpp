@@ -1,10 +1,9 @@
 #include "base/Instalacao.h"
 
-#include <sstream>
-
 #include "base/Formata.h"
 #include "base/Mensagens.h"
 #include "base/Paths.h"
+#include "base/Texto.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
@@ -39,9 +38,8 @@ void PreparaInstalacao(std::string_view pastaRecursos) {
 }
 
 std::string ConverteArquivoMensagens(std::string_view fonte) {
-    std::istringstream linhas(Cp1252::FromUtf8(fonte));
     std::string instalado;
-    for (std::string linha; std::getline(linhas, linha);) {
+    for (const std::string& linha : SeparaLinhas(Cp1252::FromUtf8(fonte))) {
         if (linha.empty() || linha.front() == '#')
             continue;
         // No LF comes before the first line to fill the seventh character of its number.

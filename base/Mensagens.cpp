@@ -5,6 +5,7 @@
 
 #include "base/Formata.h"
 #include "base/Paths.h"
+#include "base/Texto.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
 
@@ -17,14 +18,6 @@ constexpr int kSaidaErroFatal = 3;
 std::mutex mutexExibidor;
 ExibidorMensagens exibidorAtual;
 
-bool EhDigito(char c) {
-    return c >= '0' && c <= '9';
-}
-
-std::string_view SemBrancosIniciais(std::string_view texto) {
-    return texto.substr(std::min(texto.find_first_not_of(" \t"), texto.size()));
-}
-
 // A backslash is dropped, and turns the next letter n into a line break.
 std::string DecodificaTexto(std::string_view bruto) {
     std::string texto;
@@ -35,14 +28,14 @@ std::string DecodificaTexto(std::string_view bruto) {
         else
             texto += c == 'n' && std::exchange(quebraPendente, false) ? '\n' : c;
     }
-    return std::string(SemBrancosIniciais(texto));
+    return AparaEsquerda(texto);
 }
 
 // The LF of the line before counts in the number's field, which leaves six characters; without it there are seven.
 std::optional<std::string> TextoDaLinha(std::string_view linha, NumeroMensagem numero) {
     const bool campoInteiro = linha.size() >= kLarguraNumero && EhDigito(linha[kLarguraNumero - 1]);
     const size_t largura = campoInteiro ? kLarguraNumero : kLarguraNumero - 1;
-    const std::string_view campo = SemBrancosIniciais(linha.substr(0, largura));
+    const std::string campo = AparaEsquerda(linha.substr(0, largura));
     NumeroMensagem lido = 0;
     if (std::from_chars(campo.data(), campo.data() + campo.size(), lido).ec != std::errc() || lido != numero)
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "base/Registro.h"
 
+#include <mutex>
+
 #include "base/Paths.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
@@ -9,6 +11,9 @@
 namespace {
 
 constexpr std::string_view kArquivoRegistro = "machine.ini";
+
+std::mutex mutexPerfil;
+std::string arquivoPerfil;
 
 std::string Subchave(std::string_view nome) {
     return std::string(kChaveFabricante).append(nome);
@@ -34,6 +39,9 @@ std::string SecaoDaChave(std::string_view chave) {
 }
 
 platform::IniFile Perfil() {
+    const std::lock_guard trava(mutexPerfil);
+    if (!arquivoPerfil.empty())
+        return platform::IniFile(arquivoPerfil);
     return platform::IniFile(
         PathDentroDe(platform::UserSettingsFolder(), ExtraiNomeArquivo(platform::ExecutablePath()) + ".ini"));
 }
@@ -115,8 +123,14 @@ std::string LePerfil(std::string_view secao, std::string_view chave, std::string
 }
 
 bool GravaPerfil(std::string_view secao, std::string_view chave, std::string_view valor) {
+    const platform::IniFile perfil = Perfil();
     return platform::Attempt([&] {
-        platform::CreateFolders(platform::UserSettingsFolder());
-        Perfil().Set(secao, chave, valor);
+        platform::CreateFolders(platform::ParentFolder(perfil.Path()));
+        perfil.Set(secao, chave, valor);
     });
+}
+
+void SetArquivoPerfil(std::string path) {
+    const std::lock_guard trava(mutexPerfil);
+    arquivoPerfil = std::move(path);
 }

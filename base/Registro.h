@@ -60,3 +60,6 @@ bool RegistraMaquina(std::string_view maquina, std::string_view raizMontada);
 // The running program's own settings for the current user, such as the places of its windows.
 std::string LePerfil(std::string_view secao, std::string_view chave, std::string_view padrao = {});
 bool GravaPerfil(std::string_view secao, std::string_view chave, std::string_view valor);
+
+// Moves the profile of this process to another file; the empty text moves it back.
+void SetArquivoPerfil(std::string path);

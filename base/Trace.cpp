@@ -1,5 +1,6 @@
 #include "base/Trace.h"
 
+#include "base/CFDataEx.h"
 #include "base/Paths.h"
 #include "platform/FileSystem.h"
 
@@ -12,9 +13,7 @@ bool TraceEstaLigado() {
 }
 
 void GravaLinhaTrace(std::string_view texto) {
-    const platform::LocalTime agora = platform::LocalNow();
-    const std::string linha = Formata("%02d/%02d/%04d - %02d:%02d:%02d - %s\r\n", agora.day, agora.month, agora.year,
-                                      agora.hour, agora.minute, agora.second, texto);
+    const std::string linha = Formata("%s - %s\r\n", CCFDataEx::Agora().GetDataHora(), texto);
     platform::Attempt(
         [&] { platform::File(GetPathArquivoTrace(), platform::OpenMode::Append).Append(platform::AsBytes(linha)); });
 }

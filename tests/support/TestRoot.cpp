@@ -16,6 +16,7 @@ namespace {
 void UseRoot(const std::string& root) {
     setenv("ZQECF_ROOT", platform::NativePath(root).c_str(), 1);
     setenv("XDG_CONFIG_HOME", platform::NativePath(PathDentroDe(root, "user")).c_str(), 1);
+    SetArquivoPerfil({});
 }
 
 }  // namespace

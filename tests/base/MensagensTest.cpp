@@ -1,0 +1,96 @@
+#include "base/Mensagens.h"
+
+#include <gmock/gmock.h>
+
+#include "base/Instalacao.h"
+#include "base/Paths.h"
+#include "platform/Cp1252.h"
+#include "platform/FileSystem.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestRoot.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+std::string MessageFile() {
+    return GetPathMensagens() + "zqcfmens.txt";
+}
+
+TEST(Mensagens, FindsTheTextOfANumber) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"0000018|first line\r\n000019|b\r\n", "first line"},
+        {"0000180|a\r\n000018|wins\r\n000018|loses\r\n", "wins"},
+        {"0000001|a\r     18|  CR only\r", "CR only"},
+        {"000001 a\n\n000018 LF only", "LF only"},
+        {"0000018 one\\ntwo\\", "one\ntwo"},
+        {"0000018 C:\\Venda", "C:Ve\nda"},
+        {"0000018\r\n", ""},
+        {"0000001 " + std::string(65'510, 'x') + "\r\n000018 across the 64 KB mark\r\n", "across the 64 KB mark"},
+    };
+    for (const auto& [content, text] : cases) {
+        WriteTestFile(MessageFile(), content);
+        bool error = true;
+        EXPECT_EQ(LeTextoMensagem(18, error), text);
+        EXPECT_FALSE(error) << text;
+    }
+}
+
+TEST(Mensagens, AFailedLookUpExplainsItself) {
+    const auto failure = [](std::string_view file) {
+        bool error = false;
+        const std::string text = LeTextoMensagem(999'999, error, file);
+        return error ? text : "no error";
+    };
+    EXPECT_EQ(failure(kArquivoMensagens),
+              "Não foi possível encontrar a mensagem 999999. Atualize o arquivo " + MessageFile() + " ");
+    EXPECT_THAT(failure("absent.txt"), StartsWith("Não foi possível abrir o arquivo texto de Mensagens /"));
+    EXPECT_THAT(failure("."), StartsWith("Não foi possível ler o arquivo texto de Mensagens /"));
+    GravaValorRegistro(kChaveFabricante, "Mensagens", "");
+    EXPECT_EQ(failure(kArquivoMensagens), "Não foi possível ler do registry o diretório de mensagens");
+}
+
+TEST(Mensagens, AreInstalledInWindows1252WithFullNumberFields) {
+    EXPECT_EQ(ConverteArquivoMensagens(Cp1252::ToUtf8("# note\n000018 Não\n\n000019 É\n")),
+              "0000018 Não\r\n000019 É\r\n");
+    EXPECT_THAT(LeTextoMensagem(18), StartsWith("Não foi possível gravar"));
+}
+
+TEST(Mensagens, AnyTextCanBeFilledSafely) {
+    EXPECT_EQ(PreencheMensagem("%s tem %03d de %lu, %I64d", "Ana", 7, "x", int64_t{1} << 40),
+              "Ana tem 007 de x, 1099511627776");
+    EXPECT_EQ(PreencheMensagem("10% de 5%% %n %999999999s %s %d %", "%d"), "10% de 5% %n %999999999s %d %d %");
+    EXPECT_EQ(PreencheMensagem("nada", 1), "nada");
+}
+
+TEST(Mensagens, BoxesReachTheUserAndReturnTheAnswer) {
+    WriteTestFile(MessageFile(), "0000001 Confirma?\r\n000002 \r\n");
+    MessageRecorder user;
+    user.Answer(Resposta::Sim);
+    EXPECT_EQ(ExibeMensagem(1, kCaixaPergunta), Resposta::Sim);
+    EXPECT_EQ(ExibeMensagem(2, kCaixaErro), Resposta::Nenhuma);
+    EXPECT_EQ(ExibeMensagem(3, kCaixaPergunta), Resposta::Nenhuma);
+    EXPECT_THAT(user.Texts(), ElementsAre("Confirma?", StartsWith("Não foi possível encontrar a mensagem 3.")));
+    EXPECT_EQ(user.Boxes().at(1).estilo, kCaixaAviso);
+    EXPECT_EQ(user.Boxes().at(1).titulo, "ZQ ECF");
+}
+
+TEST(Mensagens, WithoutAUserAQuestionGoesToStandardErrorAndIsDeclined) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ExibeMensagemTexto(TipoCaixa::Pergunta, "Emitir a Redução?"), Resposta::Nao);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), Cp1252::ToUtf8("ZQ ECF: Emitir a Redução?\n"));
+}
+
+TEST(Mensagens, AFatalErrorReportsAndEndsWithoutDestructors) {
+    EXPECT_EXIT(
+        {
+            std::atexit(std::abort);
+            ErroFatal(Falha(1992), 12, 1157);
+        },
+        testing::ExitedWithCode(3),
+        "causa do erro:\nHR: -2147219512 - Facility: 4 - Code: 1992\nNro.: 12\nComponente: 1157\n"
+        "Fonte: MensagensTest\nLinha: [0-9]+\nCompila.*o: [A-Z][a-z]{2} [ 0-9]{2} [0-9]{4} [0-9:]{8}\n");
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include "base/Paths.h"
+
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "base/ArquivoIni.h"
+#include "base/CFAcessoRegistry.h"
+#include "base/Instalacao.h"
+#include "base/Trace.h"
+#include "platform/FileSystem.h"
+#include "tests/support/BuildPaths.h"
+#include "tests/support/FailingWrites.h"
+#include "tests/support/TestRoot.h"
+
+namespace {
+
+using namespace std::literals;
+using platform::FolderExists;
+using platform::ListFiles;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST(Paths, JoinAndChangeOfExtension) {
+    const char* joins[][3] = {{"C:\\A\\", "\\B", "C:\\A\\B"}, {"/a", "b", "/a/b"}, {"/a", "/b", "/a/b"},
+                              {"/a/", "b", "/a/b"},           {"", "b", "b"},      {"/a", "", "/a"}};
+    for (const auto& [folder, name, joined] : joins)
+        EXPECT_EQ(ConcatenaPath(folder, name), joined);
+
+    const char* changes[][3] = {{"C:\\X.Y\\FILE", "DAT", "C:\\X.Y\\FILE.DAT"},
+                                {"/x.y/a.b.TXT", ".DAT", "/x.y/a.b.DAT"},
+                                {"C:\\X.Y\\", "DAT", "C:\\X.Y\\"},
+                                {"FILE", "ZQZ", "FILE.ZQZ"},
+                                {"", "DAT", ""}};
+    for (const auto& [path, extension, changed] : changes)
+        EXPECT_EQ(AlteraExtensao(path, extension), changed);
+}
+
+TEST(Paths, Components) {
+    const char* cases[][5] = {{"C:\\DIR\\A.B.DAT", "C:\\", "C:\\DIR\\", "A.B.DAT", "DAT"},
+                              {"\\\\SRV\\SHARE\\DIR", "\\\\SRV\\", "\\\\SRV\\SHARE\\", "DIR", ""},
+                              {"\\\\SRV", "\\\\SRV", "\\\\", "SRV", ""},
+                              {"/x.y/file", "", "/x.y/", "file", ""},
+                              {"file.txt", "", "", "file.txt", "txt"}};
+    for (const auto& [path, root, folder, name, extension] : cases) {
+        EXPECT_THAT((std::array{ExtraiRaiz(path), ExtraiDiretorio(path), ExtraiNomeArquivo(path), ExtraiExtensao(path)}),
+                    ElementsAre(root, folder, name, extension));
+    }
+}
+
+TEST(Paths, WorkFoldersAreCreatedOneLevelDeep) {
+    EXPECT_EQ(GetPathInstalacao(), TestPath("ECF/"));
+    EXPECT_EQ(GetPathTransferencia(), TestPath("ECF/Replicado/Transf"));
+    EXPECT_EQ(GetPathBackupTEF(), TestPath("ECF/BkpTEF"));
+    EXPECT_EQ(GetPathArquivosEletronicos("RZ"), TestPath("ECF/Arquivos-Eletronicos/RZ"));
+    EXPECT_THAT(platform::ListFolders(GetPathInstalacao()), ElementsAre("BkpTEF", "Replicado"));
+    EXPECT_TRUE(FolderExists(TestPath("ECF/Replicado/Transf")));
+
+    RegistraEmpresa("Loja", TestPath("absent\\Loja"));
+    EXPECT_EQ(GetPathTransferenciaEmpresa("LOJA"), TestPath("absent/Loja/Transf"));
+    EXPECT_FALSE(FolderExists(TestPath("absent")));
+    EXPECT_THAT(CCFChaveRegistro(GetChaveEmpresas()).GetSubchaves(), ElementsAre("Loja"));
+}
+
+TEST(Paths, APeersFileNameStaysInsideItsFolder) {
+    const std::string company = AddCompanyFolder("01");
+    for (const char* name : {"CF.DAT", "C:\\x\\CF.DAT", "../../CF.DAT", "a\\../CF.DAT"}) {
+        EXPECT_EQ(MontaPathDados(name, "01", false), company + "CF.DAT");
+        EXPECT_EQ(MontaPathTransferencia(name, "01", true), TestPath("ECF/Replicado/Transf/CF.DAT"));
+    }
+    for (const std::string& name : {""s, "."s, "x/.."s, "x\\"s, "..\0x"s}) {
+        EXPECT_EQ(MontaPathDados(name, "01", true), "");
+        EXPECT_EQ(MontaPathTransferencia(name, "01", false), "");
+    }
+}
+
+TEST(Paths, OnlyDataFilesAreTransferredAndCleared) {
+    const std::string company = AddCompanyFolder("01");
+    for (const char* name : {"CFA.DAT", "cfb", "XXMARCA10.DAT"})
+        WriteTestFile(company + "Transf/" + name, "new");
+    WriteTestFile(company + "CFA.DAT", "old");
+
+    FailingWrites disk;
+    disk.FailWrite(1);
+    EXPECT_FALSE(CopiaTransferenciaParaDados("01", false));
+    EXPECT_THAT(ListFiles(company), ElementsAre("CFA.DAT"));
+    EXPECT_EQ(platform::ReadFile(company + "CFA.DAT"), "old");
+
+    EXPECT_TRUE(CopiaTransferenciaParaDados("01", false));
+    EXPECT_THAT(ListFiles(company), ElementsAre("CFA.DAT", "cfb"));
+    EXPECT_EQ(platform::ReadFile(company + "CFA.DAT"), "new");
+
+    EXPECT_TRUE(LimpaDiretorioTransferencia("01", false, true));
+    EXPECT_THAT(ListFiles(company + "Transf"), ElementsAre("XXMARCA10.DAT"));
+    EXPECT_TRUE(LimpaDiretorioTransferencia("01", true, true));
+    EXPECT_FALSE(FolderExists(TestPath("ECF/Replicado/Transf")));
+}
+
+TEST(Paths, WithoutAnInstallationNothingLandsInTheCurrentDirectory) {
+    const std::string empty = TestPath("empty");
+    platform::CreateFolder(empty);
+    EXPECT_EQ(VerificaInstalacao(), "");
+    platform::RemoveFile(GetPathMensagens() + "zqcfmens.txt");
+    EXPECT_THAT(VerificaInstalacao(), HasSubstr("zqcfmens.txt"));
+    EXPECT_EQ(GetPathTransferenciaEmpresa("unknown"), "");
+
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(empty);
+    for (const std::string& root : {""s, empty + "/absent", empty}) {
+        setenv("ZQECF_ROOT", root.c_str(), 1);
+        EXPECT_THAT(VerificaInstalacao(), HasSubstr("ZQECF_ROOT"));
+        EXPECT_EQ(GetPathTransferencia() + GetPathBackupTEF() + GetPathArquivosEletronicos("RZ"), "");
+        EXPECT_EQ(MontaPathDados("CF.DAT", "01", true), "");
+        EXPECT_FALSE(LimpaDiretorioTransferencia("01", true, true));
+        EXPECT_FALSE(CopiaTransferenciaParaDados("01", false));
+        EXPECT_FALSE(SetValorIni(IndiceIni::GT, "1"));
+        EXPECT_EQ(GetValorIni(IndiceIni::GT, "default"), "default");
+        GravaLinhaTrace("lost");
+    }
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(std::filesystem::is_empty(empty));
+}
+
+TEST(Paths, AnotherMachineIsReadThroughItsMountedRoot) {
+    WriteTestFile(TestPath("mounted/machine.ini"), "[SOFTWARE\\ZQ Devevodu\\Empresas\\01]\nCF=/srv/01\n");
+    AddCompanyFolder("01");
+    EXPECT_EQ(GetPathEmpresa("01", "server"), "");
+    RegistraMaquina("SERVER", TestPath("mounted"));
+    EXPECT_EQ(GetPathEmpresa("01", "server"), "/srv/01/");
+}
+
+TEST(Paths, ALibraryComesFromItsSystemsFolder) {
+    EXPECT_FALSE(CarregaDLLSistema("libpxbase.dll", TipoSistema::Talvo).IsLoaded());
+    RegistraSistema(TipoSistema::Talvo, BuildPath("lib"));
+    EXPECT_TRUE(CarregaDLLSistema("libpxbase.dll", TipoSistema::Talvo).IsLoaded());
+
+    std::filesystem::create_directory_symlink(BuildPath("lib"), GetPathInstalacao() + "x64");
+    EXPECT_TRUE(CarregaDLLSistema("libpxbase.dll", TipoSistema::ZQECF).IsLoaded());
+}
+
+TEST(Paths, SerialPortsComeInTheRegistrysOrder) {
+    std::vector<std::string> ports{"stale"};
+    CCFAcessoRegistry::GetPortasCOM(ports);
+    EXPECT_THAT(ports, IsEmpty());
+    for (const auto& [device, port] : {std::pair{"ttyUSB0", "COM3"}, {"ttyS1", ""}, {"ttyS0", "COM1"}})
+        GravaValorRegistro(kChavePortasSeriais, device, port);
+    CCFAcessoRegistry::GetPortasCOM(ports);
+    EXPECT_THAT(ports, ElementsAre("COM3", "COM1"));
+}
+
+}  // namespace

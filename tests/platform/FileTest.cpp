@@ -1,0 +1,153 @@
+#include "platform/File.h"
+
+#include <filesystem>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "platform/FileSystem.h"
+#include "platform/Path.h"
+#include "tests/support/FailingWrites.h"
+#include "tests/support/TestRoot.h"
+
+namespace platform {
+namespace {
+
+using namespace std::literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class FileTest : public testing::Test {
+protected:
+    FileTest() { CreateFolder(folder); }
+
+    const std::string folder = TestPath("files");
+    const std::string a = folder + "/a";
+    const std::string b = folder + "/b";
+};
+
+TEST_F(FileTest, ReadsAndWritesByPosition) {
+    File file(a, OpenMode::CreateNew);
+    file.WriteAt(3, AsBytes("xy"));
+    file.Append(AsBytes("z"));
+    file.WriteAt(0, AsBytes("w"));
+    EXPECT_EQ(file.ReadAll(), "w\0\0xyz"s);
+
+    uint8_t buffer[4] = {};
+    EXPECT_EQ(file.ReadAt(4, buffer), 2u);
+    EXPECT_THAT(buffer, ElementsAre('y', 'z', 0, 0));
+    EXPECT_EQ(file.ReadAt(5'000'000'000, buffer), 0u);
+
+    file.Resize(4);
+    EXPECT_EQ(File(a, OpenMode::OpenOrCreate).Size(), 4u);
+    EXPECT_EQ(File(a, OpenMode::Truncate).Size(), 0u);
+}
+
+TEST_F(FileTest, FailuresCarryTheirCode) {
+    WriteTestFile(a, "old");
+    const auto open = [](const std::string& path, OpenMode mode) { return ErrorOf([&] { File(path, mode); }); };
+    EXPECT_EQ(open(b, OpenMode::ReadWrite), SystemError::FileNotFound);
+    EXPECT_EQ(open(b + "/c", OpenMode::OpenOrCreate), SystemError::PathNotFound);
+    EXPECT_EQ(open(a, OpenMode::CreateNew), SystemError::FileExists);
+    EXPECT_EQ(open(folder, OpenMode::ReadWrite), SystemError::AccessDenied);
+    EXPECT_EQ(open(a + "\0.xml"s, OpenMode::Truncate), SystemError::InvalidName);
+    EXPECT_EQ(ErrorOf([&] { RemoveFolder(folder); }), SystemError::FolderNotEmpty);
+    EXPECT_EQ(ErrorOf([] { File("/dev/full", OpenMode::ReadWrite).WriteAt(0, AsBytes("x")); }), SystemError::DiskFull);
+    EXPECT_EQ(ToResult(SystemError::AccessDenied), E_ACCESSDENIED);
+    EXPECT_EQ(ReadFile(a), "old");
+}
+
+TEST_F(FileTest, AFailedReplacementLeavesTheOldFileAndNoDraft) {
+    WriteTestFile(a, "old");
+    FailingWrites disk;
+    disk.FailWrite(1, {.bytesWritten = 1});
+    EXPECT_EQ(ErrorOf([&] { ReplaceFile(a, "new"); }), SystemError::DiskFull);
+    disk.FailSync(1);
+    EXPECT_EQ(ErrorOf([&] { ReplaceFile(a, "new"); }), SystemError::DeviceFailure);
+    disk.FailWrite(1, {.lasting = true});
+    EXPECT_FALSE(Attempt([&] { CopyFile(a, b, IfExists::Replace); }));
+    EXPECT_FALSE(Attempt([&] { CreateFileWithContent(b, "new"); }));
+    EXPECT_EQ(ReadFile(a), "old");
+    EXPECT_THAT(ListFiles(folder), ElementsAre("a"));
+
+    disk.Heal();
+    const int syncs = disk.Syncs();
+    ReplaceFile(a, "new");
+    EXPECT_EQ(ReadFile(a), "new");
+    EXPECT_EQ(disk.Syncs() - syncs, 2) << "the file and its folder";
+}
+
+TEST_F(FileTest, AReplacedFileKeepsItsPermissions) {
+    using std::filesystem::perms;
+    ReplaceFile(a, "secret", Permissions::OwnerOnly);
+    ReplaceFile(a, "another");
+    EXPECT_EQ(std::filesystem::status(a).permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_FALSE(GetFileInfo(a)->readOnly);
+    SetReadOnly(a, true);
+    EXPECT_TRUE(GetFileInfo(a)->readOnly);
+}
+
+TEST_F(FileTest, OnlyOneOfManyCreatorsWins) {
+    std::vector<int> won(8);
+    {
+        std::vector<std::jthread> creators;
+        for (int i = 0; i < 8; ++i)
+            creators.emplace_back([&, i] { won[i] = CreateFileWithContent(a, std::to_string(i)); });
+    }
+    EXPECT_EQ(std::ranges::count(won, 1), 1);
+    EXPECT_EQ(won.at(std::stoi(ReadFile(a))), 1);
+    EXPECT_THAT(ListFiles(folder), ElementsAre("a"));
+}
+
+TEST_F(FileTest, CopyAndRenameOverwriteOnlyWhenTold) {
+    const std::string large = std::string(600'000, 'x') + "end";
+    const Time yesterday = Now() - 24h;
+    WriteTestFile(a, large);
+    SetModificationTime(a, yesterday);
+    WriteTestFile(b, "b");
+
+    EXPECT_EQ(ErrorOf([&] { CopyFile(a, b, IfExists::Fail); }), SystemError::FileExists);
+    EXPECT_EQ(ErrorOf([&] { RenameFile(a, b, IfExists::Fail); }), SystemError::FileExists);
+    EXPECT_EQ(ReadFile(b), "b");
+
+    CopyFile(a, b, IfExists::Replace);
+    EXPECT_TRUE(ReadFile(b) == large);
+    EXPECT_EQ(GetFileInfo(b)->modified, yesterday);
+    RenameFile(a, b, IfExists::Replace);
+    EXPECT_FALSE(RemoveFile(a));
+    EXPECT_TRUE(RemoveFile(b));
+    EXPECT_THAT(ListFiles(folder), IsEmpty());
+}
+
+TEST_F(FileTest, NamesAreUtf8OnDiskAndListedInOrder) {
+    for (const char* name : {"CFZ.DAT", "cfa.dat", "CFAção", "XCF.DAT"})
+        ReplaceFile(folder + "\\" + name, "");
+    CreateFolder(folder + "/CFPasta");
+
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / u8"CFAção"));
+    EXPECT_THAT(ListFiles(folder, "CF*.*"), ElementsAre("cfa.dat", "CFAção", "CFZ.DAT"));
+    EXPECT_THAT(ListFiles(folder, "cf?.DAT"), ElementsAre("cfa.dat", "CFZ.DAT"));
+    EXPECT_THAT(ListFiles(folder, "*ÇÃO"), ElementsAre("CFAção"));
+    EXPECT_THAT(ListFiles(folder, "*.DA"), IsEmpty());
+    EXPECT_THAT(ListFolders(folder), ElementsAre("CFPasta"));
+    EXPECT_THAT(ListFiles(a), IsEmpty());
+}
+
+TEST_F(FileTest, ALockExcludesOthersUntilItsHolderIsGone) {
+    auto lock = FileLock::TryAcquire(a);
+    ASSERT_TRUE(lock);
+    EXPECT_FALSE(FileLock::TryAcquire(a));
+    EXPECT_FALSE(FileLock::TryAcquire(a)) << "a failed attempt must not release it";
+    lock.reset();
+
+    EXPECT_EXIT(
+        {
+            const auto held = FileLock::TryAcquire(a);
+            raise(held ? SIGKILL : SIGTERM);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    EXPECT_TRUE(FileLock::TryAcquire(a));
+}
+
+}  // namespace
+}  // namespace platform
