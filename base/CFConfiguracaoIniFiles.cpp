@@ -1,7 +1,7 @@
 #include "base/CFConfiguracaoIniFiles.h"
 
-#include "base/Moeda.h"
 #include "base/Mensagens.h"
+#include "base/Moeda.h"
 #include "base/MsgBase.h"
 #include "base/Paths.h"
 #include "platform/Process.h"

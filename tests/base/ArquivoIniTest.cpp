@@ -1,9 +1,8 @@
-#include "base/ArquivoIni.h"
-
 #include <filesystem>
 
 #include <gmock/gmock.h>
 
+#include "base/ArquivoIni.h"
 #include "base/CFAcessoRegistry.h"
 #include "base/CFConfiguracaoIniFiles.h"
 #include "base/IdentidadePAF.h"

@@ -1,8 +1,7 @@
-#include "base/Mensagens.h"
-
 #include <gmock/gmock.h>
 
 #include "base/Instalacao.h"
+#include "base/Mensagens.h"
 #include "base/Paths.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"

@@ -1,5 +1,3 @@
-#include "base/Paths.h"
-
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -7,6 +5,7 @@
 #include "base/ArquivoIni.h"
 #include "base/CFAcessoRegistry.h"
 #include "base/Instalacao.h"
+#include "base/Paths.h"
 #include "base/Trace.h"
 #include "platform/FileSystem.h"
 #include "tests/support/BuildPaths.h"
@@ -44,8 +43,9 @@ TEST(Paths, Components) {
                               {"/x.y/file", "", "/x.y/", "file", ""},
                               {"file.txt", "", "", "file.txt", "txt"}};
     for (const auto& [path, root, folder, name, extension] : cases) {
-        EXPECT_THAT((std::array{ExtraiRaiz(path), ExtraiDiretorio(path), ExtraiNomeArquivo(path), ExtraiExtensao(path)}),
-                    ElementsAre(root, folder, name, extension));
+        EXPECT_THAT(
+            (std::array{ExtraiRaiz(path), ExtraiDiretorio(path), ExtraiNomeArquivo(path), ExtraiExtensao(path)}),
+            ElementsAre(root, folder, name, extension));
     }
 }
 

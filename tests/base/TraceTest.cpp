@@ -1,9 +1,8 @@
-#include "base/Trace.h"
-
 #include <thread>
 
 #include <gmock/gmock.h>
 
+#include "base/Trace.h"
 #include "platform/FileSystem.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/FakeClock.h"

@@ -1,7 +1,6 @@
-#include "platform/Clock.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/Clock.h"
 #include "tests/support/FakeClock.h"
 
 namespace platform {

@@ -1,10 +1,9 @@
-#include "platform/File.h"
-
 #include <filesystem>
 #include <thread>
 
 #include <gmock/gmock.h>
 
+#include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
 #include "tests/support/FailingWrites.h"

@@ -1,10 +1,9 @@
-#include "platform/IniFile.h"
-
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "platform/FileSystem.h"
+#include "platform/IniFile.h"
 #include "tests/support/TestRoot.h"
 
 namespace platform {

@@ -1,5 +1,3 @@
-#include "platform/Process.h"
-
 #include <csignal>
 
 #include <gmock/gmock.h>
@@ -8,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Library.h"
 #include "platform/Path.h"
+#include "platform/Process.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/TestRoot.h"
 
