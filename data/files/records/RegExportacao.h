@@ -11,7 +11,7 @@ struct REG_CF_EXPORTACAO {
     uint32_t ulQtdCampos;
     uint32_t ulQtdCategoria;
     uint8_t ucExcluido;
-    uint8_t cSeparador;
+    char cSeparador;
     char szCodigo[8];
     char szNome[52];
     uint8_t ucTipoExportacao;
@@ -29,7 +29,7 @@ struct REG_CF_EXPORTACAO_CAMPO {
     uint16_t usDecimais;
     uint8_t ucVirgula;
     uint8_t ucFormatoDataHora;
-    uint8_t cSeparadorDataHora;
+    char cSeparadorDataHora;
     uint8_t cReservado[13];
 };
 static_assert(RegistroGravado<REG_CF_EXPORTACAO_CAMPO, 24>);

@@ -226,7 +226,7 @@ struct REG_CF_LIMITE_DESCONTO {
 static_assert(RegistroGravado<REG_CF_LIMITE_DESCONTO, 16>);
 static_assert(offsetof(REG_CF_LIMITE_DESCONTO, ucTipoLimiteDesconto) == 12);
 
-// CFZAFIRE.DAT, record 0: the intranet export. Only the first 512 bytes are written, and the file may end there.
+// CFZAFIRE.DAT, record 0: the intranet export. Only kBytesGravadosZafirela are written, and the file may end there.
 struct REG_CF_PARAMETROS_INTEGRACAO_ZAFIRELA {
     uint32_t ulDataInicioIntegracao;
     char szDiretorioGravacao[256];
@@ -236,6 +236,7 @@ struct REG_CF_PARAMETROS_INTEGRACAO_ZAFIRELA {
 static_assert(RegistroGravado<REG_CF_PARAMETROS_INTEGRACAO_ZAFIRELA, 4096>);
 static_assert(offsetof(REG_CF_PARAMETROS_INTEGRACAO_ZAFIRELA, szDiretorioGravacao) == 4);
 static_assert(offsetof(REG_CF_PARAMETROS_INTEGRACAO_ZAFIRELA, ucHabilitarIntegracaoAutomatica) == 260);
+inline constexpr size_t kBytesGravadosZafirela = 512;
 
 // CFCREDPAF.DAT: one per state. It comes with the installation and is only read.
 struct REG_CF_CREDENCIAMENTO_PAF {

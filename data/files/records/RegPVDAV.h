@@ -95,7 +95,7 @@ struct REG_CF_PVDAV_ITEM {
     uint32_t ulPosicaoComposicao;
     uint32_t ulPosicaoLote;
     uint32_t ulPonteiroTabelaPreco;
-    uint32_t ulQtdComposicao;
+    uint32_t ulQuantItemComposicao;
     uint32_t ulDataInclusao;
     uint8_t cSituacaoItem;
     uint8_t cTipoDescontoDigitado;

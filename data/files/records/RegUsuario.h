@@ -2,6 +2,9 @@
 
 // Users, the branches in which they work and their permissions.
 
+#include <string>
+#include <string_view>
+
 #include "data/files/records/RegistroGravado.h"
 
 // CFUSUARI.DAT. A user's record number is its ERP pointer, so the file may have all-zero gaps.
@@ -13,7 +16,7 @@ struct REG_CF_USUARIO {
     uint16_t usQuantidadeFiliais;
     char szApelido[18];
     char szNome[40];
-    char szSenha[18];  // masked, terminator included
+    char szSenha[18];  // masked: see GravaSenha and LeSenha
     uint8_t cTestarEnter;
     uint8_t cUsuarioSupervisor;
     uint8_t ucExcluido;
@@ -153,3 +156,18 @@ static_assert(offsetof(REG_CF_USUARIO_PERMISSAO, cPermissao_ConsultarRVM) == 192
 static_assert(offsetof(REG_CF_USUARIO_PERMISSAO, cPermissao_ManterExportacaoProdutos) == 209);
 static_assert(offsetof(REG_CF_USUARIO_PERMISSAO, cPermissao_EmitirRelatorioCuponsEmitidos) == 224);
 static_assert(offsetof(REG_CF_USUARIO_PERMISSAO, cPermissao_ArqEletronicoFISCOEstoque) == 241);
+
+// The registry value, under the system's key, that holds the byte which masks the passwords: a number from 1 to 255.
+// Anything else stands for the default. The server and its terminals must agree, and after a change the users have to
+// be imported again. The mask keeps a password from a casual look; only the rights on the file protect it.
+inline constexpr std::string_view kValorMascaraSenha = "MascaraSenha";
+
+// A password of more than 17 characters is cut.
+void GravaSenha(REG_CF_USUARIO* usuario, std::string_view senha);
+std::string LeSenha(const REG_CF_USUARIO& usuario);
+
+// Every permission granted: what a supervisor who has no record may do.
+REG_CF_USUARIO_PERMISSAO TodasAsPermissoes(uint32_t ponteiroUsuario);
+
+// The record that an import gives a new supervisor: everything but the sight of average costs.
+REG_CF_USUARIO_PERMISSAO PermissoesDeNovoSupervisor(uint32_t ponteiroUsuario);
