@@ -69,7 +69,7 @@ struct _REG_CF_MAPA_RESUMOPS {
     uint16_t usQtdTotalizadoresISSQN;
     uint16_t usQtdTotalizadoresNF;
     uint16_t usQtdContadores;
-    uint8_t cModoReducao;           // 0 or 1, as the printer reports it
+    uint8_t cModoReducao;           // TipoReducaoZ
     uint8_t cOrigem;                // OrigemMapaResumo
     uint8_t cIntegradoBaseCentral;  // the server has it
     uint8_t cIntegradoFiscal;

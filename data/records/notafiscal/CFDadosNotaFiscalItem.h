@@ -45,7 +45,7 @@ struct _REG_CF_NOTA_FISCAL_ITEMPS {
     char szCodigoTributacaoISS[4];
     char szComplemento[254];
     char szSituacaoTributaria[12];
-    uint8_t ucTipoProdutoServico;     // 'P' or 'S'
+    uint8_t ucTipoProdutoServico;     // TipoProdutoServico
     uint8_t ucIndicadorMovimentacao;  // IND_MOV of the SPED Fiscal file
     char cFiller[120];
 };

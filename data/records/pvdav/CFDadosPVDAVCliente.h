@@ -14,7 +14,7 @@ struct _REG_CF_PVDAV_DADOS_CLIENTEPS {
     uint32_t ulNumero;  // of the address
     char szCpfCnpj[20];
     char szUF[4];
-    uint8_t cTipoPessoa;  // 'F' or 'J'
+    uint8_t cTipoPessoa;  // TipoPessoa
     uint8_t cExterior;
     char cFiller[30];
     char* pNomeCliente;

@@ -70,8 +70,8 @@ struct _REG_CF_PVDAV_ITEMPS {
     uint8_t cPossuiLote;    // a count
     uint8_t cSituacaoItem;  // SituacaoItemPVDAV
     uint8_t cTipoDescontoDigitado;
-    uint8_t cTipoProdutoServico;  // 'P' or 'S'
-    uint8_t cSituacaoTributaria;  // 'T', 'F', 'I', 'N', or 'S' for a service
+    uint8_t cTipoProdutoServico;  // TipoProdutoServico
+    uint8_t cSituacaoTributaria;  // SituacaoTributaria
     char cFiller[33];
     _REG_CF_PVDAV_ITEM_LOTEPS* pregItemLote;
     char* pregComplemento;
