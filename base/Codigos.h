@@ -27,8 +27,9 @@ namespace SituacaoTributaria {
 enum : char { Tributado = 'T', Substituicao = 'F', Isento = 'I', NaoTributado = 'N', Servico = 'S' };
 }
 
+// Whether a payment is the down payment.
 namespace IndicadorPagamento {
-enum : uint8_t { Pagamento = 0, Estorno = 1 };
+enum : uint8_t { Parcela = 0, Entrada = 1 };
 }
 
 // Bits, so that a filter can hold several.
@@ -151,21 +152,22 @@ enum : uint16_t {
 };
 }
 
+// A daily summary lists OperacaoNaoFiscal, AliquotaICMS and AliquotaISSQN; the others are fixed fields of its record.
 namespace TipoTotalizador {
 enum : uint8_t {
     Geral = 1,
-    ParcialNaoFiscal = 2,
+    OperacaoNaoFiscal = 2,
     DescontoNaoFiscal = 3,
     AcrescimoNaoFiscal = 4,
     CancelamentoNaoFiscal = 5,
-    TributadoICMS = 6,
+    AliquotaICMS = 6,
     IsencaoICMS = 7,
     NaoIncidenciaICMS = 8,
     SubstituicaoICMS = 9,
     DescontoICMS = 10,
     AcrescimoICMS = 11,
     CancelamentoICMS = 12,
-    TributadoISSQN = 13,
+    AliquotaISSQN = 13,
     IsencaoISSQN = 14,
     NaoIncidenciaISSQN = 15,
     SubstituicaoISSQN = 16,

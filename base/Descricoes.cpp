@@ -56,7 +56,7 @@ std::string GetDescricaoSituacaoTributaria(char codigo) {
 }
 
 std::string GetSiglaIndicadorPagamento(uint8_t codigo) {
-    return Procura(codigo, {{IndicadorPagamento::Pagamento, "P"}, {IndicadorPagamento::Estorno, "E"}});
+    return Procura(codigo, {{IndicadorPagamento::Parcela, "P"}, {IndicadorPagamento::Entrada, "E"}});
 }
 
 std::string GetDescricaoTipoPagamento(uint8_t codigo) {
@@ -185,18 +185,18 @@ std::string GetDescricaoTipoOperacao(uint16_t codigo) {
 std::string GetDescricaoTipoTotalizador(uint8_t codigo) {
     return Procura(codigo, {
                                {TipoTotalizador::Geral, "Geral"},
-                               {TipoTotalizador::ParcialNaoFiscal, "Parcial Não Fiscal"},
+                               {TipoTotalizador::OperacaoNaoFiscal, "Parcial Não Fiscal"},
                                {TipoTotalizador::DescontoNaoFiscal, "Desconto Não Fiscal"},
                                {TipoTotalizador::AcrescimoNaoFiscal, "Acréscimo Não Fiscal"},
                                {TipoTotalizador::CancelamentoNaoFiscal, "Cancelamento Não Fiscal"},
-                               {TipoTotalizador::TributadoICMS, "Parcial Tributado ICMS"},
+                               {TipoTotalizador::AliquotaICMS, "Parcial Tributado ICMS"},
                                {TipoTotalizador::IsencaoICMS, "Isenção ICMS"},
                                {TipoTotalizador::NaoIncidenciaICMS, "Não Incidência ICMS"},
                                {TipoTotalizador::SubstituicaoICMS, "Substituição Tributária ICMS"},
                                {TipoTotalizador::DescontoICMS, "Desconto ICMS"},
                                {TipoTotalizador::AcrescimoICMS, "Acréscimo ICMS"},
                                {TipoTotalizador::CancelamentoICMS, "Cancelamento ICMS"},
-                               {TipoTotalizador::TributadoISSQN, "Parcial Tributado ISSQN"},
+                               {TipoTotalizador::AliquotaISSQN, "Parcial Tributado ISSQN"},
                                {TipoTotalizador::IsencaoISSQN, "Isenção ISSQN"},
                                {TipoTotalizador::NaoIncidenciaISSQN, "Não Incidência ISSQN"},
                                {TipoTotalizador::SubstituicaoISSQN, "Substituição Tributária ISSQN"},

@@ -28,3 +28,23 @@ function(zq_add_tests name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT 300 LABELS ${name})
 endfunction()
+
+# A benchmark program made of the current folder and its subfolders: zq_add_benchmarks(name library...).
+function(zq_add_benchmarks name)
+    add_executable(${name})
+    zq_add_sources(${name})
+    target_link_libraries(${name} PRIVATE bench_main ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM bench_main)
+    add_dependencies(benchmarks ${name})
+    set_property(TARGET benchmarks APPEND PROPERTY PROGRAMS $<TARGET_FILE:${name}>)
+endfunction()
+
+# Adds every folder below the current one that has a CMakeLists.txt.
+function(zq_add_subfolders)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */CMakeLists.txt)
+    list(FILTER lists INCLUDE REGEX /)
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()

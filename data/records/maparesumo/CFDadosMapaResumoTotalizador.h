@@ -1,31 +1,7 @@
 #pragma once
 
 #include "base/CFDadosReg.h"
-
-// A summary lists only OperacaoNaoFiscal, AliquotaICMS and AliquotaISSQN; the others are fixed fields of its record.
-namespace TipoTotalizador {
-enum : uint8_t {
-    Indefinido = 1,
-    OperacaoNaoFiscal = 2,
-    DescontoNaoFiscal = 3,
-    AcrescimoNaoFiscal = 4,
-    CancelamentoNaoFiscal = 5,
-    AliquotaICMS = 6,
-    IsencaoICMS = 7,
-    NaoIncidenciaICMS = 8,
-    SubstituicaoICMS = 9,
-    DescontoICMS = 10,
-    AcrescimoICMS = 11,
-    CancelamentoICMS = 12,
-    AliquotaISSQN = 13,
-    IsencaoISSQN = 14,
-    NaoIncidenciaISSQN = 15,
-    SubstituicaoISSQN = 16,
-    DescontoISSQN = 17,
-    AcrescimoISSQN = 18,
-    CancelamentoISSQN = 19,
-};
-}
+#include "base/Codigos.h"
 
 // Whether the codes of exemption, non-incidence and substitution carry the sequence number ("I2") or always 1 ("I1").
 enum class NumeracaoTotalizador { PelaSequencia, Fixa };
