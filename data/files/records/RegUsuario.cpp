@@ -1,35 +1,16 @@
 #include "data/files/records/RegUsuario.h"
 
 #include "base/CampoTexto.h"
-#include "base/Registro.h"
-#include "base/Texto.h"
-
-namespace {
-
-constexpr uint8_t kMascaraSenhaPadrao = 0xA7;
-
-uint8_t MascaraSenha() {
-    const int64_t valor = InteiroInicial64(LeValorRegistro(GetChaveSistema(TipoSistema::ZQECF), kValorMascaraSenha));
-    // A mask of 0 would leave the passwords in the clear.
-    return valor >= 1 && valor <= UINT8_MAX ? static_cast<uint8_t>(valor) : kMascaraSenhaPadrao;
-}
-
-void AlternaMascara(REG_CF_USUARIO* usuario) {
-    const uint8_t mascara = MascaraSenha();
-    for (char& byte : usuario->szSenha)
-        byte = static_cast<char>(byte ^ mascara);
-}
-
-}  // namespace
+#include "data/files/ChavesInstalacao.h"
 
 void GravaSenha(REG_CF_USUARIO* usuario, std::string_view senha) {
     GravaCampo(usuario->szSenha, senha);
-    AlternaMascara(usuario);
+    AplicaMascaraSenha(usuario->szSenha);
 }
 
 std::string LeSenha(const REG_CF_USUARIO& usuario) {
     REG_CF_USUARIO copia = usuario;
-    AlternaMascara(&copia);
+    AplicaMascaraSenha(copia.szSenha);
     return LeCampo(copia.szSenha);
 }
 

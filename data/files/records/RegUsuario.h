@@ -157,11 +157,6 @@ static_assert(offsetof(REG_CF_USUARIO_PERMISSAO, cPermissao_ManterExportacaoProd
 static_assert(offsetof(REG_CF_USUARIO_PERMISSAO, cPermissao_EmitirRelatorioCuponsEmitidos) == 224);
 static_assert(offsetof(REG_CF_USUARIO_PERMISSAO, cPermissao_ArqEletronicoFISCOEstoque) == 241);
 
-// The registry value, under the system's key, that holds the byte which masks the passwords: a number from 1 to 255.
-// Anything else stands for the default. The server and its terminals must agree, and after a change the users have to
-// be imported again. The mask keeps a password from a casual look; only the rights on the file protect it.
-inline constexpr std::string_view kValorMascaraSenha = "MascaraSenha";
-
 // A password of more than 17 characters is cut.
 void GravaSenha(REG_CF_USUARIO* usuario, std::string_view senha);
 std::string LeSenha(const REG_CF_USUARIO& usuario);

@@ -17,8 +17,11 @@ enum : uint32_t {
     ProdutosServicos = 0x0200,
     EstoqueProdutos = 0x0400,
     EmissoresECF = 0x0800,
-    Equipamentos = 0x2000,
+    Empresa = 0x1000,
+    Equipamentos = 0x2000,  // and their brands and models
+    Configuracoes = 0x4000,
     BaseCentral = 0x40000000,            // only in a terminal's synchronisation report
     AtualizacaoAutomatica = 0x80000000,  // only when the import dates are stamped
+    Todos = 0xFFFFFFFF,
 };
 }

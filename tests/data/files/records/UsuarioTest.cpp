@@ -1,4 +1,5 @@
 #include "base/Registro.h"
+#include "data/files/ChavesInstalacao.h"
 #include "data/files/records/RegUsuario.h"
 
 namespace {

@@ -1,0 +1,181 @@
+#include "data/files/CFArqBase.h"
+
+#include "base/Trace.h"
+#include "data/files/MsgArquivos.h"
+#include "platform/FileSystem.h"
+
+using platform::ErrorOf;
+using platform::SystemError;
+
+namespace {
+
+// The operations in which a cause is reported as itself; in the others it is just Msg::ErroDeArquivo.
+constexpr unsigned kAoAbrir = 1, kAoLer = 2, kAoGravar = 4, kAoFechar = 8;
+constexpr unsigned kSempre = kAoAbrir | kAoLer | kAoGravar | kAoFechar;
+
+struct Causa {
+    SystemError erro;
+    NumeroMensagem mensagem;
+    unsigned operacoes;
+};
+
+constexpr Causa kCausas[] = {
+    {SystemError::FileNotFound, Msg::ArquivoNaoEncontrado, kAoAbrir | kAoGravar},
+    {SystemError::PathNotFound, Msg::CaminhoInvalido, kAoAbrir | kAoGravar},
+    {SystemError::InvalidName, Msg::CaminhoInvalido, kAoAbrir | kAoGravar},
+    {SystemError::NameTooLong, Msg::CaminhoInvalido, kAoAbrir | kAoGravar},
+    {SystemError::TooManyOpenFiles, Msg::MuitosArquivosAbertos, kAoAbrir},
+    {SystemError::AccessDenied, Msg::AcessoNegadoAoArquivo, kSempre},
+    {SystemError::WriteProtected, Msg::AcessoNegadoAoArquivo, kSempre},
+    {SystemError::InvalidHandle, Msg::ArquivoInvalido, kSempre},
+    {SystemError::BadSeek, Msg::PosicaoInvalidaNoArquivo, kAoLer | kAoGravar},
+    {SystemError::DeviceFailure, Msg::FalhaNoDisco, kAoLer | kAoGravar | kAoFechar},
+    {SystemError::SharingViolation, Msg::ArquivoEmUso, kSempre},
+    {SystemError::LockViolation, Msg::ArquivoBloqueado, kSempre},
+    {SystemError::DiskFull, Msg::DiscoCheio, kAoAbrir | kAoGravar},
+    {SystemError::EndOfFile, Msg::FimDeArquivo, kAoLer},
+    {SystemError::GeneralFailure, Msg::ErroDeArquivo, kSempre},
+};
+
+const Causa* BuscaCausa(SystemError erro) {
+    const auto causa = std::ranges::find(kCausas, erro, &Causa::erro);
+    return causa == std::end(kCausas) ? nullptr : causa;
+}
+
+bool EhSomenteLeitura(const std::string& nome) {
+    const auto info = platform::GetFileInfo(nome);
+    return info && info->readOnly;
+}
+
+}  // namespace
+
+HRESULT FalhaDaCausa(SystemError erro) {
+    if (erro == SystemError::None)
+        return S_OK;
+    const Causa* causa = BuscaCausa(erro);
+    return Falha(causa ? causa->mensagem : Msg::ErroArquivoDesconhecido);
+}
+
+HRESULT CCFArqBase::Traduz(SystemError erro, Operacao operacao) const {
+    if (erro == SystemError::None)
+        return S_OK;
+    if (erro == SystemError::AccessDenied && operacao == Operacao::Abrir && EhSomenteLeitura(m_nome))
+        return Falha(Msg::ArquivoSomenteLeitura);
+    constexpr unsigned kBitDaOperacao[] = {kAoAbrir, kAoLer, kAoGravar, kAoFechar};
+    const Causa* causa = BuscaCausa(erro);
+    const bool propria = causa && (causa->operacoes & kBitDaOperacao[static_cast<size_t>(operacao)]);
+    return Falha(propria ? causa->mensagem : Msg::ErroDeArquivo);
+}
+
+CCFArqBase::~CCFArqBase() {
+    if (const HRESULT hr = Fechar(); Failed(hr))
+        GravaTrace("Erro ao fechar arquivo %s (0x%08X)", m_nome, hr);
+}
+
+HRESULT CCFArqBase::Aponta(const std::string& nome, ModoArquivo modo, Criacao criacao) {
+    const HRESULT hr = Fechar();
+    m_nome = nome;
+    m_modo = modo;
+    m_criacao = criacao;
+    return hr;
+}
+
+HRESULT CCFArqBase::AbrirArquivo() {
+    using enum ModoArquivo;
+    if (EstaAberto())
+        return S_OK;
+    if (m_nome.empty() || (m_modo != Leitura && m_modo != Gravacao && m_modo != Recriacao))
+        return Falha(Msg::AberturaInvalida);
+
+    HRESULT hr = Traduz(ErrorOf([&] { AbreDescritor(); }), Operacao::Abrir);
+    if (Succeeded(hr))
+        hr = OnAberto();
+    if (Failed(hr))
+        m_arquivo = {};
+    return hr;
+}
+
+void CCFArqBase::AbreDescritor() {
+    const bool recria = m_modo == ModoArquivo::Recriacao;
+    const auto acesso = m_modo == ModoArquivo::Leitura ? platform::OpenMode::Read : platform::OpenMode::ReadWrite;
+    try {
+        m_arquivo = platform::File(m_nome, acesso);
+    } catch (const platform::FileError& erro) {
+        if (erro.Code() != SystemError::FileNotFound || (m_criacao == Criacao::Nunca && !recria))
+            throw;
+        // Readers create files too, and hold no lock: the file appears whole, and whoever comes second leaves it alone.
+        platform::CreateFileWithContent(m_nome, GetCabecalho());
+        m_arquivo = platform::File(m_nome, acesso);
+    }
+    if (m_modo == ModoArquivo::Leitura)
+        return;
+
+    // Asked of the file too, because the system lets a privileged user write to anything.
+    if (EhSomenteLeitura(m_nome))
+        throw platform::FileError(SystemError::AccessDenied, m_nome, "read-only");
+    if (!m_arquivo.TryLock())
+        throw platform::FileError(SystemError::SharingViolation, m_nome, "has another writer");
+    if (recria) {
+        m_arquivo.Resize(0);
+        OnGravado();
+        m_arquivo.WriteAt(0, platform::AsBytes(GetCabecalho()));
+        m_gravado = true;
+        m_modo = ModoArquivo::Gravacao;  // or reopening would drop the records again
+    }
+}
+
+HRESULT CCFArqBase::Sincroniza() {
+    // The system forgets what it failed to sync, and would call a second attempt a success.
+    if (std::exchange(m_gravado, false) && Succeeded(m_falhaSincronizacao))
+        m_falhaSincronizacao = CCFArqBase::Traduz(ErrorOf([&] { m_arquivo.Sync(); }), Operacao::Gravar);
+    return m_falhaSincronizacao;
+}
+
+HRESULT CCFArqBase::Fechar() {
+    if (!EstaAberto())
+        return S_OK;
+    const HRESULT sincronizacao = Sincroniza();
+    m_falhaSincronizacao = S_OK;
+    OnFechado();
+    const HRESULT fechamento = CCFArqBase::Traduz(ErrorOf([&] { m_arquivo.Close(); }), Operacao::Fechar);
+    return Failed(sincronizacao) ? sincronizacao : fechamento;
+}
+
+int64_t CCFArqBase::GetLength() {
+    uint64_t tamanho = 0;
+    return Failed(Mede(tamanho)) ? -1 : static_cast<int64_t>(tamanho);
+}
+
+HRESULT CCFArqBase::Mede(uint64_t& tamanho) {
+    CF_RETORNA_SE_FALHA(AbrirArquivo());
+    return Traduz(ErrorOf([&] { tamanho = m_arquivo.Size(); }), Operacao::Ler);
+}
+
+HRESULT CCFArqBase::LeBytes(uint64_t inicio, std::span<uint8_t> destino, size_t& lidos) {
+    CF_RETORNA_SE_FALHA(AbrirArquivo());
+    return Traduz(ErrorOf([&] { lidos = m_arquivo.ReadAt(inicio, destino); }), Operacao::Ler);
+}
+
+HRESULT CCFArqBase::AbreParaGravar() {
+    CF_RETORNA_SE_FALHA(AbrirArquivo());
+    return m_modo == ModoArquivo::Leitura ? Falha(Msg::AcessoNegadoAoArquivo) : S_OK;
+}
+
+HRESULT CCFArqBase::GravaBytes(uint64_t inicio, std::span<const uint8_t> bytes) {
+    CF_RETORNA_SE_FALHA(AbreParaGravar());
+    m_gravado = true;
+    const SystemError erro = ErrorOf([&] { m_arquivo.WriteAt(inicio, bytes); });
+    OnGravado();
+    return Traduz(erro, Operacao::Gravar);
+}
+
+HRESULT CCFArqBase::Estende(uint64_t fim, uint64_t inicio, std::span<const uint8_t> bytes) {
+    CF_RETORNA_SE_FALHA(AbreParaGravar());
+    const auto corta = [&] { m_arquivo.Resize(fim); };
+    if (inicio > fim)
+        CF_RETORNA_SE_FALHA(Traduz(ErrorOf(corta), Operacao::Gravar));
+    const HRESULT hr = GravaBytes(inicio, bytes);
+    if (Failed(hr) && platform::Attempt(corta))
+        OnGravado();
+    return hr;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "base/Tipos.h"
+#include "data/files/DescricaoArquivo.h"
+#include "platform/File.h"
+
+// A file has any number of readers and one writer: a second one, in any thread or process, gets Msg::ArquivoEmUso.
+enum class ModoArquivo : char {
+    Leitura = 'L',
+    Gravacao = 'G',
+    Recriacao = 'C',  // drops every record, then as Gravacao
+};
+
+// What fixed-record and variable-record files share. Used by one thread at a time. Nothing throws: a failure is
+// Falha() of a number of MsgArquivos.h. The name and the mode outlive a close, and the next operation reopens the file.
+class CCFArqBase {
+public:
+    CCFArqBase(const CCFArqBase&) = delete;
+    CCFArqBase& operator=(const CCFArqBase&) = delete;
+    // Closes, but can only trace a failure: a writer calls Fechar before it reports success.
+    virtual ~CCFArqBase();
+
+    // Names the file, closing the previous one, without opening it.
+    [[nodiscard]] HRESULT Aponta(const std::string& nome, ModoArquivo modo, Criacao criacao);
+    [[nodiscard]] HRESULT AbrirArquivo();
+
+    // Returns once all that was written is on the disk; costs nothing when nothing was.
+    [[nodiscard]] HRESULT Sincroniza();
+    // Syncs and closes. The file is closed whatever the result.
+    [[nodiscard]] HRESULT Fechar();
+
+    bool EstaAberto() const { return m_arquivo.IsOpen(); }
+    const std::string& GetNome() const { return m_nome; }
+    // In bytes; -1 when the file cannot be opened.
+    int64_t GetLength();
+
+protected:
+    CCFArqBase() = default;
+
+    enum class Operacao { Abrir, Ler, Gravar, Fechar };
+
+    // All three open the file when it is closed. Fewer bytes are read than asked for only at its end.
+    HRESULT Mede(uint64_t& tamanho);
+    HRESULT LeBytes(uint64_t inicio, std::span<uint8_t> destino, size_t& lidos);
+    HRESULT GravaBytes(uint64_t inicio, std::span<const uint8_t> bytes);
+    // Writes at or past `fim`, the end of the good data. What lay past it is dropped, and so is a write that fails.
+    HRESULT Estende(uint64_t fim, uint64_t inicio, std::span<const uint8_t> bytes);
+
+    // What a file without records holds.
+    virtual std::string GetCabecalho() const = 0;
+    virtual HRESULT OnAberto() { return S_OK; }
+    virtual void OnGravado() {}
+    virtual void OnFechado() {}
+    virtual HRESULT Traduz(platform::SystemError erro, Operacao operacao) const;
+
+private:
+    void AbreDescritor();
+    HRESULT AbreParaGravar();
+
+    platform::File m_arquivo;
+    std::string m_nome;
+    ModoArquivo m_modo = ModoArquivo::Leitura;
+    Criacao m_criacao = Criacao::Nunca;
+    bool m_gravado = false;
+    HRESULT m_falhaSincronizacao = S_OK;
+};
+
+// A cause as a result, whatever was being done: S_OK for none.
+HRESULT FalhaDaCausa(platform::SystemError erro);

@@ -1,0 +1,118 @@
+#include "data/files/CFArqBuffer.h"
+
+#include <ranges>
+
+#include "base/Paths.h"
+#include "data/files/MsgArquivos.h"
+#include "platform/FileSystem.h"
+
+CCFArqBuffer::CCFArqBuffer(const CZQInicializador& dono, bool local, bool transferencia)
+    : m_local(local), m_transferencia(transferencia) {
+    Inicializa(dono.GetDadosInicializa());
+}
+
+HRESULT CCFArqBuffer::OnInicializa() {
+    CF_RETORNA_SE_FALHA(m_arquivos.Inicializa(GetDadosInicializa()));
+    m_diretorioMarca = m_arquivos.GetDiretorioMarca(m_local);
+    return VerificaInicializacao();
+}
+
+HRESULT CCFArqBuffer::OnFinaliza() {
+    CF_RETORNA_SE_FALHA(Conclui());
+    m_local = m_transferencia = false;
+    m_diretorioMarca.clear();
+    return m_arquivos.Finaliza();
+}
+
+HRESULT CCFArqBuffer::VerificaInicializacao() const {
+    if (m_diretorioMarca.empty())
+        return Falha(m_local ? Msg::BaseLocalSemDiretorio : Msg::EmpresaSemDiretorio);
+    return S_OK;
+}
+
+std::string CCFArqBuffer::GetDiretorio() const {
+    const bool transferencia = m_transferencia && GetDescricao().transferencia == Transferencia::Atendida;
+    return transferencia ? m_arquivos.GetDiretorio(m_local, true) : m_diretorioMarca;
+}
+
+const DescricaoArquivo& CCFArqBuffer::GetDescricao(const CCFArqBase* arquivo) const {
+    const auto membro = arquivo ? std::ranges::find(m_membros, arquivo, &Entrada::arquivo) : m_membros.begin();
+    if (membro == m_membros.end())
+        throw std::invalid_argument("not a file of this table");
+    return *membro->descricao;
+}
+
+HRESULT CCFArqBuffer::Marcar(GrupoMarca grupo, std::string_view origem) {
+    CF_RETORNA_SE_FALHA(VerificaInicializacao());
+    return m_marca.Marcar(m_diretorioMarca, grupo, origem);
+}
+
+HRESULT CCFArqBuffer::AbreTodos(uint32_t periodo, ModoArquivo modo) {
+    CF_RETORNA_SE_FALHA(VerificaInicializacao());
+    if (m_abertura == Abertura{periodo, modo})
+        return S_OK;
+    CF_RETORNA_SE_FALHA(Fechar());
+
+    // All are named before any is opened, so that after a failure none can reopen itself on the previous period.
+    const std::string diretorio = GetDiretorio();
+    for (const auto& [arquivo, descricao] : m_membros) {
+        const std::string nome = PathDentroDe(diretorio, CCFArquivos::MontaNome(*descricao, periodo));
+        CF_RETORNA_SE_FALHA(arquivo->Aponta(nome, modo, descricao->criacao));
+    }
+    for (const Entrada& membro : m_membros) {
+        if (const HRESULT hr = membro.arquivo->AbrirArquivo(); Failed(hr)) {
+            std::ignore = Fechar();
+            return hr;
+        }
+    }
+    m_abertura = {periodo, modo};
+    return S_OK;
+}
+
+HRESULT CCFArqBuffer::AbreUm(CCFArqBase& arquivo, ModoArquivo modo, Criacao criacao) {
+    CF_RETORNA_SE_FALHA(VerificaInicializacao());
+    m_abertura.reset();
+    CF_RETORNA_SE_FALHA(arquivo.Aponta(PathDentroDe(GetDiretorio(), GetDescricao(&arquivo).nome), modo, criacao));
+    return arquivo.AbrirArquivo();
+}
+
+bool CCFArqBuffer::Existe(const CCFArqBase* arquivo, uint32_t periodo) const {
+    const std::string nome = CCFArquivos::MontaNome(GetDescricao(arquivo), periodo);
+    return platform::GetFileInfo(PathDentroDe(GetDiretorio(), nome)).has_value();
+}
+
+HRESULT CCFArqBuffer::Sincroniza() {
+    for (const Entrada& membro : m_membros | std::views::reverse)
+        CF_RETORNA_SE_FALHA(membro.arquivo->Sincroniza());
+    return S_OK;
+}
+
+HRESULT CCFArqBuffer::Fechar() {
+    m_abertura.reset();
+    HRESULT resultado = S_OK;
+    for (const Entrada& membro : m_membros | std::views::reverse) {
+        if (const HRESULT hr = membro.arquivo->Fechar(); Succeeded(resultado))
+            resultado = hr;
+    }
+    return resultado;
+}
+
+HRESULT CCFArqBuffer::Conclui() {
+    const HRESULT hr = Fechar();
+    m_marca.Desmarcar();
+    return hr;
+}
+
+HRESULT CCFArqBufferPeriodo::ListaPeriodos(std::vector<uint32_t>& periodos, uint32_t primeiro, uint32_t ultimo) const {
+    periodos.clear();
+    CF_RETORNA_SE_FALHA(VerificaInicializacao());
+    // The commonest search is for one day, and the folder holds some twenty files for each day of the shop's life.
+    if (primeiro == ultimo) {
+        if (ExisteArquivo(primeiro))
+            periodos.push_back(primeiro);
+        return S_OK;
+    }
+    CF_RETORNA_SE_FALHA(CCFArquivos::ListaPeriodos(GetDiretorio(), GetDescricao(), periodos));
+    std::erase_if(periodos, [&](uint32_t periodo) { return periodo < primeiro || periodo > ultimo; });
+    return S_OK;
+}

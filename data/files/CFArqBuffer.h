@@ -1,0 +1,123 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "data/files/CFArqDyn.h"
+#include "data/files/CFArqMarca.h"
+#include "data/files/CFArqRegistros.h"
+#include "data/files/CFArquivos.h"
+
+// A table: the files that open together, as typed members (Tabelas.h). It serves one operation of one thread.
+//
+//     CCFArqBufferCupom tabela(*this, GetBaseLocal());
+//     CF_RETORNA_SE_FALHA(tabela.Marcar(CF_MARCA_CUPOM, "CServidorCupomFiscal::Grava"));  // writers only
+//     CF_RETORNA_SE_FALHA(tabela.Abrir(dia, ModoArquivo::Gravacao));
+//     CF_RETORNA_SE_FALHA(tabela.itens.AcrescentaLista(itens, cupom.ulPosicaoItens));
+//     CF_RETORNA_SE_FALHA(tabela.Sincroniza());  // the items are on the disk before a coupon points to them
+//     CF_RETORNA_SE_FALHA(tabela.cupons.Grava(posicao, cupom));
+//     return tabela.Conclui();
+//
+// An early return closes the files and then releases the lock.
+class CCFArqBuffer : public CZQInicializador {
+public:
+    // For SetLocal, SetTransferencia and then Inicializa.
+    CCFArqBuffer() = default;
+    // Starts the table for whomever `dono` works for. When that fails, so do Marcar, Abrir and ListaPeriodos, with
+    // the result of VerificaInicializacao.
+    CCFArqBuffer(const CZQInicializador& dono, bool local, bool transferencia = false);
+    CCFArqBuffer(const CCFArqBuffer&) = delete;
+    CCFArqBuffer& operator=(const CCFArqBuffer&) = delete;
+
+    // The replica in place of the company's folder. Set before Inicializa; Finaliza clears it.
+    void SetLocal(bool local) { m_local = local; }
+    // The work folder, for the tables that the catalogue lets go there. Set before Abrir; Finaliza clears it.
+    void SetTransferencia(bool transferencia) { m_transferencia = transferencia; }
+
+    // Fails while the table has no folder.
+    [[nodiscard]] HRESULT VerificaInicializacao() const;
+    const CCFArquivos& GetArquivos() const { return m_arquivos; }
+    std::string GetDiretorio() const;
+    const std::string& GetDiretorioMarca() const { return m_diretorioMarca; }
+
+    // Takes a lock in the table's folder, until Conclui or the table's end.
+    [[nodiscard]] HRESULT Marcar(GrupoMarca grupo, std::string_view origem);
+    CCFArqMarca& GetMarca() { return m_marca; }
+
+    // Puts on the disk what was written to any file so far.
+    [[nodiscard]] HRESULT Sincroniza();
+    // Syncs and closes every file, the main one last, and returns the first failure. The lock stays.
+    [[nodiscard]] HRESULT Fechar();
+    // Fechar, then releases the lock. What a writer returns.
+    [[nodiscard]] HRESULT Conclui();
+
+    bool EstaAberto() const { return m_abertura.has_value(); }
+
+protected:
+    // A file of the table, of the class that its line of the catalogue gives.
+    template <const auto& kDescricao>
+    struct Membro : std::remove_cvref_t<decltype(kDescricao)>::Classe {
+        explicit Membro(CCFArqBuffer* tabela) { tabela->m_membros.push_back({this, &kDescricao}); }
+    };
+
+    HRESULT AbreTodos(uint32_t periodo, ModoArquivo modo);
+    HRESULT AbreUm(CCFArqBase& arquivo, ModoArquivo modo, Criacao criacao);
+    bool Existe(const CCFArqBase* arquivo, uint32_t periodo) const;
+    // Of a member; of the main file for none.
+    const DescricaoArquivo& GetDescricao(const CCFArqBase* arquivo = nullptr) const;
+
+private:
+    struct Entrada {
+        CCFArqBase* arquivo;
+        const DescricaoArquivo* descricao;
+    };
+    struct Abertura {
+        uint32_t periodo;
+        ModoArquivo modo;
+        bool operator==(const Abertura&) const = default;
+    };
+
+    HRESULT OnInicializa() final;
+    HRESULT OnFinaliza() final;
+
+    std::vector<Entrada> m_membros;
+    CCFArquivos m_arquivos;
+    CCFArqMarca m_marca;
+    std::string m_diretorioMarca;
+    std::optional<Abertura> m_abertura;
+    bool m_local = false;
+    bool m_transferencia = false;
+};
+
+// A table of one set of files.
+class CCFArqBufferFixo : public CCFArqBuffer {
+public:
+    using CCFArqBuffer::CCFArqBuffer;
+
+    // Opens every file, creating the missing ones even to read. Does nothing when they are open in that mode.
+    [[nodiscard]] HRESULT Abrir(ModoArquivo modo) { return AbreTodos(0, modo); }
+    // Opens one member and no other.
+    [[nodiscard]] HRESULT AbreArquivo(CCFArqBase& membro, ModoArquivo modo, Criacao criacao) {
+        return AbreUm(membro, modo, criacao);
+    }
+
+    bool ExisteArquivo() const { return Existe(nullptr, 0); }  // the main one
+    bool ExisteArquivo(const CCFArqBase& membro) const { return Existe(&membro, 0); }
+};
+
+// A table with a set of files per period: a day yyyymmdd, a month yyyymm or a sequence number, as the catalogue says.
+class CCFArqBufferPeriodo : public CCFArqBuffer {
+public:
+    using CCFArqBuffer::CCFArqBuffer;
+
+    // Closes the period that is open and opens this one, creating its missing files even to read: a search asks first
+    // which periods exist. Does nothing when it is open in that mode.
+    [[nodiscard]] HRESULT Abrir(uint32_t periodo, ModoArquivo modo) { return AbreTodos(periodo, modo); }
+
+    bool ExisteArquivo(uint32_t periodo) const { return Existe(nullptr, periodo); }  // the main one
+    bool ExisteArquivo(const CCFArqBase& membro, uint32_t periodo) const { return Existe(&membro, periodo); }
+
+    // The periods from `primeiro` to `ultimo` whose main file exists, in ascending order.
+    [[nodiscard]] HRESULT ListaPeriodos(std::vector<uint32_t>& periodos, uint32_t primeiro = 0,
+                                        uint32_t ultimo = UINT32_MAX) const;
+};

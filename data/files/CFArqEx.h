@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+
+#include "data/files/CFArqBase.h"
+
+// A file of fixed-length records, as bytes; CCFArqRegistros is the typed form. Record 0 is a header of zeros, or the
+// only record of a single-record file, and data records count from 1. A last record that was cut short does not count:
+// reading it gives Msg::FimDeArquivo and the next append replaces it.
+//
+// Reads go through a buffer. They always see what this process has written. What another process wrote is seen after a
+// reopen, after this process takes any lock (CCFArqMarca), and otherwise within 60 seconds.
+class CCFArqEx : public CCFArqBase {
+public:
+    static constexpr uint32_t kTamanhoMaximoRegistro = 32 * 1024;
+
+    explicit CCFArqEx(uint32_t tamanhoRegistro = 0) : m_tamanhoRegistro(tamanhoRegistro) {}
+
+    [[nodiscard]] HRESULT Abrir(const std::string& nome, ModoArquivo modo, uint32_t tamanhoRegistro, Criacao criacao);
+
+    uint32_t GetTamanhoRegistro() const { return m_tamanhoRegistro; }
+    // The data records. The second form gives -1 for a file that cannot be opened or lacks even record 0.
+    [[nodiscard]] HRESULT Conta(uint32_t& quantidade);
+    int64_t GetQuantidadeRegistros();
+
+    [[nodiscard]] HRESULT Le(int64_t posicao, void* registro);
+
+    // Writes at the position or, when that is 0, appends and sets it. A gap before the position reads as zeros.
+    [[nodiscard]] HRESULT GravaRegistro(uint32_t& posicao, const void* registro);
+    // Appends all or none. `primeira` is 0 when there are none.
+    [[nodiscard]] HRESULT AcrescentaRegistros(const void* registros, size_t quantidade, uint32_t& primeira);
+    // Fewer bytes than a record leave the rest of it as it was.
+    [[nodiscard]] HRESULT GravaRegistroZero(const void* dados, size_t tamanho);
+
+    // Sends the next read of every object of the process to the disk.
+    static void DescartaBuffers();
+
+protected:
+    // Fails unless the position is that of a data record of the file.
+    HRESULT VerificaPosicao(uint32_t posicao);
+
+private:
+    std::string GetCabecalho() const override;
+    HRESULT OnAberto() override;
+    void OnGravado() override;
+    void OnFechado() override { m_registrosNoBuffer = 0; }
+
+    bool EstaNoBuffer(int64_t posicao) const;
+    HRESULT EncheBuffer(int64_t posicao);
+    HRESULT GravaRegistros(uint32_t& posicao, const void* registros, size_t quantidade);
+
+    uint32_t m_tamanhoRegistro;
+    std::atomic<uint64_t>* m_gravacoes = nullptr;  // counts this process's writes to the file
+
+    std::unique_ptr<uint8_t[]> m_buffer;
+    int64_t m_primeiroNoBuffer = 0;
+    int64_t m_registrosNoBuffer = 0;
+    uint64_t m_gravacoesAoEncher = 0;
+    std::chrono::milliseconds m_validoAte{};
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "base/Tipos.h"
+#include "platform/File.h"
+
+// The groups of tables whose writers exclude one another. The number is part of the lock file's name.
+enum GrupoMarca : uint8_t {
+    CF_MARCA_MESTRE = 1,
+    CF_MARCA_PVDAV = 2,
+    CF_MARCA_CONEXAO_TALVO = 3,  // permissions, stock and the other tables that the ERP-connection service writes
+    CF_MARCA_EMISSOR_ECF = 4,
+    CF_MARCA_CUPOM = 5,  // and the COO log
+    CF_MARCA_MAPA_RESUMO = 6,
+    CF_MARCA_INTEGRACAO = 7,
+    CF_MARCA_TROCA_OPERADOR = 8,
+    CF_MARCA_EXPORTACAO = 9,
+    CF_MARCA_BASE_LOCAL = 10,  // a whole replica; lives in its work folder
+};
+
+// The lock of one group in one folder, held until Desmarcar, the destructor or the death of the process. It excludes
+// every other object, of the same thread too: it is not re-entrant.
+class CCFArqMarca {
+public:
+    CCFArqMarca() = default;
+    CCFArqMarca(CCFArqMarca&&) = default;
+    ~CCFArqMarca() { Desmarcar(); }
+
+    // Waits up to 50 seconds, then fails with Msg::MarcaOcupada or Msg::AcessoNegadoAoArquivo. An object that holds a
+    // lock fails at once. The origin, "Class::Method", goes to the trace.
+    [[nodiscard]] HRESULT Marcar(std::string_view diretorio, GrupoMarca grupo, std::string_view origem);
+    void Desmarcar();
+
+    bool EstaMarcado() const { return m_arquivo.IsOpen(); }
+
+private:
+    platform::File m_arquivo;
+};

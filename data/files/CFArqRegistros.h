@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+#include "data/files/CFArqEx.h"
+#include "data/files/CFGeradorMD5.h"
+
+// A stored record is sealed when it ends in the field szMD5.
+template <class Reg>
+concept RegistroSelado = requires {
+    &Reg::szMD5;
+};
+
+template <RegistroSelado Reg>
+bool TemSeloValido(const Reg& reg) {
+    return CCFGeradorMD5::ValidaMD5Registro(&reg, sizeof reg);
+}
+
+// Returned by the visitor of a scan to end it early, with success.
+inline constexpr HRESULT kInterrompe = MakeResult(0x7FFFFFFF);
+
+// A fixed-record file that knows its record. Every write seals a copy of a sealed record; no read tests the seal, since
+// what a bad one means is the caller's rule (TemSeloValido). Positions count from 1, and 0 is "none": reading it gives
+// the zero header.
+template <class Reg>
+class CCFArqRegistros : public CCFArqEx {
+    static_assert(std::is_trivially_copyable_v<Reg>);
+
+public:
+    CCFArqRegistros() : CCFArqEx(sizeof(Reg)) {}
+
+    [[nodiscard]] HRESULT Abrir(const std::string& nome, ModoArquivo modo, Criacao criacao) {
+        return CCFArqEx::Abrir(nome, modo, sizeof(Reg), criacao);
+    }
+
+    [[nodiscard]] HRESULT Le(uint32_t posicao, Reg& reg) { return CCFArqEx::Le(posicao, &reg); }
+
+    // A run of children. The list grows as it is read, so a damaged count cannot exhaust the memory.
+    [[nodiscard]] HRESULT LeLista(uint32_t primeira, uint32_t quantidade, std::vector<Reg>& regs) {
+        regs.clear();
+        for (int64_t i = 0; i < quantidade; ++i) {
+            Reg reg;
+            CF_RETORNA_SE_FALHA(CCFArqEx::Le(primeira + i, &reg));
+            regs.push_back(reg);
+        }
+        return S_OK;
+    }
+
+    // Calls visita(posicao, reg) for each record that the file holds now, in order. The visitor may write to the file.
+    // It returns nothing, or an HRESULT: a failure ends the scan and is its result, kInterrompe ends it with S_OK.
+    template <class Visita>
+    [[nodiscard]] HRESULT Percorre(Visita&& visita) {
+        using Resultado = std::invoke_result_t<Visita&, uint32_t, Reg&>;
+        static_assert(std::is_void_v<Resultado> || std::is_same_v<Resultado, HRESULT>);
+        uint32_t quantidade = 0;
+        CF_RETORNA_SE_FALHA(Conta(quantidade));
+        for (uint32_t lidos = 0; lidos < quantidade; ++lidos) {
+            Reg reg;
+            CF_RETORNA_SE_FALHA(Le(lidos + 1, reg));
+            if constexpr (std::is_void_v<Resultado>)
+                visita(lidos + 1, reg);
+            else if (const HRESULT hr = visita(lidos + 1, reg); Failed(hr) || hr == kInterrompe)
+                return Failed(hr) ? hr : S_OK;
+        }
+        return S_OK;
+    }
+
+    // The first record for which condicao(reg) holds. Finding none is no failure: it gives position 0 and a zero
+    // record, which Grava would append.
+    template <class Condicao>
+    [[nodiscard]] HRESULT Procura(Condicao&& condicao, uint32_t& posicao, Reg& reg) {
+        posicao = 0;
+        const HRESULT hr = Percorre([&](uint32_t atual, const Reg& lido) {
+            if (!condicao(lido))
+                return S_OK;
+            posicao = atual;
+            reg = lido;
+            return kInterrompe;
+        });
+        if (posicao == 0)
+            reg = {};
+        return hr;
+    }
+
+    // Writes at the position or, when that is 0, appends and sets it.
+    [[nodiscard]] HRESULT Grava(uint32_t& posicao, Reg reg) {
+        CF_RETORNA_SE_FALHA(Sela(reg));
+        return GravaRegistro(posicao, &reg);
+    }
+
+    [[nodiscard]] HRESULT Acrescenta(const Reg& reg) {
+        uint32_t posicao = 0;
+        return Grava(posicao, reg);
+    }
+
+    // Appends a run of children with one write. An empty run starts at 0.
+    [[nodiscard]] HRESULT AcrescentaLista(std::vector<Reg> regs, uint32_t& primeira) {
+        for (Reg& reg : regs)
+            CF_RETORNA_SE_FALHA(Sela(reg));
+        return AcrescentaRegistros(regs.data(), regs.size(), primeira);
+    }
+
+    // Replaces a record that exists: position 0, or one past the end, is refused.
+    [[nodiscard]] HRESULT Regrava(uint32_t posicao, const Reg& reg) {
+        CF_RETORNA_SE_FALHA(VerificaPosicao(posicao));
+        return Grava(posicao, reg);
+    }
+
+    // Reads a record, lets altera(reg) change it and writes it back.
+    template <class Alteracao>
+    [[nodiscard]] HRESULT Altera(uint32_t posicao, Alteracao&& altera) {
+        static_assert(std::is_void_v<std::invoke_result_t<Alteracao&, Reg&>>);
+        Reg reg;
+        CF_RETORNA_SE_FALHA(Le(posicao, reg));
+        altera(reg);
+        return Regrava(posicao, reg);
+    }
+
+    // For the files whose only record is record 0.
+    [[nodiscard]] HRESULT LeRegistroZero(Reg& reg) { return Le(0, reg); }
+    [[nodiscard]] HRESULT GravaRegistroZero(Reg reg) {
+        CF_RETORNA_SE_FALHA(Sela(reg));
+        return CCFArqEx::GravaRegistroZero(&reg, sizeof reg);
+    }
+
+private:
+    static HRESULT Sela([[maybe_unused]] Reg& reg) {
+        if constexpr (RegistroSelado<Reg>) {
+            static_assert(offsetof(Reg, szMD5) + CCFGeradorMD5::kTamanhoSelo == sizeof(Reg));
+            return CCFGeradorMD5::GravaMD5Registro(&reg, sizeof reg) ? S_OK : E_OUTOFMEMORY;
+        }
+        return S_OK;
+    }
+};

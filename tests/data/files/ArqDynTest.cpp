@@ -1,0 +1,67 @@
+#include "tests/data/files/FilesFixture.h"
+#include "tests/support/FailingWrites.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+class ArqDyn : public FilesFixture {
+protected:
+    const std::string path = folder + "CFTXT.DAT";
+    CCFArqDyn file;
+    int64_t pointer = 0;
+    std::string text;
+};
+
+TEST_F(ArqDyn, RewritesInPlaceOnlyWhatFits) {
+    ASSERT_EQ(file.AbrirCriando(path, ModoArquivo::Gravacao), S_OK);
+    EXPECT_EQ(file.Grava(pointer, "0123456789"), S_OK);
+    EXPECT_EQ(file.Grava(pointer, "abcdef"), S_OK);
+    EXPECT_EQ(pointer, 2);
+    EXPECT_EQ(file.Grava(pointer, "ABCDEFG"), S_OK);
+    EXPECT_EQ(pointer, 14);
+    EXPECT_EQ(platform::ReadFile(path), "ZQ\6\0abcdef6789\7\0ABCDEFG"s);
+
+    const std::string longest(65535, 'x');
+    EXPECT_EQ(file.Grava(pointer, longest), S_OK);
+    EXPECT_EQ(file.Le(pointer, text), S_OK);
+    EXPECT_EQ(text, longest);
+    EXPECT_EQ(file.Le(0, text), S_OK);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(file.Grava(pointer, longest + 'x'), Falha(16012));
+}
+
+TEST_F(ArqDyn, RefusesBadPointersAndTornRecords) {
+    const std::string content = "ZQ\6\0abcdef\x09\0torn"s;
+    WriteTestFile(path, content);
+    ASSERT_EQ(file.Abrir(path, ModoArquivo::Gravacao), S_OK);
+    char area[5];
+    EXPECT_EQ(file.Le(2, area, sizeof area), Falha(16012));
+    EXPECT_EQ(file.Le(10, text), Falha(16021));
+    EXPECT_EQ(file.Le(16, text), Falha(16021));
+    EXPECT_EQ(file.Le(-4, text), Falha(16012));
+    EXPECT_EQ(file.GetTamanhoRegistro(15), 0);
+    for (int64_t bad : {-1, 1, 16})
+        EXPECT_EQ(file.Grava(bad, "x"), Falha(16012));
+
+    FailingWrites disk;
+    disk.FailWrite(1, {.bytesWritten = 4});
+    EXPECT_EQ(file.Grava(pointer = 2, "a longer text"), Falha(Msg::DiscoCheio));
+    EXPECT_EQ(pointer, 2);
+    EXPECT_EQ(platform::ReadFile(path), content);
+}
+
+TEST_F(ArqDyn, GivesAShortFileItsMagicAndLeavesAForeignOneAlone) {
+    for (const ModoArquivo mode : {ModoArquivo::Leitura, ModoArquivo::Gravacao}) {
+        WriteTestFile(path, "x");
+        EXPECT_EQ(file.Abrir(path, mode), S_OK);
+        EXPECT_EQ(platform::ReadFile(path), "ZQ");
+
+        WriteTestFile(path, "0123456789");
+        EXPECT_EQ(file.AbrirCriando(path, mode), Falha(Msg::ArquivoInvalido));
+        EXPECT_EQ(file.Grava(pointer, "x"), Falha(Msg::ArquivoInvalido));
+        EXPECT_EQ(platform::ReadFile(path), "0123456789");
+    }
+}
+
+}  // namespace

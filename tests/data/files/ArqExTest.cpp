@@ -1,0 +1,225 @@
+#include <thread>
+
+#include "tests/data/files/FilesFixture.h"
+#include "tests/support/FailingWrites.h"
+#include "tests/support/FakeClock.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using enum ModoArquivo;
+using testing::ElementsAre;
+
+struct Row {
+    uint32_t value;
+    char rest[20];
+};
+using Rows = CCFArqRegistros<Row>;
+
+class ArqEx : public FilesFixture {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(writer.Abrir(path, Gravacao, Criacao::SeFaltar), S_OK);
+        uint32_t first = 0;
+        ASSERT_EQ(writer.AcrescentaLista({{10}, {20}, {30}}, first), S_OK);
+        ASSERT_EQ(first, 1u);
+    }
+
+    std::vector<uint32_t> Values() const {
+        Rows reader;
+        std::vector<uint32_t> values;
+        EXPECT_EQ(reader.Abrir(path, Leitura, Criacao::Nunca), S_OK);
+        EXPECT_EQ(reader.Percorre([&](uint32_t, const Row& row) { values.push_back(row.value); }), S_OK);
+        return values;
+    }
+
+    static uint32_t ValueAt(Rows& file, uint32_t position) {
+        Row row{};
+        EXPECT_EQ(file.Le(position, row), S_OK);
+        return row.value;
+    }
+
+    // As another process would: the engine is not told.
+    void WriteFromOutside(uint32_t position, std::string_view bytes) const {
+        platform::File(path, platform::OpenMode::ReadWrite).WriteAt(position * sizeof(Row), platform::AsBytes(bytes));
+    }
+
+    const std::string path = folder + "CFROWS.DAT";
+    Rows writer;
+};
+
+TEST_F(ArqEx, AppendsRewritesAndLeavesZerosInAGap) {
+    uint32_t position = 0;
+    EXPECT_EQ(writer.Grava(position, {40}), S_OK);
+    EXPECT_EQ(position, 4u);
+    EXPECT_EQ(writer.Altera(2, [](Row& row) { ++row.value; }), S_OK);
+    EXPECT_EQ(writer.Grava(position = 6, {60}), S_OK);
+    EXPECT_THAT(Values(), ElementsAre(10, 21, 30, 40, 0, 60));
+    EXPECT_EQ(ValueAt(writer, 0), 0u);
+    EXPECT_EQ(writer.GetLength(), 7 * 24);
+
+    // A lost or damaged position must not turn a rewrite into an append.
+    EXPECT_EQ(writer.Regrava(0, {1}), Falha(Msg::PosicaoInvalidaNoArquivo));
+    EXPECT_EQ(writer.Regrava(7, {1}), Falha(Msg::FimDeArquivo));
+    EXPECT_EQ(writer.Grava(position = UINT32_MAX, {1}), Falha(Msg::PosicaoInvalidaNoArquivo));
+    EXPECT_EQ(writer.GetQuantidadeRegistros(), 6);
+
+    std::vector<Row> run;
+    EXPECT_EQ(writer.LeLista(3, 2, run), S_OK);
+    EXPECT_EQ(run.at(1).value, 40u);
+    EXPECT_EQ(writer.LeLista(3, UINT32_MAX, run), Falha(Msg::FimDeArquivo));
+}
+
+TEST_F(ArqEx, ScansAcrossBuffersAndStopsWhenTold) {
+    std::vector<Row> many(5000);
+    for (uint32_t i = 0; i < many.size(); ++i)
+        many[i].value = (i + 4) * 10;
+    uint32_t position = 0;
+    ASSERT_EQ(writer.AcrescentaLista(many, position), S_OK);
+
+    uint32_t matches = 0;
+    EXPECT_EQ(writer.Percorre([&](uint32_t at, const Row& row) { matches += row.value == at * 10; }), S_OK);
+    EXPECT_EQ(matches, 5003u);
+    EXPECT_EQ(writer.Percorre([](uint32_t at, const Row&) { return at == 2 ? E_ABORT : S_OK; }), E_ABORT);
+
+    Row found;
+    EXPECT_EQ(writer.Procura([](const Row& row) { return row.value > 40'000; }, position, found), S_OK);
+    EXPECT_EQ(std::pair(position, found.value), std::pair(4001u, 40'010u));
+    EXPECT_EQ(writer.Procura([](const Row& row) { return row.value == 1; }, position, found), S_OK);
+    EXPECT_EQ(std::pair(position, found.value), std::pair(0u, 0u));
+}
+
+TEST_F(ArqEx, OpenTellsWhyItFails) {
+    WriteTestFile(folder + "CFRO.DAT", std::string(24, '\0'));
+    platform::SetReadOnly(folder + "CFRO.DAT", true);
+    const struct {
+        std::string name;
+        ModoArquivo mode;
+        Criacao creation;
+        HRESULT result;
+    } cases[] = {
+        {folder + "CFNONE.DAT", Gravacao, Criacao::Nunca, MakeResult(0x80043EB7)},
+        {folder + "no/CFNONE.DAT", Leitura, Criacao::SeFaltar, Falha(16063)},
+        {folder + "CFRO.DAT", Gravacao, Criacao::Nunca, Falha(16081)},
+        {folder + "CFRO.DAT", Leitura, Criacao::Nunca, S_OK},
+        {path, Gravacao, Criacao::Nunca, Falha(16110)},
+        {path, Recriacao, Criacao::Nunca, Falha(16110)},
+        {path, ModoArquivo{'X'}, Criacao::Nunca, Falha(16179)},
+        {"", Leitura, Criacao::SeFaltar, Falha(16179)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Rows().Abrir(c.name, c.mode, c.creation), c.result) << c.name << static_cast<char>(c.mode);
+    EXPECT_FALSE(platform::FileExists(folder + "CFNONE.DAT"));
+    EXPECT_THAT(Values(), ElementsAre(10, 20, 30));
+}
+
+TEST_F(ArqEx, ReopensByItselfWithoutEmptyingTheFileAgain) {
+    ASSERT_EQ(writer.Abrir(path, Recriacao, Criacao::Nunca), S_OK);
+    EXPECT_EQ(writer.Acrescenta({1}), S_OK);
+    EXPECT_EQ(writer.Fechar(), S_OK);
+    EXPECT_EQ(writer.Acrescenta({2}), S_OK);
+    EXPECT_THAT(Values(), ElementsAre(1, 2));
+
+    ASSERT_EQ(writer.Abrir(path, Leitura, Criacao::Nunca), S_OK);
+    EXPECT_EQ(writer.Acrescenta({3}), Falha(Msg::AcessoNegadoAoArquivo));
+}
+
+TEST_F(ArqEx, SeesAWriteOfThisProcessAtOnceWhoeverReadsInBetween) {
+    Rows reader, other;
+    ASSERT_EQ(reader.Abrir(folder + "./CFROWS.DAT", Leitura, Criacao::Nunca), S_OK);
+    ASSERT_EQ(other.Abrir(path, Leitura, Criacao::Nunca), S_OK);
+    EXPECT_EQ(ValueAt(reader, 2), 20u);
+    std::thread([&] { EXPECT_EQ(writer.Regrava(2, {21}), S_OK); }).join();
+    EXPECT_EQ(ValueAt(other, 1), 10u);
+    EXPECT_EQ(ValueAt(reader, 2), 21u);
+}
+
+TEST_F(ArqEx, SeesAnotherProcessAfterAMinuteAReopenOrALock) {
+    FakeClock clock;
+    Rows reader;
+    ASSERT_EQ(reader.Abrir(path, Leitura, Criacao::Nunca), S_OK);
+    EXPECT_EQ(ValueAt(reader, 2), 20u);
+    WriteFromOutside(2, "\x01");
+    clock.Advance(60'000ms);
+    EXPECT_EQ(ValueAt(reader, 2), 20u);
+    clock.Advance(1ms);
+    EXPECT_EQ(ValueAt(reader, 2), 1u);
+
+    WriteFromOutside(2, "\x02");
+    EXPECT_EQ(reader.Fechar(), S_OK);
+    EXPECT_EQ(ValueAt(reader, 2), 2u);
+
+    WriteFromOutside(2, "\x03");
+    CCFArqMarca lock;
+    ASSERT_EQ(lock.Marcar(folder, CF_MARCA_CUPOM, ""), S_OK);
+    EXPECT_EQ(ValueAt(reader, 2), 3u);
+}
+
+TEST_F(ArqEx, ATornTailIsNeverARecord) {
+    Row row;
+    WriteFromOutside(4, "torn");
+    EXPECT_EQ(writer.Le(4, row), Falha(Msg::FimDeArquivo));
+    EXPECT_THAT(Values(), ElementsAre(10, 20, 30));
+    EXPECT_EQ(writer.Acrescenta({40}), S_OK);
+
+    WriteFromOutside(5, "torn");
+    uint32_t position = 6;
+    EXPECT_EQ(writer.Grava(position, {60}), S_OK);
+    EXPECT_THAT(Values(), ElementsAre(10, 20, 30, 40, 0, 60));
+}
+
+TEST_F(ArqEx, AFileShorterThanItsHeaderStillAppendsAtRecordOne) {
+    for (const char* content : {"", "short"}) {
+        WriteTestFile(path, content);
+        ASSERT_EQ(writer.Abrir(path, Gravacao, Criacao::SeFaltar), S_OK);
+        Row row;
+        EXPECT_EQ(writer.LeRegistroZero(row), Falha(Msg::FimDeArquivo));
+        EXPECT_EQ(writer.GetQuantidadeRegistros(), -1);
+        EXPECT_THAT(Values(), ElementsAre());
+        EXPECT_EQ(writer.Acrescenta({7}), S_OK);
+        EXPECT_THAT(Values(), ElementsAre(7));
+        EXPECT_EQ(ValueAt(writer, 0), 0u);
+    }
+}
+
+TEST_F(ArqEx, AFullDiskKeepsTheEarlierRecordsAndNoPartOfTheNewOnes) {
+    FailingWrites disk;
+    disk.FailWrite(1, {.bytesWritten = sizeof(Row) + 5});
+    uint32_t first = 0;
+    EXPECT_EQ(writer.AcrescentaLista({{40}, {50}}, first), Falha(Msg::DiscoCheio));
+    EXPECT_EQ(first, 0u);
+    EXPECT_THAT(Values(), ElementsAre(10, 20, 30));
+
+    disk.FailWrite(1, {.bytesWritten = 3});
+    EXPECT_EQ(Rows().Abrir(folder + "CFNEW.DAT", Leitura, Criacao::SeFaltar), Falha(Msg::DiscoCheio));
+    EXPECT_THAT(platform::ListFiles(folder), ElementsAre("CFROWS.DAT"));
+}
+
+TEST_F(ArqEx, AFailedSyncIsStillReportedByTheClose) {
+    FailingWrites disk;
+    disk.FailSync(1);
+    EXPECT_EQ(writer.Sincroniza(), Falha(Msg::FalhaNoDisco));
+    EXPECT_EQ(writer.Fechar(), Falha(Msg::FalhaNoDisco));
+    EXPECT_FALSE(writer.EstaAberto());
+}
+
+// The reader has found the file missing and is writing its header when a writer creates and fills it.
+TEST_F(ArqEx, AReaderThatCreatesAFileLeavesAWritersRecordsAlone) {
+    struct Interloper : EnvironmentLayer {
+        int Write(int descriptor, std::string_view name, uint64_t offset, std::span<const uint8_t> bytes) override {
+            if (const auto once = std::exchange(action, nullptr))
+                once();
+            return EnvironmentLayer::Write(descriptor, name, offset, bytes);
+        }
+        std::function<void()> action;
+    } interloper;
+    interloper.action = [&] {
+        EXPECT_EQ(writer.Abrir(folder + "CFNEW.DAT", Gravacao, Criacao::SeFaltar), S_OK);
+        EXPECT_EQ(writer.Acrescenta({7}), S_OK);
+    };
+    Rows reader;
+    ASSERT_EQ(reader.Abrir(folder + "CFNEW.DAT", Leitura, Criacao::SeFaltar), S_OK);
+    EXPECT_EQ(ValueAt(reader, 1), 7u);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include <thread>
+
+#include "base/Paths.h"
+#include "data/files/CFControleArqReplicacao.h"
+#include "platform/Process.h"
+#include "tests/data/files/FilesFixture.h"
+#include "tests/support/FailingWrites.h"
+
+namespace {
+
+using platform::ReadFile;
+using testing::ElementsAre;
+
+class Replicacao : public FilesFixture {
+protected:
+    Replicacao() { EXPECT_EQ(control.Inicializa("LOJA", 1, 1), S_OK); }
+
+    const std::string table = folder + "CFCLIENT.DAT";
+    const std::string copy = folder + "CFCLIENT.ZQZ";
+    CCFControleArqReplicacao control;
+};
+
+TEST_F(Replicacao, SelectsTheFilesOfEachKind) {
+    for (const char* name : {"CFSLDES0010.DAT", "CFSLDES0002.DAT", "CFSLDES0002.ZQZ"})
+        WriteTestFile(folder + name, "x");
+    std::vector<std::string> files;
+    ASSERT_EQ(control.GetArrayArquivos(0x1401, files), S_OK);
+    EXPECT_THAT(files, ElementsAre(folder + "CFEMPRES.DAT", folder + "CFFILIAL.DAT", folder + "CFSLDES0002.DAT",
+                                   folder + "CFSLDES0010.DAT", folder + "CFCTRES.DAT"));
+    ASSERT_EQ(control.GetArrayArquivos(FlagCadastro::Todos, files, true), S_OK);
+    EXPECT_EQ(files.size(), 34u);
+    EXPECT_EQ(files.back(), folder + "Transf/CFCONFIG.DAT");
+
+    EXPECT_TRUE(control.CompactarArquivos(FlagCadastro::Todos));
+    EXPECT_THAT(platform::ListFiles(folder, "*.ZQZ"), ElementsAre("CFSLDES0002.ZQZ", "CFSLDES0010.ZQZ"));
+    ASSERT_EQ(control.Inicializa("OUTRA", 1, 1), S_OK);
+    EXPECT_FALSE(control.CompactarArquivos(FlagCadastro::Todos));
+}
+
+TEST_F(Replicacao, ACopyExpandsToTheSameBytesHereAndWithGzip) {
+    for (const std::string& content : {std::string(), std::string(3'000'000, '\0') + "end"}) {
+        WriteTestFile(table, content);
+        ASSERT_TRUE(control.CompactarArquivos(FlagCadastro::Clientes));
+        WriteTestFile(table, "stale");
+        ASSERT_TRUE(control.DescompactarArquivo(copy));
+        EXPECT_TRUE(ReadFile(table) == content);
+    }
+
+    // gzip has its own inflater. Both formats wrap the same stream; gzip ends it with the CRC-32 and the length.
+    WriteTestFile(table, "123456789");
+    ASSERT_TRUE(control.CompactarArquivo(table));
+    const std::string stream = ReadFile(copy);
+    EXPECT_EQ(stream.substr(0, 2), "\x78\x9C");
+    EXPECT_EQ(stream.substr(stream.size() - 4), "\x09\x1E\x01\xDE");  // Adler-32
+    WriteTestFile(folder + "out.gz", std::string("\x1F\x8B\x08\0\0\0\0\0\0\x03", 10) +
+                                         stream.substr(2, stream.size() - 6) +
+                                         std::string("\x26\x39\xF4\xCB\x09\0\0\0", 8));
+    platform::Process("gzip", {"-d", folder + "out.gz"}).Wait();
+    EXPECT_EQ(ReadFile(folder + "out"), "123456789");
+}
+
+TEST_F(Replicacao, AFailureLeavesTheTargetAsItWas) {
+    WriteTestFile(table, std::string(1'000'000, 'a'));
+    ASSERT_TRUE(control.CompactarArquivo(table));
+    const std::string good = ReadFile(copy);
+    WriteTestFile(table, "current");
+    {
+        FailingWrites disk;
+        disk.FailWrite(1, {.lasting = true, .bytesWritten = 3});
+        EXPECT_FALSE(control.CompactarArquivos(FlagCadastro::Clientes));
+        EXPECT_FALSE(control.DescompactarArquivo(copy));
+        EXPECT_EQ(ReadFile(copy), good);
+    }
+    std::string wrongSum = good;
+    wrongSum.back() ^= 1;
+    for (const std::string& bad : {good.substr(0, good.size() / 2), wrongSum, std::string("junk"), std::string()}) {
+        WriteTestFile(copy, bad);
+        EXPECT_FALSE(control.DescompactarArquivo(copy));
+    }
+    EXPECT_EQ(ReadFile(table), "current");
+    EXPECT_THAT(platform::ListFiles(folder), ElementsAre("CFCLIENT.DAT", "CFCLIENT.ZQZ"));
+}
+
+TEST_F(Replicacao, OfSeveralCallersTheNewestCopyStays) {
+    std::mutex tableLock;
+    std::string content(100'000, 'a');
+    const auto changeAndCompress = [&] {
+        for (int i = 0; i < 5; ++i) {
+            {
+                const std::lock_guard lock(tableLock);
+                platform::ReplaceFile(table, content += 'b');
+            }
+            EXPECT_TRUE(control.CompactarArquivo(table));
+        }
+    };
+    std::vector<std::jthread> threads(4);
+    std::ranges::generate(threads, [&] { return std::jthread(changeAndCompress); });
+    threads.clear();
+    ASSERT_TRUE(control.DescompactarArquivo(copy));
+    EXPECT_EQ(SizeOf("CFCLIENT.DAT"), content.size());
+}
+
+}  // namespace
