@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/records/Blocos.h"
+
+// Frees the blocks of a record that the ERP's library filled, at every depth. The library makes each with new[] of the
+// type that the record's pointer names.
+template <class R>
+void LiberaBlocosERP(R& registro) {
+    [[maybe_unused]] const auto libera = [&](auto bloco) {
+        auto* elementos = std::exchange(registro.*bloco.ponteiro, nullptr);
+        const auto quantidade = std::exchange(registro.*bloco.contagem, 0);
+        if constexpr (std::is_class_v<std::remove_pointer_t<decltype(elementos)>>) {
+            for (size_t i = 0; elementos != nullptr && std::cmp_less(i, quantidade); ++i)
+                LiberaBlocosERP(elementos[i]);
+        }
+        delete[] elementos;
+    };
+    std::apply([&](auto... blocos) { (libera(blocos), ...); }, Blocos<R>::lista);
+}
+
+// A zeroed record for the ERP's library to fill. Whatever the library hangs on it is freed with it, whether the call
+// succeeded or not.
+template <class R>
+class CCFDonoERP {
+public:
+    CCFDonoERP() = default;
+    // For a record that the library answers in place. It must have no blocks.
+    explicit CCFDonoERP(const R& inicial) : m_registro(inicial) {}
+    CCFDonoERP(const CCFDonoERP&) = delete;
+    CCFDonoERP& operator=(const CCFDonoERP&) = delete;
+    ~CCFDonoERP() { LiberaBlocosERP(m_registro); }
+
+    R* Get() { return &m_registro; }
+    R* operator->() { return &m_registro; }
+
+private:
+    R m_registro{};
+};
