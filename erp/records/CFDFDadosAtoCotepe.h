@@ -74,7 +74,8 @@ static_assert(sizeof(REG_DFCF_DADOS_ATO_COTEPE_V08) == 128);
 template <>
 struct Blocos<REG_DFCF_DADOS_ATO_COTEPE_V08> {
     using R = REG_DFCF_DADOS_ATO_COTEPE_V08;
-    static constexpr std::tuple lista{Filhos{&R::QuantidadeContabilista, &R::ListaContabilista}, Filhos{&R::QuantidadeContribuinte, &R::ListaContribuinte}};
+    static constexpr std::tuple lista{Filhos{&R::QuantidadeContabilista, &R::ListaContabilista},
+                                      Filhos{&R::QuantidadeContribuinte, &R::ListaContribuinte}};
 };
 
 class CCFDFDadosAtoCotepe : public CCFDadosComBlocos<CCFDFDadosAtoCotepe, REG_DFCF_DADOS_ATO_COTEPE_V08> {
@@ -87,5 +88,6 @@ public:
     CF_LISTA(Contabilista, CCFDFDadosContabilista)
     CF_LISTA(Contribuinte, CCFDFDadosContribuinteSubstituto)
 
-    static constexpr std::tuple membros{Membro{&Dados::m_Contabilista, &Registro::ListaContabilista}, Membro{&Dados::m_Contribuinte, &Registro::ListaContribuinte}};
+    static constexpr std::tuple membros{Membro{&Dados::m_Contabilista, &Registro::ListaContabilista},
+                                        Membro{&Dados::m_Contribuinte, &Registro::ListaContribuinte}};
 };

@@ -55,7 +55,8 @@ struct Blocos<REG_DFCF_INICIALIZACAO_OUT_V09> {
     static constexpr std::tuple lista{Filhos{&R::QuantidadeControle, &R::ListaControle}};
 };
 
-class CCFDFDadosInicializacaoOut : public CCFDadosComBlocos<CCFDFDadosInicializacaoOut, REG_DFCF_INICIALIZACAO_OUT_V09> {
+class CCFDFDadosInicializacaoOut
+    : public CCFDadosComBlocos<CCFDFDadosInicializacaoOut, REG_DFCF_INICIALIZACAO_OUT_V09> {
 public:
     CF_OBJETO(CCFDFDadosInicializacaoOut)
     DF_CAMPO_TEXTO(RazaoSocial)

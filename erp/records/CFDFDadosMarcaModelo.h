@@ -17,7 +17,8 @@ static_assert(sizeof(REG_DFCF_MARCA_MODELO_V08) == 32);
 template <>
 struct Blocos<REG_DFCF_MARCA_MODELO_V08> {
     using R = REG_DFCF_MARCA_MODELO_V08;
-    static constexpr std::tuple lista{Texto{&R::QtdBytesCodigo, &R::Codigo}, Texto{&R::QtdBytesDescricao, &R::Descricao}};
+    static constexpr std::tuple lista{Texto{&R::QtdBytesCodigo, &R::Codigo},
+                                      Texto{&R::QtdBytesDescricao, &R::Descricao}};
 };
 
 class CCFDFDadosMarcaModelo : public CCFDadosComBlocos<CCFDFDadosMarcaModelo, REG_DFCF_MARCA_MODELO_V08> {
@@ -28,5 +29,6 @@ public:
     CF_TEXTO(Codigo)
     CF_TEXTO(Descricao)
 
-    static constexpr std::tuple membros{Membro{&Dados::m_Codigo, &Registro::Codigo}, Membro{&Dados::m_Descricao, &Registro::Descricao}};
+    static constexpr std::tuple membros{Membro{&Dados::m_Codigo, &Registro::Codigo},
+                                        Membro{&Dados::m_Descricao, &Registro::Descricao}};
 };

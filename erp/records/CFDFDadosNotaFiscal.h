@@ -308,7 +308,10 @@ static_assert(sizeof(REG_DFCF_FT_NOTA_FISCAL_V10) == 1016);
 template <>
 struct Blocos<REG_DFCF_FT_NOTA_FISCAL_V10> {
     using R = REG_DFCF_FT_NOTA_FISCAL_V10;
-    static constexpr std::tuple lista{Filhos{&R::QuantidadeProduto, &R::ListaProduto}, Filhos{&R::QuantidadeServico, &R::ListaServico}, Filhos{&R::QuantidadeFatura, &R::ListaFatura}, Filhos{&R::QuantidadeMensagemNFe, &R::ListaMensagemNFe}, Filhos{&R::QuantidadeBytesDANFE, &R::ListaBytesDANFE}};
+    static constexpr std::tuple lista{
+        Filhos{&R::QuantidadeProduto, &R::ListaProduto}, Filhos{&R::QuantidadeServico, &R::ListaServico},
+        Filhos{&R::QuantidadeFatura, &R::ListaFatura}, Filhos{&R::QuantidadeMensagemNFe, &R::ListaMensagemNFe},
+        Filhos{&R::QuantidadeBytesDANFE, &R::ListaBytesDANFE}};
 };
 
 class CCFDFDadosNotaFiscal : public CCFDadosComBlocos<CCFDFDadosNotaFiscal, REG_DFCF_FT_NOTA_FISCAL_V10> {
@@ -419,5 +422,8 @@ public:
     CF_LISTA(MensagemNFe, CCFDFDadosNotaFiscalMensagemNFe)
     CF_LISTA(BytesDANFE, uint8_t)
 
-    static constexpr std::tuple membros{Membro{&Dados::m_Produto, &Registro::ListaProduto}, Membro{&Dados::m_Servico, &Registro::ListaServico}, Membro{&Dados::m_Fatura, &Registro::ListaFatura}, Membro{&Dados::m_MensagemNFe, &Registro::ListaMensagemNFe}, Membro{&Dados::m_BytesDANFE, &Registro::ListaBytesDANFE}};
+    static constexpr std::tuple membros{
+        Membro{&Dados::m_Produto, &Registro::ListaProduto}, Membro{&Dados::m_Servico, &Registro::ListaServico},
+        Membro{&Dados::m_Fatura, &Registro::ListaFatura}, Membro{&Dados::m_MensagemNFe, &Registro::ListaMensagemNFe},
+        Membro{&Dados::m_BytesDANFE, &Registro::ListaBytesDANFE}};
 };

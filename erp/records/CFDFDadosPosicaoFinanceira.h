@@ -42,7 +42,8 @@ struct Blocos<REG_DFCF_POSICAO_FINANCEIRA_V09> {
     static constexpr std::tuple lista{Filhos{&R::QuantidadeTitulo, &R::ListaTitulo}};
 };
 
-class CCFDFDadosPosicaoFinanceira : public CCFDadosComBlocos<CCFDFDadosPosicaoFinanceira, REG_DFCF_POSICAO_FINANCEIRA_V09> {
+class CCFDFDadosPosicaoFinanceira
+    : public CCFDadosComBlocos<CCFDFDadosPosicaoFinanceira, REG_DFCF_POSICAO_FINANCEIRA_V09> {
 public:
     CF_OBJETO(CCFDFDadosPosicaoFinanceira)
     DF_CAMPO(VlrLimiteCredito)

@@ -250,7 +250,16 @@ static_assert(sizeof(REG_DFCF_PRODUTO_SERVICO_V09) == 328);
 template <>
 struct Blocos<REG_DFCF_PRODUTO_SERVICO_V09> {
     using R = REG_DFCF_PRODUTO_SERVICO_V09;
-    static constexpr std::tuple lista{Texto{&R::QtdBytesNomeProdutoServico, &R::NomeProdutoServico}, Filhos{&R::QuantidadeGrade, &R::ListaGrade}, Filhos{&R::QuantidadeICMS, &R::ListaICMS}, Filhos{&R::QuantidadeISS, &R::ListaISS}, Filhos{&R::QuantidadeIPI, &R::ListaIPI}, Filhos{&R::QuantidadePIS, &R::ListaPIS}, Filhos{&R::QuantidadeCOFINS, &R::ListaCOFINS}, Filhos{&R::QuantidadeComposicao, &R::ListaComposicao}, Filhos{&R::QuantidadeInfoFiscal, &R::ListaInfoFiscal}, Filhos{&R::QuantidadeInfoExtra, &R::ListaInfoExtra}};
+    static constexpr std::tuple lista{Texto{&R::QtdBytesNomeProdutoServico, &R::NomeProdutoServico},
+                                      Filhos{&R::QuantidadeGrade, &R::ListaGrade},
+                                      Filhos{&R::QuantidadeICMS, &R::ListaICMS},
+                                      Filhos{&R::QuantidadeISS, &R::ListaISS},
+                                      Filhos{&R::QuantidadeIPI, &R::ListaIPI},
+                                      Filhos{&R::QuantidadePIS, &R::ListaPIS},
+                                      Filhos{&R::QuantidadeCOFINS, &R::ListaCOFINS},
+                                      Filhos{&R::QuantidadeComposicao, &R::ListaComposicao},
+                                      Filhos{&R::QuantidadeInfoFiscal, &R::ListaInfoFiscal},
+                                      Filhos{&R::QuantidadeInfoExtra, &R::ListaInfoExtra}};
 };
 
 class CCFDFDadosProdutoServico : public CCFDadosComBlocos<CCFDFDadosProdutoServico, REG_DFCF_PRODUTO_SERVICO_V09> {
@@ -292,5 +301,14 @@ public:
     CF_LISTA(InfoFiscal, CCFDFDadosProdutoServicoInfoFiscal)
     CF_LISTA(InfoExtra, CCFDFDadosProdutoServicoInfoExtra)
 
-    static constexpr std::tuple membros{Membro{&Dados::m_NomeProdutoServico, &Registro::NomeProdutoServico}, Membro{&Dados::m_Grade, &Registro::ListaGrade}, Membro{&Dados::m_ICMS, &Registro::ListaICMS}, Membro{&Dados::m_ISS, &Registro::ListaISS}, Membro{&Dados::m_IPI, &Registro::ListaIPI}, Membro{&Dados::m_PIS, &Registro::ListaPIS}, Membro{&Dados::m_COFINS, &Registro::ListaCOFINS}, Membro{&Dados::m_Composicao, &Registro::ListaComposicao}, Membro{&Dados::m_InfoFiscal, &Registro::ListaInfoFiscal}, Membro{&Dados::m_InfoExtra, &Registro::ListaInfoExtra}};
+    static constexpr std::tuple membros{Membro{&Dados::m_NomeProdutoServico, &Registro::NomeProdutoServico},
+                                        Membro{&Dados::m_Grade, &Registro::ListaGrade},
+                                        Membro{&Dados::m_ICMS, &Registro::ListaICMS},
+                                        Membro{&Dados::m_ISS, &Registro::ListaISS},
+                                        Membro{&Dados::m_IPI, &Registro::ListaIPI},
+                                        Membro{&Dados::m_PIS, &Registro::ListaPIS},
+                                        Membro{&Dados::m_COFINS, &Registro::ListaCOFINS},
+                                        Membro{&Dados::m_Composicao, &Registro::ListaComposicao},
+                                        Membro{&Dados::m_InfoFiscal, &Registro::ListaInfoFiscal},
+                                        Membro{&Dados::m_InfoExtra, &Registro::ListaInfoExtra}};
 };

@@ -119,7 +119,8 @@ struct REG_DFCF_FILTRO_LIMITE_CREDITO_V08 {
 static_assert(sizeof(REG_DFCF_FILTRO_LIMITE_CREDITO_V08) == 96);
 
 // Customers, products and services are read in batches, numbered from 0, of that many keys of the list that is sent.
-inline constexpr uint32_t kChavesPorLoteERP = 10'000;
+inline constexpr uint32_t kClientesPorLoteERP = 10'000;
+inline constexpr uint32_t kProdutosPorLoteERP = 5'000;
 
 // The size of the buffer in which the library names a file that it has printed to.
 inline constexpr size_t kBytesPathERP = 260;
