@@ -4,7 +4,7 @@
 
 // A customer, or a supplier.
 struct REG_DFCF_CLIENTE_V08 {
-    CURRENCY DescontoSugerido;  // percent; negative for a surcharge
+    CURRENCY DescontoSugerido;  // positive: an amount; negative: a percentage
     uint32_t PonteiroCliente;
     uint32_t PonteiroTabPrecoProduto;
     uint32_t PonteiroTabPrecoServico;

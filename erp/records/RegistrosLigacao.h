@@ -124,3 +124,11 @@ inline constexpr uint32_t kProdutosPorLoteERP = 5'000;
 
 // The size of the buffer in which the library names a file that it has printed to.
 inline constexpr size_t kBytesPathERP = 260;
+
+// What is being told to the ERP about a fiscal printer.
+namespace ModoGravacaoECF {
+enum : uint32_t {
+    NumeroSerial = 2,  // the serial number that was read from the printer
+    Informacoes = 3,   // also its till number, brand and model
+};
+}
