@@ -510,8 +510,8 @@ bool CConexaoTalvo::IntegraCupomFiscal(const REG_DF_LISTA_CUPOM_V09* cupons, REG
 
 bool CConexaoTalvo::GeraArquivoConvenio5795(const REG_DFCF_LISTA_MAPA_RESUMO_V09* mapas,
                                             const REG_DF_LISTA_CUPOM_V09* cupons,
-                                            const REG_DFCF_CONVENIO_5795_V09* parametros,
-                                            REG_DFCF_LISTA<char>* arquivo, CCFDadosErro* erro) {
+                                            const REG_DFCF_CONVENIO_5795_V09* parametros, REG_DFCF_LISTA<char>* arquivo,
+                                            CCFDadosErro* erro) {
     return Chama(PONTO(DFCF_INTEGRACAO_GeraArquivoConvenio5795_V09, Msg::ERPSemConvenio5795, Direto), erro, mapas,
                  cupons, parametros, arquivo);
 }
