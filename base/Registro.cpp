@@ -60,6 +60,10 @@ std::string GetChaveSistema(TipoSistema sistema) {
     return Subchave(GetNomeSistema(sistema));
 }
 
+std::string GetPathArquivoRegistro() {
+    return platform::PathInRoot(kArquivoRegistro);
+}
+
 std::string GetChaveEmpresas() {
     return Subchave("Empresas");
 }

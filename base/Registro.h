@@ -32,6 +32,9 @@ std::string GetChaveSistema(TipoSistema sistema);
 std::string GetChaveEmpresas();
 std::string GetChaveEmpresa(std::string_view empresa);
 
+// The file of this machine's registry; empty without an installation root.
+std::string GetPathArquivoRegistro();
+
 // One key of one machine. A machine that can't be reached reads as if it had no keys.
 class CCFChaveRegistro {
 public:

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "data/access/Argumentos.h"
+#include "data/access/CFAcessoBase.h"
+#include "data/access/remote/Parametros.h"
+
+// The frame of every facade operation, on either road. Only the facade's source files use it:
+//
+//     HRESULT CCFAcesso::GravaAviso(uint32_t filial, const CCFDadosAviso* dados) {
+//         return Operacao().SoRemota(Msg::GravaAvisoSoNoServidor).Chama<&CServidorAviso::Grava>(filial, dados);
+//     }
+//
+// Argumentos.h says what may be passed for each kind of parameter.
+class CCFOperacao {
+public:
+    // Clears *erro. `acesso` is null on a facade that is not connected.
+    CCFOperacao(CCFAcessoBase* acesso, bool local, CCFDadosErro* erro);
+
+    // The other road refuses the operation with this message, and touches no argument.
+    CCFOperacao& SoRemota(NumeroMensagem recusa) { return m_local ? Recusa(recusa) : *this; }
+    CCFOperacao& SoLocal(NumeroMensagem recusa) { return m_local ? *this : Recusa(recusa); }
+    bool Recusada() const { return m_recusada; }
+
+    CCFOperacao& SemInicializa();
+    // Which results are successes, where that is not "any that is not negative".
+    CCFOperacao& ComSucesso(bool (*ehSucesso)(HRESULT));
+    // The service's number in a failure, where it is not that of the service called.
+    CCFOperacao& ComCodigoServidor(uint32_t codigoServidor);
+
+    template <auto Funcao, class... A>
+    HRESULT Chama(A&&... argumentos) {
+        return m_recusada ? S_OK : ChamaMetodo<Funcao>(Funcao, argumentos...);
+    }
+
+    // Stores a failure of the operation's own steps, and returns it.
+    HRESULT Falhou(HRESULT hr, uint32_t codigoServidor);
+    // After a call that filled `erro`: its number, field, kind and text become the caller's. Returns the result.
+    HRESULT ComErroDoServico(HRESULT hr, const _REG_CF_RETORNO_ERROPS& erro);
+
+private:
+    template <auto Funcao, class S, class... P, class... A>
+    HRESULT ChamaMetodo(HRESULT (S::*)(P...), A&... argumentos) {
+        static_assert(sizeof...(P) == sizeof...(A));
+        return [&]<size_t... I>(std::index_sequence<I...>) {
+            [[maybe_unused]] detalhe::Contexto contexto;
+            detalhe::EmOrdem<detalhe::Numerado<I, detalhe::Argumento<P, A>>...> todos{{{argumentos, contexto}}...};
+            const HRESULT hr = Executa<Funcao, S, P...>(detalhe::Item<I>(todos).Passa()...);
+            (detalhe::Item<I>(todos).Conclui(hr == S_OK), ...);
+            return hr;
+        }
+        (std::index_sequence_for<P...>());
+    }
+
+    template <auto Funcao, class S, class... P>
+    HRESULT Executa(P... parametros) {
+        const DescricaoServico servico{InterfaceDe<S>::classe, &Cria<S>};
+        const DestinoOperacao destino = GetDestino(servico);
+        if (destino.servidor != nullptr)
+            return Julga((static_cast<S*>(destino.servidor)->*Funcao)(parametros...), servico);
+        if (destino.objeto == nullptr)
+            return m_erro->GetHr();
+
+        constexpr MetodoRemoto metodo = BuscaMetodo<Funcao>(typename InterfaceDe<S>::Metodos());
+        if constexpr (metodo.numero == 0)
+            return Julga(E_NOTIMPL, servico);
+        else
+            return Julga(ChamaRemoto<P...>(*destino.objeto, metodo, parametros...), servico);
+    }
+
+    template <class S>
+    static std::unique_ptr<CServidor> Cria() {
+        return std::make_unique<S>();
+    }
+
+    CCFOperacao& Recusa(NumeroMensagem recusa);
+    DestinoOperacao GetDestino(const DescricaoServico& servico);
+    HRESULT Julga(HRESULT hr, const DescricaoServico& servico);
+
+    CCFAcessoBase* m_acesso;
+    bool m_local;
+    CCFDadosErro* m_erro;
+    bool m_recusada = false;
+    Partida m_partida = Partida::Inicializa;
+    bool (*m_ehSucesso)(HRESULT) = Succeeded;
+    uint32_t m_codigoServidor = 0;
+};

@@ -1,0 +1,93 @@
+#include "data/access/CFServidores.h"
+
+#include "base/Trace.h"
+#include "data/access/remote/CFObjetoRemoto.h"
+#include "data/services/Servidor.h"
+
+namespace {
+
+std::nullptr_t Falhou(CCFDadosErro& erro, HRESULT hr, const ClasseHost& classe) {
+    erro.SetHr(hr);
+    erro.SetCodigoServidor(classe.codigoServidor);
+    return nullptr;
+}
+
+}  // namespace
+
+CCFServidoresLocais::CCFServidoresLocais() = default;
+CCFServidoresLocais::~CCFServidoresLocais() = default;
+
+HRESULT CCFServidoresLocais::OnFinaliza() {
+    m_servidores.clear();
+    m_ultimoErro.Limpar();
+    return S_OK;
+}
+
+CServidor* CCFServidoresLocais::GetServidor(const DescricaoServico& servico, Partida partida) {
+    m_ultimoErro.Limpar();
+    std::unique_ptr<CServidor>& servidor = m_servidores[servico.classe.codigoServidor];
+    if (servidor == nullptr) {
+        servidor = servico.cria();
+        servidor->SetBaseLocal(m_baseLocal);
+    }
+    if (partida == Partida::Inicializa && !servidor->EstaInicializado()) {
+        if (const HRESULT hr = servidor->Inicializa(GetDadosInicializa().GetDados()); Failed(hr))
+            return Falhou(m_ultimoErro, hr, servico.classe);
+    }
+    return servidor.get();
+}
+
+CCFServidores::CCFServidores() = default;
+CCFServidores::~CCFServidores() = default;
+
+HRESULT CCFServidores::OnFinaliza() {
+    ReleaseInterfaces();
+    m_ultimoErro.Limpar();
+    return S_OK;
+}
+
+void CCFServidores::ReleaseInterfaces() {
+    m_interfaces.clear();
+}
+
+CCFObjetoRemoto* CCFServidores::GetInterface(const ClasseHost& classe, Partida partida) {
+    m_ultimoErro.Limpar();
+    Interface& interface = m_interfaces[classe.codigoServidor];
+    if (const HRESULT hr = Prepara(classe, partida, interface); Failed(hr))
+        return Falhou(m_ultimoErro, hr, classe);
+    return interface.objeto.get();
+}
+
+HRESULT CCFServidores::Prepara(const ClasseHost& classe, Partida partida, Interface& interface) const {
+    // The ERP connection is the first thing that a program opens, so its steps are the ones that support asks for.
+    const bool rastreia = &classe == &kZQCF_ConexaoTalvo && partida == Partida::Inicializa && TraceEstaLigado();
+    const auto rastro = [&](std::string_view formato, auto... valores) {
+        if (rastreia)
+            GravaTrace(formato, valores...);
+    };
+
+    rastro("Início GetIConexaoTalvo");
+    if (interface.objeto == nullptr) {
+        rastro("Chamada CoCreateInstance GetIConexaoTalvo");
+        const HRESULT hr = CFCoCreateInstance(classe.clsid, classe.iid, &interface.objeto);
+        rastro("Retorno CoCreateInstance GetIConexaoTalvo: %d", hr);
+        if (Failed(hr)) {
+            rastro("Retorno erro CoCreateInstance GetIConexaoTalvo");
+            return hr;
+        }
+    }
+    rastro("Interface instanciada GetIConexaoTalvo: %d", interface.objeto->GetNumero());
+
+    if (partida == Partida::Inicializa && !interface.inicializada && EstaInicializado()) {
+        rastro("Chamada Inicializa GetIConexaoTalvo");
+        const HRESULT hr = interface.objeto->Inicializa(GetDadosInicializa().GetDados());
+        rastro("Retorno Inicializa GetIConexaoTalvo: %d", hr);
+        if (Failed(hr)) {
+            rastro("Retorno erro Inicializa GetIConexaoTalvo");
+            return hr;
+        }
+        interface.inicializada = true;
+    }
+    rastro("Retorno sucesso GetIConexaoTalvo");
+    return S_OK;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+// How a service is described to the facade and to the host. Each service has one header, IZQCF_<Name>.h, that lists
+// its methods with their numbers on the wire:
+//
+//     template <>
+//     struct InterfaceDe<CServidorAviso> {
+//         using S = CServidorAviso;
+//         static constexpr const ClasseHost& classe = kZQCF_Aviso;
+//         using Metodos = ListaMetodos<Metodo<3, &S::Grava>, Metodo<4, &S::Le>>;
+//     };
+//
+// Numbers 1 and 2 are Inicializa and Finaliza in every interface, and are not listed. What crosses follows from the
+// types of a method's parameters:
+//
+//     number, enumeration, bool     in
+//     std::string_view              in
+//     const R&                      in: a record, with its blocks
+//     std::span<const T>            in: records or numbers
+//     T*                            out: a record or a number. It arrives zeroed, and goes back on failure too
+//     std::span<T>                  out: as many zeroed elements as the input span before it
+//     std::vector<uint8_t>*         out: the content of a file
+//     R&                            in and out
+
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+#include "data/records/CFDadosErro.h"
+
+inline constexpr uint16_t kVersaoInterface = 11;
+inline constexpr uint16_t kMetodoInicializa = 1;
+inline constexpr uint16_t kMetodoFinaliza = 2;
+
+// The identity of one of the host's classes and of its one interface.
+struct ClasseHost {
+    std::string_view nome;
+    std::string_view clsid;
+    std::string_view iid;
+    uint32_t codigoServidor;
+};
+
+inline constexpr ClasseHost kZQCF_Mestre{"ZQCF_Mestre", "{9B4922F5-5233-45D5-AA11-C40B5955A29A}",
+                                         "{12BA55FF-EC27-4AFF-AC91-BAA80DB7BEDA}", CodigoServidor::Mestre};
+inline constexpr ClasseHost kZQCF_Log{"ZQCF_Log", "{9B65C049-9B8A-4CAB-A64B-48E8D979C616}",
+                                      "{668DCC6E-320F-4AE4-8571-1555048B3E01}", 0};
+inline constexpr ClasseHost kZQCF_ConexaoTalvo{"ZQCF_ConexaoTalvo", "{02976E09-068E-46A5-94EC-014EF6A019C8}",
+                                               "{790822E0-4FC4-4B21-8B67-A6443F740EF2}", CodigoServidor::ConexaoTalvo};
+inline constexpr ClasseHost kZQCF_CupomFiscal{"ZQCF_CupomFiscal", "{2F3F0460-A5AC-42B3-83C3-32CB6C863F00}",
+                                              "{233826A9-0EEA-410E-9642-8271E7C12BD2}", CodigoServidor::CupomFiscal};
+inline constexpr ClasseHost kZQCF_MapaResumo{"ZQCF_MapaResumo", "{1F7BDDEC-A5E9-4708-84F7-D1551A444C2D}",
+                                             "{4D6B74AA-6053-4255-84A1-E5D888DCE911}", CodigoServidor::MapaResumo};
+inline constexpr ClasseHost kZQCF_PVDAV{"ZQCF_PVDAV", "{C571CF5C-EE57-4C00-82C1-DD33E8C8CCB4}",
+                                        "{3DD43FB6-028E-4ED3-86B6-FCAA4E340A82}", CodigoServidor::PVDAV};
+inline constexpr ClasseHost kZQCF_Relatorios{"ZQCF_Relatorios", "{E243ED48-5829-4F82-B853-427DAC7185B4}",
+                                             "{A34037D1-6FD3-40CF-824F-17A1068F795D}", CodigoServidor::Relatorios};
+inline constexpr ClasseHost kZQCF_Integracao{"ZQCF_Integracao", "{33B91708-1C39-4629-8A30-CA23D3DFCDFB}",
+                                             "{7CCC9D5E-1238-4B6B-BCAE-005FF75FB2B1}", CodigoServidor::Integracao};
+
+inline constexpr const ClasseHost* kClassesHost[] = {
+    &kZQCF_ConexaoTalvo, &kZQCF_CupomFiscal, &kZQCF_Integracao, &kZQCF_Log,
+    &kZQCF_MapaResumo,   &kZQCF_Mestre,      &kZQCF_PVDAV,      &kZQCF_Relatorios,
+};
+
+// A method that may be called before Inicializa, and so has the host test the interface version itself.
+inline constexpr bool kComVersao = true;
+
+template <uint16_t Numero, auto Funcao, bool ComVersao = false>
+struct Metodo {};
+
+template <class... Metodos>
+struct ListaMetodos {};
+
+template <class Servico>
+struct InterfaceDe;
+
+// A method as the wire knows it; number 0 is one that only the in-process road has.
+struct MetodoRemoto {
+    uint16_t numero = 0;
+    bool comVersao = false;
+};
+
+template <auto Funcao, uint16_t... Numeros, auto... Funcoes, bool... ComVersao>
+consteval MetodoRemoto BuscaMetodo(ListaMetodos<Metodo<Numeros, Funcoes, ComVersao>...>) {
+    MetodoRemoto metodo;
+    ((std::is_same_v<Metodo<0, Funcao>, Metodo<0, Funcoes>> ? void(metodo = {Numeros, ComVersao}) : void()), ...);
+    return metodo;
+}

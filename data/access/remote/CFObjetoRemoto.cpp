@@ -1,0 +1,93 @@
+#include "data/access/remote/CFObjetoRemoto.h"
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "base/Trace.h"
+#include "data/access/remote/Parametros.h"
+#include "data/access/remote/Transporte.h"
+#include "platform/Process.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ObjetoNoFluxo : public CCFObjetoRemoto {
+public:
+    explicit ObjetoNoFluxo(std::unique_ptr<CCFFluxo> fluxo) : m_fluxo(std::move(fluxo)) {}
+
+    HRESULT Troca(const std::string& pedido, std::string* resposta) override {
+        return m_fluxo->Envia(pedido) && m_fluxo->Recebe(resposta) ? S_OK : RPC_S_SERVER_UNAVAILABLE;
+    }
+    uint32_t GetNumero() const override { return m_numero; }
+
+private:
+    static inline std::atomic<uint32_t> s_ultimoNumero = 0;
+
+    const std::unique_ptr<CCFFluxo> m_fluxo;
+    const uint32_t m_numero = ++s_ultimoNumero;
+};
+
+// The first message of a stream names the class and the interface; its reply is the result of the creation.
+HRESULT Ativa(const ConfiguracaoHost& configuracao, std::string_view clsid, std::string_view iid,
+              std::unique_ptr<CCFObjetoRemoto>* objeto) {
+    auto novo = std::make_unique<ObjetoNoFluxo>(AbreFluxo(configuracao));
+    CCFEscritorMensagem pedido;
+    EscreveSequencia(pedido, clsid.data(), clsid.size());
+    EscreveSequencia(pedido, iid.data(), iid.size());
+    CF_RETORNA_SE_FALHA(detalhe::ConcluiPedido(*novo, pedido, [](CCFLeitorMensagem&) {}));
+    *objeto = std::move(novo);
+    return S_OK;
+}
+
+// A host that finds another one running, or still ending, leaves at once with 0; it is then started again until one of
+// them answers. The wait is for another process, so it is on the machine's own clock.
+HRESULT IniciaHostEAtiva(const ConfiguracaoHost& configuracao, std::string_view clsid, std::string_view iid,
+                         std::unique_ptr<CCFObjetoRemoto>* objeto) {
+    const std::string programa = GetProgramaHost(clsid);
+    if (programa.empty())
+        return REGDB_E_CLASSNOTREG;
+
+    std::optional<platform::Process> host;
+    const auto limite = std::chrono::steady_clock::now() + 30s;
+    for (auto pausa = 5ms; std::chrono::steady_clock::now() < limite; pausa = std::min(pausa + 5ms, 100ms)) {
+        const std::optional<int> saida = host ? host->TryWait() : 0;
+        if (saida.value_or(0) != 0)
+            break;
+        if (saida)
+            host.emplace(programa, std::vector{std::string(kArgumentoIniciadoPorCliente)},
+                         platform::ProcessOptions{.folder = "/", .detached = true});
+        std::this_thread::sleep_for(pausa);
+        if (const HRESULT hr = Ativa(configuracao, clsid, iid, objeto); hr != RPC_S_SERVER_UNAVAILABLE)
+            return hr;
+    }
+    return CO_E_SERVER_EXEC_FAILURE;
+}
+
+HRESULT Cria(std::string_view clsid, std::string_view iid, std::unique_ptr<CCFObjetoRemoto>* objeto) {
+    try {
+        const ConfiguracaoHost configuracao = LeConfiguracaoHost();
+        const HRESULT hr = Ativa(configuracao, clsid, iid, objeto);
+        if (hr != RPC_S_SERVER_UNAVAILABLE || !configuracao.servidor.empty())
+            return hr;
+        return IniciaHostEAtiva(configuracao, clsid, iid, objeto);
+    } catch (const platform::FileError& erro) {
+        GravaTrace("%s", erro.what());
+        return erro.Result();
+    }
+}
+
+}  // namespace
+
+HRESULT CFCoCreateInstance(std::string_view clsid, std::string_view iid, std::unique_ptr<CCFObjetoRemoto>* objeto) {
+    GravaTrace("Início CFCoCreateInstance");
+    GravaTrace("Chamada CoCreateInstanceEx CFCoCreateInstance");
+    const HRESULT hr = Cria(clsid, iid, objeto);
+    GravaTrace("Retorno CoCreateInstanceEx CFCoCreateInstance: %d", hr);
+    if (Succeeded(hr))
+        GravaTrace("Interface instanciada CFCoCreateInstance: %d", (*objeto)->GetNumero());
+    GravaTrace("Retorno CFCoCreateInstance: %d", hr);
+    return hr;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/CFDadosInicializa.h"
+#include "data/access/Interface.h"
+
+// Failures of the road to the host, as opposed to those of a service.
+inline constexpr HRESULT REGDB_E_CLASSNOTREG = MakeResult(0x80040154);
+inline constexpr HRESULT CO_E_SERVER_EXEC_FAILURE = MakeResult(0x80080005);
+inline constexpr HRESULT RPC_E_DISCONNECTED = MakeResult(0x80010108);
+inline constexpr HRESULT RPC_S_SERVER_UNAVAILABLE = ResultFromSystemError(1722);
+inline constexpr HRESULT RPC_S_PROCNUM_OUT_OF_RANGE = ResultFromSystemError(1745);
+inline constexpr HRESULT RPC_X_BAD_STUB_DATA = ResultFromSystemError(1783);
+
+// One object in the host, which lives until this one is destroyed or this process dies. For one thread at a time.
+// Nothing reconnects: once the host has gone, every call gives RPC_S_SERVER_UNAVAILABLE.
+class CCFObjetoRemoto {
+public:
+    virtual ~CCFObjetoRemoto() = default;
+
+    // Sends one request and waits, for as long as the host lives, for its reply. Parametros.h gives their forms.
+    virtual HRESULT Troca(const std::string& pedido, std::string* resposta) = 0;
+    // Tells this process's objects apart in the trace.
+    virtual uint32_t GetNumero() const = 0;
+
+    HRESULT Inicializa(const _REG_CF_INICIALIZAPS& registro, uint16_t versao = kVersaoInterface);
+    HRESULT Finaliza();
+};
+
+// Creates an object in the host that the settings name, first starting this machine's host if that is the one and it
+// is not running. *objeto is untouched on failure.
+HRESULT CFCoCreateInstance(std::string_view clsid, std::string_view iid, std::unique_ptr<CCFObjetoRemoto>* objeto);

@@ -1,0 +1,153 @@
+#pragma once
+
+// A call on the wire. The request is the method's number, the interface version where the method takes one, and each
+// input in order. The reply is the result, followed by each output if the service ran. Interface.h says which
+// parameters are which; Parametro<P> is both ends of one of them.
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "data/access/Argumentos.h"
+#include "data/access/Interface.h"
+#include "data/access/remote/CFObjetoRemoto.h"
+#include "data/records/Transmissao.h"
+
+// A run of bytes, preceded by its length.
+void EscreveSequencia(CCFEscritorMensagem& mensagem, const void* bytes, size_t quantidade);
+std::string_view LeSequencia(CCFLeitorMensagem& mensagem);
+
+// Throws CCFMensagemInvalida for a request whose answer could not be sent.
+void ExigeQueCaiba(size_t quantidade, size_t tamanho);
+
+namespace detalhe {
+
+struct SemEntrada {
+    template <class P>
+    static void Envia(CCFEscritorMensagem&, const P&) {}
+};
+
+struct SemSaida {
+    template <class P>
+    static void Recebe(CCFLeitorMensagem&, const P&) {}
+    void Responde(CCFEscritorMensagem&) {}
+};
+
+// The client calls Envia and Recebe. The host makes an object from the request, then calls Passa and Responde.
+template <class P>
+struct Parametro : SemSaida {
+    static_assert(std::is_integral_v<P> || std::is_enum_v<P>, "not a kind of parameter that can cross");
+    using NoFio = std::conditional_t<std::is_same_v<P, bool>, uint8_t, P>;
+
+    static void Envia(CCFEscritorMensagem& pedido, P valor) { pedido.Escreve<NoFio>(valor); }
+    Parametro(CCFLeitorMensagem& pedido, Contexto&) : m_valor(static_cast<P>(pedido.Le<NoFio>())) {}
+    P Passa() { return m_valor; }
+
+    P m_valor;
+};
+
+template <>
+struct Parametro<std::string_view> : SemSaida {
+    static void Envia(CCFEscritorMensagem& pedido, std::string_view texto) {
+        EscreveSequencia(pedido, texto.data(), texto.size());
+    }
+    Parametro(CCFLeitorMensagem& pedido, Contexto&) : m_valor(LeSequencia(pedido)) {}
+    std::string_view Passa() { return m_valor; }
+
+    std::string_view m_valor;
+};
+
+template <class R>
+struct Parametro<const R&> : SemSaida {
+    static void Envia(CCFEscritorMensagem& pedido, const R& registro) { pedido.Escreve(registro); }
+    Parametro(CCFLeitorMensagem& pedido, Contexto&) : m_valor(pedido.Le<R>()) {}
+    const R& Passa() { return m_valor; }
+
+    CCFDono<R> m_valor;
+};
+
+template <class R>
+struct Parametro<R&> {
+    static void Envia(CCFEscritorMensagem& pedido, const R& registro) { pedido.Escreve(registro); }
+    static void Recebe(CCFLeitorMensagem& resposta, R& registro) {
+        CCFDono<R> recebido = resposta.Le<R>();
+        LiberaBlocos(&registro);
+        recebido.Entrega(&registro);
+    }
+    Parametro(CCFLeitorMensagem& pedido, Contexto&) : m_valor(pedido.Le<R>()) {}
+    R& Passa() { return m_valor; }
+    void Responde(CCFEscritorMensagem& resposta) { resposta.Escreve<R>(m_valor); }
+
+    CCFDono<R> m_valor;
+};
+
+template <class T>
+struct Parametro<T*> : SemEntrada {
+    static void Recebe(CCFLeitorMensagem& resposta, T* saida) { resposta.Le(Descreve<T>(), saida, 1); }
+    Parametro(CCFLeitorMensagem&, Contexto&) {}
+    T* Passa() { return &m_valor; }
+    void Responde(CCFEscritorMensagem& resposta) { resposta.Escreve<T>(m_valor); }
+
+    std::conditional_t<std::is_class_v<T>, CCFDono<T>, T> m_valor{};
+};
+
+template <>
+struct Parametro<std::vector<uint8_t>*> : SemEntrada {
+    static void Recebe(CCFLeitorMensagem& resposta, std::vector<uint8_t>* saida) {
+        const std::string_view bytes = LeSequencia(resposta);
+        saida->assign(bytes.begin(), bytes.end());
+    }
+    Parametro(CCFLeitorMensagem&, Contexto&) {}
+    std::vector<uint8_t>* Passa() { return &m_valor; }
+    void Responde(CCFEscritorMensagem& resposta) { EscreveSequencia(resposta, m_valor.data(), m_valor.size()); }
+
+    std::vector<uint8_t> m_valor;
+};
+
+template <class T>
+struct Parametro<std::span<const T>> : SemSaida {
+    static void Envia(CCFEscritorMensagem& pedido, std::span<const T> lista) {
+        pedido.Escreve<uint64_t>(lista.size());
+        pedido.Escreve(Descreve<T>(), lista.data(), lista.size());
+    }
+    Parametro(CCFLeitorMensagem& pedido, Contexto& contexto) {
+        contexto.quantidade = pedido.Le<uint64_t>();
+        pedido.Exige(contexto.quantidade, sizeof(T));
+        pedido.Le(Descreve<T>(), m_valor.Cria(contexto.quantidade).data(), contexto.quantidade);
+    }
+    std::span<const T> Passa() { return m_valor.Todos(); }
+
+    Registros<T> m_valor;
+};
+
+template <class T>
+struct Parametro<std::span<T>> : SemEntrada {
+    static void Recebe(CCFLeitorMensagem& resposta, std::span<T> saida) {
+        resposta.Le(Descreve<T>(), saida.data(), saida.size());
+    }
+    Parametro(CCFLeitorMensagem&, Contexto& contexto) {
+        ExigeQueCaiba(contexto.quantidade, sizeof(T));
+        m_valor.Cria(contexto.quantidade);
+    }
+    std::span<T> Passa() { return m_valor.Todos(); }
+    void Responde(CCFEscritorMensagem& resposta) { resposta.Escreve(Descreve<T>(), Passa().data(), Passa().size()); }
+
+    Registros<T> m_valor;
+};
+
+CCFEscritorMensagem IniciaPedido(MetodoRemoto metodo, uint16_t versao = kVersaoInterface);
+HRESULT ConcluiPedido(CCFObjetoRemoto& objeto, CCFEscritorMensagem& pedido,
+                      const std::function<void(CCFLeitorMensagem&)>& leSaidas);
+
+}  // namespace detalhe
+
+// The outputs must arrive zeroed, and are the caller's to release whatever the result.
+template <class... P>
+HRESULT ChamaRemoto(CCFObjetoRemoto& objeto, MetodoRemoto metodo, std::type_identity_t<P>... parametros) {
+    CCFEscritorMensagem pedido = detalhe::IniciaPedido(metodo);
+    (detalhe::Parametro<P>::Envia(pedido, parametros), ...);
+    return detalhe::ConcluiPedido(objeto, pedido, [&]([[maybe_unused]] CCFLeitorMensagem& resposta) {
+        (detalhe::Parametro<P>::Recebe(resposta, parametros), ...);
+    });
+}

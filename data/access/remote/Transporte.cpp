@@ -1,0 +1,269 @@
+#include "data/access/remote/Transporte.h"
+
+#include <atomic>
+#include <list>
+#include <thread>
+
+#include <grpc/support/log.h>
+#include <grpcpp/generic/async_generic_service.h>
+#include <grpcpp/generic/generic_stub.h>
+#include <grpcpp/grpcpp.h>
+
+#include "base/Trace.h"
+#include "platform/FileSystem.h"
+#include "platform/Path.h"
+#include "platform/SocketFolder.h"
+
+namespace {
+
+constexpr const char* kMetodoObjeto = "/zqecf.PXHOST/Objeto";
+
+// A dead process closes its socket at once; the pings are for a machine or a cable that has gone. An idle client reads
+// its socket only every five seconds, so the answer to a ping is given longer than that.
+constexpr int kIntervaloPingMs = 5'000;
+constexpr int kEsperaPingMs = 15'000;
+constexpr int kEsperaConexaoMs = 5'000;
+
+constexpr std::pair<const char*, int> kArgumentosComuns[] = {
+    {GRPC_ARG_MAX_RECEIVE_MESSAGE_LENGTH, kMaiorMensagem},
+    {GRPC_ARG_KEEPALIVE_TIMEOUT_MS, kEsperaPingMs},
+    {GRPC_ARG_HTTP2_MAX_PINGS_WITHOUT_DATA, 0},
+    {GRPC_ARG_HTTP2_MAX_PING_STRIKES, 0},
+    {GRPC_ARG_HTTP2_BDP_PROBE, 0},
+    {GRPC_ARG_HTTP2_STREAM_LOOKAHEAD_BYTES, 4 << 20},
+};
+
+// Left to itself the library starts and stops its threads with every first and last channel, and logs to the terminal.
+void IniciaBiblioteca() {
+    [[maybe_unused]] static const bool iniciada = [] {
+        gpr_set_log_function([](gpr_log_func_args* linha) { GravaTrace("gRPC: %s", linha->message); });
+        grpc_init();
+        return true;
+    }();
+}
+
+std::string EnderecoLocal(const platform::SocketFolder& pasta) {
+    return "unix:" + pasta.Address(kSocketHost);
+}
+
+// Each stream has a queue of its own and one operation in flight, which makes the asynchronous interface a blocking one
+// without a hand-over between threads.
+class Fila {
+public:
+    ~Fila() {
+        m_fila.Shutdown();
+        for (void* marca = nullptr; m_fila.Next(&marca, &m_sucesso);) {
+        }
+    }
+
+    grpc::CompletionQueue* Get() { return &m_fila; }
+
+    bool Espera() {
+        void* marca = nullptr;
+        return m_fila.Next(&marca, &m_sucesso) && m_sucesso;
+    }
+
+    template <class Stream>
+    bool Envia(Stream& stream, const std::string& mensagem) {
+        const grpc::Slice fatia(mensagem);
+        stream.Write(grpc::ByteBuffer(&fatia, 1), this);
+        return Espera();
+    }
+
+    template <class Stream>
+    bool Recebe(Stream& stream, std::string* mensagem) {
+        grpc::ByteBuffer recebido;
+        stream.Read(&recebido, this);
+        std::vector<grpc::Slice> fatias;
+        if (!Espera() || !recebido.Dump(&fatias).ok())
+            return false;
+        mensagem->clear();
+        mensagem->reserve(recebido.Length());
+        for (const grpc::Slice& fatia : fatias)
+            mensagem->append(reinterpret_cast<const char*>(fatia.begin()), fatia.size());
+        return true;
+    }
+
+private:
+    grpc::CompletionQueue m_fila;
+    bool m_sucesso = false;
+};
+
+class FluxoCliente : public CCFFluxo {
+public:
+    explicit FluxoCliente(const ConfiguracaoHost& configuracao) : m_canal(AbreCanal(configuracao)) {
+        m_stream = grpc::GenericStub(m_canal).PrepareCall(&m_contexto, kMetodoObjeto, m_fila.Get());
+        m_stream->StartCall(&m_fila);
+        m_aberto = m_fila.Espera();
+    }
+
+    ~FluxoCliente() override {
+        m_contexto.TryCancel();
+        grpc::Status status;
+        m_stream->Finish(&status, &m_fila);
+        m_fila.Espera();
+    }
+
+    bool Envia(const std::string& mensagem) override {
+        return m_aberto = m_aberto && m_fila.Envia(*m_stream, mensagem);
+    }
+    bool Recebe(std::string* mensagem) override { return m_aberto = m_aberto && m_fila.Recebe(*m_stream, mensagem); }
+
+private:
+    std::shared_ptr<grpc::Channel> AbreCanal(const ConfiguracaoHost& configuracao) {
+        grpc::ChannelArguments argumentos;
+        for (const auto& [nome, valor] : kArgumentosComuns)
+            argumentos.SetInt(nome, valor);
+        argumentos.SetInt(GRPC_ARG_KEEPALIVE_TIME_MS, kIntervaloPingMs);
+        argumentos.SetInt(GRPC_ARG_MIN_RECONNECT_BACKOFF_MS, kEsperaConexaoMs);
+        // A connection of its own: a shared one would remember that the last host died, and wait before trying again.
+        argumentos.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);
+        argumentos.SetInt(GRPC_ARG_ENABLE_RETRIES, 0);
+        argumentos.SetInt(GRPC_ARG_ENABLE_HTTP_PROXY, 0);
+
+        if (configuracao.servidor.empty()) {
+            m_pasta.emplace(platform::PathInRoot(kPastaHost));
+            return grpc::CreateCustomChannel(EnderecoLocal(*m_pasta), grpc::InsecureChannelCredentials(), argumentos);
+        }
+        const grpc::SslCredentialsOptions tls{.pem_root_certs = platform::ReadFile(configuracao.autoridade),
+                                              .pem_private_key = platform::ReadFile(configuracao.chave),
+                                              .pem_cert_chain = platform::ReadFile(configuracao.certificado)};
+        // With no authority of ours the library would trust the system's.
+        if (tls.pem_root_certs.empty())
+            throw platform::FileError(platform::SystemError::EndOfFile, configuracao.autoridade, "arquivo vazio");
+        return grpc::CreateCustomChannel(configuracao.servidor, grpc::SslCredentials(tls), argumentos);
+    }
+
+    std::optional<platform::SocketFolder> m_pasta;
+    std::shared_ptr<grpc::Channel> m_canal;
+    Fila m_fila;
+    grpc::ClientContext m_contexto;
+    std::unique_ptr<grpc::GenericClientAsyncReaderWriter> m_stream;
+    bool m_aberto = false;
+};
+
+class FluxoServidor : public CCFFluxo {
+public:
+    // False when the server has been shut down.
+    bool Aceita(grpc::AsyncGenericService& servico, grpc::ServerCompletionQueue& chegadas) {
+        servico.RequestCall(&m_contexto, &m_stream, m_fila.Get(), &chegadas, this);
+        void* marca = nullptr;
+        bool chegou = false;
+        return chegadas.Next(&marca, &chegou) && chegou;
+    }
+
+    void Atende(const std::function<void(CCFFluxo&)>& atende) {
+        const bool conhecido = m_contexto.method() == kMetodoObjeto;
+        if (conhecido)
+            atende(*this);
+        m_stream.Finish(conhecido ? grpc::Status::OK : grpc::Status(grpc::StatusCode::UNIMPLEMENTED, ""), &m_fila);
+        m_fila.Espera();
+    }
+
+    bool Envia(const std::string& mensagem) override { return m_fila.Envia(m_stream, mensagem); }
+    bool Recebe(std::string* mensagem) override { return m_fila.Recebe(m_stream, mensagem); }
+
+private:
+    Fila m_fila;
+    grpc::GenericServerContext m_contexto;
+    grpc::GenericServerAsyncReaderWriter m_stream{&m_contexto};
+};
+
+class Escuta : public CCFEscuta {
+public:
+    explicit Escuta(std::function<void(CCFFluxo&)> atende) : m_atende(std::move(atende)) {}
+
+    ~Escuta() override {
+        if (m_servidor != nullptr)
+            m_servidor->Shutdown(std::chrono::system_clock::now());
+        if (m_recepcao.joinable())
+            m_recepcao.join();
+        m_atendimentos.clear();
+        if (m_chegadas != nullptr) {
+            m_chegadas->Shutdown();
+            bool sucesso = false;
+            for (void* marca = nullptr; m_chegadas->Next(&marca, &sucesso);) {
+            }
+        }
+        m_servidor.reset();
+    }
+
+    bool Inicia(const ConfiguracaoHost& configuracao) {
+        grpc::ServerBuilder construtor;
+        for (const auto& [nome, valor] : kArgumentosComuns)
+            construtor.AddChannelArgument(nome, valor);
+        construtor.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIME_MS, 6 * kIntervaloPingMs);
+        construtor.AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
+        construtor.AddListeningPort(EnderecoLocal(m_pasta), grpc::InsecureServerCredentials());
+        if (!configuracao.escuta.empty())
+            construtor.AddListeningPort(configuracao.escuta, CredenciaisMutuas(configuracao));
+        construtor.RegisterAsyncGenericService(&m_servico);
+        m_chegadas = construtor.AddCompletionQueue();
+
+        m_servidor = construtor.BuildAndStart();
+        if (m_servidor == nullptr)
+            return false;
+        m_pasta.Share(kSocketHost);
+        m_recepcao = std::thread([this] { Recebe(); });
+        return true;
+    }
+
+private:
+    struct Atendimento {
+        std::atomic<bool> terminou = false;
+        std::jthread thread;
+    };
+
+    static std::shared_ptr<grpc::ServerCredentials> CredenciaisMutuas(const ConfiguracaoHost& configuracao) {
+        grpc::SslServerCredentialsOptions tls(GRPC_SSL_REQUEST_AND_REQUIRE_CLIENT_CERTIFICATE_AND_VERIFY);
+        tls.pem_root_certs = platform::ReadFile(configuracao.autoridade);
+        tls.pem_key_cert_pairs.push_back(
+            {platform::ReadFile(configuracao.chave), platform::ReadFile(configuracao.certificado)});
+        return grpc::SslServerCredentials(tls);
+    }
+
+    void Recebe() {
+        for (;;) {
+            auto fluxo = std::make_unique<FluxoServidor>();
+            if (!fluxo->Aceita(m_servico, *m_chegadas))
+                return;
+            m_atendimentos.remove_if([](const Atendimento& atendimento) { return atendimento.terminou.load(); });
+            Despacha(std::move(fluxo));
+        }
+    }
+
+    void Despacha(std::unique_ptr<FluxoServidor> fluxo) {
+        Atendimento& atendimento = m_atendimentos.emplace_back();
+        try {
+            atendimento.thread = std::jthread([this, &atendimento, fluxo = std::move(fluxo)]() mutable {
+                fluxo->Atende(m_atende);
+                fluxo.reset();
+                atendimento.terminou = true;
+            });
+        } catch (const std::system_error&) {
+            // Out of threads: this client finds its stream closed, and those already being served go on.
+            atendimento.terminou = true;
+        }
+    }
+
+    const std::function<void(CCFFluxo&)> m_atende;
+    const platform::SocketFolder m_pasta{platform::PathInRoot(kPastaHost)};
+    grpc::AsyncGenericService m_servico;
+    std::unique_ptr<grpc::ServerCompletionQueue> m_chegadas;
+    std::unique_ptr<grpc::Server> m_servidor;
+    std::thread m_recepcao;
+    std::list<Atendimento> m_atendimentos;
+};
+
+}  // namespace
+
+std::unique_ptr<CCFFluxo> AbreFluxo(const ConfiguracaoHost& configuracao) {
+    IniciaBiblioteca();
+    return std::make_unique<FluxoCliente>(configuracao);
+}
+
+std::unique_ptr<CCFEscuta> IniciaEscuta(const ConfiguracaoHost& configuracao, std::function<void(CCFFluxo&)> atende) {
+    IniciaBiblioteca();
+    auto escuta = std::make_unique<Escuta>(std::move(atende));
+    return escuta->Inicia(configuracao) ? std::move(escuta) : nullptr;
+}

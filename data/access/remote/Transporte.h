@@ -1,0 +1,36 @@
+#pragma once
+
+// Streams of whole messages between a client and the host, on gRPC. Each stream is one object's life.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "data/access/remote/RegistroHost.h"
+
+// The most that one message may hold. A whole table file or product list has to fit.
+inline constexpr size_t kMaiorMensagem = size_t{512} << 20;
+
+// For one thread at a time. Both calls wait, and are false once the stream has ended or its peer has died.
+class CCFFluxo {
+public:
+    virtual ~CCFFluxo() = default;
+
+    virtual bool Envia(const std::string& mensagem) = 0;
+    virtual bool Recebe(std::string* mensagem) = 0;
+};
+
+// A stream to the host that the settings name. A host that is not there shows in its first use.
+// Throws FileError when the socket's folder or a certificate cannot be read.
+std::unique_ptr<CCFFluxo> AbreFluxo(const ConfiguracaoHost& configuracao);
+
+// Accepts streams until it is destroyed, which ends those still open and waits for their threads.
+class CCFEscuta {
+public:
+    virtual ~CCFEscuta() = default;
+};
+
+// Listens on the installation's socket and, when the settings say so, on TCP with mutual TLS. `atende` runs on a
+// thread of its own for each stream, which ends when it returns. Null when an address cannot be bound; throws
+// FileError as AbreFluxo does.
+std::unique_ptr<CCFEscuta> IniciaEscuta(const ConfiguracaoHost& configuracao, std::function<void(CCFFluxo&)> atende);

@@ -1,0 +1,84 @@
+#include "host/CFObjetoHost.h"
+
+#include "data/access/remote/Transporte.h"
+#include "data/files/MsgArquivos.h"
+#include "host/Contencao.h"
+
+namespace {
+
+HRESULT DespachaInicializa(CServidor& servidor, CCFLeitorMensagem& pedido, CCFEscritorMensagem&) {
+    const CCFDono<_REG_CF_INICIALIZAPS> registro = pedido.Le<_REG_CF_INICIALIZAPS>();
+    pedido.ExigeFim();
+    return servidor.Inicializa(registro);
+}
+
+HRESULT DespachaFinaliza(CServidor& servidor, CCFLeitorMensagem& pedido, CCFEscritorMensagem&) {
+    pedido.ExigeFim();
+    return servidor.Finaliza();
+}
+
+HRESULT NadaFaz(CServidor&, CCFLeitorMensagem&, CCFEscritorMensagem&) {
+    return S_OK;
+}
+
+// With a null dispatcher when the class has no such method.
+MetodoHost BuscaMetodo(const ClasseServida& classe, uint16_t numero) {
+    if (numero == kMetodoInicializa)
+        return {{numero, kComVersao}, DespachaInicializa};
+    if (numero == kMetodoFinaliza)
+        return {{numero}, classe.repassaFinaliza ? DespachaFinaliza : NadaFaz};
+    const auto metodo = std::ranges::find(classe.metodos, numero, [](const MetodoHost& m) { return m.metodo.numero; });
+    return metodo != classe.metodos.end() ? *metodo : MetodoHost{};
+}
+
+}  // namespace
+
+std::string RespostaSemSaidas(HRESULT hr) {
+    CCFEscritorMensagem resposta;
+    resposta.Escreve(hr);
+    return std::move(resposta.Bytes());
+}
+
+std::string CCFObjetoHost::Atende(std::string_view bytes) {
+    if (m_servidor == nullptr)
+        return RespostaSemSaidas(RPC_E_DISCONNECTED);
+
+    CCFEscritorMensagem resposta;
+    resposta.Escreve(S_OK);
+    bool completa = false;
+    const HRESULT hr = ChamadaProtegida([&] {
+        try {
+            CCFLeitorMensagem pedido(bytes);
+            const HRESULT resultado = Executa(pedido, resposta);
+            completa = true;
+            return resultado;
+        } catch (const CCFMensagemInvalida&) {
+            return RPC_X_BAD_STUB_DATA;
+        }
+    });
+    if (EhCodigoFalhaGrave(hr))
+        DescartaServidor();
+
+    if (!completa)
+        return RespostaSemSaidas(hr);
+    if (resposta.Bytes().size() > kMaiorMensagem)
+        return RespostaSemSaidas(E_OUTOFMEMORY);
+    std::memcpy(resposta.Bytes().data(), &hr, sizeof hr);
+    return std::move(resposta.Bytes());
+}
+
+HRESULT CCFObjetoHost::Executa(CCFLeitorMensagem& pedido, CCFEscritorMensagem& saidas) {
+    const auto [metodo, despacho] = BuscaMetodo(m_classe, pedido.Le<uint16_t>());
+    if (despacho == nullptr)
+        return RPC_S_PROCNUM_OUT_OF_RANGE;
+    if (metodo.comVersao && pedido.Le<uint16_t>() != kVersaoInterface)
+        return Falha(Msg::VersaoIncompativel);
+    return despacho(*m_servidor, pedido, saidas);
+}
+
+// Ended under guard first, since a fault inside a destructor cannot be contained.
+void CCFObjetoHost::DescartaServidor() {
+    if (m_servidor != nullptr)
+        ChamadaProtegida([this] { return m_servidor->Finaliza(); });
+    m_servidor.reset();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/access/Interface.h"
+#include "data/access/remote/Parametros.h"
+#include "data/services/Servidor.h"
+
+// Reads a method's inputs, calls the service and writes its outputs. Throws CCFMensagemInvalida, without having called
+// the service, for a request that is not well formed.
+using Despacho = HRESULT (*)(CServidor& servidor, CCFLeitorMensagem& pedido, CCFEscritorMensagem& saidas);
+
+struct MetodoHost {
+    MetodoRemoto metodo;
+    Despacho despacho;
+};
+
+// One class that the host serves.
+struct ClasseServida {
+    const ClasseHost& identidade;
+    std::unique_ptr<CServidor> (*cria)();
+    std::vector<MetodoHost> metodos;
+    bool repassaFinaliza = true;  // when false, Finaliza succeeds without reaching the service
+};
+
+// What one stream talks to: a service object of its own, called one request at a time.
+class CCFObjetoHost {
+public:
+    // Throws what the service's constructor throws.
+    explicit CCFObjetoHost(const ClasseServida& classe) : m_classe(classe), m_servidor(classe.cria()) {}
+    CCFObjetoHost(const CCFObjetoHost&) = delete;
+    ~CCFObjetoHost() { DescartaServidor(); }
+
+    // The reply to a request, whatever its bytes. After a grave fault every request gets RPC_E_DISCONNECTED.
+    std::string Atende(std::string_view pedido);
+
+private:
+    HRESULT Executa(CCFLeitorMensagem& pedido, CCFEscritorMensagem& saidas);
+    void DescartaServidor();
+
+    const ClasseServida& m_classe;
+    std::unique_ptr<CServidor> m_servidor;
+};
+
+// A reply that is a result alone.
+std::string RespostaSemSaidas(HRESULT hr);
+
+namespace detalhe {
+
+template <auto Funcao, class S, class... P>
+HRESULT Despacha(HRESULT (S::*)(P...), CServidor& servidor, CCFLeitorMensagem& pedido,
+                 [[maybe_unused]] CCFEscritorMensagem& saidas) {
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        [[maybe_unused]] Contexto contexto;
+        EmOrdem<Numerado<I, Parametro<P>>...> todos{{{(void(I), pedido), contexto}}...};
+        pedido.ExigeFim();
+        const HRESULT hr = (static_cast<S&>(servidor).*Funcao)(Item<I>(todos).Passa()...);
+        (Item<I>(todos).Responde(saidas), ...);
+        return hr;
+    }
+    (std::index_sequence_for<P...>());
+}
+
+template <auto Funcao>
+HRESULT DespachoDe(CServidor& servidor, CCFLeitorMensagem& pedido, CCFEscritorMensagem& saidas) {
+    return Despacha<Funcao>(Funcao, servidor, pedido, saidas);
+}
+
+consteval bool SaoDistintos(std::initializer_list<uint16_t> numeros) {
+    return std::ranges::all_of(numeros, [&](uint16_t numero) { return std::ranges::count(numeros, numero) == 1; });
+}
+
+template <uint16_t... Numeros, auto... Funcoes, bool... ComVersao>
+std::vector<MetodoHost> MetodosHost(ListaMetodos<Metodo<Numeros, Funcoes, ComVersao>...>) {
+    static_assert(SaoDistintos({kMetodoInicializa, kMetodoFinaliza, Numeros...}), "two methods have one number");
+    return {{{Numeros, ComVersao}, &DespachoDe<Funcoes>}...};
+}
+
+}  // namespace detalhe
+
+// The class of a service, from its InterfaceDe.
+template <class Servico>
+ClasseServida Serve(bool repassaFinaliza = true) {
+    return {InterfaceDe<Servico>::classe, []() -> std::unique_ptr<CServidor> { return std::make_unique<Servico>(); },
+            detalhe::MetodosHost(typename InterfaceDe<Servico>::Metodos()), repassaFinaliza};
+}

@@ -1,0 +1,28 @@
+#include "host/Classes.h"
+
+#include "data/records/RegistrosComuns.h"
+
+namespace {
+
+// Owns no data and answers by itself.
+class CZQCF_Log : public CServidor {
+public:
+    HRESULT FuncaoGenerica(uint32_t, const _REG_CF_FUNCAO_GENERICAPS&, _REG_CF_FUNCAO_GENERICAPS*) { return S_OK; }
+
+private:
+    HRESULT OnInicializa() override { return S_OK; }
+};
+
+}  // namespace
+
+template <>
+struct InterfaceDe<CZQCF_Log> {
+    static constexpr const ClasseHost& classe = kZQCF_Log;
+    using Metodos = ListaMetodos<Metodo<3, &CZQCF_Log::FuncaoGenerica>>;
+};
+
+std::vector<ClasseServida> ClassesServidas() {
+    return {
+        Serve<CZQCF_Log>(),
+    };
+}

@@ -1,0 +1,98 @@
+#include "host/PXHOSTModule.h"
+
+#include "base/Paths.h"
+#include "data/access/CFAcessoBase.h"
+#include "data/access/remote/Transporte.h"
+#include "host/Contencao.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/Path.h"
+#include "platform/Process.h"
+#include "platform/SocketFolder.h"
+
+namespace {
+
+constexpr std::chrono::milliseconds kIntervaloMonitor{250};
+constexpr HRESULT RPC_S_CANT_CREATE_ENDPOINT = ResultFromSystemError(1720);
+
+}  // namespace
+
+HRESULT CPXHOSTModule::Executa(bool iniciadoPorCliente) {
+    const std::string pasta = platform::PathInRoot(kPastaHost);
+    const platform::SocketFolder criada(pasta);
+    platform::File trava(ConcatenaPath(pasta, kTravaHost), platform::OpenMode::OpenOrCreate);
+    if (!trava.TryLock())
+        return S_FALSE;
+    // The lock file tells an administrator which process to end.
+    trava.Resize(0);
+    trava.WriteAt(0, platform::AsBytes(std::to_string(platform::CurrentProcessId()) + "\n"));
+
+    if (iniciadoPorCliente)
+        m_ociosoDesde = platform::Uptime();
+    CCFAcessoServidor::SetDentroDoHost(true);
+    const ConfiguracaoHost configuracao = LeConfiguracaoHost();
+    const std::unique_ptr<CCFEscuta> escuta = IniciaEscuta(configuracao, [this](CCFFluxo& fluxo) { Atende(fluxo); });
+    if (escuta == nullptr)
+        return RPC_S_CANT_CREATE_ENDPOINT;
+
+    // Without its lock file the installation has been removed, or could get a second host.
+    while (platform::FileExists(trava.Path()) && !(configuracao.escuta.empty() && SuspendeSeOcioso()))
+        platform::Sleep(kIntervaloMonitor);
+    return S_OK;
+}
+
+void CPXHOSTModule::Atende(CCFFluxo& fluxo) {
+    // A client that arrives as the host ends gets no answer, and starts another.
+    if (!Trava())
+        return;
+    try {
+        std::string pedido;
+        std::unique_ptr<CCFObjetoHost> objeto;
+        bool aberto = fluxo.Recebe(&pedido) && fluxo.Envia(RespostaSemSaidas(Cria(pedido, &objeto)));
+        while (aberto && objeto != nullptr)
+            aberto = fluxo.Recebe(&pedido) && fluxo.Envia(objeto->Atende(pedido));
+    } catch (const std::bad_alloc&) {
+        // No memory for one client's message ends that client's stream only.
+    }
+    Destrava();
+}
+
+HRESULT CPXHOSTModule::Cria(std::string_view bytes, std::unique_ptr<CCFObjetoHost>* objeto) const {
+    try {
+        CCFLeitorMensagem pedido(bytes);
+        const std::string_view clsid = LeSequencia(pedido);
+        const std::string_view iid = LeSequencia(pedido);
+        pedido.ExigeFim();
+
+        const auto classe = std::ranges::find(m_classes, clsid, [](const auto& c) { return c.identidade.clsid; });
+        if (classe == m_classes.end())
+            return REGDB_E_CLASSNOTREG;
+        if (classe->identidade.iid != iid)
+            return E_NOINTERFACE;
+        return ChamadaProtegida([&] {
+            *objeto = std::make_unique<CCFObjetoHost>(*classe);
+            return S_OK;
+        });
+    } catch (const CCFMensagemInvalida&) {
+        return RPC_X_BAD_STUB_DATA;
+    }
+}
+
+bool CPXHOSTModule::Trava() {
+    const std::lock_guard guarda(m_mutex);
+    if (!m_suspenso)
+        ++m_objetos;
+    return !m_suspenso;
+}
+
+void CPXHOSTModule::Destrava() {
+    const std::lock_guard guarda(m_mutex);
+    if (--m_objetos == 0)
+        m_ociosoDesde = platform::Uptime();
+}
+
+bool CPXHOSTModule::SuspendeSeOcioso() {
+    const std::lock_guard guarda(m_mutex);
+    m_suspenso = m_objetos == 0 && m_ociosoDesde && platform::Uptime() - *m_ociosoDesde >= kTempoOcioso;
+    return m_suspenso;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "host/CFObjetoHost.h"
+
+class CCFFluxo;
+
+// The host: serves its classes, each stream on a thread of its own and with no lock around the calls.
+class CPXHOSTModule {
+public:
+    static constexpr std::chrono::seconds kTempoOcioso{50};
+
+    explicit CPXHOSTModule(std::vector<ClasseServida> classes) : m_classes(std::move(classes)) {}
+
+    // Serves until no object has lived for kTempoOcioso. That time counts from the start only when a client started the
+    // host, and never in a host that serves other machines, which could not start it again. S_FALSE, at once, when the
+    // installation already has a host. Throws FileError.
+    HRESULT Executa(bool iniciadoPorCliente);
+
+private:
+    void Atende(CCFFluxo& fluxo);
+    HRESULT Cria(std::string_view pedido, std::unique_ptr<CCFObjetoHost>* objeto) const;
+    bool Trava();
+    void Destrava();
+    bool SuspendeSeOcioso();
+
+    const std::vector<ClasseServida> m_classes;
+
+    std::mutex m_mutex;
+    int32_t m_objetos = 0;
+    std::optional<std::chrono::milliseconds> m_ociosoDesde;
+    bool m_suspenso = false;
+};

@@ -1,0 +1,236 @@
+#include <csignal>
+#include <filesystem>
+#include <future>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "base/Registro.h"
+#include "data/access/remote/Transporte.h"
+#include "host/PXHOSTModule.h"
+#include "platform/FileSystem.h"
+#include "platform/Path.h"
+#include "tests/support/BuildPaths.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/TestRoot.h"
+#include "tests/support/host/HostProcess.h"
+#include "tests/support/probe/ProbeClient.h"
+
+using namespace std::chrono_literals;
+using Trouble = Probe::Trouble;
+
+namespace {
+
+class Host : public testing::Test {
+protected:
+    HostProcess host{"bin/probe_host"};
+};
+
+// For what another process does in its own time.
+bool Eventually(const std::function<bool()>& condition) {
+    for (int tries = 0; tries < 6000 && !condition(); ++tries)
+        std::this_thread::sleep_for(5ms);
+    return condition();
+}
+
+std::unique_ptr<CCFObjetoRemoto> Create(const ClasseHost& type = kZQCF_Mestre) {
+    std::unique_ptr<CCFObjetoRemoto> object;
+    EXPECT_EQ(CFCoCreateInstance(type.clsid, type.iid, &object), S_OK);
+    return object;
+}
+
+int RunProgram(std::string_view program, const std::vector<std::string>& arguments) {
+    return platform::Process(program, arguments, {.folder = TestPath(""), .detached = true}).Wait();
+}
+
+}  // namespace
+
+TEST_F(Host, ClientsThatStartAtOnceGetOneHostThatOnlyOwnerAndGroupCanReach) {
+    std::vector<std::future<int32_t>> clients;
+    for (int i = 0; i < 4; ++i)
+        clients.push_back(std::async(std::launch::async, [] { return ProbeClient().Process(); }));
+    for (auto& client : clients) {
+        const int32_t process = client.get();
+        EXPECT_NE(process, 0);
+        EXPECT_EQ(process, host.Id());
+    }
+
+    using std::filesystem::perms;
+    for (const char* name : {"Host", "Host/PXHOST.sock"}) {
+        EXPECT_EQ(std::filesystem::status(platform::NativePath(TestPath(name))).permissions(),
+                  perms::owner_all | perms::group_all);
+    }
+}
+
+TEST_F(Host, ReleasesTheObjectsOfAClientThatDies) {
+    ProbeClient watcher;
+    ASSERT_EQ(watcher.Objects(), 1);
+    platform::Process client(BuildPath("bin/probe_host"), {"client"});
+    EXPECT_TRUE(Eventually([&] { return watcher.Objects() == 2; }));
+    client.Kill();
+    EXPECT_TRUE(Eventually([&] { return watcher.Objects() == 1; }));
+}
+
+TEST_F(Host, ItsDeathFailsOldConnectionsAndANewOneStartsAnother) {
+    ProbeClient before;
+    const int32_t first = before.Process();
+    ASSERT_NE(first, 0);
+    host.Kill();
+
+    CCFDadosInicializa who;
+    EXPECT_EQ(before.Call<&Probe::Who>(&who), RPC_S_SERVER_UNAVAILABLE);
+    EXPECT_THAT(ProbeClient().Process(), testing::AllOf(testing::Ne(0), testing::Ne(first)));
+    EXPECT_EQ(before.Call<&Probe::Who>(&who), RPC_S_SERVER_UNAVAILABLE);
+    EXPECT_EQ(before.error.GetCodigoServidor(), 1151u);
+}
+
+TEST_F(Host, ContainsWhatGoesWrongInACallAndFreesItsLock) {
+    const struct {
+        Trouble trouble;
+        uint32_t result;
+        bool grave;
+    } cases[] = {
+        {Trouble::Null, 0x8004EAC5, true},
+        {Trouble::Divide, 0x8004EAD3, true},
+        {Trouble::Recurse, 0x8004EADA, true},
+        {Trouble::BadAlloc, 0x8004EA64, false},
+        {Trouble::Standard, 0x8004EA65, false},
+        {Trouble::File, 0x80070070, false},
+        {Trouble::FileWithoutCode, 0x8004EA63, false},
+        {Trouble::Result, 0x80070057, false},
+        {Trouble::Other, 0x8004EA66, false},
+    };
+    const int32_t process = ProbeClient().Process();
+    for (const auto& [trouble, result, grave] : cases) {
+        SCOPED_TRACE(result);
+        ProbeClient client;
+        EXPECT_EQ(client.Call<&Probe::Cause>(trouble, TestPath("held")), MakeResult(result));
+        EXPECT_TRUE(platform::FileLock::TryAcquire(TestPath("held")));
+        CCFDadosInicializa who;
+        EXPECT_EQ(client.Call<&Probe::Who>(&who), grave ? RPC_E_DISCONNECTED : S_OK);
+        EXPECT_EQ(ProbeClient().Process(), process);
+    }
+}
+
+TEST_F(Host, ASignalFromOutsideACallEndsIt) {
+    ProbeClient client;
+    ASSERT_NE(client.Process(), 0);
+    ::kill(host.Id(), SIGSEGV);
+    EXPECT_TRUE(Eventually([&] { return host.Id() == 0; }));
+}
+
+TEST_F(Host, RefusesWhatIsNotAGoodRequestAndServesOn) {
+    const auto object = Create();
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->Inicializa({"LOJA"}, 10), MakeResult(0x800407BE));
+    EXPECT_EQ(object->Inicializa({"LOJA"}), S_OK);
+
+    using namespace std::string_literals;
+    const std::pair<std::string, HRESULT> requests[] = {
+        {"", RPC_X_BAD_STUB_DATA},
+        {"\x63\0"s, RPC_S_PROCNUM_OUT_OF_RANGE},
+        {"\3\0\x0C\0"s, MakeResult(0x800407BE)},
+        {"\4\0left over"s, RPC_X_BAD_STUB_DATA},
+        {"\5\0\1\0\0\0\0\0\0\0cut"s, RPC_X_BAD_STUB_DATA},
+        {"\5\0"s + std::string(12, '\xFF'), RPC_X_BAD_STUB_DATA},
+        {"\6\0"s + std::string(16, '\x7F'), RPC_X_BAD_STUB_DATA},
+    };
+    for (const auto& [request, result] : requests) {
+        std::string reply;
+        ASSERT_EQ(object->Troca(request, &reply), S_OK);
+        EXPECT_EQ(reply, RespostaSemSaidas(result));
+    }
+
+    std::unique_ptr<CCFObjetoRemoto> other;
+    EXPECT_EQ(CFCoCreateInstance(kZQCF_Mestre.clsid, kZQCF_Log.iid, &other), E_NOINTERFACE);
+    EXPECT_EQ(CFCoCreateInstance("{}", kZQCF_Log.iid, &other), REGDB_E_CLASSNOTREG);
+    std::string reply;
+    EXPECT_EQ(Create()->Troca(std::string(kMaiorMensagem + 1, '\0'), &reply), RPC_S_SERVER_UNAVAILABLE);
+    EXPECT_EQ(object->Finaliza(), S_OK);
+}
+
+TEST_F(Host, ServesOtherMachinesOnlyWithACertificateOfItsAuthority) {
+    for (const std::string name : {"shop", "stranger"}) {
+        ASSERT_EQ(RunProgram("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
+                                         "-nodes", "-subj", "/CN=" + name, "-addext", "subjectAltName=DNS:localhost",
+                                         "-keyout", name + ".key", "-out", name + ".pem"}),
+                  0);
+    }
+    const auto set = [](const char* name, const std::string& value) {
+        GravaValorRegistro(GetChaveHost(), name, value);
+    };
+    set("Autoridade", TestPath("shop.pem"));
+    set("Certificado", TestPath("shop.pem"));
+    set("Chave", TestPath("shop.key"));
+
+    // A port that is taken makes the host fail to start.
+    std::string address;
+    int32_t process = 0;
+    for (int port = 20000 + platform::CurrentProcessId() % 10000, tries = 0; process == 0 && tries < 10; ++tries) {
+        address = std::to_string(port + tries);
+        set("Escuta", "127.0.0.1:" + address);
+        process = ProbeClient().Process();
+    }
+    ASSERT_NE(process, 0);
+    set("Servidor", "localhost:" + address);
+    EXPECT_EQ(ProbeClient().Process(), process);
+
+    WriteTestFile(TestPath("none.pem"), "");
+    WriteTestFile(TestPath("none.key"), "");
+    for (const std::string name : {"stranger", "none"}) {
+        set("Certificado", TestPath(name + ".pem"));
+        set("Chave", TestPath(name + ".key"));
+        ProbeClient refused;
+        EXPECT_EQ(refused.Process(), 0);
+        EXPECT_EQ(refused.error.GetHr(), RPC_S_SERVER_UNAVAILABLE);
+    }
+    set("Servidor", "");
+    EXPECT_EQ(ProbeClient().Process(), process);
+}
+
+TEST(HostModule, EndsFiftySecondsAfterItsLastObjectWasReleased) {
+    FakeClock clock;
+    std::unique_ptr<CCFObjetoRemoto> object;
+    std::optional<std::chrono::milliseconds> released;
+    clock.OnSleep([&] {
+        if (clock.Slept() == 100s) {
+            object = Create();
+        } else if (clock.Slept() == 300s) {
+            const int32_t others = ProbeClient(true).Objects() - 1;
+            object.reset();
+            EXPECT_TRUE(Eventually([&] { return ProbeClient(true).Objects() == others; }));
+            released = clock.Slept();
+        }
+    });
+    EXPECT_EQ(CPXHOSTModule({Serve<Probe>()}).Executa(false), S_OK);
+    ASSERT_TRUE(released) << "it ended before any object was made, or while one lived";
+    EXPECT_GE(clock.Slept() - *released, 50s);
+
+    const auto before = clock.Slept();
+    EXPECT_EQ(CPXHOSTModule({Serve<Probe>()}).Executa(true), S_OK);
+    EXPECT_EQ(clock.Slept() - before, 50s) << "started for a client that never came";
+    CCFAcessoServidor::SetDentroDoHost(false);
+}
+
+TEST(HostProgram, RegistersItselfServesAndUnregisters) {
+    const std::string program = BuildPath("bin/PXHOST");
+    std::unique_ptr<CCFObjetoRemoto> log;
+    EXPECT_EQ(CFCoCreateInstance(kZQCF_Log.clsid, kZQCF_Log.iid, &log), REGDB_E_CLASSNOTREG);
+
+    for (const auto& [add, remove] :
+         {std::pair{"/regserver", "-UnregServer"}, {"-RegServerPerUser", "/UNREGSERVERPERUSER"}}) {
+        EXPECT_EQ(RunProgram(program, {add}), 0);
+        EXPECT_EQ(GetProgramaHost(kZQCF_PVDAV.clsid), program);
+        EXPECT_EQ(RunProgram(program, {remove}), 0);
+        EXPECT_EQ(GetProgramaHost(kZQCF_PVDAV.clsid), "");
+    }
+
+    RegistraHost("/bin/false", EscopoRegistro::Maquina);
+    EXPECT_EQ(CFCoCreateInstance(kZQCF_Log.clsid, kZQCF_Log.iid, &log), CO_E_SERVER_EXEC_FAILURE);
+
+    const HostProcess host;
+    log = Create(kZQCF_Log);
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->Inicializa({"LOJA"}), S_OK);
+    EXPECT_EQ(RunProgram(program, {"-RegServerX"}), 1) << "not a switch, so it tries to serve, and finds a host";
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <atomic>
+#include <stdexcept>
+
+#include "base/ErroResultado.h"
+#include "data/access/Interface.h"
+#include "data/records/CFDadosTipoMensagem.h"
+#include "data/records/cupom/CFDadosCupom.h"
+#include "data/services/Servidor.h"
+#include "platform/Clock.h"
+#include "platform/File.h"
+#include "platform/Process.h"
+
+// A service that takes the master service's place in probe_host.
+class Probe : public CServidor {
+public:
+    enum class Trouble : int32_t { Null, Divide, Recurse, BadAlloc, Standard, File, FileWithoutCode, Result, Other };
+
+    Probe() { ++s_alive; }
+    ~Probe() override { --s_alive; }
+
+    HRESULT Census(int32_t* objects, int32_t* process) {
+        *objects = s_alive;
+        *process = platform::CurrentProcessId();
+        return S_OK;
+    }
+
+    HRESULT Who(_REG_CF_INICIALIZAPS* who) {
+        GetDadosInicializa().CopiarPara(who);
+        return S_OK;
+    }
+
+    HRESULT Echo(std::span<const _REG_CF_CUPOMPS> in, std::span<_REG_CF_CUPOMPS> out, HRESULT result) {
+        for (size_t i = 0; i < in.size(); ++i)
+            CCFDono<_REG_CF_CUPOMPS>(in[i]).Entrega(&out[i]);
+        return result;
+    }
+
+    HRESULT Repeat(std::string_view text, uint32_t times, _REG_CF_LISTA_TIPO_MENSAGEMPS* list, HRESULT result) {
+        for (auto& message : AlocaLista(*list, &_REG_CF_LISTA_TIPO_MENSAGEMPS::pLista, times))
+            DefineTexto(message, &_REG_CF_TIPO_MENSAGEMPS::regTexto, text);
+        return result;
+    }
+
+    HRESULT Reverse(std::span<const uint8_t> in, std::vector<uint8_t>* out, _REG_CF_INICIALIZAPS& counter) {
+        out->assign(in.rbegin(), in.rend());
+        ++counter.lUsuario;
+        return S_OK;
+    }
+
+    // Gets into trouble while it holds a lock file.
+    HRESULT Cause(Trouble trouble, std::string_view lockFile) {
+        const auto lock = platform::FileLock::TryAcquire(lockFile);
+        switch (trouble) {
+            case Trouble::BadAlloc: throw std::bad_alloc();
+            case Trouble::Standard: throw std::out_of_range("probe");
+            case Trouble::File: throw platform::FileError(platform::SystemError::DiskFull, "probe", "full");
+            case Trouble::FileWithoutCode: throw platform::FileError(platform::SystemError::None, "probe", "");
+            case Trouble::Result: throw ErroResultado(E_INVALIDARG, "probe");
+            case Trouble::Other: throw "probe";
+            default: return Fault(trouble);
+        }
+    }
+
+private:
+    [[gnu::noipa, gnu::no_sanitize("address", "undefined", "thread")]] static HRESULT Fault(Trouble trouble) {
+        static HRESULT* volatile nowhere = nullptr;
+        static volatile HRESULT zero = 0;
+        if (trouble == Trouble::Null)
+            return *nowhere;
+        if (trouble == Trouble::Divide)
+            return 7 / zero;
+        const HRESULT deeper = zero == 0 ? Fault(trouble) : 0;
+        return deeper + zero;
+    }
+
+    HRESULT OnInicializa() override { return GetEmpresa() == "REFUSED" ? E_ACCESSDENIED : S_OK; }
+
+    static inline std::atomic<int32_t> s_alive = 0;
+};
+
+template <>
+struct InterfaceDe<Probe> {
+    static constexpr const ClasseHost& classe = kZQCF_Mestre;
+    using Metodos = ListaMetodos<Metodo<3, &Probe::Census, kComVersao>, Metodo<4, &Probe::Who>, Metodo<5, &Probe::Echo>,
+                                 Metodo<6, &Probe::Repeat>, Metodo<7, &Probe::Reverse>, Metodo<8, &Probe::Cause>>;
+};
