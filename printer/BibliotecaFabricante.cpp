@@ -1,0 +1,7 @@
+#include "printer/BibliotecaFabricante.h"
+
+#include "base/Paths.h"
+
+BibliotecaFabricante::BibliotecaFabricante(std::string_view arquivo) {
+    platform::Attempt([&] { m_biblioteca = platform::Library(PathDentroDe(GetPathInstalacao(), arquivo)); });
+}

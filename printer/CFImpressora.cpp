@@ -1,0 +1,107 @@
+#include "printer/CFImpressora.h"
+
+#include "base/Formata.h"
+#include "base/Texto.h"
+#include "printer/FormatoImpressora.h"
+
+using namespace FormatoImpressora;
+
+CCFImpressora::CCFImpressora(std::string_view biblioteca, std::string prefixo)
+    : m_prefixo(std::move(prefixo)), m_biblioteca(CarregaBiblioteca(biblioteca)) {}
+
+bool CCFImpressora::SetErro(ErroImpressora erro) {
+    m_erro = erro;
+    return erro == ErroImpressora::Nenhum;
+}
+
+BibliotecaFabricante CCFImpressora::CarregaBiblioteca(std::string_view arquivo) {
+    BibliotecaFabricante biblioteca(arquivo);
+    if (!biblioteca.EstaCarregada())
+        SetErro(ErroImpressora::BibliotecaAusente);
+    return biblioteca;
+}
+
+bool CCFImpressora::ObtemFuncao(std::string_view funcao) {
+    return m_biblioteca.TemFuncao(m_prefixo + std::string(funcao)) || SetErro(ErroImpressora::FuncaoAusente);
+}
+
+bool CCFImpressora::GuardaRetorno(std::optional<int32_t> retorno) {
+    m_retorno = retorno.value_or(m_retorno);
+    return retorno.has_value() || SetErro(ErroImpressora::FuncaoAusente);
+}
+
+bool CCFImpressora::LeTexto(std::string_view funcao, size_t tamanho, std::string& texto) {
+    BufferResposta resposta(tamanho);
+    const bool leu = Chama(funcao, resposta);
+    texto = Apara(resposta.Texto());
+    return leu;
+}
+
+bool CCFImpressora::LeValor(std::string_view funcao, size_t tamanho, CURRENCY& valor, int decimais) {
+    std::string texto;
+    const bool leu = LeTexto(funcao, tamanho, texto);
+    valor = ConverteTextoDecimaisParaCY(texto, decimais);
+    return leu;
+}
+
+bool CCFImpressora::LePedacos(std::string_view funcao, size_t tamanho, std::vector<std::string>& pedacos) {
+    pedacos.clear();
+    BufferResposta resposta(tamanho);
+    if (!Chama(funcao, resposta))
+        return false;
+    pedacos = SeparaTexto(resposta.Texto(), ',');
+    return true;
+}
+
+template <class Numero>
+bool CCFImpressora::LeNumero(std::string_view funcao, size_t tamanho, Numero& numero) {
+    std::string texto;
+    const bool leu = LeTexto(funcao, tamanho, texto);
+    LeCampoResposta(texto, numero);
+    return leu;
+}
+
+template bool CCFImpressora::LeNumero(std::string_view, size_t, uint16_t&);
+template bool CCFImpressora::LeNumero(std::string_view, size_t, uint32_t&);
+template bool CCFImpressora::LeNumero(std::string_view, size_t, int32_t&);
+
+bool CCFImpressora::ImprimeEmBlocos(std::string_view funcao, std::string_view texto, InformacaoImpressora bloco) {
+    if (!ObtemFuncao(funcao))
+        return false;
+    while (!texto.empty()) {
+        if (!Chama(funcao, RetiraCampoSemTrim(texto, GetTamanhoInformacaoImpressora(bloco))))
+            return false;
+    }
+    return TrataRetorno();
+}
+
+bool CCFImpressora::FormataInteiro(int64_t valor, std::string& texto, int largura, bool exato) {
+    texto = Formata("%.*I64d", exato ? largura : 1, valor);
+    if (std::ssize(texto) <= largura)
+        return true;
+    texto.clear();
+    return ParametroInvalido();
+}
+
+bool CCFImpressora::FormataValorLimitado(CURRENCY valor, std::string& texto) {
+    constexpr size_t kLargura = 13;
+    texto = FormataValor(valor);
+    if (texto.size() <= kLargura)
+        return true;
+    texto.clear();
+    return ParametroInvalido();
+}
+
+uint32_t CCFImpressora::TamanhoDaInformacao(InformacaoImpressora tipo, uint32_t formaPagamento, uint32_t bloco) {
+    switch (tipo) {
+        case InformacaoImpressora::DescricaoFormaPagamento: return formaPagamento;
+        case InformacaoImpressora::BlocoComprovante:
+        case InformacaoImpressora::BlocoRelatorio: return bloco;
+    }
+    return 0;
+}
+
+bool CCFImpressora::ObtemPath(const CCFControlePathECF* path, ETipoArquivo tipo, std::string* arquivo) {
+    *arquivo = path->GetPath(tipo);
+    return !arquivo->empty() || ParametroInvalido();
+}

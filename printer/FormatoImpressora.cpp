@@ -1,0 +1,113 @@
+#include "printer/FormatoImpressora.h"
+
+#include <algorithm>
+
+#include "base/CFDataEx.h"
+#include "base/Formata.h"
+#include "base/Moeda.h"
+
+namespace FormatoImpressora {
+
+std::string FormataValor(CURRENCY valor, int decimais) {
+    return RemoveCaracteres(FormataValorDecimais(valor, decimais), ".");
+}
+
+std::string FormataValorCentavos(CURRENCY valor) {
+    return PreencheEsquerda(AparaEsquerda(RemoveCaracteres(FormataValor(valor), ","), "0"), 1, '0');
+}
+
+std::string FormataZeros(int64_t valor, int largura) {
+    return Esquerda(Formata("%0*I64d", largura, valor), largura);
+}
+
+std::string FormataPercentual(CURRENCY aliquota) {
+    return Esquerda(PreencheEsquerda(MantemDigitos(FormataValor(aliquota)), 4, '0'), 4);
+}
+
+std::string FormataAliquota(std::string_view codigo, char situacao, CURRENCY aliquota, bool comAliquota) {
+    const std::string percentual = FormataPercentual(comAliquota ? aliquota : 0);
+    switch (situacao) {
+        case 'F': return "FF";
+        case 'I': return "II";
+        case 'N': return "NN";
+        case 'T':
+        case 'S': return comAliquota ? situacao + percentual : std::string(codigo);
+        default: return percentual;
+    }
+}
+
+std::string FormataAliquota(const REG_PXPRINT_CUPOM_FISCAL_ITEM& item) {
+    return FormataAliquota(VeCampo(item.szCodigoAliquota), item.cSituacaoTributaria, item.vAliquota, false);
+}
+
+std::string FormataAliquotaCV0909(std::string_view codigo, char situacao, char produtoOuServico) {
+    switch (situacao) {
+        case 'F':
+        case 'I':
+        case 'N': return situacao + std::string(produtoOuServico == 'P' ? "1" : "S1");
+        case 'T':
+        case 'S': return situacao + std::string(codigo);
+        default: return {};
+    }
+}
+
+bool EhCPFCNPJNulo(std::string_view documento) {
+    const std::string digitos = RemoveCaracteres(documento, "./-");
+    return digitos == "00000000000" || digitos == "00000000000000";
+}
+
+std::vector<std::string> SeparaTexto(std::string_view texto, char separador) {
+    std::vector<std::string> pedacos = Separa(texto, separador);
+    std::erase(pedacos, "");
+    return pedacos;
+}
+
+std::string RetiraCampo(std::string_view& texto, size_t tamanho) {
+    return Apara(RetiraCampoSemTrim(texto, tamanho));
+}
+
+std::string RetiraCampoSemTrim(std::string_view& texto, size_t tamanho) {
+    std::string campo(texto.substr(0, tamanho));
+    texto.remove_prefix(campo.size());
+    return campo;
+}
+
+CURRENCY ConverteTextoDecimaisParaCY(std::string_view texto, int decimais) {
+    // Padded, or a reply of "5" would be fifty cents.
+    std::string numero = PreencheEsquerda(texto, decimais, '0');
+    return ConverteTextoParaCY(numero.insert(numero.size() - decimais, ","));
+}
+
+uint32_t ConverteTextoParaData(std::string_view texto) {
+    CCFDataEx data;
+    data.SetData(texto);
+    return data.GetData();
+}
+
+void LeCampoResposta(std::string_view texto, uint16_t& numero) {
+    numero = CYParaUInt16(ConverteTextoParaCY(texto));
+}
+
+void LeCampoResposta(std::string_view texto, uint32_t& numero) {
+    numero = ConverteTextoParaInteiro(texto);
+}
+
+void LeCampoResposta(std::string_view texto, int32_t& numero) {
+    numero = CYParaInt32(ConverteTextoParaCY(texto));
+}
+
+void LeCampoResposta(std::string_view texto, CURRENCY& valor) {
+    valor = ConverteTextoDecimaisParaCY(texto);
+}
+
+bool TemNumero(const std::vector<std::string>& pedacos, size_t numero) {
+    return std::ranges::count(pedacos, numero, ConverteTextoParaInteiro) != 0;
+}
+
+REG_PXPRINT_ALIQUOTA MontaAliquota(CURRENCY aliquota, size_t numero, bool issqn) {
+    REG_PXPRINT_ALIQUOTA registro{.vAliquota = aliquota, .cISSQN = issqn};
+    GravaCampo(registro.szCodigo, FormataZeros(static_cast<int64_t>(numero), 2));
+    return registro;
+}
+
+}  // namespace FormatoImpressora

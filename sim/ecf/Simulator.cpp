@@ -1,0 +1,95 @@
+#include "sim/ecf/Simulator.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "base/ArquivoIni.h"
+#include "base/Paths.h"
+#include "base/Texto.h"
+#include "platform/Cp1252.h"
+#include "platform/FileSystem.h"
+#include "platform/Path.h"
+#include "sim/ecf/core/Storage.h"
+
+namespace sim::ecf {
+namespace {
+
+struct Product {
+    Model model;
+    int maker;  // as the settings file numbers them
+    int firmwareGeneration;
+    std::vector<std::string> libraries;
+    std::string serial, brand, name, firmware;
+};
+
+const Product kProducts[] = {
+    {Model::Bematech, 1, 0, {"BemaFI32", "sign_bema"}, "BE101610100000012345", "BEMATECH", "MP-4000 TH FI", "010001"},
+    {Model::Bematech0909, 1, 1, {"BemaFI32", "sign_bema"}, "BE111610100000012345", "BEMATECH", "MP-4200 TH FI", "010002"},
+    {Model::Elgin, 3, 0, {"Elgin"}, "EL051600000000012345", "ELGIN", "ELGIN K", "010005"},
+};
+
+// A link, since every test installs its own.
+void InstallLibrary(const std::string& built, const std::string& name) {
+    const std::string path = PathDentroDe(GetPathInstalacao(), name + ".so");
+    platform::RemoveFile(path);
+    std::error_code error;
+    std::filesystem::create_symlink(platform::NativePath(SIM_LIBRARY_FOLDER "/" + built + ".so"),
+                                    platform::NativePath(path), error);
+    if (error)
+        throw platform::FileError(platform::SystemErrorFromErrno(error.value()), path, error.message());
+}
+
+}  // namespace
+
+void Install(Model model) {
+    const Product& product = *std::ranges::find(kProducts, model, &Product::model);
+    for (const std::string& library : product.libraries)
+        InstallLibrary(library, library);
+    Change([&](State& state) {
+        state.identity.serial = product.serial;
+        state.identity.brand = product.brand;
+        state.identity.model = product.name;
+        state.identity.firmware = product.firmware;
+    });
+    if (!SetValorIniInteiro(IndiceIni::ImpressoraFiscalFabricante, product.maker) ||
+        !SetValorIniInteiro(IndiceIni::ImpressoraFiscalConvenio, product.firmwareGeneration))
+        throw platform::FileError(platform::SystemError::GeneralFailure, GetPathArquivoIni(), "not written");
+}
+
+void InstallReceiptPrinter() {
+    for (const char* name : {"mp2032_1", "mp2032_2", "mp2032_3"})
+        InstallLibrary("mp2032", name);
+}
+
+State Inspect() {
+    return Storage().Load();
+}
+
+void Change(const std::function<void(State&)>& change) {
+    Storage storage;
+    State state = storage.Load();
+    change(state);
+    storage.Save(state);
+}
+
+void Inject(const CallFault& fault) {
+    Change([&](State& state) { state.faults.calls.push_back(fault); });
+}
+
+std::string Tape() {
+    return Cp1252::FromUtf8(ReadIfPresent(kTapeFile));
+}
+
+std::string ReceiptTape() {
+    return Cp1252::FromUtf8(ReadIfPresent(kReceiptTapeFile));
+}
+
+std::vector<std::string> TakeCalls() {
+    const Storage lock;
+    std::vector<std::string> calls = Separa(ReadIfPresent(kCallsFile), '\0');
+    std::erase(calls, "");
+    platform::RemoveFile(SimulatorPath(kCallsFile));
+    return calls;
+}
+
+}  // namespace sim::ecf
