@@ -67,6 +67,10 @@ std::string GetEmailDesenvolvedora() {
     return Le("Email", "suporte@example.com");
 }
 
+std::string GetSiteDesenvolvedora() {
+    return Le("Site", "www.example.com");
+}
+
 std::string GetContatoDesenvolvedora() {
     return Le("Contato", "Fulano de Tal");
 }
@@ -89,6 +93,10 @@ std::string GetExecutavelPrincipalPAF() {
 
 std::string GetNomeArquivoIdentificacaoPAF() {
     return GetNomeComercialPAF() + ".TXT";
+}
+
+std::string GetIdentificacaoAplicativo() {
+    return Formata("%s V%s - %s", GetNomeComercialPAF(), GetVersaoPAF(), GetSiteDesenvolvedora());
 }
 
 std::string GetVersaoERPAFECF() {

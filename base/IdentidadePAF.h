@@ -21,6 +21,7 @@ std::string GetUFDesenvolvedora();
 std::string GetTelefoneDesenvolvedora();
 std::string GetTelefone2Desenvolvedora();
 std::string GetEmailDesenvolvedora();
+std::string GetSiteDesenvolvedora();
 std::string GetContatoDesenvolvedora();
 std::string GetNumeroLaudoPAF();
 
@@ -28,6 +29,9 @@ std::string GetNomeComercialPAF();
 std::string GetVersaoPAF();
 std::string GetExecutavelPrincipalPAF();
 std::string GetNomeArquivoIdentificacaoPAF();
+
+// Name, version and web address, as the fiscal printer prints them at the foot of its documents.
+std::string GetIdentificacaoAplicativo();
 
 // The version of the PAF-ECF requirements that the program follows.
 std::string GetVersaoERPAFECF();

@@ -1,5 +1,5 @@
 #include "base/ArquivoIni.h"
-#include "base/CRC32.h"
+#include "base/Criptografia.h"
 #include "base/Moeda.h"
 #include "base/Texto.h"
 #include "printer/CFConexaoImpressora.h"
@@ -14,7 +14,7 @@ Valor LeInteiro(IndiceIni indice, Valor padrao) {
 
 // Signed, as the settings file has it.
 int32_t ImpressaoDigital(std::string_view texto) {
-    return static_cast<int32_t>(CalculaCRC32(texto));
+    return static_cast<int32_t>(CalculaCRC32(texto.data(), texto.size()));
 }
 
 int32_t ImpressaoDigital(CURRENCY grandeTotal) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/CFDataEx.h"
-#include "base/Formata.h"
+#include "base/Campos.h"
 #include "base/Moeda.h"
 
 namespace FormatoImpressora {
@@ -13,15 +13,15 @@ std::string FormataValor(CURRENCY valor, int decimais) {
 }
 
 std::string FormataValorCentavos(CURRENCY valor) {
-    return PreencheEsquerda(AparaEsquerda(RemoveCaracteres(FormataValor(valor), ","), "0"), 1, '0');
+    return RemoveZerosEsquerda(RemoveCaracteres(FormataValor(valor), ","));
 }
 
 std::string FormataZeros(int64_t valor, int largura) {
-    return Esquerda(Formata("%0*I64d", largura, valor), largura);
+    return FormataInteiroCampo(valor, largura, /*comZeros=*/true);
 }
 
 std::string FormataPercentual(CURRENCY aliquota) {
-    return Esquerda(PreencheEsquerda(MantemDigitos(FormataValor(aliquota)), 4, '0'), 4);
+    return FormataValorCampo(aliquota, 2, 4, /*semVirgula=*/true, /*comZeros=*/true);
 }
 
 std::string FormataAliquota(std::string_view codigo, char situacao, CURRENCY aliquota, bool comAliquota) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/CodigoNacionalECF.h"
 #include "base/IdentidadePAF.h"
 #include "platform/Clock.h"
 #include "printer/FormatoImpressora.h"

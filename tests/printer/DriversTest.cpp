@@ -1,0 +1,147 @@
+// What every driver reads and programs, and then what only one maker does.
+#include "base/Paths.h"
+#include "platform/FileSystem.h"
+#include "tests/printer/PrinterFixture.h"
+
+using sim::ecf::Change;
+using sim::ecf::Inject;
+using sim::ecf::Inspect;
+using sim::ecf::TakeCalls;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::StrEq;
+
+namespace {
+
+TEST_P(EveryDriver, ReadsThePrintersIdentity) {
+    Change([](State& state) {
+        state.identity.till = 7;
+        state.identity.store = 12;
+        state.clockOffsetSeconds = 65;
+    });
+    const sim::ecf::Identity identity = Inspect().identity;
+    std::string serial, brand, model, kind, firmware, till, store, code;
+    CCFDataEx now, recorded;
+    uint8_t mode = 0, additional = 0;
+    ASSERT_TRUE(printer_.NumeroSerie(serial) && printer_.MarcaModeloTipoImpressora(brand, model, kind) &&
+                printer_.VersaoFirmware(firmware) && printer_.NumeroCaixa(till) && printer_.NumeroLoja(store) &&
+                printer_.DataHoraAtualImpressora(now) && printer_.DataHoraSoftwareBasico(&recorded) &&
+                printer_.VerificaModoOperacao(&mode) && printer_.IndicadorMFAdicional(additional));
+    EXPECT_THAT(std::tie(serial, brand, model, kind, firmware),
+                FieldsAre(identity.serial, identity.brand, identity.model, "ECF-IF", identity.firmware));
+    EXPECT_THAT(std::tuple(std::stoi(till), std::stoi(store), mode, additional), FieldsAre(7, 12, 'T', ' '));
+    EXPECT_EQ(now, CCFDataEx(20260310, 90105));
+    EXPECT_EQ(recorded, CCFDataEx(20150310, 93000));
+    EXPECT_EQ(printer_.CodigoNacionalIdentificacaoECF(code), Reports("CodigoNacionalIdentificacaoECF"));
+    EXPECT_EQ(code.size(), Reports("CodigoNacionalIdentificacaoECF") ? 6u : 0u);
+
+    Change([](State& state) { state.identity.additionalMemory = "A"; });
+    EXPECT_TRUE(printer_.IndicadorMFAdicional(additional));
+    EXPECT_EQ(additional, 'A');
+}
+
+TEST_P(EveryDriver, ReadsBackWhatItProgrammed) {
+    ASSERT_TRUE(printer_.ProgramaFormaPagamento("Vale Refeição", true));
+    if (Ran("ProgramaHorarioVerao", printer_.ProgramaHorarioVerao(true))) {
+        EXPECT_TRUE(Inspect().summerTime);
+        EXPECT_TRUE(printer_.ProgramaHorarioVerao(false));
+    }
+    ASSERT_TRUE(printer_.EfetuaSuprimento(12.34_cy, "Dinheiro", ""));
+    REG_PXPRINT_LISTA_FORMA_PAGAMENTO forms;
+    ASSERT_TRUE(printer_.VerificarFormasPagamentoMFD(&forms));
+    ASSERT_EQ(forms.size(), 4u);
+    EXPECT_THAT(forms.front(), FieldsAre(12.34_cy, 0, 0, StrEq("Dinheiro")));
+    EXPECT_THAT(forms.back(), FieldsAre(0, 0, Reports("cVinculado"), StrEq("Vale Refeição")));
+
+    uint8_t before = 1, after = 0;
+    EXPECT_TRUE(printer_.VerificaEstadoGaveta(&before) && printer_.AcionaGaveta() && printer_.VerificaEstadoGaveta(&after));
+    EXPECT_TRUE(!before && after);
+}
+
+TEST_P(EveryDriver, FindsTheFunctionsOfItsLesserOperations) {
+    uint16_t kind = 0;
+    std::string kindText;
+    Ran("Autenticar", printer_.Autenticar(1, "texto"));
+    Ran("AcionaGuilhotina", printer_.AcionaGuilhotina());
+    Ran("ProgramaCaracterAutenticacao", printer_.ProgramaCaracterAutenticacao("Aÿ"));
+    Ran("ImprimeConfiguracoesImpressora", printer_.ImprimeConfiguracoesImpressora());
+    Ran("RelatorioTipo60Analitico", printer_.RelatorioTipo60Analitico());
+    Ran("RelatorioTipo60Mestre", printer_.RelatorioTipo60Mestre());
+    Ran("VerificaTipoImpressora", printer_.VerificaTipoImpressora(kind));
+    Ran("VerificaTipoImpressoraSrt", printer_.VerificaTipoImpressoraSrt(kindText));
+    Ran("SetNomeAplicativo", printer_.SetNomeAplicativo());
+    Ran("RelatorioGerencial", printer_.AbrirRelatorioGerencial(0) && printer_.UsaRelatorioGerencial("sem número", 0) && printer_.FecharRelatorioGerencial());
+    EXPECT_THAT(sim::ecf::Tape(), testing::HasSubstr("sem número"));
+}
+
+TEST_F(PrinterFixture, MakersReturnCodesBecomeMessageNumbers) {
+    const std::tuple<Model, std::string, std::vector<std::pair<int32_t, NumeroMensagem>>> makers[] = {
+        {Model::Bematech, "Bematech_FI_LeituraX",
+         {{0, 54}, {-1, 60}, {-2, 57}, {-3, 65}, {-4, 61}, {-5, 55}, {-6, 56}, {-7, 67}, {-8, 62}, {-24, 63}, {-25, 66}, {-27, 59}, {-30, 99}, {-33, 70}, {-34, 71}, {-35, 72}, {-36, 64}, {2, 99}}},
+        {Model::Elgin, "Elgin_LeituraX",
+         {{0, 54}, {-1, 99}, {-2, 57}, {-3, 65}, {-4, 61}, {-5, 55}, {-6, 56}, {-7, 67}, {-8, 62}, {-10, 56}, {-24, 63}, {-25, 66}, {-27, 99}, {-36, 64}, {-50, 68}}},
+    };
+    for (const auto& [model, function, codes] : makers) {
+        Connect(model);
+        for (const auto& [returned, exported] : codes) {
+            Inject({.function = function, .code = returned});
+            EXPECT_EQ(CodeOf(printer_.LeituraX()), exported) << function << " " << returned;
+        }
+    }
+}
+
+TEST_F(PrinterFixture, BematechWaitsForABusyPrinterButNotForEver) {
+    Connect(Model::Bematech);
+    Inject({.function = "Bematech_FI_VerificaEstadoImpressoraMFD", .times = 3, .code = 0});
+    EXPECT_TRUE(printer_.FechamentoDoDia());
+    EXPECT_EQ(clock_.Slept().count(), 3 * 500);
+
+    Inject({.function = "Bematech_FI_VerificaEstadoImpressoraMFD", .times = 50, .code = 0});
+    EXPECT_EQ(CodeOf(printer_.ImprimirLMF(1, 1, TipoIntervalo::Reducao, true)), 54u);
+    EXPECT_TRUE(Inspect().faults.calls.empty());
+}
+
+TEST_F(PrinterFixture, BematechReadsFourDecimalsOfGrossSalesFromOneSeries) {
+    Connect(Model::Bematech);
+    Change([](State& state) { state.identity.serial = "be091010100000000001"; });
+    Inject({.function = "Bematech_FI_VendaBruta", .reply = "000000000001234500"});
+    CURRENCY gross = 0;
+    EXPECT_TRUE(printer_.VendaBruta(gross));
+    EXPECT_EQ(gross, 123.45_cy);
+}
+
+TEST_F(PrinterFixture, BematechNeedsItsSigningLibraryForTaxOfficeFiles) {
+    Connect(Model::Bematech);
+    const CCFControlePathECF paths = Paths();
+    std::string file;
+    WatchCalls();
+    ASSERT_TRUE(printer_.GerarArquivoLMFCotepe(1, 25, TipoIntervalo::Reducao, false, &paths, &file));
+    EXPECT_THAT(TakeCalls(), ElementsAre("genkkey()", "Bematech_FI_ArquivoMFDPath(|" + file + "|000001|000025|C|1|#0|#1)"));
+
+    platform::RemoveFile(GetPathInstalacao() + "sign_bema.so");
+    EXPECT_EQ(CodeOf(printer_.GerarArquivoLMFCotepe(1, 25, TipoIntervalo::Reducao, false, &paths, &file)), 50u);
+}
+
+TEST_F(PrinterFixture, Bematech0909ListsUntaxedTotalisersAndAddsThemToTheTaxTotals) {
+    Connect(Model::Bematech0909);
+    Change([](State& state) { state.day.taxes = {{"F1", 1000}, {"FS1", 200}, {"IS1", 30}, {"NS1", 4}}; });
+    REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z z{};
+    ASSERT_TRUE(printer_.FechamentoDoDia() && printer_.DadosUltimaReducaoZ(&z));
+    EXPECT_THAT(std::tie(z.vSubstituicaoICMS, z.vSubstituicaoISSQN, z.vIsentoISSQN, z.vNaoTributadoISSQN), FieldsAre(10_cy, 2_cy, 0.3_cy, 0.04_cy));
+    EXPECT_THAT(z.TotalizadorNaoFiscal, Contains(FieldsAre(2_cy, StrEq("FS1"))));
+    EXPECT_EQ(CodeOf(printer_.ProgramaFormaPagamento("Pix", false)), 57u);
+}
+
+TEST_F(PrinterFixture, ElginPausesWhileItsLibraryReadsTheMemories) {
+    Connect(Model::Elgin);
+    const CCFControlePathECF paths = Paths();
+    std::string file;
+    EXPECT_TRUE(printer_.GerarArquivoMFDCotepe(1, 2, TipoIntervalo::COO, &paths, &file));
+    EXPECT_GT(clock_.Slept().count(), 0);
+
+    Inject({.function = "Elgin_LeStatusGeraBinario", .skip = 1, .powerLostBefore = true});
+    EXPECT_EQ(CodeOf(printer_.GerarArquivoMFDCotepe(1, 2, TipoIntervalo::COO, &paths, &file)), 54u);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include "base/Paths.h"
+#include "platform/FileSystem.h"
+#include "tests/printer/PrinterFixture.h"
+#include "tests/support/BuildPaths.h"
+
+using sim::ecf::Change;
+using sim::ecf::Faults;
+using sim::ecf::Inject;
+using sim::ecf::Inspect;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+namespace {
+
+TEST_P(EveryDriver, TellsAMissingLibraryFromAMissingFunction) {
+    const std::string library = GetPathInstalacao() + GetParam().library;
+    printer_.LiberarImpressora();
+    platform::RemoveFile(library);
+    EXPECT_EQ(CodeOf(printer_.InstanciarImpressora(Maker::Configurado)), 50u);
+    EXPECT_EQ(CodeOf(printer_.LeituraX()), 51u);
+
+    platform::CopyFile(BuildPath("lib/sim/mp2032.so"), library, platform::IfExists::Fail);
+    printer_.InstanciarImpressora(Maker::Configurado);
+    EXPECT_EQ(CodeOf(printer_.LeituraX()), 51u);
+    EXPECT_EQ(CodeOf(printer_.UsaRelatorioGerencial("texto", 2)), 51u);
+}
+
+TEST_P(EveryDriver, GuardsGiveTheCodeOfTheFault) {
+    const std::pair<bool Faults::*, NumeroMensagem> cases[] = {
+        {&Faults::off, 56}, {&Faults::paperOut, 79}, {&Faults::clockError, 80}, {&Faults::mechanismError, 81},
+        {&Faults::fiscalMemoryFull, 82}, {&Faults::workingMemoryError, 83}, {&Faults::paperLow, 0},
+    };
+    for (const auto& [fault, code] : cases) {
+        Change([&, fault = fault](State& state) {
+            state.faults = {};
+            state.faults.*fault = true;
+        });
+        EXPECT_EQ(CodeOf(printer_.AbrirCupom({})), code);
+    }
+    REG_PXPRINT_STATUS_IMPRESSORA status{};
+    EXPECT_TRUE(printer_.VerificaEstadoImpressora(&status) && status.cPoucoPapel && status.cCupomFiscalAberto);
+    EXPECT_EQ(CodeOf(printer_.AbrirCupom({})), 84u);
+
+    const REG_PXPRINT_CUPOM_FISCAL_ITEM item = Item(1_cy, 1_cy, "F");
+    Change([](State& state) { state.faults = {.fiscalMemoryFull = true}; });
+    EXPECT_TRUE(printer_.ExisteCupomFiscalAberto());
+    Change([](State& state) { state.faults = {.paperOut = true}; });
+    EXPECT_EQ(CodeOf(printer_.VenderItem(item)), 79u);
+    EXPECT_EQ(CodeOf(printer_.AbrirRelatorioGerencial(2)), 79u);
+    EXPECT_EQ(CodeOf(printer_.UsaComprovanteNaoFiscalVinculadoTEF("texto")), 79u);
+
+    Change([](State& state) { state.faults = {}; });
+    EXPECT_TRUE(printer_.CancelarCupom({}));
+    EXPECT_EQ(CodeOf(printer_.VenderItem(item)), 85u);
+}
+
+TEST_P(EveryDriver, AFailedStatusCallIsNotAHealthyPrinter) {
+    for (const std::string& call : GetParam().statusCalls) {
+        Inject({.function = GetParam().prefix + call, .powerLostBefore = true});
+        REG_PXPRINT_STATUS_IMPRESSORA status{};
+        EXPECT_NE(CodeOf(printer_.VerificaEstadoImpressora(&status)), 0u) << call;
+        Change([](State& state) { state.faults = {}; });
+
+        Inject({.function = GetParam().prefix + call, .code = -12345});
+        EXPECT_NE(CodeOf(printer_.VerificaEstadoImpressora(&status)), 0u) << call;
+    }
+}
+
+TEST_P(EveryDriver, ThePrinterRefusesWhatIsNotAllowed) {
+    REG_PXPRINT_CUPOM_FISCAL_ITEM unprogrammed = Item(1_cy, 10_cy, "T18");
+    GravaCampo(unprogrammed.szCodigoAliquota, "09");
+    unprogrammed.vAliquota = 9_cy;
+    EXPECT_EQ(CodeOf(printer_.CancelarCupom({})), GetParam().refused);
+    ASSERT_TRUE(printer_.AbrirCupom({}));
+    EXPECT_EQ(CodeOf(printer_.VenderItem(unprogrammed)), 65u);
+    ASSERT_TRUE(printer_.VenderItem(Item(1_cy, 10_cy, "T18")));
+    EXPECT_EQ(CodeOf(printer_.FechamentoDoDia()), GetParam().refused);
+    EXPECT_EQ(CodeOf(printer_.FecharCupom({}, {Payment("Fiado", 4_cy), Payment("Dinheiro", 10_cy)}, "")), 63u);
+    EXPECT_EQ(Inspect().coupon.Paid(), 0) << "nothing is sent after a refused payment";
+    EXPECT_FALSE(printer_.FecharCupom({}, {Payment("Dinheiro", 4_cy)}, ""));
+    ASSERT_TRUE(printer_.FecharCupom({}, {Payment("Dinheiro", 6_cy)}, ""));
+
+    clock_.Set({2026, 3, 11, 2, 0, 0});
+    EXPECT_FALSE(printer_.AbrirCupom({})) << "yesterday's Z is pending";
+    ASSERT_TRUE(printer_.FechamentoDoDia());
+    ASSERT_TRUE(printer_.EfetuaSangria(1_cy, ""));
+    ASSERT_TRUE(printer_.FechamentoDoDia());
+    EXPECT_FALSE(printer_.AbrirCupom({})) << "today is closed";
+    REG_PXPRINT_STATUS_IMPRESSORA status{};
+    EXPECT_TRUE(printer_.FlagsFiscais(status) && status.cReducaoZEfetuada);
+}
+
+TEST_P(EveryDriver, ACouponOutlivesAPowerCutAndOtherFacades) {
+    const REG_PXPRINT_CUPOM_FISCAL coupon{.vDesconto = 1_cy};
+    ASSERT_TRUE(printer_.AbrirCupom(coupon) && printer_.VenderItem(Item(1_cy, 10_cy, "T18")));
+    EXPECT_FALSE(printer_.FecharCupom(coupon, {Payment("Dinheiro", 4_cy)}, ""));
+    Change([](State& state) { state.faults.off = true; });
+    EXPECT_EQ(CodeOf(printer_.FecharCupom(coupon, {Payment("Cheque", 5_cy)}, "")), 56u);
+    printer_.LiberarImpressora();
+    Change([](State& state) { state.faults.off = false; });
+
+    ASSERT_TRUE(printer_.InstanciarImpressora(Maker::Configurado));
+    EXPECT_TRUE(CCFConexaoImpressora().InstanciarImpressora(Maker::Configurado));
+    CURRENCY paid = 0;
+    EXPECT_TRUE(printer_.ExisteCupomFiscalAberto() && printer_.GetValorPagoCupomAberto(paid));
+    EXPECT_EQ(paid, Reports("GetValorPagoCupomAberto") ? 4_cy : 0);
+    EXPECT_TRUE(printer_.FecharCupom(coupon, {Payment("Cheque", 5_cy)}, ""));
+    EXPECT_EQ(Inspect().day.discounts.goods, 100) << "totalling again gives no second discount";
+}
+
+TEST_P(EveryDriver, ANumberThatDoesNotFitIsNotCutIntoAnother) {
+    ASSERT_TRUE(printer_.AbrirCupom({}));
+    Change([](State& state) { state.coupon.items.assign(123, {.tax = "F1", .gross = 100}); });
+    EXPECT_EQ(CodeOf(printer_.CancelarItem(1234)), 57u);
+    if (!GetParam().unsupported.contains("AcrescimoDescontoItem")) {
+        EXPECT_EQ(CodeOf(printer_.AcrescimoDescontoItem({1234, 0.5_cy, false})), 57u);
+    }
+    EXPECT_EQ(Inspect().coupon.Total(), 123'00);
+
+    ASSERT_TRUE(printer_.FecharCupom({}, {Payment("Cartao", 123_cy)}, ""));
+    Change([](State& state) { state.coupon.coo = 123456; });
+    EXPECT_EQ(CodeOf(printer_.AbrirComprovanteNaoFiscalVinculado(Receipt("Cartao", 123_cy, 1234567), "")), 57u);
+    EXPECT_EQ(CodeOf(printer_.ImprimirLMF(1, 12345, TipoIntervalo::Reducao, false)), 57u);
+    EXPECT_EQ(CodeOf(printer_.ImprimirLMF(1, 2, TipoIntervalo::COO, false)), 57u);
+
+    CCFControlePathECF paths = Paths();
+    std::string file;
+    EXPECT_EQ(CodeOf(printer_.GerarArquivoMFDEspelho(1, 1234567, TipoIntervalo::COO, &paths, &file)), 57u);
+    EXPECT_EQ(CodeOf(printer_.GerarArquivoMFDEspelho(1, 2, TipoIntervalo::Reducao, &paths, &file)), 57u);
+    paths.m_numeroSerie = "../fora";
+    EXPECT_EQ(CodeOf(printer_.GerarArquivoMFDEspelho(1, 2, TipoIntervalo::COO, &paths, &file)), 57u);
+}
+
+TEST_P(EveryDriver, AnUnusedRateSlotShiftsNeitherAmountsNorKinds) {
+    Change([](State& state) { state.rates = {{1800, false}, {}, {1200, false}, {500, true}}; });
+    ASSERT_TRUE(printer_.AbrirCupom({}) && printer_.VenderItem(Item(1_cy, 3_cy, "T12")) &&
+                printer_.VenderItem(Item(1_cy, 4_cy, "S5")) && printer_.FecharCupom({}, {Payment("Dinheiro", 7_cy)}, "") &&
+                printer_.FechamentoDoDia());
+    REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z z{};
+    ASSERT_TRUE(printer_.DadosUltimaReducaoZ(&z));
+    EXPECT_THAT(std::span(z.TotalizadorAliquota, z.usQuantidadeAliquotas),
+                ElementsAre(FieldsAre(18_cy, 0, 0), FieldsAre(12_cy, 3_cy, 0), FieldsAre(5_cy, 4_cy, 1)));
+}
+
+TEST_P(EveryDriver, SurvivesShortAndGarbledReplies) {
+    const auto repeated = [](std::string_view piece, int times) {
+        std::string text;
+        while (times-- > 0)
+            text += piece;
+        return text;
+    };
+    const std::string replies[] = {"", "7", ",,,", "ÿ-,-?, ,\x01", repeated("9", 4000), repeated("1,", 2000),
+                                   repeated("F,0,1,", 600), repeated("1,", 10) + repeated(repeated("1", 200) + ",", 4),
+                                   repeated("1,", 35) + repeated("1", 1000)};
+    std::vector<std::string> calls = GetParam().otherReplyCalls;
+    calls.push_back(GetParam().lastReductionCall);
+    for (const std::string& reply : replies) {
+        for (const std::string& call : calls) {
+            Change([&](State& state) {
+                state.faults.calls = {{.function = GetParam().prefix + call, .times = 1000, .reply = reply}};
+            });
+            REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z z{};
+            printer_.DadosUltimaReducaoZ(&z);
+            EXPECT_TRUE(z.usQuantidadeAliquotas <= 16 && z.usQuantidadeTotalizadoresNaoFiscais <= 28 &&
+                        z.usQuantidadeContadoresNaoFiscais <= 30 && z.usQuantidadeContadoresRelatorio <= 30) << call;
+            REG_PXPRINT_LISTA_FORMA_PAGAMENTO forms;
+            REG_PXPRINT_LISTA_RELATORIO_GERENCIAL reports;
+            CCFDataEx date;
+            uint8_t letter = 0;
+            CURRENCY amount = 0;
+            printer_.VerificarFormasPagamentoMFD(&forms);
+            printer_.VerificaRelatoriosGerenciais(&reports);
+            printer_.DataHoraSoftwareBasico(&date);
+            printer_.IndicadorMFAdicional(letter);
+            printer_.GrandeTotal(amount);
+            printer_.VendaBruta(amount);
+        }
+    }
+}
+
+}  // namespace
