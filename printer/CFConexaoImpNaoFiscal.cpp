@@ -26,7 +26,8 @@ bool CCFConexaoImpNaoFiscal::EstaInicializada() const {
     return m_driver && m_fabricante != eFabricante::Nenhum;
 }
 
-bool CCFConexaoImpNaoFiscal::SetRegistryModeloPorta(std::string_view modelo, std::string_view porta, bool imprimeAoGravar, bool utiliza) {
+bool CCFConexaoImpNaoFiscal::SetRegistryModeloPorta(std::string_view modelo, std::string_view porta,
+                                                    bool imprimeAoGravar, bool utiliza) {
     return SetValorIni(IndiceIni::ImpressoraNaoFiscalModelo, modelo) &&
            SetValorIni(IndiceIni::ImpressoraNaoFiscalPorta, porta) &&
            SetValorIniInteiro(IndiceIni::ImpressoraNaoFiscalUtiliza, utiliza) &&
@@ -103,7 +104,8 @@ bool CCFConexaoImpNaoFiscal::ImprimeCodigoBarrasMSI(const char* codigo) {
     return EstaInicializada() && m_driver->ImprimeCodigoBarrasMSI(codigo) == 0;
 }
 
-bool CCFConexaoImpNaoFiscal::ImprimeCodigoBarrasPDF417(int32_t correcao, int32_t altura, int32_t largura, int32_t colunas, const char* codigo) {
+bool CCFConexaoImpNaoFiscal::ImprimeCodigoBarrasPDF417(int32_t correcao, int32_t altura, int32_t largura,
+                                                       int32_t colunas, const char* codigo) {
     return EstaInicializada() && m_driver->ImprimeCodigoBarrasPDF417(correcao, altura, largura, colunas, codigo) == 0;
 }
 
@@ -135,7 +137,8 @@ bool CCFConexaoImpNaoFiscal::BematechTX(const std::string& texto) {
     return EstaInicializada() && m_driver->BematechTX(texto) == 0;
 }
 
-bool CCFConexaoImpNaoFiscal::FormataTX(const std::string& texto, int32_t letra, int32_t italico, int32_t sublinhado, int32_t expandido, int32_t enfatizado) {
+bool CCFConexaoImpNaoFiscal::FormataTX(const std::string& texto, int32_t letra, int32_t italico, int32_t sublinhado,
+                                       int32_t expandido, int32_t enfatizado) {
     return EstaInicializada() && m_driver->FormataTX(texto, letra, italico, sublinhado, expandido, enfatizado) == 0;
 }
 
@@ -147,7 +150,8 @@ bool CCFConexaoImpNaoFiscal::ComandoTX(const char* comando, int32_t tamanho) {
     return EstaInicializada() && m_driver->ComandoTX(comando, tamanho) == 0;
 }
 
-bool CCFConexaoImpNaoFiscal::ConfiguraCodigoBarras(int32_t altura, int32_t largura, int32_t posicao, int32_t fonte, int32_t margem) {
+bool CCFConexaoImpNaoFiscal::ConfiguraCodigoBarras(int32_t altura, int32_t largura, int32_t posicao, int32_t fonte,
+                                                   int32_t margem) {
     return EstaInicializada() && m_driver->ConfiguraCodigoBarras(altura, largura, posicao, fonte, margem) == 0;
 }
 

@@ -23,7 +23,8 @@ public:
     eFabricante GetFabricante() const { return m_fabricante; }
 
     // The settings file.
-    static bool SetRegistryModeloPorta(std::string_view modelo, std::string_view porta, bool imprimeAoGravar, bool utiliza);
+    static bool SetRegistryModeloPorta(std::string_view modelo, std::string_view porta, bool imprimeAoGravar,
+                                       bool utiliza);
     static bool GetRegistryModeloPorta(std::string* modelo, std::string* porta);
     static std::string GetRegistryModelo();
     static std::string GetRegistryPorta();
@@ -43,7 +44,8 @@ public:
     bool ImprimeCodigoBarrasISBN(const char* codigo);
     bool ImprimeCodigoBarrasITF(const char* codigo);
     bool ImprimeCodigoBarrasMSI(const char* codigo);
-    bool ImprimeCodigoBarrasPDF417(int32_t correcao, int32_t altura, int32_t largura, int32_t colunas, const char* codigo);
+    bool ImprimeCodigoBarrasPDF417(int32_t correcao, int32_t altura, int32_t largura, int32_t colunas,
+                                   const char* codigo);
     bool ImprimeCodigoBarrasPLESSEY(const char* codigo);
     bool ImprimeCodigoBarrasUPCA(const char* codigo);
     bool ImprimeCodigoBarrasUPCE(const char* codigo);
@@ -51,7 +53,8 @@ public:
     bool AjustaLarguraPapel(int32_t largura);
     bool AutenticaDoc(const char* texto, int32_t espera);
     bool BematechTX(const std::string& texto);
-    bool FormataTX(const std::string& texto, int32_t letra, int32_t italico, int32_t sublinhado, int32_t expandido, int32_t enfatizado);
+    bool FormataTX(const std::string& texto, int32_t letra, int32_t italico, int32_t sublinhado, int32_t expandido,
+                   int32_t enfatizado);
     bool CaracterGrafico(const char* pontos, int32_t tamanho);
     bool ComandoTX(const char* comando, int32_t tamanho);
     bool ConfiguraCodigoBarras(int32_t altura, int32_t largura, int32_t posicao, int32_t fonte, int32_t margem);

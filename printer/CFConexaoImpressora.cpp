@@ -14,7 +14,8 @@ using Fabricante = CCFConexaoImpressora::CFFabricanteImpressora;
 using Convenio = CCFConexaoImpressora::CFConvenioImpressora;
 
 // The management reports that the PAF rules require, and the numbers that they may take.
-constexpr std::string_view kRelatoriosPAF[] = {"DAV EMITIDOS", "MEIOS DE PAGTO", "IDENT. PAF-ECF", "PROMISSÓRIA", "PARAM. CONFIG.", "DAV", "DAV-OS", "TEF"};
+constexpr std::string_view kRelatoriosPAF[] = {
+    "DAV EMITIDOS", "MEIOS DE PAGTO", "IDENT. PAF-ECF", "PROMISSÓRIA", "PARAM. CONFIG.", "DAV", "DAV-OS", "TEF"};
 constexpr uint16_t kPrimeiroRelatorio = 2;
 constexpr uint16_t kUltimoRelatorio = 29;
 
@@ -150,7 +151,9 @@ bool CCFConexaoImpressora::VenderItem(const REG_PXPRINT_CUPOM_FISCAL_ITEM& item)
     return PodeImprimirECF(/*testaMemoriaFiscal=*/true, /*comCupomAberto=*/true) && m_driver->VenderItem(item);
 }
 
-bool CCFConexaoImpressora::FecharCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom, const REG_PXPRINT_LISTA_CUPOM_FORMA_PAGTO& pagamentos, std::string_view mensagem) {
+bool CCFConexaoImpressora::FecharCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom,
+                                       const REG_PXPRINT_LISTA_CUPOM_FORMA_PAGTO& pagamentos,
+                                       std::string_view mensagem) {
     return VerificarImpressoraLigada() && m_driver->FecharCupom(cupom, pagamentos, m_driver->FormataTexto(mensagem));
 }
 

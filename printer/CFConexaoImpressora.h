@@ -16,7 +16,14 @@ class CCFImpressora;
 // For one thread at a time; several objects may be open on the same printer.
 class CCFConexaoImpressora {
 public:
-    enum class CFFabricanteImpressora : int32_t { Bematech = 1, Daruma = 2, Elgin = 3, Epson = 4, Sweda = 5, Configurado = 6 };
+    enum class CFFabricanteImpressora : int32_t {
+        Bematech = 1,
+        Daruma = 2,
+        Elgin = 3,
+        Epson = 4,
+        Sweda = 5,
+        Configurado = 6
+    };
     enum class CFConvenioImpressora : int32_t { Padrao = 0, Convenio0909 = 1, NaoConfigurado = 6 };
 
     CCFConexaoImpressora();
@@ -65,7 +72,8 @@ public:
     bool NumeroUltimoItemVendido(uint16_t& item);
     bool AcrescimoDescontoItem(const REG_PXPRINT_ACRESC_DESC_ITEM_CF& ajuste);
     bool SubTotal(CURRENCY& valor);
-    bool FecharCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom, const REG_PXPRINT_LISTA_CUPOM_FORMA_PAGTO& pagamentos, std::string_view mensagem);
+    bool FecharCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom, const REG_PXPRINT_LISTA_CUPOM_FORMA_PAGTO& pagamentos,
+                     std::string_view mensagem);
     bool CancelarCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom);
     bool GetValorPagoCupomAberto(CURRENCY& valor);
 
@@ -77,9 +85,11 @@ public:
     bool ImprimeCheque(const REG_PXPRINT_DADOS_CHEQUE* cheque);
 
     // Non-fiscal documents. Report 0 is the printer's plain one.
-    bool AbrirComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante, std::string_view texto);
+    bool AbrirComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante,
+                                            std::string_view texto);
     bool UsaComprovanteNaoFiscalVinculadoTEF(std::string_view texto);
-    bool FecharComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante, std::string_view texto);
+    bool FecharComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante,
+                                             std::string_view texto);
     bool AbrirRelatorioGerencial(uint16_t relatorio);
     bool UsaRelatorioGerencial(std::string_view texto, uint16_t relatorio);
     bool FecharRelatorioGerencial();
@@ -87,16 +97,23 @@ public:
     bool RelatorioTipo60Mestre();
     bool ImprimeConfiguracoesImpressora();
 
-    // The fiscal memory (LMF) and the detail memory (MFD). `arquivo` gets the path of the file that was made, which is not
-    // always one that `path` names.
+    // The fiscal memory (LMF) and the detail memory (MFD). `arquivo` gets the path of the file that was made, which is
+    // not always one that `path` names.
     bool ImprimirLMF(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, bool simplificada);
-    bool GerarArquivoLMFBinario(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, bool simplificada, const CCFControlePathECF* path, std::string* arquivo);
-    bool GerarArquivoLMFEspelho(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, bool simplificada, const CCFControlePathECF* path, std::string* arquivo);
-    bool GerarArquivoLMFCotepe(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, bool simplificada, const CCFControlePathECF* path, std::string* arquivo);
-    bool GerarArquivoMFDBinario(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, const CCFControlePathECF* path, std::string* arquivo);
-    bool GerarArquivoMFDEspelho(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, const CCFControlePathECF* path, std::string* arquivo);
-    bool GerarArquivoMFDCotepe(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, const CCFControlePathECF* path, std::string* arquivo);
-    bool GerarArquivoTDMCotepe(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, const CCFControlePathECF* path, std::string* arquivo);
+    bool GerarArquivoLMFBinario(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, bool simplificada,
+                                const CCFControlePathECF* path, std::string* arquivo);
+    bool GerarArquivoLMFEspelho(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, bool simplificada,
+                                const CCFControlePathECF* path, std::string* arquivo);
+    bool GerarArquivoLMFCotepe(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, bool simplificada,
+                               const CCFControlePathECF* path, std::string* arquivo);
+    bool GerarArquivoMFDBinario(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, const CCFControlePathECF* path,
+                                std::string* arquivo);
+    bool GerarArquivoMFDEspelho(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, const CCFControlePathECF* path,
+                                std::string* arquivo);
+    bool GerarArquivoMFDCotepe(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, const CCFControlePathECF* path,
+                               std::string* arquivo);
+    bool GerarArquivoTDMCotepe(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, const CCFControlePathECF* path,
+                               std::string* arquivo);
     bool GerarArquivoLMFBinarioTotal(const CCFControlePathECF* path, std::string* arquivo);
     bool GerarArquivoMFDBinarioTotal(const CCFControlePathECF* path, std::string* arquivo);
 

@@ -38,7 +38,8 @@ bool CCFConexaoImpressora::ReducaoZ(CCFDataEx dataHora) {
     return m_driver && m_driver->ReducaoZ(dataHora);
 }
 
-bool CCFConexaoImpressora::EfetuaSuprimento(CURRENCY valor, std::string_view formaPagamento, std::string_view mensagem) {
+bool CCFConexaoImpressora::EfetuaSuprimento(CURRENCY valor, std::string_view formaPagamento,
+                                            std::string_view mensagem) {
     return m_driver && m_driver->EfetuaSuprimento(valor, formaPagamento, mensagem);
 }
 
@@ -90,16 +91,20 @@ bool CCFConexaoImpressora::ImprimeCheque(const REG_PXPRINT_DADOS_CHEQUE* cheque)
     return m_driver && m_driver->ImprimeCheque(cheque);
 }
 
-bool CCFConexaoImpressora::AbrirComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante, std::string_view texto) {
-    return VerificarImpressoraLigada() && VerificaFimPapel() && m_driver->AbrirComprovanteNaoFiscalVinculado(comprovante, texto);
+bool CCFConexaoImpressora::AbrirComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante,
+                                                              std::string_view texto) {
+    return VerificarImpressoraLigada() && VerificaFimPapel() &&
+           m_driver->AbrirComprovanteNaoFiscalVinculado(comprovante, texto);
 }
 
 bool CCFConexaoImpressora::UsaComprovanteNaoFiscalVinculadoTEF(std::string_view texto) {
     return VerificarImpressoraLigada() && VerificaFimPapel() && m_driver->UsaComprovanteNaoFiscalVinculadoTEF(texto);
 }
 
-bool CCFConexaoImpressora::FecharComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante, std::string_view texto) {
-    return VerificarImpressoraLigada() && VerificaFimPapel() && m_driver->FecharComprovanteNaoFiscalVinculado(comprovante, texto);
+bool CCFConexaoImpressora::FecharComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante,
+                                                               std::string_view texto) {
+    return VerificarImpressoraLigada() && VerificaFimPapel() &&
+           m_driver->FecharComprovanteNaoFiscalVinculado(comprovante, texto);
 }
 
 bool CCFConexaoImpressora::AbrirRelatorioGerencial(uint16_t relatorio) {
@@ -130,31 +135,41 @@ bool CCFConexaoImpressora::ImprimirLMF(uint32_t primeiro, uint32_t ultimo, TipoI
     return m_driver && m_driver->ImprimirLMF({primeiro, ultimo, tipo}, simplificada);
 }
 
-bool CCFConexaoImpressora::GerarArquivoLMFBinario(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, bool simplificada, const CCFControlePathECF* path, std::string* arquivo) {
+bool CCFConexaoImpressora::GerarArquivoLMFBinario(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo,
+                                                  bool simplificada, const CCFControlePathECF* path,
+                                                  std::string* arquivo) {
     return m_driver && m_driver->GerarArquivoLMFBinario({primeiro, ultimo, tipo}, simplificada, path, arquivo);
 }
 
-bool CCFConexaoImpressora::GerarArquivoLMFEspelho(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, bool simplificada, const CCFControlePathECF* path, std::string* arquivo) {
+bool CCFConexaoImpressora::GerarArquivoLMFEspelho(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo,
+                                                  bool simplificada, const CCFControlePathECF* path,
+                                                  std::string* arquivo) {
     return m_driver && m_driver->GerarArquivoLMFEspelho({primeiro, ultimo, tipo}, simplificada, path, arquivo);
 }
 
-bool CCFConexaoImpressora::GerarArquivoLMFCotepe(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, bool simplificada, const CCFControlePathECF* path, std::string* arquivo) {
+bool CCFConexaoImpressora::GerarArquivoLMFCotepe(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo,
+                                                 bool simplificada, const CCFControlePathECF* path,
+                                                 std::string* arquivo) {
     return m_driver && m_driver->GerarArquivoLMFCotepe({primeiro, ultimo, tipo}, simplificada, path, arquivo);
 }
 
-bool CCFConexaoImpressora::GerarArquivoMFDBinario(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, const CCFControlePathECF* path, std::string* arquivo) {
+bool CCFConexaoImpressora::GerarArquivoMFDBinario(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo,
+                                                  const CCFControlePathECF* path, std::string* arquivo) {
     return m_driver && m_driver->GerarArquivoMFDBinario({primeiro, ultimo, tipo}, path, arquivo);
 }
 
-bool CCFConexaoImpressora::GerarArquivoMFDEspelho(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, const CCFControlePathECF* path, std::string* arquivo) {
+bool CCFConexaoImpressora::GerarArquivoMFDEspelho(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo,
+                                                  const CCFControlePathECF* path, std::string* arquivo) {
     return m_driver && m_driver->GerarArquivoMFDEspelho({primeiro, ultimo, tipo}, path, arquivo);
 }
 
-bool CCFConexaoImpressora::GerarArquivoMFDCotepe(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, const CCFControlePathECF* path, std::string* arquivo) {
+bool CCFConexaoImpressora::GerarArquivoMFDCotepe(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo,
+                                                 const CCFControlePathECF* path, std::string* arquivo) {
     return m_driver && m_driver->GerarArquivoMFDCotepe({primeiro, ultimo, tipo}, path, arquivo);
 }
 
-bool CCFConexaoImpressora::GerarArquivoTDMCotepe(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo, const CCFControlePathECF* path, std::string* arquivo) {
+bool CCFConexaoImpressora::GerarArquivoTDMCotepe(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo,
+                                                 const CCFControlePathECF* path, std::string* arquivo) {
     return m_driver && m_driver->GerarArquivoTDMCotepe({primeiro, ultimo, tipo}, path, arquivo);
 }
 

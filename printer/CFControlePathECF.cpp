@@ -6,7 +6,8 @@
 #include "platform/Path.h"
 
 std::string CCFControlePathECF::GetPath(ETipoArquivo tipo) const {
-    constexpr std::string_view kNomes[] = {"TDM%s.TXT", "%s.MF", "MF%s.TXT", "EMF%s.TXT", "%s.MFD", "MFD%s.TXT", "EMFD%s.TXT"};
+    constexpr std::string_view kNomes[] = {"TDM%s.TXT", "%s.MF",     "MF%s.TXT",  "EMF%s.TXT",
+                                           "%s.MFD",    "MFD%s.TXT", "EMFD%s.TXT"};
     const auto indice = static_cast<size_t>(tipo);
     if (indice >= std::size(kNomes))
         return m_pasta;

@@ -64,7 +64,8 @@ public:
     virtual bool NumeroUltimoItemVendido(uint16_t& item) = 0;
     virtual bool AcrescimoDescontoItem(const REG_PXPRINT_ACRESC_DESC_ITEM_CF& ajuste) = 0;
     virtual bool SubTotal(CURRENCY& valor) = 0;
-    virtual bool FecharCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom, const REG_PXPRINT_LISTA_CUPOM_FORMA_PAGTO& pagamentos, std::string_view mensagem) = 0;
+    virtual bool FecharCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom,
+                             const REG_PXPRINT_LISTA_CUPOM_FORMA_PAGTO& pagamentos, std::string_view mensagem) = 0;
     virtual bool CancelarCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom) = 0;
     virtual bool GetValorPagoCupomAberto(CURRENCY& valor) = 0;
 
@@ -76,9 +77,11 @@ public:
     virtual bool ImprimeCheque(const REG_PXPRINT_DADOS_CHEQUE* cheque) = 0;
 
     // Non-fiscal documents. Report 0 is the printer's plain one.
-    virtual bool AbrirComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante, std::string_view texto) = 0;
+    virtual bool AbrirComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante,
+                                                    std::string_view texto) = 0;
     virtual bool UsaComprovanteNaoFiscalVinculadoTEF(std::string_view texto) = 0;
-    virtual bool FecharComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante, std::string_view texto) = 0;
+    virtual bool FecharComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante,
+                                                     std::string_view texto) = 0;
     virtual bool AbrirRelatorioGerencial(uint16_t relatorio) = 0;
     virtual bool UsaRelatorioGerencial(std::string_view texto, uint16_t relatorio) = 0;
     virtual bool FecharRelatorioGerencial() = 0;
@@ -86,16 +89,23 @@ public:
     virtual bool RelatorioTipo60Mestre() = 0;
     virtual bool ImprimeConfiguracoesImpressora() = 0;
 
-    // The fiscal memory (LMF) and the detail memory (MFD). `arquivo` gets the path of the file that was made, which is not
-    // always one that `path` names.
+    // The fiscal memory (LMF) and the detail memory (MFD). `arquivo` gets the path of the file that was made, which is
+    // not always one that `path` names.
     virtual bool ImprimirLMF(const Intervalo& intervalo, bool simplificada) = 0;
-    virtual bool GerarArquivoLMFBinario(const Intervalo& intervalo, bool simplificada, const CCFControlePathECF* path, std::string* arquivo) = 0;
-    virtual bool GerarArquivoLMFEspelho(const Intervalo& intervalo, bool simplificada, const CCFControlePathECF* path, std::string* arquivo) = 0;
-    virtual bool GerarArquivoLMFCotepe(const Intervalo& intervalo, bool simplificada, const CCFControlePathECF* path, std::string* arquivo) = 0;
-    virtual bool GerarArquivoMFDBinario(const Intervalo& intervalo, const CCFControlePathECF* path, std::string* arquivo) = 0;
-    virtual bool GerarArquivoMFDEspelho(const Intervalo& intervalo, const CCFControlePathECF* path, std::string* arquivo) = 0;
-    virtual bool GerarArquivoMFDCotepe(const Intervalo& intervalo, const CCFControlePathECF* path, std::string* arquivo) = 0;
-    virtual bool GerarArquivoTDMCotepe(const Intervalo& intervalo, const CCFControlePathECF* path, std::string* arquivo) = 0;
+    virtual bool GerarArquivoLMFBinario(const Intervalo& intervalo, bool simplificada, const CCFControlePathECF* path,
+                                        std::string* arquivo) = 0;
+    virtual bool GerarArquivoLMFEspelho(const Intervalo& intervalo, bool simplificada, const CCFControlePathECF* path,
+                                        std::string* arquivo) = 0;
+    virtual bool GerarArquivoLMFCotepe(const Intervalo& intervalo, bool simplificada, const CCFControlePathECF* path,
+                                       std::string* arquivo) = 0;
+    virtual bool GerarArquivoMFDBinario(const Intervalo& intervalo, const CCFControlePathECF* path,
+                                        std::string* arquivo) = 0;
+    virtual bool GerarArquivoMFDEspelho(const Intervalo& intervalo, const CCFControlePathECF* path,
+                                        std::string* arquivo) = 0;
+    virtual bool GerarArquivoMFDCotepe(const Intervalo& intervalo, const CCFControlePathECF* path,
+                                       std::string* arquivo) = 0;
+    virtual bool GerarArquivoTDMCotepe(const Intervalo& intervalo, const CCFControlePathECF* path,
+                                       std::string* arquivo) = 0;
     virtual bool GerarArquivoLMFBinarioTotal(const CCFControlePathECF* path, std::string* arquivo) = 0;
     virtual bool GerarArquivoMFDBinarioTotal(const CCFControlePathECF* path, std::string* arquivo) = 0;
 

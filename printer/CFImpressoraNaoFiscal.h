@@ -21,7 +21,8 @@ public:
     virtual int32_t ImprimeCodigoBarrasISBN(const char* codigo) = 0;
     virtual int32_t ImprimeCodigoBarrasITF(const char* codigo) = 0;
     virtual int32_t ImprimeCodigoBarrasMSI(const char* codigo) = 0;
-    virtual int32_t ImprimeCodigoBarrasPDF417(int32_t correcao, int32_t altura, int32_t largura, int32_t colunas, const char* codigo) = 0;
+    virtual int32_t ImprimeCodigoBarrasPDF417(int32_t correcao, int32_t altura, int32_t largura, int32_t colunas,
+                                              const char* codigo) = 0;
     virtual int32_t ImprimeCodigoBarrasPLESSEY(const char* codigo) = 0;
     virtual int32_t ImprimeCodigoBarrasUPCA(const char* codigo) = 0;
     virtual int32_t ImprimeCodigoBarrasUPCE(const char* codigo) = 0;
@@ -29,10 +30,12 @@ public:
     virtual int32_t AjustaLarguraPapel(int32_t largura) = 0;
     virtual int32_t AutenticaDoc(const char* texto, int32_t espera) = 0;
     virtual int32_t BematechTX(const std::string& texto) = 0;
-    virtual int32_t FormataTX(const std::string& texto, int32_t letra, int32_t italico, int32_t sublinhado, int32_t expandido, int32_t enfatizado) = 0;
+    virtual int32_t FormataTX(const std::string& texto, int32_t letra, int32_t italico, int32_t sublinhado,
+                              int32_t expandido, int32_t enfatizado) = 0;
     virtual int32_t CaracterGrafico(const char* pontos, int32_t tamanho) = 0;
     virtual int32_t ComandoTX(const char* comando, int32_t tamanho) = 0;
-    virtual int32_t ConfiguraCodigoBarras(int32_t altura, int32_t largura, int32_t posicao, int32_t fonte, int32_t margem) = 0;
+    virtual int32_t ConfiguraCodigoBarras(int32_t altura, int32_t largura, int32_t posicao, int32_t fonte,
+                                          int32_t margem) = 0;
     virtual int32_t ConfiguraModeloImpressora(int32_t modelo) = 0;
     virtual int32_t ConfiguraTamanhoExtrato(int32_t linhas) = 0;
     virtual int32_t EsperaImpressao() = 0;

@@ -46,7 +46,13 @@ struct REG_PXPRINT_ACRESC_DESC_ITEM_CF {
     char cAcrescimo;  // zero for a discount
 };
 
-enum class TipoPagamentoImpressora : uint8_t { Dinheiro = 1, Cheque = 2, CartaoCredito = 3, CartaoDebito = 4, Outro = 7 };
+enum class TipoPagamentoImpressora : uint8_t {
+    Dinheiro = 1,
+    Cheque = 2,
+    CartaoCredito = 3,
+    CartaoDebito = 4,
+    Outro = 7
+};
 
 struct REG_PXPRINT_CUPOM_FISCAL_FORMA_PAGAMENTO {
     CURRENCY vValorPago;

@@ -77,7 +77,8 @@ bool CCFImpressoraBematech::FechamentoDoDia() {
 
 bool CCFImpressoraBematech::AbrirCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom) {
     const std::string documento = TruncaTexto(cupom.szCpfCnpjCliente, 29);
-    return Chama("AbreCupomMFD", EhCPFCNPJNulo(documento) ? "" : documento, TruncaTexto(cupom.szNomeCliente, 30), TruncaTexto(cupom.szEnderecoCliente, 80));
+    return Chama("AbreCupomMFD", EhCPFCNPJNulo(documento) ? "" : documento, TruncaTexto(cupom.szNomeCliente, 30),
+                 TruncaTexto(cupom.szEnderecoCliente, 80));
 }
 
 bool CCFImpressoraBematech::VenderItem(const REG_PXPRINT_CUPOM_FISCAL_ITEM& item) {
@@ -92,14 +93,16 @@ bool CCFImpressoraBematech::VenderItem(const REG_PXPRINT_CUPOM_FISCAL_ITEM& item
 }
 
 bool CCFImpressoraBematech::CancelarCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom) {
-    return Chama("CancelaCupomMFD", TruncaTexto(cupom.szCpfCnpjCliente, 29), TruncaTexto(cupom.szNomeCliente, 30), TruncaTexto(cupom.szEnderecoCliente, 80));
+    return Chama("CancelaCupomMFD", TruncaTexto(cupom.szCpfCnpjCliente, 29), TruncaTexto(cupom.szNomeCliente, 30),
+                 TruncaTexto(cupom.szEnderecoCliente, 80));
 }
 
 bool CCFImpressoraBematech::Autenticar(uint8_t linhas, std::string_view texto) {
     return Chama("AutenticacaoMFD", std::to_string(linhas), Esquerda(texto, 47));
 }
 
-bool CCFImpressoraBematech::AbrirComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante, std::string_view) {
+bool CCFImpressoraBematech::AbrirComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante,
+                                                               std::string_view) {
     std::string coo;
     return FormataInteiro(comprovante.ulCOO, coo, 6, true) &&
            Chama("AbreComprovanteNaoFiscalVinculadoMFD", TruncaTexto(comprovante.szNomeFormaPagamento, 16),
@@ -114,21 +117,25 @@ bool CCFImpressoraBematech::AbrirRelatorioGerencial(uint16_t relatorio) {
 }
 
 bool CCFImpressoraBematech::UsaRelatorioGerencial(std::string_view texto, uint16_t relatorio) {
-    return ImprimeEmBlocos(relatorio == 0 ? "RelatorioGerencial" : "UsaRelatorioGerencialMFD", texto, InformacaoImpressora::BlocoRelatorio);
+    return ImprimeEmBlocos(relatorio == 0 ? "RelatorioGerencial" : "UsaRelatorioGerencialMFD", texto,
+                           InformacaoImpressora::BlocoRelatorio);
 }
 
 bool CCFImpressoraBematech::RelatorioTipo60Analitico() {
     return Chama("RelatorioTipo60AnaliticoMFD");
 }
 
-bool CCFImpressoraBematech::LeMemoriaFiscal(const std::string& funcao, const Intervalo& intervalo, bool simplificada, bool comZeros) {
+bool CCFImpressoraBematech::LeMemoriaFiscal(const std::string& funcao, const Intervalo& intervalo, bool simplificada,
+                                            bool comZeros) {
     const char* modo = simplificada ? "s" : "c";
     if (intervalo.tipo == TipoIntervalo::Data)
-        return Chama(funcao + "DataMFD", CCFDataEx(intervalo.primeiro).GetData("/"), CCFDataEx(intervalo.ultimo).GetData("/"), modo);
+        return Chama(funcao + "DataMFD", CCFDataEx(intervalo.primeiro).GetData("/"),
+                     CCFDataEx(intervalo.ultimo).GetData("/"), modo);
     if (intervalo.tipo != TipoIntervalo::Reducao)
         return ParametroInvalido();
     std::string primeira, ultima;
-    return FormataInteiro(intervalo.primeiro, primeira, 4, comZeros) && FormataInteiro(intervalo.ultimo, ultima, 4, comZeros) &&
+    return FormataInteiro(intervalo.primeiro, primeira, 4, comZeros) &&
+           FormataInteiro(intervalo.ultimo, ultima, 4, comZeros) &&
            Chama(funcao + "ReducaoMFD", primeira, ultima, modo);
 }
 
@@ -136,22 +143,26 @@ bool CCFImpressoraBematech::ImprimirLMF(const Intervalo& intervalo, bool simplif
     return LeMemoriaFiscal("LeituraMemoriaFiscal", intervalo, simplificada, /*comZeros=*/true) && AguardaImpressora();
 }
 
-bool CCFImpressoraBematech::GerarArquivoLMFEspelho(const Intervalo& intervalo, bool simplificada, const CCFControlePathECF*, std::string* arquivo) {
+bool CCFImpressoraBematech::GerarArquivoLMFEspelho(const Intervalo& intervalo, bool simplificada,
+                                                   const CCFControlePathECF*, std::string* arquivo) {
     *arquivo = GetPathArquivoRetorno();
     return LeMemoriaFiscal("LeituraMemoriaFiscalSerial", intervalo, simplificada, /*comZeros=*/false);
 }
 
-bool CCFImpressoraBematech::GerarArquivoMFDBinario(const Intervalo& intervalo, const CCFControlePathECF* path, std::string* arquivo) {
+bool CCFImpressoraBematech::GerarArquivoMFDBinario(const Intervalo& intervalo, const CCFControlePathECF* path,
+                                                   std::string* arquivo) {
     FaixaMFD faixa;
-    return MontaFaixaMFD(intervalo, "", /*recusaCOOLongo=*/true, faixa) && ObtemPath(path, ETipoArquivo::MFDBinario, arquivo) &&
+    return MontaFaixaMFD(intervalo, "", /*recusaCOOLongo=*/true, faixa) &&
+           ObtemPath(path, ETipoArquivo::MFDBinario, arquivo) &&
            Chama("DownloadMFD", *arquivo, faixa.tipo, faixa.primeiro, faixa.ultimo, "1");
 }
 
-bool CCFImpressoraBematech::GerarArquivoMFDEspelho(const Intervalo& intervalo, const CCFControlePathECF* path, std::string* arquivo) {
+bool CCFImpressoraBematech::GerarArquivoMFDEspelho(const Intervalo& intervalo, const CCFControlePathECF* path,
+                                                   std::string* arquivo) {
     std::string binario;
     FaixaMFD faixa;
-    return GerarArquivoMFDBinario(intervalo, path, &binario) && MontaFaixaMFD(intervalo, "", /*recusaCOOLongo=*/true, faixa) &&
-           FormataMFD(binario, faixa, path, arquivo);
+    return GerarArquivoMFDBinario(intervalo, path, &binario) &&
+           MontaFaixaMFD(intervalo, "", /*recusaCOOLongo=*/true, faixa) && FormataMFD(binario, faixa, path, arquivo);
 }
 
 bool CCFImpressoraBematech::GeraChavesAssinatura(std::string& primeira, std::string& segunda) {
@@ -164,7 +175,8 @@ bool CCFImpressoraBematech::GeraChavesAssinatura(std::string& primeira, std::str
     return TrataRetorno();
 }
 
-bool CCFImpressoraBematech::GeraArquivoCotepe(ConteudoCotepe conteudo, const Intervalo& intervalo, const CCFControlePathECF* path, ETipoArquivo tipo, std::string* arquivo) {
+bool CCFImpressoraBematech::GeraArquivoCotepe(ConteudoCotepe conteudo, const Intervalo& intervalo,
+                                              const CCFControlePathECF* path, ETipoArquivo tipo, std::string* arquivo) {
     constexpr char kFuncao[] = "ArquivoMFDPath";
     std::string chave1, chave2;
     if (!ObtemFuncao(kFuncao) || !GeraChavesAssinatura(chave1, chave2))
@@ -176,19 +188,24 @@ bool CCFImpressoraBematech::GeraArquivoCotepe(ConteudoCotepe conteudo, const Int
     };
     std::string primeiro, ultimo;
     return limite(intervalo.primeiro, primeiro) && limite(intervalo.ultimo, ultimo) && ObtemPath(path, tipo, arquivo) &&
-           Chama(kFuncao, "", *arquivo, primeiro, ultimo, porData ? "D" : "C", "1", static_cast<int32_t>(conteudo), chave1, chave2, 1);
+           Chama(kFuncao, "", *arquivo, primeiro, ultimo, porData ? "D" : "C", "1", static_cast<int32_t>(conteudo),
+                 chave1, chave2, 1);
 }
 
-bool CCFImpressoraBematech::GerarArquivoLMFCotepe(const Intervalo& intervalo, bool, const CCFControlePathECF* path, std::string* arquivo) {
+bool CCFImpressoraBematech::GerarArquivoLMFCotepe(const Intervalo& intervalo, bool, const CCFControlePathECF* path,
+                                                  std::string* arquivo) {
     return GeraArquivoCotepe(ConteudoCotepe::MF, intervalo, path, ETipoArquivo::MFCotepe, arquivo);
 }
 
-bool CCFImpressoraBematech::GerarArquivoMFDCotepe(const Intervalo& intervalo, const CCFControlePathECF* path, std::string* arquivo) {
+bool CCFImpressoraBematech::GerarArquivoMFDCotepe(const Intervalo& intervalo, const CCFControlePathECF* path,
+                                                  std::string* arquivo) {
     return GeraArquivoCotepe(ConteudoCotepe::MFD, intervalo, path, ETipoArquivo::MFDCotepe, arquivo);
 }
 
-bool CCFImpressoraBematech::GerarArquivoTDMCotepe(const Intervalo& intervalo, const CCFControlePathECF* path, std::string* arquivo) {
-    return GeraArquivoCotepe(ConteudoCotepe::TDM, {intervalo.primeiro, intervalo.ultimo, TipoIntervalo::Data}, path, ETipoArquivo::TDM, arquivo);
+bool CCFImpressoraBematech::GerarArquivoTDMCotepe(const Intervalo& intervalo, const CCFControlePathECF* path,
+                                                  std::string* arquivo) {
+    return GeraArquivoCotepe(ConteudoCotepe::TDM, {intervalo.primeiro, intervalo.ultimo, TipoIntervalo::Data}, path,
+                             ETipoArquivo::TDM, arquivo);
 }
 
 // The printers of one series report it with four decimals.
@@ -208,7 +225,8 @@ bool CCFImpressoraBematech::GetCancelamentos(CURRENCY& valor) {
 bool CCFImpressoraBematech::DadosUltimaReducaoZ(REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z* dados) {
     std::vector<std::string> pedacos, nomes;
     CCFDataEx emissao;
-    if (!LeUltimaReducao(*dados, pedacos) || !LeCOOs(*dados) || !DataHoraUltimaReducaoZ(emissao) || !VerificaTotalizadoresNaoFiscais(&nomes))
+    if (!LeUltimaReducao(*dados, pedacos) || !LeCOOs(*dados) || !DataHoraUltimaReducaoZ(emissao) ||
+        !VerificaTotalizadoresNaoFiscais(&nomes))
         return false;
     dados->ulDataReducao = emissao.GetData();
     dados->ulHoraReducao = emissao.GetHora();
@@ -248,10 +266,10 @@ bool CCFImpressoraBematech::VerificaAliquotas(REG_PXPRINT_LISTA_ALIQUOTAS* aliqu
 }
 
 bool CCFImpressoraBematech::ProgramaRelatoriosGerenciais(const REG_PXPRINT_RELATORIO_GERENCIAL* relatorio) {
-    return Chama("NomeiaRelatorioGerencialMFD", FormataZeros(relatorio->usNumero, 2), TruncaTexto(relatorio->szNome, 15));
+    return Chama("NomeiaRelatorioGerencialMFD", FormataZeros(relatorio->usNumero, 2),
+                 TruncaTexto(relatorio->szNome, 15));
 }
 
 bool CCFImpressoraBematech::SetNomeAplicativo() {
     return Chama("ProgramaIdAplicativoMFD", GetIdentificacaoAplicativo());
 }
-

@@ -16,17 +16,24 @@ public:
     bool VenderItem(const REG_PXPRINT_CUPOM_FISCAL_ITEM& item) override;
     bool CancelarCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom) override;
     bool Autenticar(uint8_t linhas, std::string_view texto) override;
-    bool AbrirComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante, std::string_view texto) override;
+    bool AbrirComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante,
+                                            std::string_view texto) override;
     bool AbrirRelatorioGerencial(uint16_t relatorio) override;
     bool UsaRelatorioGerencial(std::string_view texto, uint16_t relatorio) override;
     bool RelatorioTipo60Analitico() override;
     bool ImprimirLMF(const Intervalo& intervalo, bool simplificada) override;
-    bool GerarArquivoLMFEspelho(const Intervalo& intervalo, bool simplificada, const CCFControlePathECF* path, std::string* arquivo) override;
-    bool GerarArquivoMFDBinario(const Intervalo& intervalo, const CCFControlePathECF* path, std::string* arquivo) override;
-    bool GerarArquivoMFDEspelho(const Intervalo& intervalo, const CCFControlePathECF* path, std::string* arquivo) override;
-    bool GerarArquivoLMFCotepe(const Intervalo& intervalo, bool simplificada, const CCFControlePathECF* path, std::string* arquivo) override;
-    bool GerarArquivoMFDCotepe(const Intervalo& intervalo, const CCFControlePathECF* path, std::string* arquivo) override;
-    bool GerarArquivoTDMCotepe(const Intervalo& intervalo, const CCFControlePathECF* path, std::string* arquivo) override;
+    bool GerarArquivoLMFEspelho(const Intervalo& intervalo, bool simplificada, const CCFControlePathECF* path,
+                                std::string* arquivo) override;
+    bool GerarArquivoMFDBinario(const Intervalo& intervalo, const CCFControlePathECF* path,
+                                std::string* arquivo) override;
+    bool GerarArquivoMFDEspelho(const Intervalo& intervalo, const CCFControlePathECF* path,
+                                std::string* arquivo) override;
+    bool GerarArquivoLMFCotepe(const Intervalo& intervalo, bool simplificada, const CCFControlePathECF* path,
+                               std::string* arquivo) override;
+    bool GerarArquivoMFDCotepe(const Intervalo& intervalo, const CCFControlePathECF* path,
+                               std::string* arquivo) override;
+    bool GerarArquivoTDMCotepe(const Intervalo& intervalo, const CCFControlePathECF* path,
+                               std::string* arquivo) override;
     bool VendaBruta(CURRENCY& valor) override;
     bool GetDescontos(CURRENCY& valor) override;
     bool GetCancelamentos(CURRENCY& valor) override;
@@ -48,5 +55,6 @@ private:
     bool AguardaImpressora();
     bool GeraChavesAssinatura(std::string& primeira, std::string& segunda);
     bool LeMemoriaFiscal(const std::string& funcao, const Intervalo& intervalo, bool simplificada, bool comZeros);
-    bool GeraArquivoCotepe(ConteudoCotepe conteudo, const Intervalo& intervalo, const CCFControlePathECF* path, ETipoArquivo tipo, std::string* arquivo);
+    bool GeraArquivoCotepe(ConteudoCotepe conteudo, const Intervalo& intervalo, const CCFControlePathECF* path,
+                           ETipoArquivo tipo, std::string* arquivo);
 };

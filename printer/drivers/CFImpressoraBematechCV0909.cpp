@@ -15,9 +15,17 @@ enum PedacoReducao : size_t { kDataMovimento = 1, kEmissao = 2, kCOOInicial = 4,
 constexpr size_t kPedacosFinaisIgnorados = 3;
 
 constexpr Campo kCamposReducao[] = {
-    {0, &Dados::usCRZ}, {3, &Dados::usCRO}, {kCOOInicial, &Dados::ulCOOInicial}, {kCOOReducao, &Dados::ulCOOReducaoZ},
-    {7, &Dados::vVendaBruta}, {8, &Dados::vDescontoICMS}, {9, &Dados::vAcrescimoICMS}, {10, &Dados::vCancelamentoICMS},
-    {11, &Dados::vDescontoISSQN}, {12, &Dados::vAcrescimoISSQN}, {13, &Dados::vCancelamentoISSQN},
+    {0, &Dados::usCRZ},
+    {3, &Dados::usCRO},
+    {kCOOInicial, &Dados::ulCOOInicial},
+    {kCOOReducao, &Dados::ulCOOReducaoZ},
+    {7, &Dados::vVendaBruta},
+    {8, &Dados::vDescontoICMS},
+    {9, &Dados::vAcrescimoICMS},
+    {10, &Dados::vCancelamentoICMS},
+    {11, &Dados::vDescontoISSQN},
+    {12, &Dados::vAcrescimoISSQN},
+    {13, &Dados::vCancelamentoISSQN},
 };
 
 // What only the older firmware's reading tells.
@@ -27,7 +35,8 @@ void CopiaDaLeituraPadrao(const Dados& padrao, Dados& dados) {
           &Dados::ulContadorRelatorioGerencial, &Dados::ulContadorFitaDetalhe, &Dados::usNaoFiscaisCancelados,
           &Dados::usCuponsCancelados, &Dados::usComprovantesCredito, &Dados::usComprovantesCreditoNaoEmitidos,
           &Dados::usComprovantesCreditoCancelados, &Dados::vDescontoNaoFiscal, &Dados::vAcrescimoNaoFiscal,
-          &Dados::vCancelamentoNaoFiscal, &Dados::usQuantidadeContadoresNaoFiscais, &Dados::usQuantidadeContadoresRelatorio);
+          &Dados::vCancelamentoNaoFiscal, &Dados::usQuantidadeContadoresNaoFiscais,
+          &Dados::usQuantidadeContadoresRelatorio);
     std::ranges::copy(padrao.usContadorTotalizadorNaoFiscal, dados.usContadorTotalizadorNaoFiscal);
     std::ranges::copy(padrao.usContadorRelatorio, dados.usContadorRelatorio);
 }
@@ -65,7 +74,8 @@ uint32_t CCFImpressoraBematechCV0909::GetTamanhoInformacaoImpressora(InformacaoI
 
 bool CCFImpressoraBematechCV0909::AbrirCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom) {
     const std::string documento = Esquerda(RemoveCaracteres(VeCampo(cupom.szCpfCnpjCliente), "./-"), 14);
-    return Chama("AbreCupomCV0909", EhCPFCNPJNulo(documento) ? "" : documento, TruncaTexto(cupom.szNomeCliente, 30), TruncaTexto(cupom.szEnderecoCliente, 79));
+    return Chama("AbreCupomCV0909", EhCPFCNPJNulo(documento) ? "" : documento, TruncaTexto(cupom.szNomeCliente, 30),
+                 TruncaTexto(cupom.szEnderecoCliente, 79));
 }
 
 bool CCFImpressoraBematechCV0909::VenderItem(const REG_PXPRINT_CUPOM_FISCAL_ITEM& item) {
@@ -73,10 +83,13 @@ bool CCFImpressoraBematechCV0909::VenderItem(const REG_PXPRINT_CUPOM_FISCAL_ITEM
     constexpr char kTrunca[] = "T";
     // Two decimals would charge 2,999 as 2,99.
     const int decimaisPreco = FormataValor(item.vValorUnitario, 3).ends_with('0') ? 2 : 3;
-    if (!Chama("VendeItemCV0909", PreencheDireita(TruncaTexto(item.szCodigoProduto, 49), 3), TruncaTexto(item.szDescricao, 200),
-               FormataAliquotaCV0909(VeCampo(item.szCodigoAliquota), item.cSituacaoTributaria, item.cTipoProdutoServico),
-               FormataValor(item.vQuantidade, kDecimaisQuantidade), kDecimaisQuantidade, FormataValor(item.vValorUnitario, decimaisPreco),
-               PreencheDireita(TruncaTexto(item.szUnidadeMedida, 2), 2), std::to_string(decimaisPreco), kTrunca))
+    if (!Chama(
+            "VendeItemCV0909", PreencheDireita(TruncaTexto(item.szCodigoProduto, 49), 3),
+            TruncaTexto(item.szDescricao, 200),
+            FormataAliquotaCV0909(VeCampo(item.szCodigoAliquota), item.cSituacaoTributaria, item.cTipoProdutoServico),
+            FormataValor(item.vQuantidade, kDecimaisQuantidade), kDecimaisQuantidade,
+            FormataValor(item.vValorUnitario, decimaisPreco), PreencheDireita(TruncaTexto(item.szUnidadeMedida, 2), 2),
+            std::to_string(decimaisPreco), kTrunca))
         return false;
     REG_PXPRINT_ACRESC_DESC_ITEM_CF desconto{.vValor = item.vDesconto};
     return item.vDesconto == 0 || (NumeroUltimoItemVendido(desconto.usItem) && AcrescimoDescontoItem(desconto));
@@ -85,22 +98,28 @@ bool CCFImpressoraBematechCV0909::VenderItem(const REG_PXPRINT_CUPOM_FISCAL_ITEM
 bool CCFImpressoraBematechCV0909::AcrescimoDescontoItem(const REG_PXPRINT_ACRESC_DESC_ITEM_CF& ajuste) {
     std::string numero;
     return FormataInteiro(ajuste.usItem, numero, 3, true) &&
-           Chama("AcrescimoDescontoItemCV0909", numero, ajuste.cAcrescimo ? "A" : "D", "$", FormataValorCentavos(ajuste.vValor));
+           Chama("AcrescimoDescontoItemCV0909", numero, ajuste.cAcrescimo ? "A" : "D", "$",
+                 FormataValorCentavos(ajuste.vValor));
 }
 
-bool CCFImpressoraBematechCV0909::FecharCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom, const REG_PXPRINT_LISTA_CUPOM_FORMA_PAGTO& pagamentos, std::string_view mensagem) {
+bool CCFImpressoraBematechCV0909::FecharCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom,
+                                              const REG_PXPRINT_LISTA_CUPOM_FORMA_PAGTO& pagamentos,
+                                              std::string_view mensagem) {
     return IniciaFechamento(cupom) && PagaETermina(pagamentos, mensagem);
 }
 
-bool CCFImpressoraBematechCV0909::AbrirComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante, std::string_view) {
+bool CCFImpressoraBematechCV0909::AbrirComprovanteNaoFiscalVinculado(
+    const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante, std::string_view) {
     std::string coo;
     return FormataInteiro(comprovante.ulCOO, coo, 6, true) &&
-           Chama("AbreComprovanteNaoFiscalVinculado", TruncaTexto(comprovante.szNomeFormaPagamento, 16), FormataValor(comprovante.vValor), coo);
+           Chama("AbreComprovanteNaoFiscalVinculado", TruncaTexto(comprovante.szNomeFormaPagamento, 16),
+                 FormataValor(comprovante.vValor), coo);
 }
 
 bool CCFImpressoraBematechCV0909::AbrirRelatorioGerencial(uint16_t relatorio) {
     std::string numero;
-    return FormataInteiro(relatorio == 0 ? 1 : relatorio, numero, 2, true) && Chama("AbreRelatorioGerencialCV0909", numero);
+    return FormataInteiro(relatorio == 0 ? 1 : relatorio, numero, 2, true) &&
+           Chama("AbreRelatorioGerencialCV0909", numero);
 }
 
 bool CCFImpressoraBematechCV0909::UsaRelatorioGerencial(std::string_view texto, uint16_t) {
@@ -162,7 +181,8 @@ bool CCFImpressoraBematechCV0909::DadosUltimaReducaoZ(REG_PXPRINT_DADOS_ULTIMA_R
 bool CCFImpressoraBematechCV0909::VerificaEstadoImpressora(REG_PXPRINT_STATUS_IMPRESSORA* estado) {
     *estado = {};
     int32_t ack = 0, st1 = 0, st2 = 0;
-    return DesligaRetornoEstendido() && Chama("VerificaEstadoImpressora", &ack, &st1, &st2) && CompletaEstado(st1, st2, *estado);
+    return DesligaRetornoEstendido() && Chama("VerificaEstadoImpressora", &ack, &st1, &st2) &&
+           CompletaEstado(st1, st2, *estado);
 }
 
 // The reply has the ICMS rates and then the ISSQN rates, each numbered from 1.
@@ -181,20 +201,22 @@ bool CCFImpressoraBematechCV0909::VerificaAliquotas(REG_PXPRINT_LISTA_ALIQUOTAS*
 
 bool CCFImpressoraBematechCV0909::ProgramaAliquotas(const REG_PXPRINT_LISTA_ALIQUOTAS* aliquotas) {
     return std::ranges::all_of(*aliquotas, [&](const REG_PXPRINT_ALIQUOTA& aliquota) {
-        return Chama("ProgramaAliquotaCV0909", FormataPercentual(aliquota.vAliquota), aliquota.cISSQN ? 1 : 0, TruncaTexto(aliquota.szCodigo, 2));
+        return Chama("ProgramaAliquotaCV0909", FormataPercentual(aliquota.vAliquota), aliquota.cISSQN ? 1 : 0,
+                     TruncaTexto(aliquota.szCodigo, 2));
     });
 }
 
 bool CCFImpressoraBematechCV0909::ProgramaRelatoriosGerenciais(const REG_PXPRINT_RELATORIO_GERENCIAL* relatorio) {
-    return Chama("NomeiaRelatorioGerencialCV0909", FormataZeros(relatorio->usNumero, 2), TruncaTexto(relatorio->szNome, 15));
+    return Chama("NomeiaRelatorioGerencialCV0909", FormataZeros(relatorio->usNumero, 2),
+                 TruncaTexto(relatorio->szNome, 15));
 }
 
 bool CCFImpressoraBematechCV0909::ProgramaFormaPagamento(std::string_view nome, bool vinculada) {
     constexpr size_t kMenorNome = 4;
-    return nome.size() < kMenorNome ? ParametroInvalido() : CCFImpressoraBematech::ProgramaFormaPagamento(nome, vinculada);
+    return nome.size() < kMenorNome ? ParametroInvalido()
+                                    : CCFImpressoraBematech::ProgramaFormaPagamento(nome, vinculada);
 }
 
 bool CCFImpressoraBematechCV0909::SetNomeAplicativo() {
     return Chama("ProgramaIdAplicativoCV0909", GetIdentificacaoAplicativo());
 }
-

@@ -10,8 +10,10 @@ public:
     bool AbrirCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom) override;
     bool VenderItem(const REG_PXPRINT_CUPOM_FISCAL_ITEM& item) override;
     bool AcrescimoDescontoItem(const REG_PXPRINT_ACRESC_DESC_ITEM_CF& ajuste) override;
-    bool FecharCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom, const REG_PXPRINT_LISTA_CUPOM_FORMA_PAGTO& pagamentos, std::string_view mensagem) override;
-    bool AbrirComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante, std::string_view texto) override;
+    bool FecharCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom, const REG_PXPRINT_LISTA_CUPOM_FORMA_PAGTO& pagamentos,
+                     std::string_view mensagem) override;
+    bool AbrirComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante,
+                                            std::string_view texto) override;
     bool AbrirRelatorioGerencial(uint16_t relatorio) override;
     bool UsaRelatorioGerencial(std::string_view texto, uint16_t relatorio) override;
     bool FecharRelatorioGerencial() override;

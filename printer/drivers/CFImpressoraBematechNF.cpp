@@ -71,7 +71,8 @@ int32_t CCFImpressoraBematechNF::ImprimeCodigoBarrasMSI(const char* codigo) {
     return Chama("ImprimeCodigoBarrasMSI", codigo);
 }
 
-int32_t CCFImpressoraBematechNF::ImprimeCodigoBarrasPDF417(int32_t correcao, int32_t altura, int32_t largura, int32_t colunas, const char* codigo) {
+int32_t CCFImpressoraBematechNF::ImprimeCodigoBarrasPDF417(int32_t correcao, int32_t altura, int32_t largura,
+                                                           int32_t colunas, const char* codigo) {
     return Chama("ImprimeCodigoBarrasPDF417", correcao, altura, largura, colunas, codigo);
 }
 
@@ -103,7 +104,8 @@ int32_t CCFImpressoraBematechNF::BematechTX(const std::string& texto) {
     return Chama("BematechTX", texto);
 }
 
-int32_t CCFImpressoraBematechNF::FormataTX(const std::string& texto, int32_t letra, int32_t italico, int32_t sublinhado, int32_t expandido, int32_t enfatizado) {
+int32_t CCFImpressoraBematechNF::FormataTX(const std::string& texto, int32_t letra, int32_t italico, int32_t sublinhado,
+                                           int32_t expandido, int32_t enfatizado) {
     return Chama("FormataTX", texto, letra, italico, sublinhado, expandido, enfatizado);
 }
 
@@ -115,7 +117,8 @@ int32_t CCFImpressoraBematechNF::ComandoTX(const char* comando, int32_t tamanho)
     return Chama("ComandoTX", comando, tamanho);
 }
 
-int32_t CCFImpressoraBematechNF::ConfiguraCodigoBarras(int32_t altura, int32_t largura, int32_t posicao, int32_t fonte, int32_t margem) {
+int32_t CCFImpressoraBematechNF::ConfiguraCodigoBarras(int32_t altura, int32_t largura, int32_t posicao, int32_t fonte,
+                                                       int32_t margem) {
     return Chama("ConfiguraCodigoBarras", altura, largura, posicao, fonte, margem);
 }
 
@@ -159,7 +162,8 @@ int32_t CCFImpressoraBematechNF::ImprimeBitmap(const char* arquivo, int32_t modo
     return Chama("ImprimeBitmap", arquivo, modo);
 }
 
-int32_t CCFImpressoraBematechNF::ImprimeBmpEspecial(const char* arquivo, int32_t escalaX, int32_t escalaY, int32_t angulo) {
+int32_t CCFImpressoraBematechNF::ImprimeBmpEspecial(const char* arquivo, int32_t escalaX, int32_t escalaY,
+                                                    int32_t angulo) {
     return Chama("ImprimeBmpEspecial", arquivo, escalaX, escalaY, angulo);
 }
 

@@ -20,7 +20,8 @@ public:
     int32_t ImprimeCodigoBarrasISBN(const char* codigo) override;
     int32_t ImprimeCodigoBarrasITF(const char* codigo) override;
     int32_t ImprimeCodigoBarrasMSI(const char* codigo) override;
-    int32_t ImprimeCodigoBarrasPDF417(int32_t correcao, int32_t altura, int32_t largura, int32_t colunas, const char* codigo) override;
+    int32_t ImprimeCodigoBarrasPDF417(int32_t correcao, int32_t altura, int32_t largura, int32_t colunas,
+                                      const char* codigo) override;
     int32_t ImprimeCodigoBarrasPLESSEY(const char* codigo) override;
     int32_t ImprimeCodigoBarrasUPCA(const char* codigo) override;
     int32_t ImprimeCodigoBarrasUPCE(const char* codigo) override;
@@ -28,10 +29,12 @@ public:
     int32_t AjustaLarguraPapel(int32_t largura) override;
     int32_t AutenticaDoc(const char* texto, int32_t espera) override;
     int32_t BematechTX(const std::string& texto) override;
-    int32_t FormataTX(const std::string& texto, int32_t letra, int32_t italico, int32_t sublinhado, int32_t expandido, int32_t enfatizado) override;
+    int32_t FormataTX(const std::string& texto, int32_t letra, int32_t italico, int32_t sublinhado, int32_t expandido,
+                      int32_t enfatizado) override;
     int32_t CaracterGrafico(const char* pontos, int32_t tamanho) override;
     int32_t ComandoTX(const char* comando, int32_t tamanho) override;
-    int32_t ConfiguraCodigoBarras(int32_t altura, int32_t largura, int32_t posicao, int32_t fonte, int32_t margem) override;
+    int32_t ConfiguraCodigoBarras(int32_t altura, int32_t largura, int32_t posicao, int32_t fonte,
+                                  int32_t margem) override;
     int32_t ConfiguraModeloImpressora(int32_t modelo) override;
     int32_t ConfiguraTamanhoExtrato(int32_t linhas) override;
     int32_t EsperaImpressao() override;

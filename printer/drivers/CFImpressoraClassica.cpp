@@ -18,12 +18,19 @@ using Z = REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z;
 
 // From bit 0 to bit 7.
 constexpr char Estado::*kBitsST1[] = {
-    &Estado::cNumeroParametrosInvalido, &Estado::cCupomFiscalAberto, &Estado::cComandoInexistente, &Estado::cComandoSemESC,
-    &Estado::cImpressoraEmErro, &Estado::cErroRelogio, &Estado::cPoucoPapel, &Estado::cFimPapel,
+    &Estado::cNumeroParametrosInvalido,
+    &Estado::cCupomFiscalAberto,
+    &Estado::cComandoInexistente,
+    &Estado::cComandoSemESC,
+    &Estado::cImpressoraEmErro,
+    &Estado::cErroRelogio,
+    &Estado::cPoucoPapel,
+    &Estado::cFimPapel,
 };
 constexpr char Estado::*kBitsST2[] = {
-    &Estado::cComandoNaoExecutado, &Estado::cCnpjIENaoProgramados, &Estado::cCancelamentoNaoPermitido, &Estado::cSemEspacoAliquotas,
-    &Estado::cAliquotaNaoProgramada, &Estado::cErroMemoriaTrabalho, &Estado::cMemoriaFiscalCheia, &Estado::cTipoParametroInvalido,
+    &Estado::cComandoNaoExecutado, &Estado::cCnpjIENaoProgramados,  &Estado::cCancelamentoNaoPermitido,
+    &Estado::cSemEspacoAliquotas,  &Estado::cAliquotaNaoProgramada, &Estado::cErroMemoriaTrabalho,
+    &Estado::cMemoriaFiscalCheia,  &Estado::cTipoParametroInvalido,
 };
 
 enum FlagFiscal : int32_t {
@@ -48,14 +55,34 @@ constexpr std::string_view kTiposImpressora[] = {
 };
 
 constexpr LeituraReducaoZ::Campo kCamposReducao[] = {
-    {1, &Z::usCRO}, {2, &Z::usCRZ}, {3, &Z::ulCOOReducaoZ}, {4, &Z::ulContadorNaoFiscal}, {5, &Z::ulContadorCupomFiscal},
-    {6, &Z::ulContadorRelatorioGerencial}, {7, &Z::ulContadorFitaDetalhe}, {8, &Z::usNaoFiscaisCancelados},
-    {9, &Z::usCuponsCancelados}, {12, &Z::usComprovantesCredito}, {13, &Z::usComprovantesCreditoNaoEmitidos},
-    {14, &Z::usComprovantesCreditoCancelados}, {15, &Z::vGrandeTotal}, {17, &Z::vIsentoICMS}, {18, &Z::vNaoTributadoICMS},
-    {19, &Z::vSubstituicaoICMS}, {20, &Z::vIsentoISSQN}, {21, &Z::vNaoTributadoISSQN}, {22, &Z::vSubstituicaoISSQN},
-    {23, &Z::vDescontoICMS}, {24, &Z::vDescontoISSQN}, {25, &Z::vAcrescimoICMS}, {26, &Z::vAcrescimoISSQN},
-    {27, &Z::vCancelamentoICMS}, {28, &Z::vCancelamentoISSQN}, {32, &Z::vDescontoNaoFiscal},
-    {33, &Z::vCancelamentoNaoFiscal}, {34, &Z::vAcrescimoNaoFiscal},
+    {1, &Z::usCRO},
+    {2, &Z::usCRZ},
+    {3, &Z::ulCOOReducaoZ},
+    {4, &Z::ulContadorNaoFiscal},
+    {5, &Z::ulContadorCupomFiscal},
+    {6, &Z::ulContadorRelatorioGerencial},
+    {7, &Z::ulContadorFitaDetalhe},
+    {8, &Z::usNaoFiscaisCancelados},
+    {9, &Z::usCuponsCancelados},
+    {12, &Z::usComprovantesCredito},
+    {13, &Z::usComprovantesCreditoNaoEmitidos},
+    {14, &Z::usComprovantesCreditoCancelados},
+    {15, &Z::vGrandeTotal},
+    {17, &Z::vIsentoICMS},
+    {18, &Z::vNaoTributadoICMS},
+    {19, &Z::vSubstituicaoICMS},
+    {20, &Z::vIsentoISSQN},
+    {21, &Z::vNaoTributadoISSQN},
+    {22, &Z::vSubstituicaoISSQN},
+    {23, &Z::vDescontoICMS},
+    {24, &Z::vDescontoISSQN},
+    {25, &Z::vAcrescimoICMS},
+    {26, &Z::vAcrescimoISSQN},
+    {27, &Z::vCancelamentoICMS},
+    {28, &Z::vCancelamentoISSQN},
+    {32, &Z::vDescontoNaoFiscal},
+    {33, &Z::vCancelamentoNaoFiscal},
+    {34, &Z::vAcrescimoNaoFiscal},
 };
 
 enum PedacoReducao : size_t {
@@ -144,13 +171,16 @@ bool CCFImpressoraClassica::SubTotal(CURRENCY& valor) {
     return LeValor("SubTotal", 15, valor);
 }
 
-bool CCFImpressoraClassica::FecharCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom, const REG_PXPRINT_LISTA_CUPOM_FORMA_PAGTO& pagamentos, std::string_view mensagem) {
+bool CCFImpressoraClassica::FecharCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom,
+                                        const REG_PXPRINT_LISTA_CUPOM_FORMA_PAGTO& pagamentos,
+                                        std::string_view mensagem) {
     const char* tipo = cupom.vAcrescimo <= 0 ? "D" : cupom.vDesconto <= 0 ? "A" : "X";
     const auto paga = [&](const REG_PXPRINT_CUPOM_FISCAL_FORMA_PAGAMENTO& pagamento) {
         return Chama("EfetuaFormaPagamentoMFD", TruncaTexto(pagamento.szNomeFormaPagamento, 15),
                      FormataValor(pagamento.vValorPago), std::to_string(pagamento.lQuantidadeParcelas), "");
     };
-    return Chama("IniciaFechamentoCupomMFD", tipo, "$", FormataValor(cupom.vAcrescimo), FormataValor(cupom.vDesconto)) &&
+    return Chama("IniciaFechamentoCupomMFD", tipo, "$", FormataValor(cupom.vAcrescimo),
+                 FormataValor(cupom.vDesconto)) &&
            std::ranges::all_of(pagamentos, paga) && Chama("TerminaFechamentoCupom", std::string(mensagem));
 }
 
@@ -159,9 +189,11 @@ bool CCFImpressoraClassica::IniciaFechamento(const REG_PXPRINT_CUPOM_FISCAL& cup
     return Chama("IniciaFechamentoCupom", diferenca > 0 ? "A" : "D", "$", FormataValor(std::abs(diferenca)));
 }
 
-bool CCFImpressoraClassica::PagaETermina(const REG_PXPRINT_LISTA_CUPOM_FORMA_PAGTO& pagamentos, std::string_view mensagem) {
+bool CCFImpressoraClassica::PagaETermina(const REG_PXPRINT_LISTA_CUPOM_FORMA_PAGTO& pagamentos,
+                                         std::string_view mensagem) {
     const auto paga = [&](const REG_PXPRINT_CUPOM_FISCAL_FORMA_PAGAMENTO& pagamento) {
-        return Chama("EfetuaFormaPagamento", TruncaTexto(pagamento.szNomeFormaPagamento, 16), FormataValor(pagamento.vValorPago));
+        return Chama("EfetuaFormaPagamento", TruncaTexto(pagamento.szNomeFormaPagamento, 16),
+                     FormataValor(pagamento.vValorPago));
     };
     return std::ranges::all_of(pagamentos, paga) && Chama("TerminaFechamentoCupom", std::string(mensagem));
 }
@@ -190,14 +222,17 @@ bool CCFImpressoraClassica::AcionaGuilhotina() {
 }
 
 bool CCFImpressoraClassica::ImprimeCheque(const REG_PXPRINT_DADOS_CHEQUE* cheque) {
-    return Chama("ImprimeCheque", TruncaTexto(cheque->szCodigoBanco, 3), FormataValor(cheque->vValor), TruncaTexto(cheque->szFavorecido, 45), TruncaTexto(cheque->szCidade, 27), CCFDataEx(cheque->ulData).GetData("/"), TruncaTexto(cheque->szMensagem, 120));
+    return Chama("ImprimeCheque", TruncaTexto(cheque->szCodigoBanco, 3), FormataValor(cheque->vValor),
+                 TruncaTexto(cheque->szFavorecido, 45), TruncaTexto(cheque->szCidade, 27),
+                 CCFDataEx(cheque->ulData).GetData("/"), TruncaTexto(cheque->szMensagem, 120));
 }
 
 bool CCFImpressoraClassica::UsaComprovanteNaoFiscalVinculadoTEF(std::string_view texto) {
     return ImprimeEmBlocos("UsaComprovanteNaoFiscalVinculadoTEF", texto, InformacaoImpressora::BlocoComprovante);
 }
 
-bool CCFImpressoraClassica::FecharComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL&, std::string_view) {
+bool CCFImpressoraClassica::FecharComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL&,
+                                                                std::string_view) {
     return Chama("FechaComprovanteNaoFiscalVinculado");
 }
 
@@ -217,7 +252,8 @@ bool CCFImpressoraClassica::ImprimeConfiguracoesImpressora() {
     return Chama("ImprimeConfiguracoesImpressora");
 }
 
-bool CCFImpressoraClassica::GerarArquivoLMFBinario(const Intervalo&, bool, const CCFControlePathECF* path, std::string* arquivo) {
+bool CCFImpressoraClassica::GerarArquivoLMFBinario(const Intervalo&, bool, const CCFControlePathECF* path,
+                                                   std::string* arquivo) {
     return GerarArquivoLMFBinarioTotal(path, arquivo);
 }
 
@@ -229,10 +265,12 @@ bool CCFImpressoraClassica::GerarArquivoMFDBinarioTotal(const CCFControlePathECF
     return ObtemPath(path, ETipoArquivo::MFDBinario, arquivo) && Chama("DownloadMFD", *arquivo, "0", "", "", "");
 }
 
-bool CCFImpressoraClassica::MontaFaixaMFD(const Intervalo& intervalo, std::string_view separadorData, bool recusaCOOLongo, FaixaMFD& faixa) {
+bool CCFImpressoraClassica::MontaFaixaMFD(const Intervalo& intervalo, std::string_view separadorData,
+                                          bool recusaCOOLongo, FaixaMFD& faixa) {
     switch (intervalo.tipo) {
         case TipoIntervalo::Data:
-            faixa = {"1", CCFDataEx(intervalo.primeiro).GetData(separadorData), CCFDataEx(intervalo.ultimo).GetData(separadorData)};
+            faixa = {"1", CCFDataEx(intervalo.primeiro).GetData(separadorData),
+                     CCFDataEx(intervalo.ultimo).GetData(separadorData)};
             return true;
         case TipoIntervalo::COO: {
             faixa.tipo = "2";
@@ -245,7 +283,8 @@ bool CCFImpressoraClassica::MontaFaixaMFD(const Intervalo& intervalo, std::strin
     }
 }
 
-bool CCFImpressoraClassica::FormataMFD(const std::string& binario, const FaixaMFD& faixa, const CCFControlePathECF* path, std::string* arquivo) {
+bool CCFImpressoraClassica::FormataMFD(const std::string& binario, const FaixaMFD& faixa,
+                                       const CCFControlePathECF* path, std::string* arquivo) {
     return ObtemPath(path, ETipoArquivo::MFDEspelho, arquivo) &&
            Chama("FormatoDadosMFD", binario, *arquivo, "0", faixa.tipo, faixa.primeiro, faixa.ultimo, "1");
 }
@@ -514,4 +553,3 @@ bool CCFImpressoraClassica::ProgramaHorarioVerao(bool) {
 bool CCFImpressoraClassica::SetNomeAplicativo() {
     return true;
 }
-

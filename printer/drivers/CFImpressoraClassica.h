@@ -21,7 +21,8 @@ public:
     bool NumeroUltimoItemVendido(uint16_t& item) override;
     bool AcrescimoDescontoItem(const REG_PXPRINT_ACRESC_DESC_ITEM_CF& ajuste) override;
     bool SubTotal(CURRENCY& valor) override;
-    bool FecharCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom, const REG_PXPRINT_LISTA_CUPOM_FORMA_PAGTO& pagamentos, std::string_view mensagem) override;
+    bool FecharCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom, const REG_PXPRINT_LISTA_CUPOM_FORMA_PAGTO& pagamentos,
+                     std::string_view mensagem) override;
     bool GetValorPagoCupomAberto(CURRENCY& valor) override;
     bool Autenticar(uint8_t linhas, std::string_view texto) override;
     bool AcionaGaveta() override;
@@ -29,12 +30,14 @@ public:
     bool AcionaGuilhotina() override;
     bool ImprimeCheque(const REG_PXPRINT_DADOS_CHEQUE* cheque) override;
     bool UsaComprovanteNaoFiscalVinculadoTEF(std::string_view texto) override;
-    bool FecharComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante, std::string_view texto) override;
+    bool FecharComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante,
+                                             std::string_view texto) override;
     bool FecharRelatorioGerencial() override;
     bool RelatorioTipo60Analitico() override;
     bool RelatorioTipo60Mestre() override;
     bool ImprimeConfiguracoesImpressora() override;
-    bool GerarArquivoLMFBinario(const Intervalo& intervalo, bool simplificada, const CCFControlePathECF* path, std::string* arquivo) override;
+    bool GerarArquivoLMFBinario(const Intervalo& intervalo, bool simplificada, const CCFControlePathECF* path,
+                                std::string* arquivo) override;
     bool GerarArquivoLMFBinarioTotal(const CCFControlePathECF* path, std::string* arquivo) override;
     bool GerarArquivoMFDBinarioTotal(const CCFControlePathECF* path, std::string* arquivo) override;
     bool GrandeTotal(CURRENCY& valor) override;
@@ -104,6 +107,8 @@ protected:
     bool LeCOOs(REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z& dados);
 
     // Refuses a range of reductions. A COO that is too wide is refused too, or else goes as an empty text.
-    bool MontaFaixaMFD(const Intervalo& intervalo, std::string_view separadorData, bool recusaCOOLongo, FaixaMFD& faixa);
-    bool FormataMFD(const std::string& binario, const FaixaMFD& faixa, const CCFControlePathECF* path, std::string* arquivo);
+    bool MontaFaixaMFD(const Intervalo& intervalo, std::string_view separadorData, bool recusaCOOLongo,
+                       FaixaMFD& faixa);
+    bool FormataMFD(const std::string& binario, const FaixaMFD& faixa, const CCFControlePathECF* path,
+                    std::string* arquivo);
 };

@@ -54,13 +54,15 @@ uint32_t CCFImpressoraElgin::GetTamanhoInformacaoImpressora(InformacaoImpressora
 }
 
 bool CCFImpressoraElgin::AbrirCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom) {
-    return Chama("AbreCupomMFD", TruncaTexto(cupom.szCpfCnpjCliente, 26), TruncaTexto(cupom.szNomeCliente, 30), TruncaTexto(cupom.szEnderecoCliente, 80));
+    return Chama("AbreCupomMFD", TruncaTexto(cupom.szCpfCnpjCliente, 26), TruncaTexto(cupom.szNomeCliente, 30),
+                 TruncaTexto(cupom.szEnderecoCliente, 80));
 }
 
 bool CCFImpressoraElgin::VenderItem(const REG_PXPRINT_CUPOM_FISCAL_ITEM& item) {
     const int32_t decimais = item.ucDecimaisValorUnitario;
-    return Chama("VendeItem", TruncaTexto(item.szCodigoProduto, 14), Formata("%s (%s)", TruncaTexto(item.szDescricao, 150), item.szUnidadeMedida),
-                 FormataAliquota(item), item.ucDecimaisQuantidade != 0 ? "F" : "I", FormataValor(item.vQuantidade, item.ucDecimaisQuantidade),
+    return Chama("VendeItem", TruncaTexto(item.szCodigoProduto, 14),
+                 Formata("%s (%s)", TruncaTexto(item.szDescricao, 150), item.szUnidadeMedida), FormataAliquota(item),
+                 item.ucDecimaisQuantidade != 0 ? "F" : "I", FormataValor(item.vQuantidade, item.ucDecimaisQuantidade),
                  decimais, FormataValor(item.vValorUnitario, decimais), "$", FormataValor(item.vDesconto, decimais));
 }
 
@@ -68,12 +70,14 @@ bool CCFImpressoraElgin::AcrescimoDescontoItem(const REG_PXPRINT_ACRESC_DESC_ITE
     return NaoSuportado();
 }
 
-bool CCFImpressoraElgin::FecharCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom, const REG_PXPRINT_LISTA_CUPOM_FORMA_PAGTO& pagamentos, std::string_view mensagem) {
+bool CCFImpressoraElgin::FecharCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom,
+                                     const REG_PXPRINT_LISTA_CUPOM_FORMA_PAGTO& pagamentos, std::string_view mensagem) {
     return (cupom.vAcrescimo == cupom.vDesconto || IniciaFechamento(cupom)) && PagaETermina(pagamentos, mensagem);
 }
 
 bool CCFImpressoraElgin::CancelarCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom) {
-    return Chama("CancelaCupomMFD", TruncaTexto(cupom.szCpfCnpjCliente, 26), TruncaTexto(cupom.szNomeCliente, 30), TruncaTexto(cupom.szEnderecoCliente, 80));
+    return Chama("CancelaCupomMFD", TruncaTexto(cupom.szCpfCnpjCliente, 26), TruncaTexto(cupom.szNomeCliente, 30),
+                 TruncaTexto(cupom.szEnderecoCliente, 80));
 }
 
 // The library tells none of these three. They are not failures: closing a sale asks for the amount paid.
@@ -89,8 +93,12 @@ bool CCFImpressoraElgin::GetCancelamentos(CURRENCY&) {
     return TrataRetorno();
 }
 
-bool CCFImpressoraElgin::AbrirComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante, std::string_view) {
-    return Chama("AbreComprovanteNaoFiscalVinculadoMFD", LeCampo(comprovante.szNomeFormaPagamento), FormataValor(comprovante.vValor), std::to_string(comprovante.ulCOO), TruncaTexto(comprovante.szCpfCnpjCliente, 29), TruncaTexto(comprovante.szNomeCliente, 30), TruncaTexto(comprovante.szEnderecoCliente, 80));
+bool CCFImpressoraElgin::AbrirComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante,
+                                                            std::string_view) {
+    return Chama("AbreComprovanteNaoFiscalVinculadoMFD", LeCampo(comprovante.szNomeFormaPagamento),
+                 FormataValor(comprovante.vValor), std::to_string(comprovante.ulCOO),
+                 TruncaTexto(comprovante.szCpfCnpjCliente, 29), TruncaTexto(comprovante.szNomeCliente, 30),
+                 TruncaTexto(comprovante.szEnderecoCliente, 80));
 }
 
 bool CCFImpressoraElgin::UsaComprovanteNaoFiscalVinculadoTEF(std::string_view texto) {
@@ -108,7 +116,8 @@ bool CCFImpressoraElgin::UsaRelatorioGerencial(std::string_view texto, uint16_t)
 bool CCFImpressoraElgin::LeMemoriaFiscal(const std::string& funcao, const Intervalo& intervalo, bool simplificada) {
     const char* modo = simplificada ? "s" : "c";
     if (intervalo.tipo == TipoIntervalo::Data)
-        return Chama(funcao + "Data", CCFDataEx(intervalo.primeiro).GetData(""), CCFDataEx(intervalo.ultimo).GetData(""), modo);
+        return Chama(funcao + "Data", CCFDataEx(intervalo.primeiro).GetData(""),
+                     CCFDataEx(intervalo.ultimo).GetData(""), modo);
     if (intervalo.tipo != TipoIntervalo::Reducao)
         return ParametroInvalido();
     // A counter that is too wide goes as an empty text, and the library decides.
@@ -122,46 +131,54 @@ bool CCFImpressoraElgin::ImprimirLMF(const Intervalo& intervalo, bool simplifica
     return LeMemoriaFiscal("LeituraMemoriaFiscal", intervalo, simplificada);
 }
 
-bool CCFImpressoraElgin::GerarArquivoLMFEspelho(const Intervalo& intervalo, bool simplificada, const CCFControlePathECF*, std::string* arquivo) {
+bool CCFImpressoraElgin::GerarArquivoLMFEspelho(const Intervalo& intervalo, bool simplificada,
+                                                const CCFControlePathECF*, std::string* arquivo) {
     *arquivo = GetPathArquivoRetorno();
     return LeMemoriaFiscal("LeituraMemoriaFiscalSerial", intervalo, simplificada);
 }
 
-bool CCFImpressoraElgin::GerarArquivoMFDBinario(const Intervalo& intervalo, const CCFControlePathECF* path, std::string* arquivo) {
+bool CCFImpressoraElgin::GerarArquivoMFDBinario(const Intervalo& intervalo, const CCFControlePathECF* path,
+                                                std::string* arquivo) {
     FaixaMFD faixa;
     const char* usuario = intervalo.tipo == TipoIntervalo::COO ? "1" : "";
-    return MontaFaixaMFD(intervalo, "", /*recusaCOOLongo=*/false, faixa) && ObtemPath(path, ETipoArquivo::MFDBinario, arquivo) &&
+    return MontaFaixaMFD(intervalo, "", /*recusaCOOLongo=*/false, faixa) &&
+           ObtemPath(path, ETipoArquivo::MFDBinario, arquivo) &&
            Chama("DownloadMFD", *arquivo, faixa.tipo, faixa.primeiro, faixa.ultimo, usuario);
 }
 
-bool CCFImpressoraElgin::GerarArquivoMFDEspelho(const Intervalo& intervalo, const CCFControlePathECF* path, std::string* arquivo) {
+bool CCFImpressoraElgin::GerarArquivoMFDEspelho(const Intervalo& intervalo, const CCFControlePathECF* path,
+                                                std::string* arquivo) {
     std::string binario;
     FaixaMFD faixa;
-    return GerarArquivoMFDBinario(intervalo, path, &binario) && MontaFaixaMFD(intervalo, "", /*recusaCOOLongo=*/false, faixa) &&
-           FormataMFD(binario, faixa, path, arquivo);
+    return GerarArquivoMFDBinario(intervalo, path, &binario) &&
+           MontaFaixaMFD(intervalo, "", /*recusaCOOLongo=*/false, faixa) && FormataMFD(binario, faixa, path, arquivo);
 }
 
-bool CCFImpressoraElgin::GerarArquivoLMFCotepe(const Intervalo& intervalo, bool, const CCFControlePathECF* path, std::string* arquivo) {
+bool CCFImpressoraElgin::GerarArquivoLMFCotepe(const Intervalo& intervalo, bool, const CCFControlePathECF* path,
+                                               std::string* arquivo) {
     if (intervalo.tipo != TipoIntervalo::Data)
         return ParametroInvalido();
     return GeraArquivoCotepe("MF", intervalo, path, ETipoArquivo::MFCotepe, arquivo);
 }
 
-bool CCFImpressoraElgin::GerarArquivoMFDCotepe(const Intervalo& intervalo, const CCFControlePathECF* path, std::string* arquivo) {
+bool CCFImpressoraElgin::GerarArquivoMFDCotepe(const Intervalo& intervalo, const CCFControlePathECF* path,
+                                               std::string* arquivo) {
     if (intervalo.tipo != TipoIntervalo::Data && intervalo.tipo != TipoIntervalo::COO)
         return ParametroInvalido();
     return GeraArquivoCotepe("MFD", intervalo, path, ETipoArquivo::MFDCotepe, arquivo);
 }
 
-bool CCFImpressoraElgin::GeraArquivoCotepe(const char* memoria, const Intervalo& intervalo, const CCFControlePathECF* path, ETipoArquivo tipo, std::string* arquivo) {
+bool CCFImpressoraElgin::GeraArquivoCotepe(const char* memoria, const Intervalo& intervalo,
+                                           const CCFControlePathECF* path, ETipoArquivo tipo, std::string* arquivo) {
     std::string binario;
     return GeraArquivoMemoriasBinario(path, binario) && ObtemPath(path, tipo, arquivo) &&
-           Chama("GeraArquivoATO17Binario", binario, *arquivo, Formata("%08d", intervalo.primeiro), Formata("%08d", intervalo.ultimo),
-                 intervalo.tipo == TipoIntervalo::Data ? "D" : "C", "1", memoria);
+           Chama("GeraArquivoATO17Binario", binario, *arquivo, Formata("%08d", intervalo.primeiro),
+                 Formata("%08d", intervalo.ultimo), intervalo.tipo == TipoIntervalo::Data ? "D" : "C", "1", memoria);
 }
 
 bool CCFImpressoraElgin::GeraArquivoMemoriasBinario(const CCFControlePathECF* path, std::string& binario) {
-    return ObtemPath(path, ETipoArquivo::TDM, &binario) && Chama("LeMemoriasBinario", binario, path->m_numeroSerie, 0) && AguardaGeracaoBinario();
+    return ObtemPath(path, ETipoArquivo::TDM, &binario) &&
+           Chama("LeMemoriasBinario", binario, path->m_numeroSerie, 0) && AguardaGeracaoBinario();
 }
 
 bool CCFImpressoraElgin::AguardaGeracaoBinario() {
@@ -203,10 +220,12 @@ bool CCFImpressoraElgin::NumeroComprovanteCredito(uint32_t& numero) {
 
 bool CCFImpressoraElgin::DadosUltimaReducaoZ(REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z* dados) {
     std::vector<std::string> pedacos, nomes;
-    return LeUltimaReducao(*dados, pedacos) && VerificaTotalizadoresNaoFiscais(&nomes) && LeValoresTotalizadoresNaoFiscais(nomes, *dados);
+    return LeUltimaReducao(*dados, pedacos) && VerificaTotalizadoresNaoFiscais(&nomes) &&
+           LeValoresTotalizadoresNaoFiscais(nomes, *dados);
 }
 
-bool CCFImpressoraElgin::LeValoresTotalizadoresNaoFiscais(const std::vector<std::string>& nomes, REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z& dados) {
+bool CCFImpressoraElgin::LeValoresTotalizadoresNaoFiscais(const std::vector<std::string>& nomes,
+                                                          REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z& dados) {
     for (const std::string& nome : nomes) {
         if (nome.empty())
             continue;
@@ -272,4 +291,3 @@ bool CCFImpressoraElgin::ProgramaRelatoriosGerenciais(const REG_PXPRINT_RELATORI
 bool CCFImpressoraElgin::ProgramaHorarioVerao(bool) {
     return NaoSuportado();
 }
-

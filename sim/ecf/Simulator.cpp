@@ -24,7 +24,14 @@ struct Product {
 
 const Product kProducts[] = {
     {Model::Bematech, 1, 0, {"BemaFI32", "sign_bema"}, "BE101610100000012345", "BEMATECH", "MP-4000 TH FI", "010001"},
-    {Model::Bematech0909, 1, 1, {"BemaFI32", "sign_bema"}, "BE111610100000012345", "BEMATECH", "MP-4200 TH FI", "010002"},
+    {Model::Bematech0909,
+     1,
+     1,
+     {"BemaFI32", "sign_bema"},
+     "BE111610100000012345",
+     "BEMATECH",
+     "MP-4200 TH FI",
+     "010002"},
     {Model::Elgin, 3, 0, {"Elgin"}, "EL051600000000012345", "ELGIN", "ELGIN K", "010005"},
 };
 

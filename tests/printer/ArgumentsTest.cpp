@@ -20,8 +20,9 @@ const std::map<std::string, std::map<std::string, Calls>> kExpected{
          {"service", {"VendeItemDepartamento(42|Pão|05|30,000|1,000|0|0|01|M )"}},
          {"item surcharge", {"AcrescimoDescontoItemMFD(002|A|$|0,70)"}},
          {"cancel item", {"CancelaItemGenerico(002)", "CancelaItemAnterior()"}},
-         {"close with both", {"IniciaFechamentoCupomMFD(X|$|5,00|2,00)", "EfetuaFormaPagamentoMFD(Cartao|2000,00|3|)",
-                              "EfetuaFormaPagamentoMFD(Dinheiro|500,00|1|)", "TerminaFechamentoCupom(\033EOi\033F)"}},
+         {"close with both",
+          {"IniciaFechamentoCupomMFD(X|$|5,00|2,00)", "EfetuaFormaPagamentoMFD(Cartao|2000,00|3|)",
+           "EfetuaFormaPagamentoMFD(Dinheiro|500,00|1|)", "TerminaFechamentoCupom(\033EOi\033F)"}},
          {"receipt", {"AbreComprovanteNaoFiscalVinculadoMFD(Cartao|2000,00|000005|||)"}},
          {"null customer", {"AbreCupomMFD(||)"}},
          {"close plain", {"IniciaFechamentoCupomMFD(D|$|0,00|0,00)"}},
@@ -42,8 +43,9 @@ const std::map<std::string, std::map<std::string, Calls>> kExpected{
          {"service", {"VendeItemCV0909(42 |Pão|S01|1,000|#3|30,00|M |2|T)"}},
          {"item surcharge", {"AcrescimoDescontoItemCV0909(002|A|$|70)"}},
          {"cancel item", {"CancelaItemGenerico(002)", "CancelaItemAnterior()"}},
-         {"close with both", {"IniciaFechamentoCupom(A|$|3,00)", "EfetuaFormaPagamento(Cartao|2000,00)",
-                              "EfetuaFormaPagamento(Dinheiro|500,00)", "TerminaFechamentoCupom(\033EOi\033F)"}},
+         {"close with both",
+          {"IniciaFechamentoCupom(A|$|3,00)", "EfetuaFormaPagamento(Cartao|2000,00)",
+           "EfetuaFormaPagamento(Dinheiro|500,00)", "TerminaFechamentoCupom(\033EOi\033F)"}},
          {"receipt", {"AbreComprovanteNaoFiscalVinculado(Cartao|2000,00|000005)"}},
          {"null customer", {"AbreCupomCV0909(||)"}},
          {"close plain", {"IniciaFechamentoCupom(D|$|0,00)"}},
@@ -64,8 +66,9 @@ const std::map<std::string, std::map<std::string, Calls>> kExpected{
          {"service", {"VendeItem(42|Pão (M)|05|I|1|#2|30,00|$|0,00)"}},
          {"item surcharge", {}},
          {"cancel item", {"CancelaItemGenerico(002)", "CancelaItemAnterior()"}},
-         {"close with both", {"IniciaFechamentoCupom(A|$|3,00)", "EfetuaFormaPagamento(Cartao|2000,00)",
-                              "EfetuaFormaPagamento(Dinheiro|500,00)", "TerminaFechamentoCupom(<b>Oi</b>)"}},
+         {"close with both",
+          {"IniciaFechamentoCupom(A|$|3,00)", "EfetuaFormaPagamento(Cartao|2000,00)",
+           "EfetuaFormaPagamento(Dinheiro|500,00)", "TerminaFechamentoCupom(<b>Oi</b>)"}},
          {"receipt", {"AbreComprovanteNaoFiscalVinculadoMFD(Cartao|2000,00|5|||)"}},
          {"null customer", {"AbreCupomMFD(000.000.000-00||)"}},
          {"close plain", {"VerificaImpressoraLigada()", "EfetuaFormaPagamento(Dinheiro|20,00)"}},
@@ -92,7 +95,8 @@ TEST_P(EveryDriver, SendsMoneyInTheMakersForms) {
     };
     const auto close = [&](const REG_PXPRINT_CUPOM_FISCAL& coupon) {
         return (printer_.ExisteCupomFiscalAberto() || printer_.AbrirCupom({})) &&
-               printer_.VenderItem(Item(1_cy, 10_cy, "N")) && printer_.FecharCupom(coupon, {Payment("Dinheiro", 20_cy)}, "");
+               printer_.VenderItem(Item(1_cy, 10_cy, "N")) &&
+               printer_.FecharCupom(coupon, {Payment("Dinheiro", 20_cy)}, "");
     };
     const REG_PXPRINT_LISTA_ALIQUOTAS rates{{8.5_cy, "05", false}, {2_cy, "02", true}};
     const REG_PXPRINT_DADOS_CHEQUE cheque{1234.56_cy, 20260401, "001", "Itu", "Loja", "Bom para"};
@@ -102,15 +106,19 @@ TEST_P(EveryDriver, SendsMoneyInTheMakersForms) {
     step("open day", printer_.AberturaDoDia(1234.5_cy, "Dinheiro"));
     step("supply", printer_.EfetuaSuprimento(0.0599_cy, "Dinheiro", "texto"));
     step("withdrawal", printer_.EfetuaSangria(1000_cy, "texto"));
-    step("customer", printer_.AbrirCupom({.szCpfCnpjCliente = "529.982.247-25", .szNomeCliente = "Ana", .szEnderecoCliente = "Rua 1"}));
+    step("customer", printer_.AbrirCupom(
+                         {.szCpfCnpjCliente = "529.982.247-25", .szNomeCliente = "Ana", .szEnderecoCliente = "Rua 1"}));
     step("item", printer_.VenderItem(Item(2_cy, 1234.5_cy, "T18", 1.5_cy)));
     step("weighed item", printer_.VenderItem(Item(1.255_cy, 2.999_cy, "F")));
     step("service", printer_.VenderItem(Item(1_cy, 30_cy, "S5")));
     if (Ran("AcrescimoDescontoItem", printer_.AcrescimoDescontoItem({2, 0.7_cy, true})))
         step("item surcharge", true);
     step("cancel item", printer_.CancelarItem(2) && printer_.CancelarItem(0));
-    step("close with both", printer_.FecharCupom({.vAcrescimo = 5_cy, .vDesconto = 2_cy}, {Payment("Cartao", 2000_cy, 3), Payment("Dinheiro", 500_cy)}, "<b>Oi</b>"));
-    step("receipt", printer_.AbrirComprovanteNaoFiscalVinculado(Receipt("Cartao", 2000_cy, 5), "") && printer_.FecharComprovanteNaoFiscalVinculado({}, ""));
+    step("close with both",
+         printer_.FecharCupom({.vAcrescimo = 5_cy, .vDesconto = 2_cy},
+                              {Payment("Cartao", 2000_cy, 3), Payment("Dinheiro", 500_cy)}, "<b>Oi</b>"));
+    step("receipt", printer_.AbrirComprovanteNaoFiscalVinculado(Receipt("Cartao", 2000_cy, 5), "") &&
+                        printer_.FecharComprovanteNaoFiscalVinculado({}, ""));
     step("null customer", printer_.AbrirCupom({.szCpfCnpjCliente = "000.000.000-00"}));
     step("close plain", close({}));
     step("close with discount", close({.vDesconto = 2_cy}));

@@ -55,7 +55,8 @@ TEST_P(EveryDriver, ReadsBackWhatItProgrammed) {
     EXPECT_THAT(forms.back(), FieldsAre(0, 0, Reports("cVinculado"), StrEq("Vale Refeição")));
 
     uint8_t before = 1, after = 0;
-    EXPECT_TRUE(printer_.VerificaEstadoGaveta(&before) && printer_.AcionaGaveta() && printer_.VerificaEstadoGaveta(&after));
+    EXPECT_TRUE(printer_.VerificaEstadoGaveta(&before) && printer_.AcionaGaveta() &&
+                printer_.VerificaEstadoGaveta(&after));
     EXPECT_TRUE(!before && after);
 }
 
@@ -71,16 +72,50 @@ TEST_P(EveryDriver, FindsTheFunctionsOfItsLesserOperations) {
     Ran("VerificaTipoImpressora", printer_.VerificaTipoImpressora(kind));
     Ran("VerificaTipoImpressoraSrt", printer_.VerificaTipoImpressoraSrt(kindText));
     Ran("SetNomeAplicativo", printer_.SetNomeAplicativo());
-    Ran("RelatorioGerencial", printer_.AbrirRelatorioGerencial(0) && printer_.UsaRelatorioGerencial("sem número", 0) && printer_.FecharRelatorioGerencial());
+    Ran("RelatorioGerencial", printer_.AbrirRelatorioGerencial(0) && printer_.UsaRelatorioGerencial("sem número", 0) &&
+                                  printer_.FecharRelatorioGerencial());
     EXPECT_THAT(sim::ecf::Tape(), testing::HasSubstr("sem número"));
 }
 
 TEST_F(PrinterFixture, MakersReturnCodesBecomeMessageNumbers) {
     const std::tuple<Model, std::string, std::vector<std::pair<int32_t, NumeroMensagem>>> makers[] = {
-        {Model::Bematech, "Bematech_FI_LeituraX",
-         {{0, 54}, {-1, 60}, {-2, 57}, {-3, 65}, {-4, 61}, {-5, 55}, {-6, 56}, {-7, 67}, {-8, 62}, {-24, 63}, {-25, 66}, {-27, 59}, {-30, 99}, {-33, 70}, {-34, 71}, {-35, 72}, {-36, 64}, {2, 99}}},
-        {Model::Elgin, "Elgin_LeituraX",
-         {{0, 54}, {-1, 99}, {-2, 57}, {-3, 65}, {-4, 61}, {-5, 55}, {-6, 56}, {-7, 67}, {-8, 62}, {-10, 56}, {-24, 63}, {-25, 66}, {-27, 99}, {-36, 64}, {-50, 68}}},
+        {Model::Bematech,
+         "Bematech_FI_LeituraX",
+         {{0, 54},
+          {-1, 60},
+          {-2, 57},
+          {-3, 65},
+          {-4, 61},
+          {-5, 55},
+          {-6, 56},
+          {-7, 67},
+          {-8, 62},
+          {-24, 63},
+          {-25, 66},
+          {-27, 59},
+          {-30, 99},
+          {-33, 70},
+          {-34, 71},
+          {-35, 72},
+          {-36, 64},
+          {2, 99}}},
+        {Model::Elgin,
+         "Elgin_LeituraX",
+         {{0, 54},
+          {-1, 99},
+          {-2, 57},
+          {-3, 65},
+          {-4, 61},
+          {-5, 55},
+          {-6, 56},
+          {-7, 67},
+          {-8, 62},
+          {-10, 56},
+          {-24, 63},
+          {-25, 66},
+          {-27, 99},
+          {-36, 64},
+          {-50, 68}}},
     };
     for (const auto& [model, function, codes] : makers) {
         Connect(model);
@@ -117,7 +152,8 @@ TEST_F(PrinterFixture, BematechNeedsItsSigningLibraryForTaxOfficeFiles) {
     std::string file;
     WatchCalls();
     ASSERT_TRUE(printer_.GerarArquivoLMFCotepe(1, 25, TipoIntervalo::Reducao, false, &paths, &file));
-    EXPECT_THAT(TakeCalls(), ElementsAre("genkkey()", "Bematech_FI_ArquivoMFDPath(|" + file + "|000001|000025|C|1|#0|#1)"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("genkkey()", "Bematech_FI_ArquivoMFDPath(|" + file + "|000001|000025|C|1|#0|#1)"));
 
     platform::RemoveFile(GetPathInstalacao() + "sign_bema.so");
     EXPECT_EQ(CodeOf(printer_.GerarArquivoLMFCotepe(1, 25, TipoIntervalo::Reducao, false, &paths, &file)), 50u);
@@ -128,7 +164,8 @@ TEST_F(PrinterFixture, Bematech0909ListsUntaxedTotalisersAndAddsThemToTheTaxTota
     Change([](State& state) { state.day.taxes = {{"F1", 1000}, {"FS1", 200}, {"IS1", 30}, {"NS1", 4}}; });
     REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z z{};
     ASSERT_TRUE(printer_.FechamentoDoDia() && printer_.DadosUltimaReducaoZ(&z));
-    EXPECT_THAT(std::tie(z.vSubstituicaoICMS, z.vSubstituicaoISSQN, z.vIsentoISSQN, z.vNaoTributadoISSQN), FieldsAre(10_cy, 2_cy, 0.3_cy, 0.04_cy));
+    EXPECT_THAT(std::tie(z.vSubstituicaoICMS, z.vSubstituicaoISSQN, z.vIsentoISSQN, z.vNaoTributadoISSQN),
+                FieldsAre(10_cy, 2_cy, 0.3_cy, 0.04_cy));
     EXPECT_THAT(z.TotalizadorNaoFiscal, Contains(FieldsAre(2_cy, StrEq("FS1"))));
     EXPECT_EQ(CodeOf(printer_.ProgramaFormaPagamento("Pix", false)), 57u);
 }

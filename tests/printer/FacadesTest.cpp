@@ -31,7 +31,8 @@ TEST_F(PrinterFixture, OpeningTheDayNamesTheMissingReportsInTheFreeSlots) {
     Connect(Model::Bematech);
     Change([](State& state) { state.reports = {"Geral", "", "promissória", "Outro"}; });
     ASSERT_TRUE(printer_.AberturaDoDia(0, "Dinheiro"));
-    EXPECT_THAT(Inspect().reports, ElementsAre("Geral", "DAV EMITIDOS", "promissória", "Outro", "MEIOS DE PAGTO", "IDENT. PAF-ECF", "PARAM. CONFIG.", "DAV", "DAV-OS", "TEF"));
+    EXPECT_THAT(Inspect().reports, ElementsAre("Geral", "DAV EMITIDOS", "promissória", "Outro", "MEIOS DE PAGTO",
+                                               "IDENT. PAF-ECF", "PARAM. CONFIG.", "DAV", "DAV-OS", "TEF"));
     EXPECT_THAT(Inspect().application, testing::ContainsRegex(". V.+ - ."));
 
     Change([](State& state) { state.reports.assign(28, "Outro"); });
@@ -65,7 +66,10 @@ TEST(PrinterPaths, NameTheFilesAfterThePrinterAndItsClock) {
     std::vector<std::string> names;
     for (int kind = 0; kind <= 7; ++kind)
         names.push_back(paths.GetPath(CCFControlePathECF::ETipoArquivo{kind}));
-    EXPECT_THAT(names, ElementsAre("/dados/TDMBE1_20260310_093005.TXT", "/dados/BE1_20260310_093005.MF", "/dados/MFBE1_20260310_093005.TXT", "/dados/EMFBE1_20260310_093005.TXT", "/dados/BE1_20260310_093005.MFD", "/dados/MFDBE1_20260310_093005.TXT", "/dados/EMFDBE1_20260310_093005.TXT", "/dados"));
+    EXPECT_THAT(names, ElementsAre("/dados/TDMBE1_20260310_093005.TXT", "/dados/BE1_20260310_093005.MF",
+                                   "/dados/MFBE1_20260310_093005.TXT", "/dados/EMFBE1_20260310_093005.TXT",
+                                   "/dados/BE1_20260310_093005.MFD", "/dados/MFDBE1_20260310_093005.TXT",
+                                   "/dados/EMFDBE1_20260310_093005.TXT", "/dados"));
     for (const char* serial : {"a/b", "a\\b", ".."}) {
         paths.m_numeroSerie = serial;
         EXPECT_EQ(paths.GetPath(CCFControlePathECF::ETipoArquivo::MFBinario), "");
@@ -87,7 +91,8 @@ TEST_F(PrinterFixture, TheNonFiscalPrinterPrintsOnceItsPortIsOpen) {
     sim::ecf::InstallReceiptPrinter();
     NonFiscal printer;
     EXPECT_FALSE(printer.Le_Status() || printer.Inicializa(NonFiscal::eFabricante{4}) || printer.EstaInicializada());
-    ASSERT_TRUE(printer.Inicializa(NonFiscal::eFabricante::Familia2) && printer.Inicializa(NonFiscal::eFabricante::Familia3));
+    ASSERT_TRUE(printer.Inicializa(NonFiscal::eFabricante::Familia2) &&
+                printer.Inicializa(NonFiscal::eFabricante::Familia3));
     EXPECT_EQ(printer.GetFabricante(), NonFiscal::eFabricante::Familia2);
     EXPECT_FALSE(printer.BematechTX("cedo demais"));
 
@@ -96,7 +101,10 @@ TEST_F(PrinterFixture, TheNonFiscalPrinterPrintsOnceItsPortIsOpen) {
     Inject({.function = "ConfiguraTaxaSerial", .code = 0});
     EXPECT_TRUE(printer.IniciaPorta("USB") && printer.ConfiguraTaxaSerial(9600) && printer.IO_Control(2, true) &&
                 printer.FormataTX("Pré-venda\r\n", 1, 2, 3, 4, 5) && printer.ImprimeCodigoBarrasEAN13("789"));
-    EXPECT_THAT(sim::ecf::TakeCalls(), ElementsAre("IniciaPorta()", "FechaPorta()", "IniciaPorta(USB)", "ConfiguraTaxaSerial(#9600)", "IoControl(#2|#1)", "FormataTX(Pré-venda\r\n|#1|#2|#3|#4|#5)", "ImprimeCodigoBarrasEAN13(789)"));
+    EXPECT_THAT(
+        sim::ecf::TakeCalls(),
+        ElementsAre("IniciaPorta()", "FechaPorta()", "IniciaPorta(USB)", "ConfiguraTaxaSerial(#9600)",
+                    "IoControl(#2|#1)", "FormataTX(Pré-venda\r\n|#1|#2|#3|#4|#5)", "ImprimeCodigoBarrasEAN13(789)"));
     EXPECT_EQ(sim::ecf::ReceiptTape(), "Pré-venda\n[EAN13 789]\n");
 }
 

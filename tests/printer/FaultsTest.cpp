@@ -27,8 +27,13 @@ TEST_P(EveryDriver, TellsAMissingLibraryFromAMissingFunction) {
 
 TEST_P(EveryDriver, GuardsGiveTheCodeOfTheFault) {
     const std::pair<bool Faults::*, NumeroMensagem> cases[] = {
-        {&Faults::off, 56}, {&Faults::paperOut, 79}, {&Faults::clockError, 80}, {&Faults::mechanismError, 81},
-        {&Faults::fiscalMemoryFull, 82}, {&Faults::workingMemoryError, 83}, {&Faults::paperLow, 0},
+        {&Faults::off, 56},
+        {&Faults::paperOut, 79},
+        {&Faults::clockError, 80},
+        {&Faults::mechanismError, 81},
+        {&Faults::fiscalMemoryFull, 82},
+        {&Faults::workingMemoryError, 83},
+        {&Faults::paperLow, 0},
     };
     for (const auto& [fault, code] : cases) {
         Change([&, fault = fault](State& state) {
@@ -134,8 +139,8 @@ TEST_P(EveryDriver, ANumberThatDoesNotFitIsNotCutIntoAnother) {
 TEST_P(EveryDriver, AnUnusedRateSlotShiftsNeitherAmountsNorKinds) {
     Change([](State& state) { state.rates = {{1800, false}, {}, {1200, false}, {500, true}}; });
     ASSERT_TRUE(printer_.AbrirCupom({}) && printer_.VenderItem(Item(1_cy, 3_cy, "T12")) &&
-                printer_.VenderItem(Item(1_cy, 4_cy, "S5")) && printer_.FecharCupom({}, {Payment("Dinheiro", 7_cy)}, "") &&
-                printer_.FechamentoDoDia());
+                printer_.VenderItem(Item(1_cy, 4_cy, "S5")) &&
+                printer_.FecharCupom({}, {Payment("Dinheiro", 7_cy)}, "") && printer_.FechamentoDoDia());
     REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z z{};
     ASSERT_TRUE(printer_.DadosUltimaReducaoZ(&z));
     EXPECT_THAT(std::span(z.TotalizadorAliquota, z.usQuantidadeAliquotas),
@@ -149,8 +154,14 @@ TEST_P(EveryDriver, SurvivesShortAndGarbledReplies) {
             text += piece;
         return text;
     };
-    const std::string replies[] = {"", "7", ",,,", "ÿ-,-?, ,\x01", repeated("9", 4000), repeated("1,", 2000),
-                                   repeated("F,0,1,", 600), repeated("1,", 10) + repeated(repeated("1", 200) + ",", 4),
+    const std::string replies[] = {"",
+                                   "7",
+                                   ",,,",
+                                   "ÿ-,-?, ,\x01",
+                                   repeated("9", 4000),
+                                   repeated("1,", 2000),
+                                   repeated("F,0,1,", 600),
+                                   repeated("1,", 10) + repeated(repeated("1", 200) + ",", 4),
                                    repeated("1,", 35) + repeated("1", 1000)};
     std::vector<std::string> calls = GetParam().otherReplyCalls;
     calls.push_back(GetParam().lastReductionCall);
@@ -162,7 +173,8 @@ TEST_P(EveryDriver, SurvivesShortAndGarbledReplies) {
             REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z z{};
             printer_.DadosUltimaReducaoZ(&z);
             EXPECT_TRUE(z.usQuantidadeAliquotas <= 16 && z.usQuantidadeTotalizadoresNaoFiscais <= 28 &&
-                        z.usQuantidadeContadoresNaoFiscais <= 30 && z.usQuantidadeContadoresRelatorio <= 30) << call;
+                        z.usQuantidadeContadoresNaoFiscais <= 30 && z.usQuantidadeContadoresRelatorio <= 30)
+                << call;
             REG_PXPRINT_LISTA_FORMA_PAGAMENTO forms;
             REG_PXPRINT_LISTA_RELATORIO_GERENCIAL reports;
             CCFDataEx date;

@@ -20,7 +20,8 @@ protected:
     // 20,00 - 1,50 at 18 %, 6,26 at 12 %, 30,00 of services and 5,00 exempt, after a cancelled 6,00. The 2,00 off the
     // subtotal falls on them as 0,61, 0,20, 1,03 and 0,16.
     void SellWithDiscountsAndCard() {
-        const REG_PXPRINT_CUPOM_FISCAL coupon{.vDesconto = 2_cy, .szCpfCnpjCliente = "529.982.247-25", .szNomeCliente = "João"};
+        const REG_PXPRINT_CUPOM_FISCAL coupon{
+            .vDesconto = 2_cy, .szCpfCnpjCliente = "529.982.247-25", .szNomeCliente = "João"};
         STEP(AbrirCupom(coupon));
         STEP(VenderItem(Item(2_cy, 10_cy, "T18", 1.5_cy)));
         STEP(VenderItem(Item(1.255_cy, 4.99_cy, "T12")));
@@ -71,8 +72,8 @@ protected:
 
     void CheckReadings() {
         CURRENCY grandTotal = 0, gross = 0, discounts = 0, cancellations = 0;
-        EXPECT_TRUE(printer_.GrandeTotal(grandTotal) && printer_.VendaBruta(gross) && printer_.GetDescontos(discounts) &&
-                    printer_.GetCancelamentos(cancellations));
+        EXPECT_TRUE(printer_.GrandeTotal(grandTotal) && printer_.VendaBruta(gross) &&
+                    printer_.GetDescontos(discounts) && printer_.GetCancelamentos(cancellations));
         EXPECT_EQ(grandTotal, 1117.25_cy);
         EXPECT_EQ(gross, 117.25_cy);
         EXPECT_EQ(discounts, Reports("GetDescontos") ? 3.5_cy : 0);
@@ -98,11 +99,12 @@ protected:
                                 FieldsAre(25_cy, 0, 0), FieldsAre(5_cy, 28.97_cy, 1)));
         EXPECT_EQ(z.vGrandeTotal, 1117.25_cy);
         EXPECT_EQ(z.vVendaBruta, Reports("vVendaBruta") ? 117.25_cy : 0);
-        EXPECT_THAT(std::tie(z.vSubstituicaoICMS, z.vIsentoICMS, z.vNaoTributadoICMS), FieldsAre(4_cy, 4.84_cy, 30.99_cy));
+        EXPECT_THAT(std::tie(z.vSubstituicaoICMS, z.vIsentoICMS, z.vNaoTributadoICMS),
+                    FieldsAre(4_cy, 4.84_cy, 30.99_cy));
         EXPECT_THAT(std::tie(z.vDescontoICMS, z.vAcrescimoICMS, z.vCancelamentoICMS), FieldsAre(2.47_cy, 1_cy, 14_cy));
         EXPECT_THAT(std::tie(z.vDescontoISSQN, z.vAcrescimoISSQN, z.vCancelamentoISSQN), FieldsAre(1.03_cy, 0, 7_cy));
-        EXPECT_THAT(std::tie(z.usCRZ, z.usCRO, z.ulContadorCupomFiscal, z.ulContadorNaoFiscal, z.ulContadorRelatorioGerencial,
-                             z.usCuponsCancelados, z.usComprovantesCredito),
+        EXPECT_THAT(std::tie(z.usCRZ, z.usCRO, z.ulContadorCupomFiscal, z.ulContadorNaoFiscal,
+                             z.ulContadorRelatorioGerencial, z.usCuponsCancelados, z.usComprovantesCredito),
                     FieldsAre(31, 3, 45, 25, 11, 2, 1));
         EXPECT_EQ(z.ulDataMovimento, kToday);
         EXPECT_EQ(z.ulCOOReducaoZ, static_cast<uint32_t>(sim::ecf::Inspect().counters.coo));
@@ -136,14 +138,21 @@ protected:
         const auto detail = HasSubstr("E14" + paths.m_numeroSerie);
         CCFConexaoImpressora& p = printer_;
         content("GerarArquivoLMFBinario", p.GerarArquivoLMFBinario(kToday, kToday, Data, false, &paths, &file), serial);
-        content("GerarArquivoLMFEspelho", p.GerarArquivoLMFEspelho(kToday, kToday, Data, false, &paths, &file), AllOf(HasSubstr("CRZ:0031"), HasSubstr("117,25")));
-        content("GerarArquivoLMFEspelho", p.GerarArquivoLMFEspelho(31, 31, Reducao, true, &paths, &file), AllOf(Not(HasSubstr("CRZ:0031")), HasSubstr("117,25")));
-        content("GerarArquivoLMFCotepe", p.GerarArquivoLMFCotepe(kToday, kToday, Data, false, &paths, &file), AllOf(fiscal, Not(detail)));
+        content("GerarArquivoLMFEspelho", p.GerarArquivoLMFEspelho(kToday, kToday, Data, false, &paths, &file),
+                AllOf(HasSubstr("CRZ:0031"), HasSubstr("117,25")));
+        content("GerarArquivoLMFEspelho", p.GerarArquivoLMFEspelho(31, 31, Reducao, true, &paths, &file),
+                AllOf(Not(HasSubstr("CRZ:0031")), HasSubstr("117,25")));
+        content("GerarArquivoLMFCotepe", p.GerarArquivoLMFCotepe(kToday, kToday, Data, false, &paths, &file),
+                AllOf(fiscal, Not(detail)));
         content("GerarArquivoMFDBinario", p.GerarArquivoMFDBinario(kToday, kToday, Data, &paths, &file), serial);
-        content("GerarArquivoMFDEspelho", p.GerarArquivoMFDEspelho(504, 504, COO, &paths, &file), AllOf(HasSubstr("57,76"), Not(HasSubstr("COO:000505"))));
-        content("GerarArquivoMFDEspelho", p.GerarArquivoMFDEspelho(kToday, kToday, Data, &paths, &file), AllOf(HasSubstr("57,76"), Not(HasSubstr("REDUÇÃO Z"))));
-        content("GerarArquivoMFDCotepe", p.GerarArquivoMFDCotepe(504, 505, COO, &paths, &file), AllOf(detail, Not(fiscal)));
-        content("GerarArquivoTDMCotepe", p.GerarArquivoTDMCotepe(kToday, kToday, Data, &paths, &file), AllOf(fiscal, detail));
+        content("GerarArquivoMFDEspelho", p.GerarArquivoMFDEspelho(504, 504, COO, &paths, &file),
+                AllOf(HasSubstr("57,76"), Not(HasSubstr("COO:000505"))));
+        content("GerarArquivoMFDEspelho", p.GerarArquivoMFDEspelho(kToday, kToday, Data, &paths, &file),
+                AllOf(HasSubstr("57,76"), Not(HasSubstr("REDUÇÃO Z"))));
+        content("GerarArquivoMFDCotepe", p.GerarArquivoMFDCotepe(504, 505, COO, &paths, &file),
+                AllOf(detail, Not(fiscal)));
+        content("GerarArquivoTDMCotepe", p.GerarArquivoTDMCotepe(kToday, kToday, Data, &paths, &file),
+                AllOf(fiscal, detail));
         content("GerarArquivoLMFBinarioTotal", p.GerarArquivoLMFBinarioTotal(&paths, &file), serial);
         content("GerarArquivoMFDBinarioTotal", p.GerarArquivoMFDBinarioTotal(&paths, &file), serial);
         STEP(ImprimirLMF(31, 31, Reducao, false));

@@ -49,7 +49,8 @@ void PrinterFixture::Connect(Model model) {
     ASSERT_EQ(CodeOf(printer_.InstanciarImpressora(Maker::Configurado)), 0u);
 }
 
-REG_PXPRINT_CUPOM_FISCAL_ITEM PrinterFixture::Item(CURRENCY quantity, CURRENCY price, std::string_view tax, CURRENCY discount) {
+REG_PXPRINT_CUPOM_FISCAL_ITEM PrinterFixture::Item(CURRENCY quantity, CURRENCY price, std::string_view tax,
+                                                   CURRENCY discount) {
     REG_PXPRINT_CUPOM_FISCAL_ITEM item{.vQuantidade = quantity,
                                        .vValorUnitario = price,
                                        .vDesconto = discount,
@@ -70,14 +71,16 @@ REG_PXPRINT_CUPOM_FISCAL_ITEM PrinterFixture::Item(CURRENCY quantity, CURRENCY p
     return item;
 }
 
-REG_PXPRINT_CUPOM_FISCAL_FORMA_PAGAMENTO PrinterFixture::Payment(std::string_view form, CURRENCY amount, int instalments) {
+REG_PXPRINT_CUPOM_FISCAL_FORMA_PAGAMENTO PrinterFixture::Payment(std::string_view form, CURRENCY amount,
+                                                                 int instalments) {
     REG_PXPRINT_CUPOM_FISCAL_FORMA_PAGAMENTO payment{.vValorPago = amount, .lQuantidadeParcelas = instalments};
     GravaCampo(payment.szNomeFormaPagamento, form);
     return payment;
 }
 
 REG_PXPRINT_COMPROVANTE_NAO_FISCAL PrinterFixture::Receipt(std::string_view form, CURRENCY amount, uint32_t coo) {
-    REG_PXPRINT_COMPROVANTE_NAO_FISCAL receipt{.vValor = amount, .ulCOO = coo, .ulSequenciaPagamento = 1, .usQuantidadeParcelas = 1};
+    REG_PXPRINT_COMPROVANTE_NAO_FISCAL receipt{
+        .vValor = amount, .ulCOO = coo, .ulSequenciaPagamento = 1, .usQuantidadeParcelas = 1};
     GravaCampo(receipt.szNomeFormaPagamento, form);
     return receipt;
 }

@@ -43,7 +43,8 @@ protected:
 
     // Taxed by "F", "I", "N", or by a programmed rate: "T18", "S5".
     REG_PXPRINT_CUPOM_FISCAL_ITEM Item(CURRENCY quantity, CURRENCY price, std::string_view tax, CURRENCY discount = 0);
-    static REG_PXPRINT_CUPOM_FISCAL_FORMA_PAGAMENTO Payment(std::string_view form, CURRENCY amount, int instalments = 1);
+    static REG_PXPRINT_CUPOM_FISCAL_FORMA_PAGAMENTO Payment(std::string_view form, CURRENCY amount,
+                                                            int instalments = 1);
     static REG_PXPRINT_COMPROVANTE_NAO_FISCAL Receipt(std::string_view form, CURRENCY amount, uint32_t coo);
     CCFControlePathECF Paths();
 

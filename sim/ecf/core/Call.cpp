@@ -38,8 +38,8 @@ void Call::Reply(char* buffer, size_t size, std::string_view text) const {
     buffer[reply.copy(buffer, size - 1)] = '\0';
 }
 
-int32_t Run(const ReturnCodes& codes, const char* function, const Inputs& inputs, const std::function<void(Call&)>& body,
-            Needs needs) try {
+int32_t Run(const ReturnCodes& codes, const char* function, const Inputs& inputs,
+            const std::function<void(Call&)>& body, Needs needs) try {
     Storage storage;
     State before = storage.Load();
     if (before.logCalls)

@@ -54,8 +54,8 @@ private:
 };
 
 // Locks and loads the state, logs the call, applies the injected faults, runs the body and stores the outcome.
-int32_t Run(const ReturnCodes& codes, const char* function, const Inputs& inputs, const std::function<void(Call&)>& body,
-            Needs needs = Needs::Printer);
+int32_t Run(const ReturnCodes& codes, const char* function, const Inputs& inputs,
+            const std::function<void(Call&)>& body, Needs needs = Needs::Printer);
 
 // Writes a reading or a tax-office file where the caller asked for it.
 void WriteLines(const std::string& path, const Lines& lines);

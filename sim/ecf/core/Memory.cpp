@@ -29,8 +29,8 @@ Lines JournalLines(const State& state, const std::vector<JournalLine>& journal, 
     Require(range.first <= range.last);
     Lines lines;
     for (const JournalLine& line : journal) {
-        const auto closedBy = std::ranges::lower_bound(state.reductions, line.coo, {},
-                                                       [](const Reduction& z) { return z.counters.coo; });
+        const auto closedBy =
+            std::ranges::lower_bound(state.reductions, line.coo, {}, [](const Reduction& z) { return z.counters.coo; });
         const int crz = closedBy == state.reductions.end() ? state.counters.crz + 1 : closedBy->counters.crz;
         if (line.printed == printed && Covers(range, line.date, crz, line.coo))
             lines.push_back(line.text);
@@ -47,7 +47,8 @@ std::string TwoColumns(std::string_view left, std::string_view right) {
 
 std::string RecordPrefix(const State& state, std::string_view type) {
     const Identity& identity = state.identity;
-    return std::string(type) + Left(identity.serial, 20) + Left(identity.additionalMemory, 1) + Left(identity.model, 20);
+    return std::string(type) + Left(identity.serial, 20) + Left(identity.additionalMemory, 1) +
+           Left(identity.model, 20);
 }
 
 std::vector<std::pair<std::string, Cents>> DayTotals(const Day& day, const std::vector<Rate>& rates) {

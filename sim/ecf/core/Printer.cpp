@@ -205,7 +205,8 @@ void Printer::AddRate(Rate rate, size_t slot) {
     Require(rate.hundredths > 0 && rate.hundredths <= 9999);
     Require(state.open == Document::None, Reason::WrongState);
     std::vector<Rate>& rates = state.rates;
-    if (std::ranges::any_of(rates, [&](Rate r) { return r.hundredths == rate.hundredths && r.service == rate.service; }))
+    if (std::ranges::any_of(rates,
+                            [&](Rate r) { return r.hundredths == rate.hundredths && r.service == rate.service; }))
         return;
     const size_t index = slot != 0 ? slot - 1 : std::ranges::find(rates, 0, &Rate::hundredths) - rates.begin();
     Require(index < kMaxRates && At(rates, index).hundredths == 0, Reason::NoRoom);

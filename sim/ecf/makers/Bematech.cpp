@@ -74,7 +74,8 @@ std::string LastReduction0909(const Printer& printer) {
     for (size_t i = 0; i < z.rates.size(); ++i) {
         const Rate& rate = z.rates[i];
         if (rate.hundredths != 0)
-            add((rate.service ? "S" : "T") + Digits(++ordinals[rate.service], 2), rate.hundredths, TaxOfSlot(z.rates, i));
+            add((rate.service ? "S" : "T") + Digits(++ordinals[rate.service], 2), rate.hundredths,
+                TaxOfSlot(z.rates, i));
     }
     for (const char* tax : {"F1", "I1", "N1", "FS1", "IS1", "NS1"})
         add(tax, 0, tax);
@@ -170,7 +171,8 @@ SIM_EXPORT Bematech_FI_ProgramaIdAplicativoMFD(const char* text) {
 }
 
 SIM_EXPORT Bematech_FI_HabilitaDesabilitaRetornoEstendidoMFD(const char* on) {
-    return Run(kCodes, __func__, {on}, [&](Call&) { ChoiceArg(on, "01"); }, Needs::Library);
+    return Run(
+        kCodes, __func__, {on}, [&](Call&) { ChoiceArg(on, "01"); }, Needs::Library);
 }
 
 SIM_EXPORT Bematech_FI_DataHoraGravacaoUsuarioSWBasicoMFAdicional(char* owner, char* firmware, char* additional) {
@@ -189,7 +191,8 @@ SIM_EXPORT Bematech_FI_LeituraMemoriaFiscalDataMFD(const char* first, const char
 
 SIM_EXPORT Bematech_FI_LeituraMemoriaFiscalReducaoMFD(const char* first, const char* last, const char* mode) {
     return Run(kCodes, __func__, {first, last, mode}, [&](Call& c) {
-        c.PrintFiscalMemory(classic::CounterRange(Range::By::Reduction, first, last, 4, 4), classic::SimplifiedArg(mode));
+        c.PrintFiscalMemory(classic::CounterRange(Range::By::Reduction, first, last, 4, 4),
+                            classic::SimplifiedArg(mode));
     });
 }
 

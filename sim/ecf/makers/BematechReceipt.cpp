@@ -27,11 +27,13 @@ SIM_EXPORT IniciaPorta(const char* port) {
 }
 
 SIM_EXPORT FechaPorta() {
-    return Run(kCodes, __func__, {}, [](Call& c) { c.state.settings.erase(kPort); }, Needs::Library);
+    return Run(
+        kCodes, __func__, {}, [](Call& c) { c.state.settings.erase(kPort); }, Needs::Library);
 }
 
 SIM_EXPORT ConfiguraModeloImpressora(int32_t model) {
-    return Run(kCodes, __func__, {model}, [&](Call&) { Require(model >= 0); }, Needs::Library);
+    return Run(
+        kCodes, __func__, {model}, [&](Call&) { Require(model >= 0); }, Needs::Library);
 }
 
 SIM_EXPORT BematechTX(const char* text) {

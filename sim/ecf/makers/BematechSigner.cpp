@@ -9,7 +9,8 @@ namespace sim::ecf {
 SIM_EXPORT genkkey(char* publicKey, char* privateKey) {
     const auto generate = [&](Call& c) {
         std::random_device random;
-        const std::string key = Slots(256, "", [&](size_t) { return std::string(1, "0123456789ABCDEF"[random() % 16]); });
+        const std::string key =
+            Slots(256, "", [&](size_t) { return std::string(1, "0123456789ABCDEF"[random() % 16]); });
         c.Reply(publicKey, 257, key);
         c.Reply(privateKey, 257, std::string(key.rbegin(), key.rend()));
     };

@@ -23,11 +23,13 @@
 
 // The port holds no state, so that one user who closes it takes it from nobody else.
 SIM_EXPORT ENTRY(AbrePortaSerial)() {
-    return Run(kCodes, __func__, {}, [](Call&) {}, Needs::Library);
+    return Run(
+        kCodes, __func__, {}, [](Call&) {}, Needs::Library);
 }
 
 SIM_EXPORT ENTRY(FechaPortaSerial)() {
-    return Run(kCodes, __func__, {}, [](Call&) {}, Needs::Library);
+    return Run(
+        kCodes, __func__, {}, [](Call&) {}, Needs::Library);
 }
 
 COMMAND(VerificaImpressoraLigada, {})
@@ -177,6 +179,7 @@ SIM_EXPORT ENTRY(ProgramaCaracterAutenticacao)(const char* bytes) {
 }
 
 SIM_EXPORT ENTRY(ProgramaFormaPagamentoMFD)(const char* name, const char* bound) {
-    return Run(kCodes, __func__, {name, bound},
-               [&](Call& c) { c.AddPaymentForm({TextArg(name, 15), ChoiceArg(bound, "01") == '1'}); });
+    return Run(kCodes, __func__, {name, bound}, [&](Call& c) {
+        c.AddPaymentForm({TextArg(name, 15), ChoiceArg(bound, "01") == '1'});
+    });
 }

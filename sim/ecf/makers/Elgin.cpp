@@ -83,7 +83,8 @@ SIM_EXPORT Elgin_VendeItem(const char* code, const char* description, const char
 }
 
 SIM_EXPORT Elgin_UsaComprovanteNaoFiscalVinculado(const char* text) {
-    return Run(kCodes, __func__, {text}, [&](Call& c) { c.PrintText(Document::BoundReceipt, TextArg(text, kMaxBlock)); });
+    return Run(kCodes, __func__, {text},
+               [&](Call& c) { c.PrintText(Document::BoundReceipt, TextArg(text, kMaxBlock)); });
 }
 
 SIM_EXPORT Elgin_DataHoraSoftwareBasico(char* date, char* time) {
@@ -159,8 +160,8 @@ SIM_EXPORT Elgin_GeraArquivoATO17Binario(const char* image, const char* file, co
         Require(name == "MF" || name == "MFD");
         const Range range = ChoiceArg(by, "DC") == 'D' ? classic::DateRange(first, last, "yyyymmdd")
                                                        : classic::CounterRange(Range::By::Coo, first, last, 8, 8);
-        WriteLines(file,
-                   TaxOfficeRecords(c.state, Storage::Journal(), name == "MF" ? Memory::Fiscal : Memory::Detail, range));
+        WriteLines(
+            file, TaxOfficeRecords(c.state, Storage::Journal(), name == "MF" ? Memory::Fiscal : Memory::Detail, range));
     });
 }
 
