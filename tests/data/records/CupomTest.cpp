@@ -3,6 +3,7 @@
 #include "data/records/cupom/CFDadosValorFormaPagamento.h"
 #include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/cupom/StatusIntegracaoCupom.h"
+#include "data/records/pvdav/CFDadosCupomNaoFiscal.h"
 #include "tests/data/records/RecordSuites.h"
 
 RECORD_SUITE(Cupom, DataObjectTest, CCFDadosCupom, CCFDadosCupomItem, CCFDadosCupomItemLote, CCFDadosCupomPagamento,
@@ -91,4 +92,30 @@ TEST(DadosCupom, AListMayBeGivenItsOwnElements) {
     coupon.TrocaItem(5, 5);
 
     EXPECT_EQ(std::ranges::count(coupon.GetRefListaItem(), item), 41);
+}
+
+TEST(DadosCupomNaoFiscal, EveryMemberOfALineCounts) {
+    const auto withLine = [](CURRENCY value, CURRENCY quantity, std::string_view name, uint8_t state) {
+        CCFDadosCupomNaoFiscalItem line;
+        line.SetValorFinal(value);
+        line.SetQuantidade(quantity);
+        line.SetNome(name);
+        line.SetSituacaoItem(state);
+        CCFDadosCupomNaoFiscal document;
+        document.SetEhDAVOS(true);
+        document.AdicionaCupomNaoFiscalItem(line);
+        return document;
+    };
+    CCFDadosCupomNaoFiscal document = withLine(5_cy, 2_cy, "Café", 1);
+    EXPECT_TRUE(document == withLine(5_cy, 2_cy, "Café", 1));
+    EXPECT_FALSE(document == withLine(6_cy, 2_cy, "Café", 1));
+    EXPECT_FALSE(document == withLine(5_cy, 3_cy, "Café", 1));
+    EXPECT_FALSE(document == withLine(5_cy, 2_cy, "café", 1));
+    EXPECT_FALSE(document == withLine(5_cy, 2_cy, "Café", 2));
+
+    CCFDadosCupomNaoFiscal copy;
+    copy.Copiar(&document);
+    document.Limpar();
+    EXPECT_TRUE(document == CCFDadosCupomNaoFiscal());
+    EXPECT_TRUE(copy == withLine(5_cy, 2_cy, "Café", 1));
 }
