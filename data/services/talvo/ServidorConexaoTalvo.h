@@ -1,0 +1,94 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "data/files/records/RegPsCadastros.h"
+#include "data/files/records/RegPsProduto.h"
+#include "data/records/RegistrosComuns.h"
+#include "data/records/empresa/CFDadosBaseDados.h"
+#include "data/records/empresa/CFDadosCertificado.h"
+#include "data/records/empresa/CFDadosInicializacaoIn.h"
+#include "data/records/empresa/CFDadosInicializacaoOut.h"
+#include "data/records/produto/CFDadosTabelaPrecoValor.h"
+#include "data/services/Servidor.h"
+
+// Answers the questions about what comes from the ERP: most from the tables that the import fills, a few by asking the
+// ERP at the moment. Nothing stays open or remembered between calls, and only writers take a lock.
+//
+// Le... reads the record at a position, even a deleted one; position 0 gives an empty record. Busca... lists what passes
+// a filter. Existe... gives the first record that Busca... finds for a code, which is cut to the filter's field, and an
+// empty record when there is none. `tipoLeitura` is a LeituraCadastro, unless the method says otherwise.
+class CServidorConexaoTalvo : public CServidor {
+public:
+    HRESULT FuncaoGenerica(uint32_t funcao, const _REG_CF_FUNCAO_GENERICAPS& entrada, _REG_CF_FUNCAO_GENERICAPS* saida);
+
+    // ---- The company, its branches and its users
+
+    HRESULT LeEmpresa(_REG_CF_EMPRESAPS* empresa);
+    // Among the branches of the session's user.
+    HRESULT ExisteFilial(std::string_view codigo, _REG_CF_FILIALPS* filial);
+    HRESULT LeFilial(uint32_t ponteiro, _REG_CF_FILIALPS* filial);
+    HRESULT BuscaFiliais(const _REG_CF_FILTRO_FILIALPS& filtro, _REG_CF_LISTA_FILIALPS* lista);
+    HRESULT LeUsuario(uint32_t ponteiro, _REG_CF_USUARIOPS* usuario);
+    HRESULT BuscaUsuario(const _REG_CF_FILTRO_USUARIOPS& filtro, _REG_CF_LISTA_USUARIOPS* lista);
+    // A deleted user keeps no permission.
+    HRESULT GravaPermissaoUsuario(uint32_t ponteiroUsuario, const _REG_CF_USUARIO_PERMISSAOPS& permissoes);
+    // Without a record of their own, a supervisor has every permission and anyone else none.
+    HRESULT LePermissaoUsuario(uint32_t ponteiroUsuario, _REG_CF_USUARIO_PERMISSAOPS* permissoes);
+
+    // ---- Sellers and customers, listed by name
+
+    HRESULT ExisteVendedor(std::string_view codigo, _REG_CF_VENDEDORPS* vendedor);
+    HRESULT LeVendedor(uint32_t ponteiro, _REG_CF_VENDEDORPS* vendedor);
+    HRESULT BuscaVendedores(const _REG_CF_FILTRO_VENDEDORPS& filtro, _REG_CF_LISTA_VENDEDORPS* lista);
+    // The text may also be the digits of a CNPJ or CPF.
+    HRESULT ExisteCliente(std::string_view codigo, _REG_CF_CLIENTEPS* cliente);
+    HRESULT LeCliente(uint32_t ponteiro, _REG_CF_CLIENTEPS* cliente);
+    HRESULT BuscaClientes(const _REG_CF_FILTRO_CLIENTEPS& filtro, _REG_CF_LISTA_CLIENTEPS* lista);
+
+    // ---- Prices
+
+    HRESULT ExisteTabelaPreco(uint8_t tipoProdutoServico, std::string_view codigo, _REG_CF_TABELA_PRECOPS* tabela,
+                              uint8_t tipoLeitura);
+    HRESULT LeTabelaPreco(uint32_t ponteiro, _REG_CF_TABELA_PRECOPS* tabela, uint8_t tipoLeitura);
+    HRESULT BuscaTabelasPreco(const _REG_CF_FILTRO_TABELA_PRECOPS& filtro, _REG_CF_LISTA_TABELA_PRECOPS* lista,
+                              uint8_t tipoLeitura);
+    // Looks at no deleted mark and no validity. Having no price is a success, with zeros; a kit that contains itself
+    // fails with E_INVALIDARG.
+    HRESULT GetPrecoUnitarioVenda(uint32_t filial, uint32_t chaveProduto, uint32_t tabelaPreco,
+                                  _REG_CF_TABELA_PRECO_VALORPS* valor);
+
+    // ---- Payment forms, listed by description, and payment conditions
+
+    HRESULT ExisteFormaPagto(std::string_view codigo, _REG_CF_FORMA_PAGAMENTOPS* forma);
+    HRESULT LeFormaPagto(uint32_t ponteiro, _REG_CF_FORMA_PAGAMENTOPS* forma);
+    HRESULT BuscaFormasPagto(const _REG_CF_FILTRO_FORMA_PAGAMENTOPS& filtro, _REG_CF_LISTA_FORMA_PAGAMENTOPS* lista);
+    HRESULT ExisteCondicaoPagto(std::string_view codigo, _REG_CF_CONDICAO_PAGAMENTOPS* condicao, uint8_t tipoLeitura);
+    HRESULT LeCondicaoPagto(uint32_t ponteiro, _REG_CF_CONDICAO_PAGAMENTOPS* condicao, uint8_t tipoLeitura);
+    HRESULT BuscaCondicaoPagto(const _REG_CF_FILTRO_CONDICAO_PAGAMENTOPS& filtro,
+                               _REG_CF_LISTA_CONDICAO_PAGAMENTOPS* lista, uint8_t tipoLeitura);
+
+    // ---- Fiscal printers
+
+    HRESULT LeEmissorECF(uint32_t ponteiro, _REG_CF_EMISSOR_ECFPS* emissor, uint8_t tipoLeitura);
+    // The first live printer with the serial number, else the first deleted one, else an empty record.
+    HRESULT LeEmissorECFFromSerial(std::string_view numeroSerial, _REG_CF_EMISSOR_ECFPS* emissor, uint8_t tipoLeitura);
+    HRESULT BuscaPonteirosEmissorECF(const _REG_CF_FILTRO_EMISSOR_ECFPS& filtro, _REG_CF_PONTEIROSPS* lista);
+    HRESULT LePonteirosEmissorECF(std::span<const uint32_t> ponteiros, std::span<_REG_CF_EMISSOR_ECFPS> emissores,
+                                  uint8_t tipoLeitura);
+    HRESULT BuscaEmissorECF(const _REG_CF_FILTRO_EMISSOR_ECFPS& filtro, _REG_CF_LISTA_EMISSOR_ECFPS* lista,
+                            uint8_t tipoLeitura);
+    // Stores what a printer says of itself and gives its record, without the rates. A serial number that no printer has
+    // fails with E_INVALIDARG.
+    HRESULT AtualizaEmissorECF(const _REG_CF_INFO_EMISSOR_ECFPS& info, _REG_CF_EMISSOR_ECFPS* emissor);
+
+    // ---- Equipment, which is found even when deleted, and brands and models
+
+    HRESULT LeEquipamento(uint32_t ponteiro, _REG_CF_EQUIPAMENTOPS* equipamento);
+    HRESULT ExisteEquipamento(std::string_view codigo, _REG_CF_EQUIPAMENTOPS* equipamento);
+    HRESULT BuscaEquipamentos(const _REG_CF_FILTRO_EQUIPAMENTOPS& filtro, _REG_CF_LISTA_EQUIPAMENTOPS* lista);
+    HRESULT LeMarcaModelo(uint32_t ponteiro, _REG_CF_MARCA_MODELOPS* marcaModelo);
+    HRESULT ExisteMarcaModelo(uint8_t tipos, std::string_view codigo, _REG_CF_MARCA_MODELOPS* marcaModelo);
+    HRESULT BuscaMarcaModelo(const _REG_CF_FILTRO_MARCA_MODELOPS& filtro, _REG_CF_LISTA_MARCA_MODELOPS* lista);
+};
