@@ -16,7 +16,7 @@ struct TrechoPermissoes {
 
 constexpr TrechoPermissoes kPermissoes[] = {
     CF_TRECHO(ManterPropriedadesGeral, 10),
-    CF_TRECHO(HabilitarFilial, 2),
+    {offsetof(_REG_CF_USUARIO_PERMISSAOPS, ucReservado3), offsetof(REG_CF_USUARIO_PERMISSAO, cPermissao_HabilitarFilial), 2},
     CF_TRECHO(ConsultarPermissaoUsuario, 4),
     CF_TRECHO(VisualizarCustoMedio, 1),
     CF_TRECHO(ConsultarPreVenda, 5),

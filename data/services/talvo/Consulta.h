@@ -11,12 +11,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/CFDataEx.h"
 #include "base/CampoTexto.h"
 #include "base/Texto.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsCadastros.h"
 #include "data/files/records/RegPsProduto.h"
 #include "data/records/RegistrosComuns.h"
+#include "data/records/cadastro/LeituraCadastro.h"
 #include "data/services/Servidor.h"
 
 // ---- Filters: zero, or an empty text, asks for nothing
@@ -31,8 +33,14 @@ bool AtendeCodigo(const char (&pedido)[N], const char (&codigo)[M]) {
 }
 
 // Whether the last valid day of something, 0 for none, is still to end.
-constexpr bool EstaValido(uint32_t ultimoDia, uint32_t hoje) {
-    return ultimoDia == 0 || ultimoDia >= hoje;
+inline bool EstaValido(uint32_t ultimoDia) {
+    return ultimoDia == 0 || ultimoDia >= CCFDataEx::Hoje().GetData();
+}
+
+// Makes a `passa` of verifica(posicao, reg, filtro).
+template <class Reg, class Filtro>
+auto ComFiltro(bool (*verifica)(uint32_t, const Reg&, const Filtro&), const Filtro& filtro) {
+    return [verifica, &filtro](uint32_t posicao, const Reg& reg) { return verifica(posicao, reg, filtro); };
 }
 
 // ---- Reads
@@ -41,6 +49,14 @@ template <class Lista>
 using ElementoDe = std::remove_pointer_t<decltype(Lista::pLista)>;
 
 inline constexpr auto kSemFilhos = [](auto&, const auto&, auto*) { return S_OK; };
+
+// A `completa` that reads the children only when the caller has asked for them.
+template <class Completa>
+auto SePedidos(uint8_t tipoLeitura, Completa leFilhos) {
+    return [=](auto& tabela, const auto& reg, auto* ps) {
+        return (tipoLeitura & LeituraCadastro::Filhos) != 0 ? leFilhos(tabela, reg, ps) : S_OK;
+    };
+}
 
 template <auto kArquivo>
 class Consulta;

@@ -6,6 +6,7 @@
 #include "data/files/records/RegPsCadastros.h"
 #include "data/files/records/RegPsProduto.h"
 #include "data/records/RegistrosComuns.h"
+#include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/empresa/CFDadosBaseDados.h"
 #include "data/records/empresa/CFDadosCertificado.h"
 #include "data/records/empresa/CFDadosInicializacaoIn.h"
