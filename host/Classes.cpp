@@ -1,6 +1,7 @@
 #include "host/Classes.h"
 
 #include "data/records/RegistrosComuns.h"
+#include "data/services/talvo/IZQCF_ConexaoTalvo.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ struct InterfaceDe<CZQCF_Log> {
 
 std::vector<ClasseServida> ClassesServidas() {
     return {
+        Serve<CServidorConexaoTalvo>(),
         Serve<CZQCF_Log>(),
     };
 }

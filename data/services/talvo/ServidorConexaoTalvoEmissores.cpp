@@ -1,5 +1,7 @@
 // The register of fiscal printers.
 
+#include "data/access/MsgAcesso.h"
+#include "data/files/MsgArquivos.h"
 #include "data/services/talvo/Consulta.h"
 #include "data/services/talvo/ServidorConexaoTalvo.h"
 

@@ -1,7 +1,6 @@
 // The company, its branches, and the users with their permissions.
 
-#include "data/access/CFBufferDados.h"
-#include "data/records/mestre/FlagCadastro.h"
+#include "data/access/MsgAcesso.h"
 #include "data/services/talvo/Consulta.h"
 #include "data/services/talvo/ServidorConexaoTalvo.h"
 

@@ -1,5 +1,6 @@
 // The equipment, brands and models that service orders refer to.
 
+#include "data/files/MsgArquivos.h"
 #include "data/services/talvo/Consulta.h"
 #include "data/services/talvo/ServidorConexaoTalvo.h"
 
