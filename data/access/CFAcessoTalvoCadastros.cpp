@@ -63,7 +63,8 @@ HRESULT CCFAcesso::BuscaClientes(const _REG_CF_FILTRO_CLIENTEPS& filtro, CCFArra
     return Operacao().Chama<&S::BuscaClientes>(filtro, lista);
 }
 
-HRESULT CCFAcesso::ExisteTabelaPreco(uint8_t tipo, std::string_view codigo, CCFDadosTabelaPreco* dados, uint8_t tipoLeitura) {
+HRESULT CCFAcesso::ExisteTabelaPreco(uint8_t tipo, std::string_view codigo, CCFDadosTabelaPreco* dados,
+                                     uint8_t tipoLeitura) {
     return Operacao().Chama<&S::ExisteTabelaPreco>(tipo, codigo, dados, tipoLeitura);
 }
 
@@ -71,11 +72,13 @@ HRESULT CCFAcesso::LeTabelaPreco(uint32_t ponteiro, CCFDadosTabelaPreco* dados, 
     return Operacao().Chama<&S::LeTabelaPreco>(ponteiro, dados, tipoLeitura);
 }
 
-HRESULT CCFAcesso::BuscaTabelasPreco(const _REG_CF_FILTRO_TABELA_PRECOPS& filtro, CCFArray<CCFDadosTabelaPreco>* lista, uint8_t tipoLeitura) {
+HRESULT CCFAcesso::BuscaTabelasPreco(const _REG_CF_FILTRO_TABELA_PRECOPS& filtro, CCFArray<CCFDadosTabelaPreco>* lista,
+                                     uint8_t tipoLeitura) {
     return Operacao().Chama<&S::BuscaTabelasPreco>(filtro, lista, tipoLeitura);
 }
 
-HRESULT CCFAcesso::GetPrecoUnitarioVenda(uint32_t filial, uint32_t chaveProduto, uint32_t tabelaPreco, CCFDadosTabelaPrecoValor* dados) {
+HRESULT CCFAcesso::GetPrecoUnitarioVenda(uint32_t filial, uint32_t chaveProduto, uint32_t tabelaPreco,
+                                         CCFDadosTabelaPrecoValor* dados) {
     return Operacao().Chama<&S::GetPrecoUnitarioVenda>(filial, chaveProduto, tabelaPreco, dados);
 }
 
@@ -87,7 +90,8 @@ HRESULT CCFAcesso::LeFormaPagto(uint32_t ponteiro, CCFDadosFormaPagto* dados) {
     return Operacao().Chama<&S::LeFormaPagto>(ponteiro, dados);
 }
 
-HRESULT CCFAcesso::BuscaFormasPagto(const _REG_CF_FILTRO_FORMA_PAGAMENTOPS& filtro, CCFArray<CCFDadosFormaPagto>* lista) {
+HRESULT CCFAcesso::BuscaFormasPagto(const _REG_CF_FILTRO_FORMA_PAGAMENTOPS& filtro,
+                                    CCFArray<CCFDadosFormaPagto>* lista) {
     return Operacao().Chama<&S::BuscaFormasPagto>(filtro, lista);
 }
 
@@ -99,7 +103,8 @@ HRESULT CCFAcesso::LeCondicaoPagto(uint32_t ponteiro, CCFDadosCondicaoPagto* dad
     return Operacao().Chama<&S::LeCondicaoPagto>(ponteiro, dados, tipoLeitura);
 }
 
-HRESULT CCFAcesso::BuscaCondicaoPagto(const _REG_CF_FILTRO_CONDICAO_PAGAMENTOPS& filtro, CCFArray<CCFDadosCondicaoPagto>* lista, uint8_t tipoLeitura) {
+HRESULT CCFAcesso::BuscaCondicaoPagto(const _REG_CF_FILTRO_CONDICAO_PAGAMENTOPS& filtro,
+                                      CCFArray<CCFDadosCondicaoPagto>* lista, uint8_t tipoLeitura) {
     return Operacao().Chama<&S::BuscaCondicaoPagto>(filtro, lista, tipoLeitura);
 }
 
@@ -107,19 +112,23 @@ HRESULT CCFAcesso::LeEmissorECF(uint32_t ponteiro, CCFDadosEmissorECF* dados, ui
     return Operacao().Chama<&S::LeEmissorECF>(ponteiro, dados, tipoLeitura);
 }
 
-HRESULT CCFAcesso::LeEmissorECFFromSerial(std::string_view numeroSerial, CCFDadosEmissorECF* dados, uint8_t tipoLeitura) {
+HRESULT CCFAcesso::LeEmissorECFFromSerial(std::string_view numeroSerial, CCFDadosEmissorECF* dados,
+                                          uint8_t tipoLeitura) {
     return Operacao().Chama<&S::LeEmissorECFFromSerial>(numeroSerial, dados, tipoLeitura);
 }
 
-HRESULT CCFAcesso::BuscaPonteirosEmissorECF(const _REG_CF_FILTRO_EMISSOR_ECFPS& filtro, CCFDono<_REG_CF_PONTEIROSPS>* lista) {
+HRESULT CCFAcesso::BuscaPonteirosEmissorECF(const _REG_CF_FILTRO_EMISSOR_ECFPS& filtro,
+                                            CCFDono<_REG_CF_PONTEIROSPS>* lista) {
     return Operacao().ComCodigoServidor(CodigoServidor::PVDAV).Chama<&S::BuscaPonteirosEmissorECF>(filtro, lista);
 }
 
-HRESULT CCFAcesso::LePonteirosEmissorECF(std::span<const uint32_t> ponteiros, CCFArray<CCFDadosEmissorECF>* lista, uint8_t tipoLeitura) {
+HRESULT CCFAcesso::LePonteirosEmissorECF(std::span<const uint32_t> ponteiros, CCFArray<CCFDadosEmissorECF>* lista,
+                                         uint8_t tipoLeitura) {
     return Operacao().Chama<&S::LePonteirosEmissorECF>(ponteiros, lista, tipoLeitura);
 }
 
-HRESULT CCFAcesso::BuscaEmissorECF(const _REG_CF_FILTRO_EMISSOR_ECFPS& filtro, CCFArray<CCFDadosEmissorECF>* lista, uint8_t tipoLeitura) {
+HRESULT CCFAcesso::BuscaEmissorECF(const _REG_CF_FILTRO_EMISSOR_ECFPS& filtro, CCFArray<CCFDadosEmissorECF>* lista,
+                                   uint8_t tipoLeitura) {
     return Operacao().Chama<&S::BuscaEmissorECF>(filtro, lista, tipoLeitura);
 }
 
@@ -150,4 +159,3 @@ HRESULT CCFAcesso::ExisteMarcaModelo(uint8_t tipo, std::string_view codigo, CCFD
 HRESULT CCFAcesso::BuscaMarcaModelo(const _REG_CF_FILTRO_MARCA_MODELOPS& filtro, CCFArray<CCFDadosMarcaModelo>* lista) {
     return Operacao().SoRemota(Msg::BuscaMarcaModeloSoNoServidor).Chama<&S::BuscaMarcaModelo>(filtro, lista);
 }
-

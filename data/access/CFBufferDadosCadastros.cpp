@@ -50,8 +50,10 @@ HRESULT CCFBufferDados::LeBufferTabelaPreco(uint32_t ponteiro, CCFDadosTabelaPre
     return LeBuffer(ponteiro, tipoLeitura, dados, [&] { return LeTabelaPreco(ponteiro, dados, tipoLeitura); });
 }
 
-HRESULT CCFBufferDados::LeBufferPrecoUnitario(uint32_t chaveProduto, CCFDadosTabelaPrecoValor* dados, uint32_t filial, uint32_t tabelaPreco) {
-    return LeBuffer(chaveProduto, uint64_t{filial} << 32 | tabelaPreco, dados, [&] { return GetPrecoUnitarioVenda(filial, chaveProduto, tabelaPreco, dados); });
+HRESULT CCFBufferDados::LeBufferPrecoUnitario(uint32_t chaveProduto, CCFDadosTabelaPrecoValor* dados, uint32_t filial,
+                                              uint32_t tabelaPreco) {
+    return LeBuffer(chaveProduto, uint64_t{filial} << 32 | tabelaPreco, dados,
+                    [&] { return GetPrecoUnitarioVenda(filial, chaveProduto, tabelaPreco, dados); });
 }
 
 HRESULT CCFBufferDados::GetDadosClienteFromCupomFiscal(const CCFDadosCupom& cupom, CCFDadosCupomDadosCliente* dados) {

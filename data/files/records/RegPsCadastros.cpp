@@ -11,12 +11,16 @@ struct TrechoPermissoes {
     size_t quantidade;
 };
 
-#define CF_TRECHO(primeira, quantidade) \
-    TrechoPermissoes{offsetof(_REG_CF_USUARIO_PERMISSAOPS, cPermissao_##primeira), offsetof(REG_CF_USUARIO_PERMISSAO, cPermissao_##primeira), quantidade}
+#define CF_TRECHO(primeira, quantidade)                                           \
+    TrechoPermissoes {                                                            \
+        offsetof(_REG_CF_USUARIO_PERMISSAOPS, cPermissao_##primeira),             \
+            offsetof(REG_CF_USUARIO_PERMISSAO, cPermissao_##primeira), quantidade \
+    }
 
 constexpr TrechoPermissoes kPermissoes[] = {
     CF_TRECHO(ManterPropriedadesGeral, 10),
-    {offsetof(_REG_CF_USUARIO_PERMISSAOPS, ucReservado3), offsetof(REG_CF_USUARIO_PERMISSAO, cPermissao_HabilitarFilial), 2},
+    {offsetof(_REG_CF_USUARIO_PERMISSAOPS, ucReservado3),
+     offsetof(REG_CF_USUARIO_PERMISSAO, cPermissao_HabilitarFilial), 2},
     CF_TRECHO(ConsultarPermissaoUsuario, 4),
     CF_TRECHO(VisualizarCustoMedio, 1),
     CF_TRECHO(ConsultarPreVenda, 5),
@@ -281,4 +285,3 @@ void RegToPs(uint32_t posicao, const REG_CF_MARCA_MODELO& reg, _REG_CF_MARCA_MOD
     ps->ulPonteiroTalvoMarcaModelo = reg.ulPonteiroTalvoMarcaModelo;
     ps->ucTipo = reg.ucTipo;
 }
-

@@ -20,7 +20,8 @@ void DefineCodigoTalvo(_REG_CF_PRODUTO_SERVICOPS* ps, std::string_view codigo) {
 
 }  // namespace
 
-void RegToPs(uint32_t posicao, const REG_CF_PRODUTO_SERVICO& reg, const REG_CF_PRODUTO_SERVICO_CHAVE& chave, _REG_CF_PRODUTO_SERVICOPS* ps) {
+void RegToPs(uint32_t posicao, const REG_CF_PRODUTO_SERVICO& reg, const REG_CF_PRODUTO_SERVICO_CHAVE& chave,
+             _REG_CF_PRODUTO_SERVICOPS* ps) {
     *ps = {};
     ps->ulPonteiroProdutoServicoChave = posicao;
     ps->vValorUnitario = reg.vValorUnitario;
@@ -59,7 +60,8 @@ void RegToPs(uint8_t dimensao, const REG_CF_PRODUTO_GRADE_ITEM& item, _REG_CF_PR
     const std::string descricao = LeCampo(item.szDescricaoItemGrade);
     if (descricao.empty())
         return;
-    DefineTexto(*ps, &Ps::pregNomeProdutoServico, std::string(LeTexto(*ps, &Ps::pregNomeProdutoServico)) + ' ' + descricao);
+    DefineTexto(*ps, &Ps::pregNomeProdutoServico,
+                std::string(LeTexto(*ps, &Ps::pregNomeProdutoServico)) + ' ' + descricao);
     DefineCodigoTalvo(ps, LeCampo(ps->szCodigoProdutoServicoTalvo) + '-' + LeCampo(item.szCodigoItemGrade));
 }
 
@@ -141,7 +143,8 @@ void RegToPs(const REG_CF_PRODUTO_SERVICO_INFO_EXTRA& reg, _REG_CF_PRODUTO_SERVI
     ps->ucUtilizaBalancaVenda = reg.ucUtilizaBalancaVenda;
 }
 
-void RegToPs(uint32_t posicao, const REG_CF_PRODUTO_SERVICO_CLASSIFICACAO& reg, _REG_CF_PRODUTO_SERVICO_CLASSIFICACAOPS* ps) {
+void RegToPs(uint32_t posicao, const REG_CF_PRODUTO_SERVICO_CLASSIFICACAO& reg,
+             _REG_CF_PRODUTO_SERVICO_CLASSIFICACAOPS* ps) {
     *ps = {};
     ps->ulPonteiroClassificacao = posicao;
     ps->ulPonteiroTalvoClassificacao = reg.ulPonteiroTalvoClassificacao;
@@ -223,4 +226,3 @@ void RegToPs(uint32_t posicao, const REG_CF_CTRL_ESTOQUE& reg, _REG_CF_CTRL_ESTO
     ps->ulHoraReducaoZ = reg.ulHoraReducaoZ;
     ps->ulMesAnoEnvioEstoque = reg.ulMesAnoEnvioEstoque;
 }
-

@@ -16,13 +16,15 @@ constexpr size_t kMaximoKitsAninhados = 256;
 // How closely an item of the table describes a variant, from worst to best.
 enum class Alcance : uint8_t { Nenhum, Produto, Grade1, Grades1e2, Exato };
 
-Alcance AlcanceDoItem(const REG_CF_TABELA_PRECO_ITEM& item, uint32_t posicao, const REG_CF_PRODUTO_SERVICO_CHAVE& chave) {
+Alcance AlcanceDoItem(const REG_CF_TABELA_PRECO_ITEM& item, uint32_t posicao,
+                      const REG_CF_PRODUTO_SERVICO_CHAVE& chave) {
     if (item.ulPonteiroProdutoServicoChave == posicao)
         return Alcance::Exato;
     if (item.ulPonteiroTalvoProdutoServico != chave.ulPonteiroTalvoProdutoServico)
         return Alcance::Nenhum;
     if (item.ulPonteiroTalvoItemGrade1 == 0)
-        return item.ulPonteiroTalvoItemGrade2 == 0 && item.ulPonteiroTalvoItemGrade3 == 0 ? Alcance::Produto : Alcance::Nenhum;
+        return item.ulPonteiroTalvoItemGrade2 == 0 && item.ulPonteiroTalvoItemGrade3 == 0 ? Alcance::Produto
+                                                                                          : Alcance::Nenhum;
     if (item.ulPonteiroTalvoItemGrade1 != chave.usPonteiroTalvoItemGrade1)
         return Alcance::Nenhum;
     if (item.ulPonteiroTalvoItemGrade2 == 0)
@@ -48,7 +50,8 @@ CURRENCY CalculaIPI(const REG_CF_PRODUTO_SERVICO_ALIQUOTA_IPI& ipi, CURRENCY pre
         return 0;
     CURRENCY base = ArredondaCentavos(preco);
     if (ipi.vPercentualReducaoBCIPI != 0 && ipi.ulDataValidadeReducaoBCIPI >= CCFDataEx::Hoje().GetData())
-        base = ArredondaCentavos(DoubleParaCY(CYParaDouble(base) * (1 - CYParaDouble(ipi.vPercentualReducaoBCIPI) / 100)));
+        base =
+            ArredondaCentavos(DoubleParaCY(CYParaDouble(base) * (1 - CYParaDouble(ipi.vPercentualReducaoBCIPI) / 100)));
     return ArredondaCentavos(Percentual(ipi.vAliquotaValorIPI, base));
 }
 
@@ -90,7 +93,8 @@ HRESULT CCalculoPreco::Calcula(uint32_t chaveProduto, _REG_CF_TABELA_PRECO_VALOR
     valor->vVlrUnitarioIPI = CalculaIPI(ipi, preco);
     valor->vVlrUnitarioAplicado = preco + valor->vVlrUnitarioIPI;
     valor->vDescontoMaximo = item.vDescontoMaximo;
-    const CURRENCY sugerido = TruncaCentavos(Percentual(produto.vDescontoSugerido, TruncaCentavos(valor->vVlrUnitarioAplicado)));
+    const CURRENCY sugerido =
+        TruncaCentavos(Percentual(produto.vDescontoSugerido, TruncaCentavos(valor->vVlrUnitarioAplicado)));
     valor->vDescontoSugerido = item.vDescontoMaximo > 0 ? std::min(sugerido, item.vDescontoMaximo) : sugerido;
     return S_OK;
 }
@@ -133,9 +137,11 @@ HRESULT CCalculoPreco::SomaComponentes(uint32_t posicao, const REG_CF_PRODUTO_SE
 }
 
 // The branch's own line, else the last one that is for every branch.
-HRESULT CCalculoPreco::EscolheIPI(const REG_CF_PRODUTO_SERVICO& produto, REG_CF_PRODUTO_SERVICO_ALIQUOTA_IPI& escolhido) {
+HRESULT CCalculoPreco::EscolheIPI(const REG_CF_PRODUTO_SERVICO& produto,
+                                  REG_CF_PRODUTO_SERVICO_ALIQUOTA_IPI& escolhido) {
     std::vector<REG_CF_PRODUTO_SERVICO_ALIQUOTA_IPI> linhas;
-    CF_RETORNA_SE_FALHA(m_produtos.aliquotasIPI.LeLista(produto.ulPonteiroAliquotasIPI, produto.ulQtdAliquotasIPI, linhas));
+    CF_RETORNA_SE_FALHA(
+        m_produtos.aliquotasIPI.LeLista(produto.ulPonteiroAliquotasIPI, produto.ulQtdAliquotasIPI, linhas));
     for (const REG_CF_PRODUTO_SERVICO_ALIQUOTA_IPI& linha : linhas) {
         if (linha.ulPonteiroFilial == 0 || linha.ulPonteiroFilial == m_filial)
             escolhido = linha;

@@ -21,7 +21,8 @@ public:
     [[nodiscard]] HRESULT Calcula(uint32_t chaveProduto, _REG_CF_TABELA_PRECO_VALORPS* valor);
 
 private:
-    HRESULT EscolheItem(uint32_t posicao, const REG_CF_PRODUTO_SERVICO_CHAVE& chave, REG_CF_TABELA_PRECO_ITEM& escolhido);
+    HRESULT EscolheItem(uint32_t posicao, const REG_CF_PRODUTO_SERVICO_CHAVE& chave,
+                        REG_CF_TABELA_PRECO_ITEM& escolhido);
     HRESULT SomaComponentes(uint32_t posicao, const REG_CF_PRODUTO_SERVICO_CHAVE& chave, CURRENCY& soma);
     HRESULT EscolheIPI(const REG_CF_PRODUTO_SERVICO& produto, REG_CF_PRODUTO_SERVICO_ALIQUOTA_IPI& escolhido);
 

@@ -17,9 +17,9 @@
 // Answers the questions about what comes from the ERP: most from the tables that the import fills, a few by asking the
 // ERP at the moment. Nothing stays open or remembered between calls, and only writers take a lock.
 //
-// Le... reads the record at a position, even a deleted one; position 0 gives an empty record. Busca... lists what passes
-// a filter. Existe... gives the first record that Busca... finds for a code, which is cut to the filter's field, and an
-// empty record when there is none. `tipoLeitura` is a LeituraCadastro, unless the method says otherwise.
+// Le... reads the record at a position, even a deleted one; position 0 gives an empty record. Busca... lists what
+// passes a filter. Existe... gives the first record that Busca... finds for a code, which is cut to the filter's field,
+// and an empty record when there is none. `tipoLeitura` is a LeituraCadastro, unless the method says otherwise.
 class CServidorConexaoTalvo : public CServidor {
 public:
     HRESULT FuncaoGenerica(uint32_t funcao, const _REG_CF_FUNCAO_GENERICAPS& entrada, _REG_CF_FUNCAO_GENERICAPS* saida);

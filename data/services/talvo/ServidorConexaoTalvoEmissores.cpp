@@ -34,7 +34,8 @@ bool VerificaFiltroEmissorECF(uint32_t posicao, const REG_CF_EMISSOR_ECF& emisso
     return !emissor.ucExcluido && Atende(filtro.ulPonteiroECF, posicao) &&
            Atende(filtro.ulPonteiroTalvoECF, emissor.ulPonteiroTalvoECF) &&
            Atende(filtro.ulPonteiroFilial, emissor.ulPonteiroFilial) &&
-           AtendeCodigo(filtro.szNumeroSerial, emissor.szNumeroSerial) && AtendeCodigo(filtro.szCodigo, emissor.szCodigo);
+           AtendeCodigo(filtro.szNumeroSerial, emissor.szNumeroSerial) &&
+           AtendeCodigo(filtro.szCodigo, emissor.szCodigo);
 }
 
 }  // namespace
@@ -60,12 +61,15 @@ HRESULT CServidorConexaoTalvo::BuscaPonteirosEmissorECF(const _REG_CF_FILTRO_EMI
     const bool todasAsFiliais = filtro.cFiler[0] != 0;
     CCFDono<_REG_CF_LISTA_FILIALPS> doUsuario;
     // A user who has no record has no branches. Any other failure must not pass for "no printers".
-    if (const HRESULT hr = todasAsFiliais ? S_OK : BuscaFiliais({}, &doUsuario); Failed(hr) && hr != Falha(Msg::FimDeArquivo))
+    if (const HRESULT hr = todasAsFiliais ? S_OK : BuscaFiliais({}, &doUsuario);
+        Failed(hr) && hr != Falha(Msg::FimDeArquivo))
         return hr;
     const std::span filiais = LeLista(doUsuario, &_REG_CF_LISTA_FILIALPS::pLista);
 
     return Emissores(*this).BuscaPonteiros(lista, [&](uint32_t posicao, const REG_CF_EMISSOR_ECF& emissor) {
-        const auto ehADoEmissor = [&](const auto& filial) { return filial.ulPonteiroFilial == emissor.ulPonteiroFilial; };
+        const auto ehADoEmissor = [&](const auto& filial) {
+            return filial.ulPonteiroFilial == emissor.ulPonteiroFilial;
+        };
         return VerificaFiltroEmissorECF(posicao, emissor, filtro) &&
                (todasAsFiliais || std::ranges::any_of(filiais, ehADoEmissor));
     });
@@ -92,7 +96,8 @@ HRESULT CServidorConexaoTalvo::BuscaEmissorECF(const _REG_CF_FILTRO_EMISSOR_ECFP
                                  tipoLeitura);
 }
 
-HRESULT CServidorConexaoTalvo::AtualizaEmissorECF(const _REG_CF_INFO_EMISSOR_ECFPS& info, _REG_CF_EMISSOR_ECFPS* emissor) {
+HRESULT CServidorConexaoTalvo::AtualizaEmissorECF(const _REG_CF_INFO_EMISSOR_ECFPS& info,
+                                                  _REG_CF_EMISSOR_ECFPS* emissor) {
     CCFArqBufferECF tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(tabela.Marcar(CF_MARCA_EMISSOR_ECF, "CServidorConexaoTalvo::AtualizaEmissorECF"));
     CF_RETORNA_SE_FALHA(tabela.Abrir(ModoArquivo::Gravacao));

@@ -21,7 +21,8 @@ bool EhLacuna(const REG_CF_USUARIO& usuario) {
 }
 
 bool VerificaFiltroUsuario(uint32_t posicao, const REG_CF_USUARIO& usuario, const _REG_CF_FILTRO_USUARIOPS& filtro) {
-    if (EhLacuna(usuario) || (usuario.ucExcluido && !filtro.cLerExcluidos) || !Atende(filtro.ulPonteiroUsuario, posicao) ||
+    if (EhLacuna(usuario) || (usuario.ucExcluido && !filtro.cLerExcluidos) ||
+        !Atende(filtro.ulPonteiroUsuario, posicao) ||
         !Atende(filtro.ulPonteiroTalvoUsuario, usuario.ulPonteiroTalvoUsuario))
         return false;
     if (!filtro.cValidarLogin)

@@ -21,15 +21,18 @@ HRESULT LeTextoGravado(CCFArqDyn& textos, int64_t ponteiro, Ps* ps, char* Ps::*b
     return S_OK;
 }
 
-HRESULT LeDescricaoEquipamento(CCFArqBufferEquipamento& tabela, const REG_CF_EQUIPAMENTO& reg, _REG_CF_EQUIPAMENTOPS* ps) {
+HRESULT LeDescricaoEquipamento(CCFArqBufferEquipamento& tabela, const REG_CF_EQUIPAMENTO& reg,
+                               _REG_CF_EQUIPAMENTOPS* ps) {
     return LeTextoGravado(tabela.textos, reg.llPonteiroDescricao, ps, &_REG_CF_EQUIPAMENTOPS::pregDescricao);
 }
 
-HRESULT LeCodigoMarcaModelo(CCFArqBufferMarcaModelo& tabela, const REG_CF_MARCA_MODELO& reg, _REG_CF_MARCA_MODELOPS* ps) {
+HRESULT LeCodigoMarcaModelo(CCFArqBufferMarcaModelo& tabela, const REG_CF_MARCA_MODELO& reg,
+                            _REG_CF_MARCA_MODELOPS* ps) {
     return LeTextoGravado(tabela.textos, reg.llPonteiroCodigo, ps, &_REG_CF_MARCA_MODELOPS::pregCodigo);
 }
 
-HRESULT LeDescricaoMarcaModelo(CCFArqBufferMarcaModelo& tabela, const REG_CF_MARCA_MODELO& reg, _REG_CF_MARCA_MODELOPS* ps) {
+HRESULT LeDescricaoMarcaModelo(CCFArqBufferMarcaModelo& tabela, const REG_CF_MARCA_MODELO& reg,
+                               _REG_CF_MARCA_MODELOPS* ps) {
     return LeTextoGravado(tabela.textos, reg.llPonteiroDescricao, ps, &_REG_CF_MARCA_MODELOPS::pregDescricao);
 }
 

@@ -22,7 +22,8 @@ bool VerificaFiltroCondicaoPagto(uint32_t posicao, const REG_CF_CONDICAO_PAGAMEN
                                  const _REG_CF_FILTRO_CONDICAO_PAGAMENTOPS& filtro) {
     return !condicao.ucExcluido && Atende(filtro.ulPonteiroFormaPagto, posicao) &&
            Atende(filtro.ulPonteiroTalvoCondicaoPagto, condicao.ulPonteiroTalvoCondicaoPagto) &&
-           Atende(filtro.ulNumeroParcelas, condicao.ulNumeroParcelas) && AtendeCodigo(filtro.szCodigo, condicao.szCodigo) &&
+           Atende(filtro.ulNumeroParcelas, condicao.ulNumeroParcelas) &&
+           AtendeCodigo(filtro.szCodigo, condicao.szCodigo) &&
            ContemPalavras(VeCampo(condicao.szNome), VeCampo(filtro.szNome)) &&
            (!filtro.cSomenteValidos || EstaValido(condicao.ulDataValidade));
 }

@@ -9,7 +9,8 @@ namespace {
 using Vendedores = Consulta<&CCFArqBufferVendedor::vendedores>;
 using Clientes = Consulta<&CCFArqBufferCliente::clientes>;
 
-bool VerificaFiltroVendedor(uint32_t posicao, const REG_CF_VENDEDOR& vendedor, const _REG_CF_FILTRO_VENDEDORPS& filtro) {
+bool VerificaFiltroVendedor(uint32_t posicao, const REG_CF_VENDEDOR& vendedor,
+                            const _REG_CF_FILTRO_VENDEDORPS& filtro) {
     return !vendedor.ucExcluido && Atende(filtro.ulPonteiroVendedor, posicao) &&
            Atende(filtro.ulPonteiroTalvoVendedor, vendedor.ulPonteiroTalvoVendedor) &&
            (vendedor.ulPonteiroFilial == 0 || Atende(filtro.ulPonteiroFilial, vendedor.ulPonteiroFilial)) &&
@@ -40,7 +41,8 @@ HRESULT CServidorConexaoTalvo::LeVendedor(uint32_t ponteiro, _REG_CF_VENDEDORPS*
     return Vendedores(*this).Le(ponteiro, vendedor);
 }
 
-HRESULT CServidorConexaoTalvo::BuscaVendedores(const _REG_CF_FILTRO_VENDEDORPS& filtro, _REG_CF_LISTA_VENDEDORPS* lista) {
+HRESULT CServidorConexaoTalvo::BuscaVendedores(const _REG_CF_FILTRO_VENDEDORPS& filtro,
+                                               _REG_CF_LISTA_VENDEDORPS* lista) {
     CF_RETORNA_SE_FALHA(Vendedores(*this).Busca(lista, ComFiltro(VerificaFiltroVendedor, filtro)));
     OrdenaPor(lista, &_REG_CF_VENDEDORPS::szNome);
     return S_OK;

@@ -13,11 +13,14 @@ bool VerificaFiltroTabelaPreco(uint32_t posicao, const REG_CF_TABELA_PRECO& tabe
     return !tabela.ucExcluido && Atende(filtro.ulPonteiroTabelaPreco, posicao) &&
            Atende(filtro.cTipoProdutoServico, tabela.cTipoProdutoServico) &&
            Atende(filtro.ulPonteiroTalvoTabelaPreco, tabela.ulPonteiroTalvoTabelaPreco) &&
-           AtendeCodigo(filtro.szCodigoTabelaPreco, tabela.szCodigoTabelaPreco) && EstaValido(tabela.ulDataValidadeLimite);
+           AtendeCodigo(filtro.szCodigoTabelaPreco, tabela.szCodigoTabelaPreco) &&
+           EstaValido(tabela.ulDataValidadeLimite);
 }
 
-HRESULT LeTabelaPrecoItem(CCFArqBufferTabPreco& arquivos, const REG_CF_TABELA_PRECO& reg, _REG_CF_TABELA_PRECOPS* tabela) {
-    return LeFilhos(arquivos.itens, reg.ulPonteiroItens, reg.ulQuantidadeItens, tabela, &_REG_CF_TABELA_PRECOPS::pItens);
+HRESULT LeTabelaPrecoItem(CCFArqBufferTabPreco& arquivos, const REG_CF_TABELA_PRECO& reg,
+                          _REG_CF_TABELA_PRECOPS* tabela) {
+    return LeFilhos(arquivos.itens, reg.ulPonteiroItens, reg.ulQuantidadeItens, tabela,
+                    &_REG_CF_TABELA_PRECOPS::pItens);
 }
 
 }  // namespace
@@ -35,7 +38,8 @@ HRESULT CServidorConexaoTalvo::LeTabelaPreco(uint32_t ponteiro, _REG_CF_TABELA_P
 
 HRESULT CServidorConexaoTalvo::BuscaTabelasPreco(const _REG_CF_FILTRO_TABELA_PRECOPS& filtro,
                                                  _REG_CF_LISTA_TABELA_PRECOPS* lista, uint8_t tipoLeitura) {
-    return Tabelas(*this).Busca(lista, ComFiltro(VerificaFiltroTabelaPreco, filtro), SePedidos(tipoLeitura, LeTabelaPrecoItem));
+    return Tabelas(*this).Busca(lista, ComFiltro(VerificaFiltroTabelaPreco, filtro),
+                                SePedidos(tipoLeitura, LeTabelaPrecoItem));
 }
 
 HRESULT CServidorConexaoTalvo::GetPrecoUnitarioVenda(uint32_t filial, uint32_t chaveProduto, uint32_t tabelaPreco,

@@ -59,8 +59,8 @@ public:
     // Gives the text's pointer.
     int64_t AddText(const ArquivoDeTextos& file, std::string_view text);
 
-    // These three give the new record's position. Its ERP key is the position plus kErpKeyOffset, so that a test notices
-    // one taken for the other; only a user's key is its position.
+    // These three give the new record's position. Its ERP key is the position plus kErpKeyOffset, so that a test
+    // notices one taken for the other; only a user's key is its position.
     static constexpr uint32_t kErpKeyOffset = 100;
     uint32_t AddBranch(std::string_view code, REG_CF_FILIAL rest = {});
     uint32_t AddUser(std::string_view login, const std::vector<uint32_t>& branches, REG_CF_USUARIO rest = {});
