@@ -214,7 +214,7 @@ private:
 
 template <class R>
 void LiberaBlocos(CCFDono<R>* registro) {
-    LiberaBlocos<R>(registro);
+    LiberaBlocos(static_cast<R*>(registro));
 }
 
 // ---- One block, named by its pointer field: LeLista(cupom, &_REG_CF_CUPOMPS::pListaItens)

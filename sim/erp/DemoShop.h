@@ -5,8 +5,8 @@
 
 #include "base/Tipos.h"
 
-// What tests and the demo need to name in demo.json, a small fictitious grocery. A key is the ERP's, never a position in
-// a table file, except that a user's position is its key.
+// What tests and the demo need to name in demo.json, a small fictitious grocery. A key is the ERP's, never a position
+// in a table file, except that a user's position is its key.
 namespace sim::erp::demo {
 
 inline constexpr std::string_view kCompany = "DEMO";
@@ -46,13 +46,13 @@ struct Printer {
 };
 
 inline constexpr User kSupervisor{1, "GERENTE", "gerente1"};  // works in both branches
-inline constexpr User kCashier{2, "CAIXA", "caixa1"};  // works in kMainBranch, and is kSeller
+inline constexpr User kCashier{2, "CAIXA", "caixa1"};         // works in kMainBranch, and is kSeller
 
 inline constexpr Party kMainBranch{11, "01", "Mercado Exemplo Centro", "11222333000181"};
 inline constexpr Party kSecondBranch{12, "02", "Mercado Exemplo Lagoa", "11222333000262"};
 
 // Both have the rates of the printer simulator: ICMS of 18, 12, 7 and 25% and ISS of 5%, with the PayGo flag.
-inline constexpr Printer kPrinter{101, "ECF01", "ZQ011600000000012345", 1};  // in kMainBranch
+inline constexpr Printer kPrinter{101, "ECF01", "ZQ011600000000012345", 1};        // in kMainBranch
 inline constexpr Printer kSecondPrinter{102, "ECF02", "ZQ011600000000067890", 2};  // in kSecondBranch
 
 inline constexpr Party kWalkInCustomer{201, "C001", "Consumidor Final", ""};  // the branches' customer for integration
@@ -66,12 +66,12 @@ inline constexpr Party kCardOperator{205, "C005", "Cartões Litoral S.A.", "3390
 // Not among the customers.
 inline constexpr Party kSupplier{301, "F001", "Laticínios Serra Azul Ltda", "22605318000139"};
 
-inline constexpr Item kRice{1001, "101", "5001001", "7891234010018", 24.90_cy};  // ICMS 7%
-inline constexpr Item kCoffee{1002, "102", "5001002", "7891234010025", 18.50_cy};  // ICMS 12%; at most 2.00 off
+inline constexpr Item kRice{1001, "101", "5001001", "7891234010018", 24.90_cy};      // ICMS 7%
+inline constexpr Item kCoffee{1002, "102", "5001002", "7891234010025", 18.50_cy};    // ICMS 12%; at most 2.00 off
 inline constexpr Item kDetergent{1003, "103", "5001003", "7891234010032", 2.79_cy};  // ICMS 18%
-inline constexpr Item kSoda{1004, "104", "5001004", "7891234010049", 7.50_cy};  // under tax substitution
-inline constexpr Item kEggs{1005, "105", "5001005", "7891234010056", 9.80_cy};  // exempt
-inline constexpr Item kCheese{1006, "106", "", "", 42.90_cy};  // weighed, ICMS 12%, kept in lots
+inline constexpr Item kSoda{1004, "104", "5001004", "7891234010049", 7.50_cy};       // under tax substitution
+inline constexpr Item kEggs{1005, "105", "5001005", "7891234010056", 9.80_cy};       // exempt
+inline constexpr Item kCheese{1006, "106", "", "", 42.90_cy};                        // weighed, ICMS 12%, kept in lots
 inline constexpr Item kBread{1007, "107", "", "", 14.90_cy};  // weighed, ICMS 7%, the shop's own make
 inline constexpr Item kShirt{1008, "108", "", "", 39.90_cy};  // ICMS 18%; sold only as one of its combinations
 // A kit of one kRice and two kCoffee, priced by them.
@@ -97,8 +97,8 @@ inline constexpr Entry kDebitCard{44, "DEB"};
 inline constexpr Entry kBankSlip{45, "BOL"};  // not for the fiscal printer
 
 inline constexpr Entry kAtOnce{51, "AV"};
-inline constexpr Entry kTwoInstalments{52, "2X"};  // 30 and 60 days
-inline constexpr Entry kWithInterest{53, "1+3"};  // a down payment and three instalments, at 2% a month compound
+inline constexpr Entry kTwoInstalments{52, "2X"};       // 30 and 60 days
+inline constexpr Entry kWithInterest{53, "1+3"};        // a down payment and three instalments, at 2% a month compound
 inline constexpr Entry kAtOnceWithDiscount{54, "AVD"};  // 5% off
 
 inline constexpr Entry kSeller{21, "V01"};

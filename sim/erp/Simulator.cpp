@@ -23,7 +23,8 @@ std::string CodeOf(std::string_view company) {
 }  // namespace
 
 void Install(std::string_view company) {
-    if (GetPathInstalacao(TipoSistema::Talvo).empty() && !RegistraSistema(TipoSistema::Talvo, platform::PathInRoot("Talvo")))
+    if (GetPathInstalacao(TipoSistema::Talvo).empty() &&
+        !RegistraSistema(TipoSistema::Talvo, platform::PathInRoot("Talvo")))
         throw std::runtime_error("the ERP's folder could not be registered");
     platform::CreateFolders(PathInErp("x64"));
     InstallLibrary("PXERPLINK");
@@ -35,7 +36,8 @@ void InstallLibrary(std::string_view file) {
     const std::string path = PathInErp("x64/PXERPLINK.so");
     platform::RemoveFile(path);
     if (!file.empty()) {
-        std::filesystem::create_symlink(platform::NativePath(SIM_LIBRARY_FOLDER "/" + std::string(file) + ".so"), platform::NativePath(path));
+        std::filesystem::create_symlink(platform::NativePath(SIM_LIBRARY_FOLDER "/" + std::string(file) + ".so"),
+                                        platform::NativePath(path));
     }
 }
 
@@ -49,12 +51,14 @@ void Change(const std::function<void(Json&)>& change, std::string_view company) 
 
 void Generate(const Generated& generated) {
     Change([&](Json& company) {
-        company["generated"] = {{"products", generated.products}, {"customers", generated.customers}, {"seed", generated.seed}};
+        company["generated"] = {
+            {"products", generated.products}, {"customers", generated.customers}, {"seed", generated.seed}};
     });
 }
 
 void AuthorisePrinter(std::string_view serial) {
-    Change([&](Json& company) { Get(company["printers"], "PonteiroECF", demo::kPrinter.key)["NumeroSerial"] = serial; });
+    Change(
+        [&](Json& company) { Get(company["printers"], "PonteiroECF", demo::kPrinter.key)["NumeroSerial"] = serial; });
 }
 
 void SetCertificate(uint32_t branch, std::string_view file, std::string_view password) {

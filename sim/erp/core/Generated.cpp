@@ -5,10 +5,13 @@
 namespace sim::erp {
 namespace {
 
-constexpr const char* kGoods[] = {"Açúcar", "Biscoito", "Café", "Chá", "Farinha", "Geleia", "Macarrão", "Molho", "Sabão", "Suco"};
+constexpr const char* kGoods[] = {"Açúcar", "Biscoito", "Café",  "Chá",   "Farinha",
+                                  "Geleia", "Macarrão", "Molho", "Sabão", "Suco"};
 constexpr const char* kBrands[] = {"Boa Mesa", "da Ilha", "do Vale", "Estrela Guia", "São Bento", "Serra Alta"};
-constexpr const char* kFirstNames[] = {"Ana", "André", "Cecília", "Fábio", "Inês", "João", "Lúcia", "Otávio", "Paula", "Tomás"};
-constexpr const char* kSurnames[] = {"Araújo", "Barbosa", "Conceição", "Dias", "Gonçalves", "Lima", "Magalhães", "Simões"};
+constexpr const char* kFirstNames[] = {"Ana",  "André", "Cecília", "Fábio", "Inês",
+                                       "João", "Lúcia", "Otávio",  "Paula", "Tomás"};
+constexpr const char* kSurnames[] = {"Araújo",    "Barbosa", "Conceição", "Dias",
+                                     "Gonçalves", "Lima",    "Magalhães", "Simões"};
 
 // SplitMix64: the same numbers on every machine, and any index without those before it.
 class Dice {

@@ -7,7 +7,8 @@
 #include "sim/erp/Fault.h"
 
 // The simulator's files, in the ERP's installation folder. The library is unloaded after every query and is called by
-// many threads and processes at once, so it keeps nothing in memory: a reader finds a whole file, and writers take turns.
+// many threads and processes at once, so it keeps nothing in memory: a reader finds a whole file, and writers take
+// turns.
 namespace sim::erp {
 
 // An absolute path stays as it is.

@@ -19,18 +19,21 @@ Json Branch(Call& call, uint32_t key) {
 
 }  // namespace
 
-int32_t DFCF_INTEGRACAO_GetListaFiliais_V08(SessaoERP* session, REG_DFCF_LISTA<REG_DFCF_FILIAL_V08>* list, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GetListaFiliais_V08(SessaoERP* session, REG_DFCF_LISTA<REG_DFCF_FILIAL_V08>* list,
+                                            REG_DFCF_ERRO* error) {
     return ServeList(__func__, session, "branches", list, error);
 }
 
-int32_t DFCF_INTEGRACAO_GetLogoFilial_V08(SessaoERP* session, uint32_t key, REG_DFCF_LISTA<uint8_t>* logo, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GetLogoFilial_V08(SessaoERP* session, uint32_t key, REG_DFCF_LISTA<uint8_t>* logo,
+                                          REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call& call) {
         if (const std::string file = Branch(call, key).value("logo", ""); !file.empty())
             SetBytes(platform::ReadFile(PathInErp(file)), &logo->Quantidade, &logo->Lista);
     });
 }
 
-int32_t DFCF_INTEGRACAO_GetCertificadoFilial_V09(SessaoERP* session, uint32_t key, REG_DFCF_CERTIFICADO_V09* certificate, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GetCertificadoFilial_V09(SessaoERP* session, uint32_t key,
+                                                 REG_DFCF_CERTIFICADO_V09* certificate, REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call& call) {
         const Json branch = Branch(call, key);
         if (!branch.contains("certificate"))
@@ -38,11 +41,13 @@ int32_t DFCF_INTEGRACAO_GetCertificadoFilial_V09(SessaoERP* session, uint32_t ke
         Read(branch["certificate"], certificate);
         const std::string file = branch["certificate"].at("file");
         GravaCampo(certificate->NomeArquivo, ExtraiNomeArquivo(file));
-        SetBytes(platform::ReadFile(PathInErp(file)), &certificate->TamanhoCertificado, &certificate->ListaByteCertificado);
+        SetBytes(platform::ReadFile(PathInErp(file)), &certificate->TamanhoCertificado,
+                 &certificate->ListaByteCertificado);
     });
 }
 
-int32_t DFCF_INTEGRACAO_GetDadosAtoCotepe_V08(SessaoERP* session, uint32_t key, REG_DFCF_DADOS_ATO_COTEPE_V08* settings, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GetDadosAtoCotepe_V08(SessaoERP* session, uint32_t key, REG_DFCF_DADOS_ATO_COTEPE_V08* settings,
+                                              REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call& call) {
         const Json branch = Branch(call, key);
         if (!branch.contains("atoCotepe"))
@@ -52,13 +57,15 @@ int32_t DFCF_INTEGRACAO_GetDadosAtoCotepe_V08(SessaoERP* session, uint32_t key, 
 }
 
 // By key, or else by classification. A nature without a branch serves all of them.
-int32_t DFCF_INTEGRACAO_GetNaturezaOperacao_V08(SessaoERP* session, const REG_DFCF_FILTRO_NATUREZA_OPERACAO_V08* filter, REG_DFCF_NATUREZA_OPERACAO_V08* found, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GetNaturezaOperacao_V08(SessaoERP* session, const REG_DFCF_FILTRO_NATUREZA_OPERACAO_V08* filter,
+                                                REG_DFCF_NATUREZA_OPERACAO_V08* found, REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call& call) {
         for (const Json& element : call.List("natures")) {
             REG_DFCF_NATUREZA_OPERACAO_V08 nature{};
             Read(WithTemplate(call.Company(), element), &nature);
-            const bool named = filter->PonteiroNatureza != 0 ? nature.PonteiroNatureza == filter->PonteiroNatureza
-                                                             : VeCampo(nature.Classificacao) == VeCampo(filter->Classificacao);
+            const bool named = filter->PonteiroNatureza != 0
+                                   ? nature.PonteiroNatureza == filter->PonteiroNatureza
+                                   : VeCampo(nature.Classificacao) == VeCampo(filter->Classificacao);
             if (nature.Filial == 0)
                 nature.Filial = filter->PonteiroFilial;
             if (named && (filter->PonteiroFilial == 0 || filter->PonteiroFilial == nature.Filial)) {

@@ -56,7 +56,8 @@ const Json& Call::Require(std::string_view list, std::string_view field, uint32_
     return *found;
 }
 
-int32_t Serve(std::string_view entryPoint, SessaoERP* session, REG_DFCF_ERRO* error, const std::function<void(Call&)>& body) {
+int32_t Serve(std::string_view entryPoint, SessaoERP* session, REG_DFCF_ERRO* error,
+              const std::function<void(Call&)>& body) {
     try {
         LogCall(ShortName(entryPoint));
         if (const std::optional<Fault> fault = TakeFault(ShortName(entryPoint))) {

@@ -43,13 +43,15 @@ private:
     std::optional<Json> company_;
 };
 
-// Logs the call, applies an injected fault, runs the body and turns what it throws into the error block. The session and
-// the error block are null for the entry points that have none.
-int32_t Serve(std::string_view entryPoint, SessaoERP* session, REG_DFCF_ERRO* error, const std::function<void(Call&)>& body);
+// Logs the call, applies an injected fault, runs the body and turns what it throws into the error block. The session
+// and the error block are null for the entry points that have none.
+int32_t Serve(std::string_view entryPoint, SessaoERP* session, REG_DFCF_ERRO* error,
+              const std::function<void(Call&)>& body);
 
 // For the entry points that return one list of the company file as it stands.
 template <class R>
-int32_t ServeList(std::string_view entryPoint, SessaoERP* session, std::string_view name, REG_DFCF_LISTA<R>* list, REG_DFCF_ERRO* error) {
+int32_t ServeList(std::string_view entryPoint, SessaoERP* session, std::string_view name, REG_DFCF_LISTA<R>* list,
+                  REG_DFCF_ERRO* error) {
     return Serve(entryPoint, session, error, [&](Call& call) {
         Answer<R> answer(list, call.List(name).size());
         for (const Json& element : call.List(name))

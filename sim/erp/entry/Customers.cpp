@@ -18,7 +18,9 @@ bool IsGenerated(Call& call, uint32_t key) {
 
 // Generated customers have nothing beyond their template.
 Json CustomerOf(Call& call, uint32_t key) {
-    return WithTemplate(call.Company(), IsGenerated(call, key) ? Json{{"like", "generatedCustomer"}} : call.Require("customers", "PonteiroCliente", key, "O cliente"));
+    return WithTemplate(call.Company(), IsGenerated(call, key)
+                                            ? Json{{"like", "generatedCustomer"}}
+                                            : call.Require("customers", "PonteiroCliente", key, "O cliente"));
 }
 
 void ReadPosition(const Json& credit, REG_DFCF_POSICAO_FINANCEIRA_V09* position) {
@@ -28,7 +30,8 @@ void ReadPosition(const Json& credit, REG_DFCF_POSICAO_FINANCEIRA_V09* position)
         position->VlrDisponivel -= bill.VlrTitulo;
 }
 
-void JudgeDebts(const REG_DFCF_POSICAO_FINANCEIRA_V09& position, int toleratedDays, REG_DFCF_LIMITE_CREDITO_V08* verdict) {
+void JudgeDebts(const REG_DFCF_POSICAO_FINANCEIRA_V09& position, int toleratedDays,
+                REG_DFCF_LIMITE_CREDITO_V08* verdict) {
     const CCFDataEx today = CCFDataEx::Hoje();
     CURRENCY overdue = 0;
     for (const auto& bill : std::span(position.ListaTitulo, position.QuantidadeTitulo)) {
@@ -43,14 +46,16 @@ void JudgeDebts(const REG_DFCF_POSICAO_FINANCEIRA_V09& position, int toleratedDa
 
 }  // namespace
 
-int32_t DFCF_INTEGRACAO_GetListaPonteirosClientes_V08(SessaoERP* session, REG_DFCF_LISTA<uint32_t>* keys, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GetListaPonteirosClientes_V08(SessaoERP* session, REG_DFCF_LISTA<uint32_t>* keys,
+                                                      REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call& call) {
         AnswerKeys(call.List("customers"), "PonteiroCliente", GeneratedOf(call.Company()).customers, keys);
     });
 }
 
 // A customer that has gone since the keys were listed is left out.
-int32_t DFCF_INTEGRACAO_LeListaClientes_V08(SessaoERP* session, const REG_DFCF_LISTA<uint32_t>* keys, uint32_t batch, REG_DFCF_LISTA<REG_DFCF_CLIENTE_V08>* list, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_LeListaClientes_V08(SessaoERP* session, const REG_DFCF_LISTA<uint32_t>* keys, uint32_t batch,
+                                            REG_DFCF_LISTA<REG_DFCF_CLIENTE_V08>* list, REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call& call) {
         const Generated generated = GeneratedOf(call.Company());
         REG_DFCF_CLIENTE_V08 model{};
@@ -74,21 +79,26 @@ int32_t DFCF_INTEGRACAO_LeListaClientes_V08(SessaoERP* session, const REG_DFCF_L
     });
 }
 
-int32_t DFCF_INTEGRACAO_GetCliente_V08(SessaoERP* session, const REG_DFCF_FILTRO_CLIENTE* filter, REG_DFCF_CLIENTE_V08* found, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GetCliente_V08(SessaoERP* session, const REG_DFCF_FILTRO_CLIENTE* filter,
+                                       REG_DFCF_CLIENTE_V08* found, REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call& call) {
-        const Json& person = call.Require(filter->Fornecedor ? "suppliers" : "customers", "PonteiroCliente", filter->PonteiroCliente, filter->Fornecedor ? "O fornecedor" : "O cliente");
+        const Json& person = call.Require(filter->Fornecedor ? "suppliers" : "customers", "PonteiroCliente",
+                                          filter->PonteiroCliente, filter->Fornecedor ? "O fornecedor" : "O cliente");
         Read(WithTemplate(call.Company(), person), found);
     });
 }
 
-int32_t DFCF_INTEGRACAO_GetPosicaoFinanceira_V09(SessaoERP* session, const REG_DFCF_FILTRO_POSICAO_FINANCEIRA_V09* filter, REG_DFCF_POSICAO_FINANCEIRA_V09* position, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GetPosicaoFinanceira_V09(SessaoERP* session,
+                                                 const REG_DFCF_FILTRO_POSICAO_FINANCEIRA_V09* filter,
+                                                 REG_DFCF_POSICAO_FINANCEIRA_V09* position, REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call& call) {
         ReadPosition(CustomerOf(call, filter->PonteiroCliente).value("credit", Json::object()), position);
     });
 }
 
 // A customer without "credit" is not under credit control. Only a sale on terms draws on the credit.
-int32_t DFCF_INTEGRACAO_GetLimiteCredito_V08(SessaoERP* session, const REG_DFCF_FILTRO_LIMITE_CREDITO_V08* sale, REG_DFCF_LIMITE_CREDITO_V08* verdict, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GetLimiteCredito_V08(SessaoERP* session, const REG_DFCF_FILTRO_LIMITE_CREDITO_V08* sale,
+                                             REG_DFCF_LIMITE_CREDITO_V08* verdict, REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call& call) {
         const Json customer = CustomerOf(call, sale->PonteiroCliente);
         verdict->VendaBloqueada = Own<REG_DFCF_CLIENTE_V08>(customer)->VendaBloqueada;
@@ -103,10 +113,12 @@ int32_t DFCF_INTEGRACAO_GetLimiteCredito_V08(SessaoERP* session, const REG_DFCF_
 
         for (const auto& part : std::span(sale->ListaFormaPagto, sale->QuantidadeFormaPagto))
             call.Require("paymentForms", "PonteiroFormaPagto", part.PonteiroFormaPagto, "A forma de pagamento");
-        const Json& condition = call.Require("paymentConditions", "PonteiroCondicaoPagto", sale->PonteiroCondicaoPagto, "A condição de pagamento");
+        const Json& condition = call.Require("paymentConditions", "PonteiroCondicaoPagto", sale->PonteiroCondicaoPagto,
+                                             "A condição de pagamento");
         if (WithTemplate(call.Company(), condition).value("TipoVistaPrazo", 0) != kOnTerms)
             return;
-        const bool expired = position->DataValidadeLimiteCredito != 0 && position->DataValidadeLimiteCredito < CCFDataEx::Hoje().GetData();
+        const bool expired = position->DataValidadeLimiteCredito != 0 &&
+                             position->DataValidadeLimiteCredito < CCFDataEx::Hoje().GetData();
         verdict->FaturaUltrapassaCredito = expired || sale->VlrTotalAPagar > position->VlrDisponivel;
         verdict->VlrDocumentoInferiorAoVlrMinimo = sale->VlrTotalItens < Amount(Section(credit, "minimumSale"));
     });

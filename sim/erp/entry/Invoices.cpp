@@ -18,7 +18,8 @@ bool IsFor(const Filter& filter, const Json& document) {
 bool Passes(const Filter& filter, const Json& element, const Invoice& invoice) {
     return (filter.PosicaoTalvo == 0 || IsFor(filter, Section(element, "document"))) &&
            (filter.PonteiroFilial == 0 || filter.PonteiroFilial == invoice.PonteiroFilial) &&
-           filter.DataInicial <= invoice.DataEmissao && (filter.DataFinal == 0 || invoice.DataEmissao <= filter.DataFinal) &&
+           filter.DataInicial <= invoice.DataEmissao &&
+           (filter.DataFinal == 0 || invoice.DataEmissao <= filter.DataFinal) &&
            (!filter.ApenasNFsComProduto || invoice.QuantidadeProduto != 0) &&
            (!filter.ApenasNFsComServico || invoice.QuantidadeServico != 0) &&
            (filter.BuscarNFDiferenteVenda || element.value("sale", true));
@@ -26,7 +27,8 @@ bool Passes(const Filter& filter, const Json& element, const Invoice& invoice) {
 
 }  // namespace
 
-int32_t DFCF_INTEGRACAO_GetListaNotasFiscais_V10(SessaoERP* session, const Filter* filter, REG_DFCF_LISTA<Invoice>* list, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GetListaNotasFiscais_V10(SessaoERP* session, const Filter* filter,
+                                                 REG_DFCF_LISTA<Invoice>* list, REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call& call) {
         Answer answer(list, call.List("invoices").size());
         for (const Json& stored : call.List("invoices")) {
@@ -46,6 +48,7 @@ int32_t DFCF_INTEGRACAO_ImprimeNFCe_V09(SessaoERP* session, uint32_t key, REG_DF
         const Json& stored = call.Require("invoices", "PonteiroNotaFiscal", key, "A nota fiscal");
         if (!Own<Invoice>(WithTemplate(call.Company(), stored))->EhNFCe)
             Refuse("A nota fiscal não é uma NFC-e.");
-        call.Change([&](Json& company) { Get(company["invoices"], "PonteiroNotaFiscal", key)["NotaFiscalImpressa"] = true; });
+        call.Change(
+            [&](Json& company) { Get(company["invoices"], "PonteiroNotaFiscal", key)["NotaFiscalImpressa"] = true; });
     });
 }

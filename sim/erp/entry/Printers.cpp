@@ -25,7 +25,8 @@ void Register(Json& printers, uint32_t mode, const Printer& printer) {
     if (own == nullptr)
         Refuse("A impressora fiscal não consta do cadastro.");
     const std::string serial = LeCampo(printer.NumeroSerial);
-    if (const Json* holder = Find(printers, "NumeroSerial", serial); serial.empty() || (holder != nullptr && holder != own))
+    if (const Json* holder = Find(printers, "NumeroSerial", serial);
+        serial.empty() || (holder != nullptr && holder != own))
         Refuse("O número de série está vazio ou pertence a outra impressora fiscal.");
 
     Json& stored = Get(printers, "PonteiroECF", printer.PonteiroECF);
@@ -42,11 +43,13 @@ void Register(Json& printers, uint32_t mode, const Printer& printer) {
 
 }  // namespace
 
-int32_t DFCF_INTEGRACAO_GetListaEmissorECF_V08(SessaoERP* session, REG_DFCF_LISTA<Printer>* list, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GetListaEmissorECF_V08(SessaoERP* session, REG_DFCF_LISTA<Printer>* list,
+                                               REG_DFCF_ERRO* error) {
     return ServeList(__func__, session, "printers", list, error);
 }
 
-int32_t DFCF_INTEGRACAO_GravaEmissorECF_V08(SessaoERP* session, uint32_t mode, const Printer* printer, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GravaEmissorECF_V08(SessaoERP* session, uint32_t mode, const Printer* printer,
+                                            REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call& call) {
         if (mode != ModoGravacaoECF::NumeroSerial && mode != ModoGravacaoECF::Informacoes)
             Refuse("Modo de gravação desconhecido.");
@@ -54,6 +57,7 @@ int32_t DFCF_INTEGRACAO_GravaEmissorECF_V08(SessaoERP* session, uint32_t mode, c
     });
 }
 
-int32_t DFCF_INTEGRACAO_ExisteNumeroCaixaECF_V08(SessaoERP* session, const Printer* printer, uint32_t* other, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_ExisteNumeroCaixaECF_V08(SessaoERP* session, const Printer* printer, uint32_t* other,
+                                                 REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call& call) { *other = OtherAtTill(call.List("printers"), *printer); });
 }

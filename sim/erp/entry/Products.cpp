@@ -23,8 +23,10 @@ void MakeProduct(const Item& model, const GeneratedProduct& made, Item* product)
 }
 
 // An item that has gone since the keys were listed is left out.
-void ReadBatch(Call& call, std::string_view section, const Generated& generated, std::span<const uint32_t> keys, REG_DFCF_LISTA<Item>* list) {
-    Own<Item> model(generated.products != 0 ? WithTemplate(call.Company(), {{"like", "generatedProduct"}}) : Json::object());
+void ReadBatch(Call& call, std::string_view section, const Generated& generated, std::span<const uint32_t> keys,
+               REG_DFCF_LISTA<Item>* list) {
+    Own<Item> model(generated.products != 0 ? WithTemplate(call.Company(), {{"like", "generatedProduct"}})
+                                            : Json::object());
     Answer answer(list, keys.size());
     for (const uint32_t key : keys) {
         if (const uint32_t index = key - kFirstGeneratedKey; index < generated.products)
@@ -48,12 +50,14 @@ void AddGeneratedPrices(const Generated& generated, REG_DFCF_TABELA_PRECO_V08* t
 bool Passes(const REG_DFCF_FILTRO_TABELA_PRECO_V08& filter, const REG_DFCF_TABELA_PRECO_V08& table) {
     return (filter.TipoProdutoServico == 0 || filter.TipoProdutoServico == table.TipoProdutoServico) &&
            (filter.PonteiroTabelaPreco == 0 || filter.PonteiroTabelaPreco == table.PonteiroTabelaPreco) &&
-           (filter.CodigoTabelaPreco[0] == '\0' || VeCampo(filter.CodigoTabelaPreco) == VeCampo(table.CodigoTabelaPreco));
+           (filter.CodigoTabelaPreco[0] == '\0' ||
+            VeCampo(filter.CodigoTabelaPreco) == VeCampo(table.CodigoTabelaPreco));
 }
 
 }  // namespace
 
-int32_t DFCF_INTEGRACAO_GetListaPonteirosProdutoServico_V08(SessaoERP* session, REG_DFCF_LISTA<uint32_t>* keys, uint8_t kind, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GetListaPonteirosProdutoServico_V08(SessaoERP* session, REG_DFCF_LISTA<uint32_t>* keys,
+                                                            uint8_t kind, REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call& call) {
         if (kind == TipoProdutoServico::Produto)
             AnswerKeys(call.List("products"), "PonteiroProdutoServico", GeneratedOf(call.Company()).products, keys);
@@ -64,23 +68,28 @@ int32_t DFCF_INTEGRACAO_GetListaPonteirosProdutoServico_V08(SessaoERP* session, 
     });
 }
 
-int32_t DFCF_INTEGRACAO_LeListaProduto_V09(SessaoERP* session, const REG_DFCF_LISTA<uint32_t>* keys, uint32_t batch, REG_DFCF_LISTA<Item>* list, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_LeListaProduto_V09(SessaoERP* session, const REG_DFCF_LISTA<uint32_t>* keys, uint32_t batch,
+                                           REG_DFCF_LISTA<Item>* list, REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call& call) {
         ReadBatch(call, "products", GeneratedOf(call.Company()), Batch(*keys, batch, kProdutosPorLoteERP), list);
     });
 }
 
-int32_t DFCF_INTEGRACAO_LeListaServico_V09(SessaoERP* session, const REG_DFCF_LISTA<uint32_t>* keys, uint32_t batch, REG_DFCF_LISTA<Item>* list, REG_DFCF_ERRO* error) {
-    return Serve(__func__, session, error, [&](Call& call) { ReadBatch(call, "services", {}, Batch(*keys, batch, kProdutosPorLoteERP), list); });
+int32_t DFCF_INTEGRACAO_LeListaServico_V09(SessaoERP* session, const REG_DFCF_LISTA<uint32_t>* keys, uint32_t batch,
+                                           REG_DFCF_LISTA<Item>* list, REG_DFCF_ERRO* error) {
+    return Serve(__func__, session, error,
+                 [&](Call& call) { ReadBatch(call, "services", {}, Batch(*keys, batch, kProdutosPorLoteERP), list); });
 }
 
-int32_t DFCF_INTEGRACAO_GetListaTabelaPreco_V08(SessaoERP* session, const REG_DFCF_FILTRO_TABELA_PRECO_V08* filter, REG_DFCF_LISTA<REG_DFCF_TABELA_PRECO_V08>* list, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GetListaTabelaPreco_V08(SessaoERP* session, const REG_DFCF_FILTRO_TABELA_PRECO_V08* filter,
+                                                REG_DFCF_LISTA<REG_DFCF_TABELA_PRECO_V08>* list, REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call& call) {
         Answer answer(list, call.List("priceTables").size());
         bool seenProductTable = false;
         for (const Json& element : call.List("priceTables")) {
             Own<REG_DFCF_TABELA_PRECO_V08> table(WithTemplate(call.Company(), element));
-            const bool pricesGenerated = table->TipoProdutoServico == TipoProdutoServico::Produto && !std::exchange(seenProductTable, true);
+            const bool pricesGenerated =
+                table->TipoProdutoServico == TipoProdutoServico::Produto && !std::exchange(seenProductTable, true);
             if (!Passes(*filter, *table.Get()))
                 continue;
             if (!filter->LerItensTabelaPreco)

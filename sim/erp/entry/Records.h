@@ -54,7 +54,8 @@ void Clone(const R& record, R* copy) {
 template <class T>
 class Answer {
 public:
-    Answer(REG_DFCF_LISTA<T>* list, size_t most) : list_(list), elements_(SetList(most, &list->Quantidade, &list->Lista), most) {
+    Answer(REG_DFCF_LISTA<T>* list, size_t most)
+        : list_(list), elements_(SetList(most, &list->Quantidade, &list->Lista), most) {
         list->Quantidade = 0;
     }
 

@@ -50,7 +50,8 @@ int32_t DFCF_INTEGRACAO_Generico(SessaoERP* session, REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [](Call&) { Refuse("Função desconhecida."); });
 }
 
-int32_t DFCF_INTEGRACAO_GetEmpresas_V08(SessaoERP* session, REG_DFCF_LISTA<REG_DFCF_EMPRESA_V08>* list, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GetEmpresas_V08(SessaoERP* session, REG_DFCF_LISTA<REG_DFCF_EMPRESA_V08>* list,
+                                        REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call&) {
         const std::vector<std::string> codes = CompanyCodes();
         Answer answer(list, codes.size());
@@ -71,7 +72,8 @@ int32_t DFCF_INTEGRACAO_FazLogin_V08(SessaoERP* session, REG_DFCF_USUARIO_V08* u
     });
 }
 
-int32_t DFCF_INTEGRACAO_GetRazaoSocial_V09(SessaoERP* session, const REG_DFCF_INICIALIZACAO_IN_V08* request, REG_DFCF_INICIALIZACAO_OUT_V09* answer, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GetRazaoSocial_V09(SessaoERP* session, const REG_DFCF_INICIALIZACAO_IN_V08* request,
+                                           REG_DFCF_INICIALIZACAO_OUT_V09* answer, REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call& call) {
         if (!Cp1252::EqualNoCase(VeCampo(request->Empresa), call.GetSession().company))
             Refuse("A sessão foi aberta para outra empresa.");
@@ -80,7 +82,8 @@ int32_t DFCF_INTEGRACAO_GetRazaoSocial_V09(SessaoERP* session, const REG_DFCF_IN
         answer->NumeroSessao = request->NumeroSessao != 0 ? request->NumeroSessao : 1;
         if (request->PonteiroUsuario == 0)
             return;
-        Own<REG_DFCF_USUARIO_V08> user(WithTemplate(call.Company(), call.Require("users", "PonteiroUsuario", request->PonteiroUsuario, "O usuário")));
+        Own<REG_DFCF_USUARIO_V08> user(WithTemplate(
+            call.Company(), call.Require("users", "PonteiroUsuario", request->PonteiroUsuario, "O usuário")));
         CopiaCampo(answer->NomeUsuario, user->Apelido);
         answer->Supervisor = user->UsuarioSupervisor;
         answer->TestarEnter = user->TestarEnter;
@@ -92,10 +95,12 @@ int32_t DFCF_INTEGRACAO_EncerraSessao_V08(SessaoERP* session, REG_DFCF_ERRO* err
     return Serve(__func__, session, error, [](Call& call) { call.GetSession(); });
 }
 
-int32_t DFCF_INTEGRACAO_GetListaUsuarios_V08(SessaoERP* session, REG_DFCF_LISTA<REG_DFCF_USUARIO_V08>* list, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GetListaUsuarios_V08(SessaoERP* session, REG_DFCF_LISTA<REG_DFCF_USUARIO_V08>* list,
+                                             REG_DFCF_ERRO* error) {
     return ServeList(__func__, session, "users", list, error);
 }
 
-int32_t DFCF_INTEGRACAO_GetConfiguracoes_V08(SessaoERP* session, REG_DFCF_CONFIGURACOES_V08* settings, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GetConfiguracoes_V08(SessaoERP* session, REG_DFCF_CONFIGURACOES_V08* settings,
+                                             REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call& call) { Read(call.Company().at("settings"), settings); });
 }

@@ -33,7 +33,8 @@ bool IsLot(const REG_DFCF_KEY_LOTE_ES_V08& key, const Balance& lot) {
 }
 
 REG_DFCF_LOTE_ES_V08 Describe(const Balance& balance) {
-    REG_DFCF_LOTE_ES_V08 lot{balance.LoteDataFabricacao, balance.LoteDataValidade, balance.LoteDataEntrada, balance.LoteNumeroDias};
+    REG_DFCF_LOTE_ES_V08 lot{balance.LoteDataFabricacao, balance.LoteDataValidade, balance.LoteDataEntrada,
+                             balance.LoteNumeroDias};
     CopiaCampo(lot.CodigoLocal, balance.CodigoLocal);
     CopiaCampo(lot.NomeLocal, balance.NomeLocal);
     CopiaCampo(lot.CodigoForLote, balance.CodigoForLote);
@@ -46,10 +47,12 @@ REG_DFCF_LOTE_ES_V08 Describe(const Balance& balance) {
 
 }  // namespace
 
-int32_t DFCF_INTEGRACAO_GetListaSaldoEstoque_V10(SessaoERP* session, uint32_t branch, uint32_t date, REG_DFCF_LISTA<Balance>* list, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GetListaSaldoEstoque_V10(SessaoERP* session, uint32_t branch, uint32_t date,
+                                                 REG_DFCF_LISTA<Balance>* list, REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call& call) {
         const Generated generated = GeneratedOf(call.Company());
-        const uint16_t firstBranch = call.List("branches").empty() ? 0 : call.List("branches")[0].value("PonteiroFilial", 0);
+        const uint16_t firstBranch =
+            call.List("branches").empty() ? 0 : call.List("branches")[0].value("PonteiroFilial", 0);
         const uint32_t generatedHere = branch == 0 || branch == firstBranch ? generated.products : 0;
 
         Answer answer(list, call.List("stock").size() + generatedHere);
@@ -68,9 +71,12 @@ int32_t DFCF_INTEGRACAO_GetListaSaldoEstoque_V10(SessaoERP* session, uint32_t br
     });
 }
 
-int32_t DFCF_INTEGRACAO_GetListaSaldoLoteEstoque_V10(SessaoERP* session, const REG_DFCF_FILTRO_SALDO_ESTOQUE_V08* filter, REG_DFCF_LISTA<Balance>* list, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GetListaSaldoLoteEstoque_V10(SessaoERP* session,
+                                                     const REG_DFCF_FILTRO_SALDO_ESTOQUE_V08* filter,
+                                                     REG_DFCF_LISTA<Balance>* list, REG_DFCF_ERRO* error) {
     const auto item = [](const auto& r) {
-        return std::tuple(r.PonteiroFilial, r.PonteiroProduto, r.PonteiroItemGrade1, r.PonteiroItemGrade2, r.PonteiroItemGrade3);
+        return std::tuple(r.PonteiroFilial, r.PonteiroProduto, r.PonteiroItemGrade1, r.PonteiroItemGrade2,
+                          r.PonteiroItemGrade3);
     };
     return Serve(__func__, session, error, [&](Call& call) {
         Answer answer(list, call.List("lots").size());
@@ -82,7 +88,9 @@ int32_t DFCF_INTEGRACAO_GetListaSaldoLoteEstoque_V10(SessaoERP* session, const R
 }
 
 // The answer for a key that names no lot stays zeroed.
-int32_t DFCF_INTEGRACAO_GetListaLoteEstoque_V10(SessaoERP* session, const REG_DFCF_LISTA<REG_DFCF_KEY_LOTE_ES_V08>* keys, REG_DFCF_LOTE_ES_V08* answers, REG_DFCF_ERRO* error) {
+int32_t DFCF_INTEGRACAO_GetListaLoteEstoque_V10(SessaoERP* session,
+                                                const REG_DFCF_LISTA<REG_DFCF_KEY_LOTE_ES_V08>* keys,
+                                                REG_DFCF_LOTE_ES_V08* answers, REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call& call) {
         for (const Json& element : call.List("lots")) {
             const Balance lot = BalanceAt(call, element);

@@ -73,7 +73,8 @@ TEST_F(Conexao, EverySessionIsEnded) {
     ASSERT_TRUE(link.Inicializa(who, &error));
     link.DescarregaDll();
     link.DescarregaDll();
-    EXPECT_THAT(erp::TakeCalls(), ElementsAre("Finaliza", "Finaliza", "VerificaVersaoTalvo", "VerificaVersao", "Inicializa", "Finaliza", "Finaliza"));
+    EXPECT_THAT(erp::TakeCalls(), ElementsAre("Finaliza", "Finaliza", "VerificaVersaoTalvo", "VerificaVersao",
+                                              "Inicializa", "Finaliza", "Finaliza"));
 
     // It loads the library by itself, but has no session; the categories don't even load it.
     CCFArray<CCFDFDadosCategoria> categories;
@@ -178,7 +179,8 @@ TEST_F(Conexao, APrinterThatWasWrittenIsReadBack) {
 }
 
 TEST_F(Conexao, LotsAreAnsweredInTheOrderOfTheirKeys) {
-    const REG_DFCF_FILTRO_SALDO_ESTOQUE_V08 filter{.PonteiroProduto = demo::kCheese.key, .PonteiroFilial = demo::kMainBranch.key};
+    const REG_DFCF_FILTRO_SALDO_ESTOQUE_V08 filter{.PonteiroProduto = demo::kCheese.key,
+                                                   .PonteiroFilial = demo::kMainBranch.key};
     CCFArray<CCFDFDadosSaldoEstoque> balances;
     ASSERT_TRUE(link.GetListaSaldoLoteEstoque(&filter, &balances, &error));
     ASSERT_EQ(balances.size(), 2u);
@@ -186,7 +188,8 @@ TEST_F(Conexao, LotsAreAnsweredInTheOrderOfTheirKeys) {
     CCFArray<CCFDFDadosKeyLoteEstoque> keys;
     keys.SetSize(3);
     for (const int i : {0, 1}) {
-        keys[2 - 2 * i].GetDados() = {balances[i].GetPonteiroLocal(), balances[i].GetPonteiroFornecedor(), balances[i].GetPonteiroLote()};
+        keys[2 - 2 * i].GetDados() = {balances[i].GetPonteiroLocal(), balances[i].GetPonteiroFornecedor(),
+                                      balances[i].GetPonteiroLote()};
     }
     CCFArray<CCFDFDadosLoteEstoque> lots;
     ASSERT_TRUE(link.GetListaLoteEstoque(&keys, &lots, &error));
@@ -224,7 +227,8 @@ TEST_F(Conexao, ManySessionsShareTheLibraryAndItsFaults) {
                 CConexaoTalvo own;
                 CCFDadosErro ownError;
                 CCFArray<CCFDFDadosFilial> branches;
-                served += own.Inicializa(who, &ownError) && own.GetListaFiliais(&branches, &ownError) && branches.size() == 2;
+                served +=
+                    own.Inicializa(who, &ownError) && own.GetListaFiliais(&branches, &ownError) && branches.size() == 2;
             });
         }
     }

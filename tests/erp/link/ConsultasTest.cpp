@@ -109,21 +109,27 @@ TEST_F(Consultas, AnInvoiceArrivesWithItsLists) {
         erp::Json& invoice = company["invoices"][0];
         invoice["ListaServico"] = company["invoices"][1]["ListaServico"];
         invoice["ListaProduto"][1].update({{"QuantidadeProduto", 3}, {"ValorDescontoUnitario", 0.1234}});
-        invoice.update({{"ValorPISServicos", 1}, {"ValorGeralICMSDispensado", 2}, {"ValorDeducaoICMSSUFRAMA", 3}, {"ValorTotalAPagar", 400}, {"NotaFiscalDenegada", true}});
+        invoice.update({{"ValorPISServicos", 1},
+                        {"ValorGeralICMSDispensado", 2},
+                        {"ValorDeducaoICMSSUFRAMA", 3},
+                        {"ValorTotalAPagar", 400},
+                        {"NotaFiscalDenegada", true}});
     });
     ASSERT_FALSE(InvoiceKeys({.BuscarMensagensNFe = 1, .BuscarDANFE = 1}).empty());
     CCFDadosNotaFiscal invoice;
     invoice.CopiarDe(invoices.pLista);
 
     const _REG_CF_NOTA_FISCALPS& header = invoice.GetDados();
-    EXPECT_THAT((std::array{+header.vValorTotalBruto, +header.vValorTotalLiquido, +header.vValorICMS, +header.vValorPIS, +header.vValorAbatimentoNaoTributado}),
+    EXPECT_THAT((std::array{+header.vValorTotalBruto, +header.vValorTotalLiquido, +header.vValorICMS, +header.vValorPIS,
+                            +header.vValorAbatimentoNaoTributado}),
                 ElementsAre(394_cy, 400_cy, 36.03_cy, 3.56_cy, 5_cy));
     EXPECT_EQ(header.ucSituacao, '2');
     EXPECT_EQ(VeCampo(header.szChaveNfe).size(), 44u);
 
     std::string items;
     for (const CCFDadosNotaFiscalItem& item : invoice.GetRefListaItem())
-        items += std::to_string(item.GetDados().ulNumeroSequencia) + char(item.GetDados().ucTipoProdutoServico) + item.GetDados().szClassificacaoCFOP + " ";
+        items += std::to_string(item.GetDados().ulNumeroSequencia) + char(item.GetDados().ucTipoProdutoServico) +
+                 item.GetDados().szClassificacaoCFOP + " ";
     EXPECT_EQ(items, "1P5102 2P5102 3S5933 ");
     EXPECT_EQ(+invoice.GetRefItem(1).GetDados().vValorDescontoTotal, 0.3702_cy);
     EXPECT_EQ(invoice.GetRefFatura(1).GetDados().ulDataVencimento, 20260313u);
@@ -143,7 +149,8 @@ TEST_F(Consultas, TheAtoCotepeSettingsComeWholeOrAsNoData) {
     erp::Inject({"GetDadosAtoCotepe", {.result = E_FAIL, .code = 5, .server = 9, .text = "Sem dados"}});
     EXPECT_EQ(asker.GetDadosAtoCotepe(demo::kMainBranch.key, &settings, &error), 2067);
     EXPECT_STREQ(settings.szNomeFantasia, "");
-    EXPECT_EQ(std::tuple(error.GetCodigoErro(), error.GetCodigoServidor(), error.GetMensagemErro()), std::tuple(5u, 0u, "Sem dados"));
+    EXPECT_EQ(std::tuple(error.GetCodigoErro(), error.GetCodigoServidor(), error.GetMensagemErro()),
+              std::tuple(5u, 0u, "Sem dados"));
 }
 
 TEST_F(Consultas, ASupplierBecomesAStoredCustomer) {

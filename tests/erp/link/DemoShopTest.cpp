@@ -55,7 +55,8 @@ bool HasValidCheckDigits(std::string_view id) {
 
 TEST_F(DemoShop, EveryTableIsServedWithItsChildren) {
     EXPECT_EQ(List(&CConexaoTalvo::GetListaFiliais)[1].GetBairro(), "Lagoa da Conceição");
-    EXPECT_EQ(List(&CConexaoTalvo::GetListaUsuarios)[0].GetRefFilialAtiva(1).GetPonteiroFilial(), demo::kSecondBranch.key);
+    EXPECT_EQ(List(&CConexaoTalvo::GetListaUsuarios)[0].GetRefFilialAtiva(1).GetPonteiroFilial(),
+              demo::kSecondBranch.key);
     EXPECT_EQ(List(&CConexaoTalvo::GetListaVendedores)[0].GetCodigo(), demo::kSeller.code);
     EXPECT_EQ(List(&CConexaoTalvo::GetListaFormasPagto)[2].GetPonteiroAdminSacado(), demo::kCardOperator.key);
     EXPECT_EQ(List(&CConexaoTalvo::GetListaCondicaoPagto)[2].GetRefParcela(3).GetQuantDias(), 90u);
@@ -73,7 +74,8 @@ TEST_F(DemoShop, EveryTableIsServedWithItsChildren) {
     ASSERT_TRUE(link.GetConfiguracoes(&settings, &error));
     EXPECT_EQ(settings.GetFonteVlrAproxTributos(), "IBPT");
 
-    const REG_DFCF_FILTRO_NATUREZA_OPERACAO_V08 filter{.PonteiroFilial = demo::kSecondBranch.key, .Classificacao = "5933"};
+    const REG_DFCF_FILTRO_NATUREZA_OPERACAO_V08 filter{.PonteiroFilial = demo::kSecondBranch.key,
+                                                       .Classificacao = "5933"};
     CCFDFDadosNaturezaOperacao nature;
     ASSERT_TRUE(link.GetNaturezaOperacao(&filter, &nature, &error));
     EXPECT_EQ(nature.GetPonteiroNatureza(), List(&CConexaoTalvo::GetListaFiliais)[1].GetPonteiroCFOPServico());
@@ -86,7 +88,9 @@ TEST_F(DemoShop, EveryTableIsServedWithItsChildren) {
 }
 
 TEST_F(DemoShop, TheNamedItemsAreThoseOfTheFile) {
-    for (const demo::Item& named : {demo::kRice, demo::kCoffee, demo::kDetergent, demo::kSoda, demo::kEggs, demo::kCheese, demo::kBread, demo::kShirt, demo::kBasket, demo::kWine, demo::kBook}) {
+    for (const demo::Item& named :
+         {demo::kRice, demo::kCoffee, demo::kDetergent, demo::kSoda, demo::kEggs, demo::kCheese, demo::kBread,
+          demo::kShirt, demo::kBasket, demo::kWine, demo::kBook}) {
         const CCFDFDadosProdutoServico item = Item(named.key);
         EXPECT_EQ(item.GetCodigoProdutoServico(), named.code);
         EXPECT_EQ(item.GetCodigoBarrasProdutoServico(), named.barCode);
@@ -124,7 +128,8 @@ TEST_F(DemoShop, ItsPrinterIsTheSimulatedOne) {
 }
 
 TEST_F(DemoShop, AMistakeInTheFileFailsTheCall) {
-    for (const auto& [field, value] : {std::pair<const char*, erp::Json>{"Razao", "x"}, {"PonteiroCFOPProduto", 65'536}, {"Codigo", 1}}) {
+    for (const auto& [field, value] :
+         {std::pair<const char*, erp::Json>{"Razao", "x"}, {"PonteiroCFOPProduto", 65'536}, {"Codigo", 1}}) {
         erp::Install();
         erp::Change([field = field, value = value](erp::Json& company) { company["branches"][1][field] = value; });
         CCFArray<CCFDFDadosFilial> branches;
@@ -142,7 +147,8 @@ TEST(ObjetosERP, AProductCrossesItsRecordAndSurvivesBeingCopiedFromItself) {
     product.Copiar(&product);
 
     CCFDono<REG_DFCF_PRODUTO_SERVICO_V09> record(product);
-    EXPECT_EQ(std::tuple(record.QtdBytesNomeProdutoServico, record.QuantidadePIS, record.ListaCOFINS), std::tuple(4, 4u, nullptr));
+    EXPECT_EQ(std::tuple(record.QtdBytesNomeProdutoServico, record.QuantidadePIS, record.ListaCOFINS),
+              std::tuple(4, 4u, nullptr));
     record.QuantidadeICMS = 5;  // without a list
     CCFDFDadosProdutoServico copy;
     copy.CopiarDe(&record);
