@@ -32,8 +32,9 @@ void PreparaInstalacao(std::string_view pastaRecursos) {
     for (const std::string_view nome : {"Mensagens", "Relatorios", "Cadastros", "NFe", "Imagens", "Ajuda"})
         PreparaPasta(kChaveFabricante, nome, nome);
     for (const std::string_view arquivo : {kArquivoMensagens, kArquivoMensagensERP}) {
-        platform::ReplaceFile(PathDentroDe(GetPathMensagens(), arquivo),
-                              ConverteArquivoMensagens(platform::ReadFile(ConcatenaPath(pastaRecursos, arquivo))));
+        platform::CreateFileWithContent(
+            PathDentroDe(GetPathMensagens(), arquivo),
+            ConverteArquivoMensagens(platform::ReadFile(ConcatenaPath(pastaRecursos, arquivo))));
     }
 }
 

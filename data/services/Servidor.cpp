@@ -1,5 +1,105 @@
 #include "data/services/Servidor.h"
 
+#include "data/access/MsgAcesso.h"
+#include "data/files/MsgArquivos.h"
+#include "data/files/conversion/CFConversaoFacade.h"
+#include "data/records/mestre/CFDadosInfVersao.h"
+#include "data/services/MsgServicos.h"
+#include "platform/Clock.h"
+
+namespace {
+
+constexpr size_t kRegistrosPorMarca = 50;
+constexpr std::chrono::milliseconds kPausaEntreMarcas{500};
+constexpr int kTentativasDeMarcar = 10;
+
+}  // namespace
+
 HRESULT CServidor::Inicializa(const _REG_CF_INICIALIZAPS& registro) {
     return Inicializa(VeCampo(registro.szEmpresa), registro.lUsuario, registro.lNumeroSessao);
+}
+
+HRESULT CServidor::OnInicializa() {
+    _REG_CF_INF_VERSAOPS versao{};
+    CF_RETORNA_SE_FALHA(ConsultaVersao(GetDadosInicializa().GetDados(), &versao));
+    return versao.ucNecessitaConversao ? Falha(Msg::VersaoIncompativel) : S_OK;
+}
+
+HRESULT CServidor::ConsultaVersao(const _REG_CF_INICIALIZAPS& registro, _REG_CF_INF_VERSAOPS* informacao) const {
+    CCFConversaoFacade conversao;
+    conversao.SetLocal(GetBaseLocal());
+    CF_RETORNA_SE_FALHA(conversao.Inicializa(VeCampo(registro.szEmpresa), registro.lUsuario, registro.lNumeroSessao));
+    return conversao.LeVersao(*informacao);
+}
+
+HRESULT CServidor::VerificaInicializado() const {
+    return EstaInicializado() ? S_OK : Falha(Msg::NaoInicializado);
+}
+
+HRESULT CServidor::VerificaNoServidor() const {
+    CF_RETORNA_SE_FALHA(VerificaInicializado());
+    return GetBaseLocal() ? Falha(Msg::ChamadaProibida) : S_OK;
+}
+
+HRESULT CServidor::VerificaNaBaseLocal() const {
+    CF_RETORNA_SE_FALHA(VerificaInicializado());
+    return GetBaseLocal() ? S_OK : Falha(Msg::ChamadaProibida);
+}
+
+HRESULT CServidor::AbreParaLer(CCFArqBufferFixo& tabela) const {
+    CF_RETORNA_SE_FALHA(VerificaInicializado());
+    return tabela.Abrir(ModoArquivo::Leitura);
+}
+
+HRESULT CServidor::AbreParaLer(CCFArqBufferPeriodo& tabela, uint32_t periodo) const {
+    CF_RETORNA_SE_FALHA(VerificaInicializado());
+    return tabela.Abrir(periodo, ModoArquivo::Leitura);
+}
+
+HRESULT CServidor::Marca(CCFArqBuffer& tabela, GrupoMarca grupo, std::string_view origem) const {
+    CF_RETORNA_SE_FALHA(VerificaInicializado());
+    return tabela.Marcar(grupo, origem);
+}
+
+HRESULT CServidor::AbreParaGravar(CCFArqBufferFixo& tabela, GrupoMarca grupo, std::string_view origem) const {
+    CF_RETORNA_SE_FALHA(Marca(tabela, grupo, origem));
+    return tabela.Abrir(ModoArquivo::Gravacao);
+}
+
+HRESULT CServidor::AbreParaGravar(CCFArqBufferPeriodo& tabela, uint32_t periodo, GrupoMarca grupo,
+                                  std::string_view origem) const {
+    CF_RETORNA_SE_FALHA(Marca(tabela, grupo, origem));
+    return tabela.Abrir(periodo, ModoArquivo::Gravacao);
+}
+
+HRESULT CServidor::AbreExistente(CCFArqBufferPeriodo& tabela, uint32_t periodo, uint32_t posicao, ModoArquivo modo) {
+    if (periodo == 0 || posicao == 0)
+        return E_INVALIDARG;
+    CF_RETORNA_SE_FALHA(tabela.VerificaInicializacao());
+    return tabela.ExisteArquivo(periodo) ? tabela.Abrir(periodo, modo) : Falha(Msg::FimDeArquivo);
+}
+
+HRESULT CServidor::RenovaMarca(GrupoMarca grupo, TabelasDoLote tabelas) {
+    for (CCFArqBuffer* tabela : tabelas)
+        CF_RETORNA_SE_FALHA(tabela->Fechar());
+    CCFArqBuffer& marcada = **tabelas.begin();
+    marcada.GetMarca().Desmarcar();
+    platform::Sleep(kPausaEntreMarcas);
+
+    HRESULT hr = E_FAIL;
+    for (int tentativa = 0; tentativa < kTentativasDeMarcar && Failed(hr); ++tentativa)
+        hr = marcada.Marcar(grupo, "");
+    return hr;
+}
+
+HRESULT CServidor::GravaLote(size_t quantidade, GrupoMarca grupo, TabelasDoLote tabelas,
+                             const std::function<HRESULT(size_t)>& grava) {
+    for (size_t i = 0; i < quantidade; ++i) {
+        if (i != 0 && i % kRegistrosPorMarca == 0)
+            CF_RETORNA_SE_FALHA(RenovaMarca(grupo, tabelas));
+        CF_RETORNA_SE_FALHA(grava(i));
+    }
+    for (CCFArqBuffer* tabela : tabelas)
+        CF_RETORNA_SE_FALHA(tabela->Fechar());
+    return (*tabelas.begin())->Conclui();
 }
