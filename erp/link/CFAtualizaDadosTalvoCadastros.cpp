@@ -40,7 +40,8 @@ HRESULT RegCFToRegTalvo(CCFBufferDados& acesso, const _REG_CF_FILTRO_LIMITE_CRED
     CCFDadosCliente cliente;
     CF_RETORNA_SE_FALHA(acesso.LeBufferCliente(filtro.ulPonteiroCliente, &cliente));
     CCFDadosCondicaoPagto condicao;
-    CF_RETORNA_SE_FALHA(acesso.LeBufferCondicaoPagto(filtro.ulPonteiroCondicaoPagto, &condicao, LeituraCadastro::Cabecalho));
+    CF_RETORNA_SE_FALHA(
+        acesso.LeBufferCondicaoPagto(filtro.ulPonteiroCondicaoPagto, &condicao, LeituraCadastro::Cabecalho));
     formas->reserve(1);  // the library gets a block even for an empty list
     for (const auto& parte : LeLista(filtro, &_REG_CF_FILTRO_LIMITE_CREDITOPS::pListaFormaPagto)) {
         CCFDadosFormaPagto forma;
