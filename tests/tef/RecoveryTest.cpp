@@ -1,0 +1,161 @@
+#include "base/Codigos.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestRoot.h"
+#include "tests/tef/TefFixture.h"
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::Ne;
+
+namespace {
+
+struct Killed {};
+
+// Stands in for the sale controller. Only what Save has kept, and the exchange files, outlive a kill.
+class Recovery : public Tef {
+protected:
+    void Save() { m_saved = coupon; }
+    CCFDadosCupom Load() { return m_saved; }
+
+    // A moment at which the till may die.
+    void Moment() {
+        if (--momentsLeft == 0)
+            throw Killed();
+    }
+
+    CCFDadosCupomFormaPagamento& AddForm(const CCFDadosCupomFormaPagamento& form) {
+        if (coupon.GetQuantidadePagamento() == 0)
+            coupon.AdicionaPagamento({});
+        auto& forms = *coupon.GetPtrListaPagamento()->GetAt(0).GetPtrListaFormaPagamento();
+        return forms[forms.Add(form)];
+    }
+
+    void Step(bool done) {
+        ASSERT_TRUE(done);
+        Moment();
+        Save();
+        Moment();
+    }
+
+    void Confirm(CCFDadosCupomTEF& transaction) {
+        const bool confirmed = tef.ConfirmarPagamentoTEF(&coupon, &transaction);
+        transaction.SetSituacaoTEF(SituacaoTransacaoTEF::Confirmada);
+        Step(confirmed);
+    }
+
+    // A card payment that is then cancelled, a cheque query and an administrative transaction.
+    void Sell() {
+        CCFDadosCupomFormaPagamento& paid = AddForm(card);
+        Step(tef.EfetivarPagamentoTEF(&coupon, &paid));
+        paid.RemoveTodosDadosTEF();
+        Step(tef.AguardaRetornoPagamentoTEF(&coupon, &paid));
+        CCFArray<CCFDadosCupomTEF>& transactions = *paid.GetPtrListaDadosTEF();
+        Confirm(transactions[0]);
+
+        transactions.Add({});
+        Step(tef.CancelarPagamentoTEF(&coupon, &transactions[0], &transactions[1]));
+        Step(tef.AguardaRetornoCancelamentoTEF(&coupon, &transactions[1]));
+        Confirm(transactions[1]);
+
+        CCFDadosCupomFormaPagamento& queried = AddForm(cheque);
+        Step(tef.EfetuaConsultaCheque(&coupon, &queried));
+        Step(tef.AguardaConsultaCheque(&coupon, &queried));
+        Confirm(queried.GetPtrListaDadosTEF()->GetAt(0));
+
+        coupon.AdicionaTransacaoAdministrativaTEF({});
+        CCFDadosCupomTEF& administrative = coupon.GetPtrListaTransacaoAdministrativaTEF()->GetAt(0);
+        Step(tef.IniciarTransacaoAdministrativa(1, &administrative));
+        Step(tef.AguardarRetornoTransacaoAdministrativa(1, &administrative));
+        Step(tef.ConfirmarTransacaoAdministrativa(&administrative));
+    }
+
+    // Confirms what the saved coupon knows of, and undoes whatever else was left.
+    void Recover() {
+        CCFGeradorTEF restarted;
+        CCFDadosCupom open = Load();
+        ASSERT_TRUE(restarted.RecuperacaoPagamentoTEF(&open));
+        for (const auto& payment : open.GetRefListaPagamento()) {
+            for (const auto& form : payment.GetRefListaFormaPagamento()) {
+                for (const CCFDadosCupomTEF& transaction : form.GetRefListaDadosTEF()) {
+                    if (transaction.GetSituacaoTEF() == SituacaoTransacaoTEF::AguardandoConfirmacao) {
+                        ASSERT_TRUE(restarted.ConfirmarPagamentoTEF(&open, &transaction));
+                    }
+                }
+            }
+        }
+        if (restarted.RecuperacaoTransacaoAdministrativa(&open)) {
+            ASSERT_TRUE(restarted.ConfirmarTransacaoAdministrativa(&open.GetRefTransacaoAdministrativaTEF(0)));
+        }
+        ASSERT_TRUE(restarted.TrataCancelamentoSemECF());
+    }
+
+    MessageRecorder messages;
+    int momentsLeft = -1;
+
+private:
+    CCFDadosCupom m_saved;
+};
+
+}  // namespace
+
+TEST_F(Recovery, NoKillLeavesATransactionOpen) {
+    clock.OnSleep([this] {
+        manager.Step();
+        Moment();
+    });
+    const CCFDadosCupom fresh = coupon;
+    bool finished = false;
+    int moment = 0;
+    while (!finished && !HasFailure()) {
+        SCOPED_TRACE(++moment);
+        coupon = fresh;
+        Save();
+        momentsLeft = moment;
+        try {
+            Sell();
+            finished = true;
+        } catch (const Killed&) {
+            Recover();
+        }
+        EXPECT_THAT(Ledger(), Each(Ne(State::Open)));
+        EXPECT_EQ(FilesLeft() - platform::FileExists(InResponseFolder("intpos.sts")), 0u);
+    }
+    EXPECT_GT(moment, 30);
+}
+
+TEST_F(Recovery, ATransactionWithoutACouponIsUndoneAndTheOperatorTold) {
+    EXPECT_TRUE(tef.TrataCancelamentoSemECF());
+    EXPECT_TRUE(messages.Texts().empty());
+
+    Pay();
+    platform::RemoveFile(InResponseFolder("intpos.001"));
+    EXPECT_TRUE(CCFGeradorTEF().TrataCancelamentoSemECF());
+    EXPECT_THAT(Ledger(), ElementsAre(State::Undone));
+    EXPECT_THAT(messages.Texts(), ElementsAre(testing::HasSubstr("NSU: 000001.")));
+}
+
+TEST_F(Recovery, AnAdministrativeResponseIsFoundUnderAnyBackupNumber) {
+    Pay();
+    CCFDadosCupomTEF transaction;
+    ASSERT_TRUE(tef.IniciarTransacaoAdministrativa(1, &transaction));
+    coupon.AdicionaTransacaoAdministrativaTEF(transaction);
+    ASSERT_TRUE(tef.AguardarRetornoTransacaoAdministrativa(1, &transaction));
+    platform::RemoveFile(InResponseFolder("intpos.001"));
+
+    ASSERT_TRUE(CCFGeradorTEF().RecuperacaoTransacaoAdministrativa(&coupon));
+    EXPECT_TRUE(coupon.GetRefTransacaoAdministrativaTEF(0) == transaction);
+}
+
+TEST_F(Recovery, AnUnreliableApprovalIsUndoneWithoutLosingALaterResponse) {
+    manager.Order({.omitField = "010"});
+    ASSERT_TRUE(tef.EfetivarPagamentoTEF(&coupon, &AddForm(card)));
+    platform::RenameFile(InResponseFolder("intpos.001"), ConcatenaPath(GetPathBackupTEF(), "intpos.001"),
+                         platform::IfExists::Fail);
+    ASSERT_TRUE(tef.EfetivarPagamentoTEF(&coupon, &AddForm(card)));
+
+    ASSERT_TRUE(CCFGeradorTEF().RecuperacaoPagamentoTEF(&coupon));
+    const auto& forms = coupon.GetRefPagamento(0).GetRefListaFormaPagamento();
+    EXPECT_EQ(forms[0].GetRefDadosTEF(0).GetSituacaoTEF(), SituacaoTransacaoTEF::Cancelada);
+    EXPECT_EQ(forms[1].GetRefDadosTEF(0).GetNSU(), "000002");
+    EXPECT_THAT(Ledger(), ElementsAre(State::Undone, State::Open));
+}
