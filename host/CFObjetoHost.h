@@ -56,7 +56,7 @@ HRESULT Despacha(HRESULT (S::*)(P...), CServidor& servidor, CCFLeitorMensagem& p
                  [[maybe_unused]] CCFEscritorMensagem& saidas) {
     return [&]<size_t... I>(std::index_sequence<I...>) {
         [[maybe_unused]] Contexto contexto;
-        EmOrdem<Numerado<I, Parametro<P>>...> todos{{{(void(I), pedido), contexto}}...};
+        [[maybe_unused]] EmOrdem<Numerado<I, Parametro<P>>...> todos{{{(void(I), pedido), contexto}}...};
         pedido.ExigeFim();
         const HRESULT hr = (static_cast<S&>(servidor).*Funcao)(Item<I>(todos).Passa()...);
         (Item<I>(todos).Responde(saidas), ...);

@@ -32,6 +32,13 @@ public:
         return m_recusada ? S_OK : ChamaMetodo<Funcao>(Funcao, argumentos...);
     }
 
+    // Reaches and starts the service as Chama would, for an operation that tells that failure from the call's.
+    template <class S>
+    HRESULT Alcanca() {
+        GetDestino({InterfaceDe<S>::classe, &Cria<S>});
+        return m_erro->GetHr();
+    }
+
     // Stores a failure of the operation's own steps, and returns it.
     HRESULT Falhou(HRESULT hr, uint32_t codigoServidor);
     // After a call that filled `erro`: its number, field, kind and text become the caller's. Returns the result.
@@ -43,7 +50,7 @@ private:
         static_assert(sizeof...(P) == sizeof...(A));
         return [&]<size_t... I>(std::index_sequence<I...>) {
             [[maybe_unused]] detalhe::Contexto contexto;
-            detalhe::EmOrdem<detalhe::Numerado<I, detalhe::Argumento<P, A>>...> todos{{{argumentos, contexto}}...};
+            [[maybe_unused]] detalhe::EmOrdem<detalhe::Numerado<I, detalhe::Argumento<P, A>>...> todos{{{argumentos, contexto}}...};
             const HRESULT hr = Executa<Funcao, S, P...>(detalhe::Item<I>(todos).Passa()...);
             (detalhe::Item<I>(todos).Conclui(hr == S_OK), ...);
             return hr;

@@ -10,10 +10,17 @@ struct InterfaceDe<CServidorConexaoTalvo> {
     // Number 4 is reserved.
     // clang-format off
     using Metodos = ListaMetodos<
+        Metodo<6, &S::ExisteNumeroCaixaECF>,
+        Metodo<7, &S::BuscaListaBaseDados>,
+        Metodo<8, &S::FazLogin>,
+        Metodo<9, &S::RazaoSocial>,
+        Metodo<10, &S::EncerraSessao>,
         Metodo<11, &S::LeEmpresa>,
         Metodo<12, &S::ExisteFilial>,
         Metodo<13, &S::LeFilial>,
         Metodo<14, &S::BuscaFiliais>,
+        Metodo<15, &S::GetLogoFilial>,
+        Metodo<16, &S::GetCertificadoFilial>,
         Metodo<17, &S::LeUsuario>,
         Metodo<18, &S::BuscaUsuario>,
         Metodo<19, &S::GravaPermissaoUsuario>,
@@ -24,6 +31,7 @@ struct InterfaceDe<CServidorConexaoTalvo> {
         Metodo<24, &S::ExisteCliente>,
         Metodo<25, &S::LeCliente>,
         Metodo<26, &S::BuscaClientes>,
+        Metodo<27, &S::GetFornecedor>,
         Metodo<28, &S::ExisteTabelaPreco>,
         Metodo<29, &S::LeTabelaPreco>,
         Metodo<30, &S::BuscaTabelasPreco>,

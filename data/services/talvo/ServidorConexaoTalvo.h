@@ -5,6 +5,7 @@
 
 #include "data/files/records/RegPsCadastros.h"
 #include "data/files/records/RegPsProduto.h"
+#include "data/records/CFDadosErro.h"
 #include "data/records/RegistrosComuns.h"
 #include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/empresa/CFDadosBaseDados.h"
@@ -23,6 +24,22 @@
 class CServidorConexaoTalvo : public CServidor {
 public:
     HRESULT FuncaoGenerica(uint32_t funcao, const _REG_CF_FUNCAO_GENERICAPS& entrada, _REG_CF_FUNCAO_GENERICAPS* saida);
+
+    // ---- The session, and what the ERP is asked at the moment. *erro gets the ERP's reason for a failure
+
+    HRESULT BuscaListaBaseDados(_REG_CF_LISTA_BASE_DADOSPS* lista, _REG_CF_RETORNO_ERROPS* erro);
+    // Needs no Inicializa, and reads no table: the user comes without branches, with its ERP key as its position.
+    HRESULT FazLogin(const _REG_CF_INICIALIZAPS& sessao, const _REG_CF_USUARIOPS& login, _REG_CF_USUARIOPS* usuario,
+                     _REG_CF_RETORNO_ERROPS* erro);
+    HRESULT RazaoSocial(const _REG_CF_INICIALIZACAO_INPS& pedido, _REG_CF_INICIALIZACAO_OUTPS* resposta);
+    HRESULT EncerraSessao();
+    // Whether another printer has this one's till number.
+    HRESULT ExisteNumeroCaixaECF(const _REG_CF_EMISSOR_ECFPS& emissor, uint32_t* existe);
+    HRESULT GetLogoFilial(uint32_t ponteiroFilial, _REG_CF_LISTA_BYTESPS* logo);
+    // When the ERP refuses, the record is empty and the result is kERPSemDados, which is not a failure.
+    HRESULT GetCertificadoFilial(uint32_t ponteiroFilial, _REG_CF_CERTIFICADOPS* certificado);
+    // As a customer of position 0. Only on the server.
+    HRESULT GetFornecedor(uint32_t ponteiroTalvo, _REG_CF_CLIENTEPS* fornecedor);
 
     // ---- The company, its branches and its users
 

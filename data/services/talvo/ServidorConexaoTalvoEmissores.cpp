@@ -1,6 +1,7 @@
 // The register of fiscal printers.
 
-#include "data/access/MsgAcesso.h"
+#include <set>
+
 #include "data/files/MsgArquivos.h"
 #include "data/services/talvo/Consulta.h"
 #include "data/services/talvo/ServidorConexaoTalvo.h"
@@ -38,6 +39,18 @@ bool VerificaFiltroEmissorECF(uint32_t posicao, const REG_CF_EMISSOR_ECF& emisso
            AtendeCodigo(filtro.szCodigo, emissor.szCodigo);
 }
 
+// The branches of the session's user. One who has no record has none; any other failure must not pass for that.
+HRESULT AtualizaListaFiliais(CServidorConexaoTalvo& servidor, std::set<uint32_t>& filiais) {
+    REG_CF_USUARIO usuario;
+    if (Consulta<&CCFArqBufferUsuario::usuarios>(servidor).LeReg(servidor.GetUsuario(), usuario) == Falha(Msg::FimDeArquivo))
+        return S_OK;
+    CCFDono<_REG_CF_LISTA_FILIALPS> lista;
+    CF_RETORNA_SE_FALHA(servidor.BuscaFiliais({}, &lista));
+    for (const _REG_CF_FILIALPS& filial : LeLista(lista, &_REG_CF_LISTA_FILIALPS::pLista))
+        filiais.insert(filial.ulPonteiroFilial);
+    return S_OK;
+}
+
 }  // namespace
 
 HRESULT CServidorConexaoTalvo::LeEmissorECF(uint32_t ponteiro, _REG_CF_EMISSOR_ECFPS* emissor, uint8_t tipoLeitura) {
@@ -56,29 +69,19 @@ HRESULT CServidorConexaoTalvo::LeEmissorECFFromSerial(std::string_view numeroSer
 
 HRESULT CServidorConexaoTalvo::BuscaPonteirosEmissorECF(const _REG_CF_FILTRO_EMISSOR_ECFPS& filtro,
                                                         _REG_CF_PONTEIROSPS* lista) {
-    if (!EstaInicializado())
-        return Falha(Msg::NaoInicializado);
+    CF_RETORNA_SE_FALHA(VerificaInicializado());
     const bool todasAsFiliais = filtro.cFiler[0] != 0;
-    CCFDono<_REG_CF_LISTA_FILIALPS> doUsuario;
-    // A user who has no record has no branches. Any other failure must not pass for "no printers".
-    if (const HRESULT hr = todasAsFiliais ? S_OK : BuscaFiliais({}, &doUsuario);
-        Failed(hr) && hr != Falha(Msg::FimDeArquivo))
-        return hr;
-    const std::span filiais = LeLista(doUsuario, &_REG_CF_LISTA_FILIALPS::pLista);
-
+    std::set<uint32_t> filiais;
+    if (!todasAsFiliais)
+        CF_RETORNA_SE_FALHA(AtualizaListaFiliais(*this, filiais));
     return Emissores(*this).BuscaPonteiros(lista, [&](uint32_t posicao, const REG_CF_EMISSOR_ECF& emissor) {
-        const auto ehADoEmissor = [&](const auto& filial) {
-            return filial.ulPonteiroFilial == emissor.ulPonteiroFilial;
-        };
-        return VerificaFiltroEmissorECF(posicao, emissor, filtro) &&
-               (todasAsFiliais || std::ranges::any_of(filiais, ehADoEmissor));
+        return (todasAsFiliais || filiais.contains(emissor.ulPonteiroFilial)) && VerificaFiltroEmissorECF(posicao, emissor, filtro);
     });
 }
 
 HRESULT CServidorConexaoTalvo::LePonteirosEmissorECF(std::span<const uint32_t> ponteiros,
                                                      std::span<_REG_CF_EMISSOR_ECFPS> emissores, uint8_t tipoLeitura) {
-    if (!EstaInicializado())
-        return Falha(Msg::NaoInicializado);
+    CF_RETORNA_SE_FALHA(VerificaInicializado());
     if (emissores.size() != ponteiros.size())
         return E_INVALIDARG;
     Emissores tabela(*this);
@@ -99,8 +102,7 @@ HRESULT CServidorConexaoTalvo::BuscaEmissorECF(const _REG_CF_FILTRO_EMISSOR_ECFP
 HRESULT CServidorConexaoTalvo::AtualizaEmissorECF(const _REG_CF_INFO_EMISSOR_ECFPS& info,
                                                   _REG_CF_EMISSOR_ECFPS* emissor) {
     CCFArqBufferECF tabela(*this, GetBaseLocal());
-    CF_RETORNA_SE_FALHA(tabela.Marcar(CF_MARCA_EMISSOR_ECF, "CServidorConexaoTalvo::AtualizaEmissorECF"));
-    CF_RETORNA_SE_FALHA(tabela.Abrir(ModoArquivo::Gravacao));
+    CF_RETORNA_SE_FALHA(AbreParaGravar(tabela, CF_MARCA_EMISSOR_ECF, "CServidorConexaoTalvo::AtualizaEmissorECF"));
     uint32_t posicao = 0;
     REG_CF_EMISSOR_ECF reg;
     CF_RETORNA_SE_FALHA(LeRegEmissorECFFromSerial(tabela, VeCampo(info.szNumeroSerial), posicao, reg));

@@ -1,6 +1,5 @@
 // The company, its branches, and the users with their permissions.
 
-#include "data/access/MsgAcesso.h"
 #include "data/services/talvo/Consulta.h"
 #include "data/services/talvo/ServidorConexaoTalvo.h"
 
@@ -113,13 +112,10 @@ HRESULT CServidorConexaoTalvo::BuscaUsuario(const _REG_CF_FILTRO_USUARIOPS& filt
 
 HRESULT CServidorConexaoTalvo::GravaPermissaoUsuario(uint32_t ponteiroUsuario,
                                                      const _REG_CF_USUARIO_PERMISSAOPS& permissoes) {
-    if (!EstaInicializado())
-        return Falha(Msg::NaoInicializado);
     if (ponteiroUsuario == 0)
         return E_INVALIDARG;
     CCFArqBufferUsuario tabela(*this, GetBaseLocal());
-    CF_RETORNA_SE_FALHA(tabela.Marcar(CF_MARCA_CONEXAO_TALVO, "CServidorConexaoTalvo::GravaPermissaoUsuario"));
-    CF_RETORNA_SE_FALHA(tabela.Abrir(ModoArquivo::Gravacao));
+    CF_RETORNA_SE_FALHA(AbreParaGravar(tabela, CF_MARCA_CONEXAO_TALVO, "CServidorConexaoTalvo::GravaPermissaoUsuario"));
 
     REG_CF_USUARIO usuario;
     CF_RETORNA_SE_FALHA(tabela.usuarios.Le(ponteiroUsuario, usuario));
@@ -132,8 +128,7 @@ HRESULT CServidorConexaoTalvo::GravaPermissaoUsuario(uint32_t ponteiroUsuario,
 }
 
 HRESULT CServidorConexaoTalvo::LePermissaoUsuario(uint32_t ponteiroUsuario, _REG_CF_USUARIO_PERMISSAOPS* permissoes) {
-    if (!EstaInicializado())
-        return Falha(Msg::NaoInicializado);
+    CF_RETORNA_SE_FALHA(VerificaInicializado());
     Usuarios usuarios(*this);
     REG_CF_USUARIO usuario;
     CF_RETORNA_SE_FALHA(usuarios.LeReg(ponteiroUsuario, usuario));
