@@ -69,7 +69,9 @@ HRESULT CCFAcesso::EncerraSessao() {
 }
 
 HRESULT CCFAcesso::ExisteNumeroCaixaECF(const CCFDadosEmissorECF& entrada, uint32_t* ponteiro) {
-    return Operacao().SoRemota(Msg::ExisteNumeroCaixaECFSoNoServidor).Chama<&S::ExisteNumeroCaixaECF>(entrada, ponteiro);
+    return Operacao()
+        .SoRemota(Msg::ExisteNumeroCaixaECFSoNoServidor)
+        .Chama<&S::ExisteNumeroCaixaECF>(entrada, ponteiro);
 }
 
 HRESULT CCFAcesso::GetLogoFilial(uint32_t filial, CCFArray<uint8_t>* bytes) {
@@ -83,4 +85,3 @@ HRESULT CCFAcesso::GetCertificadoFilial(uint32_t filial, CCFDadosCertificado* da
 HRESULT CCFAcesso::GetFornecedor(uint32_t ponteiroTalvo, CCFDadosCliente* dados) {
     return Operacao().SoRemota(Msg::GetFornecedorSoNoServidor).Chama<&S::GetFornecedor>(ponteiroTalvo, dados);
 }
-

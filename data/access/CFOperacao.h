@@ -50,7 +50,8 @@ private:
         static_assert(sizeof...(P) == sizeof...(A));
         return [&]<size_t... I>(std::index_sequence<I...>) {
             [[maybe_unused]] detalhe::Contexto contexto;
-            [[maybe_unused]] detalhe::EmOrdem<detalhe::Numerado<I, detalhe::Argumento<P, A>>...> todos{{{argumentos, contexto}}...};
+            [[maybe_unused]] detalhe::EmOrdem<detalhe::Numerado<I, detalhe::Argumento<P, A>>...> todos{
+                {{argumentos, contexto}}...};
             const HRESULT hr = Executa<Funcao, S, P...>(detalhe::Item<I>(todos).Passa()...);
             (detalhe::Item<I>(todos).Conclui(hr == S_OK), ...);
             return hr;

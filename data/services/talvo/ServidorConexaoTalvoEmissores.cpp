@@ -42,7 +42,8 @@ bool VerificaFiltroEmissorECF(uint32_t posicao, const REG_CF_EMISSOR_ECF& emisso
 // The branches of the session's user. One who has no record has none; any other failure must not pass for that.
 HRESULT AtualizaListaFiliais(CServidorConexaoTalvo& servidor, std::set<uint32_t>& filiais) {
     REG_CF_USUARIO usuario;
-    if (Consulta<&CCFArqBufferUsuario::usuarios>(servidor).LeReg(servidor.GetUsuario(), usuario) == Falha(Msg::FimDeArquivo))
+    if (Consulta<&CCFArqBufferUsuario::usuarios>(servidor).LeReg(servidor.GetUsuario(), usuario) ==
+        Falha(Msg::FimDeArquivo))
         return S_OK;
     CCFDono<_REG_CF_LISTA_FILIALPS> lista;
     CF_RETORNA_SE_FALHA(servidor.BuscaFiliais({}, &lista));
@@ -75,7 +76,8 @@ HRESULT CServidorConexaoTalvo::BuscaPonteirosEmissorECF(const _REG_CF_FILTRO_EMI
     if (!todasAsFiliais)
         CF_RETORNA_SE_FALHA(AtualizaListaFiliais(*this, filiais));
     return Emissores(*this).BuscaPonteiros(lista, [&](uint32_t posicao, const REG_CF_EMISSOR_ECF& emissor) {
-        return (todasAsFiliais || filiais.contains(emissor.ulPonteiroFilial)) && VerificaFiltroEmissorECF(posicao, emissor, filtro);
+        return (todasAsFiliais || filiais.contains(emissor.ulPonteiroFilial)) &&
+               VerificaFiltroEmissorECF(posicao, emissor, filtro);
     });
 }
 

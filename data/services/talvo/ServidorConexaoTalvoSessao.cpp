@@ -1,10 +1,10 @@
 // The session, and the questions about registers that only the ERP can answer.
 
 #include "base/Trace.h"
+#include "data/access/MsgAcesso.h"
 #include "data/services/talvo/Consulta.h"
 #include "data/services/talvo/ServidorConexaoTalvo.h"
 #include "erp/link/CFAtualizaDadosTalvo.h"
-#include "data/access/MsgAcesso.h"
 #include "erp/records/CFDFDadosCertificado.h"
 #include "erp/records/CFDFDadosEmissorECF.h"
 
@@ -66,7 +66,8 @@ HRESULT CServidorConexaoTalvo::FazLogin(const _REG_CF_INICIALIZAPS& sessao, cons
     return S_OK;
 }
 
-HRESULT CServidorConexaoTalvo::RazaoSocial(const _REG_CF_INICIALIZACAO_INPS& pedido, _REG_CF_INICIALIZACAO_OUTPS* resposta) {
+HRESULT CServidorConexaoTalvo::RazaoSocial(const _REG_CF_INICIALIZACAO_INPS& pedido,
+                                           _REG_CF_INICIALIZACAO_OUTPS* resposta) {
     CCFAtualizaDadosTalvo erp;
     CF_RETORNA_SE_FALHA(erp.Inicializa(GetDadosInicializa()));
     return erp.RazaoSocial(pedido, resposta);
@@ -84,7 +85,8 @@ HRESULT CServidorConexaoTalvo::ExisteNumeroCaixaECF(const _REG_CF_EMISSOR_ECFPS&
     ecf.SetNroCaixa(emissor.usNroCaixa);
     CConexaoTalvo erp;
     CCFDadosErro erro;
-    return erp.Inicializa(GetDadosInicializa(), &erro) && erp.ExisteNumeroCaixaECF(&ecf, existe, &erro) ? S_OK : erro.GetHr();
+    return erp.Inicializa(GetDadosInicializa(), &erro) && erp.ExisteNumeroCaixaECF(&ecf, existe, &erro) ? S_OK
+                                                                                                        : erro.GetHr();
 }
 
 HRESULT CServidorConexaoTalvo::GetLogoFilial(uint32_t ponteiroFilial, _REG_CF_LISTA_BYTESPS* logo) {
@@ -103,7 +105,8 @@ HRESULT CServidorConexaoTalvo::GetCertificadoFilial(uint32_t ponteiroFilial, _RE
     CConexaoTalvo erp;
     CCFDadosErro erro;
     CCFDFDadosCertificado dados;
-    if (!erp.Inicializa(GetDadosInicializa(), &erro) || !erp.GetCertificadoFilial(filial.ulPonteiroTalvoFilial, &dados, &erro))
+    if (!erp.Inicializa(GetDadosInicializa(), &erro) ||
+        !erp.GetCertificadoFilial(filial.ulPonteiroTalvoFilial, &dados, &erro))
         return erro.GetHr();
     DadosToPs(dados, certificado);
     certificado->ulPonteiroFilial = ponteiroFilial;

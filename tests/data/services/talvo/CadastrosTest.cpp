@@ -54,13 +54,16 @@ protected:
         return Found(data, &CCFAcesso::BuscaFormasPagto, &CCFDadosFormaPagto::GetPonteiroFormaPagto, filter);
     }
     Positions Conditions(const _REG_CF_FILTRO_CONDICAO_PAGAMENTOPS& filter) {
-        return Found(data, &CCFAcesso::BuscaCondicaoPagto, &CCFDadosCondicaoPagto::GetPonteiroCondicaoPagto, filter, LeituraCadastro::Cabecalho);
+        return Found(data, &CCFAcesso::BuscaCondicaoPagto, &CCFDadosCondicaoPagto::GetPonteiroCondicaoPagto, filter,
+                     LeituraCadastro::Cabecalho);
     }
     Positions PriceTables(const _REG_CF_FILTRO_TABELA_PRECOPS& filter) {
-        return Found(data, &CCFAcesso::BuscaTabelasPreco, &CCFDadosTabelaPreco::GetPonteiroTabelaPreco, filter, LeituraCadastro::Cabecalho);
+        return Found(data, &CCFAcesso::BuscaTabelasPreco, &CCFDadosTabelaPreco::GetPonteiroTabelaPreco, filter,
+                     LeituraCadastro::Cabecalho);
     }
     Positions Printers(const _REG_CF_FILTRO_EMISSOR_ECFPS& filter) {
-        return Found(data, &CCFAcesso::BuscaEmissorECF, &CCFDadosEmissorECF::GetPonteiroECF, filter, LeituraCadastro::Filhos);
+        return Found(data, &CCFAcesso::BuscaEmissorECF, &CCFDadosEmissorECF::GetPonteiroECF, filter,
+                     LeituraCadastro::Filhos);
     }
 };
 
@@ -81,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(, Registers, testing::Values(Road::Replica, Road::Host)
                          [](const auto& info) { return info.param == Road::Host ? "Host" : "Replica"; });
 
 TEST_P(Registers, BranchesAreTheUsersOwnUnlessAllAreAskedFor) {
-    tables.AddBranch("MATRI", {.szRazaoSocial = "Armazém São João", .szCodigoCFOPServico = "5933", .cExerceComercioAtacadistaVarejista = 1});
+    tables.AddBranch(
+        "MATRI",
+        {.szRazaoSocial = "Armazém São João", .szCodigoCFOPServico = "5933", .cExerceComercioAtacadistaVarejista = 1});
     tables.AddBranch("NORTE");
     tables.AddBranch("SUL");
     tables.AddBranch("VELHA", {.ucExcluido = 1});
@@ -235,8 +240,11 @@ TEST_F(ReplicaRegisters, TablesAndConditionsAreValidThroughTheirLastDay) {
     const uint32_t item = tables.Add(Catalogo::TabelaPrecoItem, {.vPrecoVenda = 9.9_cy});
     for (const uint32_t lastDay : {20260309u, 20260310u, 0u}) {
         tables.Add(Catalogo::CondicaoPagto, {.ulDataValidade = lastDay});
-        tables.Add(Catalogo::TabelaPreco, {.ulPonteiroItens = item, .ulDataValidadeLimite = lastDay, .ulQuantidadeItens = 1,
-                                           .szCodigoTabelaPreco = "T", .cTipoProdutoServico = uint8_t(lastDay ? 'P' : 'S')});
+        tables.Add(Catalogo::TabelaPreco, {.ulPonteiroItens = item,
+                                           .ulDataValidadeLimite = lastDay,
+                                           .ulQuantidadeItens = 1,
+                                           .szCodigoTabelaPreco = "T",
+                                           .cTipoProdutoServico = uint8_t(lastDay ? 'P' : 'S')});
     }
     tables.Add(Catalogo::TabelaPreco, {.ucExcluido = 1});
     EXPECT_THAT(Conditions({}), ElementsAre(1, 2, 3));
@@ -274,7 +282,8 @@ TEST_P(Registers, PrintersAreThoseOfTheUsersBranchesAndASerialPrefersTheLiveOne)
     ASSERT_EQ(printers.GetSize(), 2);
     EXPECT_EQ(printers[0].GetAliquota(1).GetCodigoAliquota(), "02");
     EXPECT_EQ(printers[1].GetPonteiroTalvoECF(), 101u);
-    EXPECT_EQ(data.LePonteirosEmissorECF(Positions{3, 9}, &printers, LeituraCadastro::Filhos), Falha(Msg::FimDeArquivo));
+    EXPECT_EQ(data.LePonteirosEmissorECF(Positions{3, 9}, &printers, LeituraCadastro::Filhos),
+              Falha(Msg::FimDeArquivo));
     EXPECT_TRUE(printers.IsEmpty());
 
     tables.Put(Catalogo::Usuario, 1, {.ulPonteiroTalvoUsuario = 1, .ulPonteiroFiliais = 1, .usQuantidadeFiliais = 9});
@@ -295,7 +304,8 @@ TEST_P(Registers, APrinterUpdatesOnlyItsOwnRecord) {
 
     const REG_CF_EMISSOR_ECF stored = tables.Get(Catalogo::EmissoraECF, position);
     EXPECT_TRUE(TemSeloValido(stored));
-    EXPECT_EQ(std::tuple(stored.ulDataSB, stored.ulHoraSB, stored.usNroCaixa, stored.ucMFAdicional), std::tuple(20200102u, 30405u, 7, 'B'));
+    EXPECT_EQ(std::tuple(stored.ulDataSB, stored.ulHoraSB, stored.usNroCaixa, stored.ucMFAdicional),
+              std::tuple(20200102u, 30405u, 7, 'B'));
     EXPECT_EQ(LeCampo(stored.szMarca) + stored.szVersaoSB + stored.szTipo, "Marca01.02ECF-IF");
     EXPECT_EQ(LeCampo(stored.szCodigo) + stored.szNumeroSerial, "CX1SN1");
     EXPECT_EQ(stored.ulPonteiroAliquotas, expected.ulPonteiroAliquotas);
@@ -347,7 +357,8 @@ TEST_F(ServerRegisters, BrandsAndModelsAreChosenByMaskAndWholeCode) {
                                           {0, 0, 3, kModel},
                                           {0, 0, 4, kBrand, 1}});
     const auto found = [&](uint8_t mask) {
-        return Found(data, &CCFAcesso::BuscaMarcaModelo, &CCFDadosMarcaModelo::GetPonteiroMarcaModelo, _REG_CF_FILTRO_MARCA_MODELOPS{.ucTipoMarcaModelo = mask});
+        return Found(data, &CCFAcesso::BuscaMarcaModelo, &CCFDadosMarcaModelo::GetPonteiroMarcaModelo,
+                     _REG_CF_FILTRO_MARCA_MODELOPS{.ucTipoMarcaModelo = mask});
     };
     EXPECT_THAT(found(kBrand | kModel), ElementsAre(1, 2, 3));
     EXPECT_THAT(found(0), IsEmpty());
@@ -372,7 +383,9 @@ TEST_F(ReplicaRegisters, RefusesWhatOnlyTheServerHas) {
     CCFDadosMarcaModelo model;
     CCFArray<CCFDadosMarcaModelo> models;
     uint32_t number = 0;
-    const auto refusal = [&](HRESULT result) { return result == S_OK && data.FoiRecusada() ? data.GetUltimoErro()->GetCodigoErro() : 0; };
+    const auto refusal = [&](HRESULT result) {
+        return result == S_OK && data.FoiRecusada() ? data.GetUltimoErro()->GetCodigoErro() : 0;
+    };
     EXPECT_EQ(refusal(data.GetListaEmpresas(&companies)), 304u);
     EXPECT_EQ(refusal(data.FazLogin({}, &user)), 305u);
     EXPECT_EQ(refusal(data.EncerraSessao()), 559u);
@@ -401,7 +414,9 @@ TEST_F(ReplicaRegisters, OpensTheCompanyWithoutTheErp) {
     tables.AddUser("ana", {}, {.szNome = "Ana Lima", .cUsuarioSupervisor = 1});
     ASSERT_EQ(data.GetRazaoSocial(&request, &answer), S_OK);
     EXPECT_EQ(answer.GetRazaoSocial() + answer.GetNomeUsuario(), "Armazém Ltdaana");
-    EXPECT_EQ(std::tuple(answer.GetVersaoAtual(), answer.GetSupervisor(), answer.GetTestarEnter(), answer.GetNumeroSessao()), std::tuple(9, 1, 1, 77));
+    EXPECT_EQ(
+        std::tuple(answer.GetVersaoAtual(), answer.GetSupervisor(), answer.GetTestarEnter(), answer.GetNumeroSessao()),
+        std::tuple(9, 1, 1, 77));
 }
 
 TEST_F(ReplicaRegisters, CachedReadsLastUntilTheModeChangesOrTheTillIsIdle) {
@@ -422,8 +437,15 @@ TEST_F(ReplicaRegisters, CachedReadsLastUntilTheModeChangesOrTheTillIsIdle) {
 }
 
 TEST_F(ReplicaRegisters, TheBuyerIsTheRegisteredCustomerElseTheOneTypedAtTheTill) {
-    tables.AddRun(Catalogo::Cliente, {{.ulNumero = 12, .szCnpjCpf = "529.982.247-25", .szNome = "Maria", .szEndereco = "Rua A",
-                                       .szBairro = "Centro", .szComplemento = "Fundos", .szNomeCidade = "Recife", .szSiglaEstado = "PE", .cBrasil = 1},
+    tables.AddRun(Catalogo::Cliente, {{.ulNumero = 12,
+                                       .szCnpjCpf = "529.982.247-25",
+                                       .szNome = "Maria",
+                                       .szEndereco = "Rua A",
+                                       .szBairro = "Centro",
+                                       .szComplemento = "Fundos",
+                                       .szNomeCidade = "Recife",
+                                       .szSiglaEstado = "PE",
+                                       .cBrasil = 1},
                                       {.szCnpjCpf = "11.222.333/0001-81"}});
     CCFDadosCupom coupon;
     CCFDadosCupomDadosCliente buyer;
@@ -432,8 +454,10 @@ TEST_F(ReplicaRegisters, TheBuyerIsTheRegisteredCustomerElseTheOneTypedAtTheTill
     const auto read = [&](uint32_t customer) {
         coupon.SetPonteiroCliente(customer);
         EXPECT_EQ(data.GetDadosClienteFromCupomFiscal(coupon, &buyer), customer > 2 ? Falha(Msg::FimDeArquivo) : S_OK);
-        return Formata("%s|%s|%s|%d|%s|%s|%s|%s|%d|%d", buyer.GetCpfCnpj(), buyer.GetNomeCliente(), buyer.GetEnderecoCliente(), buyer.GetNumero(),
-                       buyer.GetComplementoCliente(), buyer.GetBairroCliente(), buyer.GetMunicipioCliente(), buyer.GetUF(), int{buyer.GetTipoPessoa()}, int{buyer.GetExterior()});
+        return Formata("%s|%s|%s|%d|%s|%s|%s|%s|%d|%d", buyer.GetCpfCnpj(), buyer.GetNomeCliente(),
+                       buyer.GetEnderecoCliente(), buyer.GetNumero(), buyer.GetComplementoCliente(),
+                       buyer.GetBairroCliente(), buyer.GetMunicipioCliente(), buyer.GetUF(), int{buyer.GetTipoPessoa()},
+                       int{buyer.GetExterior()});
     };
     EXPECT_EQ(read(1), Formata("529.982.247-25|Maria|Rua A|12|Fundos|Centro|Recife|PE|%d|0", int{'F'}));
     EXPECT_EQ(read(2), Formata("11.222.333/0001-81|||0|||||%d|1", int{'J'}));

@@ -130,10 +130,12 @@ TEST_F(Price, TheIpiIsThatOfTheBranchAndLosesItsDecimalsStepByStep) {
 }
 
 TEST_F(Price, TheSuggestedDiscountIsCutAndCappedByTheTable) {
-    const uint32_t key = AddProduct({.vDescontoSugerido = 10_cy}, {{.vAliquotaValorIPI = 2_cy, .cTipoIPI = TipoIPI::Valor}});
+    const uint32_t key =
+        AddProduct({.vDescontoSugerido = 10_cy}, {{.vAliquotaValorIPI = 2_cy, .cTipoIPI = TipoIPI::Valor}});
     EXPECT_EQ(PriceOf(key, AddTable({{17.99_cy, 0, key}})).GetDescontoSugerido(), 1.99_cy);
     EXPECT_EQ(PriceOf(key, AddTable({{17.99_cy, 1.5_cy, key}})).GetDescontoSugerido(), 1.5_cy);
-    EXPECT_EQ(PriceOf(key, AddTable({{0.9_cy, 5_cy, key}})).GetDescontoSugerido(), 0.29_cy) << "not 0.28 from 0.28999...";
+    EXPECT_EQ(PriceOf(key, AddTable({{0.9_cy, 5_cy, key}})).GetDescontoSugerido(), 0.29_cy)
+        << "not 0.28 from 0.28999...";
 
     CCFDadosTabelaPrecoValor unpriced;
     unpriced.SetDescontoMaximo(3_cy);
@@ -144,7 +146,8 @@ TEST_F(HostPrice, AKitWithoutAPriceCostsItsComponentsInTheBranch) {
     const uint32_t cheap = AddProduct();
     const uint32_t taxed = AddProduct({}, {{.vAliquotaValorIPI = 1_cy, .cTipoIPI = TipoIPI::Valor}});
     const uint32_t unpriced = AddProduct();
-    const uint32_t pair = AddProduct({}, {}, {Of(cheap, 2_cy), Of(taxed, 1_cy, 2), Of(taxed, 3_cy, 0), Of(unpriced, 1_cy)});
+    const uint32_t pair =
+        AddProduct({}, {}, {Of(cheap, 2_cy), Of(taxed, 1_cy, 2), Of(taxed, 3_cy, 0), Of(unpriced, 1_cy)});
     const uint32_t box = AddProduct({}, {{.vAliquotaValorIPI = 10_cy, .cTipoIPI = TipoIPI::Percentual}},
                                     {Of(pair, 1_cy), Of(taxed, 0.333_cy), Of(pair, 1_cy)});
     const uint32_t table = AddTable({{1.999_cy, 1_cy, cheap}, {10_cy, 0, taxed}});
@@ -156,7 +159,8 @@ TEST_F(HostPrice, AKitWithoutAPriceCostsItsComponentsInTheBranch) {
     const uint32_t offer = AddTable({{1.999_cy, 0, cheap}, {3_cy, 0, pair}});
 
     // The cached read tells branches and tables apart.
-    for (const auto& [branch, from, expected] : {std::tuple{1u, table, 3.98_cy}, {2u, table, 11_cy}, {2u, offer, 3_cy}}) {
+    for (const auto& [branch, from, expected] :
+         {std::tuple{1u, table, 3.98_cy}, {2u, table, 11_cy}, {2u, offer, 3_cy}}) {
         CCFDadosTabelaPrecoValor price;
         ASSERT_EQ(data.LeBufferPrecoUnitario(pair, &price, branch, from), S_OK);
         EXPECT_EQ(price.GetVlrUnitario(), expected);
