@@ -9,7 +9,7 @@
 // in a table file, except that a user's position is its key.
 namespace sim::erp::demo {
 
-inline constexpr std::string_view kCompany = "DEMO";
+inline constexpr std::string_view kCompany = "LOJA";
 inline constexpr std::string_view kCompanyName = "MERCADO EXEMPLO LTDA";
 
 struct Entry {

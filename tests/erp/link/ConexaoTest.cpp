@@ -101,9 +101,14 @@ TEST_F(Conexao, AFailureWithoutAReasonIsStillAFailure) {
     erp::Inject({.call = "GetListaFiliais", .complaint = {}});
     ExpectBranchesFail(link, E_UNEXPECTED, 0);
 
-    who.SetEmpresa("../companies/DEMO");
+    who.SetEmpresa("../companies/LOJA");
     EXPECT_FALSE(link.Inicializa(who, &error));
     EXPECT_EQ(error.GetHr(), E_UNEXPECTED);
+}
+
+TEST_F(Conexao, AFaultCanKillTheCaller) {
+    erp::Inject({.call = "EncerraSessao", .kill = true});
+    EXPECT_EXIT(link.EncerraSessao(&error), testing::ExitedWithCode(erp::kKilledExitCode), "");
 }
 
 TEST_F(Conexao, ACertificateIsReadFromItsFileOrIsNoData) {

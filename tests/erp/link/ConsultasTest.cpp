@@ -68,7 +68,7 @@ TEST_F(Consultas, OnlyTheRightPasswordLogsIn) {
 
 TEST_F(Consultas, OpeningTheCompanyNamesItAndTheUser) {
     _REG_CF_INICIALIZACAO_OUTPS answer;
-    ASSERT_EQ(asker.RazaoSocial({"DEMO", "CF", demo::kSupervisor.key, 7, 24}, &answer), S_OK);
+    ASSERT_EQ(asker.RazaoSocial({"LOJA", "CF", demo::kSupervisor.key, 7, 24}, &answer), S_OK);
     EXPECT_EQ(answer.szRazaoSocial, demo::kCompanyName);
     EXPECT_EQ(answer.szNomeUsuario, demo::kSupervisor.login);
     EXPECT_EQ(answer.lNumeroSessao, 7);
