@@ -111,7 +111,7 @@ std::string GetPathArquivosEletronicos(std::string_view subpasta) {
 }
 
 std::string GetPathTemporario() {
-    return platform::TemporaryFolder() + '/';
+    return PathDentroDe(platform::TemporaryFolder(), "/");
 }
 
 std::string GetArquivoTemporario(std::string_view prefixo) {

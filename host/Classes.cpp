@@ -1,6 +1,7 @@
 #include "host/Classes.h"
 
 #include "data/records/RegistrosComuns.h"
+#include "data/services/mestre/IZQCF_Mestre.h"
 #include "data/services/talvo/IZQCF_ConexaoTalvo.h"
 
 namespace {
@@ -25,6 +26,7 @@ struct InterfaceDe<CZQCF_Log> {
 std::vector<ClasseServida> ClassesServidas() {
     return {
         Serve<CServidorConexaoTalvo>(),
+        Serve<CServidorMestre>(),
         Serve<CZQCF_Log>(),
     };
 }

@@ -141,7 +141,10 @@ bool CreateFileWithContent(std::string_view path, std::string_view content) {
 }
 
 std::string CreateTemporaryFile(std::string_view prefix) {
-    return CreateUniqueFile(TemporaryFolder().append("/").append(prefix), Permissions::OwnerOnly).Path();
+    std::string folder = TemporaryFolder();
+    if (folder.empty())
+        throw FileError(SystemError::PathNotFound, "ZQECF_ROOT", "a variável não está definida");
+    return CreateUniqueFile(folder.append("/").append(prefix), Permissions::OwnerOnly).Path();
 }
 
 void RenameFile(std::string_view from, std::string_view to, IfExists ifExists) {

@@ -75,8 +75,10 @@ std::string UserSettingsFolder() {
 }
 
 std::string TemporaryFolder() {
-    const std::string folder = FolderFromVariable("TMPDIR");
-    return folder.empty() ? "/tmp" : folder;
+    const std::string folder = PathInRoot("Temp");
+    if (std::error_code reportedOnUse; !folder.empty())
+        std::filesystem::create_directory(NativePath(folder), reportedOnUse);
+    return folder;
 }
 
 std::string ModuleFileName(std::string_view name) {

@@ -23,7 +23,8 @@ std::string PathInRoot(std::string_view name);
 // Where the user's own settings go, below $XDG_CONFIG_HOME or ~/.config. Not created; empty for a user without a home.
 std::string UserSettingsFolder();
 
-// $TMPDIR, or /tmp.
+// The installation's own, created when missing; empty when there is no root. Not the machine's shared one, because the
+// host's clients may read and write in it.
 std::string TemporaryFolder();
 
 // The file that stands for a program or library here: "X.exe" is "X" and "X.dll" is "X.so", in any case of the

@@ -10,7 +10,7 @@ struct _REG_CF_CTRL_EMISSOR_ECFPS {
     CURRENCY vGrandeTotal;
     CURRENCY vVendaBrutaAtual;
     CURRENCY vVendaBrutaUltimaRedZ;
-    uint32_t ulPosicao;  // in its monthly file; 0 in a new entry
+    uint32_t ulPosicao;  // in the file of its day; 0 in a new entry
     uint32_t ulPonteiroECF;
     uint32_t ulNumeroCOO;
     uint32_t ulNumeroCCF;
@@ -19,7 +19,7 @@ struct _REG_CF_CTRL_EMISSOR_ECFPS {
     uint32_t ulNumeroCRO;
     uint32_t ulNumeroGRG;
     uint32_t ulNumeroCRZ;
-    uint32_t ulDataMovimentacao;  // the business day, which chooses the monthly file
+    uint32_t ulDataMovimentacao;  // the business day, which chooses the file
     uint32_t ulDataRegistro;
     uint32_t ulHoraRegistro;
     uint16_t usTipoOperacao;  // TipoOperacao
@@ -30,7 +30,7 @@ struct _REG_CF_CTRL_EMISSOR_ECFPS {
 };
 static_assert(sizeof(_REG_CF_CTRL_EMISSOR_ECFPS) == 128);
 
-// Zero or empty does not restrict. The dates only choose monthly files: every entry of a chosen month is looked at.
+// Zero or empty does not restrict. The dates are movement days.
 struct _REG_CF_FILTRO_LOG_COOPS {
     uint32_t ulDataInicio;  // 0: from January 2012
     uint32_t ulDataFinal;   // 0: no upper limit
@@ -38,7 +38,7 @@ struct _REG_CF_FILTRO_LOG_COOPS {
     uint32_t ulCOOFinal;
     uint16_t usTipoOperacao;     // TipoOperacao
     char szNumeroSerial[30];     // equal, ignoring case
-    uint8_t ucUsaDataUltimoLog;  // in place of the dates, the month of the printer's last entry
+    uint8_t ucUsaDataUltimoLog;  // in place of the dates, the day of the printer's last entry
     uint8_t cApenasBaseLocal;    // only what the central base still lacks
     uint8_t cOrdemGravacao;      // oldest first; otherwise newest first
     char cFiller[21];

@@ -28,7 +28,7 @@ struct _REG_CF_TROCA_OPERADORPS {
 };
 static_assert(sizeof(_REG_CF_TROCA_OPERADORPS) == 136);
 
-// Zero does not restrict. The dates only choose monthly files: every change of a chosen month is looked at.
+// Zero does not restrict.
 struct _REG_CF_FILTRO_TROCA_OPERADORPS {
     uint32_t ulPonteiroFilial;
     uint32_t ulPonteiroECF;

@@ -1,0 +1,101 @@
+#include "data/services/mestre/ServidorMestre.h"
+
+#include "base/Paths.h"
+#include "data/files/ArquivoVersao.h"
+#include "data/files/CFControleArqReplicacao.h"
+#include "data/files/Tabelas.h"
+#include "data/services/mestre/MsgMestre.h"
+#include "platform/FileSystem.h"
+#include "rules/CFImpressoras.h"
+
+HRESULT CServidorMestre::OnInicializa() {
+    CF_RETORNA_SE_FALHA(CServidor::OnInicializa());
+    if (GetBaseLocal())
+        return S_OK;
+    CCFArqBufferMestre tabela(*this, GetBaseLocal());
+    if (!tabela.ExisteArquivo())
+        return Falha(Msg::ArquivoMestreAusente);
+    return InicializarArquivoAtalhos(tabela);
+}
+
+HRESULT CServidorMestre::LeVersao(const _REG_CF_INICIALIZAPS& inicializa, _REG_CF_INF_VERSAOPS* informacao) {
+    CCFArqBufferMestre tabela;
+    tabela.SetLocal(GetBaseLocal());
+    CF_RETORNA_SE_FALHA(tabela.Inicializa(VeCampo(inicializa.szEmpresa), inicializa.lUsuario, inicializa.lNumeroSessao));
+    if (!GetBaseLocal() && !tabela.ExisteArquivo(tabela.versao))
+        CF_RETORNA_SE_FALHA(InicializarArquivoVersao(tabela));
+    return ConsultaVersao(inicializa, informacao);
+}
+
+HRESULT CServidorMestre::InicializarArquivoVersao(CCFArqBufferMestre& tabela) const {
+    CF_RETORNA_SE_FALHA(tabela.Marcar(CF_MARCA_MESTRE, "CServidorMestre::InicializarArquivoVersao"));
+    CF_RETORNA_SE_FALHA(CriaArquivoVersao(tabela));
+    return tabela.Conclui();
+}
+
+HRESULT CServidorMestre::LeVersaoSistema(_REG_CF_VERSAOPS* versao) {
+    CCFArqBufferMestre tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(AbreParaLer(tabela));
+    REG_CF_VERSAO reg;
+    CF_RETORNA_SE_FALHA(tabela.versao.LeRegistroZero(reg));
+
+    // The two records begin with the same fields, at the same offsets.
+    constexpr size_t kBytes = offsetof(REG_CF_VERSAO, cFiller);
+    static_assert(kBytes == offsetof(_REG_CF_VERSAOPS, cFiller));
+    std::memcpy(versao, &reg, kBytes);
+    return S_OK;
+}
+
+HRESULT CServidorMestre::GetMestre(std::string_view empresa, _REG_CF_MESTRE_GENERICOPS*) {
+    CCFArqBufferMestre tabela;
+    tabela.SetLocal(GetBaseLocal());
+    CF_RETORNA_SE_FALHA(tabela.Inicializa(empresa, GetUsuario(), GetNumeroSessao()));
+    return tabela.AbreArquivo(tabela.mestre, ModoArquivo::Leitura, Criacao::Nunca);
+}
+
+HRESULT CServidorMestre::BuscaListaArquivos(std::string_view numeroSerial, uint32_t cadastros,
+                                            _REG_CF_LISTA_TRANSF_REP_ARQPS* lista) {
+    CF_RETORNA_SE_FALHA(VerificaInicializado());
+    CCFControleArqReplicacao replicacao;
+    CF_RETORNA_SE_FALHA(replicacao.Inicializa(GetDadosInicializa()));
+    std::vector<std::string> candidatos;
+    CF_RETORNA_SE_FALHA(replicacao.GetArrayArquivos(cadastros, candidatos));
+    for (std::string& arquivo : candidatos)
+        arquivo = AlteraExtensao(arquivo, CCFControleArqReplicacao::GetExtencaoCompressao());
+
+    using namespace Catalogo;
+    CCFArquivos arquivos;
+    CF_RETORNA_SE_FALHA(arquivos.Inicializa(GetDadosInicializa()));
+    for (const auto& arquivo : std::initializer_list<DescricaoArquivo>{Mestre, Atalho, MestreFilial, LimiteDesconto,
+                                                                       Versao, UsuarioPermissao})
+        candidatos.push_back(arquivos.GetArq(arquivo, GetBaseLocal()));
+
+    _REG_CF_CTRL_EMISSOR_ECFPS ultima{};
+    CF_RETORNA_SE_FALHA(LeControleECF(numeroSerial, &ultima));
+    if (const uint32_t dia = ultima.ulDataMovimentacao; dia != 0) {
+        candidatos.push_back(arquivos.GetArqControleECF(GetBaseLocal()));
+        candidatos.push_back(CCFArquivos::MontaArquivoDMA(arquivos.GetArqControleCOO(GetBaseLocal()), dia));
+        for (const std::string& raiz : arquivos.GetListaArqCupom(GetBaseLocal()))
+            candidatos.push_back(CCFArquivos::MontaArquivoDMA(raiz, dia));
+    }
+
+    std::erase_if(candidatos, std::not_fn(platform::FileExists));
+    auto* nome = AlocaLista(*lista, &_REG_CF_LISTA_TRANSF_REP_ARQPS::pLista, candidatos.size()).data();
+    for (const std::string& arquivo : candidatos)
+        GravaCampo(nome++->szNomeArquivo, ExtraiNomeArquivo(arquivo));
+    return S_OK;
+}
+
+HRESULT CServidorMestre::BuscaImpressoras(_REG_CF_LISTA_IMPRESSORAPS* lista) {
+    CCFArray<CCFDadosImpressora> impressoras;
+    CCFImpressoras::GetImpressoras(&impressoras);
+    auto* destino = AlocaLista(*lista, &_REG_CF_LISTA_IMPRESSORAPS::pLista, impressoras.size()).data();
+    for (const CCFDadosImpressora& impressora : impressoras)
+        impressora.CopiarPara(destino++);
+    return S_OK;
+}
+
+HRESULT CServidorMestre::FuncaoGenerica(uint32_t, const _REG_CF_FUNCAO_GENERICAPS&, _REG_CF_FUNCAO_GENERICAPS*) {
+    CF_RETORNA_SE_FALHA(VerificaInicializado());
+    return E_NOTIMPL;
+}

@@ -1,0 +1,190 @@
+#include "data/access/CFBufferDados.h"
+#include "data/files/Tabelas.h"
+#include "data/files/records/RegPsMestre.h"
+#include "data/records/empresa/CFDadosFilial.h"
+#include "data/services/mestre/Carimbos.h"
+#include "data/services/mestre/ListasGravadas.h"
+#include "data/services/mestre/PerfilPAF.h"
+#include "data/services/mestre/ServidorMestre.h"
+
+namespace {
+
+using Reg = REG_CF_MESTRE;
+
+constexpr Carimbo<Reg> kImportacoes[] = {
+    {FlagCadastro::Filiais, &Reg::ulDataAtualizacaoFiliais, &Reg::ulHoraAtualizacaoFiliais},
+    {FlagCadastro::Usuarios, &Reg::ulDataAtualizacaoUsuario, &Reg::ulHoraAtualizacaoUsuario},
+    {FlagCadastro::Clientes, &Reg::ulDataAtualizacaoClientes, &Reg::ulHoraAtualizacaoClientes},
+    {FlagCadastro::Vendedores, &Reg::ulDataAtualizacaoVendedores, &Reg::ulHoraAtualizacaoVendedores},
+    {FlagCadastro::FormasPagamento, &Reg::ulDataAtualizacaoFormasPagamento, &Reg::ulHoraAtualizacaoFormasPagamento},
+    {FlagCadastro::CondicoesPagamento, &Reg::ulDataAtualizacaoCondicoesPagamento, &Reg::ulHoraAtualizacaoCondicoesPagamento},
+    {FlagCadastro::Mensagens, &Reg::ulDataAtualizacaoMensagens, &Reg::ulHoraAtualizacaoMensagens},
+    {FlagCadastro::TabelasPreco, &Reg::ulDataAtualizacaoTabPrecos, &Reg::ulHoraAtualizacaoTabPrecos},
+    {FlagCadastro::UnidadesMedida, &Reg::ulDataAtualizacaoUnidadesMedida, &Reg::ulHoraAtualizacaoUnidadesMedida},
+    {FlagCadastro::ProdutosServicos, &Reg::ulDataAtualizacaoProdutosServicos, &Reg::ulHoraAtualizacaoProdutosServicos},
+    {FlagCadastro::EstoqueProdutos, &Reg::ulDataAtualizacaoEstoqueProdutos, &Reg::ulHoraAtualizacaoEstoqueProdutos},
+    {FlagCadastro::EmissoresECF, &Reg::ulDataAtualizacaoEmissoresECF, &Reg::ulHoraAtualizacaoEmissoresECF},
+    {FlagCadastro::Equipamentos, &Reg::ulDataAtualizacaoEquipamentos, &Reg::ulHoraAtualizacaoEquipamentos},
+};
+
+template <class Gravado, class Ps>
+HRESULT LeUnico(CCFArqRegistros<Gravado>& arquivo, Ps* ps) {
+    Gravado reg;
+    CF_RETORNA_SE_FALHA(arquivo.LeRegistroZero(reg));
+    RegToPs(reg, ps);
+    return S_OK;
+}
+
+// Over what is stored, so that the reserved bytes keep their values.
+template <class Gravado, class Ps>
+HRESULT GravaUnico(CCFArqRegistros<Gravado>& arquivo, const Ps& ps) {
+    Gravado reg;
+    CF_RETORNA_SE_FALHA(arquivo.LeRegistroZero(reg));
+    PsToReg(ps, &reg);
+    return arquivo.GravaRegistroZero(reg);
+}
+
+HRESULT ProcuraFilial(CCFArqBufferMestre& tabela, uint32_t filial, uint32_t& posicao, REG_CF_MESTRE_FILIAL& reg) {
+    return tabela.filiais.Procura([&](const auto& lido) { return lido.ulPonteiroFilial == filial; }, posicao, reg);
+}
+
+HRESULT GravaLimiteDesconto(CCFArqBufferMestre& tabela, const _REG_CF_MESTRE_FILIALPS& ps, REG_CF_MESTRE_FILIAL& reg) {
+    uint32_t primeiro = 0;
+    CF_RETORNA_SE_FALHA(GravaFilhos(tabela.limitesDesconto, ps, &_REG_CF_MESTRE_FILIALPS::pListaLimiteDesconto, primeiro,
+                                    reg.usQtdLimiteDesconto));
+    reg.ulPosicaoLimiteDesconto = primeiro;
+    return S_OK;
+}
+
+}  // namespace
+
+HRESULT CServidorMestre::LeMestre(_REG_CF_MESTREPS* mestre) {
+    CCFArqBufferMestre tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(AbreParaLer(tabela));
+    return LeUnico(tabela.mestre, mestre);
+}
+
+HRESULT CServidorMestre::GravaMestre(const _REG_CF_MESTREPS& mestre) {
+    CCFArqBufferMestre tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(AbreParaGravar(tabela, CF_MARCA_MESTRE, "CServidorMestre::GravaMestre"));
+    CF_RETORNA_SE_FALHA(GravaUnico(tabela.mestre, mestre));
+    return tabela.Conclui();
+}
+
+HRESULT CServidorMestre::GravaDataAtualizacoes(uint32_t cadastros) {
+    CCFArqBufferMestre tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(AbreParaGravar(tabela, CF_MARCA_MESTRE, "CServidorMestre::GravaDataAtualizacoes"));
+    REG_CF_MESTRE reg;
+    CF_RETORNA_SE_FALHA(tabela.mestre.LeRegistroZero(reg));
+    const CCFDataEx agora = CCFDataEx::Agora();
+    Carimba(reg, kImportacoes, cadastros, agora);
+    // Not in the table, because this pair is unaligned and nothing may point at it.
+    if (cadastros & FlagCadastro::AtualizacaoAutomatica) {
+        reg.ulDataUltimaAtualizacaoAutomaticaTalvo = agora.GetData();
+        reg.ulHoraUltimaAtualizacaoAutomaticaTalvo = agora.GetHora();
+    }
+    CF_RETORNA_SE_FALHA(tabela.mestre.GravaRegistroZero(reg));
+    return tabela.Conclui();
+}
+
+HRESULT CServidorMestre::LeMestreAuxiliar(_REG_CF_MESTRE_AUXILIARPS* auxiliar) {
+    CCFArqBufferMestre tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(AbreParaLer(tabela));
+    return LeUnico(tabela.auxiliar, auxiliar);
+}
+
+HRESULT CServidorMestre::GravaMestreAuxiliar(const _REG_CF_MESTRE_AUXILIARPS& auxiliar) {
+    CCFArqBufferMestre tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(AbreParaGravar(tabela, CF_MARCA_MESTRE, "CServidorMestre::GravaMestreAuxiliar"));
+    CF_RETORNA_SE_FALHA(GravaUnico(tabela.auxiliar, auxiliar));
+    return tabela.Conclui();
+}
+
+HRESULT CServidorMestre::LeMestreFilial(uint32_t filial, _REG_CF_MESTRE_FILIALPS* mestre, uint16_t tipoLeitura) {
+    if (filial == 0)
+        return S_OK;
+    CCFArqBufferMestre tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(AbreParaLer(tabela));
+    uint32_t posicao = 0;
+    REG_CF_MESTRE_FILIAL reg;
+    CF_RETORNA_SE_FALHA(ProcuraFilial(tabela, filial, posicao, reg));
+    if (VeCampo(reg.szUFFilial).empty()) {
+        CF_RETORNA_SE_FALHA(InicializaConfiguracaoPAF(tabela, filial, reg));
+        CF_RETORNA_SE_FALHA(AbreParaLer(tabela));
+    }
+    RegToPs(reg, mestre);
+    if (!(tipoLeitura & LeituraMestreFilial::LimitesDesconto))
+        return S_OK;
+    return LeFilhos(tabela.limitesDesconto, reg.ulPosicaoLimiteDesconto, reg.usQtdLimiteDesconto, *mestre,
+                    &_REG_CF_MESTRE_FILIALPS::pListaLimiteDesconto);
+}
+
+// Looks again under the lock: whoever held it may have created the record, or saved settings in it.
+HRESULT CServidorMestre::InicializaConfiguracaoPAF(CCFArqBufferMestre& tabela, uint32_t filial,
+                                                   REG_CF_MESTRE_FILIAL& reg) {
+    CF_RETORNA_SE_FALHA(AbreParaGravar(tabela, CF_MARCA_MESTRE, "CServidorMestre::InicializaConfiguracaoPAF"));
+    uint32_t posicao = 0;
+    CF_RETORNA_SE_FALHA(ProcuraFilial(tabela, filial, posicao, reg));
+    if (posicao == 0) {
+        reg.ulPonteiroFilial = filial;
+        CF_RETORNA_SE_FALHA(tabela.filiais.Grava(posicao, reg));
+    }
+    if (VeCampo(reg.szUFFilial).empty()) {
+        CCFDadosFilial cadastro;
+        CF_RETORNA_SE_FALHA(GetConexoes()->LeFilial(filial, &cadastro));
+        InicializaPerfilPAF(cadastro.GetEstado(), reg);
+        CF_RETORNA_SE_FALHA(tabela.filiais.Regrava(posicao, reg));
+    }
+    return tabela.Conclui();
+}
+
+HRESULT CServidorMestre::GravaMestreFilial(uint32_t filial, const _REG_CF_MESTRE_FILIALPS& mestre) {
+    CCFArqBufferMestre tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(AbreParaGravar(tabela, CF_MARCA_MESTRE, "CServidorMestre::GravaMestreFilial"));
+    uint32_t posicao = 0;
+    REG_CF_MESTRE_FILIAL reg;
+    CF_RETORNA_SE_FALHA(ProcuraFilial(tabela, filial, posicao, reg));
+    CF_RETORNA_SE_FALHA(GravaLimiteDesconto(tabela, mestre, reg));
+    PsToReg(mestre, &reg);
+    CF_RETORNA_SE_FALHA(tabela.filiais.Grava(posicao, reg));
+    return tabela.Conclui();
+}
+
+HRESULT CServidorMestre::LeCredenciamentoPAF(uint32_t filial, _REG_CF_CODIGO_PAFPS* credenciamento) {
+    CF_RETORNA_SE_FALHA(VerificaInicializado());
+    CCFDono<_REG_CF_MESTRE_FILIALPS> mestre;
+    CF_RETORNA_SE_FALHA(LeMestreFilial(filial, &mestre, LeituraMestreFilial::Basica));
+
+    CCFArquivos arquivos;
+    CF_RETORNA_SE_FALHA(arquivos.Inicializa(GetDadosInicializa()));
+    CCFArqRegistros<REG_CF_CREDENCIAMENTO_PAF> arquivo;
+    CF_RETORNA_SE_FALHA(arquivo.Abrir(arquivos.GetArqCredenciamentoPAF(), ModoArquivo::Leitura, Criacao::Nunca));
+    uint32_t posicao = 0;
+    REG_CF_CREDENCIAMENTO_PAF reg;
+    const auto doEstado = [&](const auto& lido) { return VeCampo(lido.szUF) == VeCampo(mestre.szUFFilial); };
+    CF_RETORNA_SE_FALHA(arquivo.Procura(doEstado, posicao, reg));
+    RegToPs(reg, credenciamento);
+    return S_OK;
+}
+
+HRESULT CServidorMestre::LeParametrosIntegracaoZafirela(_REG_CF_PARAMETROS_INTEGRACAO_ZAFIRELAPS* parametros) {
+    CCFArqBufferZafirela tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(AbreParaLer(tabela));
+    // The file may end where its writers stop, short of a whole record.
+    CCFArqEx inicio;
+    CF_RETORNA_SE_FALHA(
+        inicio.Abrir(tabela.parametros.GetNome(), ModoArquivo::Leitura, kBytesGravadosZafirela, Criacao::Nunca));
+    REG_CF_PARAMETROS_INTEGRACAO_ZAFIRELA reg{};
+    CF_RETORNA_SE_FALHA(inicio.Le(0, &reg));
+    RegToPs(reg, parametros);
+    return S_OK;
+}
+
+HRESULT CServidorMestre::GravaParametrosIntegracaoZafirela(const _REG_CF_PARAMETROS_INTEGRACAO_ZAFIRELAPS& parametros) {
+    CCFArqBufferZafirela tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(AbreParaGravar(tabela, CF_MARCA_MESTRE, "CServidorMestre::GravaParametrosIntegracaoZafirela"));
+    REG_CF_PARAMETROS_INTEGRACAO_ZAFIRELA reg;
+    PsToReg(parametros, &reg);
+    CF_RETORNA_SE_FALHA(tabela.parametros.CCFArqEx::GravaRegistroZero(&reg, kBytesGravadosZafirela));
+    return tabela.Conclui();
+}

@@ -1,0 +1,190 @@
+#include "base/Codigos.h"
+#include "base/Texto.h"
+#include "data/access/CFBufferDados.h"
+#include "data/files/Tabelas.h"
+#include "data/files/records/RegPsOperacao.h"
+#include "data/records/cadastro/CFDadosEmissorECF.h"
+#include "data/records/cadastro/LeituraCadastro.h"
+#include "data/services/mestre/ServidorMestre.h"
+
+namespace {
+
+// As far as the field can hold it.
+template <size_t N>
+bool MesmoSerial(const char (&gravado)[N], std::string_view numeroSerial) {
+    return IgualSemCaixa(VeCampo(gravado).substr(0, N - 1), numeroSerial.substr(0, N - 1));
+}
+
+HRESULT ProcuraControle(CCFArqBufferMestre& tabela, std::string_view numeroSerial, uint32_t& posicao,
+                        REG_CF_CTRL_EMISSOR_ECF& controle) {
+    const auto doSerial = [&](const auto& lido) { return MesmoSerial(lido.szNumeroSerial, numeroSerial); };
+    return tabela.controlesECF.Procura(doSerial, posicao, controle);
+}
+
+bool PassaNoFiltro(const REG_CF_LOG_COO& reg, const _REG_CF_FILTRO_LOG_COOPS& filtro) {
+    const std::string_view numeroSerial = VeCampo(filtro.szNumeroSerial);
+    return (numeroSerial.empty() || MesmoSerial(reg.szNumeroSerial, numeroSerial)) &&
+           (filtro.usTipoOperacao == 0 || filtro.usTipoOperacao == reg.usTipoOperacao) &&
+           (!filtro.cApenasBaseLocal || !reg.cIntegradoBaseCentral) && filtro.ulCOOInicio <= reg.ulNumeroCOO &&
+           (filtro.ulCOOFinal == 0 || reg.ulNumeroCOO <= filtro.ulCOOFinal) && TemSeloValido(reg);
+}
+
+}  // namespace
+
+// All zeros when the printer has none.
+HRESULT CServidorMestre::LeControle(std::string_view numeroSerial, REG_CF_CTRL_EMISSOR_ECF& controle) const {
+    controle = {};
+    CCFArqBufferMestre tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(AbreParaLer(tabela));
+    uint32_t posicao = 0;
+    return ProcuraControle(tabela, numeroSerial, posicao, controle);
+}
+
+HRESULT CServidorMestre::LeControleECF(std::string_view numeroSerial, _REG_CF_CTRL_EMISSOR_ECFPS* entrada) {
+    REG_CF_CTRL_EMISSOR_ECF controle;
+    CF_RETORNA_SE_FALHA(LeControle(numeroSerial, controle));
+    if (controle.ulPosicaoUltimoLogCOO == 0)
+        return S_OK;
+    return LeLogCOO(controle.ulDataUltimoLogCOO, controle.ulPosicaoUltimoLogCOO, entrada);
+}
+
+HRESULT CServidorMestre::LeLogCOO(uint32_t data, uint32_t posicao, _REG_CF_CTRL_EMISSOR_ECFPS* entrada) const {
+    CCFArqBufferCOO tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(AbreParaLer(tabela, data));
+    REG_CF_LOG_COO reg;
+    CF_RETORNA_SE_FALHA(tabela.log.Le(posicao, reg));
+    if (TemSeloValido(reg))
+        RegToPs(posicao, reg, entrada);
+    return S_OK;
+}
+
+HRESULT CServidorMestre::GravaControleECF(std::string_view numeroSerial, const _REG_CF_CTRL_EMISSOR_ECFPS& entrada) {
+    CCFArqBufferMestre tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_MESTRE, "CServidorMestre::GravaControleECF"));
+    CF_RETORNA_SE_FALHA(GravaOperacao(tabela, numeroSerial, entrada));
+    return tabela.Conclui();
+}
+
+HRESULT CServidorMestre::GravaListaControleECF(std::span<const _REG_CF_CTRL_EMISSOR_ECFPS> entradas,
+                                               std::span<uint8_t> aceitas) {
+    CF_RETORNA_SE_FALHA(VerificaNoServidor());
+    CCFArqBufferMestre tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_MESTRE, "CServidorMestre::GravaListaControleECF"));
+    return GravaLote(entradas.size(), CF_MARCA_MESTRE, {&tabela}, [&](size_t i) {
+        CF_RETORNA_SE_FALHA(GravaOperacao(tabela, VeCampo(entradas[i].szNumeroSerial), entradas[i]));
+        CF_RETORNA_SE_FALHA(tabela.Sincroniza());
+        aceitas[i] = 1;
+        return S_OK;
+    });
+}
+
+// The table holds the master lock. The log's is taken inside it, and never the other way round.
+HRESULT CServidorMestre::GravaOperacao(CCFArqBufferMestre& tabela, std::string_view numeroSerial,
+                                       const _REG_CF_CTRL_EMISSOR_ECFPS& entrada) {
+    CF_RETORNA_SE_FALHA(tabela.Abrir(ModoArquivo::Gravacao));
+    uint32_t posicao = 0;
+    REG_CF_CTRL_EMISSOR_ECF controle;
+    CF_RETORNA_SE_FALHA(ProcuraControle(tabela, numeroSerial, posicao, controle));
+    CF_RETORNA_SE_FALHA(GravaLogCOO(entrada, controle));
+    CF_RETORNA_SE_FALHA(tabela.controlesECF.Grava(posicao, controle));
+    if (GetBaseLocal() || entrada.usTipoOperacao != TipoOperacao::AberturaDia)
+        return S_OK;
+    return RegistraInicioOperacao(tabela, numeroSerial, entrada.ulDataMovimentacao);
+}
+
+// Appends the entry and points the control record at it.
+HRESULT CServidorMestre::GravaLogCOO(const _REG_CF_CTRL_EMISSOR_ECFPS& entrada,
+                                     REG_CF_CTRL_EMISSOR_ECF& controle) const {
+    CCFArqBufferCOO tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(
+        AbreParaGravar(tabela, entrada.ulDataMovimentacao, CF_MARCA_CUPOM, "CServidorMestre::GravaLogCOO"));
+    REG_CF_LOG_COO reg;
+    PsToReg(entrada, GetBaseLocal(), &reg);
+    uint32_t posicao = 0;
+    CF_RETORNA_SE_FALHA(tabela.log.Grava(posicao, reg));
+    controle.ulDataUltimoLogCOO = reg.ulDataMovimentacao;
+    controle.ulPosicaoUltimoLogCOO = posicao;
+    CopiaCampo(controle.szNumeroSerial, reg.szNumeroSerial);
+    return tabela.Conclui();
+}
+
+// A branch starts to operate on the day when one of its printers is first opened.
+HRESULT CServidorMestre::RegistraInicioOperacao(CCFArqBufferMestre& tabela, std::string_view numeroSerial,
+                                                uint32_t data) {
+    CCFDadosEmissorECF emissor;
+    CF_RETORNA_SE_FALHA(GetConexoes()->LeEmissorECFFromSerial(numeroSerial, &emissor, LeituraCadastro::Cabecalho));
+    uint32_t posicao = 0;
+    REG_CF_MESTRE_FILIAL filial;
+    const auto doEmissor = [&](const auto& lida) { return lida.ulPonteiroFilial == emissor.GetPonteiroFilial(); };
+    CF_RETORNA_SE_FALHA(tabela.filiais.Procura(doEmissor, posicao, filial));
+    if (posicao == 0 || filial.ulDataInicioOperacaoECF != 0)
+        return S_OK;
+
+    _REG_CF_FILTRO_LOG_COOPS filtro{.usTipoOperacao = TipoOperacao::AberturaDia, .cOrdemGravacao = 1};
+    GravaCampo(filtro.szNumeroSerial, numeroSerial);
+    CCFDono<_REG_CF_LISTA_CTRL_EMISSOR_ECFPS> aberturas;
+    CF_RETORNA_SE_FALHA(BuscaLogCOO(filtro, &aberturas));
+    filial.ulDataInicioOperacaoECF = aberturas.ulQuantidade != 0 ? aberturas.pLista[0].ulDataMovimentacao : data;
+    return tabela.filiais.Regrava(posicao, filial);
+}
+
+HRESULT CServidorMestre::SetIntegracaoBaseServidor(std::span<const _REG_CF_CTRL_EMISSOR_ECFPS> entradas) {
+    CF_RETORNA_SE_FALHA(VerificaNaBaseLocal());
+    CCFArqBufferCOO tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_CUPOM, "CServidorMestre::SetIntegracaoBaseServidor"));
+    for (const _REG_CF_CTRL_EMISSOR_ECFPS& entrada : entradas) {
+        if (!entrada.cIntegradoBaseCentral)
+            continue;
+        CF_RETORNA_SE_FALHA(AbreExistente(tabela, entrada.ulDataMovimentacao, entrada.ulPosicao, ModoArquivo::Gravacao));
+        CF_RETORNA_SE_FALHA(tabela.log.Altera(entrada.ulPosicao, [](auto& reg) { reg.cIntegradoBaseCentral = 1; }));
+    }
+    return tabela.Conclui();
+}
+
+HRESULT CServidorMestre::BuscaLogCOO(const _REG_CF_FILTRO_LOG_COOPS& filtro, _REG_CF_LISTA_CTRL_EMISSOR_ECFPS* lista) {
+    CF_RETORNA_SE_FALHA(VerificaInicializado());
+    uint32_t inicio = filtro.ulDataInicio, fim = filtro.ulDataFinal;
+    if (filtro.ucUsaDataUltimoLog) {
+        // Without a control record that can be read, every day is searched.
+        REG_CF_CTRL_EMISSOR_ECF controle;
+        inicio = fim = Succeeded(LeControle(VeCampo(filtro.szNumeroSerial), controle)) ? controle.ulDataUltimoLogCOO : 0;
+    }
+    CCFArqBufferCOO tabela(*this, GetBaseLocal());
+    std::vector<uint32_t> dias;
+    CF_RETORNA_SE_FALHA(tabela.ListaPeriodos(dias, inicio != 0 ? inicio : kPrimeiroDia, fim != 0 ? fim : kSemFim));
+
+    std::vector<_REG_CF_CTRL_EMISSOR_ECFPS> entradas;
+    for (const uint32_t dia : dias) {
+        CF_RETORNA_SE_FALHA(AbreParaLer(tabela, dia));
+        CF_RETORNA_SE_FALHA(tabela.log.Percorre([&](uint32_t posicao, const REG_CF_LOG_COO& reg) {
+            if (PassaNoFiltro(reg, filtro))
+                RegToPs(posicao, reg, &entradas.emplace_back());
+        }));
+    }
+    if (!filtro.cOrdemGravacao)
+        std::ranges::reverse(entradas);
+    DefineLista(*lista, &_REG_CF_LISTA_CTRL_EMISSOR_ECFPS::pLista, entradas);
+    return S_OK;
+}
+
+HRESULT CServidorMestre::LeCRZEnvioFisco(std::string_view numeroSerial, uint32_t* crz) {
+    REG_CF_CTRL_EMISSOR_ECF controle;
+    CF_RETORNA_SE_FALHA(LeControle(numeroSerial, controle));
+    *crz = controle.ulCRZEnvioFisco;
+    return S_OK;
+}
+
+HRESULT CServidorMestre::AtualizaCRZEnvioFisco(std::string_view numeroSerial, uint32_t crz, bool ignorarAnterior) {
+    CCFArqBufferMestre tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(AbreParaGravar(tabela, CF_MARCA_MESTRE, "CServidorMestre::AtualizaCRZEnvioFisco"));
+    uint32_t posicao = 0;
+    REG_CF_CTRL_EMISSOR_ECF controle;
+    CF_RETORNA_SE_FALHA(ProcuraControle(tabela, numeroSerial, posicao, controle));
+    if (posicao == 0)
+        GravaCampo(controle.szNumeroSerial, numeroSerial);
+    if (ignorarAnterior || controle.ulCRZEnvioFisco < crz) {
+        controle.ulCRZEnvioFisco = crz;
+        CF_RETORNA_SE_FALHA(tabela.controlesECF.Grava(posicao, controle));
+    }
+    return tabela.Conclui();
+}

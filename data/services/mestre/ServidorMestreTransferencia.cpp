@@ -1,0 +1,93 @@
+#include "base/Paths.h"
+#include "base/Texto.h"
+#include "base/Trace.h"
+#include "data/files/MsgArquivos.h"
+#include "data/services/mestre/ServidorMestre.h"
+#include "platform/FileSystem.h"
+#include "platform/Path.h"
+
+namespace {
+
+constexpr HRESULT kArquivoJaExiste = ResultFromSystemError(183);
+
+std::optional<std::string> GetPasta(CFFileTransfer_SpecFolders area, std::string_view empresa) {
+    switch (area) {
+        case CFFileTransfer_SpecFolders_Relatorios: return GetPathRelatorios();
+        case CFFileTransfer_SpecFolders_Cadastros: return GetPathCadastros();
+        case CFFileTransfer_SpecFolders_Imagens: return GetPathImagens();
+        case CFFileTransfer_SpecFolders_Dados: return GetPathEmpresa(empresa);
+        case CFFileTransfer_SpecFolders_Pgms: return GetPathInstalacao();
+        case CFFileTransfer_SpecFolders_NFe: return GetPathNFe();
+        case CFFileTransfer_SpecFolders_Temp: return GetPathTemporario();
+    }
+    return std::nullopt;
+}
+
+// Relative, with no drive and no way up, whichever slash it uses.
+bool FicaNaArea(std::string_view path) {
+    const std::vector<std::string> pedacos = Separa(platform::WithForwardSlashes(path), '/');
+    return !pedacos.empty() && !pedacos.front().empty() && !pedacos.back().empty() && !Contem(pedacos.front(), ":") &&
+           path.find('\0') == std::string_view::npos && std::ranges::count(pedacos, "..") == 0;
+}
+
+// Runs the operation on the file's full name.
+HRESULT NaArea(CFFileTransfer_SpecFolders area, std::string_view empresa, std::string_view path,
+               const std::function<HRESULT(const std::string&)>& operacao) {
+    const std::optional<std::string> pasta = GetPasta(area, empresa);
+    if (!pasta)
+        return E_INVALIDARG;
+    if (pasta->empty())
+        return Falha(Msg::BaseLocalSemDiretorio);
+    if (!FicaNaArea(path))
+        return E_INVALIDARG;
+    try {
+        return operacao(ConcatenaPath(*pasta, path));
+    } catch (const platform::FileError& erro) {
+        return erro.Result();
+    }
+}
+
+}  // namespace
+
+HRESULT CServidorMestre::CFFileTransfer_Write(CFFileTransfer_SpecFolders area, std::string_view path, uint32_t opcoes,
+                                              std::span<const uint8_t> dados) {
+    if (area == CFFileTransfer_SpecFolders_Pgms)
+        return E_INVALIDARG;
+    return NaArea(area, GetEmpresa(), path, [&](const std::string& nome) {
+        if (opcoes & OpcaoEnvioArquivo::CriaPastas)
+            platform::CreateFolders(platform::ParentFolder(nome));
+        const std::string_view conteudo(reinterpret_cast<const char*>(dados.data()), dados.size());
+        if (!(opcoes & OpcaoEnvioArquivo::Sobrescreve))
+            return platform::CreateFileWithContent(nome, conteudo) ? S_OK : kArquivoJaExiste;
+        platform::ReplaceFile(nome, conteudo);
+        return S_OK;
+    });
+}
+
+HRESULT CServidorMestre::CFFileTransfer_Read(CFFileTransfer_SpecFolders area, std::string_view path, uint32_t,
+                                             std::vector<uint8_t>* dados) {
+    GravaTrace("---------");
+    GravaTrace("Início transferência do arquivo %s", path);
+    const HRESULT hr = NaArea(area, GetEmpresa(), path, [&](const std::string& nome) {
+        const std::string conteudo = platform::ReadFile(nome);
+        dados->assign(conteudo.begin(), conteudo.end());
+        return S_OK;
+    });
+    if (Succeeded(hr)) {
+        GravaTrace("Transferência do arquivo %s concluída", path);
+    } else {
+        GravaTrace("Erro durante a transferência do arquivo %s", path);
+        GravaTrace("HRESULT: %d", hr);
+    }
+    GravaTrace("Fim transferência do arquivo %s", path);
+    GravaTrace("---------");
+    return hr;
+}
+
+HRESULT CServidorMestre::CFFileTransfer_Delete(CFFileTransfer_SpecFolders area, std::string_view path, uint32_t) {
+    if (area == CFFileTransfer_SpecFolders_Pgms)
+        return E_INVALIDARG;
+    return NaArea(area, GetEmpresa(), path, [](const std::string& nome) {
+        return platform::RemoveFile(nome) ? S_OK : platform::ToResult(platform::SystemError::FileNotFound);
+    });
+}
