@@ -1,0 +1,200 @@
+#include "base/Paths.h"
+#include "data/access/CFTrocaArquivos.h"
+#include "rules/CFRotinasAuxiliares.h"
+#include "tests/data/services/mestre/MasterFixture.h"
+#include "tests/support/FakeClock.h"
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+namespace {
+
+TEST_F(Master, StampsOnlyTheImportsNamedAndKeepsWhatAWriteDoesNotOwn) {
+    FakeClock clock({2027, 2, 3, 4, 5, 6});
+    company.Tables().Put(Catalogo::Mestre, 0, {.cReservado1 = {42}});
+    ASSERT_OK(server.GravaDataAtualizacoes(0x80000081));
+    CCFDadosMestre master;
+    ASSERT_OK(server.LeMestre(&master));
+    EXPECT_EQ(master.GetDados().ulDataAtualizacaoFiliais, 20270203u);
+    EXPECT_EQ(master.GetDados().ulHoraAtualizacaoTabPrecos, 40506u);
+    EXPECT_EQ(master.GetDados().ulDataAtualizacaoUsuario, 0u);
+
+    master.GetDados().ulDataUltimaAtualizacaoAutomaticaTalvo = 0;
+    master.SetLimiteParaSangria(300_cy);
+    ASSERT_OK(server.GravaMestre(&master));
+    const REG_CF_MESTRE stored = company.Tables().Get(Catalogo::Mestre, 0);
+    EXPECT_EQ(+stored.vLimiteParaSangria, 300_cy);
+    EXPECT_EQ(+stored.ulDataUltimaAtualizacaoAutomaticaTalvo, 20270203u);
+    EXPECT_EQ(stored.cReservado1[0], 42);
+}
+
+TEST_F(MasterInRealHost, KeepsABranchsLimitsAndTheSingleRecords) {
+    CCFDono<_REG_CF_MESTRE_FILIALPS> record;
+    record.ulPonteiroFilial = branch;
+    AlocaLista(record, &_REG_CF_MESTRE_FILIALPS::pListaLimiteDesconto, 2)[1] = {5_cy, 9, TipoLimiteDesconto::Valor};
+    CCFDadosMestreFilial settings;
+    settings.CopiarDe(&record);
+    ASSERT_OK(server.GravaMestreFilial(branch, &settings));
+    ASSERT_OK(server.LeMestreFilial(branch, &settings, LeituraMestreFilial::LimitesDesconto));
+    EXPECT_EQ(settings.GetLimiteDesconto(1).GetPonteiroUsuario(), 9u);
+    EXPECT_STREQ(settings.GetDados().szUFFilial, "RN");
+    ASSERT_OK(server.LeMestreFilial(branch, &settings, LeituraMestreFilial::Basica));
+    ASSERT_OK(server.GravaMestreFilial(branch, &settings));
+    EXPECT_EQ(+company.Tables().Get(Catalogo::MestreFilial, 1).ulPosicaoLimiteDesconto, 0u);
+
+    CCFDadosMestreAuxiliar auxiliary, auxiliaryRead;
+    auxiliary.SetNomeImpressora("PDF");
+    ASSERT_OK(server.GravaMestreAuxiliar(&auxiliary));
+    ASSERT_OK(server.LeMestreAuxiliar(&auxiliaryRead));
+    EXPECT_TRUE(auxiliaryRead == auxiliary);
+
+    CCFDadosParametrosIntegracaoZafirela intranet, intranetRead;
+    intranet.SetDiretorioGravacao("/srv/vendas");
+    ASSERT_OK(server.GravaParametrosIntegracaoZafirela(&intranet));
+    const std::string file = company.Folder() + "CFZAFIRE.DAT";
+    EXPECT_EQ(platform::ReadFile(file).size(), 4096u);
+    WriteTestFile(file, platform::ReadFile(file).substr(0, 512));
+    ASSERT_OK(server.LeParametrosIntegracaoZafirela(&intranetRead));
+    EXPECT_TRUE(intranetRead == intranet);
+}
+
+TEST_F(Master, TheCacheKeepsOnlyGoodReadsOfThisConnectionAndForgetsWhenIdle) {
+    FakeClock clock;
+    const auto store = [&](uint32_t form) { company.Tables().Put(Catalogo::Mestre, 0, {.ulPonteiroFormaPagto = form}); };
+    const auto cached = [&] {
+        CCFDadosMestre master;
+        return server.LeBufferMestre(&master) == S_OK ? static_cast<int>(master.GetPonteiroFormaPagto()) : -1;
+    };
+    platform::RemoveFile(company.Folder() + "CFMESTRE.DAT");
+    EXPECT_EQ(cached(), -1);
+    EXPECT_EQ(cached(), -1);
+    store(1);
+    EXPECT_EQ(cached(), 1);
+    store(2);
+    clock.Advance(59s);
+    EXPECT_EQ(cached(), 1);
+    clock.Advance(61s);
+    EXPECT_EQ(cached(), 2);
+    server.SetRefresh(false);
+    store(3);
+    clock.Advance(1h);
+    EXPECT_EQ(cached(), 2);
+    ASSERT_OK(server.Inicializa(company.Identity(), true));
+    EXPECT_EQ(cached(), 0);
+}
+
+TEST_F(Master, ACachedBranchIsReadAgainForAnotherMode) {
+    CCFDadosMestreFilial settings;
+    ASSERT_OK(server.LeBufferMestreFilial(branch, &settings, LeituraMestreFilial::Basica));
+    settings.SetPonteiroFormaPagto(4);
+    ASSERT_OK(server.GravaMestreFilial(branch, &settings));
+    ASSERT_OK(server.LeBufferMestreFilial(branch, &settings, LeituraMestreFilial::Basica));
+    EXPECT_EQ(settings.GetPonteiroFormaPagto(), 0u);
+    ASSERT_OK(server.LeBufferMestreFilial(branch, &settings, LeituraMestreFilial::LimitesDesconto));
+    EXPECT_EQ(settings.GetPonteiroFormaPagto(), 4u);
+}
+
+TEST_F(MasterInRealHost, AShortcutWithoutAKeyIsHiddenAndARestartKeepsIt) {
+    CCFArray<CCFDadosAtalho> shortcuts;
+    ASSERT_OK(server.BuscaAtalhos(TelaAtalho::FinalizacaoVendaManual, &shortcuts));
+    shortcuts[0].SetTecla(0);
+    shortcuts[1].SetModificador(ModificadorAtalho::Shift | ModificadorAtalho::Ctrl);
+    ASSERT_OK(server.GravaAtalhos(&shortcuts));
+    company.Reconnect();
+    ASSERT_OK(server.BuscaAtalhos(TelaAtalho::FinalizacaoVendaManual, &shortcuts));
+    ASSERT_EQ(shortcuts.size(), 1u);
+    EXPECT_EQ(CCFRotinasAuxiliares::AtalhoToString(&shortcuts[0]), "Ctrl+Shift+F9");
+    shortcuts[0].SetPosicao(1'000'000);
+    EXPECT_EQ(server.GravaAtalhos(&shortcuts), Falha(Msg::FimDeArquivo));
+}
+
+TEST(Shortcuts, DefaultsDependOnTheScreen) {
+    for (const auto& [screen, command, expected] : std::vector<std::tuple<uint32_t, uint32_t, std::string>>{
+             {18, 10, "Ctrl+P"}, {6, 10, ""}, {8, 39, "4"}, {6, 39, ""}, {8, 20, "7"}, {12, 20, "F2"}, {1, 57, ""}}) {
+        CCFDadosAtalho shortcut;
+        shortcut.SetTela(screen);
+        shortcut.SetComando(command);
+        shortcut.SetModificador(ModificadorAtalho::Alt);
+        CCFRotinasAuxiliares::RestaurarAtalho(&shortcut);
+        EXPECT_EQ(CCFRotinasAuxiliares::AtalhoToString(&shortcut), expected);
+        EXPECT_EQ(shortcut.GetMostraAtalho(), !expected.empty());
+    }
+}
+
+TEST_F(MasterInRealHost, KeepsFindsAndDeletesExportLayouts) {
+    CCFDono<_REG_CF_EXPORTACAOPS> record(_REG_CF_EXPORTACAOPS{.szCodigo = "BAL", .szNome = "Balança"});
+    AlocaLista(record, &_REG_CF_EXPORTACAOPS::pregCampos, 2)[1].usTamanho = 13;
+    AlocaLista(record, &_REG_CF_EXPORTACAOPS::pregCategorias, 1)[0].ulPonteiroCategoria = 8;
+    CCFDadosExportacao layout;
+    layout.CopiarDe(&record);
+    uint32_t pointer = 0;
+    ASSERT_OK(server.GravaExportacao(0, &layout, &pointer));
+    ASSERT_OK(server.GravaExportacao(pointer, &layout, &pointer));
+    layout.SetPonteiroExportacao(1);
+    const auto found = [&](const _REG_CF_FILTRO_EXPORTACAOPS& filter) {
+        CCFArray<CCFDadosExportacao> layouts;
+        EXPECT_EQ(server.BuscaExportacao(filter, &layouts, LeituraExportacao::Completa), S_OK);
+        return layouts == CCFArray<CCFDadosExportacao>{layout};
+    };
+    EXPECT_TRUE(found({.szCodigo = "bal", .szNome = "lan"}));
+    EXPECT_FALSE(found({.szNome = "bal"}));
+    EXPECT_FALSE(found({.ucTipoExportacao = 1}));
+
+    StartTrace();
+    EXPECT_EQ(server.ExcluirExportacao(0), E_INVALIDARG);
+    ASSERT_OK(server.ExcluirExportacao(pointer));
+    EXPECT_THAT(ReadTrace(), HasSubstr("XXMARCA9.DAT (Origem = CServidorMestre::ExcluirExportacao)"));
+    EXPECT_FALSE(found({}));
+    CCFArray<CCFDadosExportacao> deleted;
+    ASSERT_OK(server.LePonteirosExportacao({&pointer, 1}, &deleted, LeituraExportacao::Completa));
+    EXPECT_TRUE(deleted[0] == layout);
+}
+
+TEST_F(MasterInRealHost, TransfersWholeFiles) {
+    constexpr auto kArea = CFFileTransfer_SpecFolders_Temp;
+    using namespace OpcaoEnvioArquivo;
+    CCFTrocaArquivos files;
+    ASSERT_OK(files.Inicializa(company.Identity()));
+    const std::string source = TestPath("source"), copy = TestPath("new/copy");
+    EXPECT_EQ(files.Write(kArea, "a", Nenhuma, source), E_FAIL);
+    WriteTestFile(source, std::string(6'000'000, '\0'));
+    EXPECT_EQ(files.Write(kArea, "sub\\a", Nenhuma, source), MakeResult(0x80070003));
+    ASSERT_OK(files.Write(kArea, "sub\\a", CriaPastas, source));
+    EXPECT_TRUE(platform::FileExists(TestPath("Temp/sub/a")));
+
+    WriteTestFile(source, "short");
+    EXPECT_EQ(files.Write(kArea, "sub/a", Nenhuma, source), MakeResult(0x800700B7));
+    ASSERT_OK(files.Read(kArea, "sub/a", copy, false));
+    EXPECT_EQ(platform::ReadFile(copy).size(), 6'000'000u);
+    ASSERT_OK(files.Write(kArea, "sub/a", Sobrescreve, source));
+    EXPECT_EQ(files.Read(kArea, "sub/a", copy, false), MakeResult(0x80070050));
+    ASSERT_OK(files.Read(kArea, "sub/a", copy, true));
+
+    ASSERT_OK(files.Delete(kArea, "sub/a"));
+    EXPECT_EQ(files.Delete(kArea, "sub/a"), MakeResult(0x80070002));
+    EXPECT_EQ(files.Read(kArea, "sub/a", copy, true), MakeResult(0x80070002));
+    files.SetConexoes(&replica);
+    EXPECT_EQ(files.Read(kArea, "sub/a", copy, true), Falha(314));
+    EXPECT_EQ(platform::ReadFile(copy), "short");
+}
+
+TEST_F(MasterInRealHost, RefusesAPathThatLeavesItsAreaAndServesOn) {
+    using namespace std::string_literals;
+    constexpr auto kArea = CFFileTransfer_SpecFolders_Imagens;
+    const std::string outside = TestPath("outside");
+    WriteTestFile(outside, "kept");
+    std::vector<uint8_t> bytes;
+    for (const std::string& path : {"../outside"s, "..\\outside"s, "a/..\\../outside"s, outside, "\\\\host\\outside"s,
+                                    "C:outside"s, ""s, "a\0b"s}) {
+        EXPECT_EQ(server.EnviaArquivoServidor(kArea, path, 3, bytes), E_INVALIDARG) << path;
+        EXPECT_EQ(server.BuscaArquivoServidor(kArea, path, &bytes, 0), E_INVALIDARG) << path;
+        EXPECT_EQ(server.RemoveArquivoServidor(kArea, path, 0), E_INVALIDARG) << path;
+    }
+    EXPECT_EQ(platform::ReadFile(outside), "kept");
+    EXPECT_EQ(server.BuscaArquivoServidor(CFFileTransfer_SpecFolders{7}, "a", &bytes, 0), E_INVALIDARG);
+    EXPECT_EQ(server.EnviaArquivoServidor(CFFileTransfer_SpecFolders_Pgms, "ZQECF.ini", 1, bytes), E_INVALIDARG);
+    EXPECT_EQ(server.RemoveArquivoServidor(CFFileTransfer_SpecFolders_Pgms, "ZQECF.ini", 0), E_INVALIDARG);
+    EXPECT_EQ(server.BuscaArquivoServidor(CFFileTransfer_SpecFolders_Pgms, "ZQECF.ini", &bytes, 0), S_OK);
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "base/Codigos.h"
+#include "data/services/ServidorDocumentos.h"
+#include "tests/data/services/mestre/MasterFixture.h"
+#include "tests/support/FailingWrites.h"
+#include "tests/support/FakeClock.h"
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+namespace {
+
+CCFArray<CCFDadosControleEmissorECF> Repeated(const CCFDadosControleEmissorECF& entry, size_t count) {
+    return CCFArray(std::vector(count, entry));
+}
+
+int64_t Accepted(const CCFArray<CCFDadosControleEmissorECF>& entries) {
+    return std::ranges::count(entries, 1, &CCFDadosControleEmissorECF::GetIntegradoBaseCentral);
+}
+
+TEST_F(Master, AFailedBatchLeavesPendingOnlyWhatIsNotOnTheServersDisk) {
+    for (const auto& entry : {Entry(20260105, 1), Entry(20260105, 2), Entry(20260106, 3)})
+        ASSERT_OK(replica.GravaControleECF(kSerial, &entry));
+    constexpr _REG_CF_FILTRO_LOG_COOPS kPending{.cApenasBaseLocal = 1, .cOrdemGravacao = 1};
+    CCFArray<CCFDadosControleEmissorECF> entries;
+    ASSERT_OK(replica.BuscaLogCOO(kPending, &entries));
+    {
+        FailingWrites disk("CFCOO20260106");
+        disk.FailSync(1, {.error = EIO, .lasting = true});
+        EXPECT_TRUE(Failed(server.GravaListaControleECF(&entries)));
+    }
+    ASSERT_OK(replica.SetIntegracaoBaseServidorControleECF(&entries));
+    EXPECT_THAT(Log(replica, kPending), ElementsAre(3));
+    EXPECT_THAT(Log(replica, {}), ElementsAre(3, 2, 1));
+
+    entries[0].SetPosicao(0);
+    EXPECT_EQ(replica.SetIntegracaoBaseServidorControleECF(&entries), E_INVALIDARG);
+}
+
+TEST_F(Master, ABatchLetsOthersInAfterEveryFiftyRecords) {
+    FakeClock clock;
+    auto entries = Repeated(Entry(20260105, 1), 50);
+    ASSERT_OK(server.GravaListaControleECF(&entries));
+    EXPECT_EQ(clock.Slept(), 0ms);
+
+    clock.OnSleep([&] { EXPECT_EQ(company.Connect(false)->GravaDataAtualizacoes(1), S_OK); });
+    entries = Repeated(Entry(20260105, 1), 120);
+    ASSERT_OK(server.GravaListaControleECF(&entries));
+    EXPECT_EQ(clock.Slept(), 1000ms);
+    EXPECT_EQ(Accepted(entries), 120);
+
+    std::optional<platform::FileLock> intruder;
+    clock.OnSleep([&] {
+        if (!intruder)
+            intruder = platform::FileLock::TryAcquire(company.Folder() + "XXMARCA1.DAT");
+    });
+    entries = Repeated(Entry(20260105, 1), 51);
+    EXPECT_EQ(server.GravaListaControleECF(&entries), Falha(Msg::MarcaOcupada));
+    EXPECT_EQ(Accepted(entries), 50);
+    EXPECT_EQ(clock.Slept() / 50s, 10);
+}
+
+TEST_F(MasterInRealHost, ABranchStartsOnItsEarliestOpeningAndOnlyOnce) {
+    const auto open = [&](uint32_t day) {
+        CCFArray<CCFDadosControleEmissorECF> entries{Entry(day, 1, TipoOperacao::AberturaDia)};
+        EXPECT_EQ(server.GravaListaControleECF(&entries), S_OK);
+        CCFDadosMestreFilial settings;
+        EXPECT_EQ(server.LeMestreFilial(branch, &settings, LeituraMestreFilial::Basica), S_OK);
+        return settings.GetDados().ulDataInicioOperacaoECF;
+    };
+    EXPECT_EQ(open(20260105), 0u);  // the branch had no record yet
+    EXPECT_EQ(open(20260107), 20260105u);
+    EXPECT_EQ(open(20260101), 20260105u);
+}
+
+TEST_F(MasterInRealHost, AnOperatorChangeSentTwiceIsStoredOnce) {
+    CCFDono<_REG_CF_TROCA_OPERADORPS> record;
+    AlocaLista(record, &_REG_CF_TROCA_OPERADORPS::pregPagamentos, 2)[1] = {12.34_cy, 3};
+    CCFDadosTrocaOperador change;
+    change.CopiarDe(&record);
+    uint64_t key = 0;
+    EXPECT_EQ(replica.GravaTrocaOperador(0, &change, &key), E_INVALIDARG);
+    change.SetDataTroca(20260105);
+    ASSERT_OK(replica.GravaTrocaOperador(0, &change, &key));
+    change.SetNumeroCOO(77);
+    ASSERT_OK(replica.GravaTrocaOperador(key, &change, &key));
+
+    CCFArray<CCFDadosTrocaOperador> sent, stored, pending;
+    ASSERT_OK(replica.BuscaTrocaOperador({.cApenasBaseLocal = 1}, &sent));
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_OK(server.GravaListaTrocaOperador(&sent));
+    ASSERT_OK(server.GravaListaTrocaOperador(&sent));
+    ASSERT_OK(server.BuscaTrocaOperador({}, &stored));
+    EXPECT_TRUE(stored == sent);
+    EXPECT_EQ(stored[0].GetNumeroCOO(), 77u);
+    EXPECT_EQ(stored[0].GetFormaPagto(1).GetValor(), 12.34_cy);
+
+    ASSERT_OK(replica.SetIntegracaoBaseServidorTrocaOperador(&sent));
+    ASSERT_OK(replica.BuscaTrocaOperador({.cApenasBaseLocal = 1}, &pending));
+    EXPECT_TRUE(pending.IsEmpty());
+    sent[0].SetChaveComposta(0);
+    EXPECT_EQ(replica.SetIntegracaoBaseServidorTrocaOperador(&sent), E_INVALIDARG);
+}
+
+TEST_F(Master, TheMonitorShowsWhatEachTerminalReported) {
+    FakeClock clock({2026, 3, 10, 9, 0, 0});
+    company.Tables().AddPrinter(company.Tables().AddBranch("F2"), "OTHER");
+    const auto report = [&](std::string_view serial, uint32_t flags, uint32_t lastDay) {
+        CCFDadosInfoSincronizacao info;
+        info.SetNumeroSerial(serial);
+        info.SetFlagsAtualizacao(flags);
+        info.SetDataUltimoMovimento(lastDay);
+        return server.AtualizaDataSincronizacao(&info);
+    };
+    ASSERT_OK(report("OTHER", FlagCadastro::Clientes, 0));
+    ASSERT_OK(report(kSerial, FlagCadastro::Mensagens, 20260309));
+    clock.Advance(24h);
+    ASSERT_OK(report(kSerial, FlagCadastro::UnidadesMedida, 0));
+    EXPECT_TRUE(Failed(report("UNKNOWN", FlagCadastro::Clientes, 0)));
+
+    CCFArray<CCFDadosMonitoramentoSincronizacao> lines;
+    ASSERT_OK(server.BuscaMonitoramentoSincronizacao({}, &lines));
+    EXPECT_EQ(lines.size(), 2u);
+    ASSERT_OK(server.BuscaMonitoramentoSincronizacao({.ulPonteiroFilial = branch}, &lines));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(RegistrosIguais(lines[0].GetDados(), {.ulPonteiroECF = printer,
+                                                      .ulDataAtualizacaoProdServ = 20260311,
+                                                      .ulHoraAtualizacaoProdServ = 90000,
+                                                      .ulDataAtualizacaoControle = 20260310,
+                                                      .ulHoraAtualizacaoControle = 90000,
+                                                      .ulDataUltimoMovimento = 20260309}));
+}
+
+TEST_F(MasterInRealHost, ListsWhatATerminalCopies) {
+    for (const char* name : {"CFEMPRES.ZQZ", "CFCLIENT.ZQZ", "CFVENDED.ZQZ", "CFCXCF20260105.DAT", "CFCXCF20260104.DAT"})
+        WriteTestFile(company.Folder() + name, "");
+    platform::RemoveFile(company.Folder() + "CFUSUPRM.DAT");
+    CCFArray<std::string> names;
+    ASSERT_OK(server.BuscaListaArquivos(kSerial, FlagCadastro::Clientes, &names));
+    EXPECT_THAT(names, ElementsAre("CFEMPRES.ZQZ", "CFCLIENT.ZQZ", "CFMESTRE.DAT", "CFATALHO.DAT", "CFMESFIL.DAT",
+                                   "CFLIMDES.DAT", "CFVERSAO.DAT"));
+    const auto entry = Entry(20260105, 1);
+    ASSERT_OK(server.GravaControleECF(kSerial, &entry));
+    ASSERT_OK(server.BuscaListaArquivos(kSerial, 0, &names));
+    EXPECT_THAT(names, ElementsAre("CFMESTRE.DAT", "CFATALHO.DAT", "CFMESFIL.DAT", "CFLIMDES.DAT", "CFVERSAO.DAT",
+                                   "CFCTRECF.DAT", "CFCOO20260105.DAT", "CFCXCF20260105.DAT"));
+}
+
+// The facade never makes these calls, but a peer of the host can.
+TEST_F(Master, AServiceGuardsItselfAgainstTheWrongSideAndAMissingStart) {
+    CServidorMestre service;
+    _REG_CF_MESTREPS master{};
+    ASSERT_OK(service.Inicializa(_REG_CF_INICIALIZAPS{}));
+    EXPECT_EQ(service.LeMestre(&master), MakeResult(0x800407C6));
+    EXPECT_EQ(service.GravaMestre(master), MakeResult(0x800407C6));
+    ASSERT_OK(service.Inicializa(company.Identity()));
+    EXPECT_EQ(service.FuncaoGenerica(1, {}, nullptr), E_NOTIMPL);
+    EXPECT_EQ(service.SetIntegracaoBaseServidor({}), MakeResult(0x800407D6));
+    service.SetBaseLocal(true);
+    EXPECT_EQ(service.GravaListaControleECF({}, {}), MakeResult(0x800407D6));
+    EXPECT_EQ(service.GravaListaTrocaOperador({}, {}), MakeResult(0x800407D6));
+    EXPECT_EQ(service.AtualizaDataSincronizacao({}), MakeResult(0x800407D6));
+}
+
+TEST_F(Master, ADocumentServiceKnowsTheBranchesOfItsUser) {
+    struct Documents : CServidorDocumentos {
+        using CServidorDocumentos::EhFilialDoUsuario;
+    } service;
+    const uint32_t other = company.Tables().AddBranch("F2");
+    const uint32_t manager = company.Tables().AddUser("GERENTE", {other});
+    EXPECT_TRUE(Failed(service.Inicializa(company.Identity(99))));
+    ASSERT_OK(service.Inicializa(company.Identity()));
+    EXPECT_TRUE(service.EhFilialDoUsuario(branch) && !service.EhFilialDoUsuario(other));
+    ASSERT_OK(service.Inicializa(company.Identity(manager)));
+    EXPECT_TRUE(!service.EhFilialDoUsuario(branch) && service.EhFilialDoUsuario(other));
+}
+
+}  // namespace
