@@ -12,8 +12,10 @@
 class CCFTrocaArquivos : public CCFBaseParaRotinas {
 public:
     // `opcoes` is OpcaoEnvioArquivo.
-    HRESULT Write(CFFileTransfer_SpecFolders area, std::string_view path, uint32_t opcoes, std::string_view arquivoLocal);
-    HRESULT Read(CFFileTransfer_SpecFolders area, std::string_view path, std::string_view arquivoLocal, bool sobrescreve);
+    HRESULT Write(CFFileTransfer_SpecFolders area, std::string_view path, uint32_t opcoes,
+                  std::string_view arquivoLocal);
+    HRESULT Read(CFFileTransfer_SpecFolders area, std::string_view path, std::string_view arquivoLocal,
+                 bool sobrescreve);
     HRESULT Delete(CFFileTransfer_SpecFolders area, std::string_view path);
 
     // E_FAIL when the file cannot be read.

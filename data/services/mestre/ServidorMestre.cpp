@@ -21,7 +21,8 @@ HRESULT CServidorMestre::OnInicializa() {
 HRESULT CServidorMestre::LeVersao(const _REG_CF_INICIALIZAPS& inicializa, _REG_CF_INF_VERSAOPS* informacao) {
     CCFArqBufferMestre tabela;
     tabela.SetLocal(GetBaseLocal());
-    CF_RETORNA_SE_FALHA(tabela.Inicializa(VeCampo(inicializa.szEmpresa), inicializa.lUsuario, inicializa.lNumeroSessao));
+    CF_RETORNA_SE_FALHA(
+        tabela.Inicializa(VeCampo(inicializa.szEmpresa), inicializa.lUsuario, inicializa.lNumeroSessao));
     if (!GetBaseLocal() && !tabela.ExisteArquivo(tabela.versao))
         CF_RETORNA_SE_FALHA(InicializarArquivoVersao(tabela));
     return ConsultaVersao(inicializa, informacao);

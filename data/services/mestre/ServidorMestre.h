@@ -41,7 +41,8 @@ public:
     // Needs no start. Succeeds when the company has a master record; the answer has no fields.
     HRESULT GetMestre(std::string_view empresa, _REG_CF_MESTRE_GENERICOPS* resposta);
     // What the terminal of that printer copies: the tables asked for (FlagCadastro), the settings and its last day.
-    HRESULT BuscaListaArquivos(std::string_view numeroSerial, uint32_t cadastros, _REG_CF_LISTA_TRANSF_REP_ARQPS* lista);
+    HRESULT BuscaListaArquivos(std::string_view numeroSerial, uint32_t cadastros,
+                               _REG_CF_LISTA_TRANSF_REP_ARQPS* lista);
     HRESULT BuscaImpressoras(_REG_CF_LISTA_IMPRESSORAPS* lista);
     HRESULT FuncaoGenerica(uint32_t funcao, const _REG_CF_FUNCAO_GENERICAPS& entrada, _REG_CF_FUNCAO_GENERICAPS* saida);
 

@@ -2,8 +2,8 @@
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsMestre.h"
 #include "data/records/empresa/CFDadosFilial.h"
+#include "data/services/ListasGravadas.h"
 #include "data/services/mestre/Carimbos.h"
-#include "data/services/mestre/ListasGravadas.h"
 #include "data/services/mestre/PerfilPAF.h"
 #include "data/services/mestre/ServidorMestre.h"
 
@@ -17,7 +17,8 @@ constexpr Carimbo<Reg> kImportacoes[] = {
     {FlagCadastro::Clientes, &Reg::ulDataAtualizacaoClientes, &Reg::ulHoraAtualizacaoClientes},
     {FlagCadastro::Vendedores, &Reg::ulDataAtualizacaoVendedores, &Reg::ulHoraAtualizacaoVendedores},
     {FlagCadastro::FormasPagamento, &Reg::ulDataAtualizacaoFormasPagamento, &Reg::ulHoraAtualizacaoFormasPagamento},
-    {FlagCadastro::CondicoesPagamento, &Reg::ulDataAtualizacaoCondicoesPagamento, &Reg::ulHoraAtualizacaoCondicoesPagamento},
+    {FlagCadastro::CondicoesPagamento, &Reg::ulDataAtualizacaoCondicoesPagamento,
+     &Reg::ulHoraAtualizacaoCondicoesPagamento},
     {FlagCadastro::Mensagens, &Reg::ulDataAtualizacaoMensagens, &Reg::ulHoraAtualizacaoMensagens},
     {FlagCadastro::TabelasPreco, &Reg::ulDataAtualizacaoTabPrecos, &Reg::ulHoraAtualizacaoTabPrecos},
     {FlagCadastro::UnidadesMedida, &Reg::ulDataAtualizacaoUnidadesMedida, &Reg::ulHoraAtualizacaoUnidadesMedida},
@@ -50,8 +51,8 @@ HRESULT ProcuraFilial(CCFArqBufferMestre& tabela, uint32_t filial, uint32_t& pos
 
 HRESULT GravaLimiteDesconto(CCFArqBufferMestre& tabela, const _REG_CF_MESTRE_FILIALPS& ps, REG_CF_MESTRE_FILIAL& reg) {
     uint32_t primeiro = 0;
-    CF_RETORNA_SE_FALHA(GravaFilhos(tabela.limitesDesconto, ps, &_REG_CF_MESTRE_FILIALPS::pListaLimiteDesconto, primeiro,
-                                    reg.usQtdLimiteDesconto));
+    CF_RETORNA_SE_FALHA(GravaFilhos(tabela.limitesDesconto, ps, &_REG_CF_MESTRE_FILIALPS::pListaLimiteDesconto,
+                                    primeiro, reg.usQtdLimiteDesconto));
     reg.ulPosicaoLimiteDesconto = primeiro;
     return S_OK;
 }
@@ -115,7 +116,7 @@ HRESULT CServidorMestre::LeMestreFilial(uint32_t filial, _REG_CF_MESTRE_FILIALPS
     RegToPs(reg, mestre);
     if (!(tipoLeitura & LeituraMestreFilial::LimitesDesconto))
         return S_OK;
-    return LeFilhos(tabela.limitesDesconto, reg.ulPosicaoLimiteDesconto, reg.usQtdLimiteDesconto, *mestre,
+    return LeFilhos(tabela.limitesDesconto, reg.ulPosicaoLimiteDesconto, reg.usQtdLimiteDesconto, mestre,
                     &_REG_CF_MESTRE_FILIALPS::pListaLimiteDesconto);
 }
 

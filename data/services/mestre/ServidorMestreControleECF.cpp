@@ -135,7 +135,8 @@ HRESULT CServidorMestre::SetIntegracaoBaseServidor(std::span<const _REG_CF_CTRL_
     for (const _REG_CF_CTRL_EMISSOR_ECFPS& entrada : entradas) {
         if (!entrada.cIntegradoBaseCentral)
             continue;
-        CF_RETORNA_SE_FALHA(AbreExistente(tabela, entrada.ulDataMovimentacao, entrada.ulPosicao, ModoArquivo::Gravacao));
+        CF_RETORNA_SE_FALHA(
+            AbreExistente(tabela, entrada.ulDataMovimentacao, entrada.ulPosicao, ModoArquivo::Gravacao));
         CF_RETORNA_SE_FALHA(tabela.log.Altera(entrada.ulPosicao, [](auto& reg) { reg.cIntegradoBaseCentral = 1; }));
     }
     return tabela.Conclui();
@@ -147,7 +148,8 @@ HRESULT CServidorMestre::BuscaLogCOO(const _REG_CF_FILTRO_LOG_COOPS& filtro, _RE
     if (filtro.ucUsaDataUltimoLog) {
         // Without a control record that can be read, every day is searched.
         REG_CF_CTRL_EMISSOR_ECF controle;
-        inicio = fim = Succeeded(LeControle(VeCampo(filtro.szNumeroSerial), controle)) ? controle.ulDataUltimoLogCOO : 0;
+        inicio = fim =
+            Succeeded(LeControle(VeCampo(filtro.szNumeroSerial), controle)) ? controle.ulDataUltimoLogCOO : 0;
     }
     CCFArqBufferCOO tabela(*this, GetBaseLocal());
     std::vector<uint32_t> dias;

@@ -3,7 +3,7 @@
 #include "base/Texto.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsDefinicoes.h"
-#include "data/services/mestre/ListasGravadas.h"
+#include "data/services/ListasGravadas.h"
 #include "data/services/mestre/ServidorMestre.h"
 #include "rules/CFRotinasAuxiliares.h"
 
@@ -42,9 +42,11 @@ HRESULT LeExportacao(CCFArqBufferExportacao& tabela, uint32_t ponteiro, uint16_t
     CF_RETORNA_SE_FALHA(tabela.exportacoes.Le(ponteiro, reg));
     RegToPs(ponteiro, reg, &ps);
     if (tipoLeitura & LeituraExportacao::Campos)
-        CF_RETORNA_SE_FALHA(LeFilhos(tabela.campos, reg.ulPosicaoCampos, reg.ulQtdCampos, ps, &Exportacao::pregCampos));
+        CF_RETORNA_SE_FALHA(
+            LeFilhos(tabela.campos, reg.ulPosicaoCampos, reg.ulQtdCampos, &ps, &Exportacao::pregCampos));
     if (tipoLeitura & LeituraExportacao::Categorias)
-        return LeFilhos(tabela.categorias, reg.ulPosicaoCategorias, reg.ulQtdCategoria, ps, &Exportacao::pregCategorias);
+        return LeFilhos(tabela.categorias, reg.ulPosicaoCategorias, reg.ulQtdCategoria, &ps,
+                        &Exportacao::pregCategorias);
     return S_OK;
 }
 

@@ -68,8 +68,10 @@ HRESULT CServidorMestre::AtualizaDataSincronizacao(const _REG_CF_INFO_SINCRONIZA
     CF_RETORNA_SE_FALHA(Passo("Abre arquivo sincronização", [&] { return tabela.Abrir(ModoArquivo::Gravacao); }));
     CCFDadosEmissorECF emissor;
     CF_RETORNA_SE_FALHA(Passo("Lê emissor ECF", [&] {
-        return GetConexoes()->LeEmissorECFFromSerial(VeCampo(informacao.szNumeroSerial), &emissor,
-                                                     LeituraCadastro::Cabecalho);
+        CF_RETORNA_SE_FALHA(GetConexoes()->LeEmissorECFFromSerial(VeCampo(informacao.szNumeroSerial), &emissor,
+                                                                  LeituraCadastro::Cabecalho));
+        // An unknown serial number reads as a blank printer, which must not get a line in the monitor.
+        return emissor.GetPonteiroECF() != 0 ? S_OK : E_INVALIDARG;
     }));
 
     uint32_t posicao = 0;

@@ -5,7 +5,7 @@
 #include "data/files/records/RegPsOperacao.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/cadastro/LeituraCadastro.h"
-#include "data/services/mestre/ListasGravadas.h"
+#include "data/services/ListasGravadas.h"
 #include "data/services/mestre/ServidorMestre.h"
 
 namespace {
@@ -119,7 +119,8 @@ HRESULT CServidorMestre::GetDataFiltro(const _REG_CF_FILTRO_TROCA_OPERADORPS& fi
         _REG_CF_MESTREPS mestre{};
         CF_RETORNA_SE_FALHA(LeMestre(&mestre));
         if (inicio == 0)
-            inicio = mestre.ulMesAnoVisualizacaoInicial != 0 ? mestre.ulMesAnoVisualizacaoInicial * 100 + 1 : kPrimeiroDia;
+            inicio =
+                mestre.ulMesAnoVisualizacaoInicial != 0 ? mestre.ulMesAnoVisualizacaoInicial * 100 + 1 : kPrimeiroDia;
         if (fim == 0)
             fim = mestre.ulMesAnoVisualizacaoFinal != 0 ? mestre.ulMesAnoVisualizacaoFinal * 100 + 31 : kSemFim;
     }
@@ -156,12 +157,13 @@ HRESULT CServidorMestre::LePonteirosTrocaOperador(std::span<const uint64_t> chav
     CCFArqBufferTrocaOperador tabela(*this, GetBaseLocal());
     for (size_t i = 0; i < chaves.size(); ++i) {
         const uint32_t posicao = CCFChaveComposta::GetPosicao(chaves[i]);
-        CF_RETORNA_SE_FALHA(AbreExistente(tabela, CCFChaveComposta::GetPeriodo(chaves[i]), posicao, ModoArquivo::Leitura));
+        CF_RETORNA_SE_FALHA(
+            AbreExistente(tabela, CCFChaveComposta::GetPeriodo(chaves[i]), posicao, ModoArquivo::Leitura));
         REG_CF_TROCA_OPERADOR reg;
         CF_RETORNA_SE_FALHA(tabela.trocas.Le(posicao, reg));
         RegToPs(chaves[i], reg, &trocas[i]);
         if (tipoLeitura & LeituraTrocaOperador::Pagamentos) {
-            CF_RETORNA_SE_FALHA(LeFilhos(tabela.pagamentos, reg.ulPosicaoPagamentos, reg.usQtdFormasPagto, trocas[i],
+            CF_RETORNA_SE_FALHA(LeFilhos(tabela.pagamentos, reg.ulPosicaoPagamentos, reg.usQtdFormasPagto, &trocas[i],
                                          &Troca::pregPagamentos));
         }
     }
@@ -174,9 +176,10 @@ HRESULT CServidorMestre::BuscaTrocaOperador(const _REG_CF_FILTRO_TROCA_OPERADORP
     CF_RETORNA_SE_FALHA(BuscaPonteirosTrocaOperador(filtro, &achadas));
     // Handed over only when whole: a caller gets the rows of a failed search too, and must not get blank ones.
     CCFDono<_REG_CF_LISTA_TROCA_OPERADORPS> lidas;
-    CF_RETORNA_SE_FALHA(LePonteirosTrocaOperador(
-        LeLista(achadas, &_REG_CF_LISTA_CHAVE_COMPOSTAPS::pLista),
-        AlocaLista(lidas, &_REG_CF_LISTA_TROCA_OPERADORPS::pLista, achadas.ulQuantidade), LeituraTrocaOperador::Pagamentos));
+    CF_RETORNA_SE_FALHA(
+        LePonteirosTrocaOperador(LeLista(achadas, &_REG_CF_LISTA_CHAVE_COMPOSTAPS::pLista),
+                                 AlocaLista(lidas, &_REG_CF_LISTA_TROCA_OPERADORPS::pLista, achadas.ulQuantidade),
+                                 LeituraTrocaOperador::Pagamentos));
     lidas.Entrega(lista);
     return S_OK;
 }

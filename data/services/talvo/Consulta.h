@@ -19,6 +19,7 @@
 #include "data/files/records/RegPsProduto.h"
 #include "data/records/RegistrosComuns.h"
 #include "data/records/cadastro/LeituraCadastro.h"
+#include "data/services/ListasGravadas.h"
 #include "data/services/Servidor.h"
 
 // ---- Filters: zero, or an empty text, asks for nothing
@@ -126,18 +127,6 @@ public:
         return S_OK;
     }
 };
-
-// Converts a run of child records into a list of their parent. A run that starts at 0 is empty.
-template <class Reg, class Ps, class Filho>
-[[nodiscard]] HRESULT LeFilhos(CCFArqRegistros<Reg>& arquivo, uint32_t primeiro, uint32_t quantidade,
-                               std::type_identity_t<Ps>* pai, Filho* Ps::*lista) {
-    std::vector<Reg> regs;
-    CF_RETORNA_SE_FALHA(arquivo.LeLista(primeiro, primeiro != 0 ? quantidade : 0, regs));
-    Filho* filho = AlocaLista(*pai, lista, regs.size()).data();
-    for (const Reg& reg : regs)
-        RegToPs(reg, filho++);
-    return S_OK;
-}
 
 // Gives *ps the first record of what a search of the service finds for the filter; nothing when it finds none.
 template <class Servico, class Filtro, class Lista, class... Resto>

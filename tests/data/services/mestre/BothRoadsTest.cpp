@@ -64,11 +64,11 @@ TEST_P(MasterRoads, TheFirstReadOfABranchGivesItTheProfileOfItsState) {
         CCFDadosMestreFilial first, again;
         ASSERT_OK(road.LeMestreFilial(added, &first, LeituraMestreFilial::Basica));
         const auto& r = first.GetDados();
-        EXPECT_EQ(expected,
-                  (std::array<int, 8>{r.ucConfiguracaoPAF_Perfil, r.ucConfiguracaoPAF_EquipamentoEmissorDAV,
-                                      r.ucConfiguracaoPAF_EmitirNFe, r.ucConfiguracaoPAF_EmitirNFCe,
-                                      r.ucConfiguracaoPAF_GerarArquivosFISCO, r.ucConfiguracaoPAF_BloquearECFRDZPendentes,
-                                      r.ucConfiguracaoPAF_NotaManualTelaDiversa, r.ucConfiguracaoPAF_NotaLegal}))
+        EXPECT_EQ(expected, (std::array<int, 8>{
+                                r.ucConfiguracaoPAF_Perfil, r.ucConfiguracaoPAF_EquipamentoEmissorDAV,
+                                r.ucConfiguracaoPAF_EmitirNFe, r.ucConfiguracaoPAF_EmitirNFCe,
+                                r.ucConfiguracaoPAF_GerarArquivosFISCO, r.ucConfiguracaoPAF_BloquearECFRDZPendentes,
+                                r.ucConfiguracaoPAF_NotaManualTelaDiversa, r.ucConfiguracaoPAF_NotaLegal}))
             << state;
         EXPECT_EQ(r.ucConfiguracaoPAF_TrocoCartao, OpcaoPAF::NaoSeAplica);
         ASSERT_OK(road.LeMestreFilial(added, &again, LeituraMestreFilial::Basica));

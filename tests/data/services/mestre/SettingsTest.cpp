@@ -60,7 +60,9 @@ TEST_F(MasterInRealHost, KeepsABranchsLimitsAndTheSingleRecords) {
 
 TEST_F(Master, TheCacheKeepsOnlyGoodReadsOfThisConnectionAndForgetsWhenIdle) {
     FakeClock clock;
-    const auto store = [&](uint32_t form) { company.Tables().Put(Catalogo::Mestre, 0, {.ulPonteiroFormaPagto = form}); };
+    const auto store = [&](uint32_t form) {
+        company.Tables().Put(Catalogo::Mestre, 0, {.ulPonteiroFormaPagto = form});
+    };
     const auto cached = [&] {
         CCFDadosMestre master;
         return server.LeBufferMestre(&master) == S_OK ? static_cast<int>(master.GetPonteiroFormaPagto()) : -1;

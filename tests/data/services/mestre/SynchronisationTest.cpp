@@ -131,7 +131,8 @@ TEST_F(Master, TheMonitorShowsWhatEachTerminalReported) {
 }
 
 TEST_F(MasterInRealHost, ListsWhatATerminalCopies) {
-    for (const char* name : {"CFEMPRES.ZQZ", "CFCLIENT.ZQZ", "CFVENDED.ZQZ", "CFCXCF20260105.DAT", "CFCXCF20260104.DAT"})
+    for (const char* name :
+         {"CFEMPRES.ZQZ", "CFCLIENT.ZQZ", "CFVENDED.ZQZ", "CFCXCF20260105.DAT", "CFCXCF20260104.DAT"})
         WriteTestFile(company.Folder() + name, "");
     platform::RemoveFile(company.Folder() + "CFUSUPRM.DAT");
     CCFArray<std::string> names;

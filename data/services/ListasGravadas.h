@@ -18,12 +18,13 @@ HRESULT GravaFilhos(CCFArqRegistros<Reg>& arquivo, const R& pai, P* R::*lista, u
     return arquivo.Sincroniza();
 }
 
-template <class Reg, class R, class P>
-HRESULT LeFilhos(CCFArqRegistros<Reg>& arquivo, uint32_t primeira, uint32_t quantidade, R& pai, P* R::*lista) {
+// Converts a run of child records into a list of their parent. A run that starts at 0 is empty.
+template <class Reg, class Ps, class Filho>
+[[nodiscard]] HRESULT LeFilhos(CCFArqRegistros<Reg>& arquivo, uint32_t primeiro, uint32_t quantidade,
+                               std::type_identity_t<Ps>* pai, Filho* Ps::*lista) {
     std::vector<Reg> regs;
-    if (primeira != 0)
-        CF_RETORNA_SE_FALHA(arquivo.LeLista(primeira, quantidade, regs));
-    P* filho = AlocaLista(pai, lista, regs.size()).data();
+    CF_RETORNA_SE_FALHA(arquivo.LeLista(primeiro, primeiro != 0 ? quantidade : 0, regs));
+    Filho* filho = AlocaLista(*pai, lista, regs.size()).data();
     for (const Reg& reg : regs)
         RegToPs(reg, filho++);
     return S_OK;
