@@ -7,6 +7,7 @@
 #include "erp/link/ConexaoTalvo.h"
 
 struct _REG_CF_DADOS_ATO_COTEPEPS;
+struct _REG_CF_EMISSOR_ECFPS;
 struct _REG_CF_FILTRO_LIMITE_CREDITOPS;
 struct _REG_CF_FILTRO_NATUREZA_OPERACAOPS;
 struct _REG_CF_FILTRO_POSICAO_FINANCEIRAPS;
@@ -24,6 +25,15 @@ struct REG_CF_USUARIO;
 // Brings data from the ERP, for the company, user and session with which it was initialised.
 class CCFAtualizaDadosTalvo : public CCFBaseParaRotinas {
 public:
+    // ---- The import of master data
+
+    // Brings the tables (bits of FlagCadastro) up to date in the company's data folder, and renews their compressed
+    // copies. It holds the locks of groups 1 to 8 while it runs, so the caller must hold none. A failure leaves the
+    // tables as they were, unless it comes while they are being replaced: then the next import finishes this one.
+    HRESULT AtualizaDados(uint32_t tabelas, CCFDadosErro* erro = nullptr);
+    // Registers a fiscal printer in the ERP (`modo` is a ModoGravacaoECF) and imports the printers again.
+    HRESULT GravaEmissorECF(const _REG_CF_EMISSOR_ECFPS& ecf, uint32_t modo, CCFDadosErro* erro = nullptr);
+
     // ---- Questions answered live
     //
     // Each opens an ERP session of its own and takes no lock. The output is zeroed first, without freeing anything; its

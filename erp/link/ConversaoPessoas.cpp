@@ -1,18 +1,9 @@
 #include "erp/link/ConversaoPessoas.h"
 
-#include "base/Campos.h"
 #include "data/files/records/RegCliente.h"
 #include "data/files/records/RegUsuario.h"
 #include "data/records/cadastro/CFDadosCliente.h"
-
-namespace {
-
-template <size_t N, size_t M>
-void CopiaEmUmaLinha(char (&destino)[N], const char (&origem)[M]) {
-    GravaCampo(destino, RemoveQuebrasLinha(VeCampo(origem)));
-}
-
-}  // namespace
+#include "erp/link/CopiaEmUmaLinha.h"
 
 void DadosToReg(const CCFDFDadosUsuario& dados, REG_CF_USUARIO* destino) {
     const auto& origem = dados.GetDados();

@@ -10,6 +10,8 @@ struct InterfaceDe<CServidorConexaoTalvo> {
     // Number 4 is reserved.
     // clang-format off
     using Metodos = ListaMetodos<
+        Metodo<3, &S::AtualizaDados>,
+        Metodo<5, &S::GravaInformacoesECF>,
         Metodo<6, &S::ExisteNumeroCaixaECF>,
         Metodo<7, &S::BuscaListaBaseDados>,
         Metodo<8, &S::FazLogin>,

@@ -55,6 +55,13 @@ public:
     // Without a record of their own, a supervisor has every permission and anyone else none.
     HRESULT LePermissaoUsuario(uint32_t ponteiroUsuario, _REG_CF_USUARIO_PERMISSAOPS* permissoes);
 
+    // ---- The import
+
+    // Imports the tables (bits of FlagCadastro) from the ERP. Only on the server.
+    HRESULT AtualizaDados(_REG_CF_RETORNO_ERROPS* erro, uint32_t cadastros);
+    // Sends a printer's serial and till numbers, brand and model to the ERP, and imports the printers again.
+    HRESULT GravaInformacoesECF(const _REG_CF_EMISSOR_ECFPS& emissor);
+
     // ---- Sellers and customers, listed by name
 
     HRESULT ExisteVendedor(std::string_view codigo, _REG_CF_VENDEDORPS* vendedor);

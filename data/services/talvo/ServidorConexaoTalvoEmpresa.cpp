@@ -1,5 +1,7 @@
 // The company, its branches, and the users with their permissions.
 
+#include "data/access/CFBufferDados.h"
+#include "data/records/mestre/FlagCadastro.h"
 #include "data/services/talvo/Consulta.h"
 #include "data/services/talvo/ServidorConexaoTalvo.h"
 
@@ -131,7 +133,14 @@ HRESULT CServidorConexaoTalvo::LePermissaoUsuario(uint32_t ponteiroUsuario, _REG
     CF_RETORNA_SE_FALHA(VerificaInicializado());
     Usuarios usuarios(*this);
     REG_CF_USUARIO usuario;
-    CF_RETORNA_SE_FALHA(usuarios.LeReg(ponteiroUsuario, usuario));
+    if (const HRESULT hr = usuarios.LeReg(ponteiroUsuario, usuario); Failed(hr)) {
+        if (GetBaseLocal())
+            return hr;
+        // The ERP lets in a user whom no import has brought yet.
+        CF_RETORNA_SE_FALHA(usuarios.Fechar());
+        CF_RETORNA_SE_FALHA(GetConexoes()->AtualizarBaseDados(FlagCadastro::Filiais | FlagCadastro::Usuarios));
+        CF_RETORNA_SE_FALHA(usuarios.LeReg(ponteiroUsuario, usuario));
+    }
 
     REG_CF_USUARIO_PERMISSAO reg{.ulPonteiroUsuario = ponteiroUsuario};
     if (!usuario.ucExcluido) {

@@ -56,6 +56,15 @@ public:
         return count;
     }
 
+    // Position 1 comes first.
+    template <class Reg>
+    std::vector<Reg> All(const ArquivoDe<Reg>& file) {
+        std::vector<Reg> records;
+        Use(file, ModoArquivo::Leitura,
+            [&](auto& open) { return open.Percorre([&](uint32_t, const Reg& record) { records.push_back(record); }); });
+        return records;
+    }
+
     // Gives the text's pointer.
     int64_t AddText(const ArquivoDeTextos& file, std::string_view text);
 

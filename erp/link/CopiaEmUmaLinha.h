@@ -1,0 +1,10 @@
+#pragma once
+
+#include "base/CampoTexto.h"
+#include "base/Campos.h"
+
+// CopiaCampo for a text that is printed on one line, and in which the ERP allows line breaks.
+template <size_t N, size_t M>
+void CopiaEmUmaLinha(char (&destino)[N], const char (&origem)[M]) {
+    GravaCampo(destino, RemoveQuebrasLinha(VeCampo(origem)));
+}

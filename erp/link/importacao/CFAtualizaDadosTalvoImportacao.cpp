@@ -1,0 +1,168 @@
+#include <list>
+#include <thread>
+
+#include "base/Paths.h"
+#include "base/Trace.h"
+#include "data/records/cadastro/CFDadosEmissorECF.h"
+#include "erp/link/CFAtualizaDadosTalvo.h"
+#include "erp/link/importacao/ImportacaoTabelas.h"
+#include "erp/link/importacao/PastaTransferencia.h"
+#include "erp/link/importacao/Ponteiros.h"
+#include "erp/records/CFDFDadosEmissorECF.h"
+
+namespace {
+
+struct Tarefa {
+    uint32_t tabela;
+    HRESULT (*importa)(SessaoImportacao&);
+};
+
+// One thread each. When several fail, the first of this list is the one reported.
+constexpr Tarefa kTarefas[] = {
+    {FlagCadastro::Empresa, Importacao::AtualizaEmpresa},
+    {FlagCadastro::Filiais, Importacao::AtualizaFiliais},
+    {FlagCadastro::Usuarios, Importacao::AtualizaUsuarios},
+    {FlagCadastro::Clientes, Importacao::AtualizaClientes},
+    {FlagCadastro::Vendedores, Importacao::AtualizaVendedores},
+    {FlagCadastro::FormasPagamento, Importacao::AtualizaFormasPagto},
+    {FlagCadastro::CondicoesPagamento, Importacao::AtualizaCondicaoPagto},
+    {FlagCadastro::Mensagens, Importacao::AtualizaMensagem},
+    {FlagCadastro::TabelasPreco, Importacao::AtualizaTabelaPreco},
+    {FlagCadastro::UnidadesMedida, Importacao::AtualizaUnidadeMedida},
+    {FlagCadastro::ProdutosServicos, Importacao::AtualizaProdutoServico},
+    {FlagCadastro::EstoqueProdutos, Importacao::AtualizaSaldoEstoque},
+    {FlagCadastro::EmissoresECF, Importacao::AtualizaEmissorECF},
+    {FlagCadastro::Equipamentos, Importacao::AtualizaEquipamento},
+    {FlagCadastro::Equipamentos, Importacao::AtualizaMarcaModelo},
+    {FlagCadastro::ProdutosServicos, Importacao::AtualizaCategoria},
+    {FlagCadastro::Configuracoes, Importacao::AtualizaConfiguracoes},
+};
+
+// The order of everyone who holds several locks at once: a coupon's writer moves the stock while it holds its own.
+constexpr GrupoMarca kGrupos[] = {CF_MARCA_MESTRE,      CF_MARCA_CUPOM,          CF_MARCA_PVDAV,      CF_MARCA_EMISSOR_ECF,
+                                  CF_MARCA_MAPA_RESUMO, CF_MARCA_TROCA_OPERADOR, CF_MARCA_INTEGRACAO, CF_MARCA_CONEXAO_TALVO};
+using Marcas = std::array<CCFArqMarca, std::size(kGrupos)>;
+
+HRESULT MarcaArquivos(const std::string& diretorio, Marcas& marcas) {
+    GravaTrace("Iniciar marcação dos arquivos.");
+    for (size_t i = 0; i < marcas.size(); ++i)
+        CF_RETORNA_SE_FALHA(marcas[i].Marcar(diretorio, kGrupos[i], "CCFAtualizaDadosTalvo::MarcaArquivos"));
+    GravaTrace("Executou marcação dos arquivos.");
+    return S_OK;
+}
+
+void DesmarcaArquivos(Marcas& marcas) {
+    GravaTrace("Iniciar desmarcação dos arquivos.");
+    for (CCFArqMarca& marca : marcas)
+        marca.Desmarcar();
+    GravaTrace("Executou desmarcação dos arquivos.");
+}
+
+struct CParametrosThreadImportacao {
+    CParametrosThreadImportacao(const CZQInicializador& dono, int indiceTarefa) : sessao(dono), indice(indiceTarefa) {}
+
+    // An exception that left the thread would end the host.
+    void AtualizaPorIndice() noexcept {
+        try {
+            resultado = kTarefas[indice].importa(sessao);
+        } catch (const std::bad_alloc&) {
+            resultado = E_OUTOFMEMORY;
+        } catch (const std::exception&) {
+            resultado = E_UNEXPECTED;
+        }
+    }
+
+    SessaoImportacao sessao;
+    int indice;
+    HRESULT resultado = S_OK;
+};
+
+// Returns once every thread has ended. None is started after one that could not be.
+void ExecutaTarefas(std::list<CParametrosThreadImportacao>& blocos) {
+    std::vector<std::jthread> threads;
+    for (CParametrosThreadImportacao& bloco : blocos) {
+        SessaoImportacao& sessao = bloco.sessao;
+        bloco.resultado = sessao.Resultado(sessao.erp.Inicializa(sessao.dono.GetDadosInicializa(), &sessao.erro));
+        if (Failed(bloco.resultado))
+            return;
+        try {
+            threads.emplace_back(&CParametrosThreadImportacao::AtualizaPorIndice, &bloco);
+        } catch (const std::system_error&) {
+            bloco.resultado = E_UNEXPECTED;
+            return;
+        }
+    }
+}
+
+HRESULT ExecutaThreadsAtualizacao(const CZQInicializador& dono, uint32_t tabelas, CCFDadosErro* erro) {
+    std::list<CParametrosThreadImportacao> blocos;
+    for (int indice = 0; indice < std::ssize(kTarefas); ++indice) {
+        if (tabelas & kTarefas[indice].tabela)
+            blocos.emplace_back(dono, indice);
+    }
+    ExecutaTarefas(blocos);
+
+    HRESULT resultado = S_OK;
+    for (const CParametrosThreadImportacao& bloco : blocos) {
+        if (Succeeded(bloco.resultado))
+            continue;
+        GravaTrace("Erro na thread de importação de registros! (idx = %d, hr = %d)", bloco.indice, bloco.resultado);
+        if (Succeeded(resultado)) {
+            resultado = bloco.resultado;
+            *erro = bloco.sessao.erro;
+        }
+    }
+    return resultado;
+}
+
+HRESULT Importa(const CZQInicializador& dono, uint32_t tabelas, CCFDadosErro* erro) {
+    GravaTrace("Iniciar processo de importação.");
+    CPastaTransferencia pasta;
+    CF_RETORNA_SE_FALHA(pasta.Inicializa(dono.GetDadosInicializa()));
+    Marcas marcas;
+    CF_RETORNA_SE_FALHA(MarcaArquivos(GetPathEmpresa(dono.GetEmpresa()), marcas));
+    CF_RETORNA_SE_FALHA(pasta.Esvaziar());
+
+    const uint32_t regravadas = Importacao::GetTabelasRegravadas(tabelas);
+    GravaTrace("Copiar base de dados para transferência.");
+    CF_RETORNA_SE_FALHA(pasta.CopiarCFparaTransferencia(regravadas, erro));
+    GravaTrace("Copiou base de dados para transferência.");
+
+    GravaTrace("Iniciar execução das threads de importação.");
+    CF_RETORNA_SE_FALHA(ExecutaThreadsAtualizacao(dono, tabelas, erro));
+    GravaTrace("Executou as threads de execução.");
+
+    GravaTrace("Iniciar atualização dos ponteiros ZQECF.");
+    CF_RETORNA_SE_FALHA(Importacao::AtualizaPonteirosECF(dono, tabelas));
+    CF_RETORNA_SE_FALHA(pasta.GerarArquivosCompactados(regravadas));
+    GravaTrace("Executou atualização dos ponteiros ZQECF.");
+
+    CF_RETORNA_SE_FALHA(pasta.CopiarTransferenciaParaCF());
+    CF_RETORNA_SE_FALHA(pasta.Esvaziar());
+    DesmarcaArquivos(marcas);
+    return S_OK;
+}
+
+}  // namespace
+
+HRESULT CCFAtualizaDadosTalvo::AtualizaDados(uint32_t tabelas, CCFDadosErro* erro) {
+    CCFDadosErro motivo;
+    const HRESULT hr = Importa(*this, tabelas, &motivo);
+    if (Failed(hr) && erro != nullptr) {
+        motivo.SetHr(hr);
+        *erro = motivo;
+    }
+    return hr;
+}
+
+HRESULT CCFAtualizaDadosTalvo::GravaEmissorECF(const _REG_CF_EMISSOR_ECFPS& ecf, uint32_t modo, CCFDadosErro* erro) {
+    CCFDFDadosEmissorECF dados;
+    dados.SetPonteiroECF(ecf.ulPonteiroTalvoECF);
+    dados.SetNroCaixa(ecf.usNroCaixa);
+    dados.SetMarca(VeCampo(ecf.szMarca));
+    dados.SetModelo(VeCampo(ecf.szModelo));
+    dados.SetNumeroSerial(VeCampo(ecf.szNumeroSerial));
+    dados.SetNrSerieCriptografado(ecf.cNrSerieCriptografado);
+    CF_RETORNA_SE_FALHA(Consulta(erro, [&](auto& erp, auto* motivo) { return erp.GravaEmissorECF(&dados, modo, motivo); }));
+    return AtualizaDados(FlagCadastro::EmissoresECF, erro);
+}

@@ -1,0 +1,101 @@
+#include "erp/link/importacao/PastaTransferencia.h"
+
+#include <sstream>
+
+#include "base/Paths.h"
+#include "base/Trace.h"
+#include "data/files/CFArquivos.h"
+#include "data/files/MsgArquivos.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+constexpr int kTentativasDeMover = 25;
+
+template <class Passo>
+HRESULT Tenta(Passo&& passo) {
+    return platform::Attempt(passo) ? S_OK : Falha(Msg::ErroDeArquivo);
+}
+
+}  // namespace
+
+HRESULT CPastaTransferencia::Inicializa(const CCFDadosInicializa& dados) {
+    m_empresa = dados.GetEmpresa();
+    return GetPathEmpresa(m_empresa).empty() ? Falha(Msg::EmpresaSemDiretorio) : m_replicacao.Inicializa(dados);
+}
+
+std::string CPastaTransferencia::GetPasta() const {
+    return GetPathTransferenciaEmpresa(m_empresa);
+}
+
+std::string CPastaTransferencia::GetMarcador() const {
+    return PathDentroDe(GetPasta(), kMarcador);
+}
+
+HRESULT CPastaTransferencia::Esvaziar() const {
+    if (platform::FileExists(GetMarcador()))
+        CF_RETORNA_SE_FALHA(MoveListados());
+    GravaTrace("Excluir diretório de transferência.");
+    if (!LimpaDiretorioTransferencia(m_empresa, false, true))
+        return Falha(Msg::ErroDeArquivo);
+    GravaTrace("Excluiu diretório de transferência.");
+    return S_OK;
+}
+
+HRESULT CPastaTransferencia::CopiarCFparaTransferencia(uint32_t tabelas, CCFDadosErro* erro) const {
+    std::vector<std::string> arquivos;
+    CF_RETORNA_SE_FALHA(m_replicacao.GetArrayArquivos(tabelas, arquivos));
+    // These two have no compressed copy, and so belong to no table's list.
+    if (tabelas & FlagCadastro::Usuarios)
+        arquivos.push_back(MontaPathDados(Catalogo::UsuarioPermissao.nome, m_empresa, false));
+    if (tabelas & FlagCadastro::ProdutosServicos)
+        arquivos.push_back(MontaPathDados(Catalogo::Categoria.nome, m_empresa, false));
+
+    for (const std::string& arquivo : arquivos) {
+        if (!platform::FileExists(arquivo))
+            continue;
+        const std::string copia = MontaPathTransferencia(arquivo, m_empresa, false);
+        CF_RETORNA_SE_FALHA(Tenta([&] { platform::CopyFile(arquivo, copia, platform::IfExists::Replace); }));
+        if (CCFArquivos::ComparaArquivos(arquivo, copia) != 0) {
+            GravaTrace("CopiarCFparaTransferencia Falhou, arquivos são diferentes: CF %s Trans %s", arquivo, copia);
+            erro->SetMensagemErro("Falha na cópia de arquivos");
+            return Falha(Msg::ErroDeArquivo);
+        }
+    }
+    return S_OK;
+}
+
+HRESULT CPastaTransferencia::GerarArquivosCompactados(uint32_t tabelas) const {
+    return m_replicacao.CompactarArquivos(tabelas, true) ? S_OK : Falha(Msg::FalhaNaCompactacao);
+}
+
+HRESULT CPastaTransferencia::CopiarTransferenciaParaCF() const {
+    // Every file was synced when it was closed, so the marker cannot reach the disk before them.
+    CF_RETORNA_SE_FALHA(Tenta([&] {
+        std::string lista;
+        for (const std::string& nome : platform::ListFiles(GetPasta(), GetPrefixoArquivos() + "*.*"))
+            lista += nome + "\r\n";
+        platform::ReplaceFile(GetMarcador(), lista);
+    }));
+    return MoveListados();
+}
+
+HRESULT CPastaTransferencia::MoveListados() const {
+    const auto moveOsQueRestam = [&] {
+        std::istringstream lista(platform::ReadFile(GetMarcador()));
+        for (std::string nome; lista >> nome;) {
+            const std::string copia = MontaPathTransferencia(nome, m_empresa, false);
+            if (platform::FileExists(copia))
+                platform::RenameFile(copia, MontaPathDados(nome, m_empresa, false), platform::IfExists::Replace);
+        }
+        platform::RemoveFile(GetMarcador());
+    };
+    for (int tentativa = 0; tentativa < kTentativasDeMover; ++tentativa) {
+        GravaTrace("Copiar transferência para base de dados (Tentativa nro %d).", tentativa);
+        if (platform::Attempt(moveOsQueRestam)) {
+            GravaTrace("Copiou transferência para base de dados.");
+            return S_OK;
+        }
+    }
+    return Falha(Msg::ErroDeArquivo);
+}

@@ -1,0 +1,294 @@
+#include "erp/link/importacao/Ponteiros.h"
+
+#include "data/records/cadastro/CFDadosMarcaModelo.h"
+#include "data/records/mestre/FlagCadastro.h"
+#include "erp/link/importacao/ChaveProduto.h"
+#include "erp/link/importacao/ImportacaoTabelas.h"
+#include "erp/link/importacao/Mescla.h"
+
+namespace Importacao {
+namespace {
+
+using namespace FlagCadastro;
+
+// From the ERP's keys to the positions of a table's records.
+template <class Chave>
+struct Indice {
+    // 0 when no record has the key. The key 0 is "none", even if a dead record carries it.
+    uint32_t operator[](const Chave& chave) const {
+        const auto achado = chave == Chave{} ? posicoes.end() : posicoes.find(chave);
+        return achado == posicoes.end() ? 0 : achado->second;
+    }
+
+    // Fills a position that is still 0.
+    void Liga(uint32_t& posicao, const Chave& chave) const {
+        if (posicao == 0)
+            posicao = (*this)[chave];
+    }
+
+    // Replaces a position, unless the key is unknown.
+    void Religa(uint32_t& posicao, const Chave& chave) const {
+        if (const uint32_t nova = (*this)[chave])
+            posicao = nova;
+    }
+
+    std::unordered_map<Chave, uint32_t> posicoes;
+};
+
+// Everything that is not a product counts as a service.
+uint64_t ChaveDoRamo(uint32_t chave, uint8_t tipo) {
+    return chave == 0 ? 0 : ChaveComTipo(chave, tipo == TipoProdutoServico::Produto);
+}
+
+class Religacao {
+public:
+    Religacao(const CZQInicializador& dono, uint32_t importadas) : m_dono(dono), m_importadas(importadas) {}
+
+    // Of the tables given as bits.
+    HRESULT CarregaIndices(uint32_t tabelas);
+
+    HRESULT LigaFiliais();
+    HRESULT LigaUsuarios();
+    HRESULT LigaClientes();
+    HRESULT LigaVendedores();
+    HRESULT LigaPrecos();
+    HRESULT LigaProdutos();
+    HRESULT LigaEstoque();
+    HRESULT LigaEmissores();
+    HRESULT LigaEquipamentos();
+    HRESULT LigaFormasPagto();
+
+private:
+    // Of two records with one key, the later counts.
+    template <class Tabela, class Arquivo, class Chave, class ChaveDe>
+    HRESULT Indexa(uint32_t pedidas, uint32_t bit, Arquivo Tabela::*arquivo, Indice<Chave>& indice, ChaveDe chaveDe) {
+        if ((pedidas & bit) == 0)
+            return S_OK;
+        Tabela tabela(m_dono, false, (GetTabelasRegravadas(m_importadas) & bit) != 0);
+        CF_RETORNA_SE_FALHA(tabela.Abrir(ModoArquivo::Leitura));
+        return (tabela.*arquivo).Percorre([&](uint32_t posicao, const auto& reg) {
+            indice.posicoes[std::invoke(chaveDe, reg)] = posicao;
+        });
+    }
+
+    // Lets altera(reg) change each record of a file of the work folder.
+    template <class Tabela, class Arquivo, class Alteracao>
+    HRESULT Altera(Arquivo Tabela::*arquivo, Alteracao altera) {
+        EmTransferencia<Tabela> tabela(m_dono);
+        CF_RETORNA_SE_FALHA(tabela.AbreArquivo(tabela.*arquivo, ModoArquivo::Gravacao, Criacao::SeFaltar));
+        CF_RETORNA_SE_FALHA(AlteraCada(tabela.*arquivo, [&](uint32_t, auto& reg) { altera(reg); }));
+        return tabela.Fechar();
+    }
+
+    template <class Reg>
+    void LigaFilial(Reg& reg) const {
+        m_filiais.Liga(reg.ulPonteiroFilial, reg.ulPonteiroTalvoFilial);
+    }
+
+    // False for a balance that is to be dropped, because nothing that it lacks can be found.
+    bool LigaSaldo(REG_CF_SALDO_ESTOQUE& saldo) const;
+
+    const CZQInicializador& m_dono;
+    uint32_t m_importadas;
+    Indice<uint32_t> m_filiais, m_clientes, m_vendedores, m_formas, m_condicoes, m_categorias;
+    Indice<uint64_t> m_tabelasPreco, m_unidades, m_marcasModelos, m_classificacoes;
+    Indice<_REG_CF_KEY_PRODUTO_SERVICOSPS> m_itens;
+};
+
+struct Passo {
+    uint32_t tabela;      // that it rewrites
+    uint32_t quando;      // any of these is imported
+    uint32_t apontaPara;  // the tables in which it looks keys up
+    HRESULT (Religacao::*executa)();
+};
+
+constexpr Passo kPassos[] = {
+    {Filiais, Filiais | Clientes, Clientes, &Religacao::LigaFiliais},
+    {Usuarios, Filiais | Usuarios | Vendedores, Filiais | Vendedores, &Religacao::LigaUsuarios},
+    {Clientes, Clientes | FormasPagamento | CondicoesPagamento | TabelasPreco,
+     FormasPagamento | CondicoesPagamento | TabelasPreco, &Religacao::LigaClientes},
+    {Vendedores, Filiais | Vendedores, Filiais, &Religacao::LigaVendedores},
+    {TabelasPreco, TabelasPreco | ProdutosServicos, ProdutosServicos, &Religacao::LigaPrecos},
+    {ProdutosServicos, Filiais | UnidadesMedida | ProdutosServicos, Filiais | UnidadesMedida | ProdutosServicos,
+     &Religacao::LigaProdutos},
+    {EstoqueProdutos, Filiais | ProdutosServicos | EstoqueProdutos, Filiais | ProdutosServicos, &Religacao::LigaEstoque},
+    {EmissoresECF, Filiais | EmissoresECF, Filiais, &Religacao::LigaEmissores},
+    {Equipamentos, Equipamentos, Equipamentos, &Religacao::LigaEquipamentos},
+    {FormasPagamento, FormasPagamento, Clientes, &Religacao::LigaFormasPagto},
+};
+
+HRESULT Religacao::CarregaIndices(uint32_t tabelas) {
+    const auto doPreco = [](const REG_CF_TABELA_PRECO& reg) {
+        return ChaveDoRamo(reg.ulPonteiroTalvoTabelaPreco, reg.cTipoProdutoServico);
+    };
+    const auto daUnidade = [](const REG_CF_UNIDADE_MEDIDA& reg) {
+        return ChaveComTipo(reg.ulPonteiroTalvoUnidadeMedida, reg.cTipoProdutoServico);
+    };
+    const auto doItem = [](const REG_CF_PRODUTO_SERVICO_CHAVE& reg) { return ChaveDoItem(reg); };
+    const auto daClasse = [](const REG_CF_PRODUTO_SERVICO_CLASSIFICACAO& reg) {
+        return ChaveDoRamo(reg.ulPonteiroTalvoClassificacao, reg.cTipoProdutoServico);
+    };
+    // Of these two, only the live records can be pointed at.
+    const auto daCategoria = [](const REG_CF_CATEGORIA& reg) { return reg.ucExcluido ? 0 : reg.ulPonteiroTalvoCategoria; };
+    const auto daMarca = [](const REG_CF_MARCA_MODELO& reg) {
+        return reg.ucExcluido ? 0 : ChaveComTipo(reg.ulPonteiroTalvoMarcaModelo, reg.ucTipo);
+    };
+    using Produtos = CCFArqBufferProdutoServico;
+    CF_RETORNA_SE_FALHA(Indexa(tabelas, Filiais, &CCFArqBufferFilial::filiais, m_filiais, &REG_CF_FILIAL::ulPonteiroTalvoFilial));
+    CF_RETORNA_SE_FALHA(Indexa(tabelas, Clientes, &CCFArqBufferCliente::clientes, m_clientes, &REG_CF_CLIENTE::ulPonteiroTalvoCliente));
+    CF_RETORNA_SE_FALHA(Indexa(tabelas, Vendedores, &CCFArqBufferVendedor::vendedores, m_vendedores, &REG_CF_VENDEDOR::ulPonteiroTalvoVendedor));
+    CF_RETORNA_SE_FALHA(Indexa(tabelas, FormasPagamento, &CCFArqBufferFormaPagto::formas, m_formas, &REG_CF_FORMA_PAGAMENTO::ulPonteiroTalvoFormaPagto));
+    CF_RETORNA_SE_FALHA(Indexa(tabelas, CondicoesPagamento, &CCFArqBufferCondicaoPagto::condicoes, m_condicoes, &REG_CF_CONDICAO_PAGAMENTO::ulPonteiroTalvoCondicaoPagto));
+    CF_RETORNA_SE_FALHA(Indexa(tabelas, TabelasPreco, &CCFArqBufferTabPreco::tabelas, m_tabelasPreco, doPreco));
+    CF_RETORNA_SE_FALHA(Indexa(tabelas, UnidadesMedida, &CCFArqBufferUnidadeMedida::unidades, m_unidades, daUnidade));
+    CF_RETORNA_SE_FALHA(Indexa(tabelas, ProdutosServicos, &Produtos::chaves, m_itens, doItem));
+    CF_RETORNA_SE_FALHA(Indexa(tabelas, ProdutosServicos, &Produtos::classificacoes, m_classificacoes, daClasse));
+    CF_RETORNA_SE_FALHA(Indexa(tabelas, ProdutosServicos, &CCFArqBufferCategoria::categorias, m_categorias, daCategoria));
+    return Indexa(tabelas, Equipamentos, &CCFArqBufferMarcaModelo::marcasModelos, m_marcasModelos, daMarca);
+}
+
+HRESULT Religacao::LigaFiliais() {
+    return Altera(&CCFArqBufferFilial::filiais, [&](REG_CF_FILIAL& filial) {
+        if (!filial.ucExcluido)
+            m_clientes.Religa(filial.ulPonteiroClienteIntegracao, filial.ulPonteiroTalvoClienteIntegracao);
+    });
+}
+
+HRESULT Religacao::LigaUsuarios() {
+    CF_RETORNA_SE_FALHA(Altera(&CCFArqBufferUsuario::usuarios, [&](REG_CF_USUARIO& usuario) {
+        if (!usuario.ucExcluido)
+            m_vendedores.Religa(usuario.ulPonteiroVendedor, usuario.ulPonteiroTalvoVendedor);
+    }));
+    return Altera(&CCFArqBufferUsuario::filiais,
+                  [&](REG_CF_USUARIO_FILIAL& reg) { m_filiais.Liga(reg.ulPonteiroFilial, reg.usPonteiroTalvoFilial); });
+}
+
+HRESULT Religacao::LigaClientes() {
+    return Altera(&CCFArqBufferCliente::clientes, [&](REG_CF_CLIENTE& cliente) {
+        if (cliente.ucExcluido)
+            return;
+        m_tabelasPreco.Liga(cliente.ulPonteiroTabPrecoProduto,
+                            ChaveDoRamo(cliente.ulPonteiroTalvoTabPrecoProduto, TipoProdutoServico::Produto));
+        m_tabelasPreco.Liga(cliente.ulPonteiroTabPrecoServico,
+                            ChaveDoRamo(cliente.ulPonteiroTalvoTabPrecoServico, TipoProdutoServico::Servico));
+        m_formas.Liga(cliente.ulPonteiroFormaPagamento, cliente.ulPonteiroTalvoFormaPagamento);
+        m_condicoes.Liga(cliente.ulPonteiroCondicaoPagamento, cliente.ulPonteiroTalvoCondicaoPagamento);
+    });
+}
+
+HRESULT Religacao::LigaVendedores() {
+    return Altera(&CCFArqBufferVendedor::vendedores, [&](REG_CF_VENDEDOR& vendedor) {
+        if (!vendedor.ucExcluido)
+            LigaFilial(vendedor);
+    });
+}
+
+HRESULT Religacao::LigaPrecos() {
+    return Altera(&CCFArqBufferTabPreco::itens, [&](REG_CF_TABELA_PRECO_ITEM& item) {
+        const ItensGrade grade{item.ulPonteiroTalvoItemGrade1, item.ulPonteiroTalvoItemGrade2, item.ulPonteiroTalvoItemGrade3};
+        m_itens.Liga(item.ulPonteiroProdutoServicoChave, {item.ulPonteiroTalvoProdutoServico, grade, item.cTipoProdutoServico});
+    });
+}
+
+HRESULT Religacao::LigaProdutos() {
+    using Tabela = CCFArqBufferProdutoServico;
+    CF_RETORNA_SE_FALHA(Altera(&Tabela::produtos, [&](REG_CF_PRODUTO_SERVICO& produto) {
+        const uint8_t tipo = produto.cTipoProdutoServico;
+        m_unidades.Liga(produto.ulPonteiroUnidadeMedida, ChaveComTipo(produto.ulPonteiroTalvoUnidadeMedida, tipo));
+        if (m_importadas & ProdutosServicos)
+            produto.ulPonteiroClassificacao = m_classificacoes[ChaveDoRamo(produto.ulPonteiroTalvoClassificacao, tipo)];
+    }));
+    const auto ligaFilial = [&](auto& reg) { LigaFilial(reg); };
+    CF_RETORNA_SE_FALHA(Altera(&Tabela::aliquotasICMS, ligaFilial));
+    CF_RETORNA_SE_FALHA(Altera(&Tabela::aliquotasIPI, ligaFilial));
+    CF_RETORNA_SE_FALHA(Altera(&Tabela::aliquotasPisCofins, ligaFilial));
+    CF_RETORNA_SE_FALHA(Altera(&Tabela::infosFiscais, ligaFilial));
+    CF_RETORNA_SE_FALHA(Altera(&Tabela::composicoes, [&](REG_CF_PRODUTO_SERVICO_COMPOSICAO& reg) {
+        const ItensGrade grade{reg.usPonteiroTalvoComposicaoItemGrade1, reg.usPonteiroTalvoComposicaoItemGrade2,
+                               reg.usPonteiroTalvoComposicaoItemGrade3};
+        LigaFilial(reg);
+        m_itens.Liga(reg.ulPonteiroProdutoServicoChave, {reg.ulPonteiroTalvoProdutoComposicao, grade, reg.cTipoProdutoServico});
+    }));
+    CF_RETORNA_SE_FALHA(Altera(&Tabela::infosExtras, [&](REG_CF_PRODUTO_SERVICO_INFO_EXTRA& reg) {
+        LigaFilial(reg);
+        m_categorias.Liga(reg.ulPonteiroCategoria1, reg.ulPonteiroTalvoCategoria1);
+        m_categorias.Liga(reg.ulPonteiroCategoria2, reg.ulPonteiroTalvoCategoria2);
+        m_categorias.Liga(reg.ulPonteiroCategoria3, reg.ulPonteiroTalvoCategoria3);
+    }));
+    return Altera(&Tabela::classificacoes, [&](REG_CF_PRODUTO_SERVICO_CLASSIFICACAO& reg) {
+        m_classificacoes.Religa(reg.ulPonteiroPai, ChaveDoRamo(reg.ulPonteiroTalvoPai, reg.cTipoProdutoServico));
+    });
+}
+
+bool Religacao::LigaSaldo(REG_CF_SALDO_ESTOQUE& saldo) const {
+    const auto ligados = [&] { return (saldo.ulPonteiroFilial != 0) + (saldo.ulPonteiroProdutoServicoChave != 0); };
+    const int antes = ligados();
+    m_filiais.Liga(saldo.ulPonteiroFilial, saldo.usPonteiroTalvoFilial);
+    m_itens.Liga(saldo.ulPonteiroProdutoServicoChave, ChaveDoItem(saldo));
+    return antes == 2 || ligados() > antes;
+}
+
+HRESULT Religacao::LigaEstoque() {
+    uint32_t controles = 0;
+    CF_RETORNA_SE_FALHA(Altera(&CCFArqBufferCtrlEstoque::controles, [&](REG_CF_CTRL_ESTOQUE& controle) {
+        m_filiais.Liga(controle.ulPonteiroFilial, controle.usPonteiroTalvoFilial);
+        ++controles;
+    }));
+    EmTransferencia<CCFArqBufferSaldoEstoque> tabela(m_dono);
+    for (uint32_t controle = 1; controle <= controles; ++controle) {
+        std::vector<REG_CF_SALDO_ESTOQUE> mantidos;
+        CF_RETORNA_SE_FALHA(tabela.Abrir(controle, ModoArquivo::Leitura));
+        CF_RETORNA_SE_FALHA(tabela.saldos.Percorre([&](uint32_t, REG_CF_SALDO_ESTOQUE& saldo) {
+            if (LigaSaldo(saldo))
+                mantidos.push_back(saldo);
+        }));
+        CF_RETORNA_SE_FALHA(RefazSaldos(tabela, controle, std::move(mantidos)));
+    }
+    return S_OK;
+}
+
+HRESULT Religacao::LigaEmissores() {
+    return Altera(&CCFArqBufferECF::emissores, [&](REG_CF_EMISSOR_ECF& emissor) { LigaFilial(emissor); });
+}
+
+HRESULT Religacao::LigaEquipamentos() {
+    return Altera(&CCFArqBufferEquipamento::equipamentos, [&](REG_CF_EQUIPAMENTO& reg) {
+        if (reg.ucExcluido)
+            return;
+        m_marcasModelos.Religa(reg.ulPonteiroMarca, ChaveComTipo(reg.ulPonteiroTalvoMarca, TipoMarcaModelo::Marca));
+        m_marcasModelos.Religa(reg.ulPonteiroModelo, ChaveComTipo(reg.ulPonteiroTalvoModelo, TipoMarcaModelo::Modelo));
+    });
+}
+
+HRESULT Religacao::LigaFormasPagto() {
+    return Altera(&CCFArqBufferFormaPagto::formas, [&](REG_CF_FORMA_PAGAMENTO& forma) {
+        if (!forma.ucExcluido)
+            m_clientes.Religa(forma.ulPonteiroAdminSacado, forma.ulPonteiroTalvoAdminSacado);
+    });
+}
+
+// The union of a field over the steps that an import runs.
+uint32_t Reune(uint32_t importadas, uint32_t Passo::*campo) {
+    uint32_t tabelas = 0;
+    for (const Passo& passo : kPassos)
+        tabelas |= importadas & passo.quando ? passo.*campo : 0;
+    return tabelas;
+}
+
+}  // namespace
+
+uint32_t GetTabelasRegravadas(uint32_t importadas) {
+    return importadas | Reune(importadas, &Passo::tabela);
+}
+
+HRESULT AtualizaPonteirosECF(const CZQInicializador& dono, uint32_t importadas) {
+    Religacao religacao(dono, importadas);
+    CF_RETORNA_SE_FALHA(religacao.CarregaIndices(Reune(importadas, &Passo::apontaPara)));
+    for (const Passo& passo : kPassos) {
+        if (importadas & passo.quando)
+            CF_RETORNA_SE_FALHA((religacao.*passo.executa)());
+    }
+    return S_OK;
+}
+
+}  // namespace Importacao

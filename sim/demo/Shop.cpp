@@ -1,0 +1,67 @@
+#include "sim/demo/Shop.h"
+
+#include <stdexcept>
+
+#include "base/Codigos.h"
+#include "base/Formata.h"
+#include "data/records/cadastro/LeituraCadastro.h"
+#include "data/records/empresa/CFDadosFilial.h"
+#include "data/records/empresa/CFDadosUsuario.h"
+#include "data/records/mestre/CFDadosMestre.h"
+#include "data/records/mestre/CFDadosMestreFilial.h"
+#include "data/records/mestre/LeituraMestre.h"
+#include "data/records/produto/CFDadosTabelaPreco.h"
+#include "sim/erp/Simulator.h"
+
+namespace sim::demo {
+namespace {
+
+void Check(CCFAcesso& server, HRESULT result, std::string_view step) {
+    if (result != S_OK)
+        throw std::runtime_error(Formata("%s failed: 0x%08X %s", step, result, server.GetUltimoErro()->GetMensagemErro()));
+}
+
+uint32_t FindPriceTable(CCFAcesso& server, uint8_t kind, const Entry& entry) {
+    CCFDadosTabelaPreco table;
+    Check(server, server.ExisteTabelaPreco(kind, entry.code, &table, LeituraCadastro::Cabecalho), "ExisteTabelaPreco");
+    return table.GetPonteiroTabelaPreco();
+}
+
+}  // namespace
+
+uint32_t LogIn(CCFAcesso& server, std::string_view company, const User& user) {
+    CCFDadosInicializa session;
+    session.SetEmpresa(company);
+    CCFDadosUsuario login;
+    login.SetApelido(user.login);
+    login.SetSenha(user.password);
+    Check(server, server.FazLogin(session, &login), "FazLogin");
+    return login.GetPonteiroUsuario();
+}
+
+void ChooseDefaultPrices(CCFAcesso& server) {
+    CCFDadosMestre settings;
+    Check(server, server.LeMestre(&settings), "LeMestre");
+    settings.SetPonteiroTabPrecoProduto(FindPriceTable(server, TipoProdutoServico::Produto, kRetailPrices));
+    settings.SetPonteiroTabPrecoServico(FindPriceTable(server, TipoProdutoServico::Servico, kServicePrices));
+    Check(server, server.GravaMestre(&settings), "GravaMestre");
+}
+
+void CreateBranchSettings(CCFAcesso& server) {
+    CCFArray<CCFDadosFilial> branches;
+    Check(server, server.BuscaFiliais({}, &branches), "BuscaFiliais");
+    for (const CCFDadosFilial& branch : branches) {
+        CCFDadosMestreFilial settings;
+        Check(server, server.LeMestreFilial(branch.GetPonteiroFilial(), &settings, LeituraMestreFilial::Basica), "LeMestreFilial");
+    }
+}
+
+void OpenShop(CCFAcesso& server, std::string_view company) {
+    sim::erp::Install(company);
+    LogIn(server, company, kSupervisor);
+    Check(server, server.AtualizarBaseDados(kAllTables), "AtualizarBaseDados");
+    ChooseDefaultPrices(server);
+    CreateBranchSettings(server);
+}
+
+}  // namespace sim::demo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "data/access/CFAcesso.h"
+#include "sim/erp/DemoShop.h"
+
+// What a manager does to make a newly installed company ready to sell, through the facade and with the simulated ERP's
+// demo shop. A step that fails throws std::runtime_error.
+namespace sim::demo {
+
+using namespace sim::erp::demo;
+
+// Every table that the ERP delivers.
+inline constexpr uint32_t kAllTables = 0x7FFF;
+
+// Asks only the ERP, so it works on an empty company. Gives the user's position.
+uint32_t LogIn(CCFAcesso& server, std::string_view company, const User& user);
+
+// Makes the retail and service tables the company's default prices, which an import does not choose.
+void ChooseDefaultPrices(CCFAcesso& server);
+
+// Creates the settings of each branch of the connection's user.
+void CreateBranchSettings(CCFAcesso& server);
+
+// Installs the ERP, logs in, imports everything and takes the two steps above. `server` is kSupervisor's connection.
+void OpenShop(CCFAcesso& server, std::string_view company);
+
+}  // namespace sim::demo

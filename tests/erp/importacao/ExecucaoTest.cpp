@@ -1,0 +1,169 @@
+// An import as a whole: through the host, and when it goes wrong.
+
+#include <regex>
+
+#include "base/Paths.h"
+#include "data/files/CFArqMarca.h"
+#include "data/files/CFControleArqReplicacao.h"
+#include "data/files/MsgArquivos.h"
+#include "erp/link/CFAtualizaDadosTalvo.h"
+#include "erp/link/MsgLigacaoERP.h"
+#include "platform/FileSystem.h"
+#include "tests/erp/importacao/ImportTest.h"
+#include "tests/support/FailingWrites.h"
+#include "tests/support/FakeClock.h"
+
+using namespace sim::erp;
+using testing::HasSubstr;
+
+namespace {
+
+// The bytes of the company's tables and compressed copies, as short digests that a failure can print.
+std::map<std::string, size_t> LiveFiles(const TestCompany& company) {
+    std::map<std::string, size_t> files;
+    for (const std::string& name : platform::ListFiles(company.Folder(), "CF*"))
+        files[name] = std::hash<std::string>{}(platform::ReadFile(company.Folder() + name));
+    return files;
+}
+
+// Changes tables from both ends of the alphabet, which is the order in which they are moved.
+void ChangeTheErp() {
+    Change([](Json& company) {
+        Customer(company, demo::kCustomer.key)["Nome"] = "Outro Nome";
+        company["sellers"][0]["Nome"] = "Outro Nome";
+    });
+}
+
+using ExecucaoImportacao = ImportTest;
+
+TEST_F(ExecucaoImportacao, ChangesNothingWhenTheErpHasNotAndLeavesCopiesToDownload) {
+    const auto before = LiveFiles(shop);
+    shop.Import();
+    EXPECT_EQ(LiveFiles(shop), before);
+    EXPECT_FALSE(platform::FolderExists(shop.Folder() + "Transf"));
+
+    // Importing customers rewrites the branches too.
+    Change([](Json& company) { company["customers"].push_back({{"PonteiroCliente", 299}}); });
+    Edit(Catalogo::Filial, 1, [](auto& branch) { branch.ulPonteiroTalvoClienteIntegracao = 299; });
+    shop.Import(FlagCadastro::Clientes);
+    EXPECT_EQ(Get(Catalogo::Filial, 1).ulPonteiroClienteIntegracao, shop.Customer({.key = 299}));
+    const auto after = LiveFiles(shop);
+    const auto copies = platform::ListFiles(shop.Folder(), "*.ZQZ");
+    EXPECT_THAT(copies, testing::IsSupersetOf({"CFFILIAL.ZQZ", "CFPROSRV.ZQZ", "CFSLDES0001.ZQZ"}));
+    for (const std::string& copy : copies)
+        ASSERT_TRUE(CCFControleArqReplicacao::DescompactarArquivo(shop.Folder() + copy));
+    EXPECT_EQ(LiveFiles(shop), after);
+}
+
+TEST_F(ExecucaoImportacao, AsksForTheChosenTablesWithTheCompanyAndItsSettings) {
+    StartCallLog();
+    shop.Import(FlagCadastro::Equipamentos);
+    auto calls = TakeCalls();
+    std::erase_if(calls, [](const std::string& call) { return !std::regex_search(call, std::regex("^Get(Lista|Razao|Config)")); });
+    EXPECT_THAT(calls, testing::UnorderedElementsAre("GetListaEquipamentos", "GetListaMarcaModelo", "GetRazaoSocial", "GetConfiguracoes"));
+
+    shop.Import(0);
+    EXPECT_THAT(TakeCalls(), testing::IsEmpty());
+}
+
+TEST_F(ExecucaoImportacao, ARefusalChangesNothingAndTheFirstTablesReasonIsGiven) {
+    const auto before = LiveFiles(shop);
+    ChangeTheErp();
+    Inject({.call = "LeListaProduto", .complaint = Complaint::Failure("Produtos")});
+    Inject({.call = "LeListaClientes", .complaint = Complaint::Refusal("Clientes")});
+    StartTrace();
+    EXPECT_EQ(shop.Server().AtualizarBaseDados(sim::demo::kAllTables), kRefused);
+    EXPECT_EQ(shop.Server().GetUltimoErro()->GetMensagemErro(), "Clientes");
+    EXPECT_THAT(ReadTrace(), testing::AllOf(HasSubstr("(idx = 3,"), HasSubstr("(idx = 10,")));
+    EXPECT_EQ(LiveFiles(shop), before);
+
+    ClearFaults();
+    shop.Import();
+    EXPECT_STREQ(Get(Catalogo::Cliente, shop.Customer()).szNome, "Outro Nome");
+}
+
+TEST_F(ExecucaoImportacao, OtherFailuresChangeNothingEither) {
+    const auto expectFailure = [&](HRESULT expected) {
+        const auto before = LiveFiles(shop);
+        EXPECT_EQ(shop.Server().AtualizarBaseDados(sim::demo::kAllTables), expected);
+        EXPECT_EQ(LiveFiles(shop), before);
+    };
+    ChangeTheErp();
+    {
+        FailingWrites disk("Transf/CFPSICMS");
+        disk.FailWrite(2);
+        expectFailure(Falha(Msg::DiscoCheio));
+    }
+    {
+        FailingWrites disk("Transf/CFCLIENT");
+        disk.FailSync(1);
+        expectFailure(Falha(Msg::FalhaNoDisco));
+    }
+    Inject({.call = "Inicializa", .after = 5});
+    expectFailure(E_UNEXPECTED);
+    ClearFaults();
+
+    shop.Tables().Add(Catalogo::Vendedor, {.szNome = "Sem chave"});
+    expectFailure(Falha(Msg::ErroDeArquivo));
+
+    InstallLibrary("");
+    expectFailure(Falha(Msg::ERPNaoCarregado));
+    EXPECT_EQ(shop.Server().GetUltimoErro()->GetCodigoErro(), Msg::ERPBibliotecaAusente);
+}
+
+TEST_F(ExecucaoImportacao, AnInterruptedReplacementIsFinishedByTheNextRun) {
+    ChangeTheErp();
+    const std::string obstacle = shop.Folder() + "CFFILIAL.ZQZ";
+    platform::RemoveFile(obstacle);
+    platform::CreateFolder(obstacle);
+    StartTrace();
+    EXPECT_EQ(shop.Server().AtualizarBaseDados(sim::demo::kAllTables), Falha(Msg::ErroDeArquivo));
+    EXPECT_THAT(ReadTrace(), HasSubstr("(Tentativa nro 24)"));
+    EXPECT_STREQ(Get(Catalogo::Cliente, shop.Customer()).szNome, "Outro Nome");
+    EXPECT_STRNE(Get(Catalogo::Vendedor, shop.Seller()).szNome, "Outro Nome");
+
+    // While the rest cannot be moved, it is not thrown away.
+    EXPECT_EQ(shop.Server().AtualizarBaseDados(0), Falha(Msg::ErroDeArquivo));
+    platform::RemoveFolder(obstacle);
+    shop.Import(0);
+    EXPECT_STREQ(Get(Catalogo::Vendedor, shop.Seller()).szNome, "Outro Nome");
+    const auto finished = LiveFiles(shop);
+    shop.Import();
+    EXPECT_EQ(LiveFiles(shop), finished);
+}
+
+TEST_F(ExecucaoImportacao, TakesTheStockLockLastAndKeepsNoneAfterAFailure) {
+    FakeClock clock;
+    CCFArqMarca busy;
+    ASSERT_EQ(busy.Marcar(shop.Folder(), CF_MARCA_CONEXAO_TALVO, "test"), S_OK);
+    CCFAtualizaDadosTalvo import;
+    ASSERT_EQ(import.Inicializa(shop.Identity()), S_OK);
+    StartTrace();
+    EXPECT_EQ(import.AtualizaDados(sim::demo::kAllTables), Falha(Msg::MarcaOcupada));
+
+    const std::string trace = ReadTrace();
+    const std::regex taken(R"(Marcou arquivo \S*XXMARCA(\d))");
+    std::string order;
+    for (std::sregex_iterator match(trace.begin(), trace.end(), taken), end; match != end; ++match)
+        order += match->str(1);
+    EXPECT_EQ(order, "1524687");
+    busy.Desmarcar();
+    EXPECT_EQ(shop.Server().AtualizarBaseDados(0), S_OK);
+}
+
+TEST(ImportacaoNoHost, AKilledImportChangesNothingAndBlocksNobody) {
+    DemoShop shop(Host::Real);
+    const auto before = LiveFiles(shop);
+    ChangeTheErp();
+    Inject({.call = "LeListaServico", .kill = true});
+    EXPECT_TRUE(Failed(shop.Server().AtualizarBaseDados(sim::demo::kAllTables)));
+    EXPECT_EQ(LiveFiles(shop), before);
+
+    ClearFaults();
+    shop.RealHost().Kill();
+    shop.Reconnect();
+    shop.Import();
+    EXPECT_STREQ(shop.Tables().Get(Catalogo::Cliente, shop.Customer()).szNome, "Outro Nome");
+}
+
+}  // namespace

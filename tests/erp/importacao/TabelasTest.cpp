@@ -1,0 +1,314 @@
+// What an import leaves in the tables.
+
+#include "data/files/MsgArquivos.h"
+#include "data/records/cadastro/CFDadosEmissorECF.h"
+#include "data/records/empresa/CFDadosUsuarioPermissao.h"
+#include "tests/erp/importacao/ImportTest.h"
+
+using namespace sim::erp;
+
+namespace {
+
+// The main branch has the first stock control record.
+constexpr ArquivoDe<REG_CF_SALDO_ESTOQUE> kMainStock{"CFSLDES0001.DAT"};
+
+struct Importacao : ImportTest {
+    // 0 when the item has no balance.
+    uint32_t BalanceOf(uint32_t key) {
+        const auto all = All(kMainStock);
+        const auto found = std::ranges::find(all, key, &REG_CF_SALDO_ESTOQUE::ulPonteiroProdutoServicoChave);
+        return found == all.end() ? 0 : static_cast<uint32_t>(found - all.begin()) + 1;
+    }
+};
+
+TEST_F(Importacao, TurnsTheErpKeysOfPeopleAndRegistersIntoPositions) {
+    EXPECT_EQ(VeCampo(Get(Catalogo::Empresa, 0).szRazaoSocial), demo::kCompanyName);
+    EXPECT_STREQ(Get(Catalogo::Configuracoes, 0).szFonteVlrAproxTributos, "IBPT");
+    EXPECT_EQ(Get(Catalogo::Filial, shop.Branch()).ulPonteiroClienteIntegracao, shop.Customer(demo::kWalkInCustomer));
+
+    const auto supervisor = Get(Catalogo::Usuario, demo::kSupervisor.key);
+    ASSERT_EQ(supervisor.usQuantidadeFiliais, 2);
+    EXPECT_EQ(Get(Catalogo::UsuarioFilial, supervisor.ulPonteiroFiliais + 1).ulPonteiroFilial, shop.Branch(demo::kSecondBranch));
+    EXPECT_EQ(Get(Catalogo::Usuario, demo::kCashier.key).ulPonteiroVendedor, shop.Seller());
+    EXPECT_EQ(Get(Catalogo::Vendedor, shop.Seller(demo::kSecondSeller)).ulPonteiroFilial, shop.Branch(demo::kSecondBranch));
+
+    const auto customer = Get(Catalogo::Cliente, shop.Customer(demo::kCompanyCustomer));
+    EXPECT_TRUE(TemSeloValido(customer));
+    EXPECT_EQ(customer.ulPonteiroTabPrecoProduto, shop.PriceTable(demo::kWholesalePrices));
+    EXPECT_EQ(customer.ulPonteiroTabPrecoServico, shop.PriceTable(demo::kServicePrices));
+    EXPECT_EQ(customer.ulPonteiroFormaPagamento, shop.PaymentForm(demo::kBankSlip));
+    EXPECT_EQ(customer.ulPonteiroCondicaoPagamento, shop.Condition(demo::kTwoInstalments));
+
+    EXPECT_EQ(Get(Catalogo::FormaPagto, shop.PaymentForm(demo::kCreditCard)).ulPonteiroAdminSacado, shop.Customer(demo::kCardOperator));
+    EXPECT_EQ(Get(Catalogo::FormaPagto, shop.PaymentForm(demo::kBankSlip)).ucExcluido, 1);
+    EXPECT_EQ(Get(Catalogo::EmissoraECF, shop.Printer(demo::kSecondPrinter)).ulPonteiroFilial, shop.Branch(demo::kSecondBranch));
+
+    const auto freezer = Get(Catalogo::Equipamento, shop.Equipment());
+    EXPECT_EQ(Get(Catalogo::MarcaModelo, freezer.ulPonteiroMarca).ulPonteiroTalvoMarcaModelo, 111u);
+    EXPECT_EQ(Get(Catalogo::MarcaModelo, freezer.ulPonteiroModelo).ulPonteiroTalvoMarcaModelo, 112u);
+}
+
+TEST_F(Importacao, LinksProductsToUnitsClassesCategoriesAndComponents) {
+    const auto cheese = Product(shop.Item(demo::kCheese));
+    EXPECT_TRUE(TemSeloValido(cheese));
+    EXPECT_STREQ(Get(Catalogo::UnidadeMedida, cheese.ulPonteiroUnidadeMedida).szCodigo, "KG");
+    const auto fresh = Get(Catalogo::ProdutoServicoClassificacao, cheese.ulPonteiroClassificacao);
+    EXPECT_STREQ(fresh.szNomeClassificacao, "Perecíveis");
+    EXPECT_STREQ(Get(Catalogo::ProdutoServicoClassificacao, fresh.ulPonteiroPai).szNomeClassificacao, "Alimentos");
+    const auto extra = Get(Catalogo::ProdutoServicoInfoExtra, cheese.ulPonteiroInfoExtra);
+    EXPECT_EQ(Get(Catalogo::Categoria, extra.ulPonteiroCategoria1).ulPonteiroTalvoCategoria, 82u);
+    EXPECT_EQ(Get(Catalogo::ProdutoServicoPisCofins, cheese.ulPonteiroAliquotasPIS).vAliquota, 0.65_cy);
+    EXPECT_EQ(Get(Catalogo::ProdutoServicoPisCofins, cheese.ulPonteiroAliquotasCOFINS).vAliquota, 3.0_cy);
+
+    const auto basket = Key(shop.Item(demo::kBasket));
+    ASSERT_EQ(basket.ulQtdComposicao, 2u);
+    const auto coffee = Get(Catalogo::ProdutoServicoComposicao, basket.ulPonteiroComposicao + 1);
+    EXPECT_EQ(coffee.ulPonteiroProdutoServicoChave, shop.Item(demo::kCoffee));
+    EXPECT_EQ(coffee.ulPonteiroFilial, shop.Branch());
+
+    const uint32_t small = shop.Item(demo::kShirtSmallBlue), medium = shop.Item(demo::kShirtMediumWhite);
+    EXPECT_NE(small, medium);
+    EXPECT_EQ(Key(small).ulPonteiroProdutoServico, Key(medium).ulPonteiroProdutoServico);
+    EXPECT_EQ(Get(Catalogo::ProdutoServicoISS, Product(shop.Item(demo::kDelivery)).ulPonteiroAliquotasISS).vAliquotaISS, 5.0_cy);
+}
+
+TEST_F(Importacao, ConvertsTextsThatDoNotFitOrBreakLines) {
+    Change([](Json& company) {
+        Json& rice = sim::erp::Product(company, demo::kRice.key);
+        rice["NomeProdutoServico"] = "Arroz\r\n tipo 1";
+        rice["RefereciaProdutoServico"] = "12345678901234567";
+        rice["ListaInfoFiscal"] = Json::parse(R"([{"CodigoTipoItem": 255}, {"CodigoTipoItem": 4}])");
+        company["equipment"][0]["Codigo"] = "123456789";
+    });
+    shop.Import();
+    const auto rice = Product(shop.Item(demo::kRice));
+    EXPECT_STREQ(rice.szNomeProdutoServico, "Arroz tipo 1");
+    EXPECT_STREQ(rice.szReferenciaPrincipal, "1234567890123456");
+    EXPECT_EQ(shop.Item({.key = demo::kRice.key, .code = "1234567890123456"}), shop.Item(demo::kRice));
+    EXPECT_EQ(Get(Catalogo::ProdutoServicoInfoFiscal, rice.ulPonteiroInfoFiscal).usCodigoTipoItem, 0);
+    EXPECT_EQ(Get(Catalogo::ProdutoServicoInfoFiscal, rice.ulPonteiroInfoFiscal + 1).usCodigoTipoItem, 4);
+    EXPECT_EQ(VeCampo(Get(Catalogo::Equipamento, shop.Equipment()).szCodigo), "12345678");
+}
+
+TEST_F(Importacao, ChangedDroppedAndAddedRegistersKeepTheirPositions) {
+    const uint32_t kept = shop.Customer(demo::kCompanyCustomer), dropped = shop.Customer(), seller = shop.Seller();
+    const uint32_t customers = shop.Tables().Count(Catalogo::Cliente);
+    const Json before = Inspect();
+    Change([](Json& company) {
+        Customer(company, demo::kCompanyCustomer.key)["Nome"] = "Outro Nome";
+        Remove(company["customers"], "PonteiroCliente", demo::kCustomer.key);
+        company["customers"].insert(company["customers"].begin(), Json{{"PonteiroCliente", 299}, {"Nome", "Novo"}});
+        company["sellers"][0] = {{"PonteiroVendedor", 29}, {"Codigo", "V09"}};
+        company["categories"].erase(0);
+    });
+    shop.Import();
+    EXPECT_STREQ(Get(Catalogo::Cliente, kept).szNome, "Outro Nome");
+    EXPECT_EQ(Get(Catalogo::Cliente, kept).ucExcluido, 0);
+    EXPECT_EQ(Get(Catalogo::Cliente, dropped).ucExcluido, 1);
+    EXPECT_TRUE(TemSeloValido(Get(Catalogo::Cliente, dropped)));
+    EXPECT_EQ(shop.Customer({.key = 299}), customers + 1);
+    EXPECT_EQ(Get(Catalogo::Vendedor, seller).ucExcluido, 1);
+    EXPECT_EQ(shop.Seller({.key = 29}), 3u);
+    EXPECT_EQ(Get(Catalogo::Categoria, 1).ucExcluido, 1);
+    EXPECT_EQ(Get(Catalogo::Categoria, 2).ulPonteiroTalvoCategoria, 81u);
+
+    Change([&](Json& company) { company = before; });
+    shop.Import();
+    EXPECT_EQ(Get(Catalogo::Cliente, dropped).ucExcluido, 0);
+    EXPECT_EQ(Get(Catalogo::Vendedor, seller).ucExcluido, 0);
+    EXPECT_EQ(shop.Tables().Count(Catalogo::Cliente), customers + 1);
+}
+
+TEST_F(Importacao, AKeyDeliveredTwiceUpdatesWithTheFirstAndAppendsTheSecond) {
+    Change([](Json& company) {
+        company["messages"] = Json::parse(R"([{"PonteiroMensagem": 92, "TextoMensagem": "a"}, {"PonteiroMensagem": 92, "TextoMensagem": "b"}])");
+        company["units"].push_back({{"PonteiroUnidadeMedida", 31}, {"Codigo", "H"}, {"TipoProdutoServico", "S"}});
+    });
+    shop.Import();
+    EXPECT_STREQ(Get(Catalogo::Mensagem, 2).szTextoMensagem, "a");
+    EXPECT_STREQ(Get(Catalogo::Mensagem, 3).szTextoMensagem, "b");
+    // A unit of services is another record, whatever its key.
+    EXPECT_STREQ(Get(Catalogo::UnidadeMedida, Product(shop.Item(demo::kRice)).ulPonteiroUnidadeMedida).szCodigo, "UN");
+}
+
+TEST_F(Importacao, AVanishedRecordLeadsToNobodyElsesChildren) {
+    // Delivered as deleted, it still has items of its own.
+    Change([](Json& company) { company["priceTables"][0]["Excluido"] = true; });
+    shop.Import();
+    const uint32_t rice = shop.Item(demo::kRice), basket = shop.Item(demo::kBasket);
+    Change([](Json& company) {
+        for (const char* list : {"paymentConditions", "priceTables", "printers", "equipment", "brandsAndModels"})
+            company[list].erase(0);
+        Remove(company["users"], "PonteiroUsuario", demo::kCashier.key);
+        Remove(company["products"], "PonteiroProdutoServico", demo::kRice.key);
+        Remove(company["products"], "PonteiroProdutoServico", demo::kBasket.key);
+    });
+    shop.Import();
+
+    const auto expectDead = [](const auto& record, auto... links) {
+        EXPECT_EQ(record.ucExcluido, 1) << typeid(record).name();
+        EXPECT_EQ((0 + ... + (record.*links != 0)), 0) << typeid(record).name();
+    };
+    expectDead(Get(Catalogo::CondicaoPagto, 1), &REG_CF_CONDICAO_PAGAMENTO::ulPonteiroParcelas, &REG_CF_CONDICAO_PAGAMENTO::ulNumeroParcelas);
+    expectDead(Get(Catalogo::TabelaPreco, 1), &REG_CF_TABELA_PRECO::ulPonteiroItens, &REG_CF_TABELA_PRECO::ulQuantidadeItens);
+    expectDead(Get(Catalogo::EmissoraECF, 1), &REG_CF_EMISSOR_ECF::ulPonteiroAliquotas, &REG_CF_EMISSOR_ECF::ulQuantAliquotas);
+    expectDead(Get(Catalogo::Equipamento, 1), &REG_CF_EQUIPAMENTO::llPonteiroDescricao);
+    expectDead(Get(Catalogo::MarcaModelo, 1), &REG_CF_MARCA_MODELO::llPonteiroCodigo, &REG_CF_MARCA_MODELO::llPonteiroDescricao);
+    expectDead(Get(Catalogo::Usuario, demo::kCashier.key), &REG_CF_USUARIO::ulPonteiroFiliais, &REG_CF_USUARIO::usQuantidadeFiliais);
+    expectDead(Key(basket), &REG_CF_PRODUTO_SERVICO_CHAVE::ulPonteiroComposicao, &REG_CF_PRODUTO_SERVICO_CHAVE::ulQtdComposicao);
+
+    const auto header = Product(rice);
+    EXPECT_TRUE(TemSeloValido(header));
+    EXPECT_EQ(header.ulQtdAliquotasICMS + header.ulQtdAliquotasPIS + header.ulQtdAliquotasCOFINS + header.ulQtdInfoFiscal + header.usQtdInfoExtra, 0u);
+    // The survivors' runs have moved.
+    EXPECT_EQ(Get(Catalogo::ProdutoServicoICMS, Product(shop.Item(demo::kCoffee)).ulPonteiroAliquotasICMS).vAliquotaICMS, 12.0_cy);
+    const auto condition = Get(Catalogo::CondicaoPagto, shop.Condition(demo::kTwoInstalments));
+    EXPECT_EQ(Get(Catalogo::CondicaoParcelas, condition.ulPonteiroParcelas).ulQtdDias, 30u);
+}
+
+TEST_F(Importacao, ANewFirstGridItemMovesTheProductButNoKey) {
+    const uint32_t small = shop.Item(demo::kShirtSmallBlue), oldHeader = Key(small).ulPonteiroProdutoServico;
+    Change([](Json& company) {
+        Json& grid = sim::erp::Product(company, demo::kShirt.key)["ListaGrade"];
+        grid.insert(grid.begin(), Json{{"PonteiroItemGrade1", 1}, {"PonteiroItemGrade2", 4}, {"ReferenciaGrade", "CAM-P-BR"}});
+    });
+    shop.Import();
+    const uint32_t added = shop.Item({.key = demo::kShirt.key, .code = "CAM-P-BR"});
+    EXPECT_EQ(added, shop.Tables().Count(Catalogo::ProdutoServicoChave));
+    EXPECT_EQ(shop.Item(demo::kShirtSmallBlue), small);
+    EXPECT_EQ(Key(small).ulPonteiroProdutoServico, shop.Tables().Count(Catalogo::ProdutoServico));
+    EXPECT_EQ(Key(added).ulPonteiroProdutoServico, Key(small).ulPonteiroProdutoServico);
+    EXPECT_EQ(Get(Catalogo::ProdutoServico, oldHeader).ulQtdAliquotasICMS, 0u);
+}
+
+TEST_F(Importacao, AnInactiveProductHasNoLiveKeyEvenWhenNew) {
+    Change([](Json& company) {
+        sim::erp::Product(company, demo::kRice.key)["Inativo"] = true;
+        company["products"].push_back({{"PonteiroProdutoServico", 1500}, {"like", "goods"}, {"CodigoProdutoServico", "150"}, {"Inativo", true}});
+    });
+    shop.Import();
+    EXPECT_EQ(Key(shop.Item(demo::kRice)).ucExcluido, 1);
+    EXPECT_EQ(Key(shop.Item({.key = 1500, .code = "150"})).ucExcluido, 1);
+    EXPECT_EQ(Key(shop.Item(demo::kCoffee)).ucExcluido, 0);
+}
+
+TEST_F(Importacao, AnEmptyListDeletesEverythingOfItsKindOnly) {
+    Change([](Json& company) { company["products"] = company["customers"] = Json::array(); });
+    shop.Import();
+    for (const auto& customer : All(Catalogo::Cliente))
+        EXPECT_EQ(customer.ucExcluido, 1);
+    for (const auto& key : All(Catalogo::ProdutoServicoChave)) {
+        EXPECT_EQ(key.ucExcluido, key.cTipoProdutoServico == TipoProdutoServico::Produto);
+        EXPECT_EQ(key.ulQtdComposicao, 0u);
+    }
+    for (const auto& node : All(Catalogo::ProdutoServicoClassificacao))
+        EXPECT_EQ(node.cInativo, node.cTipoProdutoServico == TipoProdutoServico::Produto);
+}
+
+TEST_F(Importacao, ReadsEveryBatch) {
+    const uint32_t customers = shop.Tables().Count(Catalogo::Cliente), keys = shop.Tables().Count(Catalogo::ProdutoServicoChave);
+    const Generated generated{.products = 5'000, .customers = 10'000};
+    Generate(generated);
+    shop.Import();
+    EXPECT_EQ(shop.Tables().Count(Catalogo::Cliente), customers + generated.customers);
+    EXPECT_EQ(shop.Tables().Count(Catalogo::ProdutoServicoChave), keys + generated.products);
+    const GeneratedProduct last = ProductAt(generated, generated.products - 1);
+    EXPECT_EQ(Get(kMainStock, BalanceOf(shop.Item({.key = last.key, .code = last.code}))).vQuantidadeAtual, last.stock);
+}
+
+TEST_F(Importacao, UsersLieAtTheirKeysAndOnlyNewSupervisorsGetPermissions) {
+    Edit(Catalogo::UsuarioPermissao, 1, [](auto& record) { record = {.ulPonteiroUsuario = demo::kSupervisor.key}; });
+    Change([](Json& company) {
+        Json user = company["users"][0];
+        user["PonteiroUsuario"] = 40;
+        company["users"].push_back(user);
+        user["PonteiroUsuario"] = 41;
+        user.erase("ListaFilialAtiva");
+        company["users"].push_back(user);
+    });
+    shop.Import();
+    shop.Import();
+    EXPECT_EQ(Get(Catalogo::Usuario, 39).ucExcluido, 1);
+    EXPECT_EQ(Get(Catalogo::Usuario, 40).ucExcluido, 0);
+    EXPECT_EQ(Get(Catalogo::Usuario, 41).ucExcluido, 1);
+    const auto permissions = All(Catalogo::UsuarioPermissao);
+    ASSERT_EQ(permissions.size(), 2u);
+    EXPECT_EQ(permissions[0].cPermissao_AtualizarBaseDadosLocal, 0);
+    EXPECT_EQ(permissions[1].ulPonteiroUsuario, 40u);
+    EXPECT_EQ(permissions[1].cPermissao_AtualizarBaseDadosLocal, 1);
+}
+
+TEST_F(Importacao, AskingForAnUnknownUsersPermissionsImportsTheUsers) {
+    Change([](Json& company) {
+        company["users"].push_back(company["users"][0]);
+        company["users"].back()["PonteiroUsuario"] = 9;
+    });
+    CCFDadosUsuarioPermissao permissions;
+    EXPECT_EQ(shop.Replica().LePermissaoUsuario(9, &permissions), Falha(Msg::FimDeArquivo));
+    ASSERT_EQ(shop.Server().LePermissaoUsuario(9, &permissions), S_OK);
+    EXPECT_TRUE(permissions.GetPermissao_AtualizarBaseDadosLocal());
+    EXPECT_EQ(shop.Server().LePermissaoUsuario(10, &permissions), Falha(Msg::FimDeArquivo));
+}
+
+TEST_F(Importacao, StockKeepsWhatIsTheShopsOwn) {
+    const uint32_t rice = shop.Item(demo::kRice), coffee = shop.Item(demo::kCoffee);
+    EXPECT_EQ(Get(kMainStock, BalanceOf(coffee)).vQuantidadePreBaixadaTalvo, 10.0_cy);
+    Edit(kMainStock, BalanceOf(rice), [](auto& balance) { balance.vQuantidadeBaixada = balance.vQuantidadePreBaixada = 3.0_cy; });
+    const uint32_t balances = shop.Tables().Count(kMainStock);
+    shop.Tables().Add(kMainStock, {.ulPonteiroFilial = 2, .ulPonteiroProdutoServicoChave = rice, .usPonteiroTalvoFilial = 12});
+    Change([](Json& company) {
+        company["stock"][0]["QuantidadeEstoque"] = 77;
+        company["stock"].erase(1);
+    });
+    shop.Import(FlagCadastro::EstoqueProdutos);
+
+    EXPECT_EQ(shop.Tables().Count(kMainStock), balances) << "another branch's balance is dropped";
+    const auto changed = Get(kMainStock, BalanceOf(rice)), vanished = Get(kMainStock, BalanceOf(coffee));
+    EXPECT_TRUE(TemSeloValido(changed));
+    EXPECT_EQ(changed.vQuantidadeInicial, 200.0_cy);
+    EXPECT_EQ(changed.vQuantidadeAtual, 77.0_cy);
+    EXPECT_EQ(changed.vQuantidadeBaixada, 0);
+    EXPECT_EQ(changed.vQuantidadePreBaixada, 3.0_cy);
+    EXPECT_EQ(vanished.vQuantidadeInicial, 150.0_cy);
+    EXPECT_EQ(vanished.vQuantidadeAtual, 0);
+}
+
+TEST_F(Importacao, ImportingOneTableLinksWhatWaitedForIt) {
+    const uint32_t rice = shop.Item(demo::kRice), balance = BalanceOf(rice);
+    Edit(kMainStock, balance, [](auto& record) { record.ulPonteiroProdutoServicoChave = 0; });
+    shop.Import(FlagCadastro::Filiais);
+    EXPECT_EQ(BalanceOf(rice), balance);
+
+    Change([](Json& company) {
+        company["users"][0]["PonteiroVendedor"] = 29;
+        company["sellers"].push_back({{"PonteiroVendedor", 29}});
+    });
+    shop.Import(FlagCadastro::Usuarios);
+    EXPECT_EQ(Get(Catalogo::Usuario, demo::kSupervisor.key).ulPonteiroVendedor, 0u);
+    shop.Import(FlagCadastro::Vendedores);
+    EXPECT_EQ(Get(Catalogo::Usuario, demo::kSupervisor.key).ulPonteiroVendedor, shop.Seller({.key = 29}));
+}
+
+TEST_F(Importacao, ARegisteredPrinterComesBackWithWhatItToldAboutItself) {
+    Edit(Catalogo::EmissoraECF, shop.Printer(), [](auto& printer) {
+        printer.ulDataSB = 20200102;
+        GravaCampo(printer.szVersaoSB, "01.00.02");
+    });
+    CCFDadosEmissorECF printer;
+    printer.SetPonteiroTalvoECF(demo::kPrinter.key);
+    printer.SetNroCaixa(7);
+    printer.SetNumeroSerial("NOVA123");
+    ASSERT_EQ(shop.Server().GravaInformacoesECF(&printer), S_OK);
+
+    const auto stored = Get(Catalogo::EmissoraECF, shop.Printer());
+    EXPECT_STREQ(stored.szNumeroSerial, "NOVA123");
+    EXPECT_EQ(stored.usNroCaixa, 7);
+    EXPECT_EQ(stored.ulDataSB, 20200102u);
+    EXPECT_STREQ(stored.szVersaoSB, "01.00.02");
+    EXPECT_EQ(stored.ulPonteiroFilial, shop.Branch());
+
+    Inject({.call = "GravaEmissorECF"});
+    EXPECT_EQ(shop.Server().GravaInformacoesECF(&printer), kRefused);
+}
+
+}  // namespace
