@@ -18,7 +18,8 @@ namespace {
 
 void Check(CCFAcesso& server, HRESULT result, std::string_view step) {
     if (result != S_OK)
-        throw std::runtime_error(Formata("%s failed: 0x%08X %s", step, result, server.GetUltimoErro()->GetMensagemErro()));
+        throw std::runtime_error(
+            Formata("%s failed: 0x%08X %s", step, result, server.GetUltimoErro()->GetMensagemErro()));
 }
 
 uint32_t FindPriceTable(CCFAcesso& server, uint8_t kind, const Entry& entry) {
@@ -52,7 +53,8 @@ void CreateBranchSettings(CCFAcesso& server) {
     Check(server, server.BuscaFiliais({}, &branches), "BuscaFiliais");
     for (const CCFDadosFilial& branch : branches) {
         CCFDadosMestreFilial settings;
-        Check(server, server.LeMestreFilial(branch.GetPonteiroFilial(), &settings, LeituraMestreFilial::Basica), "LeMestreFilial");
+        Check(server, server.LeMestreFilial(branch.GetPonteiroFilial(), &settings, LeituraMestreFilial::Basica),
+              "LeMestreFilial");
     }
 }
 

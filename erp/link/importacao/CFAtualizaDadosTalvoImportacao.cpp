@@ -39,8 +39,9 @@ constexpr Tarefa kTarefas[] = {
 };
 
 // The order of everyone who holds several locks at once: a coupon's writer moves the stock while it holds its own.
-constexpr GrupoMarca kGrupos[] = {CF_MARCA_MESTRE,      CF_MARCA_CUPOM,          CF_MARCA_PVDAV,      CF_MARCA_EMISSOR_ECF,
-                                  CF_MARCA_MAPA_RESUMO, CF_MARCA_TROCA_OPERADOR, CF_MARCA_INTEGRACAO, CF_MARCA_CONEXAO_TALVO};
+constexpr GrupoMarca kGrupos[] = {CF_MARCA_MESTRE,      CF_MARCA_CUPOM,        CF_MARCA_PVDAV,
+                                  CF_MARCA_EMISSOR_ECF, CF_MARCA_MAPA_RESUMO,  CF_MARCA_TROCA_OPERADOR,
+                                  CF_MARCA_INTEGRACAO,  CF_MARCA_CONEXAO_TALVO};
 using Marcas = std::array<CCFArqMarca, std::size(kGrupos)>;
 
 HRESULT MarcaArquivos(const std::string& diretorio, Marcas& marcas) {
@@ -163,6 +164,7 @@ HRESULT CCFAtualizaDadosTalvo::GravaEmissorECF(const _REG_CF_EMISSOR_ECFPS& ecf,
     dados.SetModelo(VeCampo(ecf.szModelo));
     dados.SetNumeroSerial(VeCampo(ecf.szNumeroSerial));
     dados.SetNrSerieCriptografado(ecf.cNrSerieCriptografado);
-    CF_RETORNA_SE_FALHA(Consulta(erro, [&](auto& erp, auto* motivo) { return erp.GravaEmissorECF(&dados, modo, motivo); }));
+    CF_RETORNA_SE_FALHA(
+        Consulta(erro, [&](auto& erp, auto* motivo) { return erp.GravaEmissorECF(&dados, modo, motivo); }));
     return AtualizaDados(FlagCadastro::EmissoresECF, erro);
 }

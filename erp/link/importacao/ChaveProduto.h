@@ -28,8 +28,8 @@ inline _REG_CF_KEY_PRODUTO_SERVICOSPS ChaveDoItem(const REG_CF_PRODUTO_SERVICO_C
 
 inline _REG_CF_KEY_PRODUTO_SERVICOSPS ChaveDoItem(const REG_CF_SALDO_ESTOQUE& reg) {
     return {reg.ulPonteiroTalvoProduto,
- {reg.usPonteiroTalvoItemGrade1, reg.usPonteiroTalvoItemGrade2, reg.usPonteiroTalvoItemGrade3},
- TipoProdutoServico::Produto};
+            {reg.usPonteiroTalvoItemGrade1, reg.usPonteiroTalvoItemGrade2, reg.usPonteiroTalvoItemGrade3},
+            TipoProdutoServico::Produto};
 }
 
 template <>

@@ -32,7 +32,8 @@ void DadosToReg(const CCFDFDadosProdutoServico& dados, REG_CF_PRODUTO_SERVICO* d
     CopiaEmUmaLinha(destino->szCodigoExImpostoImportacao, origem.CodigoExImpostoImportacao);
     CopiaEmUmaLinha(destino->szClassificacao, origem.Classificacao);
     CopiaEmUmaLinha(destino->szCodigoCEST, origem.CodigoCEST);
-    GravaCampo(destino->szReferenciaPrincipal, RemoveQuebrasLinha(VeCampo(origem.RefereciaProdutoServico)).substr(0, kCaracteresCodigoProduto));
+    GravaCampo(destino->szReferenciaPrincipal,
+               RemoveQuebrasLinha(VeCampo(origem.RefereciaProdutoServico)).substr(0, kCaracteresCodigoProduto));
     GravaCampo(destino->szNomeProdutoServico, RemoveQuebrasLinha(dados.GetNomeProdutoServico()));
 }
 

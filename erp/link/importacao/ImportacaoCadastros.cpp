@@ -141,9 +141,10 @@ HRESULT AtualizaCondicaoPagto(SessaoImportacao& sessao) {
         return GravaFilhos(tabela.parcelas, dados.GetRefListaParcela(), novo.ulPonteiroParcelas, novo.ulNumeroParcelas);
     };
     const auto soltaParcelas = [](Reg& reg) { reg.ulPonteiroParcelas = reg.ulNumeroParcelas = 0; };
-    return Importa(sessao, &CConexaoTalvo::GetListaCondicaoPagto, tabela, tabela.condicoes,
-                   {.chave = &Reg::ulPonteiroTalvoCondicaoPagto, .completa = gravaParcelas, .soltaFilhos = soltaParcelas},
-                   {Catalogo::CondicaoParcelas});
+    return Importa(
+        sessao, &CConexaoTalvo::GetListaCondicaoPagto, tabela, tabela.condicoes,
+        {.chave = &Reg::ulPonteiroTalvoCondicaoPagto, .completa = gravaParcelas, .soltaFilhos = soltaParcelas},
+        {Catalogo::CondicaoParcelas});
 }
 
 HRESULT AtualizaTabelaPreco(SessaoImportacao& sessao) {
@@ -175,9 +176,10 @@ HRESULT AtualizaEquipamento(SessaoImportacao& sessao) {
         return GravaTexto(tabela.textos, dados.GetDescricao(), novo.llPonteiroDescricao);
     };
     const auto soltaDescricao = [](Reg& reg) { reg.llPonteiroDescricao = 0; };
-    return Importa(sessao, &CConexaoTalvo::GetListaEquipamentos, tabela, tabela.equipamentos,
-                   {.chave = &Reg::ulPonteiroTalvoEquipamento, .completa = gravaDescricao, .soltaFilhos = soltaDescricao},
-                   {Catalogo::EquipamentoTextos});
+    return Importa(
+        sessao, &CConexaoTalvo::GetListaEquipamentos, tabela, tabela.equipamentos,
+        {.chave = &Reg::ulPonteiroTalvoEquipamento, .completa = gravaDescricao, .soltaFilhos = soltaDescricao},
+        {Catalogo::EquipamentoTextos});
 }
 
 HRESULT AtualizaMarcaModelo(SessaoImportacao& sessao) {
@@ -189,7 +191,10 @@ HRESULT AtualizaMarcaModelo(SessaoImportacao& sessao) {
     };
     const auto soltaTextos = [](Reg& reg) { reg.llPonteiroCodigo = reg.llPonteiroDescricao = 0; };
     return Importa(sessao, &CConexaoTalvo::GetListaMarcaModelo, tabela, tabela.marcasModelos,
-                   {.chave = &Reg::ulPonteiroTalvoMarcaModelo, .tipo = &Reg::ucTipo, .completa = gravaTextos, .soltaFilhos = soltaTextos},
+                   {.chave = &Reg::ulPonteiroTalvoMarcaModelo,
+                    .tipo = &Reg::ucTipo,
+                    .completa = gravaTextos,
+                    .soltaFilhos = soltaTextos},
                    {Catalogo::MarcaModeloTextos});
 }
 

@@ -66,7 +66,8 @@ HRESULT AtualizaSaldoEstoqueFilial(uint32_t posicaoControle, const REG_CF_CTRL_E
 
 }  // namespace
 
-HRESULT RefazSaldos(CCFArqBufferSaldoEstoque& tabela, uint32_t posicaoControle, std::vector<REG_CF_SALDO_ESTOQUE> saldos) {
+HRESULT RefazSaldos(CCFArqBufferSaldoEstoque& tabela, uint32_t posicaoControle,
+                    std::vector<REG_CF_SALDO_ESTOQUE> saldos) {
     CF_RETORNA_SE_FALHA(tabela.Abrir(posicaoControle, ModoArquivo::Recriacao));
     uint32_t primeiro = 0;
     CF_RETORNA_SE_FALHA(tabela.saldos.AcrescentaLista(std::move(saldos), primeiro));

@@ -98,9 +98,9 @@ private:
 HRESULT ImportacaoProdutos::Executa() {
     using namespace Catalogo;
     CF_RETORNA_SE_FALHA(m_sessao.Abre(
-        m_tabela, {ProdutoServicoCodigo, ProdutoServicoICMS, ProdutoServicoISS, ProdutoServicoIPI,
-                   ProdutoServicoPisCofins, ProdutoServicoComposicao, ProdutoServicoInfoFiscal, ProdutoGrade,
-                   ProdutoGradeItem, ProdutoServicoInfoExtra}));
+        m_tabela,
+        {ProdutoServicoCodigo, ProdutoServicoICMS, ProdutoServicoISS, ProdutoServicoIPI, ProdutoServicoPisCofins,
+         ProdutoServicoComposicao, ProdutoServicoInfoFiscal, ProdutoGrade, ProdutoGradeItem, ProdutoServicoInfoExtra}));
     CF_RETORNA_SE_FALHA(AtualizaProdutoGrade());
     CF_RETORNA_SE_FALHA(CarregaMapas());
     CF_RETORNA_SE_FALHA(AtualizaProdutoServicoGenerico(TipoProdutoServico::Produto));
@@ -151,7 +151,8 @@ HRESULT ImportacaoProdutos::AtualizaProdutoServicoGenerico(uint8_t tipo) {
 
 HRESULT ImportacaoProdutos::GravaClassificacao(const CCFDFDadosProdutoServico& dados) {
     const auto reg = Convertido<REG_CF_PRODUTO_SERVICO_CLASSIFICACAO>(dados);
-    uint32_t posicao = m_classificacoes.Reclama(ChaveComTipo(reg.ulPonteiroTalvoClassificacao, reg.cTipoProdutoServico));
+    uint32_t posicao =
+        m_classificacoes.Reclama(ChaveComTipo(reg.ulPonteiroTalvoClassificacao, reg.cTipoProdutoServico));
     return m_tabela.classificacoes.Grava(posicao, reg);
 }
 
@@ -159,7 +160,8 @@ HRESULT ImportacaoProdutos::GravaProdutoServico(const CCFDFDadosProdutoServico& 
     Composicoes composicoes = ComposicoesPorVariante(dados);
     uint32_t posicaoProduto = 0;
     for (const auto& [itensGrade, codigos] : VariantesDe(dados)) {
-        uint32_t posicao = m_chaves.Reclama({dados.GetPonteiroProdutoServico(), itensGrade, dados.GetTipoProdutoServico()});
+        uint32_t posicao =
+            m_chaves.Reclama({dados.GetPonteiroProdutoServico(), itensGrade, dados.GetTipoProdutoServico()});
         REG_CF_PRODUTO_SERVICO_CHAVE chave = m_chavesAnteriores[posicao];
         if (posicaoProduto == 0) {
             posicaoProduto = chave.ulPonteiroProdutoServico;
@@ -186,13 +188,20 @@ HRESULT ImportacaoProdutos::GravaProdutoServico(const CCFDFDadosProdutoServico& 
 HRESULT ImportacaoProdutos::GravaCabecalho(const CCFDFDadosProdutoServico& dados, uint32_t& posicao) {
     auto reg = Convertido<REG_CF_PRODUTO_SERVICO>(dados);
     CCFArqBufferProdutoServico& t = m_tabela;
-    CF_RETORNA_SE_FALHA(GravaFilhos(t.aliquotasICMS, dados.GetRefListaICMS(), reg.ulPonteiroAliquotasICMS, reg.ulQtdAliquotasICMS));
-    CF_RETORNA_SE_FALHA(GravaFilhos(t.aliquotasISS, dados.GetRefListaISS(), reg.ulPonteiroAliquotasISS, reg.ulQtdAliquotasISS));
-    CF_RETORNA_SE_FALHA(GravaFilhos(t.aliquotasIPI, dados.GetRefListaIPI(), reg.ulPonteiroAliquotasIPI, reg.ulQtdAliquotasIPI));
-    CF_RETORNA_SE_FALHA(GravaFilhos(t.aliquotasPisCofins, dados.GetRefListaPIS(), reg.ulPonteiroAliquotasPIS, reg.ulQtdAliquotasPIS));
-    CF_RETORNA_SE_FALHA(GravaFilhos(t.aliquotasPisCofins, dados.GetRefListaCOFINS(), reg.ulPonteiroAliquotasCOFINS, reg.ulQtdAliquotasCOFINS));
-    CF_RETORNA_SE_FALHA(GravaFilhos(t.infosFiscais, dados.GetRefListaInfoFiscal(), reg.ulPonteiroInfoFiscal, reg.ulQtdInfoFiscal));
-    CF_RETORNA_SE_FALHA(GravaFilhos(t.infosExtras, dados.GetRefListaInfoExtra(), reg.ulPonteiroInfoExtra, reg.usQtdInfoExtra));
+    CF_RETORNA_SE_FALHA(
+        GravaFilhos(t.aliquotasICMS, dados.GetRefListaICMS(), reg.ulPonteiroAliquotasICMS, reg.ulQtdAliquotasICMS));
+    CF_RETORNA_SE_FALHA(
+        GravaFilhos(t.aliquotasISS, dados.GetRefListaISS(), reg.ulPonteiroAliquotasISS, reg.ulQtdAliquotasISS));
+    CF_RETORNA_SE_FALHA(
+        GravaFilhos(t.aliquotasIPI, dados.GetRefListaIPI(), reg.ulPonteiroAliquotasIPI, reg.ulQtdAliquotasIPI));
+    CF_RETORNA_SE_FALHA(
+        GravaFilhos(t.aliquotasPisCofins, dados.GetRefListaPIS(), reg.ulPonteiroAliquotasPIS, reg.ulQtdAliquotasPIS));
+    CF_RETORNA_SE_FALHA(GravaFilhos(t.aliquotasPisCofins, dados.GetRefListaCOFINS(), reg.ulPonteiroAliquotasCOFINS,
+                                    reg.ulQtdAliquotasCOFINS));
+    CF_RETORNA_SE_FALHA(
+        GravaFilhos(t.infosFiscais, dados.GetRefListaInfoFiscal(), reg.ulPonteiroInfoFiscal, reg.ulQtdInfoFiscal));
+    CF_RETORNA_SE_FALHA(
+        GravaFilhos(t.infosExtras, dados.GetRefListaInfoExtra(), reg.ulPonteiroInfoExtra, reg.usQtdInfoExtra));
     CF_RETORNA_SE_FALHA(t.produtos.Grava(posicao, reg));
     m_produtosGravados.insert(posicao);
     return S_OK;

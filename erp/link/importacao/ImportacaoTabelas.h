@@ -51,6 +51,7 @@ HRESULT AtualizaCategoria(SessaoImportacao& sessao);
 HRESULT AtualizaConfiguracoes(SessaoImportacao& sessao);
 
 // Makes the work folder's file of a stock control record hold these balances and no others.
-HRESULT RefazSaldos(CCFArqBufferSaldoEstoque& tabela, uint32_t posicaoControle, std::vector<REG_CF_SALDO_ESTOQUE> saldos);
+HRESULT RefazSaldos(CCFArqBufferSaldoEstoque& tabela, uint32_t posicaoControle,
+                    std::vector<REG_CF_SALDO_ESTOQUE> saldos);
 
 }  // namespace Importacao

@@ -111,7 +111,8 @@ constexpr Passo kPassos[] = {
     {TabelasPreco, TabelasPreco | ProdutosServicos, ProdutosServicos, &Religacao::LigaPrecos},
     {ProdutosServicos, Filiais | UnidadesMedida | ProdutosServicos, Filiais | UnidadesMedida | ProdutosServicos,
      &Religacao::LigaProdutos},
-    {EstoqueProdutos, Filiais | ProdutosServicos | EstoqueProdutos, Filiais | ProdutosServicos, &Religacao::LigaEstoque},
+    {EstoqueProdutos, Filiais | ProdutosServicos | EstoqueProdutos, Filiais | ProdutosServicos,
+     &Religacao::LigaEstoque},
     {EmissoresECF, Filiais | EmissoresECF, Filiais, &Religacao::LigaEmissores},
     {Equipamentos, Equipamentos, Equipamentos, &Religacao::LigaEquipamentos},
     {FormasPagamento, FormasPagamento, Clientes, &Religacao::LigaFormasPagto},
@@ -129,21 +130,29 @@ HRESULT Religacao::CarregaIndices(uint32_t tabelas) {
         return ChaveDoRamo(reg.ulPonteiroTalvoClassificacao, reg.cTipoProdutoServico);
     };
     // Of these two, only the live records can be pointed at.
-    const auto daCategoria = [](const REG_CF_CATEGORIA& reg) { return reg.ucExcluido ? 0 : reg.ulPonteiroTalvoCategoria; };
+    const auto daCategoria = [](const REG_CF_CATEGORIA& reg) {
+        return reg.ucExcluido ? 0 : reg.ulPonteiroTalvoCategoria;
+    };
     const auto daMarca = [](const REG_CF_MARCA_MODELO& reg) {
         return reg.ucExcluido ? 0 : ChaveComTipo(reg.ulPonteiroTalvoMarcaModelo, reg.ucTipo);
     };
     using Produtos = CCFArqBufferProdutoServico;
-    CF_RETORNA_SE_FALHA(Indexa(tabelas, Filiais, &CCFArqBufferFilial::filiais, m_filiais, &REG_CF_FILIAL::ulPonteiroTalvoFilial));
-    CF_RETORNA_SE_FALHA(Indexa(tabelas, Clientes, &CCFArqBufferCliente::clientes, m_clientes, &REG_CF_CLIENTE::ulPonteiroTalvoCliente));
-    CF_RETORNA_SE_FALHA(Indexa(tabelas, Vendedores, &CCFArqBufferVendedor::vendedores, m_vendedores, &REG_CF_VENDEDOR::ulPonteiroTalvoVendedor));
-    CF_RETORNA_SE_FALHA(Indexa(tabelas, FormasPagamento, &CCFArqBufferFormaPagto::formas, m_formas, &REG_CF_FORMA_PAGAMENTO::ulPonteiroTalvoFormaPagto));
-    CF_RETORNA_SE_FALHA(Indexa(tabelas, CondicoesPagamento, &CCFArqBufferCondicaoPagto::condicoes, m_condicoes, &REG_CF_CONDICAO_PAGAMENTO::ulPonteiroTalvoCondicaoPagto));
+    CF_RETORNA_SE_FALHA(
+        Indexa(tabelas, Filiais, &CCFArqBufferFilial::filiais, m_filiais, &REG_CF_FILIAL::ulPonteiroTalvoFilial));
+    CF_RETORNA_SE_FALHA(
+        Indexa(tabelas, Clientes, &CCFArqBufferCliente::clientes, m_clientes, &REG_CF_CLIENTE::ulPonteiroTalvoCliente));
+    CF_RETORNA_SE_FALHA(Indexa(tabelas, Vendedores, &CCFArqBufferVendedor::vendedores, m_vendedores,
+                               &REG_CF_VENDEDOR::ulPonteiroTalvoVendedor));
+    CF_RETORNA_SE_FALHA(Indexa(tabelas, FormasPagamento, &CCFArqBufferFormaPagto::formas, m_formas,
+                               &REG_CF_FORMA_PAGAMENTO::ulPonteiroTalvoFormaPagto));
+    CF_RETORNA_SE_FALHA(Indexa(tabelas, CondicoesPagamento, &CCFArqBufferCondicaoPagto::condicoes, m_condicoes,
+                               &REG_CF_CONDICAO_PAGAMENTO::ulPonteiroTalvoCondicaoPagto));
     CF_RETORNA_SE_FALHA(Indexa(tabelas, TabelasPreco, &CCFArqBufferTabPreco::tabelas, m_tabelasPreco, doPreco));
     CF_RETORNA_SE_FALHA(Indexa(tabelas, UnidadesMedida, &CCFArqBufferUnidadeMedida::unidades, m_unidades, daUnidade));
     CF_RETORNA_SE_FALHA(Indexa(tabelas, ProdutosServicos, &Produtos::chaves, m_itens, doItem));
     CF_RETORNA_SE_FALHA(Indexa(tabelas, ProdutosServicos, &Produtos::classificacoes, m_classificacoes, daClasse));
-    CF_RETORNA_SE_FALHA(Indexa(tabelas, ProdutosServicos, &CCFArqBufferCategoria::categorias, m_categorias, daCategoria));
+    CF_RETORNA_SE_FALHA(
+        Indexa(tabelas, ProdutosServicos, &CCFArqBufferCategoria::categorias, m_categorias, daCategoria));
     return Indexa(tabelas, Equipamentos, &CCFArqBufferMarcaModelo::marcasModelos, m_marcasModelos, daMarca);
 }
 
@@ -185,8 +194,10 @@ HRESULT Religacao::LigaVendedores() {
 
 HRESULT Religacao::LigaPrecos() {
     return Altera(&CCFArqBufferTabPreco::itens, [&](REG_CF_TABELA_PRECO_ITEM& item) {
-        const ItensGrade grade{item.ulPonteiroTalvoItemGrade1, item.ulPonteiroTalvoItemGrade2, item.ulPonteiroTalvoItemGrade3};
-        m_itens.Liga(item.ulPonteiroProdutoServicoChave, {item.ulPonteiroTalvoProdutoServico, grade, item.cTipoProdutoServico});
+        const ItensGrade grade{item.ulPonteiroTalvoItemGrade1, item.ulPonteiroTalvoItemGrade2,
+                               item.ulPonteiroTalvoItemGrade3};
+        m_itens.Liga(item.ulPonteiroProdutoServicoChave,
+                     {item.ulPonteiroTalvoProdutoServico, grade, item.cTipoProdutoServico});
     });
 }
 
@@ -207,7 +218,8 @@ HRESULT Religacao::LigaProdutos() {
         const ItensGrade grade{reg.usPonteiroTalvoComposicaoItemGrade1, reg.usPonteiroTalvoComposicaoItemGrade2,
                                reg.usPonteiroTalvoComposicaoItemGrade3};
         LigaFilial(reg);
-        m_itens.Liga(reg.ulPonteiroProdutoServicoChave, {reg.ulPonteiroTalvoProdutoComposicao, grade, reg.cTipoProdutoServico});
+        m_itens.Liga(reg.ulPonteiroProdutoServicoChave,
+                     {reg.ulPonteiroTalvoProdutoComposicao, grade, reg.cTipoProdutoServico});
     }));
     CF_RETORNA_SE_FALHA(Altera(&Tabela::infosExtras, [&](REG_CF_PRODUTO_SERVICO_INFO_EXTRA& reg) {
         LigaFilial(reg);

@@ -59,8 +59,11 @@ TEST_F(ExecucaoImportacao, AsksForTheChosenTablesWithTheCompanyAndItsSettings) {
     StartCallLog();
     shop.Import(FlagCadastro::Equipamentos);
     auto calls = TakeCalls();
-    std::erase_if(calls, [](const std::string& call) { return !std::regex_search(call, std::regex("^Get(Lista|Razao|Config)")); });
-    EXPECT_THAT(calls, testing::UnorderedElementsAre("GetListaEquipamentos", "GetListaMarcaModelo", "GetRazaoSocial", "GetConfiguracoes"));
+    std::erase_if(calls, [](const std::string& call) {
+        return !std::regex_search(call, std::regex("^Get(Lista|Razao|Config)"));
+    });
+    EXPECT_THAT(calls, testing::UnorderedElementsAre("GetListaEquipamentos", "GetListaMarcaModelo", "GetRazaoSocial",
+                                                     "GetConfiguracoes"));
 
     shop.Import(0);
     EXPECT_THAT(TakeCalls(), testing::IsEmpty());

@@ -30,7 +30,9 @@ struct ImportTest : testing::Test {
     }
 
     REG_CF_PRODUTO_SERVICO_CHAVE Key(uint32_t position) { return Get(Catalogo::ProdutoServicoChave, position); }
-    REG_CF_PRODUTO_SERVICO Product(uint32_t key) { return Get(Catalogo::ProdutoServico, Key(key).ulPonteiroProdutoServico); }
+    REG_CF_PRODUTO_SERVICO Product(uint32_t key) {
+        return Get(Catalogo::ProdutoServico, Key(key).ulPonteiroProdutoServico);
+    }
 
     DemoShop shop;
 };

@@ -28,9 +28,11 @@ TEST_F(Importacao, TurnsTheErpKeysOfPeopleAndRegistersIntoPositions) {
 
     const auto supervisor = Get(Catalogo::Usuario, demo::kSupervisor.key);
     ASSERT_EQ(supervisor.usQuantidadeFiliais, 2);
-    EXPECT_EQ(Get(Catalogo::UsuarioFilial, supervisor.ulPonteiroFiliais + 1).ulPonteiroFilial, shop.Branch(demo::kSecondBranch));
+    EXPECT_EQ(Get(Catalogo::UsuarioFilial, supervisor.ulPonteiroFiliais + 1).ulPonteiroFilial,
+              shop.Branch(demo::kSecondBranch));
     EXPECT_EQ(Get(Catalogo::Usuario, demo::kCashier.key).ulPonteiroVendedor, shop.Seller());
-    EXPECT_EQ(Get(Catalogo::Vendedor, shop.Seller(demo::kSecondSeller)).ulPonteiroFilial, shop.Branch(demo::kSecondBranch));
+    EXPECT_EQ(Get(Catalogo::Vendedor, shop.Seller(demo::kSecondSeller)).ulPonteiroFilial,
+              shop.Branch(demo::kSecondBranch));
 
     const auto customer = Get(Catalogo::Cliente, shop.Customer(demo::kCompanyCustomer));
     EXPECT_TRUE(TemSeloValido(customer));
@@ -39,9 +41,11 @@ TEST_F(Importacao, TurnsTheErpKeysOfPeopleAndRegistersIntoPositions) {
     EXPECT_EQ(customer.ulPonteiroFormaPagamento, shop.PaymentForm(demo::kBankSlip));
     EXPECT_EQ(customer.ulPonteiroCondicaoPagamento, shop.Condition(demo::kTwoInstalments));
 
-    EXPECT_EQ(Get(Catalogo::FormaPagto, shop.PaymentForm(demo::kCreditCard)).ulPonteiroAdminSacado, shop.Customer(demo::kCardOperator));
+    EXPECT_EQ(Get(Catalogo::FormaPagto, shop.PaymentForm(demo::kCreditCard)).ulPonteiroAdminSacado,
+              shop.Customer(demo::kCardOperator));
     EXPECT_EQ(Get(Catalogo::FormaPagto, shop.PaymentForm(demo::kBankSlip)).ucExcluido, 1);
-    EXPECT_EQ(Get(Catalogo::EmissoraECF, shop.Printer(demo::kSecondPrinter)).ulPonteiroFilial, shop.Branch(demo::kSecondBranch));
+    EXPECT_EQ(Get(Catalogo::EmissoraECF, shop.Printer(demo::kSecondPrinter)).ulPonteiroFilial,
+              shop.Branch(demo::kSecondBranch));
 
     const auto freezer = Get(Catalogo::Equipamento, shop.Equipment());
     EXPECT_EQ(Get(Catalogo::MarcaModelo, freezer.ulPonteiroMarca).ulPonteiroTalvoMarcaModelo, 111u);
@@ -61,7 +65,7 @@ TEST_F(Importacao, LinksProductsToUnitsClassesCategoriesAndComponents) {
     EXPECT_EQ(Get(Catalogo::ProdutoServicoPisCofins, cheese.ulPonteiroAliquotasCOFINS).vAliquota, 3.0_cy);
 
     const auto basket = Key(shop.Item(demo::kBasket));
-    ASSERT_EQ(basket.ulQtdComposicao, 2u);
+    ASSERT_EQ(basket.ulQtdComposicao, 4u) << "two in each branch";
     const auto coffee = Get(Catalogo::ProdutoServicoComposicao, basket.ulPonteiroComposicao + 1);
     EXPECT_EQ(coffee.ulPonteiroProdutoServicoChave, shop.Item(demo::kCoffee));
     EXPECT_EQ(coffee.ulPonteiroFilial, shop.Branch());
@@ -69,7 +73,8 @@ TEST_F(Importacao, LinksProductsToUnitsClassesCategoriesAndComponents) {
     const uint32_t small = shop.Item(demo::kShirtSmallBlue), medium = shop.Item(demo::kShirtMediumWhite);
     EXPECT_NE(small, medium);
     EXPECT_EQ(Key(small).ulPonteiroProdutoServico, Key(medium).ulPonteiroProdutoServico);
-    EXPECT_EQ(Get(Catalogo::ProdutoServicoISS, Product(shop.Item(demo::kDelivery)).ulPonteiroAliquotasISS).vAliquotaISS, 5.0_cy);
+    EXPECT_EQ(Get(Catalogo::ProdutoServicoISS, Product(shop.Item(demo::kDelivery)).ulPonteiroAliquotasISS).vAliquotaISS,
+              5.0_cy);
 }
 
 TEST_F(Importacao, ConvertsTextsThatDoNotFitOrBreakLines) {
@@ -121,7 +126,8 @@ TEST_F(Importacao, ChangedDroppedAndAddedRegistersKeepTheirPositions) {
 
 TEST_F(Importacao, AKeyDeliveredTwiceUpdatesWithTheFirstAndAppendsTheSecond) {
     Change([](Json& company) {
-        company["messages"] = Json::parse(R"([{"PonteiroMensagem": 92, "TextoMensagem": "a"}, {"PonteiroMensagem": 92, "TextoMensagem": "b"}])");
+        company["messages"] = Json::parse(
+            R"([{"PonteiroMensagem": 92, "TextoMensagem": "a"}, {"PonteiroMensagem": 92, "TextoMensagem": "b"}])");
         company["units"].push_back({{"PonteiroUnidadeMedida", 31}, {"Codigo", "H"}, {"TipoProdutoServico", "S"}});
     });
     shop.Import();
@@ -149,19 +155,29 @@ TEST_F(Importacao, AVanishedRecordLeadsToNobodyElsesChildren) {
         EXPECT_EQ(record.ucExcluido, 1) << typeid(record).name();
         EXPECT_EQ((0 + ... + (record.*links != 0)), 0) << typeid(record).name();
     };
-    expectDead(Get(Catalogo::CondicaoPagto, 1), &REG_CF_CONDICAO_PAGAMENTO::ulPonteiroParcelas, &REG_CF_CONDICAO_PAGAMENTO::ulNumeroParcelas);
-    expectDead(Get(Catalogo::TabelaPreco, 1), &REG_CF_TABELA_PRECO::ulPonteiroItens, &REG_CF_TABELA_PRECO::ulQuantidadeItens);
-    expectDead(Get(Catalogo::EmissoraECF, 1), &REG_CF_EMISSOR_ECF::ulPonteiroAliquotas, &REG_CF_EMISSOR_ECF::ulQuantAliquotas);
+    expectDead(Get(Catalogo::CondicaoPagto, 1), &REG_CF_CONDICAO_PAGAMENTO::ulPonteiroParcelas,
+               &REG_CF_CONDICAO_PAGAMENTO::ulNumeroParcelas);
+    expectDead(Get(Catalogo::TabelaPreco, 1), &REG_CF_TABELA_PRECO::ulPonteiroItens,
+               &REG_CF_TABELA_PRECO::ulQuantidadeItens);
+    expectDead(Get(Catalogo::EmissoraECF, 1), &REG_CF_EMISSOR_ECF::ulPonteiroAliquotas,
+               &REG_CF_EMISSOR_ECF::ulQuantAliquotas);
     expectDead(Get(Catalogo::Equipamento, 1), &REG_CF_EQUIPAMENTO::llPonteiroDescricao);
-    expectDead(Get(Catalogo::MarcaModelo, 1), &REG_CF_MARCA_MODELO::llPonteiroCodigo, &REG_CF_MARCA_MODELO::llPonteiroDescricao);
-    expectDead(Get(Catalogo::Usuario, demo::kCashier.key), &REG_CF_USUARIO::ulPonteiroFiliais, &REG_CF_USUARIO::usQuantidadeFiliais);
-    expectDead(Key(basket), &REG_CF_PRODUTO_SERVICO_CHAVE::ulPonteiroComposicao, &REG_CF_PRODUTO_SERVICO_CHAVE::ulQtdComposicao);
+    expectDead(Get(Catalogo::MarcaModelo, 1), &REG_CF_MARCA_MODELO::llPonteiroCodigo,
+               &REG_CF_MARCA_MODELO::llPonteiroDescricao);
+    expectDead(Get(Catalogo::Usuario, demo::kCashier.key), &REG_CF_USUARIO::ulPonteiroFiliais,
+               &REG_CF_USUARIO::usQuantidadeFiliais);
+    expectDead(Key(basket), &REG_CF_PRODUTO_SERVICO_CHAVE::ulPonteiroComposicao,
+               &REG_CF_PRODUTO_SERVICO_CHAVE::ulQtdComposicao);
 
     const auto header = Product(rice);
     EXPECT_TRUE(TemSeloValido(header));
-    EXPECT_EQ(header.ulQtdAliquotasICMS + header.ulQtdAliquotasPIS + header.ulQtdAliquotasCOFINS + header.ulQtdInfoFiscal + header.usQtdInfoExtra, 0u);
+    EXPECT_EQ(header.ulQtdAliquotasICMS + header.ulQtdAliquotasPIS + header.ulQtdAliquotasCOFINS +
+                  header.ulQtdInfoFiscal + header.usQtdInfoExtra,
+              0u);
     // The survivors' runs have moved.
-    EXPECT_EQ(Get(Catalogo::ProdutoServicoICMS, Product(shop.Item(demo::kCoffee)).ulPonteiroAliquotasICMS).vAliquotaICMS, 12.0_cy);
+    EXPECT_EQ(
+        Get(Catalogo::ProdutoServicoICMS, Product(shop.Item(demo::kCoffee)).ulPonteiroAliquotasICMS).vAliquotaICMS,
+        12.0_cy);
     const auto condition = Get(Catalogo::CondicaoPagto, shop.Condition(demo::kTwoInstalments));
     EXPECT_EQ(Get(Catalogo::CondicaoParcelas, condition.ulPonteiroParcelas).ulQtdDias, 30u);
 }
@@ -170,7 +186,8 @@ TEST_F(Importacao, ANewFirstGridItemMovesTheProductButNoKey) {
     const uint32_t small = shop.Item(demo::kShirtSmallBlue), oldHeader = Key(small).ulPonteiroProdutoServico;
     Change([](Json& company) {
         Json& grid = sim::erp::Product(company, demo::kShirt.key)["ListaGrade"];
-        grid.insert(grid.begin(), Json{{"PonteiroItemGrade1", 1}, {"PonteiroItemGrade2", 4}, {"ReferenciaGrade", "CAM-P-BR"}});
+        grid.insert(grid.begin(),
+                    Json{{"PonteiroItemGrade1", 1}, {"PonteiroItemGrade2", 4}, {"ReferenciaGrade", "CAM-P-BR"}});
     });
     shop.Import();
     const uint32_t added = shop.Item({.key = demo::kShirt.key, .code = "CAM-P-BR"});
@@ -184,7 +201,8 @@ TEST_F(Importacao, ANewFirstGridItemMovesTheProductButNoKey) {
 TEST_F(Importacao, AnInactiveProductHasNoLiveKeyEvenWhenNew) {
     Change([](Json& company) {
         sim::erp::Product(company, demo::kRice.key)["Inativo"] = true;
-        company["products"].push_back({{"PonteiroProdutoServico", 1500}, {"like", "goods"}, {"CodigoProdutoServico", "150"}, {"Inativo", true}});
+        company["products"].push_back(
+            {{"PonteiroProdutoServico", 1500}, {"like", "goods"}, {"CodigoProdutoServico", "150"}, {"Inativo", true}});
     });
     shop.Import();
     EXPECT_EQ(Key(shop.Item(demo::kRice)).ucExcluido, 1);
@@ -206,7 +224,8 @@ TEST_F(Importacao, AnEmptyListDeletesEverythingOfItsKindOnly) {
 }
 
 TEST_F(Importacao, ReadsEveryBatch) {
-    const uint32_t customers = shop.Tables().Count(Catalogo::Cliente), keys = shop.Tables().Count(Catalogo::ProdutoServicoChave);
+    const uint32_t customers = shop.Tables().Count(Catalogo::Cliente),
+                   keys = shop.Tables().Count(Catalogo::ProdutoServicoChave);
     const Generated generated{.products = 5'000, .customers = 10'000};
     Generate(generated);
     shop.Import();
@@ -253,9 +272,11 @@ TEST_F(Importacao, AskingForAnUnknownUsersPermissionsImportsTheUsers) {
 TEST_F(Importacao, StockKeepsWhatIsTheShopsOwn) {
     const uint32_t rice = shop.Item(demo::kRice), coffee = shop.Item(demo::kCoffee);
     EXPECT_EQ(Get(kMainStock, BalanceOf(coffee)).vQuantidadePreBaixadaTalvo, 10.0_cy);
-    Edit(kMainStock, BalanceOf(rice), [](auto& balance) { balance.vQuantidadeBaixada = balance.vQuantidadePreBaixada = 3.0_cy; });
+    Edit(kMainStock, BalanceOf(rice),
+         [](auto& balance) { balance.vQuantidadeBaixada = balance.vQuantidadePreBaixada = 3.0_cy; });
     const uint32_t balances = shop.Tables().Count(kMainStock);
-    shop.Tables().Add(kMainStock, {.ulPonteiroFilial = 2, .ulPonteiroProdutoServicoChave = rice, .usPonteiroTalvoFilial = 12});
+    shop.Tables().Add(kMainStock,
+                      {.ulPonteiroFilial = 2, .ulPonteiroProdutoServicoChave = rice, .usPonteiroTalvoFilial = 12});
     Change([](Json& company) {
         company["stock"][0]["QuantidadeEstoque"] = 77;
         company["stock"].erase(1);

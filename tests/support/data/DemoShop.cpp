@@ -26,7 +26,8 @@ DemoShop::DemoShop(Host host) : TestCompany(host) {
 
 void DemoShop::Import(uint32_t tables) {
     if (const HRESULT result = Server().AtualizarBaseDados(tables); result != S_OK)
-        throw std::runtime_error(Formata("the import failed: 0x%08X %s", result, Server().GetUltimoErro()->GetMensagemErro()));
+        throw std::runtime_error(
+            Formata("the import failed: 0x%08X %s", result, Server().GetUltimoErro()->GetMensagemErro()));
     CopyToReplica();
     Reconnect();
 }
@@ -52,7 +53,8 @@ uint32_t DemoShop::PaymentForm(const demo::Entry& form) const {
 }
 
 uint32_t DemoShop::Condition(const demo::Entry& condition) const {
-    return PositionOf(Tables(), Catalogo::CondicaoPagto, &REG_CF_CONDICAO_PAGAMENTO::ulPonteiroTalvoCondicaoPagto, condition.key);
+    return PositionOf(Tables(), Catalogo::CondicaoPagto, &REG_CF_CONDICAO_PAGAMENTO::ulPonteiroTalvoCondicaoPagto,
+                      condition.key);
 }
 
 uint32_t DemoShop::PriceTable(const demo::Entry& table) const {
