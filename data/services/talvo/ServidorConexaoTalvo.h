@@ -7,12 +7,24 @@
 #include "data/files/records/RegPsProduto.h"
 #include "data/records/CFDadosErro.h"
 #include "data/records/RegistrosComuns.h"
+#include "data/records/cadastro/CFDadosLimiteCredito.h"
+#include "data/records/cadastro/CFDadosNaturezaOperacao.h"
+#include "data/records/cadastro/CFDadosPosicaoFinanceira.h"
 #include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/empresa/CFDadosBaseDados.h"
 #include "data/records/empresa/CFDadosCertificado.h"
 #include "data/records/empresa/CFDadosInicializacaoIn.h"
 #include "data/records/empresa/CFDadosInicializacaoOut.h"
+#include "data/records/estoque/CFDadosAtualizaCtrlEstoque.h"
+#include "data/records/estoque/CFDadosInventario.h"
+#include "data/records/estoque/CFDadosKeyLoteEstoque.h"
+#include "data/records/estoque/CFDadosLoteEstoque.h"
+#include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
+#include "data/records/estoque/CFDadosSaldoLoteEstoque.h"
+#include "data/records/livros/CFDadosAtoCotepe.h"
+#include "data/records/notafiscal/ConsultaNotaFiscal.h"
 #include "data/records/produto/CFDadosTabelaPrecoValor.h"
+#include "data/records/produto/LeituraProduto.h"
 #include "data/services/Servidor.h"
 
 // Answers the questions about what comes from the ERP: most from the tables that the import fills, a few by asking the
@@ -83,6 +95,70 @@ public:
     // fails with E_INVALIDARG.
     HRESULT GetPrecoUnitarioVenda(uint32_t filial, uint32_t chaveProduto, uint32_t tabelaPreco,
                                   _REG_CF_TABELA_PRECO_VALORPS* valor);
+
+    // ---- Products and services. `tipoLeitura` is a LeituraProduto.
+
+    // By the whole code. Where several items have it, the master settings say which kind of code wins.
+    HRESULT ExisteProdutoServico(uint8_t tipoProdutoServico, std::string_view codigo, _REG_CF_PRODUTO_SERVICOPS* item,
+                                 uint16_t tipoLeitura);
+    HRESULT LeProdutoServico(uint32_t chaveProduto, _REG_CF_PRODUTO_SERVICOPS* item, uint16_t tipoLeitura);
+    HRESULT BuscaProdutoServico(const _REG_CF_FILTRO_PRODUTO_SERVICOPS& filtro, _REG_CF_LISTA_PRODUTO_SERVICOPS* lista,
+                                uint16_t tipoLeitura);
+    // Includes deleted items.
+    HRESULT BuscaProdutoServicoPorCategoria(uint32_t filial, const _REG_CF_PONTEIROSPS& categorias,
+                                            _REG_CF_LISTA_PRODUTO_SERVICOPS* lista, uint16_t tipoLeitura);
+    HRESULT BuscaPonteirosProdutoServico(const _REG_CF_FILTRO_PRODUTO_SERVICOPS& filtro, _REG_CF_PONTEIROSPS* lista);
+    HRESULT ExisteClassificacaoProdutoServico(uint8_t tipoProdutoServico, std::string_view codigo,
+                                              _REG_CF_PRODUTO_SERVICO_CLASSIFICACAOPS* classificacao);
+    HRESULT LeClassificacaoProdutoServico(uint32_t ponteiro, _REG_CF_PRODUTO_SERVICO_CLASSIFICACAOPS* classificacao);
+    HRESULT BuscaClassificacaoProdutoServico(const _REG_CF_FILTRO_PRODUTO_SERVICO_CLASSIFICACAOPS& filtro,
+                                             _REG_CF_LISTA_PRODUTO_SERVICO_CLASSIFICACAOPS* lista);
+    HRESULT BuscaPonteirosClassificacaoProdutoServico(const _REG_CF_FILTRO_PRODUTO_SERVICO_CLASSIFICACAOPS& filtro,
+                                                      _REG_CF_PONTEIROSPS* lista);
+    HRESULT LeUnidadeMedida(uint32_t ponteiro, _REG_CF_UNIDADE_MEDIDAPS* unidade);
+
+    // ---- Categories. A code of one character is a group, which holds the codes that begin with it.
+
+    // Leaves the group 0.
+    HRESULT LeCategoriaProduto(uint32_t ponteiro, _REG_CF_CATEGORIAPS* categoria);
+    HRESULT ExisteCategoriaProduto(std::string_view codigo, _REG_CF_CATEGORIAPS* categoria);
+    // By code. Includes deleted categories, and leaves out those that have no group.
+    HRESULT BuscaCategoriaProduto(const _REG_CF_FILTRO_CATEGORIAPS& filtro, _REG_CF_LISTA_CATEGORIAPS* lista);
+
+    // ---- Stock. CEstoqueFiliais has the rules of the balances; lots and inventories are asked of the ERP.
+
+    HRESULT BuscaSaldoEstoque(const _REG_CF_FILTRO_SALDO_ESTOQUEPS& filtro, _REG_CF_LISTA_SALDO_ESTOQUEPS* lista);
+    HRESULT MovimentaSaldoEstoque(std::span<const _REG_CF_MOVIMENTACAO_ESTOQUEPS> movimentos, uint32_t filial);
+    HRESULT AtualizaSaldoEstoque(const _REG_CF_ATUALIZA_CTRL_ESTOQUEPS& atualizacao);
+    HRESULT AtualizaUltimaRDZ(const _REG_CF_ATUALIZA_CTRL_ESTOQUEPS& reducao,
+                              _REG_CF_ATUALIZA_CTRL_ESTOQUEPS* primeira);
+    HRESULT AtualizaMesAnoEstoqueEnvioFisco(uint32_t filial, uint32_t mesAno, bool ignorarAnterior);
+    HRESULT LeCtrlEstoque(uint32_t filial, _REG_CF_CTRL_ESTOQUEPS* controle);
+    HRESULT BuscaSaldoLoteEstoque(const _REG_CF_FILTRO_SALDO_LOTE_ESTOQUEPS& filtro,
+                                  _REG_CF_LISTA_SALDO_LOTE_ESTOQUEPS* lista);
+    // Fails with E_UNEXPECTED when the ERP gives fewer lots than there are keys.
+    HRESULT BuscaLoteEstoque(std::span<const _REG_CF_KEY_LOTE_ESTOQUEPS> chaves,
+                             std::span<_REG_CF_LOTE_ESTOQUEPS> lotes);
+    // Leaves out the items that the product table lacks.
+    HRESULT BuscaSaldoEstoquePeriodo(uint32_t filial, uint32_t dataFinal, _REG_CF_LISTA_INVENTARIOPS* lista);
+
+    // ---- Messages and the ERP's configuration
+
+    // The last live message with the code.
+    HRESULT ExisteMensagem(std::string_view codigo, _REG_CF_MENSAGEMPS* mensagem);
+    HRESULT LeMensagem(uint32_t ponteiro, _REG_CF_MENSAGEMPS* mensagem);
+    HRESULT BuscaMensagem(_REG_CF_LISTA_MENSAGEMPS* lista);
+    HRESULT LeConfiguracoes(_REG_CF_CONFIGURACOESPS* configuracoes);
+
+    // ---- Fiscal and financial data, asked of the ERP. A replica refuses all but the first.
+
+    HRESULT LeNaturezaOperacao(const _REG_CF_FILTRO_NATUREZA_OPERACAOPS& filtro, _REG_CF_NATUREZA_OPERACAOPS* natureza);
+    // With the positions of customers, items and payment forms; 0 for one that the shop does not have.
+    HRESULT BuscaListaNotaFiscal(const _REG_CF_FILTRO_NOTA_FISCALPS& filtro, _REG_CF_LISTA_NOTA_FISCALPS* lista);
+    HRESULT GetDadosAtoCotepe(uint32_t filial, _REG_CF_DADOS_ATO_COTEPEPS* dados);
+    HRESULT GetPosicaoFinanceira(const _REG_CF_FILTRO_POSICAO_FINANCEIRAPS& filtro,
+                                 _REG_CF_POSICAO_FINANCEIRAPS* posicao);
+    HRESULT GetLimiteCredito(const _REG_CF_FILTRO_LIMITE_CREDITOPS& filtro, _REG_CF_LIMITE_CREDITOPS* limite);
 
     // ---- Payment forms, listed by description, and payment conditions
 
