@@ -6,6 +6,11 @@
 #include "data/files/CFArqMarca.h"
 #include "data/files/CFControleArqReplicacao.h"
 #include "data/files/MsgArquivos.h"
+#include "data/records/mestre/CFDadosMestreFilial.h"
+#include "data/records/mestre/LeituraMestre.h"
+#include "data/records/produto/CFDadosProdutoServico.h"
+#include "data/records/produto/CFDadosTabelaPrecoValor.h"
+#include "data/records/produto/LeituraProduto.h"
 #include "erp/link/CFAtualizaDadosTalvo.h"
 #include "erp/link/MsgLigacaoERP.h"
 #include "platform/FileSystem.h"
@@ -152,6 +157,28 @@ TEST_F(ExecucaoImportacao, TakesTheStockLockLastAndKeepsNoneAfterAFailure) {
     EXPECT_EQ(order, "1524687");
     busy.Desmarcar();
     EXPECT_EQ(shop.Server().AtualizarBaseDados(0), S_OK);
+}
+
+TEST(ImportacaoNoHost, AnEmptyCompanyGetsToFindAndPriceAProduct) {
+    DemoShop shop(Host::Real);
+    CCFAcesso& server = shop.Server();
+    EXPECT_EQ(sim::demo::LogIn(server, shop.kName, demo::kCashier), demo::kCashier.key);
+    EXPECT_THROW(sim::demo::LogIn(server, shop.kName, {.login = demo::kCashier.login, .password = "errada"}), std::runtime_error);
+
+    CCFDadosMestreFilial settings;
+    ASSERT_EQ(server.LeMestreFilial(shop.Branch(), &settings, LeituraMestreFilial::Basica), S_OK);
+    EXPECT_EQ(settings.GetPonteiroTabPrecoProduto(), shop.PriceTable());
+    for (const demo::Item& item : {demo::kCoffee, demo::kShirtMediumWhite, demo::kBasket}) {
+        for (const std::string_view code : {item.code, item.barCode, item.gtin}) {
+            SCOPED_TRACE(code);
+            CCFDadosProdutoServico product;
+            ASSERT_EQ(server.ExisteProdutoServico(TipoProdutoServico::Produto, code, &product, LeituraProduto::Tudo), S_OK);
+            EXPECT_EQ(product.GetPonteiroProdutoServicoChave(), shop.Item(item));
+            CCFDadosTabelaPrecoValor value;
+            ASSERT_EQ(server.GetPrecoUnitarioVenda(shop.Branch(), shop.Item(item), shop.PriceTable(), &value), S_OK);
+            EXPECT_EQ(value.GetVlrUnitario(), item.price);
+        }
+    }
 }
 
 TEST(ImportacaoNoHost, AKilledImportChangesNothingAndBlocksNobody) {
