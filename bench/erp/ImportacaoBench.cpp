@@ -59,8 +59,8 @@ void BareReadsOfCodesAndPrices(benchmark::State& state) {
     std::vector<uint8_t> block(CCFArqEx::kTamanhoMaximoRegistro);
     const std::string folder = large.shop.ReplicaFolder();
     for (auto _ : state) {
-        for (const std::string_view name :
-             {Catalogo::ProdutoServicoCodigo.nome, Catalogo::ProdutoServicoCodigo.nome, Catalogo::TabelaPrecoItem.nome}) {
+        for (const std::string_view name : {Catalogo::ProdutoServicoCodigo.nome, Catalogo::ProdutoServicoCodigo.nome,
+                                            Catalogo::TabelaPrecoItem.nome}) {
             const platform::File file(folder + std::string(name), platform::OpenMode::Read);
             for (uint64_t offset = 0; const size_t count = file.ReadAt(offset, block); offset += count)
                 benchmark::DoNotOptimize(block.data());

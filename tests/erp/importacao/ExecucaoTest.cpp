@@ -6,8 +6,7 @@
 #include "data/files/CFArqMarca.h"
 #include "data/files/CFControleArqReplicacao.h"
 #include "data/files/MsgArquivos.h"
-#include "data/records/mestre/CFDadosMestreFilial.h"
-#include "data/records/mestre/LeituraMestre.h"
+#include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
 #include "data/records/produto/CFDadosTabelaPrecoValor.h"
 #include "data/records/produto/LeituraProduto.h"
@@ -163,16 +162,19 @@ TEST(ImportacaoNoHost, AnEmptyCompanyGetsToFindAndPriceAProduct) {
     DemoShop shop(Host::Real);
     CCFAcesso& server = shop.Server();
     EXPECT_EQ(sim::demo::LogIn(server, shop.kName, demo::kCashier), demo::kCashier.key);
-    EXPECT_THROW(sim::demo::LogIn(server, shop.kName, {.login = demo::kCashier.login, .password = "errada"}), std::runtime_error);
+    EXPECT_THROW(sim::demo::LogIn(server, shop.kName, {.login = demo::kCashier.login, .password = "errada"}),
+                 std::runtime_error);
 
-    CCFDadosMestreFilial settings;
-    ASSERT_EQ(server.LeMestreFilial(shop.Branch(), &settings, LeituraMestreFilial::Basica), S_OK);
+    CCFDadosMestre settings;
+    ASSERT_EQ(server.LeMestre(&settings), S_OK);
     EXPECT_EQ(settings.GetPonteiroTabPrecoProduto(), shop.PriceTable());
+    EXPECT_EQ(shop.Tables().Count(Catalogo::MestreFilial), 2u);
     for (const demo::Item& item : {demo::kCoffee, demo::kShirtMediumWhite, demo::kBasket}) {
         for (const std::string_view code : {item.code, item.barCode, item.gtin}) {
             SCOPED_TRACE(code);
             CCFDadosProdutoServico product;
-            ASSERT_EQ(server.ExisteProdutoServico(TipoProdutoServico::Produto, code, &product, LeituraProduto::Tudo), S_OK);
+            ASSERT_EQ(server.ExisteProdutoServico(TipoProdutoServico::Produto, code, &product, LeituraProduto::Tudo),
+                      S_OK);
             EXPECT_EQ(product.GetPonteiroProdutoServicoChave(), shop.Item(item));
             CCFDadosTabelaPrecoValor value;
             ASSERT_EQ(server.GetPrecoUnitarioVenda(shop.Branch(), shop.Item(item), shop.PriceTable(), &value), S_OK);
