@@ -78,8 +78,7 @@ HRESULT CCFArqEx::Le(int64_t posicao, void* registro) {
 }
 
 bool CCFArqEx::EstaNoBuffer(int64_t posicao) const {
-    return posicao >= m_primeiroNoBuffer && posicao - m_primeiroNoBuffer < m_registrosNoBuffer &&
-           *m_gravacoes == m_gravacoesAoEncher && platform::Uptime() <= m_validoAte;
+    return NoBuffer(posicao) != nullptr && platform::Uptime() <= m_validoAte;
 }
 
 HRESULT CCFArqEx::EncheBuffer(int64_t posicao) {

@@ -40,6 +40,13 @@ public:
 protected:
     // Fails unless the position is that of a data record of the file.
     HRESULT VerificaPosicao(uint32_t posicao);
+    // The record's bytes if the buffer has them and no write has made it stale, else null. Its age is not looked at:
+    // in a scan, which moves on to a fresh buffer by itself, asking the clock would cost more than the record.
+    const uint8_t* NoBuffer(int64_t posicao) const {
+        const int64_t indice = posicao - m_primeiroNoBuffer;
+        const bool valido = indice >= 0 && indice < m_registrosNoBuffer && *m_gravacoes == m_gravacoesAoEncher;
+        return valido ? m_buffer.get() + indice * m_tamanhoRegistro : nullptr;
+    }
 
 private:
     std::string GetCabecalho() const override;

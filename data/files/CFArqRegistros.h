@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -59,7 +60,11 @@ public:
         CF_RETORNA_SE_FALHA(Conta(quantidade));
         for (uint32_t lidos = 0; lidos < quantidade; ++lidos) {
             Reg reg;
-            CF_RETORNA_SE_FALHA(Le(lidos + 1, reg));
+            // The first record is read in full, which drops a buffer that is too old.
+            if (const uint8_t* bytes = lidos != 0 ? NoBuffer(lidos + 1) : nullptr)
+                std::memcpy(&reg, bytes, sizeof reg);
+            else
+                CF_RETORNA_SE_FALHA(Le(lidos + 1, reg));
             if constexpr (std::is_void_v<Resultado>)
                 visita(lidos + 1, reg);
             else if (const HRESULT hr = visita(lidos + 1, reg); Failed(hr) || hr == kInterrompe)

@@ -117,9 +117,14 @@ HRESULT CLeitorProdutos::ProcuraCodigo(uint8_t tipo, std::string_view codigo, co
                                        uint32_t* ponteiroChave) {
     *ponteiroChave = 0;
     codigo = codigo.substr(0, sizeof REG_CF_PRODUTO_SERVICO_CODIGO::szCodigo);
+    // Bar codes, which share long prefixes, have no case to fold.
+    const auto ehOCodigo = [&, soDigitos = TemSoDigitos(codigo)](const REG_CF_PRODUTO_SERVICO_CODIGO& lido) {
+        return (!soDigitos || std::memcmp(lido.szCodigo, codigo.data(), codigo.size()) == 0) &&
+               IgualSemCaixa(VeCampo(lido.szCodigo), codigo);
+    };
     uint8_t melhor = CPrioridadeCodigos::kNunca;
     return m_tabela.codigos.Percorre([&](uint32_t, const REG_CF_PRODUTO_SERVICO_CODIGO& lido) {
-        if (!IgualSemCaixa(VeCampo(lido.szCodigo), codigo) || prioridades.De(lido) >= melhor)
+        if (!ehOCodigo(lido) || prioridades.De(lido) >= melhor)
             return S_OK;
         Chave chave;
         CF_RETORNA_SE_FALHA(m_tabela.chaves.Le(lido.ulPonteiroProdutoServicoChave, chave));
