@@ -1,11 +1,6 @@
 #include <sys/resource.h>
 
-#include "base/Codigos.h"
 #include "bench/Yardstick.h"
-#include "data/records/produto/CFDadosProdutoServico.h"
-#include "data/records/produto/CFDadosTabelaPrecoValor.h"
-#include "data/records/produto/LeituraProduto.h"
-#include "platform/File.h"
 #include "tests/support/TestRoot.h"
 #include "tests/support/data/DemoShop.h"
 
@@ -42,48 +37,5 @@ void ImportLargeShop(benchmark::State& state) {
     Import(state, kLargeShop);
 }
 BENCHMARK(ImportLargeShop)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
-
-struct LargeShop {
-    LargeShop() {
-        sim::erp::Generate(kLargeShop);
-        shop.Import();
-    }
-
-    TestRoot root;
-    DemoShop shop;
-};
-
-// The codes are scanned to find the product and again for its preferred code, and the prices once.
-void BareReadsOfCodesAndPrices(benchmark::State& state) {
-    const LargeShop large;
-    std::vector<uint8_t> block(CCFArqEx::kTamanhoMaximoRegistro);
-    const std::string folder = large.shop.ReplicaFolder();
-    for (auto _ : state) {
-        for (const std::string_view name : {Catalogo::ProdutoServicoCodigo.nome, Catalogo::ProdutoServicoCodigo.nome,
-                                            Catalogo::TabelaPrecoItem.nome}) {
-            const platform::File file(folder + std::string(name), platform::OpenMode::Read);
-            for (uint64_t offset = 0; const size_t count = file.ReadAt(offset, block); offset += count)
-                benchmark::DoNotOptimize(block.data());
-        }
-    }
-}
-BENCHMARK(BareReadsOfCodesAndPrices)->Iterations(200)->UseRealTime()->Unit(benchmark::kMicrosecond);
-
-void FindAndPriceTheLastProduct(benchmark::State& state) {
-    Yardstick(state, "BareReadsOfCodesAndPrices", 3);
-    LargeShop large;
-    CCFAcesso& replica = large.shop.Replica();
-    const uint32_t branch = large.shop.Branch(), table = large.shop.PriceTable();
-    const sim::erp::GeneratedProduct last = ProductAt(kLargeShop, kLargeShop.products - 1);
-    for (auto _ : state) {
-        CCFDadosProdutoServico product;
-        CCFDadosTabelaPrecoValor value;
-        replica.ExisteProdutoServico(TipoProdutoServico::Produto, last.gtin, &product, LeituraProduto::Cabecalho);
-        replica.GetPrecoUnitarioVenda(branch, product.GetPonteiroProdutoServicoChave(), table, &value);
-        if (value.GetVlrUnitario() != last.price)
-            state.SkipWithError("the product was not priced");
-    }
-}
-BENCHMARK(FindAndPriceTheLastProduct)->Iterations(200)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
