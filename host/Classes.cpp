@@ -1,7 +1,10 @@
 #include "host/Classes.h"
 
 #include "data/records/RegistrosComuns.h"
+#include "data/services/cupom/IZQCF_CupomFiscal.h"
+#include "data/services/maparesumo/IZQCF_MapaResumo.h"
 #include "data/services/mestre/IZQCF_Mestre.h"
+#include "data/services/pvdav/IZQCF_PVDAV.h"
 #include "data/services/talvo/IZQCF_ConexaoTalvo.h"
 
 namespace {
@@ -27,6 +30,9 @@ std::vector<ClasseServida> ClassesServidas() {
     return {
         Serve<CServidorConexaoTalvo>(),
         Serve<CServidorMestre>(),
+        Serve<CServidorCupomFiscal>(),
+        Serve<CServidorMapaResumo>(),
+        Serve<CServidorPVDAV>(),
         Serve<CZQCF_Log>(),
     };
 }

@@ -9,20 +9,6 @@ using S = CServidorMestre;
 
 namespace {
 
-// Marks the elements that the server accepted, also when a later one failed.
-template <auto Funcao, class D>
-HRESULT EnviaLista(CCFOperacao operacao, CCFArray<D>* lista) {
-    if (lista->IsEmpty())
-        return S_OK;
-    std::vector<uint8_t> aceitos;
-    const HRESULT hr = operacao.Chama<Funcao>(lista, &aceitos);
-    for (size_t i = 0; i < aceitos.size(); ++i) {
-        if (aceitos[i])
-            lista->GetAt(i).SetIntegradoBaseCentral(1);
-    }
-    return hr;
-}
-
 void CopiaNomes(const _REG_CF_LISTA_TRANSF_REP_ARQPS& lista, CCFArray<std::string>* nomes) {
     nomes->RemoveAll();
     for (const _REG_CF_TRANSF_REP_ARQPS& arquivo : LeLista(lista, &_REG_CF_LISTA_TRANSF_REP_ARQPS::pLista))

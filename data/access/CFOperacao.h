@@ -92,3 +92,18 @@ private:
     bool (*m_ehSucesso)(HRESULT) = Succeeded;
     uint32_t m_codigoServidor = 0;
 };
+
+// A list write that answers with a flag for each element.
+// Marks the elements that the server accepted, also when a later one failed.
+template <auto Funcao, class D>
+HRESULT EnviaLista(CCFOperacao operacao, CCFArray<D>* lista) {
+    if (lista->IsEmpty())
+        return S_OK;
+    std::vector<uint8_t> aceitos;
+    const HRESULT hr = operacao.Chama<Funcao>(lista, &aceitos);
+    for (size_t i = 0; i < aceitos.size(); ++i) {
+        if (aceitos[i])
+            lista->GetAt(i).SetIntegradoBaseCentral(1);
+    }
+    return hr;
+}

@@ -3,5 +3,7 @@
 #include "base/Tipos.h"
 
 namespace Msg {
+inline constexpr NumeroMensagem PVDAVNaoPodeSerAlterado = 779;
+inline constexpr NumeroMensagem RegistroExcluido = 1991;
 inline constexpr NumeroMensagem ChamadaProibida = 2006;
 }  // namespace Msg

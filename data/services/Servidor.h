@@ -23,6 +23,9 @@ public:
     HRESULT Inicializa(const _REG_CF_INICIALIZAPS& registro);
 
 protected:
+    // No search looks further back.
+    static constexpr uint32_t kPrimeiroDia = 20120101;
+
     // The first of them holds the lock.
     using TabelasDoLote = std::initializer_list<CCFArqBuffer*>;
 

@@ -1,6 +1,8 @@
 #include "data/services/ServidorDocumentos.h"
 
 #include "data/access/CFBufferDados.h"
+#include "data/files/CFControleArqReplicacao.h"
+#include "data/files/MsgArquivos.h"
 #include "data/records/CFArray.h"
 #include "data/records/empresa/CFDadosFilial.h"
 
@@ -16,4 +18,12 @@ HRESULT CServidorDocumentos::OnInicializa() {
     for (const CCFDadosFilial& filial : filiais)
         m_filiais.insert(filial.GetPonteiroFilial());
     return S_OK;
+}
+
+HRESULT CServidorDocumentos::PublicaEstoque() const {
+    if (GetBaseLocal())
+        return S_OK;
+    CCFControleArqReplicacao replicacao;
+    CF_RETORNA_SE_FALHA(replicacao.Inicializa(GetDadosInicializa()));
+    return replicacao.CompactarArquivos(FlagCadastro::EstoqueProdutos) ? S_OK : Falha(Msg::FalhaNaCompactacao);
 }

@@ -1,11 +1,35 @@
 #pragma once
 
+#include "base/CFChaveComposta.h"
 #include "base/CFDadosReg.h"
 #include "data/records/Blocos.h"
 
 // Bits of ucIntegracaoPendente; a coupon passes when either of those asked for is pending.
 namespace IntegracaoPendenteCupom {
 enum : uint8_t { Estoque = 1, Financeiro = 2 };
+}
+
+// Which parts of a coupon are read, as a set of bits. A part comes only with the one that holds it.
+namespace LeituraCupom {
+enum : uint32_t {
+    Cabecalho = 0x0001,  // always read
+    Itens = 0x0002,
+    Lotes = 0x0004,
+    Pagamentos = 0x0008,
+    Parcelas = 0x0010,
+    FormasPagamento = 0x0020,
+    IndicesParcela = 0x0040,
+    TEF = 0x0080,
+    Cheques = 0x0100,
+    DadosCliente = 0x0200,
+    NotaFiscal = 0x0400,
+    Mensagem = 0x0800,
+    Complementos = 0x1000,
+    Espelho = 0x2000,
+    MD5Emissor = 0x4000,
+    NumeroPVDAV = 0x8000,  // stays 0 on a replica
+    Completa = 0xFFFFFFFF,
+};
 }
 
 #pragma pack(push, 4)
@@ -64,3 +88,7 @@ static_assert(sizeof(_REG_CF_LISTA_POSICAO_CUPOMPS) == 24);
 
 template <>
 struct Blocos<_REG_CF_LISTA_POSICAO_CUPOMPS> : BlocosDeLista<_REG_CF_LISTA_POSICAO_CUPOMPS> {};
+
+inline _REG_CF_POSICAO_CUPOMPS PosicaoDoCupom(uint64_t chave) {
+    return {CCFChaveComposta::GetPeriodo(chave), CCFChaveComposta::GetPosicao(chave)};
+}

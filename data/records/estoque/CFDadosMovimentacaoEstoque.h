@@ -26,3 +26,9 @@ public:
     CF_CAMPO(PonteiroProdutoServicoChave, ulPonteiroProdutoServicoChave)
     CF_CAMPO(TipoMovimento, cTipoMovimento)
 };
+
+inline CCFDadosMovimentacaoEstoque NovaMovimentacaoEstoque(CURRENCY quantidade, uint32_t produto, uint8_t tipo) {
+    CCFDadosMovimentacaoEstoque movimento;
+    movimento.GetDados() = {quantidade, produto, tipo};
+    return movimento;
+}

@@ -7,6 +7,16 @@ namespace IntegracaoPendenteMapaResumo {
 enum : uint32_t { BaseCentral = 1, Fiscal = 2, Contabil = 4, Financeiro = 8, Estoque = 16 };
 }
 
+// Which lists of a summary are read, as a set of bits.
+namespace LeituraMapaResumo {
+enum : uint16_t {
+    Cabecalho = 0x0001,  // always read
+    Totalizadores = 0x0002,
+    Contadores = 0x0004,
+    Completa = 0xFFFF,
+};
+}
+
 #pragma pack(push, 4)
 
 // A field that is 0 does not restrict. The search covers the movement days that lie in both periods.

@@ -2,6 +2,24 @@
 
 #include "data/records/pvdav/CFDadosPVDAV.h"
 
+// Which parts of a document are read, as a set of bits. A part comes only with the one that holds it.
+namespace LeituraPVDAV {
+enum : uint16_t {
+    Cabecalho = 0x0001,  // always read
+    Mensagem = 0x0002,
+    Itens = 0x0004,
+    Lotes = 0x0008,
+    Complementos = 0x0010,
+    Parcelas = 0x0020,
+    Composicao = 0x0040,
+    Titulo = 0x0080,
+    InfoOS = 0x0100,
+    Log = 0x0200,
+    DadosCliente = 0x0400,
+    Completa = 0xFFFF,
+};
+}
+
 #pragma pack(push, 4)
 
 // A field that is 0 or empty does not restrict, cTipoPVDAV excepted. The three QuemGerou fields are compared together

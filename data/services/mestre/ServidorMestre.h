@@ -117,8 +117,7 @@ public:
     HRESULT CFFileTransfer_Delete(CFFileTransfer_SpecFolders area, std::string_view path, uint32_t reservado);
 
 private:
-    // The ends of a search that names none.
-    static constexpr uint32_t kPrimeiroDia = 20120101;
+    // The end of a search that names none.
     static constexpr uint32_t kSemFim = UINT32_MAX;
 
     HRESULT OnInicializa() override;

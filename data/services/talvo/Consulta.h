@@ -19,19 +19,11 @@
 #include "data/files/records/RegPsProduto.h"
 #include "data/records/RegistrosComuns.h"
 #include "data/records/cadastro/LeituraCadastro.h"
+#include "data/services/Filtros.h"
 #include "data/services/ListasGravadas.h"
 #include "data/services/Servidor.h"
 
-// ---- Filters: zero, or an empty text, asks for nothing
-
-constexpr bool Atende(uint32_t pedido, uint32_t valor) {
-    return pedido == 0 || pedido == valor;
-}
-
-template <size_t N, size_t M>
-bool AtendeCodigo(const char (&pedido)[N], const char (&codigo)[M]) {
-    return pedido[0] == '\0' || IgualSemCaixa(VeCampo(pedido), VeCampo(codigo));
-}
+// ---- Filters
 
 // Whether the last valid day of something, 0 for none, is still to end.
 inline bool EstaValido(uint32_t ultimoDia) {

@@ -2,6 +2,10 @@
 
 #include "base/CFDataEx.h"
 #include "base/Trace.h"
+#include "data/access/CFBufferDados.h"
+#include "data/records/pvdav/CFDadosPVDAV_QuantPreBaixada.h"
+#include "data/records/pvdav/ConsultaPVDAV.h"
+#include "data/records/pvdav/SituacaoPVDAV.h"
 #include "data/services/talvo/EstoqueFiliais.h"
 #include "data/services/talvo/ServidorConexaoTalvo.h"
 #include "erp/link/CFAtualizaDadosTalvo.h"
@@ -61,6 +65,23 @@ CEstoqueFiliais EstoqueDe(const CServidor& servidor) {
     return CEstoqueFiliais(servidor, servidor.GetBaseLocal());
 }
 
+// The ERP knows nothing of the pre-sales that still wait for the till.
+HRESULT BuscaPreBaixas(CServidor& servidor, uint32_t filial, SaldosIniciais* iniciais) {
+    using namespace SituacaoPVDAV;
+    GravaTrace("- Busca quantidades pré-baixadas");
+    const _REG_CF_FILTRO_PVDAVPS pendentes{.ulPonteiroFilial = filial,
+                                           .cSituacaoNegada = 0xFF & ~(Aberto | ImpressoECF | ImpressoPDF),
+                                           .cTipoPVDAV = TipoPVDAV::PreVenda};
+    CCFArray<CCFDadosPVDAV_QuantPreBaixada> quantidades;
+    const HRESULT hr = servidor.GetConexoes()->BuscaQuantidadesPreBaixadas(pendentes, &quantidades);
+    GravaTrace("- Retorno: %d", hr);
+    CF_RETORNA_SE_FALHA(hr);
+    GravaTrace("- Quantidade registros pré-baixa: %d", quantidades.GetSize());
+    for (const CCFDadosPVDAV_QuantPreBaixada& preBaixa : quantidades)
+        iniciais->preBaixas[preBaixa.GetPonteiroProdutoServicoChave()] = preBaixa.GetQuantidade();
+    return S_OK;
+}
+
 HRESULT BuscaSaldosIniciais(CServidor& servidor, const REG_CF_CTRL_ESTOQUE& controle, SaldosIniciais* iniciais) {
     GravaTrace("- Inicializa conexão Talvo");
     CCFAtualizaDadosTalvo talvo;
@@ -72,7 +93,8 @@ HRESULT BuscaSaldosIniciais(CServidor& servidor, const REG_CF_CTRL_ESTOQUE& cont
     hr =
         talvo.GetListaSaldoEstoque(controle.usPonteiroTalvoFilial, CCFDataEx::Hoje().GetData(), &iniciais->saldosTalvo);
     GravaTrace("- Retorno: %d", hr);
-    return hr;
+    CF_RETORNA_SE_FALHA(hr);
+    return BuscaPreBaixas(servidor, controle.ulPonteiroFilial, iniciais);
 }
 
 }  // namespace

@@ -1,0 +1,210 @@
+// Storing coupons.
+
+#include "data/services/cupom/ServidorCupomFiscal.h"
+
+#include "base/CFChaveComposta.h"
+#include "base/CFDataEx.h"
+#include "base/Codigos.h"
+#include "data/access/CFBufferDados.h"
+#include "data/files/records/RegPsDocumentos.h"
+#include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
+#include "data/records/pvdav/CFDadosPVDAVRelacaoCupom.h"
+#include "data/records/pvdav/SituacaoPVDAV.h"
+#include "data/services/MsgServicos.h"
+#include "data/services/cupom/AgregacoesCupom.h"
+#include "data/services/cupom/IndiceCupons.h"
+
+// What one store comes to.
+struct CServidorCupomFiscal::Gravacao {
+    uint32_t dia = 0;
+    uint32_t posicao = 0;  // 0 appends
+    bool novo = false;
+    bool semEfeito = false;  // the stored coupon stays as it is, and nothing else moves
+    REG_CF_CUPOM reg{};
+};
+
+namespace {
+
+// Sales that no printer numbered.
+bool EhSemCOO(uint8_t origem) {
+    return origem == OrigemVenda::TelaRVM || origem == OrigemVenda::NotaAvulsa;
+}
+
+// The cancellation is news to the server and to the intranet, even if the sale was not.
+void Cancela(REG_CF_CUPOM& reg, bool baseLocal) {
+    reg.cSituacao = SituacaoCupom::Cancelado;
+    reg.cIntegradoBaseCentral = !baseLocal;
+    reg.ucIntegradoIntranetZafirela = 0;
+}
+
+uint8_t TipoMovimento(const REG_CF_CUPOM& reg, bool novo) {
+    using namespace TipoMovimentoEstoque;
+    if (!novo)
+        return reg.cSituacao == SituacaoCupom::Cancelado ? EstornoBaixa : 0;
+    const bool estavaReservado = reg.cTipoOrigem == OrigemVenda::PreVenda && reg.ulChaveCompostaPVDAV != 0;
+    return (reg.cSituacao == SituacaoCupom::Emitido ? Baixa : 0) | (estavaReservado ? EstornoPreBaixa : 0);
+}
+
+}  // namespace
+
+HRESULT CServidorCupomFiscal::Grava(const Posicao& entrada, const _REG_CF_CUPOMPS& cupom, Posicao* saida) {
+    CCFArqBufferCupom tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_CUPOM, "CServidorCupomFiscal::Grava"));
+    CF_RETORNA_SE_FALHA(GravaCupomFiscal(entrada, cupom, *saida, tabela));
+    CF_RETORNA_SE_FALHA(tabela.Conclui());
+    return PublicaEstoque();
+}
+
+HRESULT CServidorCupomFiscal::GravaLista(std::span<const _REG_CF_CUPOMPS> cupons, std::span<Posicao> posicoes) {
+    CF_RETORNA_SE_FALHA(VerificaNoServidor());
+    if (cupons.empty())
+        return S_OK;
+    CCFArqBufferCupom tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_CUPOM, "CServidorCupomFiscal::GravaLista"));
+    CF_RETORNA_SE_FALHA(GravaLote(cupons.size(), CF_MARCA_CUPOM, {&tabela}, [&](size_t i) {
+        Posicao posicao{};
+        CF_RETORNA_SE_FALHA(GravaCupomFiscal({}, cupons[i], posicao, tabela));
+        posicoes[i] = posicao;
+        return S_OK;
+    }));
+    return PublicaEstoque();
+}
+
+// `cupom` is a shallow copy: its blocks stay the caller's.
+HRESULT CServidorCupomFiscal::GravaCupomFiscal(const Posicao& entrada, _REG_CF_CUPOMPS cupom, Posicao& saida,
+                                               CCFArqBufferCupom& tabela) {
+    if (cupom.cTipoOrigem == OrigemVenda::NotaAvulsa) {
+        if (entrada.ulDataPosicao != 0 || entrada.ulPosicao != 0)
+            return Falha(Msg::ChamadaProibida);
+        const CCFDataEx agora = CCFDataEx::Agora();
+        cupom.ulPonteiroUsuario = GetUsuario();
+        cupom.ulDataMovimentacao = cupom.ulDataEmissao = agora.GetData();
+        cupom.ulHoraEmissao = agora.GetHora();
+    }
+    Gravacao gravacao{.dia = entrada.ulDataPosicao != 0 ? entrada.ulDataPosicao : cupom.ulDataMovimentacao,
+                      .posicao = entrada.ulPosicao,
+                      .novo = entrada.ulPosicao == 0};
+    if (gravacao.dia == 0)
+        return E_INVALIDARG;
+    PsToReg(cupom, GetBaseLocal(), &gravacao.reg);
+    CF_RETORNA_SE_FALHA(gravacao.novo ? PreparaNovo(cupom, gravacao, tabela) : PreparaRegravacao(cupom, gravacao, tabela));
+
+    if (!gravacao.semEfeito)
+        CF_RETORNA_SE_FALHA(IndiceCupons::Grava(tabela.cupons, gravacao.posicao, gravacao.reg));
+    CF_RETORNA_SE_FALHA(tabela.Sincroniza());
+    if (gravacao.posicao != 0)
+        saida = {.ulDataPosicao = gravacao.dia, .ulPosicao = gravacao.posicao};
+    if (gravacao.semEfeito)
+        return S_OK;
+
+    if (!GetBaseLocal() && gravacao.reg.ulChaveCompostaPVDAV != 0 && (gravacao.novo || cupom.cOrigemCIC))
+        CF_RETORNA_SE_FALHA(RelacionaPVDAV(gravacao));
+    if (!cupom.cOrigemCIC)
+        CF_RETORNA_SE_FALHA(GravaMovimentacaoEstoque(gravacao.reg, gravacao.novo, tabela));
+    if (!GetBaseLocal() && cupom.cTipoOrigem == OrigemVenda::NotaManual)
+        return GravaGemeoNotaManual(cupom, gravacao, tabela);
+    return S_OK;
+}
+
+HRESULT CServidorCupomFiscal::PreparaNovo(const _REG_CF_CUPOMPS& cupom, Gravacao& gravacao, CCFArqBufferCupom& tabela) {
+    CF_RETORNA_SE_FALHA(tabela.Abrir(gravacao.dia, ModoArquivo::Gravacao));
+    REG_CF_CUPOM gravado{};
+    if (!cupom.cOrigemCIC && !EhSemCOO(cupom.cTipoOrigem)) {
+        CF_RETORNA_SE_FALHA(IndiceCupons::Procura(tabela.cupons, IndiceCupons::SerieDe(cupom.cTipoOrigem),
+                                                  cupom.ulPonteiroEmissorECF, cupom.ulNumeroCOO, gravacao.posicao, gravado));
+    }
+    if (gravacao.posicao == 0)
+        return GravaAgregacoes(cupom, gravacao.reg, tabela);
+
+    gravacao.novo = false;
+    gravacao.reg = gravado;
+    const bool cancelavel = gravado.cSituacao == SituacaoCupom::Emitido || gravado.cSituacao == SituacaoCupom::NotaFiscal;
+    if (cancelavel && cupom.cSituacao == SituacaoCupom::Cancelado) {
+        Cancela(gravacao.reg, GetBaseLocal());
+        return S_OK;
+    }
+    // The first attempt may have failed between its write and its sync. Putting the same bytes back, seal included,
+    // makes the coming sync cover them before the sender is told that it may forget the coupon.
+    gravacao.semEfeito = true;
+    return tabela.cupons.GravaRegistro(gravacao.posicao, &gravado);
+}
+
+HRESULT CServidorCupomFiscal::PreparaRegravacao(const _REG_CF_CUPOMPS& cupom, Gravacao& gravacao,
+                                                CCFArqBufferCupom& tabela) {
+    CF_RETORNA_SE_FALHA(AbreExistente(tabela, gravacao.dia, gravacao.posicao, ModoArquivo::Gravacao));
+    REG_CF_CUPOM gravado;
+    CF_RETORNA_SE_FALHA(tabela.cupons.Le(gravacao.posicao, gravado));
+    if (cupom.cOrigemCIC)
+        return GravaAgregacoes(cupom, gravacao.reg, tabela);
+
+    if (cupom.cTipoOrigem == OrigemVenda::TelaRVM) {
+        if (gravado.ucExcluido)
+            return Falha(Msg::RegistroExcluido);
+        gravacao.reg.ulPonteiroFilial = gravado.ulPonteiroFilial;
+        gravacao.reg.ulPonteiroEmissorECF = gravado.ulPonteiroEmissorECF;
+        gravacao.reg.ulDataEmissao = gravado.ulDataEmissao;
+        // The record stays in its day's file, which is where a search by date looks for it.
+        gravacao.reg.ulDataMovimentacao = gravado.ulDataMovimentacao;
+        return GravaAgregacoes(cupom, gravacao.reg, tabela);
+    }
+
+    gravacao.reg = gravado;
+    if (gravado.cSituacao == SituacaoCupom::Cancelado) {
+        gravacao.semEfeito = true;
+        gravacao.posicao = 0;
+    } else if (cupom.cSituacao == SituacaoCupom::Cancelado) {
+        Cancela(gravacao.reg, GetBaseLocal());
+    }
+    return S_OK;
+}
+
+HRESULT CServidorCupomFiscal::RelacionaPVDAV(const Gravacao& gravacao) {
+    CCFDadosPVDAVRelacaoCupom relacao;
+    relacao.GetDados() = {.ulChaveCompostaPVDAV = gravacao.reg.ulChaveCompostaPVDAV,
+                          .ulPonteiroCupom = gravacao.posicao,
+                          .ulDataEmissaoCupom = gravacao.reg.ulDataMovimentacao,
+                          .ulNumeroCOOCF = gravacao.reg.ulNumeroCOO,
+                          .cFlagAlteracaoSituacao = SituacaoPVDAV::Adquirido,
+                          .cValorAlteracaoSituacao = 1};
+    return GetConexoes()->RelacionaPVDAVCupom(&relacao);
+}
+
+HRESULT CServidorCupomFiscal::GravaMovimentacaoEstoque(const REG_CF_CUPOM& reg, bool novo, CCFArqBufferCupom& tabela) {
+    if (EhSemCOO(reg.cTipoOrigem) || reg.cTipoOrigem == OrigemVenda::TelaCupom)
+        return S_OK;
+    std::vector<REG_CF_CUPOM_ITEM> itens;
+    CF_RETORNA_SE_FALHA(tabela.itens.LeLista(reg.ulPosicaoItens, reg.ulQuantItens, itens));
+    CCFArray<CCFDadosMovimentacaoEstoque> movimentos;
+    for (const REG_CF_CUPOM_ITEM& item : itens) {
+        if (item.cTipoProdutoServico == TipoProdutoServico::Produto && !(item.cSituacaoItem & SituacaoItem::Cancelado))
+            movimentos.Adiciona(NovaMovimentacaoEstoque(item.vQuantidade, item.ulPonteiroProdutoServicoChave, TipoMovimento(reg, novo)));
+    }
+    return GetConexoes()->MovimentaSaldoEstoque(&movimentos, reg.ulPonteiroFilial);
+}
+
+// A sale first made on a handwritten invoice is also kept under that invoice's own date and number.
+HRESULT CServidorCupomFiscal::GravaGemeoNotaManual(_REG_CF_CUPOMPS cupom, const Gravacao& gravacao,
+                                                   CCFArqBufferCupom& tabela) {
+    cupom.cTipoOrigem = OrigemVenda::TelaCupom;
+    cupom.ulDataEmissao = cupom.ulDataMovimentacao = cupom.ulDataEmissaoNotaManual;
+    cupom.ulNumeroCOO = cupom.ulNumeroNotaManual;
+    cupom.llChaveQuemGerou = CCFChaveComposta::DoCupomFiscal(gravacao.dia, gravacao.posicao);
+    Posicao gemeo{};
+    if (gravacao.novo)
+        return GravaCupomFiscal({}, cupom, gemeo, tabela);
+    if (gravacao.reg.cSituacao != SituacaoCupom::Cancelado)
+        return S_OK;
+
+    CCFDono<_REG_CF_LISTA_POSICAO_CUPOMPS> achados;
+    CF_RETORNA_SE_FALHA(BuscaPonteiros({.llChaveQuemGerou = cupom.llChaveQuemGerou,
+                                        .ulNumeroCOOInicial = cupom.ulNumeroCOO,
+                                        .ulNumeroCOOFinal = cupom.ulNumeroCOO,
+                                        .ulDataMovimentacaoInicial = cupom.ulDataMovimentacao,
+                                        .ulDataMovimentacaoFinal = cupom.ulDataMovimentacao,
+                                        .ucDesconsiderarUsuarioFiliais = 1},
+                                       &achados));
+    if (achados.ulQuantidade != 1)
+        return E_INVALIDARG;
+    cupom.cOrigemCIC = 0;
+    return GravaCupomFiscal(achados.pLista[0], cupom, gemeo, tabela);
+}

@@ -1,0 +1,182 @@
+// Storing, finding and reading daily summaries.
+
+#include "data/services/maparesumo/ServidorMapaResumo.h"
+
+#include "base/CFChaveComposta.h"
+#include "base/CFDataEx.h"
+#include "data/access/CFBufferDados.h"
+#include "data/files/Tabelas.h"
+#include "data/files/records/RegPsDocumentos.h"
+#include "data/records/mestre/CFDadosMestre.h"
+#include "data/services/ListasGravadas.h"
+#include "data/services/Filtros.h"
+
+namespace {
+
+using Mapa = _REG_CF_MAPA_RESUMOPS;
+using Reg = REG_CF_MAPA_RESUMO;
+using Filtro = _REG_CF_FILTRO_MAPA_RESUMOPS;
+
+struct ListaTotalizadores {
+    _REG_CF_MAPA_RESUMO_TOTALIZADORPS* Mapa::*lista;
+    uint32_t Reg::*posicao;
+    uint16_t Reg::*quantidade;
+};
+
+constexpr ListaTotalizadores kListasTotalizadores[] = {
+    {&Mapa::pregListaTotalizadoresICMS, &Reg::ulPosicaoTotalizadoresICMS, &Reg::usQtdTotalizadoresICMS},
+    {&Mapa::pregListaTotalizadoresISSQN, &Reg::ulPosicaoTotalizadoresISSQN, &Reg::usQtdTotalizadoresISSQN},
+    {&Mapa::pregListaTotalizadoresNF, &Reg::ulPosicaoTotalizadoresNF, &Reg::usQtdTotalizadoresNF},
+};
+
+// What a rewrite cannot change.
+void Preserva(const Reg& gravado, Reg& reg) {
+    reg.ulPonteiroECF = gravado.ulPonteiroECF;
+    reg.ulPonteiroFilial = gravado.ulPonteiroFilial;
+    reg.ulDataMovimentacao = gravado.ulDataMovimentacao;
+    reg.ulChaveCompostaIntegracao = gravado.ulChaveCompostaIntegracao;
+    reg.cIntegradoFinanceiro = gravado.cIntegradoFinanceiro;
+    reg.cIntegradoEstoque = gravado.cIntegradoEstoque;
+    // Figures that did not come from the printer were provisional, so the books must take the new ones.
+    const bool definitivo = gravado.cOrigem != OrigemMapaResumo::Outra;
+    reg.cIntegradoFiscal = definitivo ? gravado.cIntegradoFiscal : 0;
+    reg.cIntegradoContabil = definitivo ? gravado.cIntegradoContabil : 0;
+}
+
+HRESULT LeMapa(uint64_t chave, const Reg& reg, Mapa* mapa, uint16_t tipoLeitura, CCFArqBufferMapaResumo& tabela) {
+    using namespace LeituraMapaResumo;
+    const PartesPedidas se{tipoLeitura};
+    RegToPs(reg, mapa);
+    mapa->ulChaveCompostaMapaResumo = chave;
+    for (const auto& [lista, posicao, quantidade] : kListasTotalizadores)
+        CF_RETORNA_SE_FALHA(LeFilhos(tabela.totalizadores, se(Totalizadores, reg.*posicao), reg.*quantidade, mapa, lista));
+    return LeFilhos(tabela.contadores, se(Contadores, reg.ulPosicaoContadores), reg.usQtdContadores, mapa, &Mapa::pregListaContadores);
+}
+
+uint32_t IntegracoesPendentes(const Reg& reg) {
+    using namespace IntegracaoPendenteMapaResumo;
+    const auto se = [](uint8_t integrado, uint32_t bit) { return integrado ? 0 : bit; };
+    return se(reg.cIntegradoBaseCentral, BaseCentral) | se(reg.cIntegradoFiscal, Fiscal) | se(reg.cIntegradoContabil, Contabil) |
+           se(reg.cIntegradoFinanceiro, Financeiro) | se(reg.cIntegradoEstoque, Estoque);
+}
+
+bool VerificaFiltroMapaResumo(const Reg& reg, uint64_t chave, const Filtro& filtro) {
+    return AtendeIntervalo(filtro.ulChaveInicial, filtro.ulChaveFinal, chave) &&
+           Atende(filtro.ulPonteiroFilial, reg.ulPonteiroFilial) && Atende(filtro.ulPonteiroECF, reg.ulPonteiroECF) &&
+           AtendeIntervalo(filtro.ulDataInicial, filtro.ulDataFinal, reg.ulDataMovimentacao) &&
+           Atende(filtro.ulCRZ, reg.ulCRZ) && AtendeAlgumBit(filtro.ulIntegracaoPendente, IntegracoesPendentes(reg));
+}
+
+}  // namespace
+
+HRESULT CServidorMapaResumo::Grava(uint64_t chaveEntrada, const Mapa& mapa, uint64_t* chaveSaida) {
+    CCFArqBufferMapaResumo tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_MAPA_RESUMO, "CServidorMapaResumo::Grava"));
+    CF_RETORNA_SE_FALHA(GravaMapa(chaveEntrada, mapa, *chaveSaida, tabela));
+    return tabela.Conclui();
+}
+
+HRESULT CServidorMapaResumo::AbreChave(uint64_t chave, ModoArquivo modo, CCFArqBufferMapaResumo& tabela) {
+    return AbreExistente(tabela, CCFChaveComposta::GetPeriodo(chave), CCFChaveComposta::GetPosicao(chave), modo);
+}
+
+HRESULT CServidorMapaResumo::GravaMapa(uint64_t chaveEntrada, const Mapa& mapa, uint64_t& chaveSaida, CCFArqBufferMapaResumo& tabela) {
+    const uint32_t dia = chaveEntrada != 0 ? CCFChaveComposta::GetPeriodo(chaveEntrada) : mapa.ulDataMovimentacao;
+    uint32_t posicao = CCFChaveComposta::GetPosicao(chaveEntrada);
+    if (dia == 0)
+        return E_INVALIDARG;
+    Reg reg;
+    PsToReg(mapa, GetBaseLocal(), &reg);
+    if (chaveEntrada == 0) {
+        CF_RETORNA_SE_FALHA(tabela.Abrir(dia, ModoArquivo::Gravacao));
+    } else {
+        CF_RETORNA_SE_FALHA(AbreChave(chaveEntrada, ModoArquivo::Gravacao, tabela));
+        Reg gravado;
+        CF_RETORNA_SE_FALHA(tabela.mapas.Le(posicao, gravado));
+        Preserva(gravado, reg);
+    }
+
+    for (const auto& [lista, primeiro, quantidade] : kListasTotalizadores)
+        CF_RETORNA_SE_FALHA(AcrescentaFilhos(tabela.totalizadores, mapa, lista, reg.*primeiro, reg.*quantidade));
+    CF_RETORNA_SE_FALHA(AcrescentaFilhos(tabela.contadores, mapa, &Mapa::pregListaContadores, reg.ulPosicaoContadores, reg.usQtdContadores));
+    CF_RETORNA_SE_FALHA(tabela.Sincroniza());
+    CF_RETORNA_SE_FALHA(tabela.mapas.Grava(posicao, reg));
+    CF_RETORNA_SE_FALHA(tabela.Sincroniza());
+    chaveSaida = CCFChaveComposta::DoMapaResumo(dia, posicao);
+    return S_OK;
+}
+
+HRESULT CServidorMapaResumo::GetDataFiltro(const Filtro& filtro, uint32_t& primeiro, uint32_t& ultimo) {
+    primeiro = std::max(filtro.ulDataInicial, filtro.ulDataTreeViewInicial);
+    ultimo = std::min(LimiteFinal(filtro.ulDataFinal), LimiteFinal(filtro.ulDataTreeViewFinal));
+    const bool semUltimo = filtro.ulDataFinal == 0 && filtro.ulDataTreeViewFinal == 0;
+    if (primeiro == 0 || semUltimo) {
+        CCFDadosMestre dados;
+        CF_RETORNA_SE_FALHA(GetConexoes()->LeMestre(&dados));
+        const _REG_CF_MESTREPS& mestre = dados.GetDados();
+        if (primeiro == 0)
+            primeiro = mestre.ulMesAnoVisualizacaoInicial != 0 ? mestre.ulMesAnoVisualizacaoInicial * 100 + 1 : kPrimeiroDia;
+        if (semUltimo && mestre.ulMesAnoVisualizacaoFinal != 0)
+            ultimo = mestre.ulMesAnoVisualizacaoFinal * 100 + 31;
+    }
+    // A terminal must find its latest summaries to send them, whatever the company has chosen to see.
+    if (GetBaseLocal())
+        ultimo = std::min(std::max(ultimo, CCFDataEx::Hoje().GetData()), LimiteFinal(filtro.ulDataFinal));
+    return S_OK;
+}
+
+HRESULT CServidorMapaResumo::ListaDias(const Filtro& filtro, std::vector<uint32_t>& dias, CCFArqBufferMapaResumo& tabela) {
+    CF_RETORNA_SE_FALHA(VerificaInicializado());
+    uint32_t primeiro = 0, ultimo = 0;
+    CF_RETORNA_SE_FALHA(GetDataFiltro(filtro, primeiro, ultimo));
+    return tabela.ListaPeriodos(dias, primeiro, ultimo);
+}
+
+HRESULT CServidorMapaResumo::PercorreDia(const Filtro& filtro, uint32_t dia, const Visita& visita, CCFArqBufferMapaResumo& tabela) {
+    CF_RETORNA_SE_FALHA(tabela.Abrir(dia, ModoArquivo::Leitura));
+    return tabela.mapas.Percorre([&](uint32_t posicao, const Reg& reg) {
+        const uint64_t chave = CCFChaveComposta::DoMapaResumo(dia, posicao);
+        const bool passa = EhFilialDoUsuario(reg.ulPonteiroFilial) && VerificaFiltroMapaResumo(reg, chave, filtro);
+        return passa ? visita(chave, reg, tabela) : S_OK;
+    });
+}
+
+HRESULT CServidorMapaResumo::PercorreMapas(const Filtro& filtro, const Visita& visita) {
+    CCFArqBufferMapaResumo tabela(*this, GetBaseLocal());
+    std::vector<uint32_t> dias;
+    CF_RETORNA_SE_FALHA(ListaDias(filtro, dias, tabela));
+    for (const uint32_t dia : dias)
+        CF_RETORNA_SE_FALHA(PercorreDia(filtro, dia, visita, tabela));
+    return S_OK;
+}
+
+HRESULT CServidorMapaResumo::BuscaPonteiros(const Filtro& filtro, _REG_CF_LISTA_CHAVE_COMPOSTAPS* lista) {
+    std::vector<uint64_t> chaves;
+    CF_RETORNA_SE_FALHA(PercorreMapas(filtro, [&](uint64_t chave, const Reg&, auto&) {
+        chaves.push_back(chave);
+        return S_OK;
+    }));
+    DefineLista(*lista, &_REG_CF_LISTA_CHAVE_COMPOSTAPS::pLista, chaves);
+    return S_OK;
+}
+
+HRESULT CServidorMapaResumo::BuscaMapaResumo(const Filtro& filtro, _REG_CF_LISTA_MAPA_RESUMOPS* lista) {
+    std::vector<CCFDono<Mapa>> achados;
+    CF_RETORNA_SE_FALHA(PercorreMapas(filtro, [&](uint64_t chave, const Reg& reg, auto& tabela) {
+        return LeMapa(chave, reg, &achados.emplace_back(), LeituraMapaResumo::Completa, tabela);
+    }));
+    DefineLista(*lista, &_REG_CF_LISTA_MAPA_RESUMOPS::pLista, std::move(achados));
+    return S_OK;
+}
+
+HRESULT CServidorMapaResumo::LePonteiros(std::span<const uint64_t> chaves, std::span<Mapa> mapas, uint16_t tipoLeitura) {
+    CF_RETORNA_SE_FALHA(VerificaInicializado());
+    CCFArqBufferMapaResumo tabela(*this, GetBaseLocal());
+    for (size_t i = 0; i < chaves.size(); ++i) {
+        CF_RETORNA_SE_FALHA(AbreChave(chaves[i], ModoArquivo::Leitura, tabela));
+        Reg reg;
+        CF_RETORNA_SE_FALHA(tabela.mapas.Le(CCFChaveComposta::GetPosicao(chaves[i]), reg));
+        CF_RETORNA_SE_FALHA(LeMapa(chaves[i], reg, &mapas[i], tipoLeitura, tabela));
+    }
+    return S_OK;
+}

@@ -1,0 +1,182 @@
+// Storing pre-sales and DAVs, and changing their state.
+
+#include "data/services/pvdav/ServidorPVDAV.h"
+
+#include "base/CFChaveComposta.h"
+#include "base/Codigos.h"
+#include "data/access/CFBufferDados.h"
+#include "data/files/MsgArquivos.h"
+#include "data/files/records/RegPsDocumentos.h"
+#include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
+#include "data/records/pvdav/SituacaoPVDAV.h"
+#include "data/services/MsgServicos.h"
+#include "data/services/pvdav/AgregacoesPVDAV.h"
+
+namespace {
+
+// The kinds that are numbered together in a branch, and the number after which they start again.
+struct Sequencia {
+    uint8_t tipos;
+    int64_t maximo;
+};
+constexpr Sequencia kSequenciaPreVenda{TipoPVDAV::PreVenda, 9'999'999'999};
+constexpr Sequencia kSequenciaDAV{TipoPVDAV::DAV | TipoPVDAV::DAVOS, 9'999'999'999'999};
+
+// What a rewrite cannot change.
+void Preserva(const REG_CF_PVDAV& gravado, REG_CF_PVDAV& reg) {
+    reg.lNumeroSequencial = gravado.lNumeroSequencial;
+    reg.ulPonteiroFilial = gravado.ulPonteiroFilial;
+    reg.ulPonteiroCF = gravado.ulPonteiroCF;
+    reg.ulDataEmissaoCF = gravado.ulDataEmissaoCF;
+    reg.ulPonteiroCNF = gravado.ulPonteiroCNF;
+    reg.ulDataEmissaoCNF = gravado.ulDataEmissaoCNF;
+    reg.ulChaveAgrupadorPVDAV = gravado.ulChaveAgrupadorPVDAV;
+    reg.ulPosicaoRelacionamentos = gravado.ulPosicaoRelacionamentos;
+    reg.ulQtdRelacionamentos = gravado.ulQtdRelacionamentos;
+    reg.ulDataGravacao = gravado.ulDataGravacao;
+    reg.ulHoraGravacao = gravado.ulHoraGravacao;
+    reg.ulPonteiroQuemGerou = gravado.ulPonteiroQuemGerou;
+    reg.ulMesAnoQuemGerou = gravado.ulMesAnoQuemGerou;
+    reg.cModuloQuemGerou = gravado.cModuloQuemGerou;
+    reg.ulPosicaoInfoDAVOS = gravado.ulPosicaoInfoDAVOS;
+    if (reg.cSituacao != SituacaoPVDAV::Cancelado)
+        reg.cSituacao = gravado.cSituacao;
+}
+
+// A new item is reserved, and a stored one that is being cancelled is released. 0 for any other.
+uint8_t TipoMovimento(uint8_t situacaoItem) {
+    using namespace SituacaoItemPVDAV;
+    switch (situacaoItem & (Gravado | Cancelado | CancelamentoGravado)) {
+    case 0:
+        return TipoMovimentoEstoque::PreBaixa;
+    case Gravado | Cancelado:
+        return TipoMovimentoEstoque::EstornoPreBaixa;
+    default:
+        return 0;
+    }
+}
+
+CCFArray<CCFDadosMovimentacaoEstoque> MovimentacaoEstoque(const _REG_CF_PVDAVPS& documento) {
+    CCFArray<CCFDadosMovimentacaoEstoque> movimentos;
+    if (documento.cTipoPVDAV != TipoPVDAV::PreVenda)
+        return movimentos;
+    for (const _REG_CF_PVDAV_ITEMPS& item : LeLista(documento, &_REG_CF_PVDAVPS::pregListaItens)) {
+        const uint8_t tipo = TipoMovimento(item.cSituacaoItem);
+        const auto movimenta = [&](const auto& linha) {
+            if (tipo != 0 && linha.cTipoProdutoServico == TipoProdutoServico::Produto)
+                movimentos.Adiciona(NovaMovimentacaoEstoque(linha.vQuantidade, linha.ulPonteiroProdutoServicoChave, tipo));
+        };
+        const auto componentes = LeLista(item, &_REG_CF_PVDAV_ITEMPS::pregComposicao);
+        if (componentes.empty())
+            movimenta(item);
+        std::ranges::for_each(componentes, movimenta);
+    }
+    return movimentos;
+}
+
+}  // namespace
+
+HRESULT CServidorPVDAV::Grava(uint64_t chaveEntrada, const _REG_CF_PVDAVPS& documento, uint64_t* chaveSaida,
+                              uint32_t* retorno) {
+    CCFArqBufferPVDAV tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_PVDAV, "CServidorPVDAV::Grava"));
+    REG_CF_PVDAV reg;
+    PsToReg(documento, &reg);
+    const uint32_t mes = chaveEntrada != 0 ? CCFChaveComposta::GetPeriodo(chaveEntrada) : reg.ulDataGravacao / 100;
+    uint32_t posicao = CCFChaveComposta::GetPosicao(chaveEntrada);
+    if (chaveEntrada == 0) {
+        CF_RETORNA_SE_FALHA(tabela.Abrir(mes, ModoArquivo::Gravacao));
+        reg.cSituacao = SituacaoPVDAV::Aberto;
+    } else {
+        CF_RETORNA_SE_FALHA(AbreExistente(tabela, mes, posicao, ModoArquivo::Gravacao));
+        REG_CF_PVDAV gravado;
+        CF_RETORNA_SE_FALHA(tabela.documentos.Le(posicao, gravado));
+        if (gravado.ucExcluido)
+            return Falha(Msg::RegistroExcluido);
+        if (gravado.cTipoPVDAV != reg.cTipoPVDAV)
+            return Falha(Msg::DadosInvalidos);
+        if (PVDAVEncerrado(gravado.cSituacao)) {
+            *retorno = Msg::PVDAVNaoPodeSerAlterado;
+            return S_OK;
+        }
+        Preserva(gravado, reg);
+    }
+
+    CF_RETORNA_SE_FALHA(GravaAgregacoes(documento, reg, tabela));
+    CF_RETORNA_SE_FALHA(AtualizaSequencia(reg));
+    CF_RETORNA_SE_FALHA(tabela.documentos.Grava(posicao, reg));
+    CF_RETORNA_SE_FALHA(tabela.Fechar());
+
+    if (const auto movimentos = MovimentacaoEstoque(documento); !movimentos.IsEmpty()) {
+        CF_RETORNA_SE_FALHA(GetConexoes()->MovimentaSaldoEstoque(&movimentos, reg.ulPonteiroFilial));
+        CF_RETORNA_SE_FALHA(tabela.Conclui());
+        CF_RETORNA_SE_FALHA(PublicaEstoque());
+    }
+    *chaveSaida = CCFChaveComposta::DoPVDAV(mes, posicao);
+    return tabela.Conclui();
+}
+
+// The counter reaches the disk before the document does: a crash may skip a number, but never gives one twice.
+HRESULT CServidorPVDAV::AtualizaSequencia(REG_CF_PVDAV& reg) {
+    CCFArqBufferPVDAVCtrl controle(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(controle.Abrir(ModoArquivo::Gravacao));
+    uint32_t posicao = 0;
+    REG_CF_PVDAV_CTRL contador;
+    CF_RETORNA_SE_FALHA(controle.contadores.Procura(
+        [&](const auto& lido) { return (lido.cTipoPVDAV & reg.cTipoPVDAV) && lido.ulPonteiroFilial == reg.ulPonteiroFilial; },
+        posicao, contador));
+
+    const Sequencia& sequencia = reg.cTipoPVDAV == TipoPVDAV::PreVenda ? kSequenciaPreVenda : kSequenciaDAV;
+    if (reg.lNumeroSequencial == 0)
+        reg.lNumeroSequencial = contador.lNumeroSequencial < sequencia.maximo ? contador.lNumeroSequencial + 1 : 1;
+    else if (posicao != 0 && contador.lNumeroSequencial >= reg.lNumeroSequencial)
+        return S_OK;
+    CF_RETORNA_SE_FALHA(controle.contadores.Grava(posicao, {reg.lNumeroSequencial, reg.ulPonteiroFilial, sequencia.tipos}));
+    return controle.Fechar();
+}
+
+HRESULT CServidorPVDAV::AlteraDocumento(uint64_t chave, std::string_view origem, const Alteracao& altera) {
+    CCFArqBufferPVDAV tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_PVDAV, origem));
+    const uint32_t posicao = CCFChaveComposta::GetPosicao(chave);
+    const HRESULT hr = AbreExistente(tabela, CCFChaveComposta::GetPeriodo(chave), posicao, ModoArquivo::Gravacao);
+    CF_RETORNA_SE_FALHA(hr == Falha(Msg::FimDeArquivo) ? Falha(Msg::DadosInvalidos) : hr);
+    REG_CF_PVDAV reg;
+    CF_RETORNA_SE_FALHA(tabela.documentos.Le(posicao, reg));
+    CF_RETORNA_SE_FALHA(altera(reg, tabela));
+    CF_RETORNA_SE_FALHA(tabela.documentos.Regrava(posicao, reg));
+    return tabela.Conclui();
+}
+
+HRESULT CServidorPVDAV::AdquirePVDAV(uint64_t chave, _REG_CF_PVDAVPS* documento) {
+    return AlteraDocumento(chave, "CServidorPVDAV::AdquirePVDAV", [&](REG_CF_PVDAV& reg, CCFArqBufferPVDAV& tabela) {
+        if (PVDAVEncerrado(reg.cSituacao))
+            return Falha(Msg::DadosInvalidos);
+        CF_RETORNA_SE_FALHA(LeDocumento(chave, reg, documento, LeituraPVDAV::Completa, tabela));
+        reg.cSituacao = NovaSituacaoPVDAV(reg.cSituacao, SituacaoPVDAV::Adquirido, true);
+        return S_OK;
+    });
+}
+
+HRESULT CServidorPVDAV::AlteraSituacao(uint64_t chave, uint8_t alteracao, uint8_t valor) {
+    return AlteraDocumento(chave, "CServidorPVDAV::AlteraSituacao", [&](REG_CF_PVDAV& reg, auto&) {
+        reg.cSituacao = NovaSituacaoPVDAV(reg.cSituacao, alteracao, valor != 0);
+        return S_OK;
+    });
+}
+
+HRESULT CServidorPVDAV::RelacionaCupom(const _REG_CF_PVDAV_RELACAO_CUPOMPS& relacao) {
+    return AlteraDocumento(relacao.ulChaveCompostaPVDAV, "CServidorPVDAV::RelacionaCupom", [&](REG_CF_PVDAV& reg, auto&) {
+        if (relacao.ulNumeroCOOCNF != 0) {
+            reg.ulNumeroCOOCNF = relacao.ulNumeroCOOCNF;
+            reg.ulPonteiroCNF = relacao.ulPonteiroCupom;
+            reg.ulDataEmissaoCNF = relacao.ulDataEmissaoCupom;
+        } else {
+            reg.ulNumeroCOOCF = relacao.ulNumeroCOOCF;
+            reg.ulPonteiroCF = relacao.ulPonteiroCupom;
+            reg.ulDataEmissaoCF = relacao.ulDataEmissaoCupom;
+        }
+        reg.cSituacao = NovaSituacaoPVDAV(reg.cSituacao, relacao.cFlagAlteracaoSituacao, relacao.cValorAlteracaoSituacao != 0);
+        return S_OK;
+    });
+}

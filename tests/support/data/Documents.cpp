@@ -1,0 +1,149 @@
+#include "tests/support/data/Documents.h"
+
+#include "data/records/cadastro/TipoAliquota.h"
+
+namespace {
+
+constexpr CURRENCY kItemTotal = 10_cy;
+
+CURRENCY TotalOf(const Till& till) {
+    return kItemTotal * static_cast<CURRENCY>(till.products.size());
+}
+
+CCFDadosCupomFormaPagamento Form(uint32_t form, uint8_t kind, CURRENCY due, CURRENCY paid) {
+    auto data = Make<CCFDadosCupomFormaPagamento>({.vVlrAPagar = due, .vVlrPago = paid, .ulPonteiroFormaPagamento = form, .cTipoPagamento = kind});
+    data.AdicionaIndiceParcela(Make<CCFDadosCupomIndiceParcelaPagto>({.vVlrRecebidoParcela = paid}));
+    return data;
+}
+
+CCFDadosCupomCheque Cheque(const Till& till, CURRENCY amount) {
+    auto cheque = Make<CCFDadosCupomCheque>({.vVlrRecebido = amount, .ulDataEmissao = till.day, .ulDataVencimento = till.day,
+        .szCodigoBanco = "001", .szNumeroAgencia = "1234", .szNumeroConta = "56789", .szNumeroCheque = "000123",
+        .szCpfCnpj = "52998224725", .cTipoPessoa = TipoPessoa::Fisica});
+    cheque.SetMensagem("Bom para hoje");
+    cheque.SetNomeTitular("João da Conceição");
+    cheque.SetNomeFavorecido("Loja Modelo");
+    return cheque;
+}
+
+CCFDadosCupomTEF Card(const Till& till, CURRENCY amount) {
+    return Make<CCFDadosCupomTEF>({.vValorTotal = amount, .vValorOriginal = amount, .lNumeroIdentificacao = 77,
+        .ulDataComprovante = till.day, .ulHoraComprovante = 101500, .szRedeAdquirente = "REDE", .szNSU = "000451",
+        .szCodigoAutorizacao = "A1B2C3", .szNomeCartaoAdministradora = "CARTAO", .cComando = ComandoTEF::Pagamento,
+        .cTipoTransacao = TipoTransacaoTEF::CreditoVista, .cSituacaoTEF = SituacaoTransacaoTEF::Confirmada});
+}
+
+template <class Customer>
+Customer TypedCustomer() {
+    auto customer = Make<Customer>({.ulNumero = 120, .szCpfCnpj = "52998224725", .szUF = "SC", .cTipoPessoa = TipoPessoa::Fisica});
+    customer.SetNomeCliente("João da Conceição");
+    customer.SetEnderecoCliente("Rua das Palmeiras");
+    customer.SetBairroCliente("Centro");
+    customer.SetComplementoCliente("Fundos");
+    customer.SetMunicipioCliente("São José");
+    return customer;
+}
+
+template <class Batch>
+Batch StockBatch(uint32_t key) {
+    return Make<Batch>({.ulPonteiroLocalArmazenagem = 1, .ulPonteiroLoteES = key, .cTipoProducao = 1, .ucConteudoImportado = 40});
+}
+
+}  // namespace
+
+CCFDadosCupom CashCoupon(const Till& till, uint32_t coo) {
+    const CURRENCY total = TotalOf(till);
+    auto coupon = Make<CCFDadosCupom>({.vVlrTotalItens = total, .vVlrTotalAPagar = total, .vVlrTotalRecebido = total,
+        .ulNumeroCOO = coo, .ulNumeroCCF = coo, .ulPonteiroEmissorECF = till.printer, .ulDataMovimentacao = till.day,
+        .ulDataEmissao = till.day, .ulHoraEmissao = 101500, .ulPonteiroVendedor = till.seller, .ulPonteiroFilial = till.branch,
+        .ulPonteiroUsuario = 1, .cTipoOrigem = OrigemVenda::Caixa, .cSituacao = SituacaoCupom::Emitido});
+    uint32_t number = 0;
+    for (const uint32_t product : till.products) {
+        coupon.AdicionaItem(Make<CCFDadosCupomItem>({.vQuantidade = 2_cy, .vVlrUnitario = 5_cy, .vVlrTotalItem = kItemTotal,
+            .vVlrFinalItem = kItemTotal, .vAliquota = 17_cy, .vVlrAliquota = 1.7_cy, .ulNumeroItem = ++number,
+            .ulPonteiroProdutoServicoChave = product, .szCodigoAliquota = "01", .szCodigoCFOP = "5102",
+            .cTipoAliquota = TipoAliquota::ICMS, .cSituacaoItem = SituacaoItem::Emitido,
+            .cTipoProdutoServico = TipoProdutoServico::Produto, .cCasasDecimaisValorUnitario = 2,
+            .cIndicadorIAT = IAT::Arredondamento, .cSituacaoTributaria = SituacaoTributaria::Tributado}));
+    }
+    auto payment = Make<CCFDadosCupomPagamento>({.vVlrAPagar = total, .vVlrTotalAPagar = total, .ulPonteiroCondicaoPagamento = till.condition});
+    payment.AdicionaParcela(Make<CCFDadosCupomParcela>({.vVlrRecebido = total, .vVlrParcela = total, .ulDataVencimento = till.day, .ulNroParcela = 1}));
+    payment.AdicionaFormaPagamento(Form(till.cashForm, TipoPagamento::Dinheiro, total, total));
+    coupon.AdicionaPagamento(payment);
+    return coupon;
+}
+
+CCFDadosCupom FullCoupon(const Till& till, uint32_t coo) {
+    CCFDadosCupom coupon = CashCoupon(till, coo);
+    for (CCFDadosCupomItem& item : *coupon.GetPtrListaItem()) {
+        item.AdicionaLote(StockBatch<CCFDadosCupomItemLote>(item.GetNumeroItem()));
+        item.SetComplemento("Complemento " + std::to_string(item.GetNumeroItem()));
+        coupon.AdicionaItemEspelho(Make<CCFDadosCupomEspelho>({.ulIndiceItem = item.GetNumeroItem(), .cTipoMovimentacao = 1}));
+    }
+    auto cheque = Form(till.chequeForm, TipoPagamento::Cheque, 3_cy, 3_cy);
+    cheque.AdicionaDadosCheque(Cheque(till, 3_cy));
+    auto card = Form(till.cardForm, TipoPagamento::TEF, 4_cy, 4_cy);
+    card.AdicionaDadosTEF(Card(till, 4_cy));
+    const CURRENCY rest = TotalOf(till) - 7_cy;
+    coupon.GetPtrListaPagamento()->GetAt(0).SetListaFormaPagamento({cheque, card, Form(till.cashForm, TipoPagamento::Dinheiro, rest, rest + 1_cy)});
+    coupon.SetVlrTotalRecebido(TotalOf(till) + 1_cy);
+
+    coupon.AdicionaCliente(TypedCustomer<CCFDadosCupomDadosCliente>());
+    coupon.AdicionaNotaFiscal(Make<CCFDadosCupomNotaFiscal>({.ulChaveCompostaIntegracao = 4321}));
+    coupon.SetMensagem("Obrigado pela preferência");
+    coupon.SetMD5_Emissor("0123456789ABCDEF0123456789ABCDEF");
+    return coupon;
+}
+
+CCFDadosPVDAV PlainPreSale(const Till& till, uint8_t kind) {
+    const CURRENCY total = TotalOf(till);
+    auto document = Make<CCFDadosPVDAV>({.vVlrTotalItens = total, .vQtdTotalItens = total / 5, .vVlrTotalAPagar = total,
+        .ulPonteiroVendedor = till.seller, .ulPonteiroFilial = till.branch, .ulPonteiroFormaPagto = till.cashForm,
+        .ulPonteiroCondicaoPagto = till.condition, .cTipoPVDAV = kind, .cSituacao = SituacaoPVDAV::Aberto});
+    for (const uint32_t product : till.products) {
+        document.AdicionaItem(Make<CCFDadosPVDAVItem>({.vQuantidade = 2_cy, .vVlrUnitario = 5_cy, .vVlrTotalItem = kItemTotal,
+            .vVlrFinalItem = kItemTotal, .vAliquota = 17_cy, .ulPonteiroProdutoServicoChave = product,
+            .cTipoProdutoServico = TipoProdutoServico::Produto, .cSituacaoTributaria = SituacaoTributaria::Tributado}));
+    }
+    document.AdicionaParcela(Make<CCFDadosPVDAVParcela>({.vVlrParcela = total, .ulDataVencimento = till.day, .ulNroParcela = 1}));
+    if (kind == TipoPVDAV::DAVOS) {
+        document.AdicionaInfoOS(Make<CCFDadosPVDAVInfoOS>({.usAno = 2019, .szPlaca = "ABC1D23", .szRenavam = "12345678900",
+                                                           .ucTipoItemConserto = TipoItemConserto::Veiculo}));
+    }
+    return document;
+}
+
+CCFDadosPVDAV FullPreSale(const Till& till, uint8_t kind) {
+    CCFDadosPVDAV document = PlainPreSale(till, kind);
+    for (CCFDadosPVDAVItem& item : *document.GetPtrListaItem()) {
+        item.AdicionaLote(StockBatch<CCFDadosPVDAVItemLote>(item.GetPonteiroProdutoServicoChave()));
+        item.SetComplemento("Para presente");
+    }
+    auto component = Make<CCFDadosPVDAVItemComposicao>({.vQuantidade = 3_cy, .vVlrTotalItem = kItemTotal, .vVlrFinalItem = kItemTotal,
+        .ulPonteiroProdutoServicoChave = till.products.front(), .cTipoProdutoServico = TipoProdutoServico::Produto});
+    component.AdicionaLote(StockBatch<CCFDadosPVDAVItemLote>(99));
+    document.GetPtrListaItem()->GetAt(document.GetQuantidadeItem() - 1).AdicionaComposicao(component);
+
+    document.AdicionaDadosCliente(TypedCustomer<CCFDadosPVDAVCliente>());
+    document.AdicionaLog(Make<CCFDadosPVDAVLog>({.vQuantidade = 2_cy, .ulPonteiroProdutoServicoChave = till.products.front(),
+        .ulPonteiroUsuario = 1, .ulDataAlteracao = till.day, .cTipoAlteracao = TipoAlteracaoPVDAV::Inclusao}));
+    document.SetTitulo("Orçamento");
+    document.SetMensagem("Válido por dez dias");
+    return document;
+}
+
+CCFDadosMapaResumo DailySummary(const Till& till, uint32_t crz) {
+    auto summary = Make<CCFDadosMapaResumo>({.vVendaBruta = 1000_cy, .vVendaLiquida = 950_cy, .vTotalizadorGeral = crz * 1000_cy,
+        .vTotalizadorIsencaoICMS = 100_cy, .vTotalizadorSubstituicaoICMS = 150_cy, .vTotalizadorDescontoICMS = 20_cy,
+        .vTotalizadorCancelamentoICMS = 30_cy, .ulPonteiroECF = till.printer, .ulPonteiroFilial = till.branch,
+        .ulDataMovimentacao = till.day, .ulDataEmissao = till.day, .ulHoraEmissao = 190000, .ulCRO = 1, .ulCRZ = crz,
+        .ulCOOReducaoZ = crz * 100, .ulCOOInicial = crz * 100 - 99, .ulCOOFinal = crz * 100, .cOrigem = OrigemMapaResumo::ReducaoZ});
+    using Totaliser = CCFDadosMapaResumoTotalizador;
+    summary.AdicionaTotalizadorICMS(Make<Totaliser>({500_cy, 17_cy, 1, TipoTotalizador::AliquotaICMS}));
+    summary.AdicionaTotalizadorICMS(Make<Totaliser>({120_cy, 12_cy, 2, TipoTotalizador::AliquotaICMS}));
+    summary.AdicionaTotalizadorISSQN(Make<Totaliser>({80_cy, 5_cy, 1, TipoTotalizador::AliquotaISSQN}));
+    summary.AdicionaTotalizadorNF(Make<Totaliser>({200_cy, 0, 1, TipoTotalizador::OperacaoNaoFiscal, "Sangria"}));
+    summary.AdicionaContador(Make<CCFDadosMapaResumoContador>({crz * 90, TipoContador::CCF}));
+    summary.AdicionaContador(Make<CCFDadosMapaResumoContador>({crz * 3, TipoContador::GNF}));
+    return summary;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// Documents that are ready to be stored, with totals that add up. Change a copy for anything else:
+//
+//     const Till till{.branch = shop.Branch(), .printer = shop.Printer(), .products = {shop.Item(demo::kRice)}};
+//     CCFDadosCupom coupon = CashCoupon(till, 12);
+//     shop.Replica().GravaCupomFiscal(&coupon);
+
+#include <vector>
+
+#include "base/Codigos.h"
+#include "data/records/cupom/CFDadosCupom.h"
+#include "data/records/maparesumo/CFDadosMapaResumo.h"
+#include "data/records/pvdav/CFDadosPVDAV.h"
+#include "data/records/pvdav/SituacaoPVDAV.h"
+
+// Where and when the documents are made, and of what. The defaults are the first record of each table.
+struct Till {
+    uint32_t branch = 1;
+    uint32_t printer = 1;
+    uint32_t day = 20260310;            // FakeClock's
+    std::vector<uint32_t> products{1};  // one item of each: two units at 5.00
+    uint32_t seller = 1;
+    uint32_t condition = 1;
+    uint32_t cashForm = 1;
+    uint32_t chequeForm = 2;
+    uint32_t cardForm = 3;
+};
+
+// Paid exactly, in cash.
+CCFDadosCupom CashCoupon(const Till& till, uint32_t coo);
+
+// Has every kind of child and text. One payment with three forms: 3.00 by cheque, 4.00 by card, and the rest in cash
+// with 1.00 of change.
+CCFDadosCupom FullCoupon(const Till& till, uint32_t coo);
+
+// `kind` is a TipoPVDAV. Items and one instalment; a DAV-OS also has its vehicle.
+CCFDadosPVDAV PlainPreSale(const Till& till, uint8_t kind = TipoPVDAV::PreVenda);
+
+// Has every kind of child and text. Its last item is a kit, whose one component is three units of the first product.
+CCFDadosPVDAV FullPreSale(const Till& till, uint8_t kind = TipoPVDAV::PreVenda);
+
+// Reduction `crz` of the till's day: COOs from crz * 100 - 99 to crz * 100, 1,000.00 gross, with all four lists.
+CCFDadosMapaResumo DailySummary(const Till& till, uint32_t crz);
+
+// A data object from the fields of its record: Make<CCFDadosCupomParcela>({.vVlrParcela = 10_cy}).
+template <class Data>
+Data Make(const typename Data::Registro& fields) {
+    Data data;
+    data.GetDados() = fields;
+    return data;
+}
