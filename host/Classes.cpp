@@ -28,11 +28,7 @@ struct InterfaceDe<CZQCF_Log> {
 
 std::vector<ClasseServida> ClassesServidas() {
     return {
-        Serve<CServidorConexaoTalvo>(),
-        Serve<CServidorMestre>(),
-        Serve<CServidorCupomFiscal>(),
-        Serve<CServidorMapaResumo>(),
-        Serve<CServidorPVDAV>(),
-        Serve<CZQCF_Log>(),
+        Serve<CServidorConexaoTalvo>(), Serve<CServidorMestre>(), Serve<CServidorCupomFiscal>(),
+        Serve<CServidorMapaResumo>(),   Serve<CServidorPVDAV>(),  Serve<CZQCF_Log>(),
     };
 }

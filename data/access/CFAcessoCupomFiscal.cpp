@@ -1,12 +1,11 @@
 // The coupon service: coupons, cash movements and cheques.
 
+#include "base/CFChaveComposta.h"
+#include "base/Codigos.h"
 #include "data/access/CFAcesso.h"
 #include "data/access/CFOperacao.h"
 #include "data/access/MsgAcessoDocumentos.h"
 #include "data/services/cupom/IZQCF_CupomFiscal.h"
-
-#include "base/CFChaveComposta.h"
-#include "base/Codigos.h"
 
 using S = CServidorCupomFiscal;
 
@@ -26,14 +25,17 @@ HRESULT EnviaComPosicoes(CCFOperacao operacao, CCFArray<D>* lista, Marca marca) 
 
 }  // namespace
 
-HRESULT CCFAcesso::BuscaPonteirosCupomFiscal(const _REG_CF_FILTRO_CUPOMPS& filtro, CCFDono<_REG_CF_LISTA_POSICAO_CUPOMPS>* lista) {
+HRESULT CCFAcesso::BuscaPonteirosCupomFiscal(const _REG_CF_FILTRO_CUPOMPS& filtro,
+                                             CCFDono<_REG_CF_LISTA_POSICAO_CUPOMPS>* lista) {
     return Operacao().Chama<&S::BuscaPonteiros>(filtro, lista);
 }
 
-HRESULT CCFAcesso::LePonteirosCupomFiscal(std::span<const _REG_CF_POSICAO_CUPOMPS> posicoes, CCFArray<CCFDadosCupom>* lista, uint32_t tipoLeitura) {
+HRESULT CCFAcesso::LePonteirosCupomFiscal(std::span<const _REG_CF_POSICAO_CUPOMPS> posicoes,
+                                          CCFArray<CCFDadosCupom>* lista, uint32_t tipoLeitura) {
     CCFOperacao operacao = Operacao();
     lista->RemoveAll();
-    return posicoes.empty() ? S_OK : operacao.Chama<&S::LePonteiros>(posicoes, Saida(lista, ModoSaida::NaFalha), tipoLeitura);
+    return posicoes.empty() ? S_OK
+                            : operacao.Chama<&S::LePonteiros>(posicoes, Saida(lista, ModoSaida::NaFalha), tipoLeitura);
 }
 
 HRESULT CCFAcesso::GravaCupomFiscal(CCFDadosCupom* dados) {
@@ -52,18 +54,21 @@ HRESULT CCFAcesso::GravaCupomFiscal(CCFDadosCupom* dados) {
 }
 
 HRESULT CCFAcesso::GravaListaCupomFiscal(CCFArray<CCFDadosCupom>* lista) {
-    return EnviaComPosicoes<&S::GravaLista>(Operacao().SoRemota(Msg::GravaListaCupomFiscalSoNoServidor), lista, &_REG_CF_CUPOMPS::cIntegradoBaseCentral);
+    return EnviaComPosicoes<&S::GravaLista>(Operacao().SoRemota(Msg::GravaListaCupomFiscalSoNoServidor), lista,
+                                            &_REG_CF_CUPOMPS::cIntegradoBaseCentral);
 }
 
 HRESULT CCFAcesso::GravarDadosNotaFiscal(const _REG_CF_POSICAO_CUPOMPS& posicao, const CCFDadosCupom* dados) {
     return Operacao().SoRemota(Msg::GravarDadosNotaFiscalSoNoServidor).Chama<&S::GravarDadosNotaFiscal>(posicao, dados);
 }
 
-HRESULT CCFAcesso::LeUltimoCupomFiscal(uint32_t dataMovimentacao, uint32_t emissorECF, CCFDadosCupom* dados, uint32_t tipoLeitura) {
+HRESULT CCFAcesso::LeUltimoCupomFiscal(uint32_t dataMovimentacao, uint32_t emissorECF, CCFDadosCupom* dados,
+                                       uint32_t tipoLeitura) {
     return Operacao().Chama<&S::LeUltimoCupomFiscalEmitido>(dataMovimentacao, emissorECF, dados, tipoLeitura);
 }
 
-HRESULT CCFAcesso::BuscaCupomFiscal(const _REG_CF_FILTRO_CUPOMPS& filtro, CCFArray<CCFDadosCupom>* lista, uint32_t tipoLeitura) {
+HRESULT CCFAcesso::BuscaCupomFiscal(const _REG_CF_FILTRO_CUPOMPS& filtro, CCFArray<CCFDadosCupom>* lista,
+                                    uint32_t tipoLeitura) {
     return Operacao().Chama<&S::BuscaCupomFiscal>(filtro, lista, tipoLeitura);
 }
 
@@ -72,15 +77,21 @@ HRESULT CCFAcesso::SetIntegracaoBaseServidorCupomFiscal(const CCFArray<CCFDadosC
 }
 
 HRESULT CCFAcesso::GravaIntegracaoNotaFiscal(uint64_t chave, const CCFDadosCupomNotaFiscal* dados) {
-    return Operacao().SoRemota(Msg::GravaIntegracaoNotaSoNoServidor).Chama<&S::GravaIntegracaoNotaFiscal>(PosicaoDoCupom(chave), dados);
+    return Operacao()
+        .SoRemota(Msg::GravaIntegracaoNotaSoNoServidor)
+        .Chama<&S::GravaIntegracaoNotaFiscal>(PosicaoDoCupom(chave), dados);
 }
 
 HRESULT CCFAcesso::GravaIntegracaoNFCe(uint64_t chave, const CCFDadosCupomNotaFiscal* dados) {
-    return Operacao().SoRemota(Msg::GravaIntegracaoNotaSoNoServidor).Chama<&S::GravaIntegracaoNFCe>(PosicaoDoCupom(chave), dados);
+    return Operacao()
+        .SoRemota(Msg::GravaIntegracaoNotaSoNoServidor)
+        .Chama<&S::GravaIntegracaoNFCe>(PosicaoDoCupom(chave), dados);
 }
 
 HRESULT CCFAcesso::DesfazIntegracaoNotaFiscal(uint64_t chave) {
-    return Operacao().SoRemota(Msg::DesfazIntegracaoNotaFiscalSoNoServidor).Chama<&S::DesfazIntegracaoNotaFiscal>(PosicaoDoCupom(chave));
+    return Operacao()
+        .SoRemota(Msg::DesfazIntegracaoNotaFiscalSoNoServidor)
+        .Chama<&S::DesfazIntegracaoNotaFiscal>(PosicaoDoCupom(chave));
 }
 
 HRESULT CCFAcesso::AcumulaMovimentoCaixa(const CCFDadosCupomMovimentoCaixa* dados) {
@@ -88,15 +99,20 @@ HRESULT CCFAcesso::AcumulaMovimentoCaixa(const CCFDadosCupomMovimentoCaixa* dado
 }
 
 HRESULT CCFAcesso::GravaListaMovimentoCaixa(CCFArray<CCFDadosCupomMovimentoCaixa>* lista) {
-    return EnviaComPosicoes<&S::GravaListaMovimentoCaixa>(Operacao().SoRemota(Msg::GravaListaMovimentoCaixaSoNoServidor), lista, &_REG_CF_CUPOM_MOVIMENTO_CAIXAPS::cIntegradoBaseCentral);
+    return EnviaComPosicoes<&S::GravaListaMovimentoCaixa>(
+        Operacao().SoRemota(Msg::GravaListaMovimentoCaixaSoNoServidor), lista,
+        &_REG_CF_CUPOM_MOVIMENTO_CAIXAPS::cIntegradoBaseCentral);
 }
 
-HRESULT CCFAcesso::BuscaListaMovimentoCaixa(const _REG_CF_FILTRO_CUPOM_MOVIMENTO_CAIXAPS& filtro, CCFArray<CCFDadosCupomMovimentoCaixa>* lista) {
+HRESULT CCFAcesso::BuscaListaMovimentoCaixa(const _REG_CF_FILTRO_CUPOM_MOVIMENTO_CAIXAPS& filtro,
+                                            CCFArray<CCFDadosCupomMovimentoCaixa>* lista) {
     return Operacao().Chama<&S::BuscaListaMovimentoCaixa>(filtro, Saida(lista, ModoSaida::SeHouver));
 }
 
 HRESULT CCFAcesso::SetIntegracaoBaseServidorMovimentoCaixa(const CCFArray<CCFDadosCupomMovimentoCaixa>* lista) {
-    return Operacao().SoLocal(Msg::SetIntegracaoMovimentoCaixaSoNaBaseLocal).Chama<&S::SetIntegracaoBaseServidorMovimentoCaixa>(lista);
+    return Operacao()
+        .SoLocal(Msg::SetIntegracaoMovimentoCaixaSoNaBaseLocal)
+        .Chama<&S::SetIntegracaoBaseServidorMovimentoCaixa>(lista);
 }
 
 HRESULT CCFAcesso::RemoveCupomFiscal(const _REG_CF_POSICAO_CUPOMPS& posicao) {
@@ -107,25 +123,31 @@ HRESULT CCFAcesso::SetIntegracaoBaseServidorCheque(const CCFArray<CCFDadosCheque
     return Operacao().SoLocal(Msg::SetIntegracaoChequeSoNaBaseLocal).Chama<&S::SetIntegracaoBaseServidorCheque>(lista);
 }
 
-HRESULT CCFAcesso::BuscaListaChequeRecebido(const _REG_CF_FILTRO_CHEQUE_RECEBIDOPS& filtro, CCFArray<CCFDadosChequeRecebido>* lista) {
+HRESULT CCFAcesso::BuscaListaChequeRecebido(const _REG_CF_FILTRO_CHEQUE_RECEBIDOPS& filtro,
+                                            CCFArray<CCFDadosChequeRecebido>* lista) {
     return Operacao().Chama<&S::BuscaListaChequeRecebido>(filtro, Saida(lista, ModoSaida::SeHouver));
 }
 
 HRESULT CCFAcesso::GravaListaRetiradaCheque(CCFArray<CCFDadosChequeRecebido>* lista) {
     if (!m_conexaoLocal)
-        return EnviaComPosicoes<&S::GravaListaRetiradaCheque>(Operacao(), lista, &_REG_CF_CHEQUE_RECEBIDOPS::cRetiradoBaseCentral);
+        return EnviaComPosicoes<&S::GravaListaRetiradaCheque>(Operacao(), lista,
+                                                              &_REG_CF_CHEQUE_RECEBIDOPS::cRetiradoBaseCentral);
     std::vector<S::Posicao> posicoes;
     return Operacao().Chama<&S::GravaListaRetiradaCheque>(lista, &posicoes);
 }
 
-HRESULT CCFAcesso::BuscaListaValorFormaPagamento(const _REG_CF_FILTRO_VALOR_FORMA_PAGAMENTOPS& filtro, CCFArray<CCFDadosValorFormaPagamento>* lista) {
+HRESULT CCFAcesso::BuscaListaValorFormaPagamento(const _REG_CF_FILTRO_VALOR_FORMA_PAGAMENTOPS& filtro,
+                                                 CCFArray<CCFDadosValorFormaPagamento>* lista) {
     return Operacao().Chama<&S::BuscaListaValorFormaPagamento>(filtro, Saida(lista, ModoSaida::SeHouver));
 }
 
 HRESULT CCFAcesso::GravaIntegradoIntranetZafirela(const _REG_CF_LISTA_POSICAO_CUPOMPS* posicoes, uint8_t integrado) {
-    return Operacao().SoRemota(Msg::GravaIntegradoIntranetSoNoServidor).Chama<&S::GravaIntegradoIntranetZafirela>(posicoes, integrado);
+    return Operacao()
+        .SoRemota(Msg::GravaIntegradoIntranetSoNoServidor)
+        .Chama<&S::GravaIntegradoIntranetZafirela>(posicoes, integrado);
 }
 
-HRESULT CCFAcesso::AtualizaStatusIntegracaoCupomFiscal(std::span<const _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAOPS> status) {
+HRESULT CCFAcesso::AtualizaStatusIntegracaoCupomFiscal(
+    std::span<const _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAOPS> status) {
     return Operacao().SoRemota(Msg::AtualizaStatusCupomFiscalSoNoServidor).Chama<&S::AtualizaStatusIntegracao>(status);
 }

@@ -7,7 +7,8 @@
 
 using S = CServidorMapaResumo;
 
-HRESULT CCFAcesso::BuscaPonteirosMapaResumo(const _REG_CF_FILTRO_MAPA_RESUMOPS& filtro, CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS>* lista) {
+HRESULT CCFAcesso::BuscaPonteirosMapaResumo(const _REG_CF_FILTRO_MAPA_RESUMOPS& filtro,
+                                            CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS>* lista) {
     return Operacao().Chama<&S::BuscaPonteiros>(filtro, lista);
 }
 
@@ -24,7 +25,8 @@ HRESULT CCFAcesso::GravaListaMapaResumoSincronizacao(CCFArray<CCFDadosMapaResumo
 }
 
 HRESULT CCFAcesso::BuscaStatusSincronizacao(CCFArray<CCFDadosMapaResumo>* lista) {
-    return EnviaLista<&S::BuscaStatusSincronizacao>(Operacao().SoRemota(Msg::BuscaStatusSincronizacaoSoNoServidor), lista);
+    return EnviaLista<&S::BuscaStatusSincronizacao>(Operacao().SoRemota(Msg::BuscaStatusSincronizacaoSoNoServidor),
+                                                    lista);
 }
 
 HRESULT CCFAcesso::SetIntegracaoBaseServidorMapaResumo(const CCFArray<CCFDadosMapaResumo>* lista) {
@@ -36,7 +38,8 @@ HRESULT CCFAcesso::BuscaMapaResumo(const _REG_CF_FILTRO_MAPA_RESUMOPS& filtro, C
     return Operacao().Chama<&S::BuscaMapaResumo>(filtro, Saida(lista, modo));
 }
 
-HRESULT CCFAcesso::LePonteirosMapaResumo(std::span<const uint64_t> chaves, CCFArray<CCFDadosMapaResumo>* lista, uint16_t tipoLeitura) {
+HRESULT CCFAcesso::LePonteirosMapaResumo(std::span<const uint64_t> chaves, CCFArray<CCFDadosMapaResumo>* lista,
+                                         uint16_t tipoLeitura) {
     return Operacao().Chama<&S::LePonteiros>(chaves, lista, tipoLeitura);
 }
 

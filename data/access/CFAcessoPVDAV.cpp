@@ -7,19 +7,25 @@
 
 using S = CServidorPVDAV;
 
-HRESULT CCFAcesso::BuscaPonteirosPVDAV(const _REG_CF_FILTRO_PVDAVPS& filtro, CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS>* lista) {
+HRESULT CCFAcesso::BuscaPonteirosPVDAV(const _REG_CF_FILTRO_PVDAVPS& filtro,
+                                       CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS>* lista) {
     return Operacao().SoRemota(Msg::BuscaPonteirosPVDAVSoNoServidor).Chama<&S::BuscaPonteiros>(filtro, lista);
 }
 
-HRESULT CCFAcesso::LePonteirosPVDAV(std::span<const uint64_t> chaves, CCFArray<CCFDadosPVDAV>* lista, uint16_t tipoLeitura) {
+HRESULT CCFAcesso::LePonteirosPVDAV(std::span<const uint64_t> chaves, CCFArray<CCFDadosPVDAV>* lista,
+                                    uint16_t tipoLeitura) {
     return Operacao().SoRemota(Msg::LePonteirosPVDAVSoNoServidor).Chama<&S::LePonteiros>(chaves, lista, tipoLeitura);
 }
 
-HRESULT CCFAcesso::BuscaPVDAV(const _REG_CF_FILTRO_PVDAVPS& filtro, CCFArray<CCFDadosPVDAV>* lista, uint16_t tipoLeitura) {
-    return Operacao().SoRemota(Msg::BuscaPVDAVSoNoServidor).Chama<&S::BuscaPVDAV>(filtro, Saida(lista, ModoSaida::Acrescenta), tipoLeitura);
+HRESULT CCFAcesso::BuscaPVDAV(const _REG_CF_FILTRO_PVDAVPS& filtro, CCFArray<CCFDadosPVDAV>* lista,
+                              uint16_t tipoLeitura) {
+    return Operacao()
+        .SoRemota(Msg::BuscaPVDAVSoNoServidor)
+        .Chama<&S::BuscaPVDAV>(filtro, Saida(lista, ModoSaida::Acrescenta), tipoLeitura);
 }
 
-HRESULT CCFAcesso::GravaPVDAV(uint64_t chaveEntrada, const CCFDadosPVDAV* dados, uint64_t* chaveSaida, uint32_t* retorno) {
+HRESULT CCFAcesso::GravaPVDAV(uint64_t chaveEntrada, const CCFDadosPVDAV* dados, uint64_t* chaveSaida,
+                              uint32_t* retorno) {
     return Operacao().SoRemota(Msg::GravaPVDAVSoNoServidor).Chama<&S::Grava>(chaveEntrada, dados, chaveSaida, retorno);
 }
 
@@ -32,9 +38,14 @@ HRESULT CCFAcesso::AlteraSituacaoPVDAV(uint64_t chave, uint8_t alteracao, uint8_
 }
 
 HRESULT CCFAcesso::AdquirePVDAV(uint64_t chave, CCFDadosPVDAV* dados) {
-    return Operacao().SoRemota(Msg::AdquirePVDAVSoNoServidor).Chama<&S::AdquirePVDAV>(chave, Saida(dados, ModoSaida::SemLimpar));
+    return Operacao()
+        .SoRemota(Msg::AdquirePVDAVSoNoServidor)
+        .Chama<&S::AdquirePVDAV>(chave, Saida(dados, ModoSaida::SemLimpar));
 }
 
-HRESULT CCFAcesso::BuscaQuantidadesPreBaixadas(const _REG_CF_FILTRO_PVDAVPS& filtro, CCFArray<CCFDadosPVDAV_QuantPreBaixada>* lista) {
-    return Operacao().SoRemota(Msg::BuscaQuantidadesPreBaixadasSoNoServidor).Chama<&S::BuscaQuantidadesPreBaixadas>(filtro, Saida(lista, ModoSaida::Acrescenta));
+HRESULT CCFAcesso::BuscaQuantidadesPreBaixadas(const _REG_CF_FILTRO_PVDAVPS& filtro,
+                                               CCFArray<CCFDadosPVDAV_QuantPreBaixada>* lista) {
+    return Operacao()
+        .SoRemota(Msg::BuscaQuantidadesPreBaixadasSoNoServidor)
+        .Chama<&S::BuscaQuantidadesPreBaixadas>(filtro, Saida(lista, ModoSaida::Acrescenta));
 }

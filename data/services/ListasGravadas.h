@@ -40,7 +40,9 @@ template <class Reg, class Ps, class Filho, class Completa = decltype(kSemNetos)
 
 // Appends the list as a new run, and gives its first position and its length. The caller syncs before the parent.
 template <class Reg, class Ps, class Filho, class Quantidade, class Completa = decltype(kSemNetos)>
-[[nodiscard]] HRESULT AcrescentaFilhos(CCFArqRegistros<Reg>& arquivo, const std::type_identity_t<Ps>& pai, Filho* Ps::*lista, uint32_t& primeiro, Quantidade& quantidade, Completa completa = {}) {
+[[nodiscard]] HRESULT AcrescentaFilhos(CCFArqRegistros<Reg>& arquivo, const std::type_identity_t<Ps>& pai,
+                                       Filho* Ps::*lista, uint32_t& primeiro, Quantidade& quantidade,
+                                       Completa completa = {}) {
     const std::span<const Filho> filhos = LeLista(pai, lista);
     std::vector<Reg> regs(filhos.size());
     for (size_t i = 0; i < filhos.size(); ++i) {
@@ -53,14 +55,16 @@ template <class Reg, class Ps, class Filho, class Quantidade, class Completa = d
 
 // The same, on the disk before any record points to them.
 template <class Reg, class R, class P, class Quantidade>
-HRESULT GravaFilhos(CCFArqRegistros<Reg>& arquivo, const R& pai, P* R::*lista, uint32_t& primeira, Quantidade& quantidade) {
+HRESULT GravaFilhos(CCFArqRegistros<Reg>& arquivo, const R& pai, P* R::*lista, uint32_t& primeira,
+                    Quantidade& quantidade) {
     CF_RETORNA_SE_FALHA(AcrescentaFilhos(arquivo, pai, lista, primeira, quantidade));
     return arquivo.Sincroniza();
 }
 
 // For a child of which a parent has at most one. Without it the position stays as it is.
 template <class Reg, class Ps, class Filho, class Completa = decltype(kSemNetos)>
-[[nodiscard]] HRESULT AcrescentaFilho(CCFArqRegistros<Reg>& arquivo, const std::type_identity_t<Ps>& pai, Filho* Ps::*lista, uint32_t& posicao, Completa completa = {}) {
+[[nodiscard]] HRESULT AcrescentaFilho(CCFArqRegistros<Reg>& arquivo, const std::type_identity_t<Ps>& pai,
+                                      Filho* Ps::*lista, uint32_t& posicao, Completa completa = {}) {
     const std::span<const Filho> filhos = LeLista(pai, lista);
     if (filhos.empty())
         return S_OK;
@@ -106,7 +110,7 @@ template <class Ps>
 // ---- The customer typed into a coupon or a pre-sale, whose tables keep it alike
 
 template <class Cliente, class Reg>
-constexpr std::pair<char* Cliente::*, int64_t Reg::*> kTextosCliente[] = {
+constexpr std::pair<char * Cliente::*, int64_t Reg::*> kTextosCliente[] = {
     {&Cliente::pNomeCliente, &Reg::ulChaveNomeCliente},
     {&Cliente::pEnderecoCliente, &Reg::ulChaveEnderecoCliente},
     {&Cliente::pBairroCliente, &Reg::ulChaveBairroCliente},

@@ -87,7 +87,8 @@ HRESULT CServidorCupomFiscal::GravaCupomFiscal(const Posicao& entrada, _REG_CF_C
     if (gravacao.dia == 0)
         return E_INVALIDARG;
     PsToReg(cupom, GetBaseLocal(), &gravacao.reg);
-    CF_RETORNA_SE_FALHA(gravacao.novo ? PreparaNovo(cupom, gravacao, tabela) : PreparaRegravacao(cupom, gravacao, tabela));
+    CF_RETORNA_SE_FALHA(gravacao.novo ? PreparaNovo(cupom, gravacao, tabela)
+                                      : PreparaRegravacao(cupom, gravacao, tabela));
 
     if (!gravacao.semEfeito)
         CF_RETORNA_SE_FALHA(IndiceCupons::Grava(tabela.cupons, gravacao.posicao, gravacao.reg));
@@ -111,14 +112,16 @@ HRESULT CServidorCupomFiscal::PreparaNovo(const _REG_CF_CUPOMPS& cupom, Gravacao
     REG_CF_CUPOM gravado{};
     if (!cupom.cOrigemCIC && !EhSemCOO(cupom.cTipoOrigem)) {
         CF_RETORNA_SE_FALHA(IndiceCupons::Procura(tabela.cupons, IndiceCupons::SerieDe(cupom.cTipoOrigem),
-                                                  cupom.ulPonteiroEmissorECF, cupom.ulNumeroCOO, gravacao.posicao, gravado));
+                                                  cupom.ulPonteiroEmissorECF, cupom.ulNumeroCOO, gravacao.posicao,
+                                                  gravado));
     }
     if (gravacao.posicao == 0)
         return GravaAgregacoes(cupom, gravacao.reg, tabela);
 
     gravacao.novo = false;
     gravacao.reg = gravado;
-    const bool cancelavel = gravado.cSituacao == SituacaoCupom::Emitido || gravado.cSituacao == SituacaoCupom::NotaFiscal;
+    const bool cancelavel =
+        gravado.cSituacao == SituacaoCupom::Emitido || gravado.cSituacao == SituacaoCupom::NotaFiscal;
     if (cancelavel && cupom.cSituacao == SituacaoCupom::Cancelado) {
         Cancela(gravacao.reg, GetBaseLocal());
         return S_OK;
@@ -177,7 +180,8 @@ HRESULT CServidorCupomFiscal::GravaMovimentacaoEstoque(const REG_CF_CUPOM& reg, 
     CCFArray<CCFDadosMovimentacaoEstoque> movimentos;
     for (const REG_CF_CUPOM_ITEM& item : itens) {
         if (item.cTipoProdutoServico == TipoProdutoServico::Produto && !(item.cSituacaoItem & SituacaoItem::Cancelado))
-            movimentos.Adiciona(NovaMovimentacaoEstoque(item.vQuantidade, item.ulPonteiroProdutoServicoChave, TipoMovimento(reg, novo)));
+            movimentos.Adiciona(NovaMovimentacaoEstoque(item.vQuantidade, item.ulPonteiroProdutoServicoChave,
+                                                        TipoMovimento(reg, novo)));
     }
     return GetConexoes()->MovimentaSaldoEstoque(&movimentos, reg.ulPonteiroFilial);
 }

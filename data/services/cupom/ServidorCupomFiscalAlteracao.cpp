@@ -69,7 +69,8 @@ HRESULT CServidorCupomFiscal::AlteraCupom(const Posicao& posicao, CCFArqBufferCu
     return hr == S_FALSE ? S_OK : IndiceCupons::Grava(tabela.cupons, registro, reg);
 }
 
-HRESULT CServidorCupomFiscal::AlteraCupons(std::span<const Posicao> posicoes, std::string_view origem, const Alteracao& altera) {
+HRESULT CServidorCupomFiscal::AlteraCupons(std::span<const Posicao> posicoes, std::string_view origem,
+                                           const Alteracao& altera) {
     CCFArqBufferCupom tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_CUPOM, origem));
     for (const Posicao& posicao : posicoes)
@@ -92,7 +93,8 @@ HRESULT CServidorCupomFiscal::SetIntegracaoBaseServidor(std::span<const _REG_CF_
     return tabela.Conclui();
 }
 
-HRESULT CServidorCupomFiscal::SetIntegracaoBaseServidorMovimentoCaixa(std::span<const _REG_CF_CUPOM_MOVIMENTO_CAIXAPS> movimentos) {
+HRESULT CServidorCupomFiscal::SetIntegracaoBaseServidorMovimentoCaixa(
+    std::span<const _REG_CF_CUPOM_MOVIMENTO_CAIXAPS> movimentos) {
     CF_RETORNA_SE_FALHA(VerificaNaBaseLocal());
     CCFArqBufferCupom tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_CUPOM, "CServidorCupomFiscal::SetIntegracaoBaseServidorMovimentoCaixa"));
@@ -101,7 +103,8 @@ HRESULT CServidorCupomFiscal::SetIntegracaoBaseServidorMovimentoCaixa(std::span<
             continue;
         CF_RETORNA_SE_FALHA(tabela.Abrir(enviado.ulData, ModoArquivo::Gravacao));
         CF_RETORNA_SE_FALHA(tabela.movimentosCaixa.Percorre([&](uint32_t posicao, REG_CF_CUPOM_MOVIMENTO_CAIXA& reg) {
-            if (reg.cTipo != enviado.cTipo || reg.ulPonteiroECF != enviado.ulPonteiroECF || reg.vVlrAcumulado != enviado.vVlrAcumulado)
+            if (reg.cTipo != enviado.cTipo || reg.ulPonteiroECF != enviado.ulPonteiroECF ||
+                reg.vVlrAcumulado != enviado.vVlrAcumulado)
                 return S_OK;
             reg.cIntegradoBaseCentral = 1;
             return tabela.movimentosCaixa.Regrava(posicao, reg);
@@ -117,8 +120,10 @@ HRESULT CServidorCupomFiscal::SetIntegracaoBaseServidorCheque(std::span<const _R
     for (const _REG_CF_CHEQUE_RECEBIDOPS& enviado : cheques) {
         if (!enviado.cRetiradoBaseCentral)
             continue;
-        CF_RETORNA_SE_FALHA(AbreExistente(tabela, enviado.ulDataPosicao, enviado.ulPosicaoCheque, ModoArquivo::Gravacao));
-        CF_RETORNA_SE_FALHA(tabela.cheques.Altera(enviado.ulPosicaoCheque, [](auto& reg) { reg.cRetiradoBaseCentral = 1; }));
+        CF_RETORNA_SE_FALHA(
+            AbreExistente(tabela, enviado.ulDataPosicao, enviado.ulPosicaoCheque, ModoArquivo::Gravacao));
+        CF_RETORNA_SE_FALHA(
+            tabela.cheques.Altera(enviado.ulPosicaoCheque, [](auto& reg) { reg.cRetiradoBaseCentral = 1; }));
     }
     return tabela.Conclui();
 }
@@ -141,7 +146,8 @@ HRESULT CServidorCupomFiscal::Remove(const Posicao& posicao) {
     });
 }
 
-HRESULT CServidorCupomFiscal::GravaIntegracaoNotaFiscal(const Posicao& posicao, const _REG_CF_CUPOM_NOTA_FISCALPS& nota) {
+HRESULT CServidorCupomFiscal::GravaIntegracaoNotaFiscal(const Posicao& posicao,
+                                                        const _REG_CF_CUPOM_NOTA_FISCALPS& nota) {
     return VinculaNota(posicao, nota, SituacaoCupom::NotaFiscal, "CServidorCupomFiscal::GravaIntegracaoNotaFiscal");
 }
 
@@ -149,8 +155,8 @@ HRESULT CServidorCupomFiscal::GravaIntegracaoNFCe(const Posicao& posicao, const 
     return VinculaNota(posicao, nota, SituacaoCupom::NFCe, "CServidorCupomFiscal::GravaIntegracaoNFCe");
 }
 
-HRESULT CServidorCupomFiscal::VinculaNota(const Posicao& posicao, const _REG_CF_CUPOM_NOTA_FISCALPS& nota, uint8_t situacao,
-                                          std::string_view origem) {
+HRESULT CServidorCupomFiscal::VinculaNota(const Posicao& posicao, const _REG_CF_CUPOM_NOTA_FISCALPS& nota,
+                                          uint8_t situacao, std::string_view origem) {
     CF_RETORNA_SE_FALHA(VerificaNoServidor());
     return AlteraCupons({&posicao, 1}, origem, [&](REG_CF_CUPOM& reg, CCFArqBufferCupom& tabela) {
         REG_CF_CUPOM_NOTA_FISCAL vinculo;
@@ -184,7 +190,8 @@ HRESULT CServidorCupomFiscal::AtualizaStatusIntegracao(std::span<const Status> s
     });
 }
 
-HRESULT CServidorCupomFiscal::GravaIntegradoIntranetZafirela(const _REG_CF_LISTA_POSICAO_CUPOMPS& posicoes, uint8_t integrado) {
+HRESULT CServidorCupomFiscal::GravaIntegradoIntranetZafirela(const _REG_CF_LISTA_POSICAO_CUPOMPS& posicoes,
+                                                             uint8_t integrado) {
     CF_RETORNA_SE_FALHA(VerificaNoServidor());
     return AlteraCupons(LeLista(posicoes, &_REG_CF_LISTA_POSICAO_CUPOMPS::pLista),
                         "CServidorCupomFiscal::GravaIntegradoIntranetZafirela", [&](auto& reg, auto&) {
@@ -193,7 +200,8 @@ HRESULT CServidorCupomFiscal::GravaIntegradoIntranetZafirela(const _REG_CF_LISTA
                         });
 }
 
-HRESULT CServidorCupomFiscal::FuncaoGenerica(uint32_t funcao, const _REG_CF_FUNCAO_GENERICAPS& entrada, _REG_CF_FUNCAO_GENERICAPS*) {
+HRESULT CServidorCupomFiscal::FuncaoGenerica(uint32_t funcao, const _REG_CF_FUNCAO_GENERICAPS& entrada,
+                                             _REG_CF_FUNCAO_GENERICAPS*) {
     if (funcao != kFuncaoIntegraCupons)
         return E_NOTIMPL;
     if (GetBaseLocal())

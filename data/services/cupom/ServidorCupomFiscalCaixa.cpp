@@ -40,10 +40,13 @@ HRESULT GravaMovimentoCaixa(const Movimento& movimento, ValorDoDia modo, bool ba
     uint32_t posicao = 0;
     REG_CF_CUPOM_MOVIMENTO_CAIXA gravado, reg;
     CF_RETORNA_SE_FALHA(tabela.movimentosCaixa.Procura(
-        [&](const auto& lido) { return lido.cTipo == movimento.cTipo && lido.ulPonteiroECF == movimento.ulPonteiroECF; },
+        [&](const auto& lido) {
+            return lido.cTipo == movimento.cTipo && lido.ulPonteiroECF == movimento.ulPonteiroECF;
+        },
         posicao, gravado));
     PsToReg(movimento, baseLocal, &reg);
-    if (modo == ValorDoDia::Soma && __builtin_add_overflow(reg.vVlrAcumulado, gravado.vVlrAcumulado, &reg.vVlrAcumulado))
+    if (modo == ValorDoDia::Soma &&
+        __builtin_add_overflow(reg.vVlrAcumulado, gravado.vVlrAcumulado, &reg.vVlrAcumulado))
         return E_INVALIDARG;
     CF_RETORNA_SE_FALHA(tabela.movimentosCaixa.Grava(posicao, reg));
     CF_RETORNA_SE_FALHA(tabela.Sincroniza());
@@ -67,7 +70,8 @@ bool VerificaFiltroMovimentoCaixa(const _REG_CF_FILTRO_CUPOM_MOVIMENTO_CAIXAPS& 
 HRESULT ProcuraCheque(const ChequeRecebido& cheque, uint32_t& posicao, CCFArqBufferCupom& tabela) {
     REG_CF_CUPOM cupom;
     for (const auto serie : {IndiceCupons::Serie::Impressora, IndiceCupons::Serie::NotaManual}) {
-        CF_RETORNA_SE_FALHA(IndiceCupons::Procura(tabela.cupons, serie, cheque.ulPonteiroEmissorECF, cheque.ulNumeroCOO, posicao, cupom));
+        CF_RETORNA_SE_FALHA(IndiceCupons::Procura(tabela.cupons, serie, cheque.ulPonteiroEmissorECF, cheque.ulNumeroCOO,
+                                                  posicao, cupom));
         if (posicao != 0)
             break;
     }
@@ -190,7 +194,8 @@ private:
 
     void Soma(const _REG_CF_CUPOMPS& cupom, uint32_t forma, CURRENCY acumulado, CURRENCY baixado) {
         const Chave chave = m_filtro.cAcumular ? Chave{forma}
-                                               : Chave{forma, cupom.ulDataMovimentacao, cupom.ulPonteiroEmissorECF, cupom.ulPonteiroFilial};
+                                               : Chave{forma, cupom.ulDataMovimentacao, cupom.ulPonteiroEmissorECF,
+                                                       cupom.ulPonteiroFilial};
         Valor& valor = m_totais[chave];
         valor.ulPonteiroFormaPgto = forma;
         valor.ulDataMovimento = chave.dia;
@@ -213,7 +218,8 @@ HRESULT CServidorCupomFiscal::AcumulaMovimentoCaixa(const Movimento& movimento) 
     return tabela.Conclui();
 }
 
-HRESULT CServidorCupomFiscal::GravaListaMovimentoCaixa(std::span<const Movimento> movimentos, std::span<Posicao> posicoes) {
+HRESULT CServidorCupomFiscal::GravaListaMovimentoCaixa(std::span<const Movimento> movimentos,
+                                                       std::span<Posicao> posicoes) {
     CF_RETORNA_SE_FALHA(VerificaNoServidor());
     if (movimentos.empty())
         return S_OK;
@@ -250,7 +256,8 @@ HRESULT CServidorCupomFiscal::BuscaListaMovimentoCaixa(const _REG_CF_FILTRO_CUPO
     return S_OK;
 }
 
-HRESULT CServidorCupomFiscal::GravaListaRetiradaCheque(std::span<const ChequeRecebido> cheques, std::span<Posicao> posicoes) {
+HRESULT CServidorCupomFiscal::GravaListaRetiradaCheque(std::span<const ChequeRecebido> cheques,
+                                                       std::span<Posicao> posicoes) {
     if (cheques.empty())
         return VerificaInicializado();
     CCFArqBufferCupom tabela(*this, GetBaseLocal());
@@ -288,12 +295,13 @@ HRESULT CServidorCupomFiscal::BuscaListaValorFormaPagamento(const _REG_CF_FILTRO
                                                             _REG_CF_LISTA_VALOR_FORMA_PAGAMENTOPS* lista) {
     const uint32_t leitura = LeituraCupom::Pagamentos | LeituraCupom::FormasPagamento |
                              (filtro.cMeiosPagto ? uint32_t{LeituraCupom::IndicesParcela} : 0);
-    const _REG_CF_FILTRO_CUPOMPS cupons{.ulPonteiroEmissorECF = filtro.ulPonteiroECF,
-                                        .ulDataMovimentacaoInicial = filtro.ulDataInicial,
-                                        .ulDataMovimentacaoFinal = filtro.ulDataFinal,
-                                        .ulPonteiroFilial = filtro.ulPonteiroFilial,
-                                        .cSituacao = SituacaoCupom::Emitido | SituacaoCupom::NotaFiscal | SituacaoCupom::NFCe,
-                                        .cTipoOrigem = filtro.cTipoOrigem};
+    const _REG_CF_FILTRO_CUPOMPS cupons{
+        .ulPonteiroEmissorECF = filtro.ulPonteiroECF,
+        .ulDataMovimentacaoInicial = filtro.ulDataInicial,
+        .ulDataMovimentacaoFinal = filtro.ulDataFinal,
+        .ulPonteiroFilial = filtro.ulPonteiroFilial,
+        .cSituacao = SituacaoCupom::Emitido | SituacaoCupom::NotaFiscal | SituacaoCupom::NFCe,
+        .cTipoOrigem = filtro.cTipoOrigem};
     TotaisPorForma totais(filtro);
     CF_RETORNA_SE_FALHA(PercorreCupons(cupons, [&](const Posicao& posicao, const REG_CF_CUPOM& reg, auto& tabela) {
         CCFDono<_REG_CF_CUPOMPS> cupom;

@@ -59,8 +59,10 @@ HRESULT ChavesPedidas(CCFAcesso& acesso, const Filtro& filtro, Chaves& chaves) {
         filtro.ulPonteiroClasseProduto == 0 && filtro.ulPonteiroClasseServico == 0)
         return S_OK;
     chaves = {filtro.ulPonteiroProdutoChave, filtro.ulPonteiroServicoChave};
-    CF_RETORNA_SE_FALHA(InicializaMapaProdutoServicoClasse(acesso, filtro.ulPonteiroClasseProduto, TipoProdutoServico::Produto, chaves));
-    return InicializaMapaProdutoServicoClasse(acesso, filtro.ulPonteiroClasseServico, TipoProdutoServico::Servico, chaves);
+    CF_RETORNA_SE_FALHA(InicializaMapaProdutoServicoClasse(acesso, filtro.ulPonteiroClasseProduto,
+                                                           TipoProdutoServico::Produto, chaves));
+    return InicializaMapaProdutoServicoClasse(acesso, filtro.ulPonteiroClasseServico, TipoProdutoServico::Servico,
+                                              chaves);
 }
 
 bool TemAlgumItem(const REG_CF_CUPOM& reg, const Chaves& chaves, CCFArqBufferCupom& tabela) {
@@ -103,7 +105,8 @@ HRESULT CServidorCupomFiscal::PercorreCupons(const Filtro& filtro, const VisitaC
     std::vector<uint32_t> dias;
     CF_RETORNA_SE_FALHA(filtro.ulDataPosicao != 0
                             ? tabela.ListaPeriodos(dias, filtro.ulDataPosicao, filtro.ulDataPosicao)
-                            : tabela.ListaPeriodos(dias, filtro.ulDataMovimentacaoInicial, LimiteFinal(filtro.ulDataMovimentacaoFinal)));
+                            : tabela.ListaPeriodos(dias, filtro.ulDataMovimentacaoInicial,
+                                                   LimiteFinal(filtro.ulDataMovimentacaoFinal)));
     for (const uint32_t dia : dias) {
         CF_RETORNA_SE_FALHA(tabela.Abrir(dia, ModoArquivo::Leitura));
         CF_RETORNA_SE_FALHA(tabela.cupons.Percorre([&](uint32_t posicao, const REG_CF_CUPOM& reg) {
@@ -126,7 +129,8 @@ HRESULT CServidorCupomFiscal::BuscaPonteiros(const Filtro& filtro, _REG_CF_LISTA
     return S_OK;
 }
 
-HRESULT CServidorCupomFiscal::BuscaCupomFiscal(const Filtro& filtro, _REG_CF_LISTA_CUPOMPS* lista, uint32_t tipoLeitura) {
+HRESULT CServidorCupomFiscal::BuscaCupomFiscal(const Filtro& filtro, _REG_CF_LISTA_CUPOMPS* lista,
+                                               uint32_t tipoLeitura) {
     std::vector<CCFDono<_REG_CF_CUPOMPS>> achados;
     CF_RETORNA_SE_FALHA(PercorreCupons(filtro, [&](const Posicao& posicao, const auto& reg, auto& tabela) {
         return LeCupomFiscal(posicao, reg, &achados.emplace_back(), tipoLeitura, tabela);
@@ -178,7 +182,8 @@ HRESULT CServidorCupomFiscal::LeCupomFiscal(const Posicao& posicao, const REG_CF
 
     // A replica has no pre-sales: its connection refuses the read, and the number stays 0.
     CCFArray<CCFDadosPVDAV> documentos;
-    CF_RETORNA_SE_FALHA(GetConexoes()->LePonteirosPVDAV({&reg.ulChaveCompostaPVDAV, 1}, &documentos, LeituraPVDAV::Cabecalho));
+    CF_RETORNA_SE_FALHA(
+        GetConexoes()->LePonteirosPVDAV({&reg.ulChaveCompostaPVDAV, 1}, &documentos, LeituraPVDAV::Cabecalho));
     if (!documentos.IsEmpty())
         cupom->llNumeroSequencialPVDAV = documentos[0].GetDados().lNumeroSequencial;
     return S_OK;

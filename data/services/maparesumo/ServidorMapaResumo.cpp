@@ -8,8 +8,8 @@
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsDocumentos.h"
 #include "data/records/mestre/CFDadosMestre.h"
-#include "data/services/ListasGravadas.h"
 #include "data/services/Filtros.h"
+#include "data/services/ListasGravadas.h"
 
 namespace {
 
@@ -49,15 +49,18 @@ HRESULT LeMapa(uint64_t chave, const Reg& reg, Mapa* mapa, uint16_t tipoLeitura,
     RegToPs(reg, mapa);
     mapa->ulChaveCompostaMapaResumo = chave;
     for (const auto& [lista, posicao, quantidade] : kListasTotalizadores)
-        CF_RETORNA_SE_FALHA(LeFilhos(tabela.totalizadores, se(Totalizadores, reg.*posicao), reg.*quantidade, mapa, lista));
-    return LeFilhos(tabela.contadores, se(Contadores, reg.ulPosicaoContadores), reg.usQtdContadores, mapa, &Mapa::pregListaContadores);
+        CF_RETORNA_SE_FALHA(
+            LeFilhos(tabela.totalizadores, se(Totalizadores, reg.*posicao), reg.*quantidade, mapa, lista));
+    return LeFilhos(tabela.contadores, se(Contadores, reg.ulPosicaoContadores), reg.usQtdContadores, mapa,
+                    &Mapa::pregListaContadores);
 }
 
 uint32_t IntegracoesPendentes(const Reg& reg) {
     using namespace IntegracaoPendenteMapaResumo;
     const auto se = [](uint8_t integrado, uint32_t bit) { return integrado ? 0 : bit; };
-    return se(reg.cIntegradoBaseCentral, BaseCentral) | se(reg.cIntegradoFiscal, Fiscal) | se(reg.cIntegradoContabil, Contabil) |
-           se(reg.cIntegradoFinanceiro, Financeiro) | se(reg.cIntegradoEstoque, Estoque);
+    return se(reg.cIntegradoBaseCentral, BaseCentral) | se(reg.cIntegradoFiscal, Fiscal) |
+           se(reg.cIntegradoContabil, Contabil) | se(reg.cIntegradoFinanceiro, Financeiro) |
+           se(reg.cIntegradoEstoque, Estoque);
 }
 
 bool VerificaFiltroMapaResumo(const Reg& reg, uint64_t chave, const Filtro& filtro) {
@@ -80,7 +83,8 @@ HRESULT CServidorMapaResumo::AbreChave(uint64_t chave, ModoArquivo modo, CCFArqB
     return AbreExistente(tabela, CCFChaveComposta::GetPeriodo(chave), CCFChaveComposta::GetPosicao(chave), modo);
 }
 
-HRESULT CServidorMapaResumo::GravaMapa(uint64_t chaveEntrada, const Mapa& mapa, uint64_t& chaveSaida, CCFArqBufferMapaResumo& tabela) {
+HRESULT CServidorMapaResumo::GravaMapa(uint64_t chaveEntrada, const Mapa& mapa, uint64_t& chaveSaida,
+                                       CCFArqBufferMapaResumo& tabela) {
     const uint32_t dia = chaveEntrada != 0 ? CCFChaveComposta::GetPeriodo(chaveEntrada) : mapa.ulDataMovimentacao;
     uint32_t posicao = CCFChaveComposta::GetPosicao(chaveEntrada);
     if (dia == 0)
@@ -98,7 +102,8 @@ HRESULT CServidorMapaResumo::GravaMapa(uint64_t chaveEntrada, const Mapa& mapa, 
 
     for (const auto& [lista, primeiro, quantidade] : kListasTotalizadores)
         CF_RETORNA_SE_FALHA(AcrescentaFilhos(tabela.totalizadores, mapa, lista, reg.*primeiro, reg.*quantidade));
-    CF_RETORNA_SE_FALHA(AcrescentaFilhos(tabela.contadores, mapa, &Mapa::pregListaContadores, reg.ulPosicaoContadores, reg.usQtdContadores));
+    CF_RETORNA_SE_FALHA(AcrescentaFilhos(tabela.contadores, mapa, &Mapa::pregListaContadores, reg.ulPosicaoContadores,
+                                         reg.usQtdContadores));
     CF_RETORNA_SE_FALHA(tabela.Sincroniza());
     CF_RETORNA_SE_FALHA(tabela.mapas.Grava(posicao, reg));
     CF_RETORNA_SE_FALHA(tabela.Sincroniza());
@@ -115,7 +120,8 @@ HRESULT CServidorMapaResumo::GetDataFiltro(const Filtro& filtro, uint32_t& prime
         CF_RETORNA_SE_FALHA(GetConexoes()->LeMestre(&dados));
         const _REG_CF_MESTREPS& mestre = dados.GetDados();
         if (primeiro == 0)
-            primeiro = mestre.ulMesAnoVisualizacaoInicial != 0 ? mestre.ulMesAnoVisualizacaoInicial * 100 + 1 : kPrimeiroDia;
+            primeiro =
+                mestre.ulMesAnoVisualizacaoInicial != 0 ? mestre.ulMesAnoVisualizacaoInicial * 100 + 1 : kPrimeiroDia;
         if (semUltimo && mestre.ulMesAnoVisualizacaoFinal != 0)
             ultimo = mestre.ulMesAnoVisualizacaoFinal * 100 + 31;
     }
@@ -125,14 +131,16 @@ HRESULT CServidorMapaResumo::GetDataFiltro(const Filtro& filtro, uint32_t& prime
     return S_OK;
 }
 
-HRESULT CServidorMapaResumo::ListaDias(const Filtro& filtro, std::vector<uint32_t>& dias, CCFArqBufferMapaResumo& tabela) {
+HRESULT CServidorMapaResumo::ListaDias(const Filtro& filtro, std::vector<uint32_t>& dias,
+                                       CCFArqBufferMapaResumo& tabela) {
     CF_RETORNA_SE_FALHA(VerificaInicializado());
     uint32_t primeiro = 0, ultimo = 0;
     CF_RETORNA_SE_FALHA(GetDataFiltro(filtro, primeiro, ultimo));
     return tabela.ListaPeriodos(dias, primeiro, ultimo);
 }
 
-HRESULT CServidorMapaResumo::PercorreDia(const Filtro& filtro, uint32_t dia, const Visita& visita, CCFArqBufferMapaResumo& tabela) {
+HRESULT CServidorMapaResumo::PercorreDia(const Filtro& filtro, uint32_t dia, const Visita& visita,
+                                         CCFArqBufferMapaResumo& tabela) {
     CF_RETORNA_SE_FALHA(tabela.Abrir(dia, ModoArquivo::Leitura));
     return tabela.mapas.Percorre([&](uint32_t posicao, const Reg& reg) {
         const uint64_t chave = CCFChaveComposta::DoMapaResumo(dia, posicao);
@@ -169,7 +177,8 @@ HRESULT CServidorMapaResumo::BuscaMapaResumo(const Filtro& filtro, _REG_CF_LISTA
     return S_OK;
 }
 
-HRESULT CServidorMapaResumo::LePonteiros(std::span<const uint64_t> chaves, std::span<Mapa> mapas, uint16_t tipoLeitura) {
+HRESULT CServidorMapaResumo::LePonteiros(std::span<const uint64_t> chaves, std::span<Mapa> mapas,
+                                         uint16_t tipoLeitura) {
     CF_RETORNA_SE_FALHA(VerificaInicializado());
     CCFArqBufferMapaResumo tabela(*this, GetBaseLocal());
     for (size_t i = 0; i < chaves.size(); ++i) {

@@ -54,8 +54,10 @@ private:
     HRESULT AjustaCOOInicial(Mapa& mapa);
 
     HRESULT GetDataFiltro(const _REG_CF_FILTRO_MAPA_RESUMOPS& filtro, uint32_t& primeiro, uint32_t& ultimo);
-    HRESULT ListaDias(const _REG_CF_FILTRO_MAPA_RESUMOPS& filtro, std::vector<uint32_t>& dias, CCFArqBufferMapaResumo& tabela);
+    HRESULT ListaDias(const _REG_CF_FILTRO_MAPA_RESUMOPS& filtro, std::vector<uint32_t>& dias,
+                      CCFArqBufferMapaResumo& tabela);
     // Visit the summaries that pass, in the order of their keys, with their day open.
-    HRESULT PercorreDia(const _REG_CF_FILTRO_MAPA_RESUMOPS& filtro, uint32_t dia, const Visita& visita, CCFArqBufferMapaResumo& tabela);
+    HRESULT PercorreDia(const _REG_CF_FILTRO_MAPA_RESUMOPS& filtro, uint32_t dia, const Visita& visita,
+                        CCFArqBufferMapaResumo& tabela);
     HRESULT PercorreMapas(const _REG_CF_FILTRO_MAPA_RESUMOPS& filtro, const Visita& visita);
 };

@@ -25,7 +25,8 @@ HRESULT BuscaChave(const Mapa& mapa, ModoArquivo modo, uint64_t& chave, Reg& reg
         return S_OK;
     CF_RETORNA_SE_FALHA(tabela.Abrir(mapa.ulDataMovimentacao, modo));
     uint32_t posicao = 0;
-    CF_RETORNA_SE_FALHA(tabela.mapas.Procura([&](const Reg& lido) { return lido.ulPonteiroECF == mapa.ulPonteiroECF; }, posicao, reg));
+    CF_RETORNA_SE_FALHA(
+        tabela.mapas.Procura([&](const Reg& lido) { return lido.ulPonteiroECF == mapa.ulPonteiroECF; }, posicao, reg));
     if (posicao != 0)
         chave = CCFChaveComposta::DoMapaResumo(mapa.ulDataMovimentacao, posicao);
     return S_OK;

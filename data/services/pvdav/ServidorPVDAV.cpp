@@ -47,12 +47,9 @@ void Preserva(const REG_CF_PVDAV& gravado, REG_CF_PVDAV& reg) {
 uint8_t TipoMovimento(uint8_t situacaoItem) {
     using namespace SituacaoItemPVDAV;
     switch (situacaoItem & (Gravado | Cancelado | CancelamentoGravado)) {
-    case 0:
-        return TipoMovimentoEstoque::PreBaixa;
-    case Gravado | Cancelado:
-        return TipoMovimentoEstoque::EstornoPreBaixa;
-    default:
-        return 0;
+        case 0: return TipoMovimentoEstoque::PreBaixa;
+        case Gravado | Cancelado: return TipoMovimentoEstoque::EstornoPreBaixa;
+        default: return 0;
     }
 }
 
@@ -64,7 +61,8 @@ CCFArray<CCFDadosMovimentacaoEstoque> MovimentacaoEstoque(const _REG_CF_PVDAVPS&
         const uint8_t tipo = TipoMovimento(item.cSituacaoItem);
         const auto movimenta = [&](const auto& linha) {
             if (tipo != 0 && linha.cTipoProdutoServico == TipoProdutoServico::Produto)
-                movimentos.Adiciona(NovaMovimentacaoEstoque(linha.vQuantidade, linha.ulPonteiroProdutoServicoChave, tipo));
+                movimentos.Adiciona(
+                    NovaMovimentacaoEstoque(linha.vQuantidade, linha.ulPonteiroProdutoServicoChave, tipo));
         };
         const auto componentes = LeLista(item, &_REG_CF_PVDAV_ITEMPS::pregComposicao);
         if (componentes.empty())
@@ -123,7 +121,9 @@ HRESULT CServidorPVDAV::AtualizaSequencia(REG_CF_PVDAV& reg) {
     uint32_t posicao = 0;
     REG_CF_PVDAV_CTRL contador;
     CF_RETORNA_SE_FALHA(controle.contadores.Procura(
-        [&](const auto& lido) { return (lido.cTipoPVDAV & reg.cTipoPVDAV) && lido.ulPonteiroFilial == reg.ulPonteiroFilial; },
+        [&](const auto& lido) {
+            return (lido.cTipoPVDAV & reg.cTipoPVDAV) && lido.ulPonteiroFilial == reg.ulPonteiroFilial;
+        },
         posicao, contador));
 
     const Sequencia& sequencia = reg.cTipoPVDAV == TipoPVDAV::PreVenda ? kSequenciaPreVenda : kSequenciaDAV;
@@ -131,7 +131,8 @@ HRESULT CServidorPVDAV::AtualizaSequencia(REG_CF_PVDAV& reg) {
         reg.lNumeroSequencial = contador.lNumeroSequencial < sequencia.maximo ? contador.lNumeroSequencial + 1 : 1;
     else if (posicao != 0 && contador.lNumeroSequencial >= reg.lNumeroSequencial)
         return S_OK;
-    CF_RETORNA_SE_FALHA(controle.contadores.Grava(posicao, {reg.lNumeroSequencial, reg.ulPonteiroFilial, sequencia.tipos}));
+    CF_RETORNA_SE_FALHA(
+        controle.contadores.Grava(posicao, {reg.lNumeroSequencial, reg.ulPonteiroFilial, sequencia.tipos}));
     return controle.Fechar();
 }
 
@@ -166,17 +167,19 @@ HRESULT CServidorPVDAV::AlteraSituacao(uint64_t chave, uint8_t alteracao, uint8_
 }
 
 HRESULT CServidorPVDAV::RelacionaCupom(const _REG_CF_PVDAV_RELACAO_CUPOMPS& relacao) {
-    return AlteraDocumento(relacao.ulChaveCompostaPVDAV, "CServidorPVDAV::RelacionaCupom", [&](REG_CF_PVDAV& reg, auto&) {
-        if (relacao.ulNumeroCOOCNF != 0) {
-            reg.ulNumeroCOOCNF = relacao.ulNumeroCOOCNF;
-            reg.ulPonteiroCNF = relacao.ulPonteiroCupom;
-            reg.ulDataEmissaoCNF = relacao.ulDataEmissaoCupom;
-        } else {
-            reg.ulNumeroCOOCF = relacao.ulNumeroCOOCF;
-            reg.ulPonteiroCF = relacao.ulPonteiroCupom;
-            reg.ulDataEmissaoCF = relacao.ulDataEmissaoCupom;
-        }
-        reg.cSituacao = NovaSituacaoPVDAV(reg.cSituacao, relacao.cFlagAlteracaoSituacao, relacao.cValorAlteracaoSituacao != 0);
-        return S_OK;
-    });
+    return AlteraDocumento(
+        relacao.ulChaveCompostaPVDAV, "CServidorPVDAV::RelacionaCupom", [&](REG_CF_PVDAV& reg, auto&) {
+            if (relacao.ulNumeroCOOCNF != 0) {
+                reg.ulNumeroCOOCNF = relacao.ulNumeroCOOCNF;
+                reg.ulPonteiroCNF = relacao.ulPonteiroCupom;
+                reg.ulDataEmissaoCNF = relacao.ulDataEmissaoCupom;
+            } else {
+                reg.ulNumeroCOOCF = relacao.ulNumeroCOOCF;
+                reg.ulPonteiroCF = relacao.ulPonteiroCupom;
+                reg.ulDataEmissaoCF = relacao.ulDataEmissaoCupom;
+            }
+            reg.cSituacao =
+                NovaSituacaoPVDAV(reg.cSituacao, relacao.cFlagAlteracaoSituacao, relacao.cValorAlteracaoSituacao != 0);
+            return S_OK;
+        });
 }

@@ -31,7 +31,8 @@ public:
     HRESULT BuscaPonteiros(const _REG_CF_FILTRO_PVDAVPS& filtro, _REG_CF_LISTA_CHAVE_COMPOSTAPS* lista);
     HRESULT LePonteiros(std::span<const uint64_t> chaves, std::span<_REG_CF_PVDAVPS> documentos, uint16_t tipoLeitura);
     HRESULT BuscaPVDAV(const _REG_CF_FILTRO_PVDAVPS& filtro, _REG_CF_LISTA_PVDAVPS* lista, uint16_t tipoLeitura);
-    HRESULT BuscaQuantidadesPreBaixadas(const _REG_CF_FILTRO_PVDAVPS& filtro, _REG_CF_LISTA_QUANT_PREBAIXADA_PVPS* lista);
+    HRESULT BuscaQuantidadesPreBaixadas(const _REG_CF_FILTRO_PVDAVPS& filtro,
+                                        _REG_CF_LISTA_QUANT_PREBAIXADA_PVPS* lista);
 
     HRESULT FuncaoGenerica(uint32_t, const _REG_CF_FUNCAO_GENERICAPS&, _REG_CF_FUNCAO_GENERICAPS*) { return E_FAIL; }
 
@@ -45,6 +46,6 @@ private:
     HRESULT AlteraDocumento(uint64_t chave, std::string_view origem, const Alteracao& altera);
     // Visits the documents that pass, by month and position, with their month open.
     HRESULT PercorreDocumentos(const _REG_CF_FILTRO_PVDAVPS& filtro, const Visita& visita);
-    static HRESULT LeDocumento(uint64_t chave, const REG_CF_PVDAV& reg, _REG_CF_PVDAVPS* documento, uint16_t tipoLeitura,
-                               CCFArqBufferPVDAV& tabela);
+    static HRESULT LeDocumento(uint64_t chave, const REG_CF_PVDAV& reg, _REG_CF_PVDAVPS* documento,
+                               uint16_t tipoLeitura, CCFArqBufferPVDAV& tabela);
 };

@@ -16,7 +16,9 @@ namespace {
 using Filtro = _REG_CF_FILTRO_PVDAVPS;
 
 bool VerificaChave(const Filtro& filtro, uint64_t chave) {
-    const auto compara = [&](uint64_t limite) { return limite != 0 ? CCFChaveComposta::ComparaChaveComposta(chave, limite) : 0; };
+    const auto compara = [&](uint64_t limite) {
+        return limite != 0 ? CCFChaveComposta::ComparaChaveComposta(chave, limite) : 0;
+    };
     return compara(filtro.ulChaveCompostaInicial) >= 0 && compara(filtro.ulChaveCompostaFinal) <= 0;
 }
 
@@ -33,7 +35,8 @@ bool VerificaInfoOS(const Filtro& filtro, const REG_CF_PVDAV& reg, CCFArqBufferP
     REG_CF_PVDAV_INFOOS info;
     return Succeeded(tabela.infosOS.Le(reg.ulPosicaoInfoDAVOS, info)) &&
            AtendeAlgumBit(filtro.cTipoItemConserto, info.ucTipoItemConserto) &&
-           Atende(filtro.ulPonteiroMarca, info.ulPonteiroMarca) && Atende(filtro.ulPonteiroModelo, info.ulPonteiroModelo) &&
+           Atende(filtro.ulPonteiroMarca, info.ulPonteiroMarca) &&
+           Atende(filtro.ulPonteiroModelo, info.ulPonteiroModelo) &&
            Atende(filtro.ulPonteiroEquipamento, info.ulPonteiroEquipamento) &&
            Atende(filtro.ulPonteiroProduto, info.ulPonteiroProdutoChave) && Atende(filtro.usAno, info.usAno) &&
            AtendeCodigo(filtro.szPlaca, info.szPlaca) && AtendeCodigo(filtro.szRenavam, info.szRenavam) &&
@@ -42,7 +45,8 @@ bool VerificaInfoOS(const Filtro& filtro, const REG_CF_PVDAV& reg, CCFArqBufferP
 
 bool VerificaFiltro(const Filtro& filtro, uint64_t chave, const REG_CF_PVDAV& reg, CCFArqBufferPVDAV& tabela) {
     return !reg.ucExcluido && (filtro.cTipoPVDAV & reg.cTipoPVDAV) != 0 &&
-           Atende(filtro.ulPonteiroFilial, reg.ulPonteiroFilial) && Atende(filtro.ulPonteiroVendedor, reg.ulPonteiroVendedor) &&
+           Atende(filtro.ulPonteiroFilial, reg.ulPonteiroFilial) &&
+           Atende(filtro.ulPonteiroVendedor, reg.ulPonteiroVendedor) &&
            Atende(filtro.ulPonteiroCliente, reg.ulPonteiroCliente) && VerificaChave(filtro, chave) &&
            Atende(filtro.ulNumeroFichaControleCaixa, reg.ulNumeroFichaControleCaixa) &&
            AtendeIntervalo(filtro.ulDataInicialGravacao, filtro.ulDataFinalGravacao, reg.ulDataGravacao) &&
@@ -53,7 +57,8 @@ bool VerificaFiltro(const Filtro& filtro, uint64_t chave, const REG_CF_PVDAV& re
 void SomaQuantidades(const _REG_CF_PVDAVPS& documento, std::map<uint32_t, CURRENCY>& porProduto) {
     const auto soma = [&](const auto& linha) { porProduto[linha.ulPonteiroProdutoServicoChave] += linha.vQuantidade; };
     for (const _REG_CF_PVDAV_ITEMPS& item : LeLista(documento, &_REG_CF_PVDAVPS::pregListaItens)) {
-        if ((item.cSituacaoItem & SituacaoItemPVDAV::Cancelado) || item.cTipoProdutoServico != TipoProdutoServico::Produto)
+        if ((item.cSituacaoItem & SituacaoItemPVDAV::Cancelado) ||
+            item.cTipoProdutoServico != TipoProdutoServico::Produto)
             continue;
         const auto componentes = LeLista(item, &_REG_CF_PVDAV_ITEMPS::pregComposicao);
         if (componentes.empty())
@@ -83,8 +88,8 @@ HRESULT CServidorPVDAV::PercorreDocumentos(const Filtro& filtro, const Visita& v
     return S_OK;
 }
 
-HRESULT CServidorPVDAV::LeDocumento(uint64_t chave, const REG_CF_PVDAV& reg, _REG_CF_PVDAVPS* documento, uint16_t tipoLeitura,
-                                    CCFArqBufferPVDAV& tabela) {
+HRESULT CServidorPVDAV::LeDocumento(uint64_t chave, const REG_CF_PVDAV& reg, _REG_CF_PVDAVPS* documento,
+                                    uint16_t tipoLeitura, CCFArqBufferPVDAV& tabela) {
     RegToPs(reg, documento);
     documento->ulChaveCompostaPVDAV = chave;
     return LeAgregacoes(reg, documento, tipoLeitura, tabela);
@@ -100,7 +105,8 @@ HRESULT CServidorPVDAV::BuscaPonteiros(const Filtro& filtro, _REG_CF_LISTA_CHAVE
     return S_OK;
 }
 
-HRESULT CServidorPVDAV::LePonteiros(std::span<const uint64_t> chaves, std::span<_REG_CF_PVDAVPS> documentos, uint16_t tipoLeitura) {
+HRESULT CServidorPVDAV::LePonteiros(std::span<const uint64_t> chaves, std::span<_REG_CF_PVDAVPS> documentos,
+                                    uint16_t tipoLeitura) {
     CF_RETORNA_SE_FALHA(VerificaInicializado());
     CCFArqBufferPVDAV tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(tabela.VerificaInicializacao());
@@ -130,7 +136,8 @@ HRESULT CServidorPVDAV::BuscaQuantidadesPreBaixadas(const Filtro& filtro, _REG_C
     std::map<uint32_t, CURRENCY> porProduto;
     CF_RETORNA_SE_FALHA(PercorreDocumentos(filtro, [&](uint64_t chave, const auto& reg, auto& tabela) {
         CCFDono<_REG_CF_PVDAVPS> documento;
-        CF_RETORNA_SE_FALHA(LeDocumento(chave, reg, &documento, LeituraPVDAV::Itens | LeituraPVDAV::Composicao, tabela));
+        CF_RETORNA_SE_FALHA(
+            LeDocumento(chave, reg, &documento, LeituraPVDAV::Itens | LeituraPVDAV::Composicao, tabela));
         SomaQuantidades(documento, porProduto);
         return S_OK;
     }));

@@ -11,15 +11,22 @@ CURRENCY TotalOf(const Till& till) {
 }
 
 CCFDadosCupomFormaPagamento Form(uint32_t form, uint8_t kind, CURRENCY due, CURRENCY paid) {
-    auto data = Make<CCFDadosCupomFormaPagamento>({.vVlrAPagar = due, .vVlrPago = paid, .ulPonteiroFormaPagamento = form, .cTipoPagamento = kind});
+    auto data = Make<CCFDadosCupomFormaPagamento>(
+        {.vVlrAPagar = due, .vVlrPago = paid, .ulPonteiroFormaPagamento = form, .cTipoPagamento = kind});
     data.AdicionaIndiceParcela(Make<CCFDadosCupomIndiceParcelaPagto>({.vVlrRecebidoParcela = paid}));
     return data;
 }
 
 CCFDadosCupomCheque Cheque(const Till& till, CURRENCY amount) {
-    auto cheque = Make<CCFDadosCupomCheque>({.vVlrRecebido = amount, .ulDataEmissao = till.day, .ulDataVencimento = till.day,
-        .szCodigoBanco = "001", .szNumeroAgencia = "1234", .szNumeroConta = "56789", .szNumeroCheque = "000123",
-        .szCpfCnpj = "52998224725", .cTipoPessoa = TipoPessoa::Fisica});
+    auto cheque = Make<CCFDadosCupomCheque>({.vVlrRecebido = amount,
+                                             .ulDataEmissao = till.day,
+                                             .ulDataVencimento = till.day,
+                                             .szCodigoBanco = "001",
+                                             .szNumeroAgencia = "1234",
+                                             .szNumeroConta = "56789",
+                                             .szNumeroCheque = "000123",
+                                             .szCpfCnpj = "52998224725",
+                                             .cTipoPessoa = TipoPessoa::Fisica});
     cheque.SetMensagem("Bom para hoje");
     cheque.SetNomeTitular("João da Conceição");
     cheque.SetNomeFavorecido("Loja Modelo");
@@ -27,15 +34,24 @@ CCFDadosCupomCheque Cheque(const Till& till, CURRENCY amount) {
 }
 
 CCFDadosCupomTEF Card(const Till& till, CURRENCY amount) {
-    return Make<CCFDadosCupomTEF>({.vValorTotal = amount, .vValorOriginal = amount, .lNumeroIdentificacao = 77,
-        .ulDataComprovante = till.day, .ulHoraComprovante = 101500, .szRedeAdquirente = "REDE", .szNSU = "000451",
-        .szCodigoAutorizacao = "A1B2C3", .szNomeCartaoAdministradora = "CARTAO", .cComando = ComandoTEF::Pagamento,
-        .cTipoTransacao = TipoTransacaoTEF::CreditoVista, .cSituacaoTEF = SituacaoTransacaoTEF::Confirmada});
+    return Make<CCFDadosCupomTEF>({.vValorTotal = amount,
+                                   .vValorOriginal = amount,
+                                   .lNumeroIdentificacao = 77,
+                                   .ulDataComprovante = till.day,
+                                   .ulHoraComprovante = 101500,
+                                   .szRedeAdquirente = "REDE",
+                                   .szNSU = "000451",
+                                   .szCodigoAutorizacao = "A1B2C3",
+                                   .szNomeCartaoAdministradora = "CARTAO",
+                                   .cComando = ComandoTEF::Pagamento,
+                                   .cTipoTransacao = TipoTransacaoTEF::CreditoVista,
+                                   .cSituacaoTEF = SituacaoTransacaoTEF::Confirmada});
 }
 
 template <class Customer>
 Customer TypedCustomer() {
-    auto customer = Make<Customer>({.ulNumero = 120, .szCpfCnpj = "52998224725", .szUF = "SC", .cTipoPessoa = TipoPessoa::Fisica});
+    auto customer =
+        Make<Customer>({.ulNumero = 120, .szCpfCnpj = "52998224725", .szUF = "SC", .cTipoPessoa = TipoPessoa::Fisica});
     customer.SetNomeCliente("João da Conceição");
     customer.SetEnderecoCliente("Rua das Palmeiras");
     customer.SetBairroCliente("Centro");
@@ -46,28 +62,51 @@ Customer TypedCustomer() {
 
 template <class Batch>
 Batch StockBatch(uint32_t key) {
-    return Make<Batch>({.ulPonteiroLocalArmazenagem = 1, .ulPonteiroLoteES = key, .cTipoProducao = 1, .ucConteudoImportado = 40});
+    return Make<Batch>(
+        {.ulPonteiroLocalArmazenagem = 1, .ulPonteiroLoteES = key, .cTipoProducao = 1, .ucConteudoImportado = 40});
 }
 
 }  // namespace
 
 CCFDadosCupom CashCoupon(const Till& till, uint32_t coo) {
     const CURRENCY total = TotalOf(till);
-    auto coupon = Make<CCFDadosCupom>({.vVlrTotalItens = total, .vVlrTotalAPagar = total, .vVlrTotalRecebido = total,
-        .ulNumeroCOO = coo, .ulNumeroCCF = coo, .ulPonteiroEmissorECF = till.printer, .ulDataMovimentacao = till.day,
-        .ulDataEmissao = till.day, .ulHoraEmissao = 101500, .ulPonteiroVendedor = till.seller, .ulPonteiroFilial = till.branch,
-        .ulPonteiroUsuario = 1, .cTipoOrigem = OrigemVenda::Caixa, .cSituacao = SituacaoCupom::Emitido});
+    auto coupon = Make<CCFDadosCupom>({.vVlrTotalItens = total,
+                                       .vVlrTotalAPagar = total,
+                                       .vVlrTotalRecebido = total,
+                                       .ulNumeroCOO = coo,
+                                       .ulNumeroCCF = coo,
+                                       .ulPonteiroEmissorECF = till.printer,
+                                       .ulDataMovimentacao = till.day,
+                                       .ulDataEmissao = till.day,
+                                       .ulHoraEmissao = 101500,
+                                       .ulPonteiroVendedor = till.seller,
+                                       .ulPonteiroFilial = till.branch,
+                                       .ulPonteiroUsuario = 1,
+                                       .cTipoOrigem = OrigemVenda::Caixa,
+                                       .cSituacao = SituacaoCupom::Emitido});
     uint32_t number = 0;
     for (const uint32_t product : till.products) {
-        coupon.AdicionaItem(Make<CCFDadosCupomItem>({.vQuantidade = 2_cy, .vVlrUnitario = 5_cy, .vVlrTotalItem = kItemTotal,
-            .vVlrFinalItem = kItemTotal, .vAliquota = 17_cy, .vVlrAliquota = 1.7_cy, .ulNumeroItem = ++number,
-            .ulPonteiroProdutoServicoChave = product, .szCodigoAliquota = "01", .szCodigoCFOP = "5102",
-            .cTipoAliquota = TipoAliquota::ICMS, .cSituacaoItem = SituacaoItem::Emitido,
-            .cTipoProdutoServico = TipoProdutoServico::Produto, .cCasasDecimaisValorUnitario = 2,
-            .cIndicadorIAT = IAT::Arredondamento, .cSituacaoTributaria = SituacaoTributaria::Tributado}));
+        coupon.AdicionaItem(Make<CCFDadosCupomItem>({.vQuantidade = 2_cy,
+                                                     .vVlrUnitario = 5_cy,
+                                                     .vVlrTotalItem = kItemTotal,
+                                                     .vVlrFinalItem = kItemTotal,
+                                                     .vAliquota = 17_cy,
+                                                     .vVlrAliquota = 1.7_cy,
+                                                     .ulNumeroItem = ++number,
+                                                     .ulPonteiroProdutoServicoChave = product,
+                                                     .szCodigoAliquota = "01",
+                                                     .szCodigoCFOP = "5102",
+                                                     .cTipoAliquota = TipoAliquota::ICMS,
+                                                     .cSituacaoItem = SituacaoItem::Emitido,
+                                                     .cTipoProdutoServico = TipoProdutoServico::Produto,
+                                                     .cCasasDecimaisValorUnitario = 2,
+                                                     .cIndicadorIAT = IAT::Arredondamento,
+                                                     .cSituacaoTributaria = SituacaoTributaria::Tributado}));
     }
-    auto payment = Make<CCFDadosCupomPagamento>({.vVlrAPagar = total, .vVlrTotalAPagar = total, .ulPonteiroCondicaoPagamento = till.condition});
-    payment.AdicionaParcela(Make<CCFDadosCupomParcela>({.vVlrRecebido = total, .vVlrParcela = total, .ulDataVencimento = till.day, .ulNroParcela = 1}));
+    auto payment = Make<CCFDadosCupomPagamento>(
+        {.vVlrAPagar = total, .vVlrTotalAPagar = total, .ulPonteiroCondicaoPagamento = till.condition});
+    payment.AdicionaParcela(Make<CCFDadosCupomParcela>(
+        {.vVlrRecebido = total, .vVlrParcela = total, .ulDataVencimento = till.day, .ulNroParcela = 1}));
     payment.AdicionaFormaPagamento(Form(till.cashForm, TipoPagamento::Dinheiro, total, total));
     coupon.AdicionaPagamento(payment);
     return coupon;
@@ -78,14 +117,16 @@ CCFDadosCupom FullCoupon(const Till& till, uint32_t coo) {
     for (CCFDadosCupomItem& item : *coupon.GetPtrListaItem()) {
         item.AdicionaLote(StockBatch<CCFDadosCupomItemLote>(item.GetNumeroItem()));
         item.SetComplemento("Complemento " + std::to_string(item.GetNumeroItem()));
-        coupon.AdicionaItemEspelho(Make<CCFDadosCupomEspelho>({.ulIndiceItem = item.GetNumeroItem(), .cTipoMovimentacao = 1}));
+        coupon.AdicionaItemEspelho(
+            Make<CCFDadosCupomEspelho>({.ulIndiceItem = item.GetNumeroItem(), .cTipoMovimentacao = 1}));
     }
     auto cheque = Form(till.chequeForm, TipoPagamento::Cheque, 3_cy, 3_cy);
     cheque.AdicionaDadosCheque(Cheque(till, 3_cy));
     auto card = Form(till.cardForm, TipoPagamento::TEF, 4_cy, 4_cy);
     card.AdicionaDadosTEF(Card(till, 4_cy));
     const CURRENCY rest = TotalOf(till) - 7_cy;
-    coupon.GetPtrListaPagamento()->GetAt(0).SetListaFormaPagamento({cheque, card, Form(till.cashForm, TipoPagamento::Dinheiro, rest, rest + 1_cy)});
+    coupon.GetPtrListaPagamento()->GetAt(0).SetListaFormaPagamento(
+        {cheque, card, Form(till.cashForm, TipoPagamento::Dinheiro, rest, rest + 1_cy)});
     coupon.SetVlrTotalRecebido(TotalOf(till) + 1_cy);
 
     coupon.AdicionaCliente(TypedCustomer<CCFDadosCupomDadosCliente>());
@@ -97,17 +138,31 @@ CCFDadosCupom FullCoupon(const Till& till, uint32_t coo) {
 
 CCFDadosPVDAV PlainPreSale(const Till& till, uint8_t kind) {
     const CURRENCY total = TotalOf(till);
-    auto document = Make<CCFDadosPVDAV>({.vVlrTotalItens = total, .vQtdTotalItens = total / 5, .vVlrTotalAPagar = total,
-        .ulPonteiroVendedor = till.seller, .ulPonteiroFilial = till.branch, .ulPonteiroFormaPagto = till.cashForm,
-        .ulPonteiroCondicaoPagto = till.condition, .cTipoPVDAV = kind, .cSituacao = SituacaoPVDAV::Aberto});
+    auto document = Make<CCFDadosPVDAV>({.vVlrTotalItens = total,
+                                         .vQtdTotalItens = total / 5,
+                                         .vVlrTotalAPagar = total,
+                                         .ulPonteiroVendedor = till.seller,
+                                         .ulPonteiroFilial = till.branch,
+                                         .ulPonteiroFormaPagto = till.cashForm,
+                                         .ulPonteiroCondicaoPagto = till.condition,
+                                         .cTipoPVDAV = kind,
+                                         .cSituacao = SituacaoPVDAV::Aberto});
     for (const uint32_t product : till.products) {
-        document.AdicionaItem(Make<CCFDadosPVDAVItem>({.vQuantidade = 2_cy, .vVlrUnitario = 5_cy, .vVlrTotalItem = kItemTotal,
-            .vVlrFinalItem = kItemTotal, .vAliquota = 17_cy, .ulPonteiroProdutoServicoChave = product,
-            .cTipoProdutoServico = TipoProdutoServico::Produto, .cSituacaoTributaria = SituacaoTributaria::Tributado}));
+        document.AdicionaItem(Make<CCFDadosPVDAVItem>({.vQuantidade = 2_cy,
+                                                       .vVlrUnitario = 5_cy,
+                                                       .vVlrTotalItem = kItemTotal,
+                                                       .vVlrFinalItem = kItemTotal,
+                                                       .vAliquota = 17_cy,
+                                                       .ulPonteiroProdutoServicoChave = product,
+                                                       .cTipoProdutoServico = TipoProdutoServico::Produto,
+                                                       .cSituacaoTributaria = SituacaoTributaria::Tributado}));
     }
-    document.AdicionaParcela(Make<CCFDadosPVDAVParcela>({.vVlrParcela = total, .ulDataVencimento = till.day, .ulNroParcela = 1}));
+    document.AdicionaParcela(
+        Make<CCFDadosPVDAVParcela>({.vVlrParcela = total, .ulDataVencimento = till.day, .ulNroParcela = 1}));
     if (kind == TipoPVDAV::DAVOS) {
-        document.AdicionaInfoOS(Make<CCFDadosPVDAVInfoOS>({.usAno = 2019, .szPlaca = "ABC1D23", .szRenavam = "12345678900",
+        document.AdicionaInfoOS(Make<CCFDadosPVDAVInfoOS>({.usAno = 2019,
+                                                           .szPlaca = "ABC1D23",
+                                                           .szRenavam = "12345678900",
                                                            .ucTipoItemConserto = TipoItemConserto::Veiculo}));
     }
     return document;
@@ -119,25 +174,44 @@ CCFDadosPVDAV FullPreSale(const Till& till, uint8_t kind) {
         item.AdicionaLote(StockBatch<CCFDadosPVDAVItemLote>(item.GetPonteiroProdutoServicoChave()));
         item.SetComplemento("Para presente");
     }
-    auto component = Make<CCFDadosPVDAVItemComposicao>({.vQuantidade = 3_cy, .vVlrTotalItem = kItemTotal, .vVlrFinalItem = kItemTotal,
-        .ulPonteiroProdutoServicoChave = till.products.front(), .cTipoProdutoServico = TipoProdutoServico::Produto});
+    auto component = Make<CCFDadosPVDAVItemComposicao>({.vQuantidade = 3_cy,
+                                                        .vVlrTotalItem = kItemTotal,
+                                                        .vVlrFinalItem = kItemTotal,
+                                                        .ulPonteiroProdutoServicoChave = till.products.front(),
+                                                        .cTipoProdutoServico = TipoProdutoServico::Produto});
     component.AdicionaLote(StockBatch<CCFDadosPVDAVItemLote>(99));
     document.GetPtrListaItem()->GetAt(document.GetQuantidadeItem() - 1).AdicionaComposicao(component);
 
     document.AdicionaDadosCliente(TypedCustomer<CCFDadosPVDAVCliente>());
-    document.AdicionaLog(Make<CCFDadosPVDAVLog>({.vQuantidade = 2_cy, .ulPonteiroProdutoServicoChave = till.products.front(),
-        .ulPonteiroUsuario = 1, .ulDataAlteracao = till.day, .cTipoAlteracao = TipoAlteracaoPVDAV::Inclusao}));
+    document.AdicionaLog(Make<CCFDadosPVDAVLog>({.vQuantidade = 2_cy,
+                                                 .ulPonteiroProdutoServicoChave = till.products.front(),
+                                                 .ulPonteiroUsuario = 1,
+                                                 .ulDataAlteracao = till.day,
+                                                 .cTipoAlteracao = TipoAlteracaoPVDAV::Inclusao}));
     document.SetTitulo("Orçamento");
     document.SetMensagem("Válido por dez dias");
     return document;
 }
 
 CCFDadosMapaResumo DailySummary(const Till& till, uint32_t crz) {
-    auto summary = Make<CCFDadosMapaResumo>({.vVendaBruta = 1000_cy, .vVendaLiquida = 950_cy, .vTotalizadorGeral = crz * 1000_cy,
-        .vTotalizadorIsencaoICMS = 100_cy, .vTotalizadorSubstituicaoICMS = 150_cy, .vTotalizadorDescontoICMS = 20_cy,
-        .vTotalizadorCancelamentoICMS = 30_cy, .ulPonteiroECF = till.printer, .ulPonteiroFilial = till.branch,
-        .ulDataMovimentacao = till.day, .ulDataEmissao = till.day, .ulHoraEmissao = 190000, .ulCRO = 1, .ulCRZ = crz,
-        .ulCOOReducaoZ = crz * 100, .ulCOOInicial = crz * 100 - 99, .ulCOOFinal = crz * 100, .cOrigem = OrigemMapaResumo::ReducaoZ});
+    auto summary = Make<CCFDadosMapaResumo>({.vVendaBruta = 1000_cy,
+                                             .vVendaLiquida = 950_cy,
+                                             .vTotalizadorGeral = crz * 1000_cy,
+                                             .vTotalizadorIsencaoICMS = 100_cy,
+                                             .vTotalizadorSubstituicaoICMS = 150_cy,
+                                             .vTotalizadorDescontoICMS = 20_cy,
+                                             .vTotalizadorCancelamentoICMS = 30_cy,
+                                             .ulPonteiroECF = till.printer,
+                                             .ulPonteiroFilial = till.branch,
+                                             .ulDataMovimentacao = till.day,
+                                             .ulDataEmissao = till.day,
+                                             .ulHoraEmissao = 190000,
+                                             .ulCRO = 1,
+                                             .ulCRZ = crz,
+                                             .ulCOOReducaoZ = crz * 100,
+                                             .ulCOOInicial = crz * 100 - 99,
+                                             .ulCOOFinal = crz * 100,
+                                             .cOrigem = OrigemMapaResumo::ReducaoZ});
     using Totaliser = CCFDadosMapaResumoTotalizador;
     summary.AdicionaTotalizadorICMS(Make<Totaliser>({500_cy, 17_cy, 1, TipoTotalizador::AliquotaICMS}));
     summary.AdicionaTotalizadorICMS(Make<Totaliser>({120_cy, 12_cy, 2, TipoTotalizador::AliquotaICMS}));

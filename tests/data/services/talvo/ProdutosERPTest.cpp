@@ -2,6 +2,7 @@
 
 #include "sim/erp/Simulator.h"
 #include "tests/data/services/talvo/GoodsFixture.h"
+#include "tests/support/data/Documents.h"
 
 namespace {
 
@@ -28,7 +29,15 @@ protected:
     const uint32_t coffee = AddItem(tables, {.ulPonteiroTalvoProdutoServico = demo::kCoffee.key});
 };
 
-TEST_F(ErpGoods, TheRefreshBringsTheBranchsStock) {
+TEST_F(ErpGoods, TheRefreshBringsTheBranchsStockAndKeepsWhatPendingPreSalesHold) {
+    tables.AddUser("ANA", {branch});
+    const CCFDadosPVDAV preSale = PlainPreSale({.branch = branch, .products = {coffee}});
+    uint64_t key = 0;
+    uint32_t answer = 0;
+    ASSERT_EQ(data.GravaPVDAV(0, &preSale, &key, &answer), S_OK);
+    ASSERT_EQ(data.GravaPVDAV(0, &preSale, &key, &answer), S_OK);
+    ASSERT_EQ(data.AlteraSituacaoPVDAV(key, SituacaoPVDAV::Cancelado, 1), S_OK);
+
     CCFDadosAtualizaCtrlEstoque day;
     day.GetDados() = {.ulPonteiroFilial = branch, .ulDataAtualizacao = 20260310};
     sim::erp::Inject({.call = "GetListaSaldoEstoque", .times = 1});
@@ -40,6 +49,7 @@ TEST_F(ErpGoods, TheRefreshBringsTheBranchsStock) {
     ASSERT_EQ(balances.size(), 1u);
     EXPECT_EQ(balances[0].GetQuantidadeAtual(), 150_cy);
     EXPECT_EQ(balances[0].GetQuantidadePreBaixadaTalvo(), 10_cy);
+    EXPECT_EQ(balances[0].GetQuantidadePreBaixada(), 2_cy);
 }
 
 TEST_F(ErpGoods, TheInventoryIsOfADateAndOfTheItemsThatTheShopHas) {
