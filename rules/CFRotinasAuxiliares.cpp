@@ -121,12 +121,9 @@ CURRENCY CCFRotinasAuxiliares::CalculaPisCofins(uint16_t cst, CURRENCY aliquota,
     switch (cst) {
         case CSTPisCofins::AliquotaBasica:
         case CSTPisCofins::AliquotaDiferenciada:
-        case CSTPisCofins::Substituicao:
-            return DoubleParaCY(CYParaDouble(aliquota) / 100 * CYParaDouble(base));
-        case CSTPisCofins::PorUnidade:
-            return MultiplicaEmDouble(aliquota, quantidade);
-        default:
-            return 0;
+        case CSTPisCofins::Substituicao: return DoubleParaCY(CYParaDouble(aliquota) / 100 * CYParaDouble(base));
+        case CSTPisCofins::PorUnidade: return MultiplicaEmDouble(aliquota, quantidade);
+        default: return 0;
     }
 }
 

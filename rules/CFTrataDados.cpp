@@ -1,5 +1,6 @@
 #include "rules/CFTrataDados.h"
 
+#include "base/Campos.h"
 #include "base/Codigos.h"
 #include "base/Mensagens.h"
 #include "data/access/CFBufferDados.h"
@@ -7,8 +8,10 @@
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
 #include "data/records/mestre/LeituraMestre.h"
+#include "data/records/produto/CFDadosProdutoServico.h"
 #include "data/records/produto/CFDadosTabelaPrecoValor.h"
 #include "data/records/produto/CFDadosUnidadeMedida.h"
+#include "data/records/produto/LeituraProduto.h"
 #include "rules/MsgVenda.h"
 
 namespace {
@@ -135,4 +138,31 @@ bool CCFTrataDados::Questiona(NumeroMensagem mensagem, uint16_t campo) {
 void CCFTrataDados::Exige(HRESULT hr, int32_t local, std::source_location origem) {
     if (Failed(hr))
         ErroFatal(hr, local, static_cast<int32_t>(Erro()->GetCodigoServidor()), origem);
+}
+
+CURRENCY CCFTrataDados::GetQuantidadeNoKit(uint32_t produto, uint32_t componente, uint32_t filial, int32_t local) {
+    const CCFDadosProdutoServico* kit = nullptr;
+    Exige(GetConexoes()->VeBufferProdutoServico(produto, &kit), local);
+    if (!kit->GetEhKitProduto())
+        return 0;
+    for (const CCFDadosProdutoServicoComposicao& entrada : kit->GetRefListaComposicao()) {
+        if (entrada.GetPonteiroFilial() == filial && entrada.GetPonteiroProdutoServicoChave() == componente)
+            return entrada.GetQuantidade();
+    }
+    return 0;
+}
+
+bool CCFTrataDados::QuestionarSaldoInsuficiente(uint32_t produto, CURRENCY saldo, uint16_t campo, int32_t localProduto,
+                                                int32_t localUnidade) {
+    const CCFDadosProdutoServico* dados = nullptr;
+    Exige(GetConexoes()->VeBufferProdutoServico(produto, &dados), localProduto);
+    CCFDadosUnidadeMedida unidade;
+    Exige(GetConexoes()->LeBufferUnidadeMedida(dados->GetPonteiroUnidadeMedida(), &unidade), localUnidade);
+
+    const std::string quantidade = (saldo < 0 ? "-" : "") +
+                                   FormataValorLargura(saldo, unidade.GetCasasDecimais(), kLarguraValorEmMensagem) +
+                                   unidade.GetCodigo();
+    bool semTexto = false;
+    Erro()->SetMensagemErro(PreencheMensagem(LeTextoMensagem(Msg::ConfirmaVendaSemSaldo, semTexto), quantidade));
+    return semTexto ? Recusa(Msg::ConfirmaVendaSemSaldo, campo) : Questiona(Msg::ConfirmaVendaSemSaldo, campo);
 }

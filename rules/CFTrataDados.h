@@ -35,6 +35,8 @@ public:
     bool ValidarQuantidadeDecimais(CURRENCY quantidade, const CCFDadosUnidadeMedida& unidade);
 
 protected:
+    static constexpr int kLarguraValorEmMensagem = 15;
+
     static bool VerificaZeroUm(uint8_t valor) { return valor < 2; }
 
     CCFDadosErro* Erro();
@@ -48,4 +50,12 @@ protected:
 
     // For a read that must succeed: a failure ends the process with the fatal-error report.
     void Exige(HRESULT hr, int32_t local, std::source_location origem = std::source_location::current());
+
+    // For the stock checks. Their reads must succeed; `local...` are the numbers that Exige reports.
+
+    // How much of `componente` goes into one unit of `produto` in the branch; 0 unless that is a kit that holds it.
+    CURRENCY GetQuantidadeNoKit(uint32_t produto, uint32_t componente, uint32_t filial, int32_t local);
+    // Asks whether to sell although the product has only that balance. Returns false.
+    bool QuestionarSaldoInsuficiente(uint32_t produto, CURRENCY saldo, uint16_t campo, int32_t localProduto,
+                                     int32_t localUnidade);
 };

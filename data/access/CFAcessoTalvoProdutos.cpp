@@ -172,6 +172,19 @@ HRESULT CCFBufferDados::LeBufferProdutoServico(uint32_t chaveProduto, CCFDadosPr
                     [&] { return LeProdutoServico(chaveProduto, dados, tipoLeitura); });
 }
 
+HRESULT CCFBufferDados::VeBufferProdutoServico(uint32_t chaveProduto, const CCFDadosProdutoServico** dados) {
+    Refresh();
+    const Chave chave{typeid(CCFDadosProdutoServico), chaveProduto};
+    auto entrada = m_cache.find(chave);
+    if (entrada == m_cache.end() || entrada->second.condicao != LeituraProduto::Tudo) {
+        CCFDadosProdutoServico produto;
+        CF_RETORNA_SE_FALHA(LeBufferProdutoServico(chaveProduto, &produto, LeituraProduto::Tudo));
+        entrada = m_cache.find(chave);
+    }
+    *dados = static_cast<const CCFDadosProdutoServico*>(entrada->second.dados.get());
+    return S_OK;
+}
+
 HRESULT CCFBufferDados::LeBufferUnidadeMedida(uint32_t ponteiro, CCFDadosUnidadeMedida* dados) {
     return LeBuffer(ponteiro, 0, dados, [&] { return LeUnidadeMedida(ponteiro, dados); });
 }

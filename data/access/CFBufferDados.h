@@ -48,6 +48,10 @@ public:
                                   uint32_t tabelaPreco);
     HRESULT LeBufferConfiguracoes(CCFDadosConfiguracoes* dados);
 
+    // The whole product without a copy, for the rules that look at every item of a sale. It lasts until the next
+    // buffered read.
+    HRESULT VeBufferProdutoServico(uint32_t chaveProduto, const CCFDadosProdutoServico** dados);
+
     // The buyer of a coupon: its registered customer, else the one typed at the till, else nobody.
     HRESULT GetDadosClienteFromCupomFiscal(const CCFDadosCupom& cupom, CCFDadosCupomDadosCliente* dados);
 
