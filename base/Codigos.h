@@ -125,6 +125,7 @@ enum : uint16_t {
     CupomCancelado = 7,
     LeituraMemoriaFiscalData = 8,
     LeituraMemoriaFiscalReducaoZ = 9,
+    Suporte = 10,  // the printer was taken as it is: when it is enrolled, or after a divergence
     FinalizacaoCupom = 11,
     ComprovanteVinculado = 12,
     FechamentoDia = 13,

@@ -155,6 +155,7 @@ std::string GetDescricaoTipoOperacao(uint16_t codigo) {
                                {TipoOperacao::CupomCancelado, "CF Cancelado"},
                                {TipoOperacao::LeituraMemoriaFiscalData, "LMF Data"},
                                {TipoOperacao::LeituraMemoriaFiscalReducaoZ, "LMF Reducao Z"},
+                               {TipoOperacao::Suporte, "Suporte ZQ"},
                                {TipoOperacao::FinalizacaoCupom, "Finalização CF"},
                                {TipoOperacao::ComprovanteVinculado, "CNF Vinculado"},
                                {TipoOperacao::FechamentoDia, "Fechamento do Dia"},

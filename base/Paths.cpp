@@ -90,6 +90,10 @@ std::string GetPathAjuda() {
     return LePasta(kChaveFabricante, "Ajuda");
 }
 
+std::string GetPathLocalTalvo() {
+    return LePasta(kChaveFabricante, "LocalTalvo");
+}
+
 std::string GetPathReplicado(std::string_view maquina) {
     return PastaDeTrabalho(GetPathInstalacao(TipoSistema::ZQECF, maquina), "Replicado");
 }

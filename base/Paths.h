@@ -19,6 +19,7 @@ std::string GetPathNFe();
 std::string GetPathImagens();
 std::string GetPathMensagens();
 std::string GetPathAjuda();
+std::string GetPathLocalTalvo();
 
 // Created when missing, if their parent exists. These don't end with a slash.
 std::string GetPathReplicado(std::string_view maquina = {});

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/Mensagens.h"
+
+class CCFDadosErro;
+
+// Message boxes over the hook of base/Mensagens.h, which also chooses the window that owns them.
+
+// Like ExibeMensagem, with values for the marks of the message's text (see PreencheMensagem).
+template <class... Valores>
+Resposta ExibeMensagemFormatada(NumeroMensagem numero, EstiloCaixa estilo, const Valores&... valores) {
+    bool erro = false;
+    const std::string texto = LeTextoMensagem(numero, erro);
+    if (erro)
+        ExibeMensagemTexto(kCaixaAviso, texto);
+    return erro || texto.empty() ? Resposta::Nenhuma : ExibeMensagemTexto(estilo, PreencheMensagem(texto, valores...));
+}
+
+// Shows a data error as its TipoErro asks. TipoErro::Erro is the fatal report, and does not return.
+void ExibeMensagemErro(uint8_t tipo, HRESULT hr, NumeroMensagem numero, uint32_t componente, std::string_view texto);
+void ExibeMensagemErro(const CCFDadosErro& erro);
