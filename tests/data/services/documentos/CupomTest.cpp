@@ -1,0 +1,322 @@
+#include "data/files/Tabelas.h"
+#include "data/records/pvdav/ConsultaPVDAV.h"
+#include "data/services/cupom/ServidorCupomFiscal.h"
+#include "platform/FileSystem.h"
+#include "tests/data/services/documentos/DocumentsFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Filter = _REG_CF_FILTRO_CUPOMPS;
+
+CCFDadosCupom Cancelled(CCFDadosCupom coupon) {
+    coupon.SetSituacao(SituacaoCupom::Cancelado);
+    return coupon;
+}
+
+CCFDadosCupom From(uint8_t origin, CCFDadosCupom coupon) {
+    coupon.SetTipoOrigem(origin);
+    return coupon;
+}
+
+TEST_F(DocumentsInRealHost, ACouponReadsBackWholeOnBothRoads) {
+    for (CCFAcesso* road : {&replica, &server}) {
+        ASSERT_OK(Store(*road, CashCoupon(till, 1)));
+        const CCFDadosCupom sent = FullCoupon(till, 2);
+        ASSERT_OK(Store(*road, sent));
+
+        CCFDadosCupom last;
+        ASSERT_OK(road->LeUltimoCupomFiscal(20260401, till.printer, &last, LeituraCupom::Completa));
+        EXPECT_TRUE(last == AsStored(sent, last));
+        EXPECT_EQ(last.GetPosicao(), 2u);
+        EXPECT_EQ(last.GetIntegradoBaseCentral(), road == &server);
+        EXPECT_NE(last.GetDataGravacao(), 0u);
+        EXPECT_EQ(Stock(*road, rice), Held(4_cy, 0));
+
+        const _REG_CF_POSICAO_CUPOMPS positions[] = {{20260101, 1}, {till.day, 2}};
+        CCFArray<CCFDadosCupom> read;
+        ASSERT_OK(road->LePonteirosCupomFiscal(positions, &read, LeituraCupom::Itens | LeituraCupom::Cheques));
+        EXPECT_TRUE(read[0] == CCFDadosCupom());
+        EXPECT_EQ(read[1].GetQuantidadeItem(), 2);
+        EXPECT_EQ(read[1].GetRefItem(0).GetQuantidadeLote() + read[1].GetQuantidadePagamento(), 0);
+        EXPECT_EQ(read[1].GetMensagem(), "");
+
+        ASSERT_OK(road->LeUltimoCupomFiscal(till.day - 1, till.printer, &last, LeituraCupom::Cabecalho));
+        EXPECT_TRUE(last == CCFDadosCupom());
+    }
+    EXPECT_TRUE(platform::FileExists(company.Folder() + "CFSLDES0001.ZQZ"));
+    EXPECT_FALSE(platform::FileExists(company.Folder() + "CFCXCF20260101.DAT"));
+}
+
+TEST_F(DocumentsInRealHost, PendingCouponsReachTheServerOnceAndAreConfirmed) {
+    ASSERT_OK(Store(replica, FullCoupon(till, 1)));
+    ASSERT_OK(Store(replica, FullCoupon(On(20270102), 2)));
+    ASSERT_OK(Store(replica, FullCoupon(On(20400229), 3)));
+    const Filter pending{.cApenasBaseLocal = 1};
+    CCFArray<CCFDadosCupom> sent = Coupons(replica, pending);
+    ASSERT_OK(server.GravaListaCupomFiscal(&sent));
+    ASSERT_OK(server.GravaListaCupomFiscal(&sent));
+    EXPECT_THAT(Coos(server), ElementsAre(1, 2, 3));
+    EXPECT_EQ(Stock(server, rice), Held(6_cy, 0));
+
+    // Cancelled between the sending and the confirmation.
+    ASSERT_OK(Store(replica, Cancelled(sent[1])));
+    ASSERT_OK(replica.SetIntegracaoBaseServidorCupomFiscal(&sent));
+    sent = Coupons(replica, pending);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_OK(server.GravaListaCupomFiscal(&sent));
+    ASSERT_OK(server.GravaListaCupomFiscal(&sent));
+    ASSERT_OK(replica.SetIntegracaoBaseServidorCupomFiscal(&sent));
+    EXPECT_THAT(Coos(replica, pending), IsEmpty());
+    EXPECT_THAT(Coos(server, {.cSituacao = SituacaoCupom::Cancelado}), ElementsAre(2));
+    EXPECT_EQ(Stock(server, rice), Held(4_cy, 0));
+    EXPECT_EQ(Stock(replica, rice), Held(4_cy, 0));
+}
+
+TEST_F(Documents, AListGivesUpTheLockEveryFiftyAndMarksOnlyWhatWasTaken) {
+    CCFArray<CCFDadosCupom> list;
+    for (uint32_t coo = 1; coo <= 103; ++coo)
+        list.Adiciona(CashCoupon(On(coo == 102 ? 0 : till.day), coo));
+    EXPECT_EQ(server.GravaListaCupomFiscal(&list), E_INVALIDARG);
+    EXPECT_EQ(clock.Slept(), 1000ms);
+    EXPECT_EQ(std::ranges::count(list, 1, &CCFDadosCupom::GetIntegradoBaseCentral), 101);
+    EXPECT_EQ(Coos(server).size(), 101u);
+}
+
+TEST_F(Documents, OnlyAPrintersCouponIsRecognisedWhenSentAgain) {
+    CCFDadosCupom checked = CashCoupon(till, 3);
+    checked.SetOrigemCIC(1);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_OK(Store(server, From(OrigemVenda::TelaRVM, CashCoupon(till, 1))));
+        ASSERT_OK(Store(server, From(OrigemVenda::NotaAvulsa, CashCoupon(On(20200101), 2))));
+        ASSERT_OK(Store(server, checked));
+        ASSERT_OK(Store(server, CashCoupon(till, 4)));
+    }
+    EXPECT_THAT(Coos(server, {.ulDataPosicao = till.day}), ElementsAre(1, 2, 3, 4, 1, 2, 3));
+    EXPECT_EQ(Stock(server, rice), Held(2_cy, 0));
+
+    ASSERT_OK(server.RemoveCupomFiscal({till.day, 4}));
+    ASSERT_OK(Store(server, CashCoupon(till, 4)));
+    EXPECT_THAT(Coos(server), ElementsAre(1, 2, 3, 1, 2, 3, 4));
+}
+
+TEST_F(Documents, ACouponWrittenByAnotherProcessIsRecognisedToo) {
+    ASSERT_OK(Store(replica, CashCoupon(till, 1)));
+    CCFArqRegistros<REG_CF_CUPOM> file;
+    ASSERT_OK(file.Abrir(company.ReplicaFolder() + "CFCXCF20260310.DAT", ModoArquivo::Gravacao, Criacao::Nunca));
+    ASSERT_OK(file.Acrescenta({.ulNumeroCOO = 2, .ulPonteiroEmissorECF = till.printer, .ulPonteiroFilial = branch}));
+    ASSERT_OK(file.Fechar());
+    ASSERT_OK(Store(replica, CashCoupon(till, 2)));
+    EXPECT_THAT(Coos(replica), ElementsAre(1, 2));
+}
+
+TEST_F(Documents, ARewriteReplacesAHandwrittenSaleButCanOnlyCancelAPrintersCoupon) {
+    CCFDadosCupom afterMidnight = CashCoupon(till, 1);
+    afterMidnight.SetDataEmissao(till.day + 1);
+    CCFDadosCupom handwritten = From(OrigemVenda::TelaRVM, CashCoupon(till, 2));
+    ASSERT_OK(Store(server, afterMidnight));
+    ASSERT_OK(server.GravaCupomFiscal(&handwritten));
+    ASSERT_OK(Store(server, CashCoupon(On(till.day + 1), 3)));
+    EXPECT_EQ(handwritten.GetChaveCompostaCupomFiscal(), CCFChaveComposta::DoCupomFiscal(till.day, 2));
+
+    for (CCFDadosCupom coupon : Coupons(server, {.ulDataPosicao = till.day})) {
+        coupon.SetMensagem("  nova ");
+        coupon.SetPonteiroFilial(hiddenBranch);
+        ASSERT_OK(Store(server, coupon));
+    }
+    const auto stored = Coupons(server);
+    EXPECT_EQ(stored[0].GetMensagem(), "");
+    EXPECT_EQ(stored[1].GetMensagem(), "nova");
+    ASSERT_OK(Store(server, Cancelled(stored[0])));
+    ASSERT_OK(Store(server, Cancelled(stored[0])));
+    ASSERT_OK(Store(server, stored[0]));
+    EXPECT_THAT(Coos(server, {.cSituacao = SituacaoCupom::Cancelado}), ElementsAre(1));
+    EXPECT_EQ(Stock(server, rice), Held(2_cy, 0));
+
+    EXPECT_EQ(Store(server, From(OrigemVenda::NotaAvulsa, stored[1])), Falha(Msg::ChamadaProibida));
+    ASSERT_OK(server.RemoveCupomFiscal({till.day, 2}));
+    EXPECT_EQ(Store(server, stored[1]), Falha(Msg::RegistroExcluido));
+}
+
+TEST_F(Documents, AManualInvoiceHasATwinThatFollowsOnlyItsCancellation) {
+    const auto manual = [&](uint32_t coo, uint32_t invoice) {
+        CCFDadosCupom coupon = From(OrigemVenda::NotaManual, CashCoupon(till, coo));
+        coupon.SetNumeroNotaManual(invoice);
+        coupon.SetDataEmissaoNotaManual(till.day - 1);
+        return coupon;
+    };
+    // The invoices' numbers are those of real coupons of their day, one stored before the twin and one after.
+    ASSERT_OK(Store(server, CashCoupon(On(till.day - 1), 7)));
+    ASSERT_OK(Store(server, manual(20, 7)));
+    ASSERT_OK(Store(server, manual(21, 8)));
+    ASSERT_OK(Store(server, CashCoupon(On(till.day - 1), 8)));
+    EXPECT_THAT(Coos(server), ElementsAre(7, 7, 8, 8, 20, 21));
+    EXPECT_EQ(Stock(server, rice), Held(8_cy, 0));
+
+    const CCFDadosCupom sale = Coupons(server, {.cTipoOrigem = OrigemVenda::NotaManual})[0];
+    const Filter cancelledTwin{.llChaveQuemGerou = sale.GetChaveCompostaCupomFiscal(), .cSituacao = SituacaoCupom::Cancelado};
+    ASSERT_OK(Store(server, sale));
+    EXPECT_THAT(Coos(server, cancelledTwin), IsEmpty());
+    ASSERT_OK(Store(server, Cancelled(manual(20, 7))));
+    EXPECT_THAT(Coos(server, cancelledTwin), ElementsAre(7));
+    EXPECT_THAT(Coos(server, {.cSituacao = SituacaoCupom::Emitido}), ElementsAre(7, 8, 8, 21));
+
+    ASSERT_OK(Store(replica, manual(20, 7)));
+    EXPECT_THAT(Coos(replica), ElementsAre(20));
+}
+
+TEST_F(Documents, SearchesApplyEachTestOfTheFilter) {
+    CCFDadosCupom second = From(OrigemVenda::DAV, CashCoupon({.printer = 2, .day = 20260311, .products = {beans}, .seller = 5}, 2));
+    second.SetPonteiroCliente(9);
+    second.SetPossuiTrocoCartao(1);
+    second.SetDataEmissao(20260312);
+    ASSERT_OK(Store(server, CashCoupon(till, 1)));
+    ASSERT_OK(Store(server, second));
+    ASSERT_OK(Store(server, Cancelled(CashCoupon(On(20260312), 3))));
+    ASSERT_OK(Store(server, CashCoupon({.branch = hiddenBranch}, 4)));
+
+    const std::pair<Filter, std::vector<uint32_t>> cases[] = {
+        {{}, {1, 2, 3}},
+        {{.ucDesconsiderarUsuarioFiliais = 1}, {1, 4, 2, 3}},
+        {{.ulPonteiroFilial = hiddenBranch}, {}},
+        {{.ulPosicao = 1, .ulDataPosicao = 20260311}, {2}},
+        {{.ulNumeroCOOInicial = 2, .ulNumeroCOOFinal = 2}, {2}},
+        {{.ulNumeroCCF = 3}, {3}},
+        {{.ulPonteiroEmissorECF = 1}, {1, 3}},
+        {{.ulDataMovimentacaoInicial = 20260311}, {2, 3}},
+        {{.ulDataMovimentacaoFinal = 20260311}, {1, 2}},
+        {{.ulDataEmissaoInicial = 20260312, .ulDataEmissaoFinal = 20260312}, {2, 3}},
+        {{.ulPonteiroCliente = 9, .ulPonteiroVendedor = 5}, {2}},
+        {{.ulPonteiroProdutoChave = rice}, {1, 3}},
+        {{.ulPonteiroClasseProduto = 7}, {}},
+        {{.cSituacao = 13}, {1, 2}},
+        {{.cTipoOrigem = OrigemVenda::DAV | OrigemVenda::DAVOS}, {2}},
+        {{.cApenasBaseLocal = 1}, {}},
+        {{.ucPossuiTrocoCartao = 1}, {2}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(Coos(server, test.first), test.second) << "case " << &test - cases;
+}
+
+TEST_F(Documents, InvoiceLinksComeAndGoWithoutRevivingACancelledCoupon) {
+    CCFDadosCupom invoicedAndCancelled = CashCoupon(till, 3);
+    invoicedAndCancelled.SetSituacao(SituacaoCupom::NotaFiscalCupomCancelado);
+    for (const CCFDadosCupom& coupon : {FullCoupon(till, 1), CashCoupon(till, 2), invoicedAndCancelled})
+        ASSERT_OK(Store(server, coupon));
+    const auto key = [&](uint32_t position) { return CCFChaveComposta::DoCupomFiscal(till.day, position); };
+    const auto invoice = Make<CCFDadosCupomNotaFiscal>({55});
+    const auto customer = Make<CCFDadosCupom>({.ulPonteiroCliente = 9});
+    ASSERT_OK(server.GravarDadosNotaFiscal({till.day, 1}, &customer));
+    ASSERT_OK(server.GravaIntegracaoNotaFiscal(key(1), &invoice));
+    ASSERT_OK(server.GravaIntegracaoNFCe(key(2), &invoice));
+    EXPECT_EQ(server.GravarDadosNotaFiscal({till.day, 1}, &customer), Falha(Msg::DadosInvalidos));
+
+    const auto invoiced = Coupons(server, {.ulPonteiroCliente = 9, .cSituacao = SituacaoCupom::NotaFiscal});
+    ASSERT_EQ(invoiced.size(), 1u);
+    EXPECT_TRUE(invoiced[0].GetRefNotaFiscal(0) == invoice);
+    EXPECT_EQ(invoiced[0].GetQuantidadeCliente(), 0);
+
+    for (const uint32_t position : {1, 2, 3})
+        ASSERT_OK(server.DesfazIntegracaoNotaFiscal(key(position)));
+    const auto undone = Coupons(server);
+    EXPECT_EQ(undone[0].GetSituacao(), SituacaoCupom::Emitido);
+    EXPECT_EQ(undone[0].GetQuantidadeNotaFiscal(), 0);
+    EXPECT_EQ(undone[1].GetSituacao(), SituacaoCupom::NFCe);
+    EXPECT_EQ(undone[2].GetSituacao(), SituacaoCupom::Cancelado);
+}
+
+TEST_F(Documents, IntegrationMarksAreStoredAndResealed) {
+    ASSERT_OK(Store(server, CashCoupon(till, 1)));
+    _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAO_ITEMPS items[] = {{0}, {1}};
+    const _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAOPS status{.ulChaveCompostaCupomFiscal = CCFChaveComposta::DoCupomFiscal(till.day, 1),
+        .ulChaveCompostaIntegracao = 88, .ulQuantItens = 2, .cAtualizaIntegracaoEstoque = 1, .cIntegradoFinanceiro = 1,
+        .cIntegradoEstoque = 1, .pListaItemps = items};
+    ASSERT_OK(server.AtualizaStatusIntegracaoCupomFiscal({&status, 1}));
+    CCFDono<_REG_CF_LISTA_POSICAO_CUPOMPS> positions;
+    ASSERT_OK(server.BuscaPonteirosCupomFiscal({.ucIntegracaoPendente = IntegracaoPendenteCupom::Financeiro}, &positions));
+    ASSERT_OK(server.GravaIntegradoIntranetZafirela(&positions, 1));
+
+    EXPECT_THAT(Coos(server, {.ucIntegracaoPendente = IntegracaoPendenteCupom::Estoque}), IsEmpty());
+    const CCFDadosCupom stored = Coupons(server)[0];
+    EXPECT_EQ(stored.GetChaveCompostaIntegracao(), 88u);
+    EXPECT_EQ(stored.GetIntegradoIntranetZafirela(), 1);
+    EXPECT_EQ(stored.GetRefItem(0).GetIntegradoEstoque(), 0);
+    EXPECT_EQ(stored.GetRefItem(1).GetIntegradoEstoque(), 1);
+
+    CCFArqBufferCupom table;
+    ASSERT_OK(table.Inicializa(TestCompany::Identity()));
+    ASSERT_OK(table.Abrir(till.day, ModoArquivo::Leitura));
+    const auto sealed = [](uint32_t, const auto& record) { EXPECT_TRUE(TemSeloValido(record)); };
+    ASSERT_OK(table.cupons.Percorre(sealed));
+    ASSERT_OK(table.itens.Percorre(sealed));
+}
+
+TEST_F(Documents, ABadPositionOrAShortListWritesNothing) {
+    ASSERT_OK(Store(server, CashCoupon(till, 1)));
+    const FailingWrites disk;
+    const CCFDadosCupomNotaFiscal invoice;
+    for (const uint64_t key : {CCFChaveComposta::DoCupomFiscal(till.day, 0), CCFChaveComposta::DoCupomFiscal(0, 1)}) {
+        EXPECT_EQ(server.GravaIntegracaoNotaFiscal(key, &invoice), E_INVALIDARG);
+        EXPECT_EQ(server.DesfazIntegracaoNotaFiscal(key), E_INVALIDARG);
+        EXPECT_EQ(server.RemoveCupomFiscal(PosicaoDoCupom(key)), E_INVALIDARG);
+    }
+    EXPECT_EQ(server.RemoveCupomFiscal({till.day, 2}), Falha(Msg::FimDeArquivo));
+    EXPECT_EQ(server.RemoveCupomFiscal({20260101, 1}), Falha(Msg::FimDeArquivo));
+
+    _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAO_ITEMPS item{1};
+    const _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAOPS status{.ulChaveCompostaCupomFiscal = CCFChaveComposta::DoCupomFiscal(till.day, 1), .ulQuantItens = 1, .pListaItemps = &item};
+    EXPECT_EQ(server.AtualizaStatusIntegracaoCupomFiscal({&status, 1}), E_INVALIDARG);
+
+    CServidorCupomFiscal service;
+    uint8_t onePosition[8 + 24] = {2};
+    _REG_CF_FUNCAO_GENERICAPS answer{};
+    const _REG_CF_FUNCAO_GENERICAPS request{.lQtdBytes = sizeof onePosition, .pListaBytes = onePosition};
+    EXPECT_EQ(service.FuncaoGenerica(1, request, &answer), E_INVALIDARG);
+    onePosition[0] = 1;
+    EXPECT_EQ(service.FuncaoGenerica(1, request, &answer), S_OK);
+    EXPECT_EQ(service.Remove({till.day, 1}), Falha(1990));
+    EXPECT_EQ(disk.Writes(), 0);
+}
+
+TEST_F(Documents, EachRoadRefusesWhatOnlyTheOtherServes) {
+    CCFArray<CCFDadosCupom> coupons{CashCoupon(till, 1)};
+    CCFArray<CCFDadosCupomMovimentoCaixa> movements;
+    CCFArray<CCFDadosChequeRecebido> cheques;
+    CCFArray<CCFDadosMapaResumo> summaries;
+    CCFArray<CCFDadosPVDAV> documents;
+    CCFDadosPVDAV document = PlainPreSale(till);
+    uint64_t key = 0;
+    uint32_t answer = 0;
+    const auto refusal = [](CCFAcesso& road, HRESULT result) { return result == S_OK ? road.GetUltimoErro()->GetCodigoErro() : 0; };
+    const std::pair<uint32_t, uint32_t> cases[] = {
+        {refusal(replica, replica.GravaListaCupomFiscal(&coupons)), 325},
+        {refusal(replica, replica.GravarDadosNotaFiscal({}, &coupons[0])), 521},
+        {refusal(replica, replica.GravaIntegracaoNFCe(1, nullptr)), 522},
+        {refusal(replica, replica.DesfazIntegracaoNotaFiscal(1)), 558},
+        {refusal(replica, replica.GravaListaMovimentoCaixa(&movements)), 328},
+        {refusal(replica, replica.RemoveCupomFiscal({})), 531},
+        {refusal(replica, replica.AtualizaStatusIntegracaoCupomFiscal({})), 530},
+        {refusal(replica, replica.GravaIntegradoIntranetZafirela(nullptr, 1)), 749},
+        {refusal(replica, replica.GravaListaMapaResumo(&summaries)), 329},
+        {refusal(replica, replica.GravaListaMapaResumoSincronizacao(&summaries)), 329},
+        {refusal(replica, replica.BuscaStatusSincronizacao(&summaries)), 551},
+        {refusal(replica, replica.AtualizaStatusIntegracaoMapaResumo({})), 528},
+        {refusal(replica, replica.BuscaPonteirosPVDAV({}, nullptr)), 316},
+        {refusal(replica, replica.LePonteirosPVDAV({}, &documents, 1)), 317},
+        {refusal(replica, replica.GravaPVDAV(0, &document, &key, &answer)), 318},
+        {refusal(replica, replica.RelacionaPVDAVCupom(nullptr)), 319},
+        {refusal(replica, replica.AlteraSituacaoPVDAV(1, 8, 1)), 320},
+        {refusal(replica, replica.BuscaPVDAV({}, &documents, 1)), 323},
+        {refusal(replica, replica.AdquirePVDAV(1, &document)), 555},
+        {refusal(replica, replica.BuscaQuantidadesPreBaixadas({}, nullptr)), 547},
+        {refusal(server, server.SetIntegracaoBaseServidorCupomFiscal(&coupons)), 340},
+        {refusal(server, server.SetIntegracaoBaseServidorMovimentoCaixa(&movements)), 342},
+        {refusal(server, server.SetIntegracaoBaseServidorCheque(&cheques)), 343},
+        {refusal(server, server.SetIntegracaoBaseServidorMapaResumo(&summaries)), 344},
+    };
+    for (const auto& [given, expected] : cases)
+        EXPECT_EQ(given, expected);
+    EXPECT_EQ(coupons[0].GetIntegradoBaseCentral(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/maparesumo/StatusIntegracaoMapaResumo.h"
+#include "data/records/mestre/CFDadosMestre.h"
+#include "tests/data/services/documentos/DocumentsFixture.h"
+
+namespace {
+
+using Filter = _REG_CF_FILTRO_MAPA_RESUMOPS;
+using Summaries = CCFArray<CCFDadosMapaResumo>;
+
+uint64_t Save(CCFAcesso& road, const CCFDadosMapaResumo& summary, uint64_t key = 0) {
+    EXPECT_EQ(road.GravaMapaResumo(key, &summary, &key), S_OK);
+    return key;
+}
+
+Summaries Find(CCFAcesso& road, const Filter& filter = {}) {
+    Summaries found;
+    EXPECT_EQ(road.BuscaMapaResumo(filter, &found), S_OK);
+    return found;
+}
+
+std::vector<uint32_t> Reductions(CCFAcesso& road, const Filter& filter = {}) {
+    std::vector<uint32_t> numbers;
+    for (const CCFDadosMapaResumo& summary : Find(road, filter))
+        numbers.push_back(summary.GetCRZ());
+    return numbers;
+}
+
+TEST_F(DocumentsInRealHost, ASummaryReadsBackWholeOnBothRoads) {
+    for (CCFAcesso* road : {&replica, &server}) {
+        CCFDadosMapaResumo sent = DailySummary(till, 4);
+        sent.SetCOOFinal(0);
+        const uint64_t key = Save(*road, sent);
+        EXPECT_EQ(key, CCFChaveComposta::DoMapaResumo(till.day, 1));
+        sent.SetChaveCompostaMapaResumo(key);
+        sent.SetCOOFinal(sent.GetCOOReducaoZ());
+        sent.SetIntegradoBaseCentral(road == &server);
+        EXPECT_TRUE(Find(*road) == Summaries{sent});
+
+        Summaries read;
+        ASSERT_OK(road->LePonteirosMapaResumo({&key, 1}, &read, LeituraMapaResumo::Contadores));
+        EXPECT_EQ(read[0].GetQuantidadeContador(), 2);
+        EXPECT_EQ(read[0].GetQuantidadeTotalizadorICMS(), 0);
+    }
+}
+
+TEST_F(DocumentsInRealHost, PendingSummariesReachTheServerOnceAndAreConfirmed) {
+    Save(replica, DailySummary(till, 1));
+    Save(replica, DailySummary(On(20270102), 2));
+    const Filter pending{.ulIntegracaoPendente = IntegracaoPendenteMapaResumo::BaseCentral};
+    Summaries sent = Find(replica, pending);
+    ASSERT_OK(server.GravaListaMapaResumo(&sent));
+    ASSERT_OK(server.GravaListaMapaResumo(&sent));
+    ASSERT_OK(replica.SetIntegracaoBaseServidorMapaResumo(&sent));
+    EXPECT_THAT(Reductions(server), ElementsAre(1, 2));
+    EXPECT_THAT(Reductions(replica, pending), IsEmpty());
+
+    Summaries asked{DailySummary(till, 1), DailySummary(On(20260311), 2), DailySummary({.printer = 0}, 1)};
+    ASSERT_OK(server.BuscaStatusSincronizacao(&asked));
+    EXPECT_EQ(asked[0].GetIntegradoBaseCentral(), 1);
+    EXPECT_EQ(asked[1].GetIntegradoBaseCentral(), 0);
+    EXPECT_EQ(asked[2].GetIntegradoBaseCentral(), 1);
+}
+
+TEST_F(Documents, ASynchronisedSummaryStartsRightAfterThePreviousReduction) {
+    Save(server, DailySummary(till, 5));
+    Summaries sent;
+    for (const uint32_t first : {500, 620, 450}) {
+        sent.Adiciona(DailySummary(On(20260311), 6));
+        sent[sent.GetSize() - 1].SetCOOInicial(first);
+    }
+    ASSERT_OK(server.GravaListaMapaResumoSincronizacao(&sent));
+    const Summaries stored = Find(server, {.ulCRZ = 6});
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(std::tuple(stored[0].GetCOOInicial(), stored[1].GetCOOInicial(), stored[2].GetCOOInicial()), std::tuple(501u, 501u, 450u));
+}
+
+TEST_F(Documents, StatusUpdatesGoOnAfterAFailureAndSurviveARewriteOfPrintedFigures) {
+    CCFDadosMapaResumo typed = DailySummary({.printer = 2}, 2);
+    typed.SetOrigem(OrigemMapaResumo::Outra);
+    const uint64_t keys[] = {Save(server, DailySummary(till, 1)), Save(server, typed)};
+    const auto allDone = [](uint64_t key) { return _REG_CF_MAPA_RESUMO_STATUS_INTEGRACAOPS{key, 77, 1, 1, 1, 0, 1, 1, 1, 1}; };
+    const _REG_CF_MAPA_RESUMO_STATUS_INTEGRACAOPS status[] = {allDone(CCFChaveComposta::DoMapaResumo(till.day, 0)), allDone(keys[0]),
+        allDone(CCFChaveComposta::DoMapaResumo(till.day, 9)), allDone(keys[1])};
+    EXPECT_EQ(server.AtualizaStatusIntegracaoMapaResumo(status), E_INVALIDARG);
+
+    using namespace IntegracaoPendenteMapaResumo;
+    EXPECT_THAT(Reductions(server, {.ulIntegracaoPendente = Fiscal | Contabil | Financeiro}), IsEmpty());
+    EXPECT_THAT(Reductions(server, {.ulIntegracaoPendente = Estoque}), ElementsAre(1, 2));
+    Save(server, DailySummary({.branch = hiddenBranch, .day = 20260101}, 3), keys[0]);
+    Save(server, DailySummary(till, 4), keys[1]);
+    EXPECT_THAT(Reductions(server, {.ulDataInicial = till.day}), ElementsAre(3, 4));
+    EXPECT_THAT(Reductions(server, {.ulIntegracaoPendente = Fiscal}), ElementsAre(4));
+    EXPECT_THAT(Reductions(server, {.ulIntegracaoPendente = Financeiro}), IsEmpty());
+
+    FailingWrites disk;
+    disk.FailWrite(1);
+    EXPECT_EQ(server.AtualizaStatusIntegracaoMapaResumo({&status[1], 1}), Falha(Msg::DiscoCheio));
+}
+
+TEST_F(Documents, ASearchWithoutDatesCoversTheChosenMonthsAndOnATerminalReachesToday) {
+    for (const uint32_t month : {1, 2, 3})
+        Save(server, DailySummary(On(20260001 + month * 100), month));
+    Save(server, DailySummary({.branch = hiddenBranch, .day = 20260202}, 9));
+    REG_CF_MESTRE master = company.Tables().Get(Catalogo::Mestre, 0);
+    master.ulMesAnoVisualizacaoInicial = master.ulMesAnoVisualizacaoFinal = 202602;
+    company.Tables().Put(Catalogo::Mestre, 0, master);
+    company.CopyToReplica();
+
+    EXPECT_THAT(Reductions(server), ElementsAre(2));
+    EXPECT_THAT(Reductions(replica), ElementsAre(2, 3));
+    EXPECT_THAT(Reductions(server, {.ulDataInicial = 20260101}), ElementsAre(1, 2));
+    EXPECT_THAT(Reductions(server, {.ulDataInicial = 20260101, .ulDataFinal = 20260331, .ulDataTreeViewInicial = 20260102}), ElementsAre(2, 3));
+    EXPECT_THAT(Reductions(replica, {.ulDataFinal = 20260228}), ElementsAre(2));
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include "data/records/pvdav/CFDadosPVDAVRelacaoCupom.h"
+#include "data/records/pvdav/CFDadosPVDAV_QuantPreBaixada.h"
+#include "data/records/RegistrosComuns.h"
+#include "data/records/pvdav/ConsultaPVDAV.h"
+#include "tests/data/services/documentos/DocumentsFixture.h"
+
+namespace {
+
+using namespace TipoPVDAV;
+constexpr uint8_t kAnyKind = PreVenda | DAV | DAVOS;
+
+struct Saved {
+    HRESULT result = S_OK;
+    uint64_t key = 0;
+    uint32_t answer = 0;
+};
+
+Saved Save(CCFAcesso& road, const CCFDadosPVDAV& document) {
+    Saved saved;
+    saved.result = road.GravaPVDAV(document.GetChaveCompostaPVDAV(), &document, &saved.key, &saved.answer);
+    return saved;
+}
+
+CCFDadosPVDAV Read(CCFAcesso& road, uint64_t key) {
+    CCFArray<CCFDadosPVDAV> read;
+    EXPECT_EQ(road.LePonteirosPVDAV({&key, 1}, &read, LeituraPVDAV::Completa), S_OK);
+    return read[0];
+}
+
+TEST_F(DocumentsInRealHost, EachKindOfPreSaleReadsBackWholeWithItsNumber) {
+    for (const auto& [kind, number] : {std::pair{PreVenda, 1}, {DAV, 1}, {DAVOS, 2}, {PreVenda, 2}}) {
+        CCFDadosPVDAV sent = FullPreSale(till, kind);
+        const Saved saved = Save(server, sent);
+        ASSERT_OK(saved.result);
+        const CCFDadosPVDAV stored = Read(server, saved.key);
+
+        sent.SetChaveCompostaPVDAV(saved.key);
+        sent.SetNumeroSequencial(number);
+        sent.SetDataGravacao(stored.GetDataGravacao());
+        sent.SetHoraGravacao(stored.GetHoraGravacao());
+        for (CCFDadosPVDAVItem& item : *sent.GetPtrListaItem()) {
+            item.SetSituacaoItem(SituacaoItemPVDAV::Gravado);
+            item.SetDataInclusao(stored.GetRefItem(0).GetDataInclusao());
+        }
+        EXPECT_TRUE(RegistrosIguais<_REG_CF_PVDAVPS>(CCFDono<_REG_CF_PVDAVPS>(stored), CCFDono<_REG_CF_PVDAVPS>(sent))) << kind;
+    }
+    // Only the two pre-sales reserve, and a kit reserves its component.
+    EXPECT_EQ(Stock(server, rice), Held(0, 10_cy));
+    EXPECT_EQ(Stock(server, beans), Held(0, 0));
+    CCFArray<CCFDadosPVDAV_QuantPreBaixada> reserved;
+    ASSERT_OK(server.BuscaQuantidadesPreBaixadas({.cTipoPVDAV = PreVenda}, &reserved));
+    ASSERT_EQ(reserved.size(), 1u);
+    EXPECT_TRUE(reserved[0] == Make<CCFDadosPVDAV_QuantPreBaixada>({10_cy, rice}));
+}
+
+TEST_F(Documents, ARewriteKeepsTheIdentityAndReleasesACancelledItemOnceInTheStoredBranch) {
+    const uint64_t key = Save(server, PlainPreSale(till)).key;
+    CCFDadosPVDAV document = Read(server, key);
+    document.GetPtrListaItem()->GetAt(0).SetSituacaoItem(SituacaoItemPVDAV::Gravado | SituacaoItemPVDAV::Cancelado);
+    document.SetPonteiroFilial(hiddenBranch);
+    document.SetNumeroSequencial(50);
+    clock.Set({2027, 1, 5, 9, 0, 0});
+    EXPECT_EQ(Save(server, document).key, key);
+    document = Read(server, key);
+    ASSERT_OK(Save(server, document).result);
+
+    EXPECT_EQ(Stock(server, rice), Held(0, 0));
+    EXPECT_EQ(Stock(server, beans), Held(0, 2_cy));
+    EXPECT_EQ(document.GetRefItem(0).GetSituacaoItem(), 7);
+    EXPECT_EQ(document.GetPonteiroFilial(), branch);
+    EXPECT_EQ(document.GetNumeroSequencial(), 1);
+    EXPECT_EQ(document.GetDataGravacao(), till.day);
+
+    document.SetTipoPVDAV(DAV);
+    EXPECT_EQ(Save(server, document).result, Falha(Msg::DadosInvalidos));
+    document.SetChaveCompostaPVDAV(0);
+    document.SetTipoPVDAV(DAVOS);
+    EXPECT_EQ(Save(server, document).result, Falha(Msg::DadosInvalidos)) << "nothing to repair";
+}
+
+TEST_F(Documents, APreSaleIsTakenByOneTerminalAndClosedByItsCoupon) {
+    const uint64_t key = Save(server, PlainPreSale(till)).key;
+    CCFDadosPVDAV taken;
+    ASSERT_OK(server.AdquirePVDAV(key, &taken));
+    EXPECT_EQ(taken.GetSituacao(), SituacaoPVDAV::Aberto);
+    EXPECT_EQ(server.AdquirePVDAV(key, &taken), Falha(Msg::DadosInvalidos));
+    const Saved blocked = Save(server, taken);
+    EXPECT_EQ(blocked.result, S_OK);
+    EXPECT_EQ(blocked.answer, 779u);
+    ASSERT_OK(server.AlteraSituacaoPVDAV(key, SituacaoPVDAV::Adquirido, 0));
+    EXPECT_TRUE(Read(server, key) == taken);
+
+    const auto printed = Make<CCFDadosPVDAVRelacaoCupom>({key, 0, till.day, 0, 30, SituacaoPVDAV::ImpressoECF, 1});
+    ASSERT_OK(server.RelacionaPVDAVCupom(&printed));
+    CCFDadosCupom coupon = CashCoupon(till, 31);
+    coupon.SetTipoOrigem(OrigemVenda::PreVenda);
+    coupon.SetChaveCompostaPVDAV(key);
+    ASSERT_OK(Store(replica, coupon));
+    ASSERT_OK(Store(server, coupon));
+
+    const CCFDadosPVDAV sold = Read(server, key);
+    EXPECT_EQ(sold.GetSituacao(), SituacaoPVDAV::Adquirido | SituacaoPVDAV::ImpressoECF);
+    EXPECT_EQ(std::tuple(sold.GetNumeroCOOCNF(), sold.GetNumeroCOOCF(), sold.GetPonteiroCF()), std::tuple(30u, 31u, 1u));
+    EXPECT_EQ(Stock(server, rice), Held(2_cy, 0));
+    EXPECT_EQ(Coupons(server)[0].GetDados().llNumeroSequencialPVDAV + 0, 1);
+    EXPECT_EQ(Coupons(replica)[0].GetDados().llNumeroSequencialPVDAV + 0, 0);
+
+    EXPECT_EQ(server.AlteraSituacaoPVDAV(CCFChaveComposta::DoPVDAV(202603, 0), 8, 1), E_INVALIDARG);
+    EXPECT_EQ(server.AdquirePVDAV(CCFChaveComposta::DoPVDAV(202601, 1), &taken), Falha(Msg::DadosInvalidos));
+}
+
+TEST_F(Documents, NumbersWrapAtTheirWidthAndNoDocumentOutlivesItsCounter) {
+    company.Tables().AddRun(Catalogo::PVDAVCtrl, {{9'999'999'999, branch, PreVenda}, {9'999'999'999, branch, DAV | DAVOS}});
+    EXPECT_EQ(Read(server, Save(server, PlainPreSale(till)).key).GetNumeroSequencial(), 1);
+    EXPECT_EQ(Read(server, Save(server, PlainPreSale(till, DAV)).key).GetNumeroSequencial(), 10'000'000'000);
+
+    FailingWrites disk("CFPVDAVC");
+    disk.FailSync(1);
+    EXPECT_TRUE(Failed(Save(server, PlainPreSale(till)).result));
+    CCFArray<CCFDadosPVDAV> all;
+    ASSERT_OK(server.BuscaPVDAV({.cTipoPVDAV = kAnyKind}, &all, LeituraPVDAV::Cabecalho));
+    EXPECT_EQ(all.size(), 2u);
+}
+
+TEST_F(Documents, PreSaleSearchesApplyEachTestOfTheFilter) {
+    const uint64_t preSale = Save(server, PlainPreSale(till)).key;
+    CCFDadosPVDAV generated = PlainPreSale({.seller = 4}, DAV);
+    generated.SetPonteiroQuemGerou(6);
+    generated.SetModuloQuemGerou(2);
+    const uint64_t quote = Save(server, generated).key;
+    ASSERT_OK(Save(server, PlainPreSale({.branch = hiddenBranch})).result);
+    ASSERT_OK(server.AlteraSituacaoPVDAV(quote, SituacaoPVDAV::Adquirido, 1));
+    clock.Set({2027, 2, 1, 9, 0, 0});
+    const uint64_t order = Save(server, PlainPreSale(till, DAVOS)).key;
+
+    const std::pair<_REG_CF_FILTRO_PVDAVPS, std::vector<uint64_t>> cases[] = {
+        {{}, {}},
+        {{.cTipoPVDAV = kAnyKind}, {preSale, quote, order}},
+        {{.cTipoPVDAV = DAV | DAVOS}, {quote, order}},
+        {{.ulChaveCompostaInicial = quote, .ulChaveCompostaFinal = quote, .cTipoPVDAV = kAnyKind}, {quote}},
+        {{.ulDataInicialGravacao = till.day + 1, .cTipoPVDAV = kAnyKind}, {order}},
+        {{.ulDataFinalGravacao = till.day, .cTipoPVDAV = kAnyKind}, {preSale, quote}},
+        {{.ulPonteiroVendedor = 4, .cTipoPVDAV = kAnyKind}, {quote}},
+        {{.ulPonteiroQuemGerou = 6, .cTipoPVDAV = kAnyKind}, {}},
+        {{.ulPonteiroQuemGerou = 6, .cModuloQuemGerou = 2, .cTipoPVDAV = kAnyKind}, {quote}},
+        {{.cSituacao = SituacaoPVDAV::Adquirido, .cTipoPVDAV = kAnyKind}, {quote}},
+        {{.cSituacaoNegada = SituacaoPVDAV::Adquirido, .cTipoPVDAV = kAnyKind}, {preSale, order}},
+        {{.usAno = 2019, .szPlaca = "abc1d23", .cTipoPVDAV = DAVOS}, {order}},
+        {{.szPlaca = "ZZZ0000", .cTipoPVDAV = kAnyKind}, {preSale, quote}},
+    };
+    for (const auto& test : cases) {
+        CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> keys;
+        ASSERT_OK(server.BuscaPonteirosPVDAV(test.first, &keys));
+        EXPECT_EQ(std::vector(keys.pLista, keys.pLista + keys.ulQuantidade), test.second) << "case " << &test - cases;
+    }
+}
+
+}  // namespace
