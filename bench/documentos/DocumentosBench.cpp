@@ -83,7 +83,8 @@ bool Replay(const std::vector<Recording::Step>& steps, std::vector<char>& buffer
             file->second = open(path.c_str(), balances ? O_RDWR : O_RDWR | O_APPEND);
         while (first && balances && read(file->second, buffer.data(), buffer.size()) > 0) {
         }
-        done &= (bytes.empty() ? fdatasync(file->second) : pwrite(file->second, bytes.data(), bytes.size(), offset)) >= 0;
+        done &=
+            (bytes.empty() ? fdatasync(file->second) : pwrite(file->second, bytes.data(), bytes.size(), offset)) >= 0;
     }
     for (const auto& [path, descriptor] : files)
         close(descriptor);
@@ -143,7 +144,8 @@ void SearchOneDay(benchmark::State& state, int otherDays) {
         shop.coupon.SetDataMovimentacao(day.GetData());
         shop.Sell();
     }
-    const _REG_CF_FILTRO_CUPOMPS filter{.ulDataMovimentacaoInicial = shop.till.day, .ulDataMovimentacaoFinal = shop.till.day};
+    const _REG_CF_FILTRO_CUPOMPS filter{.ulDataMovimentacaoInicial = shop.till.day,
+                                        .ulDataMovimentacaoFinal = shop.till.day};
     for (auto _ : state) {
         CCFDono<_REG_CF_LISTA_POSICAO_CUPOMPS> found;
         if (shop.company.Replica().BuscaPonteirosCupomFiscal(filter, &found) != S_OK || found.ulQuantidade != 100)

@@ -91,17 +91,20 @@ TEST_F(Documents, TotalsByFormCountTheChangeOnce) {
     using Total = std::tuple<uint32_t, uint32_t, CURRENCY, CURRENCY>;  // form, day, received, applied
     const uint32_t cash = till.cashForm, cheque = till.chequeForm, card = till.cardForm;
     const std::pair<_REG_CF_FILTRO_VALOR_FORMA_PAGAMENTOPS, std::vector<Total>> cases[] = {
-        {{.cAcumular = 1}, {{0, 0, 2_cy, 2_cy}, {cash, 0, 28_cy, 26_cy}, {cheque, 0, 6_cy, 6_cy}, {card, 0, 8_cy, 8_cy}}},
+        {{.cAcumular = 1},
+         {{0, 0, 2_cy, 2_cy}, {cash, 0, 28_cy, 26_cy}, {cheque, 0, 6_cy, 6_cy}, {card, 0, 8_cy, 8_cy}}},
         {{.cAcumular = 1, .cMeiosPagto = 1}, {{cash, 0, 26_cy, 26_cy}, {cheque, 0, 6_cy, 6_cy}, {card, 0, 8_cy, 8_cy}}},
         {{.ulPonteiroFormaPgto = card, .cMeiosPagto = 1}, {{card, 20260310, 4_cy, 4_cy}, {card, 20260311, 4_cy, 4_cy}}},
-        {{.ulDataFinal = till.day, .ulPonteiroFormaPgto = card}, {{0, till.day, 1_cy, 1_cy}, {card, till.day, 4_cy, 4_cy}}},
+        {{.ulDataFinal = till.day, .ulPonteiroFormaPgto = card},
+         {{0, till.day, 1_cy, 1_cy}, {card, till.day, 4_cy, 4_cy}}},
     };
     for (const auto& [filter, expected] : cases) {
         CCFArray<CCFDadosValorFormaPagamento> values;
         ASSERT_OK(replica.BuscaListaValorFormaPagamento(filter, &values));
         std::vector<Total> totals;
         for (const auto& v : values)
-            totals.emplace_back(v.GetPonteiroFormaPgto(), v.GetDataMovimento(), v.GetValorAcumulado(), v.GetValorBaixado());
+            totals.emplace_back(v.GetPonteiroFormaPgto(), v.GetDataMovimento(), v.GetValorAcumulado(),
+                                v.GetValorBaixado());
         EXPECT_THAT(totals, testing::UnorderedElementsAreArray(expected));
     }
 }

@@ -154,7 +154,8 @@ TEST_F(Documents, AManualInvoiceHasATwinThatFollowsOnlyItsCancellation) {
     EXPECT_EQ(Stock(server, rice), Held(8_cy, 0));
 
     const CCFDadosCupom sale = Coupons(server, {.cTipoOrigem = OrigemVenda::NotaManual})[0];
-    const Filter cancelledTwin{.llChaveQuemGerou = sale.GetChaveCompostaCupomFiscal(), .cSituacao = SituacaoCupom::Cancelado};
+    const Filter cancelledTwin{.llChaveQuemGerou = sale.GetChaveCompostaCupomFiscal(),
+                               .cSituacao = SituacaoCupom::Cancelado};
     ASSERT_OK(Store(server, sale));
     EXPECT_THAT(Coos(server, cancelledTwin), IsEmpty());
     ASSERT_OK(Store(server, Cancelled(manual(20, 7))));
@@ -166,7 +167,8 @@ TEST_F(Documents, AManualInvoiceHasATwinThatFollowsOnlyItsCancellation) {
 }
 
 TEST_F(Documents, SearchesApplyEachTestOfTheFilter) {
-    CCFDadosCupom second = From(OrigemVenda::DAV, CashCoupon({.printer = 2, .day = 20260311, .products = {beans}, .seller = 5}, 2));
+    CCFDadosCupom second =
+        From(OrigemVenda::DAV, CashCoupon({.printer = 2, .day = 20260311, .products = {beans}, .seller = 5}, 2));
     second.SetPonteiroCliente(9);
     second.SetPossuiTrocoCartao(1);
     second.SetDataEmissao(20260312);
@@ -228,12 +230,18 @@ TEST_F(Documents, InvoiceLinksComeAndGoWithoutRevivingACancelledCoupon) {
 TEST_F(Documents, IntegrationMarksAreStoredAndResealed) {
     ASSERT_OK(Store(server, CashCoupon(till, 1)));
     _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAO_ITEMPS items[] = {{0}, {1}};
-    const _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAOPS status{.ulChaveCompostaCupomFiscal = CCFChaveComposta::DoCupomFiscal(till.day, 1),
-        .ulChaveCompostaIntegracao = 88, .ulQuantItens = 2, .cAtualizaIntegracaoEstoque = 1, .cIntegradoFinanceiro = 1,
-        .cIntegradoEstoque = 1, .pListaItemps = items};
+    const _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAOPS status{
+        .ulChaveCompostaCupomFiscal = CCFChaveComposta::DoCupomFiscal(till.day, 1),
+        .ulChaveCompostaIntegracao = 88,
+        .ulQuantItens = 2,
+        .cAtualizaIntegracaoEstoque = 1,
+        .cIntegradoFinanceiro = 1,
+        .cIntegradoEstoque = 1,
+        .pListaItemps = items};
     ASSERT_OK(server.AtualizaStatusIntegracaoCupomFiscal({&status, 1}));
     CCFDono<_REG_CF_LISTA_POSICAO_CUPOMPS> positions;
-    ASSERT_OK(server.BuscaPonteirosCupomFiscal({.ucIntegracaoPendente = IntegracaoPendenteCupom::Financeiro}, &positions));
+    ASSERT_OK(
+        server.BuscaPonteirosCupomFiscal({.ucIntegracaoPendente = IntegracaoPendenteCupom::Financeiro}, &positions));
     ASSERT_OK(server.GravaIntegradoIntranetZafirela(&positions, 1));
 
     EXPECT_THAT(Coos(server, {.ucIntegracaoPendente = IntegracaoPendenteCupom::Estoque}), IsEmpty());
@@ -264,7 +272,10 @@ TEST_F(Documents, ABadPositionOrAShortListWritesNothing) {
     EXPECT_EQ(server.RemoveCupomFiscal({20260101, 1}), Falha(Msg::FimDeArquivo));
 
     _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAO_ITEMPS item{1};
-    const _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAOPS status{.ulChaveCompostaCupomFiscal = CCFChaveComposta::DoCupomFiscal(till.day, 1), .ulQuantItens = 1, .pListaItemps = &item};
+    const _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAOPS status{
+        .ulChaveCompostaCupomFiscal = CCFChaveComposta::DoCupomFiscal(till.day, 1),
+        .ulQuantItens = 1,
+        .pListaItemps = &item};
     EXPECT_EQ(server.AtualizaStatusIntegracaoCupomFiscal({&status, 1}), E_INVALIDARG);
 
     CServidorCupomFiscal service;
@@ -287,7 +298,9 @@ TEST_F(Documents, EachRoadRefusesWhatOnlyTheOtherServes) {
     CCFDadosPVDAV document = PlainPreSale(till);
     uint64_t key = 0;
     uint32_t answer = 0;
-    const auto refusal = [](CCFAcesso& road, HRESULT result) { return result == S_OK ? road.GetUltimoErro()->GetCodigoErro() : 0; };
+    const auto refusal = [](CCFAcesso& road, HRESULT result) {
+        return result == S_OK ? road.GetUltimoErro()->GetCodigoErro() : 0;
+    };
     const std::pair<uint32_t, uint32_t> cases[] = {
         {refusal(replica, replica.GravaListaCupomFiscal(&coupons)), 325},
         {refusal(replica, replica.GravarDadosNotaFiscal({}, &coupons[0])), 521},

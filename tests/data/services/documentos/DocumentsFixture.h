@@ -67,14 +67,17 @@ protected:
         fields.cIntegradoBaseCentral = stored.GetDados().cIntegradoBaseCentral;
         auto& form = sent.GetPtrListaPagamento()->GetAt(0).GetPtrListaFormaPagamento()->GetAt(0);
         for (CCFDadosCupomCheque& cheque : *form.GetPtrListaDadosCheque())
-            cheque.GetDados().ulPosicao = stored.GetRefPagamento(0).GetRefFormaPagamento(0).GetRefDadosCheque(0).GetDados().ulPosicao;
+            cheque.GetDados().ulPosicao =
+                stored.GetRefPagamento(0).GetRefFormaPagamento(0).GetRefDadosCheque(0).GetDados().ulPosicao;
         return sent;
     }
 
     static Held Stock(CCFAcesso& road, uint32_t product) {
         CCFArray<CCFDadosSaldoEstoque> balances;
-        EXPECT_EQ(road.BuscaSaldoEstoque({.ulPonteiroFilial = 1, .ulPonteiroProdutoServicoChave = product}, &balances), S_OK);
-        return balances.IsEmpty() ? Held{} : Held{balances[0].GetQuantidadeBaixada(), balances[0].GetQuantidadePreBaixada()};
+        EXPECT_EQ(road.BuscaSaldoEstoque({.ulPonteiroFilial = 1, .ulPonteiroProdutoServicoChave = product}, &balances),
+                  S_OK);
+        return balances.IsEmpty() ? Held{}
+                                  : Held{balances[0].GetQuantidadeBaixada(), balances[0].GetQuantidadePreBaixada()};
     }
 
     TestCompany company;

@@ -6,8 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "data/records/cupom/CFDadosValorFormaPagamento.h"
 #include "data/files/CFControleArqReplicacao.h"
+#include "data/records/cupom/CFDadosValorFormaPagamento.h"
 #include "platform/FileSystem.h"
 #include "tests/data/services/documentos/DocumentsFixture.h"
 

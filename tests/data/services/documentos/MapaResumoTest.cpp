@@ -72,15 +72,19 @@ TEST_F(Documents, ASynchronisedSummaryStartsRightAfterThePreviousReduction) {
     ASSERT_OK(server.GravaListaMapaResumoSincronizacao(&sent));
     const Summaries stored = Find(server, {.ulCRZ = 6});
     ASSERT_EQ(stored.size(), 3u);
-    EXPECT_EQ(std::tuple(stored[0].GetCOOInicial(), stored[1].GetCOOInicial(), stored[2].GetCOOInicial()), std::tuple(501u, 501u, 450u));
+    EXPECT_EQ(std::tuple(stored[0].GetCOOInicial(), stored[1].GetCOOInicial(), stored[2].GetCOOInicial()),
+              std::tuple(501u, 501u, 450u));
 }
 
 TEST_F(Documents, StatusUpdatesGoOnAfterAFailureAndSurviveARewriteOfPrintedFigures) {
     CCFDadosMapaResumo typed = DailySummary({.printer = 2}, 2);
     typed.SetOrigem(OrigemMapaResumo::Outra);
     const uint64_t keys[] = {Save(server, DailySummary(till, 1)), Save(server, typed)};
-    const auto allDone = [](uint64_t key) { return _REG_CF_MAPA_RESUMO_STATUS_INTEGRACAOPS{key, 77, 1, 1, 1, 0, 1, 1, 1, 1}; };
-    const _REG_CF_MAPA_RESUMO_STATUS_INTEGRACAOPS status[] = {allDone(CCFChaveComposta::DoMapaResumo(till.day, 0)), allDone(keys[0]),
+    const auto allDone = [](uint64_t key) {
+        return _REG_CF_MAPA_RESUMO_STATUS_INTEGRACAOPS{key, 77, 1, 1, 1, 0, 1, 1, 1, 1};
+    };
+    const _REG_CF_MAPA_RESUMO_STATUS_INTEGRACAOPS status[] = {
+        allDone(CCFChaveComposta::DoMapaResumo(till.day, 0)), allDone(keys[0]),
         allDone(CCFChaveComposta::DoMapaResumo(till.day, 9)), allDone(keys[1])};
     EXPECT_EQ(server.AtualizaStatusIntegracaoMapaResumo(status), E_INVALIDARG);
 
@@ -110,7 +114,9 @@ TEST_F(Documents, ASearchWithoutDatesCoversTheChosenMonthsAndOnATerminalReachesT
     EXPECT_THAT(Reductions(server), ElementsAre(2));
     EXPECT_THAT(Reductions(replica), ElementsAre(2, 3));
     EXPECT_THAT(Reductions(server, {.ulDataInicial = 20260101}), ElementsAre(1, 2));
-    EXPECT_THAT(Reductions(server, {.ulDataInicial = 20260101, .ulDataFinal = 20260331, .ulDataTreeViewInicial = 20260102}), ElementsAre(2, 3));
+    EXPECT_THAT(
+        Reductions(server, {.ulDataInicial = 20260101, .ulDataFinal = 20260331, .ulDataTreeViewInicial = 20260102}),
+        ElementsAre(2, 3));
     EXPECT_THAT(Reductions(replica, {.ulDataFinal = 20260228}), ElementsAre(2));
 }
 

@@ -1,6 +1,6 @@
+#include "data/records/RegistrosComuns.h"
 #include "data/records/pvdav/CFDadosPVDAVRelacaoCupom.h"
 #include "data/records/pvdav/CFDadosPVDAV_QuantPreBaixada.h"
-#include "data/records/RegistrosComuns.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "tests/data/services/documentos/DocumentsFixture.h"
 
@@ -42,7 +42,8 @@ TEST_F(DocumentsInRealHost, EachKindOfPreSaleReadsBackWholeWithItsNumber) {
             item.SetSituacaoItem(SituacaoItemPVDAV::Gravado);
             item.SetDataInclusao(stored.GetRefItem(0).GetDataInclusao());
         }
-        EXPECT_TRUE(RegistrosIguais<_REG_CF_PVDAVPS>(CCFDono<_REG_CF_PVDAVPS>(stored), CCFDono<_REG_CF_PVDAVPS>(sent))) << kind;
+        EXPECT_TRUE(RegistrosIguais<_REG_CF_PVDAVPS>(CCFDono<_REG_CF_PVDAVPS>(stored), CCFDono<_REG_CF_PVDAVPS>(sent)))
+            << kind;
     }
     // Only the two pre-sales reserve, and a kit reserves its component.
     EXPECT_EQ(Stock(server, rice), Held(0, 10_cy));
@@ -100,7 +101,8 @@ TEST_F(Documents, APreSaleIsTakenByOneTerminalAndClosedByItsCoupon) {
 
     const CCFDadosPVDAV sold = Read(server, key);
     EXPECT_EQ(sold.GetSituacao(), SituacaoPVDAV::Adquirido | SituacaoPVDAV::ImpressoECF);
-    EXPECT_EQ(std::tuple(sold.GetNumeroCOOCNF(), sold.GetNumeroCOOCF(), sold.GetPonteiroCF()), std::tuple(30u, 31u, 1u));
+    EXPECT_EQ(std::tuple(sold.GetNumeroCOOCNF(), sold.GetNumeroCOOCF(), sold.GetPonteiroCF()),
+              std::tuple(30u, 31u, 1u));
     EXPECT_EQ(Stock(server, rice), Held(2_cy, 0));
     EXPECT_EQ(Coupons(server)[0].GetDados().llNumeroSequencialPVDAV + 0, 1);
     EXPECT_EQ(Coupons(replica)[0].GetDados().llNumeroSequencialPVDAV + 0, 0);
@@ -110,7 +112,8 @@ TEST_F(Documents, APreSaleIsTakenByOneTerminalAndClosedByItsCoupon) {
 }
 
 TEST_F(Documents, NumbersWrapAtTheirWidthAndNoDocumentOutlivesItsCounter) {
-    company.Tables().AddRun(Catalogo::PVDAVCtrl, {{9'999'999'999, branch, PreVenda}, {9'999'999'999, branch, DAV | DAVOS}});
+    company.Tables().AddRun(Catalogo::PVDAVCtrl,
+                            {{9'999'999'999, branch, PreVenda}, {9'999'999'999, branch, DAV | DAVOS}});
     EXPECT_EQ(Read(server, Save(server, PlainPreSale(till)).key).GetNumeroSequencial(), 1);
     EXPECT_EQ(Read(server, Save(server, PlainPreSale(till, DAV)).key).GetNumeroSequencial(), 10'000'000'000);
 
