@@ -4,11 +4,8 @@
 
 #include "base/Codigos.h"
 #include "base/Moeda.h"
-#include "data/access/CFBufferDados.h"
-#include "rules/CodigosVenda.h"
-#include "rules/MsgVenda.h"
-#include "rules/cupom/MsgRegrasCupom.h"
 #include "base/Texto.h"
+#include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/empresa/CFDadosFilial.h"
@@ -19,8 +16,11 @@
 #include "data/records/produto/LeituraProduto.h"
 #include "data/records/pvdav/CFDadosPVDAV.h"
 #include "rules/CFRotinasAuxiliares.h"
+#include "rules/CodigosVenda.h"
+#include "rules/MsgVenda.h"
 #include "rules/calculo/Aritmetica.h"
 #include "rules/calculo/CFCalculoItens.h"
+#include "rules/cupom/MsgRegrasCupom.h"
 
 namespace {
 
@@ -188,7 +188,8 @@ bool CCFTrataDadosCupomFiscal::AdicionaNovoItem(CCFDadosCupom* cupom, CCFDadosCu
     if (ExigeEmissorECF(*cupom)) {
         if (cupom->GetPonteiroEmissorECF() == 0)
             return Recusa(Msg::CupomSemEmissorECF, CampoCupom::EmissorECF);
-        if (Failed(GetConexoes()->LeBufferEmissorECF(cupom->GetPonteiroEmissorECF(), &emissor, LeituraCadastro::Completa)))
+        if (Failed(
+                GetConexoes()->LeBufferEmissorECF(cupom->GetPonteiroEmissorECF(), &emissor, LeituraCadastro::Completa)))
             return Recusa(Msg::EmissorDoCupomNaoEncontrado, CampoCupom::EmissorECF);
     }
     CCFDadosFilial filial;
@@ -281,7 +282,8 @@ bool CCFTrataDadosCupomFiscal::DefineValores(const CCFDadosCupom& cupom, bool ja
         item->SetPonteiroTabelaPreco(TabelaDoItem(cupom, *item));
     if (!jaNaLista && UsaPrecoDaTabela(cupom)) {
         CCFDadosTabelaPrecoValor preco;
-        if (Failed(GetConexoes()->GetPrecoUnitarioVenda(cupom.GetPonteiroFilial(), item->GetPonteiroProdutoServicoChave(),
+        if (Failed(GetConexoes()->GetPrecoUnitarioVenda(cupom.GetPonteiroFilial(),
+                                                        item->GetPonteiroProdutoServicoChave(),
                                                         item->GetPonteiroTabelaPreco(), &preco)))
             return Recusa(Msg::PrecoVendaNaoEncontrado, CampoCupom::VlrUnitario);
         item->SetVlrUnitario(preco.GetVlrUnitarioAplicado());

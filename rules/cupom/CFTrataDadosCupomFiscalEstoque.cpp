@@ -1,9 +1,6 @@
-#include "rules/cupom/CFTrataDadosCupomFiscal.h"
 #include "base/Codigos.h"
 #include "base/Moeda.h"
 #include "data/access/CFBufferDados.h"
-#include "rules/CodigosVenda.h"
-#include "rules/MsgVenda.h"
 #include "data/records/estoque/CFDadosSaldoEstoque.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
@@ -12,7 +9,10 @@
 #include "data/records/produto/CFDadosTabelaPrecoValor.h"
 #include "data/records/produto/CFDadosUnidadeMedida.h"
 #include "data/records/produto/LeituraProduto.h"
+#include "rules/CodigosVenda.h"
+#include "rules/MsgVenda.h"
 #include "rules/calculo/CFCalculoItens.h"
+#include "rules/cupom/CFTrataDadosCupomFiscal.h"
 
 namespace {
 

@@ -1,15 +1,10 @@
 #include <algorithm>
 
-#include "rules/cupom/CFTrataDadosCupomFiscal.h"
-#include "rules/cupom/RateioCupom.h"
+#include "base/CFChaveComposta.h"
+#include "base/CFDataEx.h"
 #include "base/Codigos.h"
 #include "base/Moeda.h"
 #include "data/access/CFBufferDados.h"
-#include "rules/CodigosVenda.h"
-#include "rules/MsgVenda.h"
-#include "rules/cupom/MsgRegrasCupom.h"
-#include "base/CFChaveComposta.h"
-#include "base/CFDataEx.h"
 #include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/empresa/CFDadosUsuario.h"
 #include "data/records/empresa/CFDadosUsuarioPermissao.h"
@@ -18,8 +13,13 @@
 #include "data/records/mestre/LeituraMestre.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
 #include "rules/CFRotinasAuxiliares.h"
+#include "rules/CodigosVenda.h"
+#include "rules/MsgVenda.h"
 #include "rules/calculo/Aritmetica.h"
 #include "rules/calculo/LimiteDesconto.h"
+#include "rules/cupom/CFTrataDadosCupomFiscal.h"
+#include "rules/cupom/MsgRegrasCupom.h"
+#include "rules/cupom/RateioCupom.h"
 
 namespace {
 
@@ -121,9 +121,11 @@ bool CCFTrataDadosCupomFiscal::CalcularValorAproxTributos(uint32_t filial, CCFDa
     CCFDadosProdutoServicoInfoFiscal info;
     CCFRotinasAuxiliares::GetInfoFiscalFilial(filial, produto, &info);
     if (const CURRENCY federais = info.GetAproximadoTributosFederais(); federais > 0)
-        item->SetVlrAproxTributosFederais(TributoAproximado(*item, federais, info.GetAproximadoTributosFederaisEmValor()));
+        item->SetVlrAproxTributosFederais(
+            TributoAproximado(*item, federais, info.GetAproximadoTributosFederaisEmValor()));
     if (const CURRENCY regionais = info.GetAproximadoTributosRegionais(); regionais > 0)
-        item->SetVlrAproxTributosRegionais(TributoAproximado(*item, regionais, info.GetAproximadoTributosRegionaisEmValor()));
+        item->SetVlrAproxTributosRegionais(
+            TributoAproximado(*item, regionais, info.GetAproximadoTributosRegionaisEmValor()));
     return true;
 }
 
@@ -180,10 +182,10 @@ bool CCFTrataDadosCupomFiscal::LeCupomGravado(uint64_t chaveCupom, uint32_t tipo
     CCFDono<_REG_CF_LISTA_POSICAO_CUPOMPS> posicoes;
     // A zero in the filter would match some other coupon.
     if (filtro.ulPosicao == 0 || filtro.ulDataPosicao == 0 ||
-        Failed(GetConexoes()->BuscaPonteirosCupomFiscal(filtro, &posicoes)) || posicoes->ulQuantidade == 0)
+        Failed(GetConexoes()->BuscaPonteirosCupomFiscal(filtro, &posicoes)) || posicoes.ulQuantidade == 0)
         return Recusa(Msg::CupomDaNotaNaoEncontrado, CampoCupom::Cupom);
     CCFArray<CCFDadosCupom> cupons;
-    if (Failed(GetConexoes()->LePonteirosCupomFiscal({posicoes->pLista, 1}, &cupons, tipoLeitura)) || cupons.IsEmpty())
+    if (Failed(GetConexoes()->LePonteirosCupomFiscal({posicoes.pLista, 1}, &cupons, tipoLeitura)) || cupons.IsEmpty())
         return false;
     *cupom = std::move(cupons[0]);
     return true;

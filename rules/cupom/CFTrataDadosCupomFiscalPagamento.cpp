@@ -1,26 +1,27 @@
 #include <algorithm>
 #include <ranges>
 
-#include "rules/cupom/CFTrataDadosCupomFiscal.h"
+#include "base/Campos.h"
 #include "base/Codigos.h"
+#include "base/Mensagens.h"
 #include "base/Moeda.h"
 #include "data/access/CFBufferDados.h"
-#include "rules/CodigosVenda.h"
-#include "rules/MsgVenda.h"
-#include "rules/cupom/MsgRegrasCupom.h"
-#include "base/Campos.h"
-#include "base/Mensagens.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
-#include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/cadastro/CFDadosFormaPagto.h"
 #include "data/records/cadastro/CFDadosLimiteCredito.h"
+#include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/mestre/CFDadosConfiguracoes.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
 #include "data/records/mestre/LeituraMestre.h"
 #include "data/records/pvdav/CFDadosPVDAV.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
+#include "rules/CodigosVenda.h"
+#include "rules/MsgVenda.h"
 #include "rules/calculo/Aritmetica.h"
 #include "rules/calculo/CFCalculoCondicaoPagto.h"
+#include "rules/calculo/Parcelas.h"
+#include "rules/cupom/CFTrataDadosCupomFiscal.h"
+#include "rules/cupom/MsgRegrasCupom.h"
 
 namespace {
 
@@ -147,7 +148,8 @@ bool CCFTrataDadosCupomFiscal::AlterarCondicaoPagamentoPVDAV(CCFDadosCupom* cupo
         return true;
     pagamento.RemoveTodosParcela();
     for (const CCFDadosPVDAVParcela& parcela : documento->GetRefListaParcela())
-        pagamento.AdicionaParcela(NovaParcela(parcela.GetNroParcela(), parcela.GetDataVencimento(), parcela.GetVlrParcela()));
+        pagamento.AdicionaParcela(
+            NovaParcela(parcela.GetNroParcela(), parcela.GetDataVencimento(), parcela.GetVlrParcela()));
     return true;
 }
 
@@ -240,7 +242,8 @@ bool CCFTrataDadosCupomFiscal::PreValidarFormaPagamento(const CCFDadosCupom* cup
         return Recusa(Msg::VlrPagoInvalido, CampoCupom::VlrPago);
     if (verificarLimiteTEF) {
         CCFDadosEmissorECF emissor;
-        if (Failed(GetConexoes()->LeBufferEmissorECF(cupom->GetPonteiroEmissorECF(), &emissor, LeituraCadastro::Completa)))
+        if (Failed(
+                GetConexoes()->LeBufferEmissorECF(cupom->GetPonteiroEmissorECF(), &emissor, LeituraCadastro::Completa)))
             return Recusa(Msg::EmissorDoCupomNaoEncontrado, CampoCupom::EmissorECF);
         if (emissor.GetFlagsTEF() != 0 && !VerificaLimiteTEF(*cupom, cadastro))
             return false;
@@ -315,7 +318,8 @@ bool CCFTrataDadosCupomFiscal::VerificaTrocoCartao(const CCFDadosCupom& cupom, c
     if (troco <= filial.GetLimiteTrocoCartao())
         return true;
     const std::string limite = FormataValorLargura(filial.GetLimiteTrocoCartao(), 2, kLarguraValorEmMensagem);
-    return RecusaComTexto(PreencheMensagem(LeTextoMensagem(Msg::TrocoCartaoAcimaDoLimite), limite), CampoCupom::VlrPago);
+    return RecusaComTexto(PreencheMensagem(LeTextoMensagem(Msg::TrocoCartaoAcimaDoLimite), limite),
+                          CampoCupom::VlrPago);
 }
 
 // Change as large as an earlier payment would turn that payment into cash.
@@ -336,7 +340,8 @@ bool CCFTrataDadosCupomFiscal::VerificaLimiteTrocoEntrada(const CCFDadosCupomPag
     const CCFDadosCupomFormaPagamento* comTEF = UltimaComTEF(pagamento, std::not_fn(EhEntrada));
     const CCFDadosCupomFormaPagamento& referencia = tipo != TipoPagamento::TEF && comTEF ? *comTEF : forma;
     return trocoEntrada < referencia.GetVlrPago() ||
-           RecusaTroco("O valor do último pagamento em %s não deve ser menor ou igual ao troco da entrada.", referencia);
+           RecusaTroco("O valor do último pagamento em %s não deve ser menor ou igual ao troco da entrada.",
+                       referencia);
 }
 
 // The text has a mark for the form's name.
@@ -377,19 +382,19 @@ bool CCFTrataDadosCupomFiscal::ValidarLimiteCredito(uint32_t cliente, bool somen
     CCFDadosConfiguracoes configuracoes;
     if (const HRESULT hr = GetConexoes()->LeConfiguracoes(&configuracoes); Failed(hr))
         return RecusaComErro(hr, CodigoServidor::ConexaoTalvo);
-    if (!configuracoes.GetBloquearFaturamentoCreditoDisponivel() && !configuracoes.GetBloquearFaturamentoDiasEmAtraso() &&
-        !configuracoes.GetBloquearFaturamentoValorEmAtraso())
+    if (!configuracoes.GetBloquearFaturamentoCreditoDisponivel() &&
+        !configuracoes.GetBloquearFaturamentoDiasEmAtraso() && !configuracoes.GetBloquearFaturamentoValorEmAtraso())
         return true;
 
     CCFDono<_REG_CF_FILTRO_LIMITE_CREDITOPS> filtro;
-    filtro->ulPonteiroCliente = cliente;
-    filtro->ucValidarSomenteCliente = somenteCliente;
+    filtro.ulPonteiroCliente = cliente;
+    filtro.ucValidarSomenteCliente = somenteCliente;
     if (!somenteCliente)
-        DescreveCompra(*cupom, &*filtro);
+        DescreveCompra(*cupom, &filtro);
     // A replica cannot reach the ERP.
     CCFBaseParaRotinas servidor;
     if (servidor.Inicializa(GetDadosInicializa()) != S_OK ||
-        Failed(servidor.GetConexoes()->GetLimiteCredito(*filtro, credito)))
+        Failed(servidor.GetConexoes()->GetLimiteCredito(filtro, credito)))
         return Recusa(Msg::ConsultaCreditoFalhou);
     return true;
 }

@@ -1,14 +1,14 @@
 #include <algorithm>
 
-#include "rules/cupom/CFTrataDadosCupomFiscal.h"
 #include "base/Codigos.h"
 #include "base/Moeda.h"
 #include "data/access/CFBufferDados.h"
+#include "data/records/cadastro/CFDadosFormaPagto.h"
 #include "rules/CodigosVenda.h"
 #include "rules/MsgVenda.h"
-#include "rules/cupom/MsgRegrasCupom.h"
-#include "data/records/cadastro/CFDadosFormaPagto.h"
 #include "rules/calculo/Aritmetica.h"
+#include "rules/cupom/CFTrataDadosCupomFiscal.h"
+#include "rules/cupom/MsgRegrasCupom.h"
 
 namespace {
 
@@ -264,7 +264,8 @@ bool CCFTrataDadosCupomFiscal::ValidaPagamentoCheque(const CCFDadosCupom& cupom,
         return false;
 
     forma->SetTipoPagamento(TipoPagamento::Cheque);
-    forma->SetIndicadorEntrada(parcela.GetNroParcela() == 0 ? IndicadorPagamento::Entrada : IndicadorPagamento::Parcela);
+    forma->SetIndicadorEntrada(parcela.GetNroParcela() == 0 ? IndicadorPagamento::Entrada
+                                                            : IndicadorPagamento::Parcela);
     forma->SetFlagModuloTef(cadastro.GetTipoConsultaCheque());
     return true;
 }
@@ -283,7 +284,8 @@ bool CCFTrataDadosCupomFiscal::ValidaDadosCheque(const CCFDadosCupomCheque& cheq
         {cheque.GetDataEmissao() == 0, Msg::ChequeSemEmissao, CampoCupom::EmissaoCheque},
         {cheque.GetDataEmissao() > dataCupom, Msg::ChequeEmitidoAposCupom, CampoCupom::EmissaoCheque},
         {cheque.GetDataVencimento() == 0, Msg::ChequeSemVencimento, CampoCupom::VencimentoCheque},
-        {cheque.GetDataVencimento() < cheque.GetDataEmissao(), Msg::ChequeVenceAntesDaEmissao, CampoCupom::EmissaoCheque},
+        {cheque.GetDataVencimento() < cheque.GetDataEmissao(), Msg::ChequeVenceAntesDaEmissao,
+         CampoCupom::EmissaoCheque},
         {cheque.GetVlrRecebido() <= 0, Msg::ChequeSemValor, CampoCupom::VlrCheque},
         {cheque.GetVlrRecebido() > emAberto, Msg::VlrInvalidoParaParcela, CampoCupom::VlrCheque},
     };
@@ -307,7 +309,8 @@ bool CCFTrataDadosCupomFiscal::EfetuaPagamentoChequeAdicionar(CCFDadosCupom* cup
 bool CCFTrataDadosCupomFiscal::EfetuaPagamentoChequeAlterar(CCFDadosCupom* cupom, int64_t indicePagamento,
                                                             int64_t indiceForma, CCFDadosCupomFormaPagamento* forma,
                                                             bool somenteValidar) {
-    const CCFDadosCupomFormaPagamento& atual = cupom->GetRefPagamento(indicePagamento).GetRefFormaPagamento(indiceForma);
+    const CCFDadosCupomFormaPagamento& atual =
+        cupom->GetRefPagamento(indicePagamento).GetRefFormaPagamento(indiceForma);
     const int64_t indiceParcela = atual.GetRefIndiceParcela(0).GetIndiceParcela();
     CCFDadosCupom alterado = *cupom;
     if (!EfetuaPagamentoChequeRemover(&alterado, indicePagamento, indiceForma) ||
