@@ -6,7 +6,10 @@
 #include "base/Texto.h"
 #include "printer/MsgImpressora.h"
 #include "printer/drivers/CFImpressoraBematechCV0909.h"
+#include "printer/drivers/CFImpressoraDaruma.h"
 #include "printer/drivers/CFImpressoraElgin.h"
+#include "printer/drivers/CFImpressoraEpson.h"
+#include "printer/drivers/CFImpressoraSweda.h"
 
 namespace {
 
@@ -30,7 +33,10 @@ std::unique_ptr<CCFImpressora> CriaBematech() {
 std::unique_ptr<CCFImpressora> CriaDriver(Fabricante fabricante) {
     switch (fabricante) {
         case Fabricante::Bematech: return CriaBematech();
+        case Fabricante::Daruma: return std::make_unique<CCFImpressoraDaruma>();
         case Fabricante::Elgin: return std::make_unique<CCFImpressoraElgin>();
+        case Fabricante::Epson: return std::make_unique<CCFImpressoraEpson>();
+        case Fabricante::Sweda: return std::make_unique<CCFImpressoraSweda>();
         default: return nullptr;
     }
 }

@@ -1,5 +1,6 @@
 #include "printer/CFImpressora.h"
 
+#include "base/Campos.h"
 #include "base/Formata.h"
 #include "base/Texto.h"
 #include "printer/FormatoImpressora.h"
@@ -30,10 +31,20 @@ bool CCFImpressora::GuardaRetorno(std::optional<int32_t> retorno) {
     return retorno.has_value() || SetErro(ErroImpressora::FuncaoAusente);
 }
 
-bool CCFImpressora::LeTexto(std::string_view funcao, size_t tamanho, std::string& texto) {
+bool CCFImpressora::PerguntaSeLigada(std::string_view funcao) {
+    return Invoca(funcao) && (m_retorno == 0 ? SetErro(ErroImpressora::Desligada) : TrataRetorno());
+}
+
+bool CCFImpressora::LeResposta(std::string_view funcao, size_t tamanho, std::string& texto) {
     BufferResposta resposta(tamanho);
     const bool leu = Chama(funcao, resposta);
-    texto = Apara(resposta.Texto());
+    texto = resposta.Texto();
+    return leu;
+}
+
+bool CCFImpressora::LeTexto(std::string_view funcao, size_t tamanho, std::string& texto) {
+    const bool leu = LeResposta(funcao, tamanho, texto);
+    texto = Apara(texto);
     return leu;
 }
 
@@ -51,6 +62,28 @@ bool CCFImpressora::LePedacos(std::string_view funcao, size_t tamanho, std::vect
         return false;
     pedacos = SeparaTexto(resposta.Texto(), ',');
     return true;
+}
+
+bool CCFImpressora::LeNomes(std::string_view funcao, size_t tamanho, std::vector<std::string>& nomes) {
+    const bool leu = LePedacos(funcao, tamanho, nomes);
+    for (std::string& nome : nomes)
+        nome = Apara(nome);
+    return leu;
+}
+
+bool CCFImpressora::LeRelatorios(std::string_view funcao, size_t tamanho,
+                                 REG_PXPRINT_LISTA_RELATORIO_GERENCIAL& relatorios) {
+    relatorios.clear();
+    std::vector<std::string> pedacos;
+    const bool leu = LePedacos(funcao, tamanho, pedacos);
+    uint16_t numero = 0;
+    for (const std::string& pedaco : pedacos) {
+        REG_PXPRINT_RELATORIO_GERENCIAL relatorio{.usNumero = ++numero};
+        GravaCampo(relatorio.szNome, Apara(Direita(pedaco, 17)));
+        if (!VeCampo(relatorio.szNome).empty())
+            relatorios.push_back(relatorio);
+    }
+    return leu;
 }
 
 template <class Numero>
@@ -87,6 +120,14 @@ bool CCFImpressora::FormataValorLimitado(CURRENCY valor, std::string& texto) {
     constexpr size_t kLargura = 13;
     texto = FormataValor(valor);
     if (texto.size() <= kLargura)
+        return true;
+    texto.clear();
+    return ParametroInvalido();
+}
+
+bool CCFImpressora::FormataDigitos(CURRENCY valor, std::string& texto, int decimais, int largura) {
+    texto = RemoveZerosEsquerda(MantemDigitos(FormataValor(valor, decimais)));
+    if (std::ssize(texto) <= largura)
         return true;
     texto.clear();
     return ParametroInvalido();

@@ -70,7 +70,7 @@ public:
     virtual bool GetValorPagoCupomAberto(CURRENCY& valor) = 0;
 
     // Drawer, cutter and slips.
-    virtual bool Autenticar(uint8_t linhas, std::string_view texto) = 0;
+    virtual bool Autenticar(uint8_t /*linhas*/, std::string_view /*texto*/) { return NaoSuportado(); }
     virtual bool AcionaGaveta() = 0;
     virtual bool VerificaEstadoGaveta(uint8_t* aberta) = 0;
     virtual bool AcionaGuilhotina() = 0;
@@ -85,9 +85,9 @@ public:
     virtual bool AbrirRelatorioGerencial(uint16_t relatorio) = 0;
     virtual bool UsaRelatorioGerencial(std::string_view texto, uint16_t relatorio) = 0;
     virtual bool FecharRelatorioGerencial() = 0;
-    virtual bool RelatorioTipo60Analitico() = 0;
-    virtual bool RelatorioTipo60Mestre() = 0;
-    virtual bool ImprimeConfiguracoesImpressora() = 0;
+    virtual bool RelatorioTipo60Analitico() { return NaoSuportado(); }
+    virtual bool RelatorioTipo60Mestre() { return NaoSuportado(); }
+    virtual bool ImprimeConfiguracoesImpressora() { return NaoSuportado(); }
 
     // The fiscal memory (LMF) and the detail memory (MFD). `arquivo` gets the path of the file that was made, which is
     // not always one that `path` names.
@@ -135,7 +135,7 @@ public:
     virtual bool NumeroCaixa(std::string& numero) = 0;
     virtual bool NumeroLoja(std::string& numero) = 0;
     virtual bool NumeroSerie(std::string& numero) = 0;
-    virtual bool VerificaTipoImpressora(uint16_t& tipo) = 0;
+    virtual bool VerificaTipoImpressora(uint16_t& /*tipo*/) { return NaoSuportado(); }
     virtual bool VerificaTipoImpressoraSrt(std::string& tipo) = 0;
     virtual bool VersaoFirmware(std::string& versao) = 0;
     virtual bool CodigoNacionalIdentificacaoECF(std::string& codigo) = 0;
@@ -152,7 +152,7 @@ public:
     virtual bool ProgramaRelatoriosGerenciais(const REG_PXPRINT_RELATORIO_GERENCIAL* relatorio) = 0;
     virtual bool ProgramaAliquotas(const REG_PXPRINT_LISTA_ALIQUOTAS* aliquotas) = 0;
     virtual bool ProgramaFormaPagamento(std::string_view nome, bool vinculada) = 0;
-    virtual bool ProgramaCaracterAutenticacao(std::string_view caracteres) = 0;
+    virtual bool ProgramaCaracterAutenticacao(std::string_view /*caracteres*/) { return NaoSuportado(); }
     virtual bool ProgramaArredondamento() = 0;
     virtual bool ProgramaTruncamento() = 0;
     virtual bool ProgramaHorarioVerao(bool ligado) = 0;
@@ -185,10 +185,16 @@ protected:
         return Invoca(funcao, argumentos...) && TrataRetorno();
     }
 
+    // A function that answers 0 for a printer that is off.
+    bool PerguntaSeLigada(std::string_view funcao);
+
     // Functions whose one argument is a reply buffer of that size.
-    bool LeTexto(std::string_view funcao, size_t tamanho, std::string& texto);  // trimmed
+    bool LeResposta(std::string_view funcao, size_t tamanho, std::string& texto);  // as it came
+    bool LeTexto(std::string_view funcao, size_t tamanho, std::string& texto);     // trimmed
     bool LeValor(std::string_view funcao, size_t tamanho, CURRENCY& valor, int decimais = 2);
     bool LePedacos(std::string_view funcao, size_t tamanho, std::vector<std::string>& pedacos);  // split at commas
+    bool LeNomes(std::string_view funcao, size_t tamanho, std::vector<std::string>& nomes);      // and each trimmed
+    bool LeRelatorios(std::string_view funcao, size_t tamanho, REG_PXPRINT_LISTA_RELATORIO_GERENCIAL& relatorios);
     template <class Numero>
     bool LeNumero(std::string_view funcao, size_t tamanho, Numero& numero);  // uint16_t, uint32_t or int32_t
 
@@ -198,6 +204,7 @@ protected:
     // These fail with ParametroInvalido, and an empty text, when the value does not fit.
     bool FormataInteiro(int64_t valor, std::string& texto, int largura, bool exato);  // exact: zeros in front
     bool FormataValorLimitado(CURRENCY valor, std::string& texto);
+    bool FormataDigitos(CURRENCY valor, std::string& texto, int decimais, int largura);  // "1250" for 12,50
     bool ObtemPath(const CCFControlePathECF* path, ETipoArquivo tipo, std::string* arquivo);
 
     static uint32_t TamanhoDaInformacao(InformacaoImpressora tipo, uint32_t formaPagamento, uint32_t bloco);

@@ -1,8 +1,8 @@
 #include "printer/FormatoImpressora.h"
 
 #include <algorithm>
+#include <charconv>
 
-#include "base/CFDataEx.h"
 #include "base/Campos.h"
 #include "base/Moeda.h"
 
@@ -82,6 +82,19 @@ uint32_t ConverteTextoParaData(std::string_view texto) {
     CCFDataEx data;
     data.SetData(texto);
     return data.GetData();
+}
+
+CCFDataEx ConverteTextoParaDataHora(std::string_view texto) {
+    CCFDataEx dataHora(ConverteTextoParaData(RetiraCampo(texto, 8)));
+    dataHora.SetHora(RetiraCampo(texto, 6));
+    return dataHora;
+}
+
+std::optional<uint32_t> ConverteHexa(std::string_view texto) {
+    uint32_t valor = 0;
+    const char* fim = texto.data() + texto.size();
+    const auto [parou, erro] = std::from_chars(texto.data(), fim, valor, 16);
+    return erro == std::errc() && parou == fim ? std::optional(valor) : std::nullopt;
 }
 
 void LeCampoResposta(std::string_view texto, uint16_t& numero) {

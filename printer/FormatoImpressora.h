@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/CFDataEx.h"
 #include "base/CampoTexto.h"
 #include "base/Texto.h"
 #include "base/Tipos.h"
@@ -45,6 +47,10 @@ std::string RetiraCampoSemTrim(std::string_view& texto, size_t tamanho);
 CURRENCY ConverteTextoDecimaisParaCY(std::string_view texto, int decimais = 2);
 // yyyymmdd from ddmmyy or ddmmyyyy.
 uint32_t ConverteTextoParaData(std::string_view texto);
+// From ddmmyyyyhhmmss.
+CCFDataEx ConverteTextoParaDataHora(std::string_view texto);
+// Empty unless the whole text is hexadecimal digits.
+std::optional<uint32_t> ConverteHexa(std::string_view texto);
 
 // A counter, or money with two implied decimals. What does not fit gives 0.
 void LeCampoResposta(std::string_view texto, uint16_t& numero);

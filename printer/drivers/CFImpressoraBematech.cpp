@@ -34,6 +34,10 @@ constexpr RetornoFabricante kRetornos[] = {
     {-36, ErroImpressora::PagamentoIncompleto},
 };
 
+const char* ModoLeitura(bool simplificada) {
+    return simplificada ? "s" : "c";
+}
+
 }  // namespace
 
 CCFImpressoraBematech::CCFImpressoraBematech() : CCFImpressoraClassica("BemaFI32.dll", "Bematech_FI_") {}
@@ -103,11 +107,7 @@ bool CCFImpressoraBematech::Autenticar(uint8_t linhas, std::string_view texto) {
 
 bool CCFImpressoraBematech::AbrirComprovanteNaoFiscalVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante,
                                                                std::string_view) {
-    std::string coo;
-    return FormataInteiro(comprovante.ulCOO, coo, 6, true) &&
-           Chama("AbreComprovanteNaoFiscalVinculadoMFD", TruncaTexto(comprovante.szNomeFormaPagamento, 16),
-                 FormataValor(comprovante.vValor), coo, TruncaTexto(comprovante.szCpfCnpjCliente, 29),
-                 TruncaTexto(comprovante.szNomeCliente, 30), TruncaTexto(comprovante.szEnderecoCliente, 80));
+    return AbreVinculado(comprovante, /*larguraForma=*/16, /*larguraDocumento=*/29);
 }
 
 // The plain report opens by itself with its first text.
@@ -125,28 +125,15 @@ bool CCFImpressoraBematech::RelatorioTipo60Analitico() {
     return Chama("RelatorioTipo60AnaliticoMFD");
 }
 
-bool CCFImpressoraBematech::LeMemoriaFiscal(const std::string& funcao, const Intervalo& intervalo, bool simplificada,
-                                            bool comZeros) {
-    const char* modo = simplificada ? "s" : "c";
-    if (intervalo.tipo == TipoIntervalo::Data)
-        return Chama(funcao + "DataMFD", CCFDataEx(intervalo.primeiro).GetData("/"),
-                     CCFDataEx(intervalo.ultimo).GetData("/"), modo);
-    if (intervalo.tipo != TipoIntervalo::Reducao)
-        return ParametroInvalido();
-    std::string primeira, ultima;
-    return FormataInteiro(intervalo.primeiro, primeira, 4, comZeros) &&
-           FormataInteiro(intervalo.ultimo, ultima, 4, comZeros) &&
-           Chama(funcao + "ReducaoMFD", primeira, ultima, modo);
-}
-
 bool CCFImpressoraBematech::ImprimirLMF(const Intervalo& intervalo, bool simplificada) {
-    return LeMemoriaFiscal("LeituraMemoriaFiscal", intervalo, simplificada, /*comZeros=*/true) && AguardaImpressora();
+    return LeMemoriaFiscal("LeituraMemoriaFiscal", intervalo, ModoLeitura(simplificada), /*comZeros=*/true) &&
+           AguardaImpressora();
 }
 
 bool CCFImpressoraBematech::GerarArquivoLMFEspelho(const Intervalo& intervalo, bool simplificada,
                                                    const CCFControlePathECF*, std::string* arquivo) {
     *arquivo = GetPathArquivoRetorno();
-    return LeMemoriaFiscal("LeituraMemoriaFiscalSerial", intervalo, simplificada, /*comZeros=*/false);
+    return LeMemoriaFiscal("LeituraMemoriaFiscalSerial", intervalo, ModoLeitura(simplificada), /*comZeros=*/false);
 }
 
 bool CCFImpressoraBematech::GerarArquivoMFDBinario(const Intervalo& intervalo, const CCFControlePathECF* path,

@@ -54,7 +54,6 @@ private:
     // A printer that is busy with a long printout does not answer: waits about 25 seconds at most.
     bool AguardaImpressora();
     bool GeraChavesAssinatura(std::string& primeira, std::string& segunda);
-    bool LeMemoriaFiscal(const std::string& funcao, const Intervalo& intervalo, bool simplificada, bool comZeros);
     bool GeraArquivoCotepe(ConteudoCotepe conteudo, const Intervalo& intervalo, const CCFControlePathECF* path,
                            ETipoArquivo tipo, std::string* arquivo);
 };

@@ -227,6 +227,15 @@ bool CCFImpressoraClassica::ImprimeCheque(const REG_PXPRINT_DADOS_CHEQUE* cheque
                  CCFDataEx(cheque->ulData).GetData("/"), TruncaTexto(cheque->szMensagem, 120));
 }
 
+bool CCFImpressoraClassica::AbreVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante, int larguraForma,
+                                          int larguraDocumento) {
+    std::string coo;
+    return FormataInteiro(comprovante.ulCOO, coo, 6, true) &&
+           Chama("AbreComprovanteNaoFiscalVinculadoMFD", TruncaTexto(comprovante.szNomeFormaPagamento, larguraForma),
+                 FormataValor(comprovante.vValor), coo, TruncaTexto(comprovante.szCpfCnpjCliente, larguraDocumento),
+                 TruncaTexto(comprovante.szNomeCliente, 30), TruncaTexto(comprovante.szEnderecoCliente, 80));
+}
+
 bool CCFImpressoraClassica::UsaComprovanteNaoFiscalVinculadoTEF(std::string_view texto) {
     return ImprimeEmBlocos("UsaComprovanteNaoFiscalVinculadoTEF", texto, InformacaoImpressora::BlocoComprovante);
 }
@@ -250,6 +259,19 @@ bool CCFImpressoraClassica::RelatorioTipo60Mestre() {
 
 bool CCFImpressoraClassica::ImprimeConfiguracoesImpressora() {
     return Chama("ImprimeConfiguracoesImpressora");
+}
+
+bool CCFImpressoraClassica::LeMemoriaFiscal(const std::string& funcao, const Intervalo& intervalo, const char* modo,
+                                            bool comZeros) {
+    if (intervalo.tipo == TipoIntervalo::Data)
+        return Chama(funcao + "DataMFD", CCFDataEx(intervalo.primeiro).GetData("/"),
+                     CCFDataEx(intervalo.ultimo).GetData("/"), modo);
+    if (intervalo.tipo != TipoIntervalo::Reducao)
+        return ParametroInvalido();
+    std::string primeira, ultima;
+    return FormataInteiro(intervalo.primeiro, primeira, 4, comZeros) &&
+           FormataInteiro(intervalo.ultimo, ultima, 4, comZeros) &&
+           Chama(funcao + "ReducaoMFD", primeira, ultima, modo);
 }
 
 bool CCFImpressoraClassica::GerarArquivoLMFBinario(const Intervalo&, bool, const CCFControlePathECF* path,
@@ -390,7 +412,7 @@ bool CCFImpressoraClassica::LeCOOs(Z& dados) {
 }
 
 bool CCFImpressoraClassica::VerificarImpressoraLigada() {
-    return Invoca("VerificaImpressoraLigada") && (m_retorno == 0 ? SetErro(ErroImpressora::Desligada) : TrataRetorno());
+    return PerguntaSeLigada("VerificaImpressoraLigada");
 }
 
 bool CCFImpressoraClassica::VerificaEstadoImpressora(REG_PXPRINT_STATUS_IMPRESSORA* estado) {
@@ -483,40 +505,32 @@ bool CCFImpressoraClassica::VerificaModoOperacao(uint8_t* modo) {
 }
 
 bool CCFImpressoraClassica::VerificarFormasPagamentoMFD(REG_PXPRINT_LISTA_FORMA_PAGAMENTO* formas) {
-    formas->clear();
+    return LeFormasPagamento("VerificaFormasPagamentoMFD", 920, /*larguraValor=*/14, *formas);
+}
+
+bool CCFImpressoraClassica::LeFormasPagamento(std::string_view funcao, size_t tamanho, size_t larguraValor,
+                                              REG_PXPRINT_LISTA_FORMA_PAGAMENTO& formas) {
+    formas.clear();
     std::vector<std::string> pedacos;
-    const bool leu = LePedacos("VerificaFormasPagamentoMFD", 920, pedacos);
+    const bool leu = LePedacos(funcao, tamanho, pedacos);
     for (std::string_view pedaco : pedacos) {
         REG_PXPRINT_FORMA_PAGAMENTO forma{};
         GravaCampo(forma.szNome, RetiraCampo(pedaco, 16));
-        LeCampoResposta(RetiraCampo(pedaco, 14), forma.vValor1);
-        LeCampoResposta(RetiraCampo(pedaco, 14), forma.vValor2);
+        LeCampoResposta(RetiraCampo(pedaco, larguraValor), forma.vValor1);
+        LeCampoResposta(RetiraCampo(pedaco, larguraValor), forma.vValor2);
         forma.cVinculado = RetiraCampo(pedaco, 1) == "1";
         if (!VeCampo(forma.szNome).empty())
-            formas->push_back(forma);
+            formas.push_back(forma);
     }
     return leu;
 }
 
 bool CCFImpressoraClassica::VerificaTotalizadoresNaoFiscais(std::vector<std::string>* nomes) {
-    const bool leu = LePedacos("VerificaTotalizadoresNaoFiscaisMFD", 600, *nomes);
-    for (std::string& nome : *nomes)
-        nome = Apara(nome);
-    return leu;
+    return LeNomes("VerificaTotalizadoresNaoFiscaisMFD", 600, *nomes);
 }
 
 bool CCFImpressoraClassica::VerificaRelatoriosGerenciais(REG_PXPRINT_LISTA_RELATORIO_GERENCIAL* relatorios) {
-    relatorios->clear();
-    std::vector<std::string> pedacos;
-    const bool leu = LePedacos("VerificaRelatorioGerencialMFD", 680, pedacos);
-    uint16_t numero = 0;
-    for (const std::string& pedaco : pedacos) {
-        REG_PXPRINT_RELATORIO_GERENCIAL relatorio{.usNumero = ++numero};
-        GravaCampo(relatorio.szNome, Apara(Direita(pedaco, 17)));
-        if (!VeCampo(relatorio.szNome).empty())
-            relatorios->push_back(relatorio);
-    }
-    return leu;
+    return LeRelatorios("VerificaRelatorioGerencialMFD", 680, *relatorios);
 }
 
 bool CCFImpressoraClassica::ProgramaAliquotas(const REG_PXPRINT_LISTA_ALIQUOTAS* aliquotas) {

@@ -106,6 +106,13 @@ protected:
     bool LeUltimaReducao(REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z& dados, std::vector<std::string>& pedacos);
     bool LeCOOs(REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z& dados);
 
+    bool AbreVinculado(const REG_PXPRINT_COMPROVANTE_NAO_FISCAL& comprovante, int larguraForma, int larguraDocumento);
+    bool LeFormasPagamento(std::string_view funcao, size_t tamanho, size_t larguraValor,
+                           REG_PXPRINT_LISTA_FORMA_PAGAMENTO& formas);
+
+    // Calls the function of that name that takes dates, or the one that takes reductions.
+    bool LeMemoriaFiscal(const std::string& funcao, const Intervalo& intervalo, const char* modo, bool comZeros);
+
     // Refuses a range of reductions. A COO that is too wide is refused too, or else goes as an empty text.
     bool MontaFaixaMFD(const Intervalo& intervalo, std::string_view separadorData, bool recusaCOOLongo,
                        FaixaMFD& faixa);

@@ -19,7 +19,7 @@ struct Product {
     int maker;  // as the settings file numbers them
     int firmwareGeneration;
     std::vector<std::string> libraries;
-    std::string serial, brand, name, firmware;
+    std::string serial, brand, name, firmware, nationalCode;
 };
 
 const Product kProducts[] = {
@@ -32,7 +32,10 @@ const Product kProducts[] = {
      "BEMATECH",
      "MP-4200 TH FI",
      "010002"},
+    {Model::Daruma, 2, 0, {"DarumaFrameWork"}, "DR0916BR000000012345", "DARUMA", "MACH 2", "010000", "081401"},
     {Model::Elgin, 3, 0, {"Elgin"}, "EL051600000000012345", "ELGIN", "ELGIN K", "010005"},
+    {Model::Epson, 4, 0, {"InterfaceEpson"}, "EP081610000000012345", "EPSON", "TM-T81 FBIII", "010001", "150801"},
+    {Model::Sweda, 5, 0, {"CONVECF"}, "SW031600000000012345", "SWEDA", "IF S-7000 III", "V02", "381001"},
 };
 
 // A link, since every test installs its own.
@@ -57,6 +60,7 @@ void Install(Model model) {
         state.identity.brand = product.brand;
         state.identity.model = product.name;
         state.identity.firmware = product.firmware;
+        state.identity.nationalCode = product.nationalCode;
     });
     if (!SetValorIniInteiro(IndiceIni::ImpressoraFiscalFabricante, product.maker) ||
         !SetValorIniInteiro(IndiceIni::ImpressoraFiscalConvenio, product.firmwareGeneration))

@@ -10,7 +10,7 @@
 // reaches them only through the makers' libraries. Everything here throws FileError.
 namespace sim::ecf {
 
-enum class Model { Bematech, Bematech0909, Elgin };
+enum class Model { Bematech, Bematech0909, Daruma, Elgin, Epson, Sweda };
 
 // Puts the maker's libraries into the installation folder, gives the printer that model's identity and names the
 // maker in the settings file. The rest of the state stays: a new printer has the defaults of State.

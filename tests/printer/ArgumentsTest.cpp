@@ -78,6 +78,81 @@ const std::map<std::string, std::map<std::string, Calls>> kExpected{
          {"rates", {"ProgramaAliquota(0850|#0)", "ProgramaAliquota(0200|#1)"}},
          {"reduction", {"ReducaoZ(10/03/2026|09:00:00)"}},
      }},
+    {"Daruma",
+     {
+         {"open day", {"iLeituraX_ECF_Daruma()", "iSuprimento_ECF_Daruma(1234,50|Dinheiro)"}},
+         {"supply", {"iSuprimento_ECF_Daruma(0,05|)"}},
+         {"withdrawal", {"iSangria_ECF_Daruma(1000,00|)"}},
+         {"customer", {"iCFAbrir_ECF_Daruma(529.982.247-25|Ana|Rua 1)"}},
+         {"item", {"iCFVender_ECF_Daruma(01|2|1234,50|D$|1,50|42|M|Pão)"}},
+         {"weighed item", {"iCFVender_ECF_Daruma(FF|1,255|2,999|D$|0,000|42|M|Pão)"}},
+         {"service", {"iCFVender_ECF_Daruma(05|1|30,00|D$|0,00|42|M|Pão)"}},
+         {"item surcharge", {"iCFLancarAcrescimoItem_ECF_Daruma(002|A$|0,70)"}},
+         {"cancel item", {"iCFCancelarItem_ECF_Daruma(002)", "iCFCancelarUltimoItem_ECF_Daruma()"}},
+         {"close with both",
+          {"iCFTotalizarCupom_ECF_Daruma(A$|5,00)", "iCFTotalizarCupom_ECF_Daruma(D$|2,00)",
+           "iCFEfetuarPagamentoFormatado_ECF_Daruma(Cartao|2000,00)",
+           "iCFEfetuarPagamentoFormatado_ECF_Daruma(Dinheiro|500,00)", "iCFEncerrar_ECF_Daruma(0|<b>Oi</b>)"}},
+         {"receipt", {"iCCDAbrir_ECF_Daruma(Cartao|01|000005|2000,00|||)"}},
+         {"null customer", {"iCFAbrir_ECF_Daruma(000.000.000-00||)"}},
+         {"close plain", {"iCFTotalizarCupom_ECF_Daruma(D$|0,00)"}},
+         {"close with discount", {"iCFTotalizarCupom_ECF_Daruma(D$|2,00)"}},
+         {"close with surcharge",
+          {"iCFTotalizarCupom_ECF_Daruma(A$|5,00)", "iCFEfetuarPagamentoFormatado_ECF_Daruma(Dinheiro|20,00)"}},
+         {"cheque", {"iImprimir_CHEQUE_Daruma(001|Itu|01042026|Loja|Bom para|1234,56)"}},
+         {"rates", {"confCadastrar_ECF_Daruma(ALIQUOTA|0850|S0200||)"}},
+         {"reduction", {"iReducaoZ_ECF_Daruma(100326|090000)"}},
+     }},
+    {"Epson",
+     {
+         {"open day", {"RelatorioFiscal_Abrir_Jornada()", "NaoFiscal_Fundo_Troco(123450|#2)"}},
+         {"supply", {"NaoFiscal_Fundo_Troco(5|#2)"}},
+         {"withdrawal", {"NaoFiscal_Sangria(100000|#2)"}},
+         {"customer", {"Fiscal_Abrir_Cupom(529.982.247-25|Ana|Rua 1||#2)"}},
+         {"item",
+          {"Fiscal_Vender_Item_AD(42|Pão|2000|#3|M|123450|#2|Ta|#2|#1|#1)",
+           "Fiscal_Desconto_Acrescimo_ItemEX(001|150|#2|#1|#0)"}},
+         {"weighed item", {"Fiscal_Vender_Item_AD(42|Pão|1255|#3|M|2999|#3|FF|#2|#1|#1)"}},
+         {"service", {"Fiscal_Vender_Item_AD(42|Pão|1000|#3|M|3000|#2|Se|#2|#1|#1)"}},
+         {"item surcharge", {"Fiscal_Desconto_Acrescimo_ItemEX(002|70|#2|#0|#0)"}},
+         {"cancel item",
+          {"Fiscal_Cancelar_Item(002)", "Impressora_Avancar_Papel(#0)", "Fiscal_Cancelar_Ultimo_Item()"}},
+         {"close with both",
+          {"Fiscal_Desconto_Acrescimo_Subtotal(300|#2|#0|#0)", "Fiscal_Pagamento(Cartao|200000|#2||)",
+           "Fiscal_Pagamento(Dinheiro|50000|#2||)", "Fiscal_Imprimir_MensagemEX(<AN>Oi<DT>)",
+           "Fiscal_Fechar_Cupom(#1|#0)"}},
+         {"receipt", {"NaoFiscal_Abrir_CCD(Cartao|200000|#2|1)"}},
+         {"null customer", {"Fiscal_Abrir_Cupom(000.000.000-00||||#2)"}},
+         {"close plain", {"Impressora_Avancar_Papel(#0)", "Fiscal_Pagamento(Dinheiro|2000|#2||)"}},
+         {"close with discount", {"Fiscal_Desconto_Acrescimo_Subtotal(200|#2|#1|#0)"}},
+         {"close with surcharge", {"Fiscal_Desconto_Acrescimo_Subtotal(500|#2|#0|#0)"}},
+         {"cheque", {"Cheque_ImprimirEX(00|123456|#2|Loja|Itu|01042026|Bom para)"}},
+         {"rates", {"Config_Aliquota(850|#0)", "Config_Aliquota(200|#1)"}},
+         {"reduction", {"RelatorioFiscal_RZEX(#2)"}},
+     }},
+    {"Sweda",
+     {
+         {"open day", {"AberturaDoDia(1234,50|Dinheiro)"}},
+         {"supply", {"Suprimento(0,05|Dinheiro)"}},
+         {"withdrawal", {"Sangria(1000,00)"}},
+         {"customer", {"AbreCupomMFD(529.982.247-25|Ana|Rua 1)"}},
+         {"item", {"VendeItemDepartamento(42|Pão|01|1234500|2000|0|150|00|M)"}},
+         {"weighed item", {"VendeItemDepartamento(42|Pão|FF|2999|1255|0|0|00|M)"}},
+         {"service", {"VendeItemDepartamento(42|Pão|05|30000|1000|0|0|00|M)"}},
+         {"item surcharge", {"AcrescimoDescontoItemMFD(002|A|$|0,70)"}},
+         {"cancel item", {"CancelaItemGenerico(002)", "CancelaItemAnterior()"}},
+         {"close with both",
+          {"IniciaFechamentoCupomMFD(X|$|5,00|2,00)", "EfetuaFormaPagamentoMFD(Cartao|2000,00|3|)",
+           "EfetuaFormaPagamentoMFD(Dinheiro|500,00|1|)", "TerminaFechamentoCupom(\020BOi\020N)"}},
+         {"receipt", {"AbreComprovanteNaoFiscalVinculadoMFD(Cartao|2000,00|000005|||)"}},
+         {"null customer", {"AbreCupomMFD(000.000.000-00||)"}},
+         {"close plain", {"IniciaFechamentoCupomMFD(D|$|0,00|0,00)"}},
+         {"close with discount", {"IniciaFechamentoCupomMFD(D|$|0,00|2,00)"}},
+         {"close with surcharge", {"IniciaFechamentoCupomMFD(A|$|5,00|0,00)"}},
+         {"cheque", {"ImprimeCheque(001|1234,56|Loja|Itu|01/04/2026|Bom para)"}},
+         {"rates", {"ProgramaAliquota([06]0850|#0)", "ProgramaAliquota([07]0200|#1)"}},
+         {"reduction", {"ReducaoZ(10/03/2026|09:00:00)"}},
+     }},
 };
 
 TEST_P(EveryDriver, SendsMoneyInTheMakersForms) {
@@ -98,7 +173,10 @@ TEST_P(EveryDriver, SendsMoneyInTheMakersForms) {
                printer_.VenderItem(Item(1_cy, 10_cy, "N")) &&
                printer_.FecharCupom(coupon, {Payment("Dinheiro", 20_cy)}, "");
     };
-    const REG_PXPRINT_LISTA_ALIQUOTAS rates{{8.5_cy, "05", false}, {2_cy, "02", true}};
+    // The next free codes: Convênio 09/09 numbers the rates of each tax apart.
+    using Rates = REG_PXPRINT_LISTA_ALIQUOTAS;
+    const Rates rates = GetParam().model == Model::Bematech0909 ? Rates{{8.5_cy, "05", false}, {2_cy, "02", true}}
+                                                                : Rates{{8.5_cy, "06", false}, {2_cy, "07", true}};
     const REG_PXPRINT_DADOS_CHEQUE cheque{1234.56_cy, 20260401, "001", "Itu", "Loja", "Bom para"};
     WatchCalls();
 

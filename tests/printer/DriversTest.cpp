@@ -38,7 +38,7 @@ TEST_P(EveryDriver, ReadsThePrintersIdentity) {
 
     Change([](State& state) { state.identity.additionalMemory = "A"; });
     EXPECT_TRUE(printer_.IndicadorMFAdicional(additional));
-    EXPECT_EQ(additional, 'A');
+    EXPECT_EQ(additional, Reports("IndicadorMFAdicional") ? 'A' : ' ');
 }
 
 TEST_P(EveryDriver, ReadsBackWhatItProgrammed) {
@@ -116,6 +116,39 @@ TEST_F(PrinterFixture, MakersReturnCodesBecomeMessageNumbers) {
           {-27, 99},
           {-36, 64},
           {-50, 68}}},
+        {Model::Daruma,
+         "iLeituraX_ECF_Daruma",
+         {{0, 54},
+          {-1, 60},
+          {-2, 57},
+          {-3, 65},
+          {-5, 55},
+          {-6, 56},
+          {-8, 62},
+          {-24, 63},
+          {-25, 66},
+          {-104, 772},
+          {-105, 773},
+          {7, 99}}},
+        {Model::Sweda,
+         "ECF_LeituraX",
+         {{0, 54},
+          {-1, 76},
+          {-2, 57},
+          {-3, 65},
+          {-4, 75},
+          {-5, 99},
+          {-6, 78},
+          {-7, 67},
+          {-8, 62},
+          {-9, 77},
+          {-10, 73},
+          {-11, 74},
+          {-24, 63},
+          {-25, 69},
+          {-27, 59},
+          {-30, 53},
+          {-36, 64}}},
     };
     for (const auto& [model, function, codes] : makers) {
         Connect(model);
@@ -179,6 +212,120 @@ TEST_F(PrinterFixture, ElginPausesWhileItsLibraryReadsTheMemories) {
 
     Inject({.function = "Elgin_LeStatusGeraBinario", .skip = 1, .powerLostBefore = true});
     EXPECT_EQ(CodeOf(printer_.GerarArquivoMFDCotepe(1, 2, TipoIntervalo::COO, &paths, &file)), 54u);
+}
+
+TEST_F(PrinterFixture, DarumaAsksWhatWentWrongAndTrustsOnlyAnAnswer) {
+    Connect(Model::Daruma);
+    Inject({.function = "iLeituraX_ECF_Daruma", .code = -12});
+    EXPECT_TRUE(printer_.LeituraX()) << "the printer has no error to tell";
+    for (const int32_t unanswered : {0, -6}) {
+        Inject({.function = "iLeituraX_ECF_Daruma", .code = -12});
+        Inject({.function = "rStatusUltimoCmdInt_ECF_Daruma", .code = unanswered});
+        EXPECT_EQ(CodeOf(printer_.LeituraX()), 99u);
+    }
+
+    Change([](State& state) { state.faults.paperOut = true; });
+    EXPECT_EQ(CodeOf(printer_.LeituraX()), 79u);
+    Inject({.function = "rStatusImpressora_ECF_Daruma", .code = 1});
+    Inject({.function = "rCFVerificarStatus_ECF_Daruma", .code = -12});
+    REG_PXPRINT_STATUS_IMPRESSORA status{};
+    EXPECT_EQ(CodeOf(printer_.VerificaEstadoImpressora(&status)), 79u);
+
+    Change([](State& state) { state.faults.off = true; });
+    uint8_t additional = 0;
+    EXPECT_EQ(CodeOf(printer_.IndicadorMFAdicional(additional)), 56u);
+}
+
+TEST_F(PrinterFixture, DarumaKeepsItsSettingsInItsLibraryAndFindsFilesByThem) {
+    Connect(Model::Daruma);
+    REG_PXPRINT_CONFIG_IMPRESSORA settings{};
+    ASSERT_TRUE(printer_.SetConfiguracao({"COM3", "1"}) && printer_.GetConfiguracao(&settings));
+    EXPECT_THAT(std::tie(settings.szPorta, settings.szModoGaveta), FieldsAre(StrEq("COM3"), StrEq("1")));
+
+    const std::string folder = GetPathInstalacao() + "fisco";
+    platform::CreateFolder(folder);
+    Change([&](State& state) { state.settings["START\\LocalArquivosRelatorios"] = folder; });
+    std::string file;
+    ASSERT_TRUE(printer_.GerarArquivoLMFCotepe(15, 20, TipoIntervalo::COO, false, nullptr, &file));
+    EXPECT_EQ(file, folder + "/ATO_MF_COO.TXT ");
+    EXPECT_TRUE(platform::FileExists(file));
+}
+
+TEST_F(PrinterFixture, AmountsSentAsDigitsAreNotCutIntoOthers) {
+    for (const Model model : {Model::Sweda, Model::Epson}) {
+        Connect(model);
+        ASSERT_TRUE(printer_.AbrirCupom({}));
+        for (const auto& item :
+             {Item(10000_cy, 1_cy, "F"), Item(1_cy, 1000000_cy, "F"), Item(1_cy, 1_cy, "F", 1000000000_cy)})
+            EXPECT_EQ(CodeOf(printer_.VenderItem(item)), 57u);
+        EXPECT_TRUE(Inspect().coupon.items.empty());
+        EXPECT_TRUE(printer_.VenderItem(Item(9999.999_cy, 1_cy, "F")) && printer_.CancelarCupom({}));
+    }
+    const int documents = Inspect().counters.coo;
+    EXPECT_EQ(CodeOf(printer_.EfetuaSangria(1000000000_cy, "")), 57u);
+    EXPECT_EQ(CodeOf(printer_.AberturaDoDia(1000000000_cy, "")), 57u);
+    EXPECT_EQ(Inspect().counters.coo, documents);
+}
+
+TEST_F(PrinterFixture, EpsonTurnsThePrintersOwnCodesIntoMessageNumbers) {
+    Connect(Model::Epson);
+    const std::pair<const char*, NumeroMensagem> codes[] = {{"0002", 61}, {"0202", 53}, {"020a", 57}, {"0211", 60},
+                                                            {"0216", 99}, {"0305", 79}, {"0605", 68}, {"0701", 59},
+                                                            {"0805", 64}, {"0E17", 66}, {"0000", 99}, {"03G4", 99}};
+    for (const auto& [code, exported] : codes) {
+        Inject({.function = "EPSON_RelatorioFiscal_LeituraX", .code = 1});
+        Inject({.function = "EPSON_Obter_Estado_ImpressoraEX", .reply = code});
+        EXPECT_EQ(CodeOf(printer_.LeituraX()), exported) << code;
+    }
+}
+
+TEST_F(PrinterFixture, EpsonDoesNotTakeAFailedQuestionForAClosedReport) {
+    Connect(Model::Epson);
+    ASSERT_TRUE(printer_.SetConfiguracao({}) && printer_.AbrirRelatorioGerencial(0) &&
+                printer_.AbrirRelatorioGerencial(0));
+    // The first status call is that of the facade's guard.
+    Inject({.function = "EPSON_Obter_Estado_ImpressoraEX", .skip = 1, .powerLostBefore = true});
+    EXPECT_EQ(CodeOf(printer_.FecharRelatorioGerencial()), 54u);
+    Change([](State& state) { state.faults = {}; });
+    EXPECT_TRUE(printer_.FecharRelatorioGerencial() && printer_.FecharRelatorioGerencial());
+    EXPECT_THAT(std::tuple(Inspect().open, Inspect().counters.grg), FieldsAre(sim::ecf::Document::None, 1));
+}
+
+TEST_F(PrinterFixture, EpsonReadsZerosBeforeTheFirstReductionAndThenEachTotaliserFromItsSlot) {
+    Connect(Model::Epson);
+    REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z z{.usCRZ = 9};
+    EXPECT_TRUE(printer_.DadosUltimaReducaoZ(&z));
+    EXPECT_EQ(z.usCRZ, 0);
+
+    Change([](State& state) {
+        state.nonFiscalTotalisers = {"", "Sangria"};
+        state.day.taxes = {{"F1", 100}, {"FS1", 200}};
+    });
+    ASSERT_TRUE(printer_.EfetuaSangria(3_cy, "") && printer_.FechamentoDoDia() && printer_.DadosUltimaReducaoZ(&z));
+    EXPECT_THAT(std::span(z.TotalizadorNaoFiscal, z.usQuantidadeTotalizadoresNaoFiscais),
+                ElementsAre(FieldsAre(3_cy, StrEq("Sangria"))));
+    EXPECT_THAT(std::tie(z.vSubstituicaoICMS, z.vSubstituicaoISSQN), FieldsAre(1_cy, 2_cy));
+}
+
+TEST_F(PrinterFixture, SwedaReadsWhatItsLibraryTellsInItsOwnWay) {
+    Connect(Model::Sweda);
+    std::string reply;
+    for (int piece = 0; piece < 37; ++piece)
+        reply += std::to_string(piece) + ",";
+    Inject({.function = "ECF_DadosUltimaReducaoMFD", .reply = reply});
+    REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z z{};
+    ASSERT_TRUE(printer_.DadosUltimaReducaoZ(&z));
+    EXPECT_THAT(std::tie(z.vCancelamentoNaoFiscal, z.vDescontoNaoFiscal, z.usComprovantesCreditoCancelados),
+                FieldsAre(0.32_cy, 0.33_cy, 0));
+
+    Inject({.function = "ECF_VerificaEstadoImpressoraMFD", .code = -27});
+    REG_PXPRINT_STATUS_IMPRESSORA status{};
+    EXPECT_TRUE(printer_.VerificaEstadoImpressora(&status));
+
+    std::string file;
+    EXPECT_EQ(CodeOf(printer_.GerarArquivoLMFEspelho(12345, 12346, TipoIntervalo::Reducao, false, nullptr, &file)),
+              57u);
+    EXPECT_EQ(file, GetPathInstalacao() + "RETORNO.TXT");
 }
 
 }  // namespace

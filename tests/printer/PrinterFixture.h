@@ -24,6 +24,7 @@ struct Driver {
     std::string library;                // its file in the installation folder
     std::set<std::string> unsupported;  // operations that answer "not supported"
     std::set<std::string> unreported;   // what it leaves zero or empty, by operation or member
+    std::set<std::string> unchecked;    // arguments that it has no use for, or takes in any form
     NumeroMensagem refused;             // its code for a command that the printer refuses
     std::string prefix;                 // of the functions below
     std::vector<std::string> statusCalls;
@@ -63,6 +64,7 @@ protected:
     void SetUp() override { Connect(GetParam().model); }
 
     bool Reports(const std::string& what) const { return !GetParam().unreported.contains(what); }
+    bool Checks(const std::string& what) const { return !GetParam().unchecked.contains(what); }
 
     // True when the operation worked. Where the driver does not support it, expects that code.
     bool Ran(const std::string& operation, bool succeeded);

@@ -57,6 +57,12 @@ private:
 int32_t Run(const ReturnCodes& codes, const char* function, const Inputs& inputs,
             const std::function<void(Call&)>& body, Needs needs = Needs::Printer);
 
+// For an entry point that works with the printer off.
+inline int32_t RunInLibrary(const ReturnCodes& codes, const char* function, const Inputs& inputs,
+                            const std::function<void(Call&)>& body) {
+    return Run(codes, function, inputs, body, Needs::Library);
+}
+
 // Writes a reading or a tax-office file where the caller asked for it.
 void WriteLines(const std::string& path, const Lines& lines);
 

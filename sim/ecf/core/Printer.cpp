@@ -171,6 +171,12 @@ void Printer::PrintSlip(std::string_view text) {
     Print(text);
 }
 
+void Printer::PrintCheque(int64_t bank, Cents amount, const std::string& payee, const std::string& city, uint32_t date,
+                          const std::string& message) {
+    PrintSlip("CHEQUE " + Digits(bank, 3) + " R$ " + Money(amount) + "\n" + payee + "\n" + city + ", " +
+              DateText(date) + "\n" + message);
+}
+
 void Printer::ReadX() {
     RequireOpen(Document::None);
     BeginDocument("LEITURA X");

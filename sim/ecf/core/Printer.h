@@ -74,6 +74,8 @@ public:
     void CloseDocument(Document document);
     void PrintSettings();
     void PrintSlip(std::string_view text);  // an authentication or a cheque: no document, no counter
+    void PrintCheque(int64_t bank, Cents amount, const std::string& payee, const std::string& city, uint32_t date,
+                     const std::string& message);
 
     void ReadX();
     void ReduceZ();

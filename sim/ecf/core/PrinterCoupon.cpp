@@ -39,6 +39,13 @@ Cents Coupon::Paid() const {
     return paid;
 }
 
+Cents Coupon::PaidWith(const std::string& form) const {
+    Cents paid = 0;
+    for (const Payment& payment : payments)
+        paid += payment.form == form ? payment.amount : 0;
+    return paid;
+}
+
 void Printer::Post(const Item& entry) {
     Day& day = state.day;
     state.grandTotal += entry.gross + entry.surcharge;

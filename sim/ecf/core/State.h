@@ -23,6 +23,7 @@ struct Identity {
     std::string model = "MP-4000 TH FI";
     std::string kind = "ECF-IF";
     std::string firmware = "010001";
+    std::string nationalCode;  // for the libraries that tell it
     Moment firmwareRecorded{20150310, 93000};
     int till = 1;
     int store = 1;
@@ -133,6 +134,7 @@ struct Coupon {
 
     Cents Total() const;
     Cents Paid() const;
+    Cents PaidWith(const std::string& form) const;
 };
 
 enum class Document { None, Coupon, BoundReceipt, Report };

@@ -19,8 +19,8 @@ namespace sim::ecf {
 
 #define STORED NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT
 STORED(Moment, date, time)
-STORED(Identity, serial, additionalMemory, brand, model, kind, firmware, firmwareRecorded, till, store, owner, address,
-       cnpj, stateRegistration)
+STORED(Identity, serial, additionalMemory, brand, model, kind, firmware, nationalCode, firmwareRecorded, till, store,
+       owner, address, cnpj, stateRegistration)
 STORED(Counters, coo, ccf, gnf, grg, crz, cro, cfd)
 STORED(Rate, hundredths, service)
 STORED(PaymentForm, name, bound)

@@ -77,6 +77,29 @@ char ChoiceArg(std::string_view text, std::string_view letters) {
     return text[0];
 }
 
+bool FlagArg(int32_t number) {
+    Require(number == 0 || number == 1);
+    return number == 1;
+}
+
+int64_t ItemArg(std::string_view text) {
+    const int64_t number = DigitsArg(text, 3, 3);
+    Require(number != 0);
+    return number;
+}
+
+int64_t Thousandths(int64_t value, int64_t decimals) {
+    Require(decimals >= 0 && decimals <= 3);
+    for (; decimals < 3; ++decimals)
+        value *= 10;
+    return value;
+}
+
+Cents WholeCents(int64_t thousandths) {
+    Require(thousandths % 10 == 0);
+    return thousandths / 10;
+}
+
 uint32_t DateArg(std::string_view text, std::string_view pattern) {
     RequireShape(text, pattern);
     const bool longYear = pattern.find("yyyy") != std::string_view::npos;
@@ -140,6 +163,10 @@ std::string TimeText(uint32_t time, std::string_view pattern) {
     Fill(text, "mm", time / 100);
     Fill(text, "ss", time);
     return text;
+}
+
+std::string Stamp(Moment moment) {
+    return DateText(moment.date, "ddmmyyyy") + TimeText(moment.time, "hhmmss");
 }
 
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator) {

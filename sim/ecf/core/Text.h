@@ -25,6 +25,7 @@ enum class Reason {
     NotPaid,
     CannotCancel,
     NoRoom,
+    NothingRecorded,
     FileError,
 };
 
@@ -41,6 +42,10 @@ int64_t DigitsArg(std::string_view text, size_t minDigits, size_t maxDigits);
 int64_t DecimalArg(std::string_view text, size_t decimals);  // "12,50" with 2 decimals is 1250; "12" with 0 is 12
 Cents MoneyArg(std::string_view text);                       // "1234,56"
 char ChoiceArg(std::string_view text, std::string_view letters);
+bool FlagArg(int32_t number);                          // 0 or 1
+int64_t ItemArg(std::string_view text);                // "001" to "999"
+int64_t Thousandths(int64_t value, int64_t decimals);  // of a value with up to three decimals
+Cents WholeCents(int64_t thousandths);
 // The pattern is made of "dd", "mm", "yy" or "yyyy" and separators.
 uint32_t DateArg(std::string_view text, std::string_view pattern);
 // The pattern is made of "hh", "mm", "ss" and separators.
@@ -54,6 +59,7 @@ std::string Decimal(int64_t value, size_t decimals);  // "1.234,56"
 std::string Money(Cents value);
 std::string DateText(uint32_t date, std::string_view pattern = "dd/mm/yyyy");
 std::string TimeText(uint32_t time, std::string_view pattern = "hh:mm:ss");
+std::string Stamp(Moment moment);  // ddmmyyyyhhmmss
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string Without(std::string text, std::initializer_list<std::string_view> sequences);
 bool SameName(std::string_view a, std::string_view b);  // ignores case and trailing blanks

@@ -13,6 +13,8 @@ constexpr ReturnCodes kCodes{1, classic::CodeOf};
 constexpr size_t kMaxDocument = 29;
 constexpr size_t kMaxBlock = 618;
 constexpr size_t kMaxBlock0909 = 1024;
+constexpr size_t kMaxReportName = 15;
+constexpr char kDownloadDates[] = "ddmmyyyy";
 
 std::string Plain(std::string text) {
     return Without(std::move(text), {"\033E", "\033F"});
@@ -20,10 +22,6 @@ std::string Plain(std::string text) {
 
 std::string ReplyFile() {
     return classic::ReplyFile("BemaFI32.ini", "RETORNO.TXT");
-}
-
-Range Dates(const char* first, const char* last) {
-    return classic::DateRange(first, last, "dd/mm/yyyy");
 }
 
 // The printers of one series report it with four decimals.
@@ -58,7 +56,7 @@ std::string LastReduction0909(const Printer& printer) {
     const Day& day = z.day;
     Lines pieces{Digits(z.counters.crz, 4),
                  DateText(day.movementDate, "ddmmyyyy"),
-                 DateText(z.issued.date, "ddmmyyyy") + TimeText(z.issued.time, "hhmmss"),
+                 Stamp(z.issued),
                  Digits(z.counters.cro, 4),
                  Digits(day.firstCoo, 9),
                  Digits(z.counters.coo, 9),
@@ -86,22 +84,16 @@ std::string LastReduction0909(const Printer& printer) {
 }  // namespace
 
 #include "sim/ecf/makers/ClassicEntryPoints.h"
-// Needs the one above.
+// These need the one above.
 #include "sim/ecf/makers/BematechElginEntryPoints.h"
+#include "sim/ecf/makers/BematechSwedaEntryPoints.h"
 
-COMMAND(ProgramaHorarioVerao, c.SetSummerTime(!c.state.summerTime))
 COMMAND(RelatorioTipo60AnaliticoMFD, WriteLines(ReplyFile(), classic::Type60(c, true)))
 
 READING(VendaBruta, 19, GrossSales(c.state))
 READING(Descontos, 15, Digits(c.state.day.discounts.Sum(), 14))
 READING(Cancelamentos, 15, Digits(c.state.day.cancellations.Sum(), 14))
-READING(ValorPagoUltimoCupom, 15, Digits(c.state.coupon.Paid(), 14))
-READING(NumeroSerieMFD, 21, Left(c.state.identity.serial, 20))
-READING(VersaoFirmwareMFD, 7, c.state.identity.firmware)
-READING(ContadorComprovantesCreditoMFD, 5, Digits(c.state.day.cdc, 4))
-READING(VerificaTotalizadoresNaoFiscaisMFD, 600, classic::NonFiscalNames(c.state, 30))
 READING(VerificaIndiceAliquotasIss, 49, classic::RatePositions(c.state, true, 1))
-READING(VerificaRelatorioGerencialMFD, 660, classic::Reports(c.state))
 
 SIM_EXPORT Bematech_FI_VendeItemDepartamento(const char* code, const char* description, const char* tax,
                                              const char* price, const char* quantity, const char* surcharge,
@@ -120,26 +112,6 @@ SIM_EXPORT Bematech_FI_VendeItemDepartamento(const char* code, const char* descr
     });
 }
 
-SIM_EXPORT Bematech_FI_AcrescimoDescontoItemMFD(const char* item, const char* kind, const char* unit,
-                                                const char* amount) {
-    return Run(kCodes, __func__, {item, kind, unit, amount},
-               [&](Call& c) { classic::AdjustItem(c, item, kind, unit, MoneyArg(amount)); });
-}
-
-SIM_EXPORT Bematech_FI_IniciaFechamentoCupomMFD(const char* kind, const char* unit, const char* surcharge,
-                                                const char* discount) {
-    return Run(kCodes, __func__, {kind, unit, surcharge, discount},
-               [&](Call& c) { classic::Total(c, kind, unit, surcharge, discount); });
-}
-
-SIM_EXPORT Bematech_FI_EfetuaFormaPagamentoMFD(const char* form, const char* amount, const char* instalments,
-                                               const char* note) {
-    return Run(kCodes, __func__, {form, amount, instalments, note}, [&](Call& c) {
-        TextArg(note, 80);
-        c.Pay(TextArg(form, 16), MoneyArg(amount), static_cast<int>(DigitsArg(instalments, 1, 2)));
-    });
-}
-
 SIM_EXPORT Bematech_FI_AutenticacaoMFD(const char* lines, const char* text) {
     return Run(kCodes, __func__, {lines, text}, [&](Call& c) {
         DigitsArg(lines, 1, 3);
@@ -147,70 +119,12 @@ SIM_EXPORT Bematech_FI_AutenticacaoMFD(const char* lines, const char* text) {
     });
 }
 
-SIM_EXPORT Bematech_FI_UsaComprovanteNaoFiscalVinculadoTEF(const char* text) {
-    return Run(kCodes, __func__, {text},
-               [&](Call& c) { c.PrintText(Document::BoundReceipt, Plain(TextArg(text, kMaxBlock0909))); });
-}
-
-SIM_EXPORT Bematech_FI_AbreRelatorioGerencialMFD(const char* number) {
-    return Run(kCodes, __func__, {number}, [&](Call& c) { c.OpenReport(DigitsArg(number, 2, 2)); });
-}
-
-SIM_EXPORT Bematech_FI_UsaRelatorioGerencialMFD(const char* text) {
-    return Run(kCodes, __func__, {text},
-               [&](Call& c) { c.PrintText(Document::Report, Plain(TextArg(text, kMaxBlock))); });
-}
-
-SIM_EXPORT Bematech_FI_NomeiaRelatorioGerencialMFD(const char* number, const char* name) {
-    return Run(kCodes, __func__, {number, name},
-               [&](Call& c) { c.NameReport(DigitsArg(number, 2, 2), TextArg(name, 15)); });
-}
-
 SIM_EXPORT Bematech_FI_ProgramaIdAplicativoMFD(const char* text) {
     return Run(kCodes, __func__, {text}, [&](Call& c) { c.state.application = TextArg(text, 84); });
 }
 
 SIM_EXPORT Bematech_FI_HabilitaDesabilitaRetornoEstendidoMFD(const char* on) {
-    return Run(
-        kCodes, __func__, {on}, [&](Call&) { ChoiceArg(on, "01"); }, Needs::Library);
-}
-
-SIM_EXPORT Bematech_FI_DataHoraGravacaoUsuarioSWBasicoMFAdicional(char* owner, char* firmware, char* additional) {
-    return Run(kCodes, __func__, {}, [&](Call& c) {
-        const Moment recorded = c.state.identity.firmwareRecorded;
-        for (char* reply : {owner, firmware})
-            c.Reply(reply, 21, DateText(recorded.date) + " " + TimeText(recorded.time));
-        c.Reply(additional, 3, Left(c.state.identity.additionalMemory, 2));
-    });
-}
-
-SIM_EXPORT Bematech_FI_LeituraMemoriaFiscalDataMFD(const char* first, const char* last, const char* mode) {
-    return Run(kCodes, __func__, {first, last, mode},
-               [&](Call& c) { c.PrintFiscalMemory(Dates(first, last), classic::SimplifiedArg(mode)); });
-}
-
-SIM_EXPORT Bematech_FI_LeituraMemoriaFiscalReducaoMFD(const char* first, const char* last, const char* mode) {
-    return Run(kCodes, __func__, {first, last, mode}, [&](Call& c) {
-        c.PrintFiscalMemory(classic::CounterRange(Range::By::Reduction, first, last, 4, 4),
-                            classic::SimplifiedArg(mode));
-    });
-}
-
-SIM_EXPORT Bematech_FI_LeituraMemoriaFiscalSerialDataMFD(const char* first, const char* last, const char* mode) {
-    return Run(kCodes, __func__, {first, last, mode}, [&](Call& c) {
-        WriteLines(ReplyFile(), FiscalMemoryReading(c.state, Dates(first, last), classic::SimplifiedArg(mode)));
-    });
-}
-
-SIM_EXPORT Bematech_FI_LeituraMemoriaFiscalSerialReducaoMFD(const char* first, const char* last, const char* mode) {
-    return Run(kCodes, __func__, {first, last, mode}, [&](Call& c) {
-        const Range range = classic::CounterRange(Range::By::Reduction, first, last, 1, 4);
-        WriteLines(ReplyFile(), FiscalMemoryReading(c.state, range, classic::SimplifiedArg(mode)));
-    });
-}
-
-SIM_EXPORT Bematech_FI_DownloadMF(const char* file) {
-    return Run(kCodes, __func__, {file}, [&](Call& c) { WriteImage(c.state, file, Memory::Fiscal, {}); });
+    return RunInLibrary(kCodes, __func__, {on}, [&](Call&) { ChoiceArg(on, "01"); });
 }
 
 // The keys stay out of the log.

@@ -29,22 +29,3 @@ SIM_EXPORT ENTRY(ProgramaAliquota)(const char* rate, int32_t service) {
 SIM_EXPORT ENTRY(AcionaGuilhotinaMFD)(int32_t mode) {
     return Run(kCodes, __func__, {mode}, [&](Call&) { Require(mode == 0 || mode == 1); });
 }
-
-SIM_EXPORT ENTRY(DownloadMFD)(const char* file, const char* type, const char* first, const char* last,
-                              const char* user) {
-    return Run(kCodes, __func__, {file, type, first, last, user}, [&](Call& c) {
-        DigitsArg(user, 0, 2);
-        WriteImage(c.state, file, Memory::Detail, classic::DownloadRange(type, first, last, "ddmmyyyy"));
-    });
-}
-
-SIM_EXPORT ENTRY(FormatoDadosMFD)(const char* image, const char* file, const char* format, const char* type,
-                                  const char* first, const char* last, const char* user) {
-    return Run(kCodes, __func__, {image, file, format, type, first, last, user}, [&](Call& c) {
-        ChoiceArg(format, "0");
-        DigitsArg(user, 1, 2);
-        RequireImage(c.state, image);
-        const Range range = classic::DownloadRange(type, first, last, "ddmmyyyy");
-        WriteLines(file, DetailMemoryReading(c.state, Storage::Journal(), range));
-    });
-}

@@ -66,8 +66,7 @@ Range DownloadRange(std::string_view type, std::string_view first, std::string_v
 
 void AdjustItem(Printer& printer, std::string_view item, std::string_view kind, std::string_view unit, Cents amount) {
     ChoiceArg(unit, "$");
-    const int64_t number = DigitsArg(item, 3, 3);
-    Require(number != 0);
+    const int64_t number = ItemArg(item);
     const bool surcharge = ChoiceArg(kind, "AD") == 'A';
     printer.AdjustItem(number, surcharge ? amount : 0, surcharge ? 0 : amount);
 }
@@ -124,11 +123,8 @@ std::string RatePositions(const State& state, bool service, int firstPosition) {
 std::string PaymentForms(const State& state, size_t amountWidth) {
     return Slots(kMaxPaymentForms, ",", [&](size_t i) {
         const PaymentForm form = At(state.paymentForms, i);
-        Cents inLastCoupon = 0;
-        for (const Payment& payment : state.coupon.payments)
-            inLastCoupon += payment.form == form.name ? payment.amount : 0;
         return Left(form.name, 16) + Digits(At(state.day.payments, form.name), amountWidth) +
-               Digits(inLastCoupon, amountWidth) + (form.bound ? "1" : "0");
+               Digits(state.coupon.PaidWith(form.name), amountWidth) + (form.bound ? "1" : "0");
     });
 }
 

@@ -4,7 +4,7 @@
 
 #include "sim/ecf/core/Call.h"
 
-// The argument and reply forms that the libraries of Bematech, Elgin and Sweda have in common.
+// The argument and reply forms that the libraries of Bematech, Elgin and Sweda have in common; the others borrow a few.
 namespace sim::ecf::classic {
 
 int32_t CodeOf(Reason reason);

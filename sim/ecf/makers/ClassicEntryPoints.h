@@ -6,30 +6,19 @@
 //   kCodes            its ReturnCodes
 //   kMaxDocument      the longest CPF or CNPJ that it takes
 //   kMaxBlock         the longest block of free text that it takes
+//   kDownloadDates    the pattern of the dates that bound a download
 //   Plain(text)       a free text without its codes for emphasis
 //   ReplyFile()       where it leaves its readings
 
-// An entry point whose only argument is a buffer of that size for a text; `c` is the Call.
-#define READING(name, size, text)                                                       \
-    SIM_EXPORT ENTRY(name)(char* reply) {                                               \
-        return Run(kCodes, __func__, {}, [&](Call& c) { c.Reply(reply, size, text); }); \
-    }
-
-// An entry point without arguments.
-#define COMMAND(name, action)                                                        \
-    SIM_EXPORT ENTRY(name)() {                                                       \
-        return Run(kCodes, __func__, {}, [&]([[maybe_unused]] Call& c) { action; }); \
-    }
+#include "sim/ecf/makers/EntryPoints.h"
 
 // The port holds no state, so that one user who closes it takes it from nobody else.
 SIM_EXPORT ENTRY(AbrePortaSerial)() {
-    return Run(
-        kCodes, __func__, {}, [](Call&) {}, Needs::Library);
+    return RunInLibrary(kCodes, __func__, {}, [](Call&) {});
 }
 
 SIM_EXPORT ENTRY(FechaPortaSerial)() {
-    return Run(
-        kCodes, __func__, {}, [](Call&) {}, Needs::Library);
+    return RunInLibrary(kCodes, __func__, {}, [](Call&) {});
 }
 
 COMMAND(VerificaImpressoraLigada, {})
@@ -91,10 +80,7 @@ SIM_EXPORT ENTRY(CancelaCupomMFD)(const char* document, const char* name, const 
 }
 
 SIM_EXPORT ENTRY(CancelaItemGenerico)(const char* item) {
-    return Run(kCodes, __func__, {item}, [&](Call& c) {
-        Require(DigitsArg(item, 3, 3) != 0);
-        c.CancelItem(DigitsArg(item, 3, 3));
-    });
+    return Run(kCodes, __func__, {item}, [&](Call& c) { c.CancelItem(ItemArg(item)); });
 }
 
 SIM_EXPORT ENTRY(TerminaFechamentoCupom)(const char* message) {
@@ -163,9 +149,8 @@ SIM_EXPORT ENTRY(MarcaModeloTipoImpressoraMFD)(char* brand, char* model, char* k
 SIM_EXPORT ENTRY(ImprimeCheque)(const char* bank, const char* amount, const char* payee, const char* city,
                                 const char* date, const char* message) {
     return Run(kCodes, __func__, {bank, amount, payee, city, date, message}, [&](Call& c) {
-        c.PrintSlip("CHEQUE " + Digits(DigitsArg(bank, 1, 3), 3) + " R$ " + Money(MoneyArg(amount)) + "\n" +
-                    TextArg(payee, 45) + "\n" + TextArg(city, 27) + ", " + DateText(DateArg(date, "dd/mm/yyyy")) +
-                    "\n" + TextArg(message, 120));
+        c.PrintCheque(DigitsArg(bank, 1, 3), MoneyArg(amount), TextArg(payee, 45), TextArg(city, 27),
+                      DateArg(date, "dd/mm/yyyy"), TextArg(message, 120));
     });
 }
 
@@ -181,5 +166,24 @@ SIM_EXPORT ENTRY(ProgramaCaracterAutenticacao)(const char* bytes) {
 SIM_EXPORT ENTRY(ProgramaFormaPagamentoMFD)(const char* name, const char* bound) {
     return Run(kCodes, __func__, {name, bound}, [&](Call& c) {
         c.AddPaymentForm({TextArg(name, 15), ChoiceArg(bound, "01") == '1'});
+    });
+}
+
+SIM_EXPORT ENTRY(DownloadMFD)(const char* file, const char* type, const char* first, const char* last,
+                              const char* user) {
+    return Run(kCodes, __func__, {file, type, first, last, user}, [&](Call& c) {
+        DigitsArg(user, 0, 2);
+        WriteImage(c.state, file, Memory::Detail, classic::DownloadRange(type, first, last, kDownloadDates));
+    });
+}
+
+SIM_EXPORT ENTRY(FormatoDadosMFD)(const char* image, const char* file, const char* format, const char* type,
+                                  const char* first, const char* last, const char* user) {
+    return Run(kCodes, __func__, {image, file, format, type, first, last, user}, [&](Call& c) {
+        ChoiceArg(format, "0");
+        DigitsArg(user, 1, 2);
+        RequireImage(c.state, image);
+        const Range range = classic::DownloadRange(type, first, last, kDownloadDates);
+        WriteLines(file, DetailMemoryReading(c.state, Storage::Journal(), range));
     });
 }

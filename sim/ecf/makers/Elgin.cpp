@@ -17,6 +17,7 @@ int32_t CodeOf(Reason reason) {
 constexpr ReturnCodes kCodes{1, CodeOf};
 constexpr size_t kMaxDocument = 26;
 constexpr size_t kMaxBlock = 492;
+constexpr char kDownloadDates[] = "ddmmyyyy";
 
 std::string Plain(std::string text) {
     return text;
@@ -28,11 +29,7 @@ std::string ReplyFile() {
 
 // In thousandths, from a text with as many decimals as it shows.
 int64_t ThousandthsArg(std::string_view text, size_t decimals) {
-    Require(decimals <= 3);
-    int64_t value = DecimalArg(text, decimals);
-    for (; decimals < 3; ++decimals)
-        value *= 10;
-    return value;
+    return Thousandths(DecimalArg(text, decimals), static_cast<int64_t>(decimals));
 }
 
 Range Dates(const char* first, const char* last) {
@@ -71,14 +68,12 @@ SIM_EXPORT Elgin_VendeItem(const char* code, const char* description, const char
         ChoiceArg(discountUnit, "$");
         const std::string_view count = quantity;
         const bool whole = ChoiceArg(quantityKind, "IF") == 'I';
-        const int64_t discountThousandths = ThousandthsArg(discount, decimals);
-        Require(discountThousandths % 10 == 0);
         c.Sell({.code = TextArg(code, 14),
                 .description = TextArg(description, 200),
                 .quantity = ThousandthsArg(count, whole ? 0 : count.size() - 1 - count.find(',')),
                 .unitPrice = ThousandthsArg(price, decimals),
                 .tax = classic::TaxArg(c, tax),
-                .discount = discountThousandths / 10});
+                .discount = WholeCents(ThousandthsArg(discount, decimals))});
     });
 }
 
