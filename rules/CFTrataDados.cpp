@@ -135,6 +135,10 @@ bool CCFTrataDados::Questiona(NumeroMensagem mensagem, uint16_t campo) {
     return false;
 }
 
+HRESULT CCFTrataDados::ComRecusa(HRESULT hr) {
+    return GetConexoes()->FoiRecusada() ? Falha(Erro()->GetCodigoErro()) : hr;
+}
+
 void CCFTrataDados::Exige(HRESULT hr, int32_t local, std::source_location origem) {
     if (Failed(hr))
         ErroFatal(hr, local, static_cast<int32_t>(Erro()->GetCodigoServidor()), origem);

@@ -48,6 +48,9 @@ protected:
     bool RecusaComErro(HRESULT hr, uint32_t servidor);
     bool Questiona(NumeroMensagem mensagem, uint16_t campo);
 
+    // The result of the write that has just been made, or a failure when the connection's road refused it.
+    HRESULT ComRecusa(HRESULT hr);
+
     // For a read that must succeed: a failure ends the process with the fatal-error report.
     void Exige(HRESULT hr, int32_t local, std::source_location origem = std::source_location::current());
 

@@ -30,6 +30,7 @@ inline constexpr NumeroMensagem KitMaisCaroQueComponentes = 153;
 inline constexpr NumeroMensagem DescontoAcimaDoLimite = 156;
 inline constexpr NumeroMensagem ProdutoDoKitNaoEncontrado = 206;
 inline constexpr NumeroMensagem FilialDaVendaNaoEncontrada = 207;
+inline constexpr NumeroMensagem CupomSemEmissorECF = 208;
 inline constexpr NumeroMensagem PrecoVendaNaoEncontrado = 210;
 inline constexpr NumeroMensagem CondicaoPagtoDaVendaNaoEncontrada = 211;
 inline constexpr NumeroMensagem FormaPagtoDaVendaNaoEncontrada = 213;

@@ -27,5 +27,6 @@ inline constexpr NumeroMensagem ExcluirExportacaoSoNoServidor = 517;
 inline constexpr NumeroMensagem LeParametrosIntegracaoZafirelaSoNoServidor = 550;
 inline constexpr NumeroMensagem GravaMestreAuxiliarSoNoServidor = 556;
 inline constexpr NumeroMensagem LeMestreAuxiliarSoNoServidor = 557;
+inline constexpr NumeroMensagem ExecutaAtualizaInfoFiscalSoNoServidor = 736;
 inline constexpr NumeroMensagem GravaParametrosIntegracaoZafirelaSoNoServidor = 747;
 }  // namespace Msg

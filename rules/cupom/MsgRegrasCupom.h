@@ -8,7 +8,6 @@ inline constexpr NumeroMensagem OperadorNaoInformado = 12;
 inline constexpr NumeroMensagem OperadorNaoEmiteCupom = 158;
 inline constexpr NumeroMensagem ItemJaTemDesconto = 196;
 inline constexpr NumeroMensagem DescontoEmItemCancelado = 197;
-inline constexpr NumeroMensagem CupomSemEmissorECF = 208;
 inline constexpr NumeroMensagem EmissorDoCupomNaoEncontrado = 209;
 inline constexpr NumeroMensagem PagamentoInexistente = 214;
 inline constexpr NumeroMensagem FormaPagtoNaoEscolhida = 215;

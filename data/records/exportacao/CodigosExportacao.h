@@ -21,7 +21,7 @@ enum : uint8_t {
 
 // The fields that a product layout can have. The numbers are stored.
 namespace CampoExportacaoProduto {
-enum : uint32_t {
+enum CamposProduto : uint32_t {
     ValorUnitario = 0,
     DescontoSugerido = 1,
     CodigoTIPI = 2,
@@ -63,7 +63,7 @@ enum : uint32_t {
 
 // The fields that a coupon layout can have. The numbers are stored.
 namespace CampoExportacaoCupom {
-enum : uint32_t {
+enum CamposCupom : uint32_t {
     // The coupon
     NumeroCOO = 0,
     NumeroCCF = 1,

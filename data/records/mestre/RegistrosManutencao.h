@@ -14,7 +14,7 @@ enum : uint8_t { Completa = 0, SemValoresCampos = 1 };
 
 // What is computed again from the product register for a stored coupon item, as a set of bits.
 namespace FlagAtualizaInfoFiscal {
-enum : uint16_t { PisCofins = 0x1, SituacaoTributariaICMS = 0x2, IPI = 0x4, Aliquota = 0x8 };
+enum : uint16_t { PisCofins = 0x1, SituacaoTributariaICMS = 0x2, IPI = 0x4, CFOP = 0x8 };
 }
 
 #pragma pack(push, 4)

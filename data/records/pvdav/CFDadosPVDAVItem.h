@@ -29,7 +29,7 @@ static_assert(sizeof(_REG_CF_PVDAV_ITEM_LOTEPS) == 56);
 
 // A component of a kit item, with its share of the item's values.
 struct _REG_CF_PVDAV_ITEM_COMPOSICAOPS {
-    CURRENCY vQuantidade;  // for the whole item
+    CURRENCY vQuantidade;  // in one kit
     CURRENCY vVlrUnitario;
     CURRENCY vVlrDescontoUnitario;
     CURRENCY vVlrRateadoDescontoEmRazaoDoKit;

@@ -45,6 +45,7 @@ struct InterfaceDe<CServidorMestre> {
         Metodo<38, &S::CFFileTransfer_Write>,
         Metodo<39, &S::CFFileTransfer_Read>,
         Metodo<40, &S::CFFileTransfer_Delete>,
+        Metodo<42, &S::ExecutaAtualizaInfoFiscal>,
         Metodo<43, &S::GravaParametrosIntegracaoZafirela>,
         Metodo<44, &S::LeParametrosIntegracaoZafirela>,
         Metodo<45, &S::FuncaoGenerica>>;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/records/CFDadosTipoMensagem.h"
 #include "data/records/RegistrosComuns.h"
 #include "data/records/exportacao/CFDadosExportacao.h"
 #include "data/records/mestre/CFDadosAtalho.h"
@@ -107,6 +108,10 @@ public:
                             uint16_t tipoLeitura);
     HRESULT LePonteirosExportacao(std::span<const uint32_t> ponteiros, _REG_CF_LISTA_EXPORTACAOPS* lista,
                                   uint16_t tipoLeitura);
+
+    // ---- Maintenance
+
+    HRESULT ExecutaAtualizaInfoFiscal(const _REG_CF_FILTRO_ATUALIZA_INFO_FISCALPS& filtro, _REG_CF_LISTA_TIPO_MENSAGEMPS* mensagens);
 
     // ---- Whole files. A path that could leave its area is E_INVALIDARG. `opcoes` is OpcaoEnvioArquivo.
 

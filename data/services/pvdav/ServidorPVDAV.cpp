@@ -4,6 +4,7 @@
 
 #include "base/CFChaveComposta.h"
 #include "base/Codigos.h"
+#include "base/Moeda.h"
 #include "data/access/CFBufferDados.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/records/RegPsDocumentos.h"
@@ -59,15 +60,16 @@ CCFArray<CCFDadosMovimentacaoEstoque> MovimentacaoEstoque(const _REG_CF_PVDAVPS&
         return movimentos;
     for (const _REG_CF_PVDAV_ITEMPS& item : LeLista(documento, &_REG_CF_PVDAVPS::pregListaItens)) {
         const uint8_t tipo = TipoMovimento(item.cSituacaoItem);
-        const auto movimenta = [&](const auto& linha) {
+        const auto movimenta = [&](const auto& linha, CURRENCY quantidade) {
             if (tipo != 0 && linha.cTipoProdutoServico == TipoProdutoServico::Produto)
                 movimentos.Adiciona(
-                    NovaMovimentacaoEstoque(linha.vQuantidade, linha.ulPonteiroProdutoServicoChave, tipo));
+                    NovaMovimentacaoEstoque(quantidade, linha.ulPonteiroProdutoServicoChave, tipo));
         };
         const auto componentes = LeLista(item, &_REG_CF_PVDAV_ITEMPS::pregComposicao);
         if (componentes.empty())
-            movimenta(item);
-        std::ranges::for_each(componentes, movimenta);
+            movimenta(item, item.vQuantidade);
+        for (const _REG_CF_PVDAV_ITEM_COMPOSICAOPS& componente : componentes)
+            movimenta(componente, MultiplicaCY(componente.vQuantidade, item.vQuantidade));
     }
     return movimentos;
 }

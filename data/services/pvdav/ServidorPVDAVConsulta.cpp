@@ -5,6 +5,7 @@
 #include "base/CFChaveComposta.h"
 #include "base/CFDataEx.h"
 #include "base/Codigos.h"
+#include "base/Moeda.h"
 #include "data/files/records/RegPsDocumentos.h"
 #include "data/records/pvdav/SituacaoPVDAV.h"
 #include "data/services/Filtros.h"
@@ -55,15 +56,15 @@ bool VerificaFiltro(const Filtro& filtro, uint64_t chave, const REG_CF_PVDAV& re
 }
 
 void SomaQuantidades(const _REG_CF_PVDAVPS& documento, std::map<uint32_t, CURRENCY>& porProduto) {
-    const auto soma = [&](const auto& linha) { porProduto[linha.ulPonteiroProdutoServicoChave] += linha.vQuantidade; };
     for (const _REG_CF_PVDAV_ITEMPS& item : LeLista(documento, &_REG_CF_PVDAVPS::pregListaItens)) {
         if ((item.cSituacaoItem & SituacaoItemPVDAV::Cancelado) ||
             item.cTipoProdutoServico != TipoProdutoServico::Produto)
             continue;
         const auto componentes = LeLista(item, &_REG_CF_PVDAV_ITEMPS::pregComposicao);
         if (componentes.empty())
-            soma(item);
-        std::ranges::for_each(componentes, soma);
+            porProduto[item.ulPonteiroProdutoServicoChave] += item.vQuantidade;
+        for (const _REG_CF_PVDAV_ITEM_COMPOSICAOPS& componente : componentes)
+            porProduto[componente.ulPonteiroProdutoServicoChave] += MultiplicaCY(componente.vQuantidade, item.vQuantidade);
     }
 }
 

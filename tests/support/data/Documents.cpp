@@ -174,7 +174,7 @@ CCFDadosPVDAV FullPreSale(const Till& till, uint8_t kind) {
         item.AdicionaLote(StockBatch<CCFDadosPVDAVItemLote>(item.GetPonteiroProdutoServicoChave()));
         item.SetComplemento("Para presente");
     }
-    auto component = Make<CCFDadosPVDAVItemComposicao>({.vQuantidade = 3_cy,
+    auto component = Make<CCFDadosPVDAVItemComposicao>({.vQuantidade = 1.5_cy,
                                                         .vVlrTotalItem = kItemTotal,
                                                         .vVlrFinalItem = kItemTotal,
                                                         .ulPonteiroProdutoServicoChave = till.products.front(),

@@ -37,7 +37,7 @@ CCFDadosCupom FullCoupon(const Till& till, uint32_t coo);
 // `kind` is a TipoPVDAV. Items and one instalment; a DAV-OS also has its vehicle.
 CCFDadosPVDAV PlainPreSale(const Till& till, uint8_t kind = TipoPVDAV::PreVenda);
 
-// Has every kind of child and text. Its last item is a kit, whose one component is three units of the first product.
+// Has every kind of child and text. Its last item is two kits, each of one and a half of the first product.
 CCFDadosPVDAV FullPreSale(const Till& till, uint8_t kind = TipoPVDAV::PreVenda);
 
 // Reduction `crz` of the till's day: COOs from crz * 100 - 99 to crz * 100, 1,000.00 gross, with all four lists.

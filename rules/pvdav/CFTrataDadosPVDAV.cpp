@@ -1,0 +1,109 @@
+// Checking, cancelling and copying a whole document.
+
+#include "rules/pvdav/CFTrataDadosPVDAV.h"
+
+#include "base/Codigos.h"
+#include "base/Mensagens.h"
+#include "data/access/CFBufferDados.h"
+#include "data/records/mestre/CFDadosMestre.h"
+#include "data/records/pvdav/ConsultaPVDAV.h"
+#include "rules/pvdav/LocalErroPVDAV.h"
+#include "rules/pvdav/MsgPVDAV.h"
+
+bool CCFTrataDadosPVDAV::ValidaDocumento(CCFDadosRegBase* dados, const std::function<bool(CCFDadosPVDAV&, const CCFDadosMestre&)>& valida) {
+    auto* pv = dynamic_cast<CCFDadosPVDAV*>(dados);
+    if (pv == nullptr)
+        return RecusaComErro(E_INVALIDARG, CodigoServidor::Mestre);
+    LimpaErro();
+    CCFDadosMestre mestre;
+    if (Failed(GetConexoes()->LeBufferMestre(&mestre)))
+        return Recusa(Msg::ParametrosVendaIlegiveis, CampoPVDAV::Nenhum);
+    if (pv->GetPonteiroFilial() == 0)
+        return Recusa(Msg::VendaSemFilial, CampoPVDAV::Filial);
+
+    CCFDadosPVDAV copia = *pv;
+    if (!valida(copia, mestre))
+        return false;
+    *pv = copia;  // not moved, so that the caller's pointers into the lists hold
+    return true;
+}
+
+bool CCFTrataDadosPVDAV::ValidarTabelasPreco(const CCFDadosPVDAV* pv) {
+    const bool semProdutos = pv->GetPonteiroTabelaPrecoProduto() == 0;
+    const bool semServicos = pv->GetPonteiroTabelaPrecoServico() == 0;
+    const auto semTabela = [&](const CCFDadosPVDAVItem& item) {
+        return (semProdutos && item.GetTipoProdutoServico() == TipoProdutoServico::Produto) ||
+               (semServicos && item.GetTipoProdutoServico() == TipoProdutoServico::Servico);
+    };
+    return !(semProdutos && semServicos) && std::ranges::none_of(pv->GetRefListaItem(), semTabela);
+}
+
+bool CCFTrataDadosPVDAV::ValidaTabelasETipo(const CCFDadosPVDAV& pv) {
+    if (!ValidarTabelasPreco(&pv))
+        return Recusa(Msg::VendaSemTabelaPreco, CampoPVDAV::TabelaPreco);
+    return ValidaTipoRegistro(&pv) || Recusa(Msg::TipoDocumentoIncorreto, CampoPVDAV::TipoDocumento);
+}
+
+bool CCFTrataDadosPVDAV::ValidaValores(CCFDadosPVDAV& pv) {
+    _REG_CF_PVDAVPS& reg = pv.GetDados();
+    reg.vVlrTotalDescontoItens = 0;
+    reg.vVlrTotalItens = 0;
+    reg.vQtdTotalItens = 0;
+    for (CCFDadosPVDAVItem& item : *pv.GetPtrListaItem()) {
+        if (!ValidarDadosItem(&item))
+            return false;
+        if (!EstaAtivo(item))
+            continue;
+        reg.vVlrTotalDescontoItens += item.GetVlrTotalDesconto();
+        reg.vVlrTotalItens += item.GetVlrTotalItem();
+        reg.vQtdTotalItens += item.GetQuantidade();
+    }
+
+    CURRENCY total = 0;
+    for (const CURRENCY parte : {pv.GetVlrTotalItens(), pv.GetVlrAcrescimosCondicaoPagto(), -pv.GetVlrTotalDescontoItens(), -pv.GetVlrDescontoCondicaoPgto(), -pv.GetVlrDescontoEspecial()})
+        total = TruncaCentavos(total + parte);
+    pv.SetVlrTotalAPagar(total);
+    return ValidarPagamento(&pv);
+}
+
+bool CCFTrataDadosPVDAV::CancelaDAV(uint64_t chave) {
+    CCFBufferDados& conexao = *GetConexoes();
+    CCFArray<CCFDadosPVDAV> lidos;
+    Exige(conexao.LePonteirosPVDAV({&chave, 1}, &lidos, LeituraPVDAV::Completa), LocalErroPVDAV::LeituraCancelamento);
+    if (lidos.IsEmpty())
+        return false;
+    CCFDadosPVDAV& pv = lidos[0];
+    for (CCFDadosPVDAVItem& item : *pv.GetPtrListaItem())
+        CancelaItemPVDAV(&pv, &item);
+
+    // A write cancels a document only when that is its whole state, so the marks of printing are put back afterwards.
+    const uint8_t outrasMarcas = pv.GetSituacao() & ~SituacaoPVDAV::Aberto;
+    pv.SetSituacao(SituacaoPVDAV::Cancelado);
+    uint64_t chaveGravada = 0;
+    NumeroMensagem recusa = 0;
+    Exige(conexao.GravaPVDAV(chave, &pv, &chaveGravada, &recusa), LocalErroPVDAV::GravacaoCancelamento);
+    if (recusa != 0)
+        return Recusa(recusa, CampoPVDAV::Nenhum);
+    if (outrasMarcas != 0)
+        Exige(conexao.AlteraSituacaoPVDAV(chave, outrasMarcas, 1), LocalErroPVDAV::GravacaoCancelamento);
+    return true;
+}
+
+bool CCFTrataDadosPVDAV::CopiarPVDAV(CCFDadosPVDAV* pv) {
+    if (pv->GetSituacao() & SituacaoPVDAV::Cancelado)
+        return Recusa(Msg::CopiaDeDocumentoCancelado, CampoPVDAV::Nenhum);
+
+    const auto cancelado = [](const CCFDadosPVDAVItem& item) { return (item.GetSituacaoItem() & SituacaoItemPVDAV::CancelamentoGravado) != 0; };
+    if (std::ranges::any_of(pv->GetRefListaItem(), cancelado) && ExibeMensagem(Msg::ConfirmaCopiaDeItensCancelados, kCaixaPergunta) == Resposta::Nao) {
+        for (int64_t i = pv->GetQuantidadeItem() - 1; i >= 0; --i) {
+            if (cancelado(pv->GetRefItem(i)))
+                pv->DeletarItem(i);
+        }
+    }
+    if (pv->GetTipoPVDAV() == TipoPVDAV::DAVOS) {
+        for (CCFDadosPVDAVInfoOS& ordem : *pv->GetPtrListaInfoOS())
+            ordem.SetChaveCompostaSubstituido(0);
+    }
+    pv->RemoveTodosLog();
+    return true;
+}

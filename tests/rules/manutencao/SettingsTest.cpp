@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "data/records/mestre/CFDadosMestre.h"
+#include "data/records/mestre/CFDadosMestreFilial.h"
+#include "data/records/mestre/CFDadosParametrosIntegracaoZafirela.h"
+#include "rules/CFRotinasAuxiliares.h"
+#include "rules/atalhos/CFControleComandosBase.h"
+#include "rules/atalhos/CFTrataDadosAtalho.h"
+#include "rules/configuracao/CFTrataDadosExportacao.h"
+#include "rules/configuracao/CFTrataDadosMapaResumo.h"
+#include "rules/configuracao/CFTrataDadosMestre.h"
+#include "rules/configuracao/CFTrataDadosMestreFilial.h"
+#include "tests/rules/Refusal.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/data/DemoShop.h"
+#include "tests/support/data/Documents.h"
+
+namespace {
+
+// Each case changes a record that is in order.
+template <class Data>
+using Cases = std::vector<std::pair<std::function<void(Data&)>, Refusal>>;
+
+template <class Rules, class Data, class Checked>
+void ExpectOutcomes(bool (Rules::*check)(Checked*), const Data& good, const std::type_identity_t<Cases<Data>>& cases) {
+    Rules rules;
+    ASSERT_EQ(rules.Inicializa(DemoShop::Identity()), S_OK);
+    for (const auto& c : cases) {
+        Data data = good;
+        c.first(data);
+        EXPECT_EQ(RefusalOf(rules, (rules.*check)(&data)), c.second) << "case " << &c - cases.data();
+    }
+}
+
+TEST(Settings, OfTheCompany) {
+    DemoShop shop;
+    auto good = Make<CCFDadosMestre>({.vLimiteDesconto = 99.99_cy});
+    good.SetTipoLimiteDesconto(TipoLimiteDesconto::Percentual);
+    good.SetAdereHorarioVerao(1), good.SetDataInicioHorarioVerao(20261018), good.SetDataTerminoHorarioVerao(20270221);
+    good.SetPonteiroCondPagtoCancelamentoPV(shop.Condition()), good.SetPonteiroFormaPagtoCancelamentoPV(shop.PaymentForm());
+    good.SetUtilizaBalanca(1), good.SetQtdCodProdCodigoBarras(4), good.SetQtdInformacaoCodigoBarras(6), good.SetQtdDecimaisCodigoBarras(6);
+    good.SetHabilitaAtualizacaoAutomaticaTalvo(1), good.SetMinutosEntreAtualizaAutomaticaTalvo(30), good.SetFlagAtualizacaoAutomaticaTalvo(1);
+    ExpectOutcomes(&CCFTrataDadosMestre::VerificaDadosMestre, good, {
+        {[](auto&) {}, kAccepted},
+        {[](auto& m) { m.SetDataInicioHorarioVerao(0); }, {110, 1}},
+        {[](auto& m) { m.SetDataTerminoHorarioVerao(0); }, {111, 2}},
+        {[](auto& m) { m.SetDataTerminoHorarioVerao(20261018); }, {112, 1}},
+        {[](auto& m) { m.SetAdereHorarioVerao(0); }, {113, 1}},
+        {[](auto& m) { m.SetTipoLimiteDesconto(0); }, {114, 3}},
+        {[](auto& m) { m.SetLimiteDesconto(100_cy); }, {115, 4}},
+        {[](auto& m) { m.SetPreVendaAvisarSaldoNegativo(2); }, {16, 0}},
+        {[](auto& m) { m.SetPonteiroCondPagtoCancelamentoPV(99); }, {211, 9}},
+        {[&](auto& m) { m.SetPonteiroCondPagtoCancelamentoPV(shop.Condition(demo::kTwoInstalments)); }, {288, 9}},
+        {[](auto& m) { m.SetPonteiroFormaPagtoCancelamentoPV(99); }, {213, 10}},
+        {[&](auto& m) { m.SetPonteiroFormaPagtoCancelamentoPV(shop.PaymentForm(demo::kCheque)); }, {289, 10}},
+        {[](auto& m) { m.SetQtdCodProdCodigoBarras(0); }, {494, 11}},
+        {[](auto& m) { m.SetQtdInformacaoCodigoBarras(0); }, {495, 12}},
+        {[](auto& m) { m.SetQtdDecimaisCodigoBarras(7); }, {496, 13}},
+        {[](auto& m) { m.SetMinutosEntreAtualizaAutomaticaTalvo(0); }, {633, 14}},
+        {[](auto& m) { m.SetFlagAtualizacaoAutomaticaTalvo(0); }, {634, 15}},
+    });
+
+    CCFTrataDadosMestre rules;
+    rules.SetConexoes(&shop.Server());
+    good.SetHabilitaAtualizacaoAutomaticaTalvo(0);
+    EXPECT_TRUE(rules.VerificaDadosMestre(&good));
+    EXPECT_EQ(good.GetMinutosEntreAtualizaAutomaticaTalvo() + good.GetFlagAtualizacaoAutomaticaTalvo(), 0u);
+
+    ExpectOutcomes(&CCFTrataDadosMestre::VerificaDadosIntegracaoZafirela, CCFDadosParametrosIntegracaoZafirela(), {
+        {[](auto&) {}, {750, 16}},
+        {[&](auto& p) { p.SetDiretorioGravacao(shop.Folder() + "CFVERSAO.DAT"); }, {748, 16}},
+        {[&](auto& p) { p.SetDiretorioGravacao(shop.Folder()); }, kAccepted},
+    });
+}
+
+TEST(Settings, OfABranchAndItsUsersLimits) {
+    CCFDadosMestreFilial good;
+    good.SetPonteiroFilial(1);
+    good.SetTipoLimiteDesconto(TipoLimiteDesconto::Percentual);
+    ExpectOutcomes(&CCFTrataDadosMestreFilial::VerificaDadosMestreFilial, good, {
+        {[](auto& f) { f.SetPonteiroFilial(0); }, {102, 1}},
+        {[](auto& f) { f.SetCupomFiscalHabilitarAtualizacaoDados(1); }, {635, 9}},
+        {[](auto& f) { f.SetCupomFiscalMinutosAtualizacaoDados(5); }, {636, 8}},
+        {[](auto& f) { f.SetTipoLimiteDesconto(3); }, {114, 6}},
+        {[](auto& f) { f.SetPonteiroTabPrecoProduto(1); }, {116, 2}},
+        {[](auto& f) { f.SetPonteiroTabPrecoServico(1); }, {117, 3}},
+        {[](auto& f) { f.SetPonteiroTabPrecoServico(1), f.SetUtilizaTabPrecoDiferenciada(1); }, kAccepted},
+        {[](auto& f) { f.SetPonteiroCondicaoPagto(1); }, {118, 4}},
+        {[](auto& f) { f.SetPonteiroFormaPagto(1); }, {119, 5}},
+        {[](auto& f) { f.GetDados().vLimiteDesconto = 1_cy; }, {120, 7}},
+        {[](auto& f) { f.GetDados().vLimiteDesconto = 100_cy, f.SetUtilizaDescontoDiferenciado(1); }, {115, 7}},
+    });
+    ExpectOutcomes(&CCFTrataDadosMestreFilial::VerificaDadosLimiteDesconto, Make<CCFDadosLimiteDesconto>({100_cy, 1, TipoLimiteDesconto::Valor}), {
+        {[](auto&) {}, kAccepted},
+        {[](auto& l) { l.SetPonteiroUsuario(0); }, {717, 10}},
+        {[](auto& l) { l.SetTipoLimiteDesconto(TipoLimiteDesconto::Percentual); }, {115, 7}},
+        {[](auto& l) { l.SetTipoLimiteDesconto(0); }, {114, 6}},
+    });
+}
+
+TEST(Settings, OfAnExportLayout) {
+    using Rules = CCFTrataDadosExportacao;
+    auto good = Make<CCFDadosExportacao>({.cSeparador = ';', .szCodigo = "BAL", .szNome = "Balança"});
+    good.AdicionaCategoria({});
+    good.AdicionaCampo(Make<CCFDadosExportacaoCampo>({CampoExportacaoProduto::NomeProduto, 20}));
+    good.AdicionaCampo(Make<CCFDadosExportacaoCampo>({CampoExportacaoProduto::DescontoSugerido}));
+    ExpectOutcomes(&Rules::ValidarGravacao, good, {
+        {[](auto& e) { e.SetCodigo(" "); }, {637, 0}},
+        {[](auto& e) { e.SetNome(" "); }, {640, 3}},
+        {[](auto& e) { e.RemoveTodosCategoria(); }, {639, 2}},
+        {[](auto& e) { e.RemoveTodosCategoria(), e.SetTipoExportacao(TipoExportacao::Cupons); }, kAccepted},
+        {[](auto& e) { e.RemoveTodosCampo(); }, {638, 1}},
+        {[](auto& e) { e.SetSeparador(0); }, {641, 5}},
+    });
+
+    CCFArray<CCFDadosExportacaoCampo> available, chosen;
+    for (const auto& [coupon, count] : {std::pair{true, 66}, {false, 34}}) {
+        Rules::GetListasCampos(&good, &available, &chosen, coupon);
+        EXPECT_TRUE(chosen == good.GetRefListaCampo());
+        ASSERT_EQ(available.GetSize(), count);
+        EXPECT_EQ(available[1].GetCampo(), 2u);
+    }
+    EXPECT_EQ(Rules::GetNomeCampo(CampoExportacaoCupom::NumeroCOO), "Número COO");
+    EXPECT_EQ(Rules::GetTipoCampo(CampoExportacaoCupom::HoraEmissao), TipoCampoExportacao::Hora);
+    EXPECT_EQ(Rules::GetNomeCampo(CampoExportacaoProduto::CamposProduto{36}), "");
+}
+
+TEST(DailySummaries, NeedTheirCountersAndAreOnePerPrinterAndDay) {
+    FakeClock clock;
+    DemoShop shop;
+    CCFDadosMapaResumo stored = DailySummary({.branch = shop.Branch(), .printer = shop.Printer()}, 1);
+    uint64_t key = 0;
+    ASSERT_EQ(shop.Server().GravaMapaResumo(0, &stored, &key), S_OK);
+    stored.SetChaveCompostaMapaResumo(key);
+    ExpectOutcomes(&CCFTrataDadosMapaResumo::ValidarGravacao, stored, {
+        {[](auto& m) { m.SetCOOInicial(100); }, kAccepted},
+        {[](auto& m) { m.SetPonteiroFilial(0); }, {102, 1}},
+        {[](auto& m) { m.SetPonteiroECF(0); }, {208, 2}},
+        {[](auto& m) { m.SetDataMovimentacao(0); }, {294, 6}},
+        {[](auto& m) { m.SetCOOReducaoZ(0); }, {291, 3}},
+        {[](auto& m) { m.SetCOOInicial(0); }, {292, 4}},
+        {[](auto& m) { m.SetCOOFinal(0); }, {293, 5}},
+        {[](auto& m) { m.SetCOOInicial(101); }, {290, 0}},
+        {[](auto& m) { m.SetDataEmissao(0); }, {192, 7}},
+        {[](auto& m) { m.SetChaveCompostaMapaResumo(0); }, {362, 6}},
+        {[](auto& m) { m.SetChaveCompostaMapaResumo(0), m.SetDataMovimentacao(20260309); }, kAccepted},
+    });
+}
+
+TEST(Shortcuts, AnEditedTableReachesTheScreensCaptions) {
+    struct Screen : CCFControleComandosBase {
+        using CCFControleComandosBase::CCFControleComandosBase;
+        bool TrataTecla(uint32_t, uint8_t) override { return false; }
+    };
+    constexpr uint32_t kManualSaleClosing = 19;
+    TestCompany company;
+    CCFTrataDadosAtalho table;
+    table.SetConexoes(&company.Server());
+    ASSERT_EQ(table.CarregarTabelaAtalhos(), S_OK);
+    EXPECT_EQ(table.GetAtalhosTela(17), nullptr);
+    CCFArray<CCFDadosAtalho>& edited = *table.GetAtalhosTela(kManualSaleClosing);
+    edited[0].SetTecla(TeclaAtalho::Nenhuma);
+    edited[1].SetModificador(ModificadorAtalho::Ctrl);
+    ASSERT_EQ(table.GravarTabelaAtalhos(), S_OK);
+
+    Screen screen(kManualSaleClosing);
+    screen.SetConexoes(&company.Server());
+    ASSERT_EQ(screen.CarregaAtalhos(), S_OK);
+    std::vector<std::string> captions;
+    for (const CCFDadosAtalho& shortcut : screen.GetAtalhos()) {
+        std::string caption = CCFRotinasAuxiliares::GetDescricaoComando(shortcut.GetComando());
+        const std::string bare = caption;
+        Screen::SetStringAtalho(&caption, &shortcut);
+        captions.push_back(caption);
+        Screen::RemoveStringAtalho(&caption);
+        EXPECT_EQ(caption, bare);
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"Efetuar (Ctrl+F9)"}));
+
+    table.SetConexoes(&company.Replica());
+    EXPECT_EQ(table.GravarTabelaAtalhos(), Falha(507));
+}
+
+}  // namespace
