@@ -205,8 +205,11 @@ HRESULT CCFAcesso::RemoveArquivoServidor(CFFileTransfer_SpecFolders area, std::s
         .Chama<&S::CFFileTransfer_Delete>(area, path, reservado);
 }
 
-HRESULT CCFAcesso::ExecutaAtualizaInfoFiscal(const _REG_CF_FILTRO_ATUALIZA_INFO_FISCALPS& filtro, CCFArray<CCFDadosTipoMensagem>* lista) {
-    return Operacao().SoRemota(Msg::ExecutaAtualizaInfoFiscalSoNoServidor).Chama<&S::ExecutaAtualizaInfoFiscal>(filtro, lista);
+HRESULT CCFAcesso::ExecutaAtualizaInfoFiscal(const _REG_CF_FILTRO_ATUALIZA_INFO_FISCALPS& filtro,
+                                             CCFArray<CCFDadosTipoMensagem>* lista) {
+    return Operacao()
+        .SoRemota(Msg::ExecutaAtualizaInfoFiscalSoNoServidor)
+        .Chama<&S::ExecutaAtualizaInfoFiscal>(filtro, lista);
 }
 
 HRESULT CCFAcesso::GravaParametrosIntegracaoZafirela(const CCFDadosParametrosIntegracaoZafirela* dados) {

@@ -147,7 +147,9 @@ bool CCFTrataDadosExportacao::ValidarGravacao(const CCFDadosExportacao* exportac
     return true;
 }
 
-void CCFTrataDadosExportacao::GetListasCampos(const CCFDadosExportacao* exportacao, CCFArray<CCFDadosExportacaoCampo>* disponiveis, CCFArray<CCFDadosExportacaoCampo>* escolhidos, bool cupom) {
+void CCFTrataDadosExportacao::GetListasCampos(const CCFDadosExportacao* exportacao,
+                                              CCFArray<CCFDadosExportacaoCampo>* disponiveis,
+                                              CCFArray<CCFDadosExportacaoCampo>* escolhidos, bool cupom) {
     *escolhidos = exportacao->GetRefListaCampo();
     disponiveis->RemoveAll();
     for (const Campo& campo : cupom ? std::span<const Campo>(kCamposCupom) : kCamposProduto) {

@@ -15,7 +15,9 @@ namespace Campo = CampoTelaMestre;
 
 bool CCFTrataDadosMestre::VerificaDadosMestre(CCFDadosMestre* mestre) {
     LimpaErro();
-    return VerificaHorarioVerao(*mestre) && VerificaDescontosEPreVenda(*mestre) && VerificaPagamentoCancelamentoPV(*mestre) && VerificaBalanca(*mestre) && VerificaAtualizacaoAutomatica(*mestre);
+    return VerificaHorarioVerao(*mestre) && VerificaDescontosEPreVenda(*mestre) &&
+           VerificaPagamentoCancelamentoPV(*mestre) && VerificaBalanca(*mestre) &&
+           VerificaAtualizacaoAutomatica(*mestre);
 }
 
 bool CCFTrataDadosMestre::VerificaHorarioVerao(const CCFDadosMestre& mestre) {
@@ -35,7 +37,8 @@ bool CCFTrataDadosMestre::VerificaDescontosEPreVenda(const CCFDadosMestre& mestr
         return Recusa(Msg::TipoLimiteDescontoInvalido, Campo::TipoLimiteDesconto);
     if (TemPercentualLimiteExcessivo(mestre))
         return Recusa(Msg::PercentualDescontoInvalido, Campo::LimiteDesconto);
-    const uint8_t opcoes[] = {mestre.GetPermiteDescontoItemServico(), mestre.GetPreVendaInformarCliente(), mestre.GetPreVendaInformarVendedor(), mestre.GetPreVendaAvisarSaldoNegativo()};
+    const uint8_t opcoes[] = {mestre.GetPermiteDescontoItemServico(), mestre.GetPreVendaInformarCliente(),
+                              mestre.GetPreVendaInformarVendedor(), mestre.GetPreVendaAvisarSaldoNegativo()};
     return std::ranges::all_of(opcoes, VerificaZeroUm) || Recusa(Msg::OpcaoComValorInvalido, Campo::Nenhum);
 }
 
@@ -65,7 +68,8 @@ bool CCFTrataDadosMestre::VerificaBalanca(const CCFDadosMestre& mestre) {
         return Recusa(Msg::EtiquetaSemDigitosCodigo, Campo::DigitosCodigoBalanca);
     if (mestre.GetQtdInformacaoCodigoBarras() == 0)
         return Recusa(Msg::EtiquetaSemDigitosInformacao, Campo::DigitosInformacaoBalanca);
-    return mestre.GetQtdDecimaisCodigoBarras() <= mestre.GetQtdInformacaoCodigoBarras() || Recusa(Msg::EtiquetaComDecimaisDemais, Campo::DecimaisBalanca);
+    return mestre.GetQtdDecimaisCodigoBarras() <= mestre.GetQtdInformacaoCodigoBarras() ||
+           Recusa(Msg::EtiquetaComDecimaisDemais, Campo::DecimaisBalanca);
 }
 
 bool CCFTrataDadosMestre::VerificaAtualizacaoAutomatica(CCFDadosMestre& mestre) {
@@ -76,7 +80,8 @@ bool CCFTrataDadosMestre::VerificaAtualizacaoAutomatica(CCFDadosMestre& mestre) 
     }
     if (mestre.GetMinutosEntreAtualizaAutomaticaTalvo() == 0)
         return Recusa(Msg::AtualizacaoAutomaticaSemIntervalo, Campo::MinutosAtualizacao);
-    return mestre.GetFlagAtualizacaoAutomaticaTalvo() != 0 || Recusa(Msg::AtualizacaoAutomaticaSemCadastros, Campo::CadastrosAtualizacao);
+    return mestre.GetFlagAtualizacaoAutomaticaTalvo() != 0 ||
+           Recusa(Msg::AtualizacaoAutomaticaSemCadastros, Campo::CadastrosAtualizacao);
 }
 
 bool CCFTrataDadosMestre::VerificaDadosIntegracaoZafirela(const CCFDadosParametrosIntegracaoZafirela* parametros) {

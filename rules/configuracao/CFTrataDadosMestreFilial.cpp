@@ -20,7 +20,8 @@ bool CCFTrataDadosMestreFilial::VerificaDadosMestreFilial(const CCFDadosMestreFi
         return Recusa(Msg::TipoLimiteDescontoInvalido, Campo::TipoLimiteDesconto);
     if (!VerificaValoresDiferenciados(*mestreFilial))
         return false;
-    return !TemPercentualLimiteExcessivo(*mestreFilial) || Recusa(Msg::PercentualDescontoInvalido, Campo::LimiteDesconto);
+    return !TemPercentualLimiteExcessivo(*mestreFilial) ||
+           Recusa(Msg::PercentualDescontoInvalido, Campo::LimiteDesconto);
 }
 
 // A branch has values of its own only where it says that it differs from the company.

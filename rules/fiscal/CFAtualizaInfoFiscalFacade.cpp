@@ -29,7 +29,8 @@ constexpr uint8_t kMensagemSemRecuo = 4;
 
 void AtualizaPisCofins(Item& item, const CCFDadosProdutoServico& produto, const REG_CF_CUPOM& cupom) {
     const auto valor = [&](const CCFDadosProdutoServicoPisCofins& tributo) {
-        return Rotinas::CalculaPisCofins(tributo.GetCST(), tributo.GetFatorIncidencia(), item.vVlrFinalItem, item.vQuantidade);
+        return Rotinas::CalculaPisCofins(tributo.GetCST(), tributo.GetFatorIncidencia(), item.vVlrFinalItem,
+                                         item.vQuantidade);
     };
     CCFDadosProdutoServicoPisCofins pis;
     Rotinas::GetAliquotaPIS(cupom.ulPonteiroFilial, cupom.ulDataMovimentacao, &produto, &pis);
@@ -68,14 +69,16 @@ void AtualizaIPI(Item& item, const CCFDadosProdutoServico& produto, uint32_t fil
     Rotinas::GetAliquotaIPI(filial, &produto, &ipi);
     CURRENCY unitario = ipi.GetAliquotaValorIPI();
     if (ipi.GetTipoIPI() != TipoIPI::Valor)
-        unitario = item.vVlrUnitario - DivideEmDouble(item.vVlrUnitario, 1_cy + DivideEmDouble(ipi.GetAliquotaValorIPI(), 100_cy));
+        unitario = item.vVlrUnitario -
+                   DivideEmDouble(item.vVlrUnitario, 1_cy + DivideEmDouble(ipi.GetAliquotaValorIPI(), 100_cy));
     item.vVlrUnitarioIPI = ArredondaCentavos(unitario);
     item.vVlrTotalIPI = MultiplicaCY(item.vVlrUnitarioIPI, item.vQuantidade);
     item.vVlrIPI = DivideEmDouble(MultiplicaCY(item.vVlrFinalItem, item.vVlrTotalIPI), item.vVlrTotalItem);
     GravaCampo(item.szCodigoTributacaoSaidaIPI, ipi.GetCodigoTributacaoSaidaIPI());
 }
 
-void AtualizaCFOP(Item& item, const CCFDadosProdutoServico& produto, const CCFDadosProdutoServicoICMS& icms, const CCFDadosFilial& filial) {
+void AtualizaCFOP(Item& item, const CCFDadosProdutoServico& produto, const CCFDadosProdutoServicoICMS& icms,
+                  const CCFDadosFilial& filial) {
     const auto usa = [&](uint16_t ponteiro, std::string_view codigo) {
         item.usPonteiroTalvoCFOP = ponteiro;
         GravaCampo(item.szCodigoCFOP, codigo);
@@ -95,7 +98,8 @@ void AtualizaCFOP(Item& item, const CCFDadosProdutoServico& produto, const CCFDa
 
 }  // namespace
 
-HRESULT CCFAtualizaInfoFiscalFacade::Executa(const _REG_CF_FILTRO_ATUALIZA_INFO_FISCALPS& filtro, _REG_CF_LISTA_TIPO_MENSAGEMPS* resultado) {
+HRESULT CCFAtualizaInfoFiscalFacade::Executa(const _REG_CF_FILTRO_ATUALIZA_INFO_FISCALPS& filtro,
+                                             _REG_CF_LISTA_TIPO_MENSAGEMPS* resultado) {
     const auto produtos = LeLista(filtro, &_REG_CF_FILTRO_ATUALIZA_INFO_FISCALPS::pListaPtrProdutoServico);
     m_produtos = {produtos.begin(), produtos.end()};
     m_flags = filtro.usFlagsAtualizacao;
@@ -104,7 +108,8 @@ HRESULT CCFAtualizaInfoFiscalFacade::Executa(const _REG_CF_FILTRO_ATUALIZA_INFO_
     GetConexoes()->LimparBuffer();
 
     CCFDono<_REG_CF_LISTA_POSICAO_CUPOMPS> cupons;
-    CF_RETORNA_SE_FALHA(GetConexoes()->BuscaPonteirosCupomFiscal({.ulDataEmissaoInicial = filtro.ulPeriodoInicial, .ulDataEmissaoFinal = filtro.ulPeriodoFinal}, &cupons));
+    CF_RETORNA_SE_FALHA(GetConexoes()->BuscaPonteirosCupomFiscal(
+        {.ulDataEmissaoInicial = filtro.ulPeriodoInicial, .ulDataEmissaoFinal = filtro.ulPeriodoFinal}, &cupons));
 
     CCFArqBufferCupom tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(tabela.Marcar(CF_MARCA_CUPOM, kOrigem));

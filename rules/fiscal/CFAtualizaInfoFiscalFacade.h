@@ -17,7 +17,8 @@ class CCFAtualizaInfoFiscalFacade : public CCFBaseParaRotinas {
 public:
     // The result lists the branches, printers and days in which an item changed. A failure keeps what was rewritten;
     // running again finishes the job.
-    virtual HRESULT Executa(const _REG_CF_FILTRO_ATUALIZA_INFO_FISCALPS& filtro, _REG_CF_LISTA_TIPO_MENSAGEMPS* resultado);
+    virtual HRESULT Executa(const _REG_CF_FILTRO_ATUALIZA_INFO_FISCALPS& filtro,
+                            _REG_CF_LISTA_TIPO_MENSAGEMPS* resultado);
 
 private:
     HRESULT AtualizaCupom(CCFArqBufferCupom& tabela, uint32_t posicao);
@@ -25,6 +26,6 @@ private:
     CCFArray<CCFDadosTipoMensagem> MontaResumo() const;
 
     uint16_t m_flags = 0;
-    std::set<uint32_t> m_produtos;  // none: all
+    std::set<uint32_t> m_produtos;                                               // none: all
     std::map<uint32_t, std::map<uint32_t, std::set<uint32_t>>> m_diasAlterados;  // by branch and printer
 };

@@ -72,7 +72,8 @@ constexpr ErroNotaFiscal kErros[] = {
 std::string CCFInterpretaErroIntegracao::GetDescricaoErroFT(HRESULT hr) {
     const auto codigo = static_cast<uint16_t>(hr);
     const auto erro = std::ranges::find(kErros, codigo, &ErroNotaFiscal::codigo);
-    return Formata("Não foi possível gerar a nota fiscal.\n\nHR: %i\nCódigo de Erro: %i\nDescrição: %s", static_cast<uint32_t>(hr), codigo,
+    return Formata("Não foi possível gerar a nota fiscal.\n\nHR: %i\nCódigo de Erro: %i\nDescrição: %s",
+                   static_cast<uint32_t>(hr), codigo,
                    erro != std::end(kErros) ? erro->descricao : "Erro desconhecido.");
 }
 

@@ -22,7 +22,8 @@ bool CCFTrataDadosAIF::ValidaProdutoServico(uint32_t produto, const CCFArray<uin
 
 bool CCFTrataDadosAIF::ExecutaAIF(const _REG_CF_FILTRO_ATUALIZA_INFO_FISCALPS& filtro, std::string* arquivoLog) {
     CCFArray<CCFDadosTipoMensagem> mensagens;
-    return Succeeded(ComRecusa(GetConexoes()->ExecutaAtualizaInfoFiscal(filtro, &mensagens))) && GravaLog(mensagens, arquivoLog);
+    return Succeeded(ComRecusa(GetConexoes()->ExecutaAtualizaInfoFiscal(filtro, &mensagens))) &&
+           GravaLog(mensagens, arquivoLog);
 }
 
 bool CCFTrataDadosAIF::GravaLog(const CCFArray<CCFDadosTipoMensagem>& mensagens, std::string* arquivoLog) {
@@ -36,7 +37,8 @@ bool CCFTrataDadosAIF::GravaLog(const CCFArray<CCFDadosTipoMensagem>& mensagens,
         texto += GetDescricaoTipoMensagem(mensagem.GetTipoMensagem(), /*abreviada=*/false) + mensagem.GetMensagem();
 
     const CCFDataEx agora = CCFDataEx::Agora();
-    const std::string path = PathDentroDe(GetPathArquivosEletronicos(GetEmpresa()), Formata("LOG_AIF_%d_%d.txt", agora.GetData(), agora.GetHora()));
+    const std::string path = PathDentroDe(GetPathArquivosEletronicos(GetEmpresa()),
+                                          Formata("LOG_AIF_%d_%d.txt", agora.GetData(), agora.GetHora()));
     if (path.empty())
         return Recusa(Msg::LogAtualizacaoFiscalNaoGravado, CampoTelaAIF::Nenhum);
     try {

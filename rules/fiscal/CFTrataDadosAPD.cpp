@@ -20,7 +20,9 @@ HRESULT CCFTrataDadosAPD::SetPonteiroECF(uint32_t ulPonteiroECF) {
 }
 
 HRESULT CCFTrataDadosAPD::GravaPendencias(CCFDataEx periodo, uint32_t crz) {
-    CF_RETORNA_SE_FALHA(ComRecusa(GetConexoes()->AtualizaMesAnoEstoqueEnvioFisco(m_emissor.GetPonteiroFilial(), periodo.GetData(), /*ignorarAnterior=*/true)));
-    CF_RETORNA_SE_FALHA(GetConexoes()->AtualizaCRZEnvioFisco(m_emissor.GetNumeroSerial(), crz, /*ignorarAnterior=*/true));
+    CF_RETORNA_SE_FALHA(ComRecusa(GetConexoes()->AtualizaMesAnoEstoqueEnvioFisco(
+        m_emissor.GetPonteiroFilial(), periodo.GetData(), /*ignorarAnterior=*/true)));
+    CF_RETORNA_SE_FALHA(
+        GetConexoes()->AtualizaCRZEnvioFisco(m_emissor.GetNumeroSerial(), crz, /*ignorarAnterior=*/true));
     return SetPonteiroECF(m_emissor.GetPonteiroECF());
 }

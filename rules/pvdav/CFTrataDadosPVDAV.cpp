@@ -10,7 +10,8 @@
 #include "rules/pvdav/LocalErroPVDAV.h"
 #include "rules/pvdav/MsgPVDAV.h"
 
-bool CCFTrataDadosPVDAV::ValidaDocumento(CCFDadosRegBase* dados, const std::function<bool(CCFDadosPVDAV&, const CCFDadosMestre&)>& valida) {
+bool CCFTrataDadosPVDAV::ValidaDocumento(CCFDadosRegBase* dados,
+                                         const std::function<bool(CCFDadosPVDAV&, const CCFDadosMestre&)>& valida) {
     auto* pv = dynamic_cast<CCFDadosPVDAV*>(dados);
     if (pv == nullptr)
         return RecusaComErro(E_INVALIDARG, CodigoServidor::Mestre);
@@ -60,7 +61,9 @@ bool CCFTrataDadosPVDAV::ValidaValores(CCFDadosPVDAV& pv) {
     }
 
     CURRENCY total = 0;
-    for (const CURRENCY parte : {pv.GetVlrTotalItens(), pv.GetVlrAcrescimosCondicaoPagto(), -pv.GetVlrTotalDescontoItens(), -pv.GetVlrDescontoCondicaoPgto(), -pv.GetVlrDescontoEspecial()})
+    for (const CURRENCY parte :
+         {pv.GetVlrTotalItens(), pv.GetVlrAcrescimosCondicaoPagto(), -pv.GetVlrTotalDescontoItens(),
+          -pv.GetVlrDescontoCondicaoPgto(), -pv.GetVlrDescontoEspecial()})
         total = TruncaCentavos(total + parte);
     pv.SetVlrTotalAPagar(total);
     return ValidarPagamento(&pv);
@@ -93,8 +96,11 @@ bool CCFTrataDadosPVDAV::CopiarPVDAV(CCFDadosPVDAV* pv) {
     if (pv->GetSituacao() & SituacaoPVDAV::Cancelado)
         return Recusa(Msg::CopiaDeDocumentoCancelado, CampoPVDAV::Nenhum);
 
-    const auto cancelado = [](const CCFDadosPVDAVItem& item) { return (item.GetSituacaoItem() & SituacaoItemPVDAV::CancelamentoGravado) != 0; };
-    if (std::ranges::any_of(pv->GetRefListaItem(), cancelado) && ExibeMensagem(Msg::ConfirmaCopiaDeItensCancelados, kCaixaPergunta) == Resposta::Nao) {
+    const auto cancelado = [](const CCFDadosPVDAVItem& item) {
+        return (item.GetSituacaoItem() & SituacaoItemPVDAV::CancelamentoGravado) != 0;
+    };
+    if (std::ranges::any_of(pv->GetRefListaItem(), cancelado) &&
+        ExibeMensagem(Msg::ConfirmaCopiaDeItensCancelados, kCaixaPergunta) == Resposta::Nao) {
         for (int64_t i = pv->GetQuantidadeItem() - 1; i >= 0; --i) {
             if (cancelado(pv->GetRefItem(i)))
                 pv->DeletarItem(i);

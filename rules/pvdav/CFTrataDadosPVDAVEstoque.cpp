@@ -21,11 +21,13 @@ ChaveLote LoteDe(const CCFDadosPVDAVItem& item) {
     if (item.GetQuantidadeLote() == 0)
         return {};
     const CCFDadosPVDAVItemLote& lote = item.GetRefLote(0);
-    return {lote.GetPonteiroLocalArmazenagem(), lote.GetPonteiroLoteES(), lote.GetPonteiroVolumeES(), lote.GetPonteiroForLote(), lote.GetTipoProducao()};
+    return {lote.GetPonteiroLocalArmazenagem(), lote.GetPonteiroLoteES(), lote.GetPonteiroVolumeES(),
+            lote.GetPonteiroForLote(), lote.GetTipoProducao()};
 }
 
 ChaveLote LoteDe(const CCFDadosSaldoLoteEstoque& saldo) {
-    return {saldo.GetPonteiroTalvoLocal(), saldo.GetPonteiroTalvoLote(), saldo.GetPonteiroTalvoVolume(), saldo.GetPonteiroTalvoForLote(), saldo.GetTipoProducao()};
+    return {saldo.GetPonteiroTalvoLocal(), saldo.GetPonteiroTalvoLote(), saldo.GetPonteiroTalvoVolume(),
+            saldo.GetPonteiroTalvoForLote(), saldo.GetTipoProducao()};
 }
 
 template <class Linha>
@@ -46,15 +48,18 @@ CURRENCY QuantidadeConsumida(const CCFDadosPVDAVItem& item) {
 
 }  // namespace
 
-CCFTrataDadosPVDAV::ControleEstoque CCFTrataDadosPVDAV::GetControleEstoque(const CCFDadosPVDAV& pv, bool confirmado, int32_t local) {
+CCFTrataDadosPVDAV::ControleEstoque CCFTrataDadosPVDAV::GetControleEstoque(const CCFDadosPVDAV& pv, bool confirmado,
+                                                                           int32_t local) {
     CCFDadosMestre mestre;
     Exige(GetConexoes()->LeBufferMestre(&mestre), local);
-    const bool bloqueia = !confirmado && pv.GetTipoPVDAV() == TipoPVDAV::PreVenda && mestre.GetPreVendaBloquearEstoqueInsuficiente();
+    const bool bloqueia =
+        !confirmado && pv.GetTipoPVDAV() == TipoPVDAV::PreVenda && mestre.GetPreVendaBloquearEstoqueInsuficiente();
     return {.verifica = bloqueia || mestre.GetPreVendaAvisarSaldoNegativo(), .bloqueia = bloqueia};
 }
 
 // Reads each product once, however many items have it.
-CCFTrataDadosPVDAV::Consumo CCFTrataDadosPVDAV::GetConsumo(const CCFDadosPVDAV& pv, const CCFDadosPVDAVItem* substituido) {
+CCFTrataDadosPVDAV::Consumo CCFTrataDadosPVDAV::GetConsumo(const CCFDadosPVDAV& pv,
+                                                           const CCFDadosPVDAVItem* substituido) {
     Consumo vendido;
     for (const CCFDadosPVDAVItem& item : pv.GetRefListaItem()) {
         if (const CURRENCY quantidade = QuantidadeConsumida(item); quantidade != 0)
@@ -70,7 +75,8 @@ CCFTrataDadosPVDAV::Consumo CCFTrataDadosPVDAV::GetConsumo(const CCFDadosPVDAV& 
             continue;
         for (const CCFDadosProdutoServicoComposicao& componente : produto.GetRefListaComposicao()) {
             if (componente.GetPonteiroFilial() == pv.GetPonteiroFilial())
-                consumo[componente.GetPonteiroProdutoServicoChave()] += MultiplicaCY(quantidade, componente.GetQuantidade());
+                consumo[componente.GetPonteiroProdutoServicoChave()] +=
+                    MultiplicaCY(quantidade, componente.GetQuantidade());
         }
     }
     return consumo;
@@ -80,14 +86,17 @@ bool CCFTrataDadosPVDAV::ValidarSaldoEstoque(const CCFDadosPVDAV* pv, const CCFD
     return ValidaEstoqueItem(*pv, *item, /*ehKit=*/false, confirmado);
 }
 
-bool CCFTrataDadosPVDAV::ValidarSaldoEstoqueComposicao(const CCFDadosPVDAV* pv, const CCFDadosPVDAVItem* item, bool confirmado) {
+bool CCFTrataDadosPVDAV::ValidarSaldoEstoqueComposicao(const CCFDadosPVDAV* pv, const CCFDadosPVDAVItem* item,
+                                                       bool confirmado) {
     return ValidaEstoqueItem(*pv, *item, /*ehKit=*/true, confirmado);
 }
 
-bool CCFTrataDadosPVDAV::ValidaEstoqueItem(const CCFDadosPVDAV& pv, const CCFDadosPVDAVItem& item, bool ehKit, bool confirmado, const CCFDadosPVDAVItem* substituido) {
+bool CCFTrataDadosPVDAV::ValidaEstoqueItem(const CCFDadosPVDAV& pv, const CCFDadosPVDAVItem& item, bool ehKit,
+                                           bool confirmado, const CCFDadosPVDAVItem* substituido) {
     if (!TemEstoque(item))
         return true;
-    const ControleEstoque controle = GetControleEstoque(pv, confirmado, ehKit ? LocalErroPVDAV::MestreEstoqueKit : LocalErroPVDAV::MestreEstoque);
+    const ControleEstoque controle =
+        GetControleEstoque(pv, confirmado, ehKit ? LocalErroPVDAV::MestreEstoqueKit : LocalErroPVDAV::MestreEstoque);
     if (!controle.verifica)
         return true;
     const Consumo consumo = GetConsumo(pv, substituido);
@@ -102,18 +111,21 @@ bool CCFTrataDadosPVDAV::VerificaTotalEstoque(const CCFDadosPVDAV* pv, bool conf
     const Consumo consumo = GetConsumo(*pv);
     std::set<std::pair<uint32_t, ChaveLote>> verificados;
     for (const CCFDadosPVDAVItem& item : pv->GetRefListaItem()) {
-        if (!TemEstoque(item) || item.GetSituacaoItem() != 0 || !verificados.emplace(item.GetPonteiroProdutoServicoChave(), LoteDe(item)).second)
+        if (!TemEstoque(item) || item.GetSituacaoItem() != 0 ||
+            !verificados.emplace(item.GetPonteiroProdutoServicoChave(), LoteDe(item)).second)
             continue;
         // The item is part of the consumption, so nothing more is asked for. A kit's stock is that of its components.
-        const bool temSaldo = item.GetQuantidadeComposicao() != 0 ? TemSaldoComponentes(*pv, item, 0, consumo, controle.bloqueia)
-                                                                  : TemSaldoProduto(*pv, item, 0, consumo, controle.bloqueia);
+        const bool temSaldo = item.GetQuantidadeComposicao() != 0
+                                  ? TemSaldoComponentes(*pv, item, 0, consumo, controle.bloqueia)
+                                  : TemSaldoProduto(*pv, item, 0, consumo, controle.bloqueia);
         if (!temSaldo)
             return false;
     }
     return true;
 }
 
-bool CCFTrataDadosPVDAV::TemSaldoProduto(const CCFDadosPVDAV& pv, const CCFDadosPVDAVItem& item, CURRENCY quantidade, const Consumo& consumo, bool bloquear) {
+bool CCFTrataDadosPVDAV::TemSaldoProduto(const CCFDadosPVDAV& pv, const CCFDadosPVDAVItem& item, CURRENCY quantidade,
+                                         const Consumo& consumo, bool bloquear) {
     const uint32_t produto = item.GetPonteiroProdutoServicoChave();
     CURRENCY saldo = 0;
     if (item.GetQuantidadeLote() == 0) {
@@ -126,12 +138,14 @@ bool CCFTrataDadosPVDAV::TemSaldoProduto(const CCFDadosPVDAV& pv, const CCFDados
     return saldo >= quantidade || RecusaFaltaDeSaldo(produto, saldo, bloquear);
 }
 
-bool CCFTrataDadosPVDAV::TemSaldoComponentes(const CCFDadosPVDAV& pv, const CCFDadosPVDAVItem& kit, CURRENCY quantidade, const Consumo& consumo, bool bloquear) {
+bool CCFTrataDadosPVDAV::TemSaldoComponentes(const CCFDadosPVDAV& pv, const CCFDadosPVDAVItem& kit, CURRENCY quantidade,
+                                             const Consumo& consumo, bool bloquear) {
     for (const CCFDadosPVDAVItemComposicao& componente : kit.GetRefListaComposicao()) {
         if (!TemEstoque(componente))
             continue;
         CURRENCY saldo = 0;
-        if (!GetSaldoLivre(pv.GetPonteiroFilial(), componente.GetPonteiroProdutoServicoChave(), consumo, &saldo, bloquear))
+        if (!GetSaldoLivre(pv.GetPonteiroFilial(), componente.GetPonteiroProdutoServicoChave(), consumo, &saldo,
+                           bloquear))
             return false;
         if (saldo < MultiplicaCY(quantidade, componente.GetQuantidade()))
             return RecusaFaltaDeSaldo(kit.GetPonteiroProdutoServicoChave(), saldo, bloquear);
@@ -143,21 +157,28 @@ bool CCFTrataDadosPVDAV::GetSaldoEstoque(const CCFDadosPVDAV* pv, uint32_t produ
     return GetSaldoLivre(pv->GetPonteiroFilial(), produto, GetConsumo(*pv), saldo, bloquear);
 }
 
-bool CCFTrataDadosPVDAV::GetSaldoLivre(uint32_t filial, uint32_t produto, const Consumo& consumo, CURRENCY* saldo, bool bloquear) {
+bool CCFTrataDadosPVDAV::GetSaldoLivre(uint32_t filial, uint32_t produto, const Consumo& consumo, CURRENCY* saldo,
+                                       bool bloquear) {
     CCFArray<CCFDadosSaldoEstoque> saldos;
-    Exige(GetConexoes()->BuscaSaldoEstoque({.ulPonteiroFilial = filial, .ulPonteiroProdutoServicoChave = produto}, &saldos), LocalErroPVDAV::Saldo);
+    Exige(GetConexoes()->BuscaSaldoEstoque({.ulPonteiroFilial = filial, .ulPonteiroProdutoServicoChave = produto},
+                                           &saldos),
+          LocalErroPVDAV::Saldo);
     if (saldos.GetSize() != 1)
         return RecusaFaltaDeSaldo(produto, 0, bloquear);
-    *saldo = saldos[0].GetQuantidadeDisponivel() - saldos[0].GetQuantidadeBaixada() - saldos[0].GetQuantidadePreBaixada();
+    *saldo =
+        saldos[0].GetQuantidadeDisponivel() - saldos[0].GetQuantidadeBaixada() - saldos[0].GetQuantidadePreBaixada();
     if (const auto consumido = consumo.find(produto); consumido != consumo.end())
         *saldo -= consumido->second;
     return true;
 }
 
-bool CCFTrataDadosPVDAV::GetSaldoLoteEstoque(const CCFDadosPVDAV* pv, const CCFDadosPVDAVItem* item, CURRENCY* saldo, bool bloquear) {
+bool CCFTrataDadosPVDAV::GetSaldoLoteEstoque(const CCFDadosPVDAV* pv, const CCFDadosPVDAVItem* item, CURRENCY* saldo,
+                                             bool bloquear) {
     const uint32_t produto = item->GetPonteiroProdutoServicoChave();
     CCFArray<CCFDadosSaldoLoteEstoque> saldos;
-    Exige(GetConexoes()->BuscaSaldoLoteEstoque({.ulPonteiroProduto = produto, .ulPonteiroFilial = pv->GetPonteiroFilial()}, &saldos), LocalErroPVDAV::SaldoLote);
+    Exige(GetConexoes()->BuscaSaldoLoteEstoque(
+              {.ulPonteiroProduto = produto, .ulPonteiroFilial = pv->GetPonteiroFilial()}, &saldos),
+          LocalErroPVDAV::SaldoLote);
     for (const CCFDadosSaldoLoteEstoque& lote : saldos) {
         if (LoteDe(lote) == LoteDe(*item)) {
             *saldo = lote.GetQuantidade();
@@ -170,5 +191,6 @@ bool CCFTrataDadosPVDAV::GetSaldoLoteEstoque(const CCFDadosPVDAV* pv, const CCFD
 bool CCFTrataDadosPVDAV::RecusaFaltaDeSaldo(uint32_t produto, CURRENCY saldo, bool bloquear) {
     if (bloquear)
         return Questiona(Msg::VendaSemSaldoBloqueada, Erro()->GetCampoErro());
-    return QuestionarSaldoInsuficiente(produto, saldo, CampoPVDAV::Quantidade, LocalErroPVDAV::ProdutoSemSaldo, LocalErroPVDAV::UnidadeSemSaldo);
+    return QuestionarSaldoInsuficiente(produto, saldo, CampoPVDAV::Quantidade, LocalErroPVDAV::ProdutoSemSaldo,
+                                       LocalErroPVDAV::UnidadeSemSaldo);
 }

@@ -37,7 +37,8 @@ void AplicaTributacao(Linha& linha, const CCFDadosProdutoServico& produto, const
 // In the document's table of products, for a service too. Zeros when it cannot be read.
 CCFDadosTabelaPrecoValor LePreco(CCFAcesso& conexao, const CCFDadosPVDAV& pv, uint32_t produto) {
     CCFDadosTabelaPrecoValor preco;
-    if (Failed(conexao.GetPrecoUnitarioVenda(pv.GetPonteiroFilial(), produto, pv.GetPonteiroTabelaPrecoProduto(), &preco)))
+    if (Failed(
+            conexao.GetPrecoUnitarioVenda(pv.GetPonteiroFilial(), produto, pv.GetPonteiroTabelaPrecoProduto(), &preco)))
         preco.Limpar();
     return preco;
 }
@@ -94,7 +95,8 @@ bool CCFTrataDadosPVDAV::ValidarDadosItem(CCFDadosPVDAVItem* item) {
 
     const CCFDadosProdutoServico* produto = nullptr;
     if (Failed(GetConexoes()->VeBufferProdutoServico(item->GetPonteiroProdutoServicoChave(), &produto)))
-        return Recusa(ehProduto ? Msg::ProdutoDaVendaNaoEncontrado : Msg::ServicoDaVendaNaoEncontrado, CampoPVDAV::ProdutoServico);
+        return Recusa(ehProduto ? Msg::ProdutoDaVendaNaoEncontrado : Msg::ServicoDaVendaNaoEncontrado,
+                      CampoPVDAV::ProdutoServico);
     CCFDadosUnidadeMedida unidade;
     if (Failed(GetConexoes()->LeBufferUnidadeMedida(produto->GetPonteiroUnidadeMedida(), &unidade)))
         return Recusa(Msg::UnidadeDoItemNaoEncontrada, CampoPVDAV::ProdutoServico);
@@ -105,7 +107,8 @@ bool CCFTrataDadosPVDAV::ValidarDadosItem(CCFDadosPVDAVItem* item) {
         return RecusaItemSemPreco(item->GetTipoProdutoServico());
     if (item->GetDescontoUnitarioDigitado() < 0)
         return Recusa(Msg::DescontoNegativo, CampoPVDAV::Desconto);
-    if (item->GetTipoDescontoDigitado() != TipoDesconto::Valor && item->GetTipoDescontoDigitado() != TipoDesconto::Percentual)
+    if (item->GetTipoDescontoDigitado() != TipoDesconto::Valor &&
+        item->GetTipoDescontoDigitado() != TipoDesconto::Percentual)
         return Recusa(Msg::TipoDescontoInvalido, CampoPVDAV::TipoDesconto);
     if (item->GetDescontoUnitarioDigitado() > 0)
         item->SetVlrDescontoUnitario(DescontoUnitario(*item));
@@ -121,7 +124,8 @@ bool CCFTrataDadosPVDAV::RecusaItemSemPreco(uint8_t tipoItem) {
     CCFDadosMestre mestre;
     if (Failed(GetConexoes()->LeMestre(&mestre)))
         mestre.Limpar();
-    const uint32_t tabela = tipoItem == TipoProdutoServico::Produto ? mestre.GetPonteiroTabPrecoProduto() : mestre.GetPonteiroTabPrecoServico();
+    const uint32_t tabela = tipoItem == TipoProdutoServico::Produto ? mestre.GetPonteiroTabPrecoProduto()
+                                                                    : mestre.GetPonteiroTabPrecoServico();
     if (mestre.GetPermiteTrocaTabPreco() || tabela != 0)
         return Recusa(Msg::VlrUnitarioInvalido, CampoPVDAV::ValorUnitario);
     return Questiona(Msg::SemTabelaPrecoPadrao, CampoPVDAV::ValorUnitario);
@@ -155,7 +159,8 @@ bool CCFTrataDadosPVDAV::InsereItemComposicaoPVDAV(const CCFDadosPVDAV* pv, CCFD
     total.SetValor(TruncaCentavos(total.GetValor()));
     if (item->GetVlrUnitario() == 0)
         item->SetVlrUnitario(total.GetValor());
-    return item->GetVlrUnitario() <= total.GetValor() || Recusa(Msg::KitMaisCaroQueComponentes, CampoPVDAV::ProdutoServico);
+    return item->GetVlrUnitario() <= total.GetValor() ||
+           Recusa(Msg::KitMaisCaroQueComponentes, CampoPVDAV::ProdutoServico);
 }
 
 bool CCFTrataDadosPVDAV::CompletaKit(const CCFDadosPVDAV& pv, CCFDadosPVDAVItem& item,
@@ -172,7 +177,8 @@ bool CCFTrataDadosPVDAV::CompletaKit(const CCFDadosPVDAV& pv, CCFDadosPVDAVItem&
     return item.GetVlrUnitario() == precoPedido || ValidarDadosItem(&item);
 }
 
-bool CCFTrataDadosPVDAV::CompletaItem(const CCFDadosPVDAV& pv, CCFDadosPVDAVItem& item, bool buscarIPI, bool alteracao, bool& ehKit) {
+bool CCFTrataDadosPVDAV::CompletaItem(const CCFDadosPVDAV& pv, CCFDadosPVDAVItem& item, bool buscarIPI, bool alteracao,
+                                      bool& ehKit) {
     using namespace LocalErroPVDAV;
     const uint32_t chave = item.GetPonteiroProdutoServicoChave();
     const CCFDadosProdutoServico produto = VeProduto(chave, alteracao ? ProdutoAlterado : ProdutoInserido);
@@ -188,7 +194,8 @@ bool CCFTrataDadosPVDAV::CompletaItem(const CCFDadosPVDAV& pv, CCFDadosPVDAVItem
     return ValidarDadosItem(&item);
 }
 
-bool CCFTrataDadosPVDAV::InsereItemPVDAV(CCFDadosPVDAV* pv, CCFDadosPVDAVItem* item, bool validarEstoque, bool buscarIPI) {
+bool CCFTrataDadosPVDAV::InsereItemPVDAV(CCFDadosPVDAV* pv, CCFDadosPVDAVItem* item, bool validarEstoque,
+                                         bool buscarIPI) {
     LimpaErro();
     bool ehKit = false;
     if (!CompletaItem(*pv, *item, buscarIPI, /*alteracao=*/false, ehKit))

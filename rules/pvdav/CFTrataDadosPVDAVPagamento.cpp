@@ -8,8 +8,8 @@
 #include "data/records/mestre/LeituraMestre.h"
 #include "rules/CodigosVenda.h"
 #include "rules/calculo/Aritmetica.h"
-#include "rules/calculo/LimiteDesconto.h"
 #include "rules/calculo/CFCalculoCondicaoPagto.h"
+#include "rules/calculo/LimiteDesconto.h"
 #include "rules/pvdav/CFTrataDadosPVDAV.h"
 #include "rules/pvdav/LocalErroPVDAV.h"
 #include "rules/pvdav/MsgPVDAV.h"
@@ -69,7 +69,9 @@ bool CCFTrataDadosPVDAV::ValidarDescontos(CCFDadosRegBase* dados, uint32_t usuar
     if (pv == nullptr)
         return RecusaComErro(E_INVALIDARG, CodigoServidor::Mestre);
     CCFDadosMestreFilial filial;
-    Exige(GetConexoes()->LeBufferMestreFilial(pv->GetPonteiroFilial(), &filial, LeituraMestreFilial::Basica | LeituraMestreFilial::LimitesDesconto), LocalErroPVDAV::MestreFilialDesconto);
+    Exige(GetConexoes()->LeBufferMestreFilial(pv->GetPonteiroFilial(), &filial,
+                                              LeituraMestreFilial::Basica | LeituraMestreFilial::LimitesDesconto),
+          LocalErroPVDAV::MestreFilialDesconto);
     CCFDadosMestre mestre;
     Exige(GetConexoes()->LeBufferMestre(&mestre), LocalErroPVDAV::MestreDesconto);
     const LimiteDesconto limite = LimiteDesconto::DoUsuario(usuario, filial, mestre);
@@ -89,7 +91,8 @@ bool CCFTrataDadosPVDAV::ValidarDescontos(CCFDadosRegBase* dados, uint32_t usuar
 
 bool CCFTrataDadosPVDAV::ValidarDescontosItens(const CCFDadosPVDAV* pv, CURRENCY limite, bool percentual) {
     return std::ranges::all_of(pv->GetRefListaItem(), [&](const CCFDadosPVDAVItem& item) {
-        return !EstaAtivo(item) || DescontoDoItem(item) <= LimiteDesconto{limite, percentual}.MaximoSobre(item.GetVlrTotalItem());
+        return !EstaAtivo(item) ||
+               DescontoDoItem(item) <= LimiteDesconto{limite, percentual}.MaximoSobre(item.GetVlrTotalItem());
     });
 }
 
@@ -115,7 +118,8 @@ void CCFTrataDadosPVDAV::AtualizaCondicaoPagto(uint32_t condicao, CCFDadosPVDAV*
     CopiaParcelas(pagamento, *pv);
 }
 
-bool CCFTrataDadosPVDAV::AlteraParcela(uint32_t condicao, CCFDadosPVDAV* pv, int32_t indice, const CCFDadosPVDAVParcela* nova) {
+bool CCFTrataDadosPVDAV::AlteraParcela(uint32_t condicao, CCFDadosPVDAV* pv, int32_t indice,
+                                       const CCFDadosPVDAVParcela* nova) {
     LimpaErro();
     CCFArray<CCFDadosPVDAVParcela> parcelas = pv->GetListaParcela();
     parcelas.Set(indice, *nova);

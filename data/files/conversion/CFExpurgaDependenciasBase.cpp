@@ -13,5 +13,7 @@ HRESULT CCFExpurgaDependenciasBase::OnFinaliza() {
 }
 
 HRESULT CCFExpurgaDependenciasBase::LimpaTransferencia() const {
-    return LimpaDiretorioTransferencia(GetEmpresa(), /*replicado=*/false, /*removeDiretorio=*/true) ? S_OK : Falha(Msg::ErroDeArquivo);
+    return LimpaDiretorioTransferencia(GetEmpresa(), /*replicado=*/false, /*removeDiretorio=*/true)
+               ? S_OK
+               : Falha(Msg::ErroDeArquivo);
 }

@@ -12,7 +12,8 @@ struct ArquivosFilial {
     CCFArqRegistros<REG_CF_LIMITE_DESCONTO> limites;
 
     HRESULT Abrir(const CCFArquivos& nomes, bool transferencia, ModoArquivo modo) {
-        CF_RETORNA_SE_FALHA(filiais.Abrir(nomes.GetArqMestreFilial(/*local=*/false, transferencia), modo, Criacao::SeFaltar));
+        CF_RETORNA_SE_FALHA(
+            filiais.Abrir(nomes.GetArqMestreFilial(/*local=*/false, transferencia), modo, Criacao::SeFaltar));
         return limites.Abrir(nomes.GetArqLimiteDesconto(/*local=*/false, transferencia), modo, Criacao::SeFaltar);
     }
 };
@@ -24,7 +25,8 @@ HRESULT MontaNovosArquivos(const CCFArquivos& nomes) {
     CF_RETORNA_SE_FALHA(novos.Abrir(nomes, /*transferencia=*/true, ModoArquivo::Gravacao));
     CF_RETORNA_SE_FALHA(atuais.filiais.Percorre([&](uint32_t, REG_CF_MESTRE_FILIAL& filial) {
         std::vector<REG_CF_LIMITE_DESCONTO> limites;
-        CF_RETORNA_SE_FALHA(atuais.limites.LeLista(filial.ulPosicaoLimiteDesconto, filial.usQtdLimiteDesconto, limites));
+        CF_RETORNA_SE_FALHA(
+            atuais.limites.LeLista(filial.ulPosicaoLimiteDesconto, filial.usQtdLimiteDesconto, limites));
         uint32_t primeiro = 0;
         CF_RETORNA_SE_FALHA(novos.limites.AcrescentaLista(std::move(limites), primeiro));
         filial.ulPosicaoLimiteDesconto = primeiro;

@@ -111,7 +111,8 @@ public:
 
     // ---- Maintenance
 
-    HRESULT ExecutaAtualizaInfoFiscal(const _REG_CF_FILTRO_ATUALIZA_INFO_FISCALPS& filtro, _REG_CF_LISTA_TIPO_MENSAGEMPS* mensagens);
+    HRESULT ExecutaAtualizaInfoFiscal(const _REG_CF_FILTRO_ATUALIZA_INFO_FISCALPS& filtro,
+                                      _REG_CF_LISTA_TIPO_MENSAGEMPS* mensagens);
 
     // ---- Whole files. A path that could leave its area is E_INVALIDARG. `opcoes` is OpcaoEnvioArquivo.
 

@@ -3,7 +3,8 @@
 #include "data/services/mestre/ServidorMestre.h"
 #include "rules/fiscal/CFAtualizaInfoFiscalFacade.h"
 
-HRESULT CServidorMestre::ExecutaAtualizaInfoFiscal(const _REG_CF_FILTRO_ATUALIZA_INFO_FISCALPS& filtro, _REG_CF_LISTA_TIPO_MENSAGEMPS* mensagens) {
+HRESULT CServidorMestre::ExecutaAtualizaInfoFiscal(const _REG_CF_FILTRO_ATUALIZA_INFO_FISCALPS& filtro,
+                                                   _REG_CF_LISTA_TIPO_MENSAGEMPS* mensagens) {
     CCFAtualizaInfoFiscalFacade atualizacao;
     atualizacao.SetBaseLocal(GetBaseLocal());
     CF_RETORNA_SE_FALHA(atualizacao.Inicializa(GetDadosInicializa()));

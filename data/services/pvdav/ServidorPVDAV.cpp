@@ -62,8 +62,7 @@ CCFArray<CCFDadosMovimentacaoEstoque> MovimentacaoEstoque(const _REG_CF_PVDAVPS&
         const uint8_t tipo = TipoMovimento(item.cSituacaoItem);
         const auto movimenta = [&](const auto& linha, CURRENCY quantidade) {
             if (tipo != 0 && linha.cTipoProdutoServico == TipoProdutoServico::Produto)
-                movimentos.Adiciona(
-                    NovaMovimentacaoEstoque(quantidade, linha.ulPonteiroProdutoServicoChave, tipo));
+                movimentos.Adiciona(NovaMovimentacaoEstoque(quantidade, linha.ulPonteiroProdutoServicoChave, tipo));
         };
         const auto componentes = LeLista(item, &_REG_CF_PVDAV_ITEMPS::pregComposicao);
         if (componentes.empty())

@@ -64,7 +64,8 @@ void SomaQuantidades(const _REG_CF_PVDAVPS& documento, std::map<uint32_t, CURREN
         if (componentes.empty())
             porProduto[item.ulPonteiroProdutoServicoChave] += item.vQuantidade;
         for (const _REG_CF_PVDAV_ITEM_COMPOSICAOPS& componente : componentes)
-            porProduto[componente.ulPonteiroProdutoServicoChave] += MultiplicaCY(componente.vQuantidade, item.vQuantidade);
+            porProduto[componente.ulPonteiroProdutoServicoChave] +=
+                MultiplicaCY(componente.vQuantidade, item.vQuantidade);
     }
 }
 

@@ -23,7 +23,8 @@ class Refresh : public testing::Test {
 protected:
     explicit Refresh(Host host = Host::InProcess) : shop(host) {
         sim::erp::Change([](sim::erp::Json& company) {
-            sim::erp::Product(company, demo::kRice.key)["ListaIPI"] = sim::erp::Json::parse(R"([{"AliquotaValorIPI": 10, "TipoIPI": 2}])");
+            sim::erp::Product(company, demo::kRice.key)["ListaIPI"] =
+                sim::erp::Json::parse(R"([{"AliquotaValorIPI": 10, "TipoIPI": 2}])");
         });
         shop.Import();
         EXPECT_EQ(rules.Inicializa(DemoShop::Identity()), S_OK);
@@ -47,7 +48,9 @@ protected:
 
     CCFDadosCupom CouponOf(uint32_t day) {
         CCFArray<CCFDadosCupom> coupons;
-        EXPECT_EQ(shop.Server().BuscaCupomFiscal({.ulDataEmissaoInicial = day, .ulDataEmissaoFinal = day}, &coupons, LeituraCupom::Itens), S_OK);
+        EXPECT_EQ(shop.Server().BuscaCupomFiscal({.ulDataEmissaoInicial = day, .ulDataEmissaoFinal = day}, &coupons,
+                                                 LeituraCupom::Itens),
+                  S_OK);
         return coupons[0];
     }
 
@@ -66,7 +69,9 @@ TEST_F(RefreshThroughTheHost, RewritesThePeriodsItemsAndLogsEachDayOnce) {
     FakeClock clock({2026, 12, 12, 9, 5, 3});
     ASSERT_EQ(Run(PisCofins | SituacaoTributariaICMS | IPI | CFOP), kAccepted);
     EXPECT_TRUE(log.ends_with("/LOJA/LOG_AIF_20261212_90503.txt")) << log;
-    EXPECT_EQ(platform::ReadFile(log), "Atualizações Filial 1:\r\n\tAtualizações ECF 1:\r\n\t\tAtualizado dia 27/02/2026\r\n\t\tAtualizado dia 10/03/2026\r\n");
+    EXPECT_EQ(platform::ReadFile(log),
+              "Atualizações Filial 1:\r\n\tAtualizações ECF 1:\r\n\t\tAtualizado dia 27/02/2026\r\n\t\tAtualizado dia "
+              "10/03/2026\r\n");
 
     const CCFDadosCupom coupon = CouponOf(20260227);
     EXPECT_EQ(coupon.GetVlrTotalPis(), 4 * 0.065_cy);
@@ -101,7 +106,9 @@ TEST_F(Refresh, KeepsToTheChosenProductsAndGroups) {
 
 TEST_F(Refresh, LetsTheTillsWriteDuringALongRun) {
     struct SlowClock : FakeClock {
-        std::chrono::milliseconds Uptime() override { return FakeClock::Uptime() + (elapsed += std::chrono::seconds(6)); }
+        std::chrono::milliseconds Uptime() override {
+            return FakeClock::Uptime() + (elapsed += std::chrono::seconds(6));
+        }
         std::chrono::seconds elapsed{0};
     } clock;
     int chances = 0;
@@ -135,7 +142,8 @@ TEST(PendingSends, CanBeMovedBackAndAreClearedForAnUnknownPrinter) {
 
 TEST(InvoiceErrors, AreExplainedByTheirLowHalf) {
     EXPECT_EQ(CCFInterpretaErroIntegracao::GetDescricaoErroFT(Falha(10030)),
-              "Não foi possível gerar a nota fiscal.\n\nHR: -2147211474\nCódigo de Erro: 10030\nDescrição: Transportadora inválida.");
+              "Não foi possível gerar a nota fiscal.\n\nHR: -2147211474\nCódigo de Erro: 10030\nDescrição: "
+              "Transportadora inválida.");
     EXPECT_TRUE(CCFInterpretaErroIntegracao::GetDescricaoErroFT(Falha(0)).ends_with("Erro desconhecido."));
 }
 
@@ -143,7 +151,9 @@ TEST(LimitsCleanUp, KeepsOnlyTheLimitsInUseAndTouchesNothingWhenOneIsMissing) {
     TestCompany company;
     StoredTables tables = company.Tables();
     tables.AddRun(Catalogo::LimiteDesconto, {{1_cy}, {2_cy}, {3_cy}, {4_cy}});
-    const auto addBranch = [&](uint32_t first, uint16_t count) { tables.Add(Catalogo::MestreFilial, {.ulPosicaoLimiteDesconto = first, .usQtdLimiteDesconto = count}); };
+    const auto addBranch = [&](uint32_t first, uint16_t count) {
+        tables.Add(Catalogo::MestreFilial, {.ulPosicaoLimiteDesconto = first, .usQtdLimiteDesconto = count});
+    };
     const auto run = [] {
         CCFExpurgaDependenciasMestreFilial cleanUp;
         EXPECT_EQ(cleanUp.Inicializa(TestCompany::Identity()), S_OK);

@@ -37,28 +37,33 @@ TEST(Settings, OfTheCompany) {
     auto good = Make<CCFDadosMestre>({.vLimiteDesconto = 99.99_cy});
     good.SetTipoLimiteDesconto(TipoLimiteDesconto::Percentual);
     good.SetAdereHorarioVerao(1), good.SetDataInicioHorarioVerao(20261018), good.SetDataTerminoHorarioVerao(20270221);
-    good.SetPonteiroCondPagtoCancelamentoPV(shop.Condition()), good.SetPonteiroFormaPagtoCancelamentoPV(shop.PaymentForm());
-    good.SetUtilizaBalanca(1), good.SetQtdCodProdCodigoBarras(4), good.SetQtdInformacaoCodigoBarras(6), good.SetQtdDecimaisCodigoBarras(6);
-    good.SetHabilitaAtualizacaoAutomaticaTalvo(1), good.SetMinutosEntreAtualizaAutomaticaTalvo(30), good.SetFlagAtualizacaoAutomaticaTalvo(1);
-    ExpectOutcomes(&CCFTrataDadosMestre::VerificaDadosMestre, good, {
-        {[](auto&) {}, kAccepted},
-        {[](auto& m) { m.SetDataInicioHorarioVerao(0); }, {110, 1}},
-        {[](auto& m) { m.SetDataTerminoHorarioVerao(0); }, {111, 2}},
-        {[](auto& m) { m.SetDataTerminoHorarioVerao(20261018); }, {112, 1}},
-        {[](auto& m) { m.SetAdereHorarioVerao(0); }, {113, 1}},
-        {[](auto& m) { m.SetTipoLimiteDesconto(0); }, {114, 3}},
-        {[](auto& m) { m.SetLimiteDesconto(100_cy); }, {115, 4}},
-        {[](auto& m) { m.SetPreVendaAvisarSaldoNegativo(2); }, {16, 0}},
-        {[](auto& m) { m.SetPonteiroCondPagtoCancelamentoPV(99); }, {211, 9}},
-        {[&](auto& m) { m.SetPonteiroCondPagtoCancelamentoPV(shop.Condition(demo::kTwoInstalments)); }, {288, 9}},
-        {[](auto& m) { m.SetPonteiroFormaPagtoCancelamentoPV(99); }, {213, 10}},
-        {[&](auto& m) { m.SetPonteiroFormaPagtoCancelamentoPV(shop.PaymentForm(demo::kCheque)); }, {289, 10}},
-        {[](auto& m) { m.SetQtdCodProdCodigoBarras(0); }, {494, 11}},
-        {[](auto& m) { m.SetQtdInformacaoCodigoBarras(0); }, {495, 12}},
-        {[](auto& m) { m.SetQtdDecimaisCodigoBarras(7); }, {496, 13}},
-        {[](auto& m) { m.SetMinutosEntreAtualizaAutomaticaTalvo(0); }, {633, 14}},
-        {[](auto& m) { m.SetFlagAtualizacaoAutomaticaTalvo(0); }, {634, 15}},
-    });
+    good.SetPonteiroCondPagtoCancelamentoPV(shop.Condition()),
+        good.SetPonteiroFormaPagtoCancelamentoPV(shop.PaymentForm());
+    good.SetUtilizaBalanca(1), good.SetQtdCodProdCodigoBarras(4), good.SetQtdInformacaoCodigoBarras(6),
+        good.SetQtdDecimaisCodigoBarras(6);
+    good.SetHabilitaAtualizacaoAutomaticaTalvo(1), good.SetMinutosEntreAtualizaAutomaticaTalvo(30),
+        good.SetFlagAtualizacaoAutomaticaTalvo(1);
+    ExpectOutcomes(
+        &CCFTrataDadosMestre::VerificaDadosMestre, good,
+        {
+            {[](auto&) {}, kAccepted},
+            {[](auto& m) { m.SetDataInicioHorarioVerao(0); }, {110, 1}},
+            {[](auto& m) { m.SetDataTerminoHorarioVerao(0); }, {111, 2}},
+            {[](auto& m) { m.SetDataTerminoHorarioVerao(20261018); }, {112, 1}},
+            {[](auto& m) { m.SetAdereHorarioVerao(0); }, {113, 1}},
+            {[](auto& m) { m.SetTipoLimiteDesconto(0); }, {114, 3}},
+            {[](auto& m) { m.SetLimiteDesconto(100_cy); }, {115, 4}},
+            {[](auto& m) { m.SetPreVendaAvisarSaldoNegativo(2); }, {16, 0}},
+            {[](auto& m) { m.SetPonteiroCondPagtoCancelamentoPV(99); }, {211, 9}},
+            {[&](auto& m) { m.SetPonteiroCondPagtoCancelamentoPV(shop.Condition(demo::kTwoInstalments)); }, {288, 9}},
+            {[](auto& m) { m.SetPonteiroFormaPagtoCancelamentoPV(99); }, {213, 10}},
+            {[&](auto& m) { m.SetPonteiroFormaPagtoCancelamentoPV(shop.PaymentForm(demo::kCheque)); }, {289, 10}},
+            {[](auto& m) { m.SetQtdCodProdCodigoBarras(0); }, {494, 11}},
+            {[](auto& m) { m.SetQtdInformacaoCodigoBarras(0); }, {495, 12}},
+            {[](auto& m) { m.SetQtdDecimaisCodigoBarras(7); }, {496, 13}},
+            {[](auto& m) { m.SetMinutosEntreAtualizaAutomaticaTalvo(0); }, {633, 14}},
+            {[](auto& m) { m.SetFlagAtualizacaoAutomaticaTalvo(0); }, {634, 15}},
+        });
 
     CCFTrataDadosMestre rules;
     rules.SetConexoes(&shop.Server());
@@ -66,36 +71,41 @@ TEST(Settings, OfTheCompany) {
     EXPECT_TRUE(rules.VerificaDadosMestre(&good));
     EXPECT_EQ(good.GetMinutosEntreAtualizaAutomaticaTalvo() + good.GetFlagAtualizacaoAutomaticaTalvo(), 0u);
 
-    ExpectOutcomes(&CCFTrataDadosMestre::VerificaDadosIntegracaoZafirela, CCFDadosParametrosIntegracaoZafirela(), {
-        {[](auto&) {}, {750, 16}},
-        {[&](auto& p) { p.SetDiretorioGravacao(shop.Folder() + "CFVERSAO.DAT"); }, {748, 16}},
-        {[&](auto& p) { p.SetDiretorioGravacao(shop.Folder()); }, kAccepted},
-    });
+    ExpectOutcomes(&CCFTrataDadosMestre::VerificaDadosIntegracaoZafirela, CCFDadosParametrosIntegracaoZafirela(),
+                   {
+                       {[](auto&) {}, {750, 16}},
+                       {[&](auto& p) { p.SetDiretorioGravacao(shop.Folder() + "CFVERSAO.DAT"); }, {748, 16}},
+                       {[&](auto& p) { p.SetDiretorioGravacao(shop.Folder()); }, kAccepted},
+                   });
 }
 
 TEST(Settings, OfABranchAndItsUsersLimits) {
     CCFDadosMestreFilial good;
     good.SetPonteiroFilial(1);
     good.SetTipoLimiteDesconto(TipoLimiteDesconto::Percentual);
-    ExpectOutcomes(&CCFTrataDadosMestreFilial::VerificaDadosMestreFilial, good, {
-        {[](auto& f) { f.SetPonteiroFilial(0); }, {102, 1}},
-        {[](auto& f) { f.SetCupomFiscalHabilitarAtualizacaoDados(1); }, {635, 9}},
-        {[](auto& f) { f.SetCupomFiscalMinutosAtualizacaoDados(5); }, {636, 8}},
-        {[](auto& f) { f.SetTipoLimiteDesconto(3); }, {114, 6}},
-        {[](auto& f) { f.SetPonteiroTabPrecoProduto(1); }, {116, 2}},
-        {[](auto& f) { f.SetPonteiroTabPrecoServico(1); }, {117, 3}},
-        {[](auto& f) { f.SetPonteiroTabPrecoServico(1), f.SetUtilizaTabPrecoDiferenciada(1); }, kAccepted},
-        {[](auto& f) { f.SetPonteiroCondicaoPagto(1); }, {118, 4}},
-        {[](auto& f) { f.SetPonteiroFormaPagto(1); }, {119, 5}},
-        {[](auto& f) { f.GetDados().vLimiteDesconto = 1_cy; }, {120, 7}},
-        {[](auto& f) { f.GetDados().vLimiteDesconto = 100_cy, f.SetUtilizaDescontoDiferenciado(1); }, {115, 7}},
-    });
-    ExpectOutcomes(&CCFTrataDadosMestreFilial::VerificaDadosLimiteDesconto, Make<CCFDadosLimiteDesconto>({100_cy, 1, TipoLimiteDesconto::Valor}), {
-        {[](auto&) {}, kAccepted},
-        {[](auto& l) { l.SetPonteiroUsuario(0); }, {717, 10}},
-        {[](auto& l) { l.SetTipoLimiteDesconto(TipoLimiteDesconto::Percentual); }, {115, 7}},
-        {[](auto& l) { l.SetTipoLimiteDesconto(0); }, {114, 6}},
-    });
+    ExpectOutcomes(
+        &CCFTrataDadosMestreFilial::VerificaDadosMestreFilial, good,
+        {
+            {[](auto& f) { f.SetPonteiroFilial(0); }, {102, 1}},
+            {[](auto& f) { f.SetCupomFiscalHabilitarAtualizacaoDados(1); }, {635, 9}},
+            {[](auto& f) { f.SetCupomFiscalMinutosAtualizacaoDados(5); }, {636, 8}},
+            {[](auto& f) { f.SetTipoLimiteDesconto(3); }, {114, 6}},
+            {[](auto& f) { f.SetPonteiroTabPrecoProduto(1); }, {116, 2}},
+            {[](auto& f) { f.SetPonteiroTabPrecoServico(1); }, {117, 3}},
+            {[](auto& f) { f.SetPonteiroTabPrecoServico(1), f.SetUtilizaTabPrecoDiferenciada(1); }, kAccepted},
+            {[](auto& f) { f.SetPonteiroCondicaoPagto(1); }, {118, 4}},
+            {[](auto& f) { f.SetPonteiroFormaPagto(1); }, {119, 5}},
+            {[](auto& f) { f.GetDados().vLimiteDesconto = 1_cy; }, {120, 7}},
+            {[](auto& f) { f.GetDados().vLimiteDesconto = 100_cy, f.SetUtilizaDescontoDiferenciado(1); }, {115, 7}},
+        });
+    ExpectOutcomes(&CCFTrataDadosMestreFilial::VerificaDadosLimiteDesconto,
+                   Make<CCFDadosLimiteDesconto>({100_cy, 1, TipoLimiteDesconto::Valor}),
+                   {
+                       {[](auto&) {}, kAccepted},
+                       {[](auto& l) { l.SetPonteiroUsuario(0); }, {717, 10}},
+                       {[](auto& l) { l.SetTipoLimiteDesconto(TipoLimiteDesconto::Percentual); }, {115, 7}},
+                       {[](auto& l) { l.SetTipoLimiteDesconto(0); }, {114, 6}},
+                   });
 }
 
 TEST(Settings, OfAnExportLayout) {
@@ -104,14 +114,16 @@ TEST(Settings, OfAnExportLayout) {
     good.AdicionaCategoria({});
     good.AdicionaCampo(Make<CCFDadosExportacaoCampo>({CampoExportacaoProduto::NomeProduto, 20}));
     good.AdicionaCampo(Make<CCFDadosExportacaoCampo>({CampoExportacaoProduto::DescontoSugerido}));
-    ExpectOutcomes(&Rules::ValidarGravacao, good, {
-        {[](auto& e) { e.SetCodigo(" "); }, {637, 0}},
-        {[](auto& e) { e.SetNome(" "); }, {640, 3}},
-        {[](auto& e) { e.RemoveTodosCategoria(); }, {639, 2}},
-        {[](auto& e) { e.RemoveTodosCategoria(), e.SetTipoExportacao(TipoExportacao::Cupons); }, kAccepted},
-        {[](auto& e) { e.RemoveTodosCampo(); }, {638, 1}},
-        {[](auto& e) { e.SetSeparador(0); }, {641, 5}},
-    });
+    ExpectOutcomes(
+        &Rules::ValidarGravacao, good,
+        {
+            {[](auto& e) { e.SetCodigo(" "); }, {637, 0}},
+            {[](auto& e) { e.SetNome(" "); }, {640, 3}},
+            {[](auto& e) { e.RemoveTodosCategoria(); }, {639, 2}},
+            {[](auto& e) { e.RemoveTodosCategoria(), e.SetTipoExportacao(TipoExportacao::Cupons); }, kAccepted},
+            {[](auto& e) { e.RemoveTodosCampo(); }, {638, 1}},
+            {[](auto& e) { e.SetSeparador(0); }, {641, 5}},
+        });
 
     CCFArray<CCFDadosExportacaoCampo> available, chosen;
     for (const auto& [coupon, count] : {std::pair{true, 66}, {false, 34}}) {
@@ -132,19 +144,20 @@ TEST(DailySummaries, NeedTheirCountersAndAreOnePerPrinterAndDay) {
     uint64_t key = 0;
     ASSERT_EQ(shop.Server().GravaMapaResumo(0, &stored, &key), S_OK);
     stored.SetChaveCompostaMapaResumo(key);
-    ExpectOutcomes(&CCFTrataDadosMapaResumo::ValidarGravacao, stored, {
-        {[](auto& m) { m.SetCOOInicial(100); }, kAccepted},
-        {[](auto& m) { m.SetPonteiroFilial(0); }, {102, 1}},
-        {[](auto& m) { m.SetPonteiroECF(0); }, {208, 2}},
-        {[](auto& m) { m.SetDataMovimentacao(0); }, {294, 6}},
-        {[](auto& m) { m.SetCOOReducaoZ(0); }, {291, 3}},
-        {[](auto& m) { m.SetCOOInicial(0); }, {292, 4}},
-        {[](auto& m) { m.SetCOOFinal(0); }, {293, 5}},
-        {[](auto& m) { m.SetCOOInicial(101); }, {290, 0}},
-        {[](auto& m) { m.SetDataEmissao(0); }, {192, 7}},
-        {[](auto& m) { m.SetChaveCompostaMapaResumo(0); }, {362, 6}},
-        {[](auto& m) { m.SetChaveCompostaMapaResumo(0), m.SetDataMovimentacao(20260309); }, kAccepted},
-    });
+    ExpectOutcomes(&CCFTrataDadosMapaResumo::ValidarGravacao, stored,
+                   {
+                       {[](auto& m) { m.SetCOOInicial(100); }, kAccepted},
+                       {[](auto& m) { m.SetPonteiroFilial(0); }, {102, 1}},
+                       {[](auto& m) { m.SetPonteiroECF(0); }, {208, 2}},
+                       {[](auto& m) { m.SetDataMovimentacao(0); }, {294, 6}},
+                       {[](auto& m) { m.SetCOOReducaoZ(0); }, {291, 3}},
+                       {[](auto& m) { m.SetCOOInicial(0); }, {292, 4}},
+                       {[](auto& m) { m.SetCOOFinal(0); }, {293, 5}},
+                       {[](auto& m) { m.SetCOOInicial(101); }, {290, 0}},
+                       {[](auto& m) { m.SetDataEmissao(0); }, {192, 7}},
+                       {[](auto& m) { m.SetChaveCompostaMapaResumo(0); }, {362, 6}},
+                       {[](auto& m) { m.SetChaveCompostaMapaResumo(0), m.SetDataMovimentacao(20260309); }, kAccepted},
+                   });
 }
 
 TEST(Shortcuts, AnEditedTableReachesTheScreensCaptions) {

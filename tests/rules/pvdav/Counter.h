@@ -49,14 +49,26 @@ protected:
                                              .ulDataGravacao = 20260310,
                                              .cTipoPVDAV = kind});
         if (kind == TipoPVDAV::DAVOS) {
-            document.AdicionaInfoOS(Make<CCFDadosPVDAVInfoOS>({.ulPonteiroMarca = 1, .ulPonteiroModelo = 2, .usAno = 2019, .szPlaca = "MKT1A23", .szRenavam = "00123456789", .ucTipoItemConserto = TipoItemConserto::Veiculo}));
+            document.AdicionaInfoOS(Make<CCFDadosPVDAVInfoOS>({.ulPonteiroMarca = 1,
+                                                               .ulPonteiroModelo = 2,
+                                                               .usAno = 2019,
+                                                               .szPlaca = "MKT1A23",
+                                                               .szRenavam = "00123456789",
+                                                               .ucTipoItemConserto = TipoItemConserto::Veiculo}));
         }
         return document;
     }
 
-    CCFDadosPVDAVItem Item(const demo::Item& product, CURRENCY quantity, CURRENCY discount = 0, uint8_t discountKind = TipoDesconto::Valor) {
-        const uint8_t kind = product.key == demo::kDelivery.key ? TipoProdutoServico::Servico : TipoProdutoServico::Produto;
-        return Make<CCFDadosPVDAVItem>({.vQuantidade = quantity, .vVlrUnitario = product.price, .vDescontoUnitarioDigitado = discount, .ulPonteiroProdutoServicoChave = shop.Item(product), .cTipoDescontoDigitado = discountKind, .cTipoProdutoServico = kind});
+    CCFDadosPVDAVItem Item(const demo::Item& product, CURRENCY quantity, CURRENCY discount = 0,
+                           uint8_t discountKind = TipoDesconto::Valor) {
+        const uint8_t kind =
+            product.key == demo::kDelivery.key ? TipoProdutoServico::Servico : TipoProdutoServico::Produto;
+        return Make<CCFDadosPVDAVItem>({.vQuantidade = quantity,
+                                        .vVlrUnitario = product.price,
+                                        .vDescontoUnitarioDigitado = discount,
+                                        .ulPonteiroProdutoServicoChave = shop.Item(product),
+                                        .cTipoDescontoDigitado = discountKind,
+                                        .cTipoProdutoServico = kind});
     }
 
     CCFDadosPVDAVItem ItemOf100(CURRENCY discount = 0) {
@@ -92,7 +104,9 @@ protected:
         return Read(key);
     }
 
-    static CCFDadosPVDAVItem* ItemAt(CCFDadosPVDAV& document, int64_t index) { return &document.GetPtrListaItem()->GetAt(index); }
+    static CCFDadosPVDAVItem* ItemAt(CCFDadosPVDAV& document, int64_t index) {
+        return &document.GetPtrListaItem()->GetAt(index);
+    }
 
     FakeClock clock;
     DemoShop shop;

@@ -9,8 +9,12 @@ using namespace TipoPVDAV;
 
 TEST_F(Documents, TheLastCheckNamesWhatIsMissingAndChangesNothing) {
     using Settings = _REG_CF_MESTREPS;
-    const auto order = [](CCFDadosPVDAV& d) -> auto& { return d.GetPtrListaInfoOS()->GetAt(0); };
-    const auto instalment = [](CCFDadosPVDAV& d) -> auto& { return d.GetPtrListaParcela()->GetAt(0); };
+    const auto order = [](CCFDadosPVDAV & d) -> auto& {
+        return d.GetPtrListaInfoOS()->GetAt(0);
+    };
+    const auto instalment = [](CCFDadosPVDAV & d) -> auto& {
+        return d.GetPtrListaParcela()->GetAt(0);
+    };
     const struct {
         uint8_t kind;
         std::function<void(CCFDadosPVDAV&)> change;
@@ -27,7 +31,10 @@ TEST_F(Documents, TheLastCheckNamesWhatIsMissingAndChangesNothing) {
         {PreVenda, [&](auto& d) { d.SetPonteiroCliente(shop.Customer(demo::kBlockedCustomer)); }, {600, 4}},
         {DAV, [](auto& d) { d.SetPonteiroCliente(0); }, {130, 4}},
         {DAV, [](auto& d) { d.SetPonteiroCliente(0), d.AdicionaDadosCliente({}); }, kAccepted},
-        {DAV, [](auto& d) { d.SetPonteiroCliente(0), d.AdicionaDadosCliente({}); }, {806, 4}, &Settings::ucDAVInformarClienteCadastrado},
+        {DAV,
+         [](auto& d) { d.SetPonteiroCliente(0), d.AdicionaDadosCliente({}); },
+         {806, 4},
+         &Settings::ucDAVInformarClienteCadastrado},
         {DAV, [](auto& d) { d.SetPonteiroTabelaPrecoServico(0); }, kAccepted},
         {DAV, [](auto& d) { d.SetPonteiroTabelaPrecoProduto(0); }, {135, 5}},
         {DAVOS, [](auto& d) { d.SetTipoPVDAV(DAV); }, {136, 1}},
@@ -35,7 +42,11 @@ TEST_F(Documents, TheLastCheckNamesWhatIsMissingAndChangesNothing) {
         {DAV, [](auto& d) { ItemAt(d, 0)->SetPonteiroProdutoServicoChave(0); }, {123, 10}},
         {DAV, [](auto& d) { d.SetPonteiroCondicaoPagto(0); }, {139, 15}},
         {DAV, [&](auto& d) { instalment(d).SetDataVencimento(0); }, {140, 16}},
-        {DAV, [](auto& d) { d.AdicionaParcela(Make<CCFDadosPVDAVParcela>({1_cy, 20260309, 2})); }, {141, 16}},
+        {DAV,
+         [](auto& d) {
+             d.AdicionaParcela(Make<CCFDadosPVDAVParcela>({1_cy, 20260309, 2}));
+         },
+         {141, 16}},
         {DAV, [&](auto& d) { instalment(d).SetVlrParcela(0); }, {142, 17}},
         {DAV, [&](auto& d) { instalment(d).SetNroParcela(0); }, {143, 18}},
         {DAV, [](auto& d) { d.SetVlrDescontoEspecial(100_cy); }, {145, 19}},

@@ -24,7 +24,8 @@ TEST_F(Items, ArePricedAndTaxedInEveryKindOfDocumentAndStored) {
         uint8_t kind;
         std::string title;
         int logged;
-    } kinds[] = {{TipoPVDAV::PreVenda, "", 0}, {TipoPVDAV::DAV, "ORÇAMENTO", 5}, {TipoPVDAV::DAVOS, "ORDEM DE SERVIÇO", 5}};
+    } kinds[] = {
+        {TipoPVDAV::PreVenda, "", 0}, {TipoPVDAV::DAV, "ORÇAMENTO", 5}, {TipoPVDAV::DAVOS, "ORDEM DE SERVIÇO", 5}};
     for (const auto& [kind, title, logged] : kinds) {
         CCFDadosPVDAV document = Document(kind);
         for (const auto& c : cases)
@@ -35,7 +36,10 @@ TEST_F(Items, ArePricedAndTaxedInEveryKindOfDocumentAndStored) {
         const CCFDadosPVDAV stored = Store(document);
         for (size_t i = 0; i < std::size(cases); ++i) {
             const CCFDadosPVDAVItem& item = stored.GetRefItem(i);
-            EXPECT_EQ(std::tuple(item.GetVlrTotalItem(), item.GetVlrTotalDesconto(), item.GetVlrFinalItem(), char(item.GetSituacaoTributaria()), item.GetAliquota()), cases[i].expected) << i;
+            EXPECT_EQ(std::tuple(item.GetVlrTotalItem(), item.GetVlrTotalDesconto(), item.GetVlrFinalItem(),
+                                 char(item.GetSituacaoTributaria()), item.GetAliquota()),
+                      cases[i].expected)
+                << i;
         }
         EXPECT_EQ(stored.GetVlrTotalItens(), 150.95_cy);
         EXPECT_EQ(stored.GetQtdTotalItens(), 11.333_cy);
@@ -93,7 +97,10 @@ TEST_F(Items, AKitSpreadsItsPriceOverItsComponents) {
         ASSERT_EQ(Insert(document, item), kAccepted);
         const CCFDadosPVDAVItem& kit = document.GetRefItem(0);
         ASSERT_EQ(kit.GetQuantidadeComposicao(), 2);
-        EXPECT_EQ((std::array{kit.GetVlrUnitario(), kit.GetVlrDescontoUnitario(), kit.GetRefComposicao(0).GetVlrRateadoDescontoEmRazaoDoKit(), kit.GetRefComposicao(1).GetVlrRateadoDescontoEmRazaoDoKit()}), c.expected);
+        EXPECT_EQ((std::array{kit.GetVlrUnitario(), kit.GetVlrDescontoUnitario(),
+                              kit.GetRefComposicao(0).GetVlrRateadoDescontoEmRazaoDoKit(),
+                              kit.GetRefComposicao(1).GetVlrRateadoDescontoEmRazaoDoKit()}),
+                  c.expected);
         EXPECT_EQ(kit.GetRefComposicao(1).GetAliquota(), 12_cy);
         EXPECT_EQ(document.GetVlrTotalAPagar(), 3 * (c.expected[0] - c.expected[1]));
     }
@@ -105,7 +112,8 @@ TEST_F(Items, EachChangeIsLoggedAndDropsTheCondition) {
     document.SetPonteiroFormaPagto(shop.PaymentForm());
     ASSERT_EQ(Insert(document, Item(demo::kEggs, 1_cy)), kAccepted);
     EXPECT_EQ(document.GetVlrTotalAPagar(), 109.80_cy);
-    EXPECT_EQ(document.GetPonteiroCondicaoPagto() + document.GetPonteiroFormaPagto() + document.GetQuantidadeParcela(), 0);
+    EXPECT_EQ(document.GetPonteiroCondicaoPagto() + document.GetPonteiroFormaPagto() + document.GetQuantidadeParcela(),
+              0);
 
     CCFDadosPVDAVItem more = Item(demo::kEggs, 2_cy);
     ASSERT_TRUE(quotes.AlteraItemPVDAV(&document, ItemAt(document, 1), &more));
@@ -120,7 +128,8 @@ TEST_F(Items, EachChangeIsLoggedAndDropsTheCondition) {
     std::vector<Line> log;
     for (const CCFDadosPVDAVLog& line : document.GetRefListaLog()) {
         log.emplace_back(line.GetTipoAlteracao(), line.GetVlrFinalItem(), line.GetSituacaoItem());
-        EXPECT_EQ(std::tuple(line.GetPonteiroUsuario(), line.GetDataAlteracao(), line.GetHoraAlteracao()), std::tuple(DemoShop::kUser, 20260310u, 90000u));
+        EXPECT_EQ(std::tuple(line.GetPonteiroUsuario(), line.GetDataAlteracao(), line.GetHoraAlteracao()),
+                  std::tuple(DemoShop::kUser, 20260310u, 90000u));
     }
     EXPECT_EQ(log, (std::vector<Line>{{1, 9.80_cy, 0}, {2, 9.80_cy, 0}, {2, 100_cy, 0}, {4, 100_cy, 2}}));
 }
@@ -128,7 +137,9 @@ TEST_F(Items, EachChangeIsLoggedAndDropsTheCondition) {
 // The main branch has 12 books, 200 of rice and 140 of coffee.
 class Stock : public Counter {
 protected:
-    Stock() { Configure([](auto& settings) { settings.ucPreVendaAvisarSaldoNegativo = 1; }); }
+    Stock() {
+        Configure([](auto& settings) { settings.ucPreVendaAvisarSaldoNegativo = 1; });
+    }
 
     CURRENCY Balance(const CCFDadosPVDAV& document, const demo::Item& product) {
         CURRENCY balance = 0;
@@ -181,7 +192,9 @@ TEST_F(Stock, KitsTakeAndReserveTheirComponents) {
 }
 
 TEST_F(Stock, AKitCountsByTheRecipeOfTheDocumentsBranch) {
-    sim::erp::Change([](sim::erp::Json& company) { sim::erp::Product(company, demo::kBasket.key)["ListaComposicao"][3]["Quantidade"] = 5; });
+    sim::erp::Change([](sim::erp::Json& company) {
+        sim::erp::Product(company, demo::kBasket.key)["ListaComposicao"][3]["Quantidade"] = 5;
+    });
     shop.Import();
     CCFDadosPVDAV document = Document();
     document.SetPonteiroFilial(shop.Branch(demo::kSecondBranch));
@@ -195,7 +208,11 @@ TEST_F(Stock, AnItemOfALotIsHeldAgainstThatLot) {
     ASSERT_EQ(shop.Server().BuscaSaldoLoteEstoque({shop.Item(demo::kCheese), shop.Branch()}, &lots), S_OK);
     const auto fromLot = [&](CURRENCY quantity, uint32_t lot) {
         CCFDadosPVDAVItem item = Item(demo::kCheese, quantity);
-        item.AdicionaLote(Make<CCFDadosPVDAVItemLote>({.ulPonteiroLocalArmazenagem = lots[1].GetPonteiroTalvoLocal(), .ulPonteiroLoteES = lot, .ulPonteiroVolumeES = lots[1].GetPonteiroTalvoVolume(), .ulPonteiroForLote = lots[1].GetPonteiroTalvoForLote(), .cTipoProducao = lots[1].GetTipoProducao()}));
+        item.AdicionaLote(Make<CCFDadosPVDAVItemLote>({.ulPonteiroLocalArmazenagem = lots[1].GetPonteiroTalvoLocal(),
+                                                       .ulPonteiroLoteES = lot,
+                                                       .ulPonteiroVolumeES = lots[1].GetPonteiroTalvoVolume(),
+                                                       .ulPonteiroForLote = lots[1].GetPonteiroTalvoForLote(),
+                                                       .cTipoProducao = lots[1].GetTipoProducao()}));
         CCFDadosPVDAV document = Document();
         return Insert(document, item);
     };

@@ -26,9 +26,17 @@ TEST_F(Payment, AConditionAppliesToWhatIsLeftAfterTheSpecialDiscount) {
     } cases[] = {
         {demo::kAtOnce, -5_cy, TipoDesconto::Valor, 100_cy, {{1, 20260310, 100_cy}}},
         {demo::kAtOnceWithDiscount, 10_cy, TipoDesconto::Percentual, 85.50_cy, {{1, 20260310, 85.50_cy}}},
-        {demo::kTwoInstalments, 0.005_cy, TipoDesconto::Valor, 99.99_cy, {{1, 20260409, 50_cy}, {2, 20260509, 49.99_cy}}},
+        {demo::kTwoInstalments,
+         0.005_cy,
+         TipoDesconto::Valor,
+         99.99_cy,
+         {{1, 20260409, 50_cy}, {2, 20260509, 49.99_cy}}},
         // 75.00 in three at 2%: 1.50 / (1 - 1.02^-3) = 26.0066.
-        {demo::kWithInterest, 0, TipoDesconto::Valor, 103.03_cy, {{0, 20260310, 25_cy}, {1, 20260409, 26.01_cy}, {2, 20260509, 26.01_cy}, {3, 20260608, 26.01_cy}}},
+        {demo::kWithInterest,
+         0,
+         TipoDesconto::Valor,
+         103.03_cy,
+         {{0, 20260310, 25_cy}, {1, 20260409, 26.01_cy}, {2, 20260509, 26.01_cy}, {3, 20260608, 26.01_cy}}},
     };
     CCFDadosPVDAV document = Ready();
     for (const auto& c : cases) {
@@ -53,7 +61,8 @@ TEST_F(Payment, AnEditedInstalmentSpreadsTheRest) {
         return Outcome(preSales.AlteraParcela(condition, &document, index, &edited));
     };
     EXPECT_EQ(edit(1, 20260415, 40_cy), kAccepted);
-    const Instalments expected{{0, 20260310, 25_cy}, {1, 20260415, 40_cy}, {2, 20260509, 19.02_cy}, {3, 20260608, 19.01_cy}};
+    const Instalments expected{
+        {0, 20260310, 25_cy}, {1, 20260415, 40_cy}, {2, 20260509, 19.02_cy}, {3, 20260608, 19.01_cy}};
     EXPECT_EQ(InstalmentsOf(document), expected);
 
     EXPECT_EQ(edit(2, 20260414, 10_cy), Refusal(137, 16));
@@ -87,12 +96,15 @@ TEST_F(Payment, DiscountsKeepToTheLimitOverTheActiveItems) {
             ASSERT_EQ(Insert(document, ItemOf100(discount)), kAccepted);
         preSales.CancelaItemPVDAV(&document, ItemAt(document, 0));
         document.SetVlrDescontoEspecial(c.special);
-        EXPECT_EQ(Outcome(preSales.ValidarDescontos(&document, demo::kCashier.key)), c.allowed ? kAccepted : Refusal(156, 0)) << &c - cases;
+        EXPECT_EQ(Outcome(preSales.ValidarDescontos(&document, demo::kCashier.key)),
+                  c.allowed ? kAccepted : Refusal(156, 0))
+            << &c - cases;
     }
 
     CCFDadosMestreFilial branch;
     ASSERT_EQ(shop.Server().LeMestreFilial(shop.Branch(), &branch, LeituraMestreFilial::Basica), S_OK);
-    branch.AdicionaLimiteDesconto(Make<CCFDadosLimiteDesconto>({11.01_cy, demo::kSupervisor.key, TipoLimiteDesconto::Valor}));
+    branch.AdicionaLimiteDesconto(
+        Make<CCFDadosLimiteDesconto>({11.01_cy, demo::kSupervisor.key, TipoLimiteDesconto::Valor}));
     ASSERT_EQ(shop.Server().GravaMestreFilial(shop.Branch(), &branch), S_OK);
     shop.Server().LimparBuffer();
     EXPECT_TRUE(preSales.ValidarDescontos(&document, demo::kSupervisor.key));
@@ -111,13 +123,16 @@ void ExpectSumsHold(const CCFDadosPVDAV& document) {
         quantity += item.GetQuantidade();
         CURRENCY components = 0;
         for (const CCFDadosPVDAVItemComposicao& part : item.GetRefListaComposicao())
-            components += MultiplicaCY(part.GetVlrUnitario() - part.GetVlrRateadoDescontoEmRazaoDoKit(), part.GetQuantidade());
+            components +=
+                MultiplicaCY(part.GetVlrUnitario() - part.GetVlrRateadoDescontoEmRazaoDoKit(), part.GetQuantidade());
         EXPECT_EQ(components, item.GetQuantidadeComposicao() != 0 ? item.GetVlrUnitario() : 0);
     }
     EXPECT_EQ(document.GetVlrTotalItens(), gross);
     EXPECT_EQ(document.GetVlrTotalDescontoItens(), gross - net);
     EXPECT_EQ(document.GetQtdTotalItens(), quantity);
-    EXPECT_EQ(document.GetVlrTotalAPagar(), net - document.GetVlrDescontoEspecial() - document.GetVlrDescontoCondicaoPgto() + document.GetVlrAcrescimosCondicaoPagto());
+    EXPECT_EQ(document.GetVlrTotalAPagar(), net - document.GetVlrDescontoEspecial() -
+                                                document.GetVlrDescontoCondicaoPgto() +
+                                                document.GetVlrAcrescimosCondicaoPagto());
     for (const CCFDadosPVDAVParcela& instalment : document.GetRefListaParcela())
         instalments += instalment.GetVlrParcela();
     if (document.GetQuantidadeParcela() != 0 && document.GetVlrTotalAPagar() > 0) {
@@ -174,13 +189,16 @@ protected:
 
 private:
     std::mt19937_64 random_{20260310};
-    const uint32_t conditions_[4] = {shop.Condition(), shop.Condition(demo::kTwoInstalments), shop.Condition(demo::kWithInterest), shop.Condition(demo::kAtOnceWithDiscount)};
-    const CCFDadosPVDAVItem items_[6] = {Item(demo::kRice, 0), Item(demo::kDetergent, 0), Item(demo::kCheese, 0), Item(demo::kBasket, 0), Item(demo::kBook, 0), Item(demo::kDelivery, 0)};
+    const uint32_t conditions_[4] = {shop.Condition(), shop.Condition(demo::kTwoInstalments),
+                                     shop.Condition(demo::kWithInterest), shop.Condition(demo::kAtOnceWithDiscount)};
+    const CCFDadosPVDAVItem items_[6] = {Item(demo::kRice, 0),   Item(demo::kDetergent, 0), Item(demo::kCheese, 0),
+                                         Item(demo::kBasket, 0), Item(demo::kBook, 0),      Item(demo::kDelivery, 0)};
 };
 
 TEST_F(RandomSales, HoldTheirSumsAndARefusalChangesNothing) {
     Configure([](auto& settings) { settings.ucPreVendaAvisarSaldoNegativo = 1; });
-    const CCFDadosPVDAV blanks[] = {Document(TipoPVDAV::PreVenda), Document(TipoPVDAV::DAV), Document(TipoPVDAV::DAVOS)};
+    const CCFDadosPVDAV blanks[] = {Document(TipoPVDAV::PreVenda), Document(TipoPVDAV::DAV),
+                                    Document(TipoPVDAV::DAVOS)};
     const uint32_t cash = shop.PaymentForm();
     int refused = 0, finished = 0;
     for (int sale = 0; sale < 2000 && !HasFailure(); ++sale) {
