@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include "data/files/ChaveEAD.h"
 #include "data/files/ChavesInstalacao.h"
 #include "platform/FileSystem.h"
 
@@ -23,6 +24,24 @@ bool CalculaSelo(const void* registro, size_t tamanho, char* selo) {
         return false;
     EscreveHexadecimal(resumo, selo);
     return true;
+}
+
+constexpr std::string_view kRegistroEAD = "EAD";
+
+std::string_view SemLinhaEAD(std::string_view conteudo) {
+    // The search passes over the two bytes that end the last line.
+    const size_t quebra = conteudo.size() > 3 ? conteudo.rfind('\n', conteudo.size() - 3) : std::string_view::npos;
+    const size_t ultimaLinha = quebra == std::string_view::npos ? 0 : quebra + 1;
+    return conteudo.substr(ultimaLinha).starts_with(kRegistroEAD) ? conteudo.substr(0, ultimaLinha) : conteudo;
+}
+
+bool LeParaAssinar(std::string_view nome, std::string& conteudo, std::string& linhaEAD) {
+    if (!platform::Attempt([&] { conteudo = platform::ReadFile(nome); }))
+        return false;
+    conteudo.resize(SemLinhaEAD(conteudo).size());
+    ResumoMD5 resumo;
+    return CCFGeradorMD5::CalculaMD5(platform::AsBytes(conteudo), resumo) &&
+           CCFGeradorMD5::GeraLinhaEAD(resumo, linhaEAD);
 }
 
 }  // namespace
@@ -73,4 +92,40 @@ std::string CCFGeradorMD5::ConverteHexadecimal(std::span<const uint8_t> bytes) {
     std::string texto(2 * bytes.size(), '\0');
     EscreveHexadecimal(bytes, texto.data());
     return texto;
+}
+
+bool CCFGeradorMD5::GeraLinhaEAD(const ResumoMD5& resumo, std::string& linha) {
+    // The tax office's own padding: the digest's length, the digest, and zeros.
+    BlocoEAD bloco{static_cast<uint8_t>(resumo.size())};
+    std::ranges::copy(resumo, bloco.begin() + 1);
+    const std::optional<BlocoEAD> assinatura = AssinaBlocoEAD(bloco);
+    if (assinatura)
+        linha = std::string(kRegistroEAD) + ConverteHexadecimal(*assinatura) + "\r\n";
+    return assinatura.has_value();
+}
+
+bool CCFGeradorMD5::AssinaArquivoEAD(std::string_view nome) {
+    std::string conteudo, linha;
+    return LeParaAssinar(nome, conteudo, linha) &&
+           platform::Attempt([&] { platform::ReplaceFile(nome, conteudo.append(linha)); });
+}
+
+bool CCFGeradorMD5::AssinaArquivoEADSeparado(std::string_view nome, std::string_view nomeAssinatura) {
+    std::string conteudo, linha;
+    return nome != nomeAssinatura && LeParaAssinar(nome, conteudo, linha) &&
+           platform::Attempt([&] { platform::ReplaceFile(nomeAssinatura, linha); });
+}
+
+CCFResumoParcial::CCFResumoParcial() : m_contexto(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
+    if (m_contexto && !EVP_DigestInit_ex2(m_contexto.get(), EVP_md5(), nullptr))
+        m_contexto.reset();
+}
+
+void CCFResumoParcial::Acrescenta(std::string_view pedaco) {
+    if (m_contexto && !EVP_DigestUpdate(m_contexto.get(), pedaco.data(), pedaco.size()))
+        m_contexto.reset();
+}
+
+bool CCFResumoParcial::Conclui(ResumoMD5& resumo) {
+    return m_contexto && EVP_DigestFinal_ex(m_contexto.get(), resumo.data(), nullptr);
 }

@@ -10,6 +10,7 @@
 #include "data/access/Interface.h"
 #include "data/access/remote/RegistroHost.h"
 #include "data/files/ArquivoVersao.h"
+#include "data/files/ChaveEAD.h"
 #include "data/files/Tabelas.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "platform/FileSystem.h"
@@ -64,6 +65,7 @@ void InstalaSistema(std::string_view pastaRecursos, std::string_view programaHos
         ExigeGravado(CCFAcessoRegistry::InicializaRegistryPAF(), GetPathArquivoIni());
     platform::CreateFileWithContent(PathDentroDe(GetPathCadastros(), Catalogo::CredenciamentoPAF.nome),
                                     MontaArquivoCredenciamentos(ConcatenaPath(pastaRecursos, kListaCredenciamentos)));
+    InstalaChaveEAD();
     if (GetProgramaHost(kZQCF_Mestre.clsid).empty())
         RegistraHost(programaHost, EscopoRegistro::Maquina);
 }

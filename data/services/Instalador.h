@@ -7,8 +7,8 @@
 // What an installer does, in the root that ZQECF_ROOT names. Each only adds what is missing, so that running them again
 // completes an installation and changes nothing in it. They throw platform::FileError.
 
-// The folders and the machine's settings, the message files, "ZQECF.ini" and the accreditation file. `programaHost` is
-// the PXHOST that clients will start.
+// The folders and the machine's settings, the message files, "ZQECF.ini", the accreditation file and the EAD key.
+// `programaHost` is the PXHOST that clients will start.
 void InstalaSistema(std::string_view pastaRecursos, std::string_view programaHost);
 
 // Gives each serial port that has no name yet the lowest free "COMn".

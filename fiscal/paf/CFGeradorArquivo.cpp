@@ -1,7 +1,80 @@
 #include "fiscal/paf/CFGeradorArquivo.h"
 
 #include "base/Moeda.h"
+#include "base/Paths.h"
 #include "base/Texto.h"
+#include "data/access/CFBufferDados.h"
+#include "data/files/CFGeradorMD5.h"
+#include "fiscal/paf/CFLinhas.h"
+#include "fiscal/paf/Leituras.h"
+#include "fiscal/paf/MsgPAF.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+constexpr size_t kBytesPorEscrita = 256 * 1024;
+
+void EscreveConteudo(platform::File& arquivo, const CCFLinhas& linhas, bool assinar) {
+    CCFResumoParcial resumo;
+    std::string pendente;
+    uint64_t escritos = 0;
+    const auto descarrega = [&] {
+        arquivo.WriteAt(escritos, platform::AsBytes(pendente));
+        escritos += pendente.size();
+        if (assinar)
+            resumo.Acrescenta(pendente);
+        pendente.clear();
+    };
+    for (const std::string& linha : linhas) {
+        pendente.append(linha).append(CCFGeradorArquivo::NewLine());
+        if (pendente.size() >= kBytesPorEscrita)
+            descarrega();
+    }
+    descarrega();
+    if (!assinar)
+        return;
+
+    ResumoMD5 md5;
+    if (!resumo.Conclui(md5) || !CCFGeradorMD5::GeraLinhaEAD(md5, pendente))
+        throw platform::FileError(platform::SystemError::GeneralFailure, arquivo.Path(), "não foi possível assinar");
+    arquivo.WriteAt(escritos, platform::AsBytes(pendente));
+}
+
+}  // namespace
+
+bool CCFGeradorArquivo::GerarAssinaturaEAD(std::string_view nome, bool separada) {
+    return separada ? CCFGeradorMD5::AssinaArquivoEADSeparado(nome, AlteraExtensao(nome, ".TXT"))
+                    : CCFGeradorMD5::AssinaArquivoEAD(nome);
+}
+
+std::string CCFGeradorArquivo::GerarMD5Arquivo(std::string_view nome) {
+    std::string md5;
+    return CCFGeradorMD5::GeraMD5Arquivo(nome, md5) ? md5 : std::string();
+}
+
+bool CCFGeradorArquivo::EscreveLinhas(std::string_view nome, const CCFLinhas& linhas, Assinatura assinatura) {
+    return platform::Attempt([&] {
+        platform::ReplaceFileWith(
+            nome, [&](platform::File& arquivo) { EscreveConteudo(arquivo, linhas, assinatura == Assinatura::EAD); });
+    });
+}
+
+std::string CCFGeradorArquivo::ParteDeNome(std::string_view texto) {
+    std::string parte(texto);
+    std::ranges::replace_if(parte, [](uint8_t c) { return c == '/' || c == '\\' || c < ' ' || c == '\x7F'; }, '_');
+    return parte;
+}
+
+std::string CCFGeradorArquivo::GetDiretorioDestino() {
+    const std::string pasta = ConcatenaPath(ConcatenaPath(GetPathInstalacao(), "Arquivos-Eletronicos"), ParteDeNome(GetEmpresa()));
+    // A folder that can't be made shows when the file is written.
+    platform::Attempt([&] { platform::CreateFolders(pasta); });
+    return pasta;
+}
+
+bool CCFGeradorArquivo::GravaArquivo(const CCFLinhas& linhas, Assinatura assinatura) {
+    return EscreveLinhas(GetNomeArquivo(), linhas, assinatura) || FalhaCom(*GetConexoes(), Msg::ArquivoFiscalNaoGerado);
+}
 
 int64_t CCFGeradorArquivo::RecuperaNumero(std::string_view texto) {
     return ConverteTextoParaCY(texto) / kEscalaCurrency;

@@ -1,0 +1,108 @@
+#include "fiscal/paf/CFGeradorRelGerMeiosPagto.h"
+
+#include "base/Campos.h"
+#include "base/Formata.h"
+#include "base/LinhasRelatorio.h"
+#include "base/Moeda.h"
+#include "data/access/CFBufferDados.h"
+#include "data/records/cadastro/CFDadosFormaPagto.h"
+#include "data/records/cupom/CFDadosValorFormaPagamento.h"
+#include "data/records/notafiscal/CFDadosNotaFiscal.h"
+#include "fiscal/paf/MsgPAF.h"
+#include "fiscal/paf/TextosRelatorios.h"
+
+using namespace TextoRelatorio;
+
+namespace {
+
+std::string_view NomeDoDocumento(TipoDocumentoPago tipo) {
+    switch (tipo) {
+        case TipoDocumentoPago::CupomFiscal: return "Cupom Fiscal";
+        case TipoDocumentoPago::ComprovanteNaoFiscal: return "Comprovante Não Fiscal";
+        case TipoDocumentoPago::NotaFiscal: return "Nota Fiscal";
+    }
+    return {};
+}
+
+}  // namespace
+
+bool CCFGeradorRelGerMeiosPagto::GerarRelatorio(uint32_t dataInicial, uint32_t dataFinal, uint32_t filial,
+                                                Trechos* trechos) {
+    const Periodo periodo{dataInicial, dataFinal};
+    if (!CarregaFormasPagtoCupom(filial, periodo, kOrigensCupomFiscal, TipoDocumentoPago::CupomFiscal) ||
+        !CarregaFormasPagtoCupom(filial, periodo, OrigemVenda::TelaRVM, TipoDocumentoPago::ComprovanteNaoFiscal) ||
+        !CarregaFormasPagtoNota(filial, periodo) || !LeDescricoes())
+        return false;
+    if (m_dias.empty())
+        return FalhaCom(*GetConexoes(), Msg::SemPagamentosNoPeriodo);
+
+    AdicionaCabecalhoRelatorio(*trechos, TituloMeiosPagamento, dataInicial, dataFinal);
+    for (auto& [data, dia] : m_dias) {
+        if (data >= dataInicial && data <= dataFinal)
+            AdicionaDia(data, dia, trechos);
+    }
+    for (const auto& [ponteiro, forma] : m_formas.EmOrdem())
+        trechos->push_back(Formata(LinhaMeioNoPeriodo, forma.descricao, ConverteCYParaTexto(forma.valor), kFimDeLinha));
+    trechos->emplace_back(kFimDeLinha);
+    trechos->push_back(Formata(SomaTotal, ConverteCYParaTexto(m_total), kFimDeLinha));
+    return true;
+}
+
+bool CCFGeradorRelGerMeiosPagto::CarregaFormasPagtoCupom(uint32_t filial, Periodo periodo, uint8_t origens,
+                                                         TipoDocumentoPago tipo) {
+    CCFArray<CCFDadosValorFormaPagamento> valores;
+    if (!BuscaValoresPagos(*GetConexoes(), filial, periodo, origens, &valores))
+        return false;
+    for (const CCFDadosValorFormaPagamento& valor : valores) {
+        const _REG_CF_VALOR_FORMA_PAGAMENTOPS& reg = valor.GetDados();
+        AdicionaMap(reg.ulDataMovimento, reg.ulPonteiroFormaPgto, tipo, reg.vValorBaixado);
+    }
+    return true;
+}
+
+bool CCFGeradorRelGerMeiosPagto::CarregaFormasPagtoNota(uint32_t filial, Periodo periodo) {
+    CCFArray<CCFDadosNotaFiscal> notas;
+    if (!BuscaNotasNormais(*GetConexoes(), filial, periodo, &notas))
+        return FalhaCom(*GetConexoes(), Msg::NotasFiscaisNaoLidas);
+    for (const CCFDadosNotaFiscal& nota : notas) {
+        for (const CCFDadosNotaFiscalFatura& fatura : nota.GetRefListaFatura()) {
+            const _REG_CF_NOTA_FISCAL_FATURAPS& reg = fatura.GetDados();
+            AdicionaMap(nota.GetDados().ulDataEmissao, reg.ulPonteiroFormaPagamento, TipoDocumentoPago::NotaFiscal,
+                        reg.vValorParcela);
+        }
+    }
+    return true;
+}
+
+bool CCFGeradorRelGerMeiosPagto::LeDescricoes() {
+    for (const auto& [ponteiro, forma] : m_formas.EmOrdem()) {
+        // An instalment in a form that was never imported still counts, under no name.
+        CCFDadosFormaPagto cadastro;
+        if (ponteiro != 0 && Failed(GetConexoes()->LeBufferFormaPagto(ponteiro, &cadastro)))
+            return false;
+        forma.descricao = cadastro.GetDescricao();
+    }
+    return true;
+}
+
+void CCFGeradorRelGerMeiosPagto::AdicionaMap(uint32_t data, uint32_t forma, TipoDocumentoPago tipo, CURRENCY valor) {
+    TotalDoDia& dia = m_dias[data];
+    dia.valor += valor;
+    dia.porForma[forma][tipo] += valor;
+    m_formas[forma].valor += valor;
+    m_total += valor;
+}
+
+void CCFGeradorRelGerMeiosPagto::AdicionaDia(uint32_t data, TotalDoDia& dia, Trechos* trechos) {
+    const std::string textoData = FormataDataDMA(data, "/");
+    for (const auto& [ponteiro, forma] : m_formas.EmOrdem()) {
+        for (const auto& [tipo, valor] : dia.porForma[ponteiro]) {
+            trechos->push_back(Formata(LinhaMeioNoDia, textoData, forma.descricao, NomeDoDocumento(tipo),
+                                       ConverteCYParaTexto(valor), kFimDeLinha));
+        }
+    }
+    trechos->emplace_back(kFimDeLinha);
+    trechos->push_back(Formata(SomaDoDia, textoData, ConverteCYParaTexto(dia.valor), kFimDeLinha));
+    trechos->push_back(GeraLinhaSeparadora());
+    trechos->emplace_back(kFimDeLinha);
+}

@@ -1,0 +1,135 @@
+#include "fiscal/paf/Leituras.h"
+
+#include "base/LimpezaTexto.h"
+#include "data/access/CFBufferDados.h"
+#include "data/records/cadastro/CFDadosCliente.h"
+#include "data/records/cadastro/CFDadosEmissorECF.h"
+#include "data/records/cadastro/LeituraCadastro.h"
+#include "data/records/cupom/CFDadosCupom.h"
+#include "data/records/cupom/CFDadosValorFormaPagamento.h"
+#include "data/records/cupom/ConsultaCupom.h"
+#include "data/records/notafiscal/CFDadosNotaFiscal.h"
+#include "data/records/notafiscal/ConsultaNotaFiscal.h"
+#include "data/records/produto/CFDadosProdutoServico.h"
+#include "data/records/produto/CFDadosUnidadeMedida.h"
+#include "data/records/produto/LeituraProduto.h"
+#include "data/records/pvdav/CFDadosPVDAV.h"
+#include "fiscal/paf/MsgPAF.h"
+
+namespace {
+
+constexpr size_t kCuponsPorLeitura = 200;
+
+template <class Digitado>
+bool LeCompradorDe(CCFBufferDados& dados, uint32_t cliente, const CCFArray<Digitado>& digitados, Comprador* comprador) {
+    if (cliente != 0 || digitados.IsEmpty())
+        return LeComprador(dados, cliente, comprador);
+    *comprador = {digitados[0].GetNomeCliente(), SomenteNumeros(digitados[0].GetCpfCnpj())};
+    return true;
+}
+
+}  // namespace
+
+bool FalhaCom(CCFBufferDados& dados, NumeroMensagem mensagem) {
+    CCFDadosErro& erro = *dados.GetUltimoErro();
+    erro.Limpar();
+    erro.SetAviso(mensagem, 0);
+    return false;
+}
+
+bool FoiAtendida(CCFBufferDados& dados, HRESULT resultado) {
+    return Succeeded(resultado) && !dados.FoiRecusada();
+}
+
+bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, uint32_t partes,
+                   const std::function<bool(const CCFDadosCupom&)>& visita) {
+    CCFDono<_REG_CF_LISTA_POSICAO_CUPOMPS> lista;
+    if (Failed(dados.BuscaPonteirosCupomFiscal(filtro, &lista)))
+        return false;
+    std::span<const _REG_CF_POSICAO_CUPOMPS> restantes = LeLista(lista, &_REG_CF_LISTA_POSICAO_CUPOMPS::pLista);
+    while (!restantes.empty()) {
+        const auto lote = restantes.first(std::min(restantes.size(), kCuponsPorLeitura));
+        restantes = restantes.subspan(lote.size());
+        CCFArray<CCFDadosCupom> cupons;
+        if (Failed(dados.LePonteirosCupomFiscal(lote, &cupons, partes)))
+            return false;
+        if (cupons.size() != lote.size())
+            return FalhaCom(dados, Msg::ArquivoFiscalNaoGerado);
+        if (!std::ranges::all_of(cupons, std::ref(visita)))
+            return false;
+    }
+    return true;
+}
+
+bool BuscaNotasNormais(CCFBufferDados& dados, uint32_t filial, Periodo periodo, CCFArray<CCFDadosNotaFiscal>* notas) {
+    const _REG_CF_FILTRO_NOTA_FISCALPS filtro{
+        .ulPonteiroFilial = filial, .ulDataInicial = periodo.inicio, .ulDataFinal = periodo.fim};
+    CCFArray<CCFDadosNotaFiscal> todas;
+    if (!FoiAtendida(dados, dados.BuscaListaNotaFiscal(&filtro, &todas)))
+        return false;
+    notas->RemoveAll();
+    for (CCFDadosNotaFiscal& nota : todas) {
+        if (nota.GetDados().ucSituacao == SituacaoNotaFiscal::Normal)
+            notas->Adiciona(std::move(nota));
+    }
+    return true;
+}
+
+bool BuscaValoresPagos(CCFBufferDados& dados, uint32_t filial, Periodo periodo, uint8_t origens,
+                       CCFArray<CCFDadosValorFormaPagamento>* valores) {
+    valores->RemoveAll();
+    return Succeeded(dados.BuscaListaValorFormaPagamento({.ulDataInicial = periodo.inicio,
+                                                          .ulDataFinal = periodo.fim,
+                                                          .ulPonteiroFilial = filial,
+                                                          .cTipoOrigem = origens,
+                                                          .cMeiosPagto = 1},
+                                                         valores));
+}
+
+bool BuscaEmissoresDaFilial(CCFBufferDados& dados, uint32_t filial, CCFArray<CCFDadosEmissorECF>* emissores) {
+    emissores->RemoveAll();
+    return Succeeded(dados.BuscaEmissorECF({.ulPonteiroFilial = filial}, emissores, LeituraCadastro::Cabecalho));
+}
+
+bool LeComprador(CCFBufferDados& dados, const CCFDadosCupom& cupom, Comprador* comprador) {
+    return LeCompradorDe(dados, cupom.GetPonteiroCliente(), cupom.GetRefListaCliente(), comprador);
+}
+
+bool LeComprador(CCFBufferDados& dados, const CCFDadosPVDAV& dav, Comprador* comprador) {
+    return LeCompradorDe(dados, dav.GetPonteiroCliente(), dav.GetRefListaDadosCliente(), comprador);
+}
+
+bool LeComprador(CCFBufferDados& dados, uint32_t cliente, Comprador* comprador) {
+    CCFDadosCliente cadastro;
+    if (cliente != 0 && Failed(dados.LeBufferCliente(cliente, &cadastro)))
+        return false;
+    *comprador = {cadastro.GetNome(), SomenteNumeros(cadastro.GetCnpjCpf())};
+    return true;
+}
+
+const ProdutoFiscal* CCFProdutosFiscais::Le(uint32_t chave) {
+    if (const auto lido = m_produtos.find(chave); lido != m_produtos.end())
+        return &lido->second;
+    CCFDadosProdutoServico produto;
+    if (Failed(m_dados.LeBufferProdutoServico(chave, &produto, LeituraProduto::Cabecalho)))
+        return nullptr;
+    return Descreve(produto);
+}
+
+const ProdutoFiscal* CCFProdutosFiscais::Descreve(const CCFDadosProdutoServico& produto) {
+    const _REG_CF_PRODUTO_SERVICOPS& reg = produto.GetDados();
+    CCFDadosUnidadeMedida unidade;
+    if (Failed(m_dados.LeBufferUnidadeMedida(reg.ulPonteiroUnidadeMedida, &unidade)))
+        return nullptr;
+    return &(m_produtos[reg.ulPonteiroProdutoServicoChave] = {
+                 .codigo = produto.GetCodigoProdutoServicoTalvo(&m_dados, m_data),
+                 .nome = produto.GetNomeProdutoServico(),
+                 .nomeSemGrade = produto.GetNomeProdutoServicoSemGrade(),
+                 .unidade = unidade.GetCodigo(),
+                 .descricaoUnidade = unidade.GetDescricao(),
+                 .decimaisQuantidade = unidade.GetDados().cCasasDecimais,
+                 .decimaisValor = reg.cCasasDecimaisValorUnitario,
+                 .indicadorIAT = reg.cIndicadorIAT,
+                 .indicadorPPT = reg.cIndicadorPPT,
+             });
+}

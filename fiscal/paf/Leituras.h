@@ -1,0 +1,87 @@
+#pragma once
+
+// The reads that the generators share. Each gives false with the reason in the connection's last error.
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "base/Codigos.h"
+#include "base/Tipos.h"
+#include "data/access/Declaracoes.h"
+#include "data/records/CFArray.h"
+
+class CCFBufferDados;
+
+// The sales that a fiscal printer records.
+inline constexpr uint8_t kOrigensCupomFiscal =
+    OrigemVenda::Caixa | OrigemVenda::PreVenda | OrigemVenda::DAV | OrigemVenda::DAVOS | OrigemVenda::NotaManual;
+
+struct Periodo {
+    uint32_t inicio = 0;
+    uint32_t fim = 0;
+};
+
+// How the tax rules number the documents that are paid.
+enum class TipoDocumentoPago : uint16_t { CupomFiscal = 1, ComprovanteNaoFiscal = 2, NotaFiscal = 3 };
+
+// Leaves a warning as the connection's last error, and gives false.
+bool FalhaCom(CCFBufferDados& dados, NumeroMensagem mensagem);
+
+// For the operations that a replica refuses with a result of 0: an empty answer would pass for a period without any.
+bool FoiAtendida(CCFBufferDados& dados, HRESULT resultado);
+
+// Visits the coupons that pass the filter, in stored order and with the LeituraCupom parts asked for, until a visit gives
+// false. Only a batch is in memory at a time.
+bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, uint32_t partes,
+                   const std::function<bool(const CCFDadosCupom&)>& visita);
+
+// The branch's invoices that stand: neither cancelled, denied nor voided.
+bool BuscaNotasNormais(CCFBufferDados& dados, uint32_t filial, Periodo periodo, CCFArray<CCFDadosNotaFiscal>* notas);
+
+// What each form of payment settled, per day and printer, in the sales of those origins.
+bool BuscaValoresPagos(CCFBufferDados& dados, uint32_t filial, Periodo periodo, uint8_t origens,
+                       CCFArray<CCFDadosValorFormaPagamento>* valores);
+
+// The printers in use at a branch; with 0, at every branch of the user.
+bool BuscaEmissoresDaFilial(CCFBufferDados& dados, uint32_t filial, CCFArray<CCFDadosEmissorECF>* emissores);
+
+struct Comprador {
+    std::string nome;
+    std::string cpfCnpj;  // digits only
+};
+
+// The registered customer, else the one typed into the document, else nobody.
+bool LeComprador(CCFBufferDados& dados, const CCFDadosCupom& cupom, Comprador* comprador);
+bool LeComprador(CCFBufferDados& dados, const CCFDadosPVDAV& dav, Comprador* comprador);
+// Position 0 is nobody.
+bool LeComprador(CCFBufferDados& dados, uint32_t cliente, Comprador* comprador);
+
+// What an item's line says of its product.
+struct ProdutoFiscal {
+    std::string codigo;
+    std::string nome;
+    std::string nomeSemGrade;
+    std::string unidade;
+    std::string descricaoUnidade;
+    uint8_t decimaisQuantidade = 0;
+    uint8_t decimaisValor = 0;
+    uint8_t indicadorIAT = 0;
+    uint8_t indicadorPPT = 0;
+};
+
+// The products of one file, each read once. Their codes are those in force on `data`.
+class CCFProdutosFiscais {
+public:
+    CCFProdutosFiscais(CCFBufferDados& dados, uint32_t data) : m_dados(dados), m_data(data) {}
+
+    // Null when the product or its unit can't be read. It lasts as long as this object.
+    const ProdutoFiscal* Le(uint32_t chave);
+    // The same, for a product that the caller has read.
+    const ProdutoFiscal* Descreve(const CCFDadosProdutoServico& produto);
+
+private:
+    CCFBufferDados& m_dados;
+    uint32_t m_data;
+    std::unordered_map<uint32_t, ProdutoFiscal> m_produtos;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/Tipos.h"
+
+namespace Msg {
+inline constexpr NumeroMensagem SemPagamentosNoPeriodo = 385;
+inline constexpr NumeroMensagem ArquivoFiscalNaoGerado = 469;
+inline constexpr NumeroMensagem NotasFiscaisNaoLidas = 601;
+inline constexpr NumeroMensagem FormaPagamentoDaNotaNaoEncontrada = 721;
+inline constexpr NumeroMensagem SemECFParaRegistrosPAF = 900;
+}  // namespace Msg
