@@ -43,6 +43,12 @@ HRESULT CCFAcesso::AdquirePVDAV(uint64_t chave, CCFDadosPVDAV* dados) {
         .Chama<&S::AdquirePVDAV>(chave, Saida(dados, ModoSaida::SemLimpar));
 }
 
+HRESULT CCFAcesso::BuscaListaDAVsSubstituidos(uint64_t chave, CCFArray<uint64_t>* numeros) {
+    return Operacao()
+        .SoRemota(Msg::BuscaDAVsSubstituidosSoNoServidor)
+        .Chama<&S::BuscaListaDAVsSubstituidos>(chave, Saida(numeros, ModoSaida::Acrescenta));
+}
+
 HRESULT CCFAcesso::BuscaQuantidadesPreBaixadas(const _REG_CF_FILTRO_PVDAVPS& filtro,
                                                CCFArray<CCFDadosPVDAV_QuantPreBaixada>* lista) {
     return Operacao()

@@ -22,6 +22,7 @@ inline constexpr NumeroMensagem GravaIntegracaoNotaSoNoServidor = 522;
 inline constexpr NumeroMensagem AtualizaStatusMapaResumoSoNoServidor = 528;
 inline constexpr NumeroMensagem AtualizaStatusCupomFiscalSoNoServidor = 530;
 inline constexpr NumeroMensagem RemoveCupomFiscalSoNoServidor = 531;
+inline constexpr NumeroMensagem BuscaDAVsSubstituidosSoNoServidor = 506;
 inline constexpr NumeroMensagem BuscaQuantidadesPreBaixadasSoNoServidor = 547;
 inline constexpr NumeroMensagem BuscaStatusSincronizacaoSoNoServidor = 551;
 inline constexpr NumeroMensagem AdquirePVDAVSoNoServidor = 555;

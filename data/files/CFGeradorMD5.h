@@ -10,7 +10,8 @@
 
 using ResumoMD5 = std::array<uint8_t, 16>;
 
-// MD5 digests, record seals and EAD signatures. Thread-safe. Every operation gives false when it fails, and then changes nothing.
+// MD5 digests, record seals and EAD signatures. Thread-safe. Every operation gives false when it fails, and then
+// changes nothing.
 class CCFGeradorMD5 {
 public:
     // A seal ends its record: the digest of all the bytes before it, in lowercase hexadecimal, with no terminator.

@@ -40,7 +40,9 @@ std::string Localiza(std::string_view nome) {
     if (nome == "Libeay32.dll")
         return platform::LoadedLibraryPath("libcrypto.so");
     // The programs lie beside the host.
-    return Minusculas(nome).ends_with(".exe") ? PathDentroDe(ExtraiDiretorio(GetProgramaHost(kZQCF_Mestre.clsid)), arquivo) : "";
+    return Minusculas(nome).ends_with(".exe")
+               ? PathDentroDe(ExtraiDiretorio(GetProgramaHost(kZQCF_Mestre.clsid)), arquivo)
+               : "";
 }
 
 }  // namespace

@@ -61,12 +61,14 @@ bool CCFGeradorArquivo::EscreveLinhas(std::string_view nome, const CCFLinhas& li
 
 std::string CCFGeradorArquivo::ParteDeNome(std::string_view texto) {
     std::string parte(texto);
-    std::ranges::replace_if(parte, [](uint8_t c) { return c == '/' || c == '\\' || c < ' ' || c == '\x7F'; }, '_');
+    std::ranges::replace_if(
+        parte, [](uint8_t c) { return c == '/' || c == '\\' || c < ' ' || c == '\x7F'; }, '_');
     return parte;
 }
 
 std::string CCFGeradorArquivo::GetDiretorioDestino() {
-    const std::string pasta = ConcatenaPath(ConcatenaPath(GetPathInstalacao(), "Arquivos-Eletronicos"), ParteDeNome(GetEmpresa()));
+    const std::string pasta =
+        ConcatenaPath(ConcatenaPath(GetPathInstalacao(), "Arquivos-Eletronicos"), ParteDeNome(GetEmpresa()));
     // A folder that can't be made shows when the file is written.
     platform::Attempt([&] { platform::CreateFolders(pasta); });
     return pasta;

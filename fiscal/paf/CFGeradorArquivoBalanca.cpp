@@ -13,8 +13,8 @@ std::string CCFGeradorArquivoBalanca::GetNomeArquivo() {
 
 bool CCFGeradorArquivoBalanca::GetDados() {
     m_produtos.RemoveAll();
-    return Succeeded(GetConexoes()->BuscaProdutoServico({.cTipoProdutoServico = TipoProdutoServico::Produto}, &m_produtos,
-                                                        LeituraProduto::Cabecalho));
+    return Succeeded(GetConexoes()->BuscaProdutoServico({.cTipoProdutoServico = TipoProdutoServico::Produto},
+                                                        &m_produtos, LeituraProduto::Cabecalho));
 }
 
 bool CCFGeradorArquivoBalanca::GravarArquivo(std::string_view nome) {

@@ -55,8 +55,9 @@ bool CCFGeradorRelGerDAV::GerarRelatorio(const CCFDadosCupomNaoFiscal* documento
     *trechos = {
         QuebraTextoLinhas(AvisoNaoFiscal).append(kFimDeLinha),
         CentralizaLinha(documento->GetTitulo(), '-'),
-        Formata(CabecalhoDAV, documento->GetEhDAVOS() ? CurtoDAVOS : CurtoDAV, NumeroDAV(documento->GetNumeroSequencial()),
-                kFimDeLinha, documento->GetNomeCliente(), kFimDeLinha, documento->GetCPFCNPJCliente(), kFimDeLinha),
+        Formata(CabecalhoDAV, documento->GetEhDAVOS() ? CurtoDAVOS : CurtoDAV,
+                NumeroDAV(documento->GetNumeroSequencial()), kFimDeLinha, documento->GetNomeCliente(), kFimDeLinha,
+                documento->GetCPFCNPJCliente(), kFimDeLinha),
     };
     if (documento->GetEhDAVOS() && !AdicionaInformacoesDAVOS(documento->GetInfoOS(), trechos))
         return false;
@@ -113,7 +114,8 @@ bool CCFGeradorRelGerDAV::LeDescricaoObjeto(const CCFDadosPVDAVInfoOS& info, std
         *descricao = equipamento.GetDescricao();
     } else if (reg.ulPonteiroProdutoChave != 0) {
         CCFDadosProdutoServico produto;
-        if (Failed(GetConexoes()->LeBufferProdutoServico(reg.ulPonteiroProdutoChave, &produto, LeituraProduto::Cabecalho)))
+        if (Failed(
+                GetConexoes()->LeBufferProdutoServico(reg.ulPonteiroProdutoChave, &produto, LeituraProduto::Cabecalho)))
             return false;
         *descricao = produto.GetNomeProdutoServico();
     }

@@ -48,7 +48,9 @@ void AdicionarSecao(std::string_view titulo, std::span<const Informacao> informa
 }
 
 void AdicionarArquivos(Trechos* trechos) {
-    const auto adiciona = [&](const std::string& nome) { trechos->push_back(CriarLinhaInfo(nome, GetMD5Autenticado(nome))); };
+    const auto adiciona = [&](const std::string& nome) {
+        trechos->push_back(CriarLinhaInfo(nome, GetMD5Autenticado(nome)));
+    };
     trechos->push_back(Formata("\r\n%s", CentralizaLinha("ARQUIVO DE AUTENTICAÇÃO", '-')));
     adiciona(GetNomeArquivoIdentificacaoPAF());
     trechos->push_back(TituloSecao("ARQUIVOS AUTENTICADOS"));

@@ -11,7 +11,8 @@ constexpr std::string_view kMascara = "./-";
 
 std::string TextoDoConteudo(const Campo& campo, const Conteudo& conteudo) {
     const auto valorSem = [&](std::string_view sinais) {
-        return RemoveCaracteres(FormataValorDecimais(conteudo.numero, conteudo.decimais.value_or(campo.decimais)), sinais);
+        return RemoveCaracteres(FormataValorDecimais(conteudo.numero, conteudo.decimais.value_or(campo.decimais)),
+                                sinais);
     };
     const auto dataOuHora = static_cast<uint32_t>(conteudo.numero);
     switch (campo.formato) {

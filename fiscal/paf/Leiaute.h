@@ -3,8 +3,8 @@
 // The records of the tax files. A record is a table of fields, and a line is filled by the fields' names:
 //
 //     namespace Leiaute {
-//     constexpr auto kX1 = Fixo("X1", {{"Data", Data, 8, Chave}, {"Peso", Valor, 9, Decimais{3}}, {"Obs", Texto, 5, Opcional}});
-//     static_assert(kX1.Largura() == 24);
+//     constexpr auto kX1 = Fixo("X1", {{"Data", Data, 8, Chave}, {"Peso", Valor, 9, Decimais{3}}, {"Obs", Texto, 5,
+//     Opcional}}); static_assert(kX1.Largura() == 24);
 //     }
 //
 //     linhas.Adiciona<Leiaute::kX1>("Data"_c = dia, "Peso"_c = peso);  // see CFLinhas.h
@@ -168,8 +168,8 @@ struct Rotulo {
     }
 
     template <class T>
-        requires std::integral<T> || std::is_enum_v<T>
-    Dado<nome, std::same_as<T, int64_t> ? Especie::Inteiro64 : Especie::Inteiro> operator=(T numero) const {
+    requires std::integral<T> || std::is_enum_v<T> Dado < nome, std::same_as<T, int64_t>
+    ? Especie::Inteiro64 : Especie::Inteiro > operator=(T numero) const {
         return {{.numero = static_cast<int64_t>(numero), .presente = true}};
     }
 
@@ -193,24 +193,28 @@ std::string ComporLinha(const std::tuple<Dados...>& dados) {
     constexpr size_t kCampos = tabela.campos.size();
     constexpr std::array<size_t, sizeof...(Dados)> kIndices{tabela.Indice(std::remove_cvref_t<Dados>::kNome)...};
     static_assert(std::ranges::count(kIndices, kCampos) == 0, "the record has no field of that name");
+    static_assert((Aceita(tabela.campos[tabela.Indice(std::remove_cvref_t<Dados>::kNome)].formato,
+                          std::remove_cvref_t<Dados>::kEspecie) &&
+                   ...),
+                  "a value is of the wrong kind for its field");
     static_assert(
-        (Aceita(tabela.campos[tabela.Indice(std::remove_cvref_t<Dados>::kNome)].formato,
-                std::remove_cvref_t<Dados>::kEspecie) && ...),
-        "a value is of the wrong kind for its field");
-    static_assert([&] {
-        for (size_t i = 0; i < kCampos; ++i) {
-            const auto vezes = std::ranges::count(kIndices, i);
-            if (vezes > 1 || (vezes == 0 && !tabela.campos[i].opcional))
-                return false;
-        }
-        return true;
-    }(), "a field is missing, or given twice");
+        [&] {
+            for (size_t i = 0; i < kCampos; ++i) {
+                const auto vezes = std::ranges::count(kIndices, i);
+                if (vezes > 1 || (vezes == 0 && !tabela.campos[i].opcional))
+                    return false;
+            }
+            return true;
+        }(),
+        "a field is missing, or given twice");
 
     std::array<const Conteudo*, kCampos> conteudos{};
-    std::apply([&](const auto&... dado) {
-        [[maybe_unused]] size_t i = 0;
-        ((conteudos[kIndices[i++]] = &dado), ...);
-    }, dados);
+    std::apply(
+        [&](const auto&... dado) {
+            [[maybe_unused]] size_t i = 0;
+            ((conteudos[kIndices[i++]] = &dado), ...);
+        },
+        dados);
     return ComporLinha(tabela.tipo, tabela.separador, tabela.campos, conteudos);
 }
 

@@ -31,8 +31,8 @@ bool FalhaCom(CCFBufferDados& dados, NumeroMensagem mensagem);
 // For the operations that a replica refuses with a result of 0: an empty answer would pass for a period without any.
 bool FoiAtendida(CCFBufferDados& dados, HRESULT resultado);
 
-// Visits the coupons that pass the filter, in stored order and with the LeituraCupom parts asked for, until a visit gives
-// false. Only a batch is in memory at a time.
+// Visits the coupons that pass the filter, in stored order and with the LeituraCupom parts asked for, until a visit
+// gives false. Only a batch is in memory at a time.
 bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, uint32_t partes,
                    const std::function<bool(const CCFDadosCupom&)>& visita);
 

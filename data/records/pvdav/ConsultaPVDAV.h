@@ -60,7 +60,19 @@ struct _REG_CF_LISTA_PVDAVPS {
 };
 static_assert(sizeof(_REG_CF_LISTA_PVDAVPS) == 24);
 
+// The numbers of documents, as they are printed.
+struct _REG_CF_LISTA_NUMEROS_SEQUENCIAIS {
+    uint32_t ulQuantidade;
+    char cFiller[12];
+    int64_t* pLista;
+    void* pFillerPtr;
+};
+static_assert(sizeof(_REG_CF_LISTA_NUMEROS_SEQUENCIAIS) == 32);
+
 #pragma pack(pop)
+
+template <>
+struct Blocos<_REG_CF_LISTA_NUMEROS_SEQUENCIAIS> : BlocosDeLista<_REG_CF_LISTA_NUMEROS_SEQUENCIAIS> {};
 
 template <>
 struct Blocos<_REG_CF_LISTA_PVDAVPS> : BlocosDeLista<_REG_CF_LISTA_PVDAVPS> {};

@@ -31,6 +31,8 @@ public:
     HRESULT BuscaPonteiros(const _REG_CF_FILTRO_PVDAVPS& filtro, _REG_CF_LISTA_CHAVE_COMPOSTAPS* lista);
     HRESULT LePonteiros(std::span<const uint64_t> chaves, std::span<_REG_CF_PVDAVPS> documentos, uint16_t tipoLeitura);
     HRESULT BuscaPVDAV(const _REG_CF_FILTRO_PVDAVPS& filtro, _REG_CF_LISTA_PVDAVPS* lista, uint16_t tipoLeitura);
+    // The number of that DAV-OS, then that of the one it replaced, and so on. A chain that loops ends where it does.
+    HRESULT BuscaListaDAVsSubstituidos(uint64_t chave, _REG_CF_LISTA_NUMEROS_SEQUENCIAIS* lista);
     HRESULT BuscaQuantidadesPreBaixadas(const _REG_CF_FILTRO_PVDAVPS& filtro,
                                         _REG_CF_LISTA_QUANT_PREBAIXADA_PVPS* lista);
 

@@ -1,6 +1,7 @@
 // Finding and reading pre-sales and DAVs.
 
 #include <map>
+#include <set>
 
 #include "base/CFChaveComposta.h"
 #include "base/CFDataEx.h"
@@ -131,6 +132,24 @@ HRESULT CServidorPVDAV::BuscaPVDAV(const Filtro& filtro, _REG_CF_LISTA_PVDAVPS* 
         return LeDocumento(chave, reg, &achados.emplace_back(), tipoLeitura, tabela);
     }));
     DefineLista(*lista, &_REG_CF_LISTA_PVDAVPS::pLista, std::move(achados));
+    return S_OK;
+}
+
+HRESULT CServidorPVDAV::BuscaListaDAVsSubstituidos(uint64_t chave, _REG_CF_LISTA_NUMEROS_SEQUENCIAIS* lista) {
+    CF_RETORNA_SE_FALHA(VerificaInicializado());
+    CCFArqBufferPVDAV tabela(*this, GetBaseLocal());
+    CF_RETORNA_SE_FALHA(tabela.VerificaInicializacao());
+    std::vector<int64_t> numeros;
+    for (std::set<uint64_t> vistas; chave != 0 && vistas.insert(chave).second;) {
+        CF_RETORNA_SE_FALHA(tabela.Abrir(CCFChaveComposta::GetPeriodo(chave), ModoArquivo::Leitura));
+        REG_CF_PVDAV reg;
+        CF_RETORNA_SE_FALHA(tabela.documentos.Le(CCFChaveComposta::GetPosicao(chave), reg));
+        CCFDono<_REG_CF_PVDAVPS> documento;
+        CF_RETORNA_SE_FALHA(LeDocumento(chave, reg, &documento, LeituraPVDAV::InfoOS, tabela));
+        numeros.push_back(+documento.lNumeroSequencial);
+        chave = documento.pregInfoDAVOS != nullptr ? +documento.pregInfoDAVOS->ulChaveCompostaSubstituido : 0;
+    }
+    DefineLista(*lista, &_REG_CF_LISTA_NUMEROS_SEQUENCIAIS::pLista, numeros);
     return S_OK;
 }
 
