@@ -16,6 +16,7 @@
 #include "data/records/produto/LeituraProduto.h"
 #include "data/records/pvdav/CFDadosPVDAV.h"
 #include "rules/CFRotinasAuxiliares.h"
+#include "rules/calculo/CFOPVenda.h"
 #include "rules/CodigosVenda.h"
 #include "rules/MsgVenda.h"
 #include "rules/calculo/Aritmetica.h"
@@ -60,9 +61,10 @@ uint32_t ProximoNumeroItem(const CCFDadosCupom& cupom) {
     return maior + 1;
 }
 
-void DefineCFOP(CCFDadosCupomItem* item, std::string_view codigo, uint16_t ponteiro) {
-    item->SetCodigoCFOP(codigo);
-    item->SetPonteiroTalvoCFOP(ponteiro);
+void DefineCFOP(const CCFDadosFilial& filial, const CCFDadosProdutoServico& produto, CCFDadosCupomItem* item) {
+    const CFOPVenda cfop = CFOPVenda::Escolhe(filial, produto, item->GetSituacaoTributaria());
+    item->SetCodigoCFOP(cfop.codigo);
+    item->SetPonteiroTalvoCFOP(cfop.ponteiroTalvo);
 }
 
 void DefineICMS(const CCFDadosCupom& cupom, const CCFDadosFilial& filial, const CCFDadosProdutoServico& produto,
@@ -76,13 +78,7 @@ void DefineICMS(const CCFDadosCupom& cupom, const CCFDadosFilial& filial, const 
     item->SetPonteiroTalvoSituacaoTributaria(icms.GetPonteiroTalvoSituacaoTributaria());
     item->SetPonteiroTalvoCSOSN(icms.GetPonteiroTalvoCSOSN());
     item->SetTipoAliquota(TipoAliquota::ICMS);
-
-    if (icms.GetSituacaoTributaria() == SituacaoTributaria::Substituicao)
-        DefineCFOP(item, filial.GetCodigoCFOPSubstTributaria(), filial.GetPonteiroTalvoCFOPSubstTributaria());
-    else if (produto.GetIndicadorPPT() == IPPT::Proprio)
-        DefineCFOP(item, filial.GetCodigoCFOPProduto(), filial.GetPonteiroTalvoCFOPProduto());
-    else
-        DefineCFOP(item, filial.GetCodigoCFOPMercadoria(), filial.GetPonteiroTalvoCFOPMercadoria());
+    DefineCFOP(filial, produto, item);
 }
 
 void DefineISS(const CCFDadosFilial& filial, const CCFDadosProdutoServico& servico, CCFDadosCupomItem* item) {
@@ -91,7 +87,7 @@ void DefineISS(const CCFDadosFilial& filial, const CCFDadosProdutoServico& servi
     item->SetSituacaoTributaria(CCFRotinasAuxiliares::GetSituacaoTributariaISSQN());
     item->SetAliquota(iss.GetAliquotaISS());
     item->SetTipoAliquota(TipoAliquota::ISS);
-    DefineCFOP(item, filial.GetCodigoCFOPServico(), filial.GetPonteiroTalvoCFOPServico());
+    DefineCFOP(filial, servico, item);
 }
 
 // What the product has no list for stays as the caller set it.

@@ -11,6 +11,7 @@
 #include "data/records/produto/CFDadosProdutoServico.h"
 #include "platform/Clock.h"
 #include "rules/CFRotinasAuxiliares.h"
+#include "rules/calculo/CFOPVenda.h"
 #include "rules/calculo/Aritmetica.h"
 
 namespace {
@@ -79,21 +80,9 @@ void AtualizaIPI(Item& item, const CCFDadosProdutoServico& produto, uint32_t fil
 
 void AtualizaCFOP(Item& item, const CCFDadosProdutoServico& produto, const CCFDadosProdutoServicoICMS& icms,
                   const CCFDadosFilial& filial) {
-    const auto usa = [&](uint16_t ponteiro, std::string_view codigo) {
-        item.usPonteiroTalvoCFOP = ponteiro;
-        GravaCampo(item.szCodigoCFOP, codigo);
-    };
-    const bool ehProduto = produto.GetTipoProdutoServico() == TipoProdutoServico::Produto;
-    if (icms.GetSituacaoTributaria() == SituacaoTributaria::Substituicao)
-        usa(filial.GetPonteiroTalvoCFOPSubstTributaria(), filial.GetCodigoCFOPSubstTributaria());
-    else if (ehProduto && produto.GetIndicadorPPT() == IPPT::Proprio)
-        usa(filial.GetPonteiroTalvoCFOPProduto(), filial.GetCodigoCFOPProduto());
-    else if (ehProduto)
-        usa(filial.GetPonteiroTalvoCFOPMercadoria(), filial.GetCodigoCFOPMercadoria());
-    else if (produto.GetTipoProdutoServico() == TipoProdutoServico::Servico)
-        usa(filial.GetPonteiroTalvoCFOPServico(), filial.GetCodigoCFOPServico());
-    else
-        usa(0, "");
+    const CFOPVenda cfop = CFOPVenda::Escolhe(filial, produto, icms.GetSituacaoTributaria());
+    item.usPonteiroTalvoCFOP = cfop.ponteiroTalvo;
+    GravaCampo(item.szCodigoCFOP, cfop.codigo);
 }
 
 }  // namespace
