@@ -4,7 +4,8 @@
 #include "data/records/empresa/CFDadosFilial.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
 
-CFOPVenda CFOPVenda::Escolhe(const CCFDadosFilial& filial, const CCFDadosProdutoServico& produto, uint8_t situacaoTributaria) {
+CFOPVenda CFOPVenda::Escolhe(const CCFDadosFilial& filial, const CCFDadosProdutoServico& produto,
+                             uint8_t situacaoTributaria) {
     if (situacaoTributaria == SituacaoTributaria::Substituicao)
         return {filial.GetPonteiroTalvoCFOPSubstTributaria(), filial.GetCodigoCFOPSubstTributaria()};
     if (produto.GetTipoProdutoServico() == TipoProdutoServico::Servico)

@@ -12,5 +12,6 @@ struct CFOPVenda {
     std::string codigo;
 
     // `situacaoTributaria` is the SituacaoTributaria that the product has in the branch.
-    static CFOPVenda Escolhe(const CCFDadosFilial& filial, const CCFDadosProdutoServico& produto, uint8_t situacaoTributaria);
+    static CFOPVenda Escolhe(const CCFDadosFilial& filial, const CCFDadosProdutoServico& produto,
+                             uint8_t situacaoTributaria);
 };

@@ -16,11 +16,11 @@
 #include "data/records/produto/LeituraProduto.h"
 #include "data/records/pvdav/CFDadosPVDAV.h"
 #include "rules/CFRotinasAuxiliares.h"
-#include "rules/calculo/CFOPVenda.h"
 #include "rules/CodigosVenda.h"
 #include "rules/MsgVenda.h"
 #include "rules/calculo/Aritmetica.h"
 #include "rules/calculo/CFCalculoItens.h"
+#include "rules/calculo/CFOPVenda.h"
 #include "rules/cupom/MsgRegrasCupom.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "data/records/produto/CFDadosProdutoServico.h"
 #include "platform/Clock.h"
 #include "rules/CFRotinasAuxiliares.h"
-#include "rules/calculo/CFOPVenda.h"
 #include "rules/calculo/Aritmetica.h"
+#include "rules/calculo/CFOPVenda.h"
 
 namespace {
 
