@@ -215,3 +215,7 @@ std::string ExtraiRaiz(std::string_view path) {
     const size_t fimDoServidor = path.find_first_of(kSeparators, 2);
     return std::string(fimDoServidor == npos ? path : path.substr(0, fimDoServidor + 1));
 }
+
+bool EhParteDeNomeSegura(std::string_view texto) {
+    return texto.find_first_of(platform::kSeparators) == npos && texto.find("..") == npos && texto.find('\0') == npos;
+}

@@ -53,6 +53,9 @@ platform::Library CarregaDLLSistema(std::string_view nome, TipoSistema sistema);
 // An empty side gives the other side.
 std::string ConcatenaPath(std::string_view pasta, std::string_view nome);
 
+// Whether a text from outside, such as a serial number, can go into a file name without leading out of its folder.
+bool EhParteDeNomeSegura(std::string_view texto);
+
 // Like ConcatenaPath, but an empty folder gives the empty text in place of a path in the current directory.
 std::string PathDentroDe(std::string_view pasta, std::string_view nome);
 

@@ -11,7 +11,7 @@ std::string CCFControlePathECF::GetPath(ETipoArquivo tipo) const {
     const auto indice = static_cast<size_t>(tipo);
     if (indice >= std::size(kNomes))
         return m_pasta;
-    if (m_numeroSerie.find_first_of(platform::kSeparators) != std::string::npos || Contem(m_numeroSerie, ".."))
+    if (!EhParteDeNomeSegura(m_numeroSerie))
         return {};
     const std::string raiz = Formata("%s_%08d_%06d", m_numeroSerie, m_dataHora.GetData(), m_dataHora.GetHora());
     return ConcatenaPath(m_pasta, Formata(kNomes[indice], raiz));

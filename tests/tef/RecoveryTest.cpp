@@ -2,6 +2,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestRoot.h"
 #include "tests/tef/TefFixture.h"
+#include "xml/CFGeradorXMLCupomFiscal.h"
 
 using testing::Each;
 using testing::ElementsAre;
@@ -14,8 +15,12 @@ struct Killed {};
 // Stands in for the sale controller. Only what Save has kept, and the exchange files, outlive a kill.
 class Recovery : public Tef {
 protected:
-    void Save() { m_saved = coupon; }
-    CCFDadosCupom Load() { return m_saved; }
+    void Save() { ASSERT_TRUE(CCFGeradorXMLCupomFiscal().GravarCupomFiscal("ECF1", &coupon)); }
+    static CCFDadosCupom Load() {
+        CCFDadosCupom saved;
+        EXPECT_TRUE(CCFGeradorXMLCupomFiscal().LerCupomFiscal("ECF1", &saved));
+        return saved;
+    }
 
     // A moment at which the till may die.
     void Moment() {
@@ -91,9 +96,6 @@ protected:
 
     MessageRecorder messages;
     int momentsLeft = -1;
-
-private:
-    CCFDadosCupom m_saved;
 };
 
 }  // namespace

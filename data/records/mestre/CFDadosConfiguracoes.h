@@ -26,4 +26,9 @@ public:
     CF_CAMPO(BloquearFaturamentoValorEmAtraso, ucBloquearFaturamentoValorEmAtraso)
     CF_CAMPO(BloquearFaturamentoDiasEmAtraso, ucBloquearFaturamentoDiasEmAtraso)
     CF_CAMPO(UsarCodGradesDocumentosFiscais, ucUsarCodGradesDocumentosFiscais)
+
+    // Whether the fiscal documents of that day tell the variants of a product apart.
+    bool UsaCodigosDeGradeEm(uint32_t data) const {
+        return GetUsarCodGradesDocumentosFiscais() != 0 && data >= GetDataInicioCodGradesDocumentosFiscais();
+    }
 };

@@ -13,8 +13,7 @@ std::string CCFDadosProdutoServico::GetCodigoProdutoServicoTalvo(const CCFDadosC
     std::string codigo = LeCampo(m_reg.szCodigoProdutoServicoTalvo);
     if (configuracoes == nullptr)
         return codigo;
-    const bool mantemGrade = configuracoes->GetUsarCodGradesDocumentosFiscais() != 0 &&
-                             data >= configuracoes->GetDataInicioCodGradesDocumentosFiscais();
+    const bool mantemGrade = configuracoes->UsaCodigosDeGradeEm(data);
     // A leading hyphen has no base code before it.
     const size_t hifen = codigo.find('-');
     return mantemGrade || hifen == 0 ? codigo : codigo.substr(0, hifen);

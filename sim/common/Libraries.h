@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace sim {
+
+// Makes `path` a link to the simulated library of that name, which lies in lib/sim beside the running program's folder.
+// Whatever was at the path goes. Throws FileError.
+void LinkLibrary(std::string_view name, std::string_view path);
+
+}  // namespace sim

@@ -1,0 +1,284 @@
+#include "xml/CFGeradorXMLReducaoZFisco.h"
+
+#include "base/Campos.h"
+#include "base/Codigos.h"
+#include "base/LimpezaTexto.h"
+#include "base/Paths.h"
+#include "base/Texto.h"
+#include "data/access/CFBufferDados.h"
+#include "data/records/cadastro/LeituraCadastro.h"
+#include "data/records/cupom/CFDadosCupom.h"
+#include "data/records/cupom/ConsultaCupom.h"
+#include "data/records/produto/CFDadosProdutoServico.h"
+#include "data/records/produto/LeituraProduto.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+constexpr const char* kPrefixo = "REDUCAO_Z";
+
+// A totaliser that the reduction keeps in a field of its own instead of in a list.
+struct TotalizadorGeral {
+    uint8_t tipo;
+    CURRENCY (CCFDadosMapaResumo::*valor)() const;
+};
+
+constexpr TotalizadorGeral kGeraisICMS[] = {
+    {TipoTotalizador::IsencaoICMS, &CCFDadosMapaResumo::GetTotalizadorIsencaoICMS},
+    {TipoTotalizador::NaoIncidenciaICMS, &CCFDadosMapaResumo::GetTotalizadorNaoIncidenciaICMS},
+    {TipoTotalizador::SubstituicaoICMS, &CCFDadosMapaResumo::GetTotalizadorSubstituicaoICMS},
+    {TipoTotalizador::DescontoICMS, &CCFDadosMapaResumo::GetTotalizadorDescontoICMS},
+    {TipoTotalizador::AcrescimoICMS, &CCFDadosMapaResumo::GetTotalizadorAcrescimoICMS},
+    {TipoTotalizador::CancelamentoICMS, &CCFDadosMapaResumo::GetTotalizadorCancelamentoICMS},
+};
+
+constexpr TotalizadorGeral kGeraisISSQN[] = {
+    {TipoTotalizador::IsencaoISSQN, &CCFDadosMapaResumo::GetTotalizadorIsencaoISSQN},
+    {TipoTotalizador::NaoIncidenciaISSQN, &CCFDadosMapaResumo::GetTotalizadorNaoIncidenciaISSQN},
+    {TipoTotalizador::SubstituicaoISSQN, &CCFDadosMapaResumo::GetTotalizadorSubstituicaoISSQN},
+    {TipoTotalizador::DescontoISSQN, &CCFDadosMapaResumo::GetTotalizadorDescontoISSQN},
+    {TipoTotalizador::AcrescimoISSQN, &CCFDadosMapaResumo::GetTotalizadorAcrescimoISSQN},
+    {TipoTotalizador::CancelamentoISSQN, &CCFDadosMapaResumo::GetTotalizadorCancelamentoISSQN},
+};
+
+constexpr TotalizadorGeral kGeraisNaoFiscais[] = {
+    {TipoTotalizador::DescontoNaoFiscal, &CCFDadosMapaResumo::GetTotalizadorDescontoNF},
+    {TipoTotalizador::AcrescimoNaoFiscal, &CCFDadosMapaResumo::GetTotalizadorAcrescimoNF},
+    {TipoTotalizador::CancelamentoNaoFiscal, &CCFDadosMapaResumo::GetTotalizadorCancelamentoNF},
+};
+
+CCFArray<CCFDadosMapaResumoTotalizador> ComOsGerais(const CCFDadosMapaResumo& reducao,
+                                                    std::span<const TotalizadorGeral> gerais,
+                                                    const CCFArray<CCFDadosMapaResumoTotalizador>& lista) {
+    CCFArray<CCFDadosMapaResumoTotalizador> todos;
+    for (const auto& [tipo, valor] : gerais) {
+        CCFDadosMapaResumoTotalizador geral;
+        geral.SetTipo(tipo);
+        geral.SetSequencia(1);
+        geral.SetValor((reducao.*valor)());
+        todos.Adiciona(geral);
+    }
+    todos.AdicionaLista(lista);
+    return todos;
+}
+
+}  // namespace
+
+std::string CCFGeradorXMLReducaoZFisco::GetPastaSituacao(SituacaoXML situacao) {
+    switch (situacao) {
+        case SituacaoXML::Gerado: return "Locais/";
+        case SituacaoXML::Assinado: return "Gerados/";
+        case SituacaoXML::Enviado: return "Enviados/";
+    }
+    return {};
+}
+
+std::string CCFGeradorXMLReducaoZFisco::GetDiretorio() const {
+    if (!EhParteDeNomeSegura(GetEmpresa()))
+        return {};
+    return PathDentroDe(m_diretorioLocal ? GetPathArquivosEletronicos(GetEmpresa()) : GetPathEmpresa(GetEmpresa()),
+                        "ReducaoZ/");
+}
+
+std::string CCFGeradorXMLReducaoZFisco::GetDiretorioSituacao(SituacaoXML situacao) const {
+    const std::string pasta = GetPastaSituacao(situacao);
+    return pasta.empty() ? "" : PathDentroDe(GetDiretorio(), pasta);
+}
+
+std::string CCFGeradorXMLReducaoZFisco::GetPathArquivo(SituacaoXML situacao) const {
+    return GetPathArquivo(m_emissor.GetNumeroSerial(), m_reducao.GetCRZ(), situacao);
+}
+
+std::string CCFGeradorXMLReducaoZFisco::GetPathArquivo(std::string_view numeroSerie, uint32_t crz,
+                                                       SituacaoXML situacao) const {
+    return PathDaReducao(GetDiretorioSituacao(situacao), kPrefixo, numeroSerie, crz);
+}
+
+bool CCFGeradorXMLReducaoZFisco::GetDadosOrigemArquivo(std::string_view path, std::string* numeroSerie, uint32_t* crz) {
+    const std::string inicio = std::string(kPrefixo) + '_';
+    constexpr int64_t kTamanhoFim = std::string_view("_0000.xml").size();
+    const std::string nome = ExtraiNomeArquivo(path);
+    const std::string serie = Meio(nome, std::ssize(inicio), std::ssize(nome) - std::ssize(inicio) - kTamanhoFim);
+    const std::string numero = Meio(Direita(nome, kTamanhoFim), 1, 4);
+    if (serie.empty() || !EhParteDeNomeSegura(serie) || !TemSoDigitos(numero) ||
+        !IgualSemCaixa(nome, inicio + serie + '_' + numero + ".xml"))
+        return false;
+    *numeroSerie = serie;
+    *crz = InteiroInicial(numero);
+    return true;
+}
+
+char CCFGeradorXMLReducaoZFisco::GetSituacaoTributariaRDZ(uint8_t tipoTotalizador) {
+    switch (tipoTotalizador) {
+        case TipoTotalizador::AliquotaICMS:
+        case TipoTotalizador::AliquotaISSQN: return SituacaoTributaria::Tributado;
+        case TipoTotalizador::IsencaoICMS:
+        case TipoTotalizador::IsencaoISSQN: return SituacaoTributaria::Isento;
+        case TipoTotalizador::NaoIncidenciaICMS:
+        case TipoTotalizador::NaoIncidenciaISSQN: return SituacaoTributaria::NaoTributado;
+        case TipoTotalizador::SubstituicaoICMS:
+        case TipoTotalizador::SubstituicaoISSQN: return SituacaoTributaria::Substituicao;
+        default: return 0;
+    }
+}
+
+std::string CCFGeradorXMLReducaoZFisco::GetIE(std::string_view inscricaoEstadual) {
+    return inscricaoEstadual.empty() ? "ISENTO" : SomenteNumeros(inscricaoEstadual);
+}
+
+std::string CCFGeradorXMLReducaoZFisco::GetCodigoTotalizador(const CCFDadosMapaResumoTotalizador& totalizador) {
+    const std::string codigo = totalizador.Codigo(NumeracaoTotalizador::PelaSequencia);
+    return codigo.empty() ? "IDENTIFICAO PENDENTE" : codigo;
+}
+
+bool CCFGeradorXMLReducaoZFisco::SetDadosMapaResumo(const CCFDadosMapaResumo& reducao) {
+    m_reducao = reducao;
+    return CarregaRegistrosAuxiliares();
+}
+
+bool CCFGeradorXMLReducaoZFisco::CarregaRegistrosAuxiliares() {
+    CCFBufferDados* conexao = GetConexoes();
+    if (m_reducao.GetPonteiroFilial() != m_filial.GetPonteiroFilial() &&
+        !Leu(conexao->LeFilial(m_reducao.GetPonteiroFilial(), &m_filial)))
+        return false;
+    return m_reducao.GetPonteiroECF() == m_emissor.GetPonteiroECF() ||
+           Leu(conexao->LeEmissorECF(m_reducao.GetPonteiroECF(), &m_emissor, LeituraCadastro::Cabecalho));
+}
+
+bool CCFGeradorXMLReducaoZFisco::GeraArquivoReducaoZ() {
+    TiXmlElement* mensagem =
+        IniciaMensagem("ReducaoZ", VERSAO_XML_REDUCAOZ, m_filial, GetIE(m_filial.GetInscricaoEstadual()));
+    if (mensagem == nullptr)
+        return false;
+    TiXmlElement* ecf = AdicionarElemento("Ecf", mensagem);
+    AdicionaImpressora(ecf);
+
+    TiXmlElement* dados = AdicionarElemento("DadosReducaoZ", ecf);
+    AdicionarElemento("DataReferencia", FormataDataAMD(m_reducao.GetDataMovimentacao(), "-"), dados);
+    AdicionarElemento("CRZ", m_reducao.GetCRZ(), dados);
+    AdicionarElemento("COO", m_reducao.GetCOOReducaoZ(), dados);
+    AdicionarElemento("CRO", m_reducao.GetCRO(), dados);
+    AdicionaValor("VendaBrutaDiaria", m_reducao.GetVendaBruta(), dados);
+    AdicionaValor("GT", m_reducao.GetTotalizadorGeral(), dados);
+    if (!AdicionaTotalizadores(AdicionarElemento("TotalizadoresParciais", dados)))
+        return false;
+
+    m_ultimoArquivo = GetPathArquivo(SituacaoXML::Gerado);
+    return GravaDocumento(m_ultimoArquivo);
+}
+
+void CCFGeradorXMLReducaoZFisco::AdicionaImpressora(TiXmlElement* ecf) const {
+    AdicionaTextoLimpo("NumeroFabricacao", m_emissor.GetNumeroSerial(), ecf);
+    AdicionaTextoLimpo("Tipo", m_emissor.GetTipo(), ecf);
+    AdicionaTextoLimpo("Marca", m_emissor.GetMarca(), ecf);
+    AdicionaTextoLimpo("Modelo", m_emissor.GetModelo(), ecf);
+    AdicionaTextoLimpo("Versao", m_emissor.GetVersaoSB(), ecf);
+    AdicionarElemento("Caixa", m_emissor.GetNroCaixa(), ecf);
+}
+
+bool CCFGeradorXMLReducaoZFisco::CarregaQuantidades(Vendas& icms, Vendas& issqn) {
+    const _REG_CF_FILTRO_CUPOMPS filtro{.ulPonteiroEmissorECF = m_reducao.GetPonteiroECF(),
+                                        .ulDataMovimentacaoInicial = m_reducao.GetDataMovimentacao(),
+                                        .ulDataMovimentacaoFinal = m_reducao.GetDataMovimentacao(),
+                                        .ulPonteiroFilial = m_reducao.GetPonteiroFilial()};
+    CCFArray<CCFDadosCupom> cupons;
+    if (!Leu(GetConexoes()->BuscaCupomFiscal(filtro, &cupons, LeituraCupom::Itens)))
+        return false;
+
+    for (const CCFDadosCupom& cupom : cupons) {
+        // Also when an invoice has taken its place: the printer's totalisers no longer hold it.
+        if ((cupom.GetSituacao() & SituacaoCupom::Cancelado) != 0)
+            continue;
+        for (const CCFDadosCupomItem& item : cupom.GetRefListaItem()) {
+            if (item.GetSituacaoItem() == SituacaoItem::Cancelado)
+                continue;
+            // As the printer booked it: under its rate if taxed, else under a totaliser that has none.
+            const char situacao = static_cast<char>(item.GetSituacaoTributaria());
+            const bool tributado = situacao == SituacaoTributaria::Tributado || situacao == SituacaoTributaria::Servico;
+            const REG_KEY_TOTALIZADOR chave = tributado
+                                                  ? REG_KEY_TOTALIZADOR{item.GetAliquota(), SituacaoTributaria::Tributado}
+                                                  : REG_KEY_TOTALIZADOR{0, situacao};
+            Vendas& vendas = item.GetTipoAliquota() == TipoAliquota::ICMS ? icms : issqn;
+            if (situacao != 0)
+                vendas[chave][item.GetPonteiroProdutoServicoChave()] += item.GetQuantidade();
+        }
+    }
+    return true;
+}
+
+bool CCFGeradorXMLReducaoZFisco::AdicionaTotalizadores(TiXmlElement* pai) {
+    Vendas icms;
+    Vendas issqn;
+    const auto adiciona = [&](std::span<const TotalizadorGeral> gerais, const auto& lista, const Vendas& vendas) {
+        return std::ranges::all_of(ComOsGerais(m_reducao, gerais, lista), [&](const auto& totalizador) {
+            return totalizador.GetValor() == 0 || AdicionaTotalizador(totalizador, vendas, pai);
+        });
+    };
+    return CarregaQuantidades(icms, issqn) && adiciona(kGeraisICMS, m_reducao.GetRefListaTotalizadorICMS(), icms) &&
+           adiciona(kGeraisISSQN, m_reducao.GetRefListaTotalizadorISSQN(), issqn) &&
+           adiciona(kGeraisNaoFiscais, m_reducao.GetRefListaTotalizadorNF(), {});
+}
+
+bool CCFGeradorXMLReducaoZFisco::AdicionaTotalizador(const CCFDadosMapaResumoTotalizador& totalizador,
+                                                     const Vendas& vendas, TiXmlElement* pai) {
+    TiXmlElement* parcial = AdicionarElemento("TotalizadorParcial", pai);
+    AdicionarElemento("Nome", GetCodigoTotalizador(totalizador), parcial);
+    AdicionaValor("Valor", totalizador.GetValor(), parcial);
+    TiXmlElement* produtos = AdicionarElemento("ProdutosServicos", parcial);
+
+    const auto vendidos = vendas.find({totalizador.GetAliquota(), GetSituacaoTributariaRDZ(totalizador.GetTipo())});
+    if (vendidos == vendas.end())
+        return true;
+    for (const auto& [chave, quantidade] : vendidos->second) {
+        CCFDadosProdutoServico produto;
+        if (Failed(GetConexoes()->LeBufferProdutoServico(chave, &produto, LeituraProduto::Cabecalho | LeituraProduto::Codigos)))
+            return false;
+        const char* nome = produto.GetTipoProdutoServico() == TipoProdutoServico::Produto ? "Produto" : "Servico";
+        if (!AdicionaProduto(produto, produto.GetNomeProdutoServico(), quantidade, m_reducao.GetDataMovimentacao(),
+                             AdicionarElemento(nome, produtos)))
+            return false;
+    }
+    return true;
+}
+
+bool CCFGeradorXMLReducaoZFisco::AssinaArquivo() {
+    return AssinaERemove(m_filial.GetPonteiroFilial(), GetPathArquivo(SituacaoXML::Gerado),
+                         GetPathArquivo(SituacaoXML::Assinado));
+}
+
+bool CCFGeradorXMLReducaoZFisco::AssinaArquivo(std::string_view nome) {
+    std::string numeroSerie;
+    uint32_t crz = 0;
+    if (!EhParteDeNomeSegura(nome) || !GetDadosOrigemArquivo(nome, &numeroSerie, &crz))
+        return Falhou(E_INVALIDARG);
+    CCFDadosEmissorECF emissor;
+    return Leu(GetConexoes()->LeEmissorECFFromSerial(numeroSerie, &emissor, LeituraCadastro::Cabecalho)) &&
+           AssinaERemove(emissor.GetPonteiroFilial(), PathDentroDe(GetDiretorioSituacao(SituacaoXML::Gerado), nome),
+                         GetPathArquivo(numeroSerie, crz, SituacaoXML::Assinado));
+}
+
+bool CCFGeradorXMLReducaoZFisco::AssinaERemove(uint32_t filial, const std::string& origem, const std::string& destino) {
+    if (!Assina(filial, origem, destino))
+        return false;
+    m_ultimoArquivo = destino;
+    return Tenta([&] { platform::RemoveFile(origem); });
+}
+
+bool CCFGeradorXMLReducaoZFisco::VerificaArquivoExiste(SituacaoXML situacao) {
+    m_ultimoArquivo = GetPathArquivo(situacao);
+    return platform::FileExists(m_ultimoArquivo);
+}
+
+bool CCFGeradorXMLReducaoZFisco::ValidaArquivoParaEnvio(std::string_view numeroSerie, uint32_t crz) const {
+    return !m_diretorioLocal && platform::FileExists(GetPathArquivo(numeroSerie, crz, SituacaoXML::Assinado));
+}
+
+bool CCFGeradorXMLReducaoZFisco::LeBytesArquivo(std::string_view numeroSerie, uint32_t crz,
+                                                std::vector<uint8_t>* bytes) const {
+    return LeBytes(GetPathArquivo(numeroSerie, crz, SituacaoXML::Assinado), bytes);
+}
+
+bool CCFGeradorXMLReducaoZFisco::SetArquivoEnviado(std::string_view numeroSerie, uint32_t crz) const {
+    return MoveArquivo(GetPathArquivo(numeroSerie, crz, SituacaoXML::Assinado),
+                       GetPathArquivo(numeroSerie, crz, SituacaoXML::Enviado));
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <map>
+
+#include "data/records/cadastro/CFDadosEmissorECF.h"
+#include "data/records/empresa/CFDadosFilial.h"
+#include "data/records/maparesumo/CFDadosMapaResumo.h"
+#include "xml/CFGeradorXMLFisco.h"
+
+// The document that tells the tax office of one Z reduction: the day's counters and totals, and what was sold under
+// each totaliser. The folder that holds its file tells its state. The till generates it; the server signs and sends it.
+class CCFGeradorXMLReducaoZFisco : public CCFGeradorXMLFisco {
+public:
+    enum class SituacaoXML : uint32_t { Gerado = 1, Assinado = 2, Enviado = 3 };
+
+    static constexpr const char* VERSAO_XML_REDUCAOZ = "1.0";
+
+    // True, as at first, keeps the files with the till's electronic files; false, in the company's data folder.
+    void SetUsarDiretorioLocal(bool local) { m_diretorioLocal = local; }
+
+    // Also reads the reduction's branch and printer.
+    bool SetDadosMapaResumo(const CCFDadosMapaResumo& reducao);
+    bool CarregaRegistrosAuxiliares();
+
+    bool GeraArquivoReducaoZ();
+    // Signs a generated file into the folder of the signed ones, and removes it: this reduction's, or one by its name.
+    bool AssinaArquivo();
+    bool AssinaArquivo(std::string_view nome);
+    bool VerificaArquivoExiste(SituacaoXML situacao);
+    // The path that was last generated, signed or looked for.
+    std::string GetNomeUltimoArquivo() const { return m_ultimoArquivo; }
+
+    // On the signed file of any reduction.
+    bool ValidaArquivoParaEnvio(std::string_view numeroSerie, uint32_t crz) const;
+    bool LeBytesArquivo(std::string_view numeroSerie, uint32_t crz, std::vector<uint8_t>* bytes) const;
+    bool SetArquivoEnviado(std::string_view numeroSerie, uint32_t crz) const;
+
+    // False for a name that is not "REDUCAO_Z_<serial>_<nnnn>.xml". Folders before it are skipped.
+    static bool GetDadosOrigemArquivo(std::string_view path, std::string* numeroSerie, uint32_t* crz);
+
+    // Empty for any other state.
+    static std::string GetPastaSituacao(SituacaoXML situacao);
+    std::string GetDiretorioSituacao(SituacaoXML situacao) const;
+    std::string GetPathArquivo(SituacaoXML situacao) const;
+    std::string GetPathArquivo(std::string_view numeroSerie, uint32_t crz, SituacaoXML situacao) const;
+
+    // 'T', 'I', 'N' or 'F'; 0 for a totaliser that holds no goods.
+    static char GetSituacaoTributariaRDZ(uint8_t tipoTotalizador);
+    static std::string GetIE(std::string_view inscricaoEstadual);
+    static std::string GetCodigoTotalizador(const CCFDadosMapaResumoTotalizador& totalizador);
+
+private:
+    struct REG_KEY_TOTALIZADOR {
+        CURRENCY vAliquota;
+        char cSituacao;
+
+        auto operator<=>(const REG_KEY_TOTALIZADOR&) const = default;
+    };
+    // For each totaliser, the quantity sold of each product.
+    using Vendas = std::map<REG_KEY_TOTALIZADOR, std::map<uint32_t, CURRENCY>>;
+
+    std::string GetDiretorio() const;
+    void AdicionaImpressora(TiXmlElement* ecf) const;
+    bool CarregaQuantidades(Vendas& icms, Vendas& issqn);
+    bool AdicionaTotalizadores(TiXmlElement* pai);
+    bool AdicionaTotalizador(const CCFDadosMapaResumoTotalizador& totalizador, const Vendas& vendas, TiXmlElement* pai);
+    bool AssinaERemove(uint32_t filial, const std::string& origem, const std::string& destino);
+
+    CCFDadosMapaResumo m_reducao;
+    CCFDadosFilial m_filial;
+    CCFDadosEmissorECF m_emissor;
+    std::string m_ultimoArquivo;
+    bool m_diretorioLocal = true;
+};
