@@ -24,7 +24,8 @@ public:
     CCFGeradorXML& operator=(const CCFGeradorXML& origem);
     virtual ~CCFGeradorXML();
 
-    // With an encoding the file is plain ASCII, whatever its texts hold. Without one their bytes are written as they are.
+    // With an encoding the file is plain ASCII, whatever its texts hold. Without one their bytes are written as they
+    // are.
     TiXmlElement* IniciarDocumento(const char* raiz, const char* versao, const char* codificacao);
 
     static TiXmlElement* AdicionarElemento(const char* nome, TiXmlElement* pai);

@@ -103,11 +103,8 @@ template <>
 struct Grupo<CCFDadosCupomItemLote> {
     using D = CCFDadosCupomItemLote;
     static constexpr CampoXml<D> campos[] = {
-        CAMPO(PonteiroLocalArmazenagem),
-        CAMPO(PonteiroLoteES),
-        CAMPO(PonteiroVolumeES),
-        CAMPO(PonteiroForLote),
-        CAMPO(TipoProducao),
+        CAMPO(PonteiroLocalArmazenagem), CAMPO(PonteiroLoteES), CAMPO(PonteiroVolumeES),
+        CAMPO(PonteiroForLote),          CAMPO(TipoProducao),
     };
 };
 
@@ -221,23 +218,10 @@ template <>
 struct Grupo<CCFDadosCupomCheque> {
     using D = CCFDadosCupomCheque;
     static constexpr CampoXml<D> campos[] = {
-        CAMPO(VlrRecebido),
-        CAMPO(CodigoBanco),
-        CAMPO(NumeroAgencia),
-        CAMPO(NumeroConta),
-        CAMPO(NumeroCheque),
-        CAMPO(NumeroSerie),
-        CAMPO(DataEmissao),
-        CAMPO(DataVencimento),
-        CAMPO(DDDTelefone),
-        CAMPO(CpfCnpj),
-        CAMPO(Telefone),
-        CAMPO(DigitoAgencia),
-        CAMPO(DigitoConta),
-        CAMPO(TipoPessoa),
-        CAMPO(Mensagem),
-        CAMPO(NomeTitular),
-        CAMPO(NomeFavorecido),
+        CAMPO(VlrRecebido), CAMPO(CodigoBanco),    CAMPO(NumeroAgencia),  CAMPO(NumeroConta), CAMPO(NumeroCheque),
+        CAMPO(NumeroSerie), CAMPO(DataEmissao),    CAMPO(DataVencimento), CAMPO(DDDTelefone), CAMPO(CpfCnpj),
+        CAMPO(Telefone),    CAMPO(DigitoAgencia),  CAMPO(DigitoConta),    CAMPO(TipoPessoa),  CAMPO(Mensagem),
+        CAMPO(NomeTitular), CAMPO(NomeFavorecido),
     };
 };
 
@@ -347,8 +331,11 @@ struct Grupo<CCFDadosCupom> {
         CAMPO(DataEmissaoNotaManual),
     };
     static constexpr CampoXml<D> campos[] = {
-        {"CF", [](const D& cupom, const char* nome, TiXmlElement* pai) { GravaCampos(proprios, cupom, Xml::AdicionarElemento(nome, pai)); },
- [](D& cupom, const TiXmlElement* elemento) { return LeCampos(proprios, cupom, elemento); }},
+        {"CF",
+         [](const D& cupom, const char* nome, TiXmlElement* pai) {
+             GravaCampos(proprios, cupom, Xml::AdicionarElemento(nome, pai));
+         },
+         [](D& cupom, const TiXmlElement* elemento) { return LeCampos(proprios, cupom, elemento); }},
         LISTA("ListaItens", "Item", Item),
         LISTA("ListaPagamentos", "Pagamento", Pagamento),
         LISTA("ListaClientes", "Cliente", Cliente),

@@ -75,7 +75,8 @@ bool CCFGeradorXMLEstoqueFisco::CarregaSaldos() {
     m_saldos.clear();
     for (const CCFDadosInventario& linha : inventario) {
         CCFDadosProdutoServico produto;
-        if (Failed(conexao->LeBufferProdutoServico(linha.GetPonteiroProdutoServico(), &produto, LeituraProduto::Cabecalho)))
+        if (Failed(conexao->LeBufferProdutoServico(linha.GetPonteiroProdutoServico(), &produto,
+                                                   LeituraProduto::Cabecalho)))
             return false;
         m_saldos[GetChave(produto)] += linha.GetQuantidade() + linha.GetQuantidadePreBaixada();
     }
@@ -106,14 +107,16 @@ bool CCFGeradorXMLEstoqueFisco::AdicionaProdutoEmEstoque(uint32_t ponteiro, CURR
             ponteiro, &produto, LeituraProduto::Cabecalho | LeituraProduto::ICMS | LeituraProduto::Codigos)))
         return false;
     TiXmlElement* elemento = AdicionarElemento("Produto", produtos);
-    if (!AdicionaProduto(produto, m_porGrade ? produto.GetNomeProdutoServico() : produto.GetNomeProdutoServicoSemGrade(),
-                         saldo, m_final.GetData(), elemento))
+    if (!AdicionaProduto(produto,
+                         m_porGrade ? produto.GetNomeProdutoServico() : produto.GetNomeProdutoServicoSemGrade(), saldo,
+                         m_final.GetData(), elemento))
         return false;
 
     const CCFDadosProdutoServicoICMS icms = GetICMSFilial(produto);
     AdicionarElemento("SituacaoTributaria", GetDescricaoSituacaoTributaria(icms.GetSituacaoTributaria()), elemento);
     AdicionarElemento("Aliquota", FormataValorLargura(icms.GetAliquotaICMS(), 2, kLarguraAliquota), elemento);
-    AdicionarElemento("IsArredondado", GetDescricaoTrueFalse(produto.GetIndicadorIAT() == IAT::Arredondamento), elemento);
+    AdicionarElemento("IsArredondado", GetDescricaoTrueFalse(produto.GetIndicadorIAT() == IAT::Arredondamento),
+                      elemento);
     AdicionarElemento("Ippt", GetDescricaoIPPT(produto.GetIndicadorPPT()), elemento);
     AdicionarElemento("SituacaoEstoque", saldo < 0 ? "Negativo" : "Positivo", elemento);
     return true;

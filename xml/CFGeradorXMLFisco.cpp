@@ -77,8 +77,8 @@ TiXmlElement* CCFGeradorXMLFisco::IniciaMensagem(const char* raiz, const char* v
     AdicionaTextoLimpo("NomeEmpresarial", filial.GetRazaoSocial(), estabelecimento);
 
     TiXmlElement* programa = AdicionarElemento("PafEcf", mensagem);
-    AdicionarElemento("NumeroCredenciamento", Direita(SomenteNumeros(credencial.GetCodigoPAF()), kLarguraCredenciamento),
-                      programa);
+    AdicionarElemento("NumeroCredenciamento",
+                      Direita(SomenteNumeros(credencial.GetCodigoPAF()), kLarguraCredenciamento), programa);
     AdicionarElemento("NomeComercial", GetNomeComercialPAF(), programa);
     AdicionarElemento("Versao", GetVersaoPAF(), programa);
     AdicionarElemento("CnpjDesenvolvedor", SomenteNumeros(GetCNPJDesenvolvedora()), programa);

@@ -10,8 +10,8 @@ class CCFDadosFilial;
 class CCFDadosProdutoServico;
 
 // What the documents for the tax office and their receipts have in common. An operation that gives false has left its
-// reason, where it has one, in the connection's last error. A path is empty, and its operation fails, when its folder is
-// not registered or a serial number or branch code could lead out of it.
+// reason, where it has one, in the connection's last error. A path is empty, and its operation fails, when its folder
+// is not registered or a serial number or branch code could lead out of it.
 class CCFGeradorXMLFisco : public CCFGeradorXML, public CCFBaseParaRotinas {
 protected:
     // "<prefixo>_<origem>_<CRZ or month>.xml" in the folder.

@@ -195,9 +195,9 @@ bool CCFGeradorXMLReducaoZFisco::CarregaQuantidades(Vendas& icms, Vendas& issqn)
             // As the printer booked it: under its rate if taxed, else under a totaliser that has none.
             const char situacao = static_cast<char>(item.GetSituacaoTributaria());
             const bool tributado = situacao == SituacaoTributaria::Tributado || situacao == SituacaoTributaria::Servico;
-            const REG_KEY_TOTALIZADOR chave = tributado
-                                                  ? REG_KEY_TOTALIZADOR{item.GetAliquota(), SituacaoTributaria::Tributado}
-                                                  : REG_KEY_TOTALIZADOR{0, situacao};
+            const REG_KEY_TOTALIZADOR chave =
+                tributado ? REG_KEY_TOTALIZADOR{item.GetAliquota(), SituacaoTributaria::Tributado}
+                          : REG_KEY_TOTALIZADOR{0, situacao};
             Vendas& vendas = item.GetTipoAliquota() == TipoAliquota::ICMS ? icms : issqn;
             if (situacao != 0)
                 vendas[chave][item.GetPonteiroProdutoServicoChave()] += item.GetQuantidade();
@@ -231,7 +231,8 @@ bool CCFGeradorXMLReducaoZFisco::AdicionaTotalizador(const CCFDadosMapaResumoTot
         return true;
     for (const auto& [chave, quantidade] : vendidos->second) {
         CCFDadosProdutoServico produto;
-        if (Failed(GetConexoes()->LeBufferProdutoServico(chave, &produto, LeituraProduto::Cabecalho | LeituraProduto::Codigos)))
+        if (Failed(GetConexoes()->LeBufferProdutoServico(chave, &produto,
+                                                         LeituraProduto::Cabecalho | LeituraProduto::Codigos)))
             return false;
         const char* nome = produto.GetTipoProdutoServico() == TipoProdutoServico::Produto ? "Produto" : "Servico";
         if (!AdicionaProduto(produto, produto.GetNomeProdutoServico(), quantidade, m_reducao.GetDataMovimentacao(),

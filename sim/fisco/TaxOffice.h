@@ -8,7 +8,7 @@
 namespace sim::fisco {
 
 enum class Answer {
-    Receipt,      // unless the signature is missing or wrong
+    Receipt,  // unless the signature is missing or wrong
     Refusal,
     Nothing,      // the call succeeds with an empty reply
     Unreachable,  // the call fails

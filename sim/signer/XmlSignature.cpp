@@ -39,9 +39,11 @@ auto Parse(std::string_view document) {
 }
 
 xmlNode* AddTemplate(xmlDoc* document) {
-    xmlNode* signature = xmlSecTmplSignatureCreate(document, xmlSecTransformInclC14NId, xmlSecTransformRsaSha256Id, nullptr);
+    xmlNode* signature =
+        xmlSecTmplSignatureCreate(document, xmlSecTransformInclC14NId, xmlSecTransformRsaSha256Id, nullptr);
     xmlAddChild(xmlDocGetRootElement(document), signature);
-    xmlNode* reference = xmlSecTmplSignatureAddReference(signature, xmlSecTransformSha256Id, nullptr, BAD_CAST "", nullptr);
+    xmlNode* reference =
+        xmlSecTmplSignatureAddReference(signature, xmlSecTransformSha256Id, nullptr, BAD_CAST "", nullptr);
     xmlSecTmplReferenceAddTransform(reference, xmlSecTransformEnvelopedId);
     xmlSecTmplKeyInfoAddX509Data(xmlSecTmplSignatureEnsureKeyInfo(signature, nullptr));
     return signature;
@@ -70,8 +72,9 @@ std::string Sign(std::string_view text, const std::string& element, std::string_
     Require(!certificate.empty(), "A filial não tem certificado digital.");
 
     const Owner<xmlSecDSigCtx, xmlSecDSigCtxDestroy> context(xmlSecDSigCtxCreate(nullptr));
-    context->signKey = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(certificate.data()), certificate.size(),
-                                                    xmlSecKeyDataFormatPkcs12, password.c_str(), nullptr, nullptr);
+    context->signKey =
+        xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(certificate.data()), certificate.size(),
+                                     xmlSecKeyDataFormatPkcs12, password.c_str(), nullptr, nullptr);
     Require(context->signKey != nullptr, "Certificado digital inválido, ou senha incorreta.");
     Require(xmlSecDSigCtxSign(context.get(), AddTemplate(document.get())) >= 0, "A assinatura falhou.");
     return Print(document.get());

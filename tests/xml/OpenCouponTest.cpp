@@ -55,7 +55,8 @@ CCFDadosCupomItem Item() {
     auto item = Filled<CCFDadosCupomItem>();
     auto& r = item.GetDados();
     Terminate(r.szCodigoAliquota, r.szCodigoSituacaoTributaria, r.szCodigoCFOP);
-    r.vVlrTotalAproxTributos = r.vVlrAproxTributosFederais = r.vVlrAproxTributosRegionais = r.vVlrPis = r.vVlrCofins = 0;
+    r.vVlrTotalAproxTributos = r.vVlrAproxTributosFederais = r.vVlrAproxTributosRegionais = r.vVlrPis = r.vVlrCofins =
+        0;
     r.vVlrDescontoRateioKit = r.vVlrDescontoRateioCondicao = r.vVlrDescontoRateioEspecial = 0;
     r.ulPonteiroKit = r.usCodigoTipoItem = r.cIntegradoEstoque = 0;
     item.SetCodigoCSOSN("");
@@ -63,7 +64,8 @@ CCFDadosCupomItem Item() {
     item.SetComplemento("Pão francês, 50 g – €");
 
     auto batch = Filled<CCFDadosCupomItemLote>();
-    batch.GetDados().vPIUnitario = batch.GetDados().ulPonteiroTalvoControleFCI = batch.GetDados().ucConteudoImportado = 0;
+    batch.GetDados().vPIUnitario = batch.GetDados().ulPonteiroTalvoControleFCI = batch.GetDados().ucConteudoImportado =
+        0;
     item.AdicionaLote(batch);
     return item;
 }

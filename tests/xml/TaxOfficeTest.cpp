@@ -49,7 +49,8 @@ std::string Texts(const std::string& path, const std::string& names) {
 class TaxOffice : public testing::Test {
 protected:
     TaxOffice() {
-        for (CCFBaseParaRotinas* routine : std::initializer_list<CCFBaseParaRotinas*>{&z, &stock, &receipts, &service}) {
+        for (CCFBaseParaRotinas* routine :
+             std::initializer_list<CCFBaseParaRotinas*>{&z, &stock, &receipts, &service}) {
             routine->SetConexoes(&shop.Server());
             routine->Inicializa(shop.Identity());
         }
@@ -155,7 +156,9 @@ TEST_F(TaxOffice, AReductionListsWhatWasSoldUnderEachTotaliser) {
 }
 
 TEST_F(TaxOffice, AReductionIsSignedSentAndItsReceiptJudged) {
-    sim::erp::Change([](sim::erp::Json& company) { sim::erp::Product(company, demo::kSoda.key)["NomeProdutoServico"] = "Água & d’ <Æ€>"; });
+    sim::erp::Change([](sim::erp::Json& company) {
+        sim::erp::Product(company, demo::kSoda.key)["NomeProdutoServico"] = "Água & d’ <Æ€>";
+    });
     shop.Import();
     Store(SituacaoCupom::Emitido, {Item(demo::kSoda, 1_cy, 'F', 0)});
     ASSERT_TRUE(z.SetDadosMapaResumo(Reduction()));
@@ -191,7 +194,9 @@ TEST_F(TaxOffice, TheStockIsListedSignedAndSent) {
     const std::string path = stock.GetPathArquivo(StockState::Assinado);
     EXPECT_EQ(path, shop.Folder() + "Estoque/Gerados/ESTOQUE_01_202612.xml");
     EXPECT_EQ(Texts(path, "DataReferenciaInicial|DataReferenciaFinal"), "2026-12-01|2027-01-01|");
-    EXPECT_EQ(Texts(path, "Codigo|Quantidade"), "101|200,00|102|150,00|103|300,00|104|240,00|105|80,00|106|35,50|107|60,00|108|60,00|110|48,00|111|12,00|");
+    EXPECT_EQ(
+        Texts(path, "Codigo|Quantidade"),
+        "101|200,00|102|150,00|103|300,00|104|240,00|105|80,00|106|35,50|107|60,00|108|60,00|110|48,00|111|12,00|");
     EXPECT_THAT(Texts(path, "Unidade|ValorUnitario|SituacaoTributaria|Aliquota|IsArredondado|Ippt|SituacaoEstoque"),
                 testing::StartsWith("UN|24,90|Tributado pelo ICMS|7,00|false|Terceiros|Positivo|"));
 
@@ -251,7 +256,9 @@ TEST(Receipt, OnlyCodeZeroWithANumberIsAnAcceptance) {
     const auto store = [&](std::string_view reply) {
         return receipts.GravaBytesArquivoReducaoZ("A", 1, platform::AsBytes(reply));
     };
-    const auto withCode = [](const std::string& code) { return "<r><Codigo>" + code + "</Codigo><Recibo>1</Recibo></r>"; };
+    const auto withCode = [](const std::string& code) {
+        return "<r><Codigo>" + code + "</Codigo><Recibo>1</Recibo></r>";
+    };
     const std::pair<std::string, bool> replies[] = {
         {withCode("0"), true},
         {"<r><Codigo>0</Codigo></r>", false},
