@@ -16,12 +16,6 @@
 namespace sim::demo {
 namespace {
 
-void Check(CCFAcesso& server, HRESULT result, std::string_view step) {
-    if (result != S_OK)
-        throw std::runtime_error(
-            Formata("%s failed: 0x%08X %s", step, result, server.GetUltimoErro()->GetMensagemErro()));
-}
-
 uint32_t FindPriceTable(CCFAcesso& server, uint8_t kind, const Entry& entry) {
     CCFDadosTabelaPreco table;
     Check(server, server.ExisteTabelaPreco(kind, entry.code, &table, LeituraCadastro::Cabecalho), "ExisteTabelaPreco");
@@ -29,6 +23,12 @@ uint32_t FindPriceTable(CCFAcesso& server, uint8_t kind, const Entry& entry) {
 }
 
 }  // namespace
+
+void Check(CCFAcesso& server, HRESULT result, std::string_view step) {
+    if (result != S_OK)
+        throw std::runtime_error(
+            Formata("%s failed: 0x%08X %s", step, result, server.GetUltimoErro()->GetMensagemErro()));
+}
 
 uint32_t LogIn(CCFAcesso& server, std::string_view company, const User& user) {
     CCFDadosInicializa session;

@@ -14,6 +14,9 @@ using namespace sim::erp::demo;
 // Every table that the ERP delivers.
 inline constexpr uint32_t kAllTables = 0x7FFF;
 
+// Throws the connection's last error unless the result is S_OK.
+void Check(CCFAcesso& server, HRESULT result, std::string_view step);
+
 // Asks only the ERP, so it works on an empty company. Gives the user's position.
 uint32_t LogIn(CCFAcesso& server, std::string_view company, const User& user);
 

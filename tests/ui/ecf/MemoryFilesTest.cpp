@@ -1,0 +1,49 @@
+#include "base/Paths.h"
+#include "base/Texto.h"
+#include "data/files/ChaveEAD.h"
+#include "platform/FileSystem.h"
+#include "tests/ui/ecf/TillFixture.h"
+#include "ui/devices/ecf/CFControleArquivosECF.h"
+
+TEST_F(Till, MemoryFilesGetTheirStandardNamesAndOneSignature) {
+    InstalaChaveEAD();
+    OpenDay();
+    SellRice();
+    CloseDay();
+    CCFControleArquivosECF files(ecf);
+    files.SetConexoes(ecf.GetConexoes());
+    files.Inicializa(shop.Identity());
+    const std::string stem = serial + "_20261231_090000";
+    const auto signatures = [](const std::string& path) {
+        return std::ranges::count_if(SeparaLinhas(platform::ReadFile(path)),
+                                     [](const std::string& line) { return line.starts_with("EAD"); });
+    };
+
+    using Files = CCFControleArquivosECF;
+    const std::pair<decltype(&Files::GeraArquivoLMFCotepe), std::string> texts[] = {
+        {&Files::GeraArquivoLMFCotepe, "MF"},
+        {&Files::GeraArquivoMFDCotepe, "MFD"},
+        {&Files::GeraArquivoMFDEspelho, "EMFD"},
+        {&Files::GeraArquivoTDMCotepe, "TDM"},
+    };
+    std::string path;
+    for (const auto& [generate, prefix] : texts) {
+        for (const bool sign : {true, false}) {
+            files.SetAssinar(sign);
+            Must((files.*generate)(kToday, kToday, TipoIntervalo::Data, path));
+            EXPECT_EQ(path, ConcatenaPath(GetPathArquivosEletronicos(shop.kName), prefix + stem + ".TXT"));
+            EXPECT_EQ(signatures(path), sign) << path;
+        }
+    }
+    Must(files.GeraArquivoMFBinario(path));
+    EXPECT_EQ(ExtraiNomeArquivo(path), stem + ".MF");
+    EXPECT_TRUE(platform::FileExists(path));
+
+    // The library reports success, and writes nothing.
+    sim::ecf::Inject({.function = "Bematech_FI_DownloadMFD", .code = 1});
+    clock.Set({2027, 1, 1, 8, 0, 0});
+    EXPECT_EQ(Outcome(files.GeraArquivoMFDBinario(path)), 274);
+    OpenDay();
+    Must(OpenCoupon());
+    EXPECT_EQ(Outcome(files.GeraArquivoMFDBinario(path)), 180);
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "base/CampoTexto.h"
+#include "base/Codigos.h"
+#include "data/records/cupom/CFDadosCupom.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "sim/demo/till/Till.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/data/DemoShop.h"
+#include "ui/devices/ecf/CFAcessoECF.h"
+
+using sim::ecf::Change;
+using sim::ecf::Inspect;
+using sim::ecf::Model;
+using sim::ecf::State;
+using sim::ecf::Tape;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+// A till of the demo shop that sells on its replica, with an enrolled printer, on the morning of 31 December 2026.
+class Till : public testing::Test {
+protected:
+    static constexpr uint32_t kToday = 20261231;
+
+    explicit Till(Model model = Model::Bematech) : serial(sim::demo::InstallPrinter(shop.Server(), model)) {
+        sim::demo::AskForTaxOfficeFiles(shop.Server());
+        ecf.SetBaseLocal(true);
+        Reload();
+        sim::demo::EnrolPrinter(ecf);
+    }
+
+    // Takes the server's changes.
+    void Reload() {
+        ecf.Finaliza();
+        sim::demo::CopyReplica(shop.Identity(), serial);
+        shop.Reconnect();
+        ecf.Inicializa(shop.Identity());
+        Must(ecf.InicializaAcesso(false, true));
+    }
+
+    // 0 for a success; else the message that the cashier would see.
+    int64_t Outcome(bool succeeded) {
+        const NumeroMensagem message = ecf.GetConexoes()->GetUltimoErro()->GetCodigoErro();
+        return succeeded ? 0 : message != 0 ? int64_t{message} : -1;
+    }
+    void Must(bool succeeded, int line = __builtin_LINE()) {
+        sim::demo::Require(ecf, succeeded, "line " + std::to_string(line));
+    }
+
+    void OpenDay() { Must(ecf.AplicarConsistenciaAberturaDia(true) && ecf.ExecutaAberturaDoDia(50_cy, "Dinheiro")); }
+    void CloseDay() { Must(ecf.ExecutaFechamentoDoDia(false) && ecf.ExecutaGravacaoMapaResumo()); }
+
+    bool OpenCoupon() {
+        bool opened = false;
+        return ecf.AbrirCupomFiscal(&coupon, opened);
+    }
+
+    CCFDadosCupomItem Item(const demo::Item& product, CURRENCY quantity, CURRENCY rate, char tax = 'T') {
+        CCFDadosCupomItem item;
+        item.SetNumeroItem(coupon.GetQuantidadeItem() + 1);
+        item.SetPonteiroProdutoServicoChave(shop.Item(product));
+        item.SetTipoProdutoServico(tax == 'S' ? 'S' : 'P');
+        item.SetSituacaoItem(SituacaoItem::Emitido);
+        item.SetQuantidade(quantity);
+        item.SetVlrUnitario(product.price);
+        item.SetSituacaoTributaria(tax);
+        item.SetAliquota(rate);
+        for (const auto& known : ecf.GetDadosEmissorECF()->GetRefListaAliquota()) {
+            if (known.GetAliquota() == rate)
+                item.SetCodigoAliquota(known.GetCodigoAliquota());
+        }
+        return item;
+    }
+    CCFDadosCupomItem& Sell(CCFDadosCupomItem item) {
+        Must(ecf.VenderItem(&item));
+        coupon.AdicionaItem(item);
+        return coupon.GetPtrListaItem()->GetAt(coupon.GetQuantidadeItem() - 1);
+    }
+
+    // Each under a payment of its own.
+    CCFDadosCupomFormaPagamento& Pay(const demo::Entry& form, CURRENCY amount) {
+        CCFDadosCupomFormaPagamento paid;
+        paid.SetPonteiroFormaPagamento(shop.PaymentForm(form));
+        paid.SetVlrPago(amount);
+        if (form.key == demo::kCreditCard.key)
+            paid.AdicionaDadosTEF({});
+        CCFDadosCupomPagamento payment;
+        payment.AdicionaFormaPagamento(paid);
+        coupon.AdicionaPagamento(payment);
+        return coupon.GetPtrListaPagamento()->GetAt(coupon.GetQuantidadePagamento() - 1).GetPtrListaFormaPagamento()->GetAt(0);
+    }
+
+    void SellRice() {
+        coupon.Limpar();
+        Must(OpenCoupon());
+        Sell(Item(demo::kRice, 1_cy, 7_cy));
+        Pay(demo::kCash, 30_cy);
+        Must(ecf.FinalizaVenda(coupon));
+    }
+
+    // The kinds that were logged since the last time.
+    std::vector<int> TakeLog() {
+        _REG_CF_FILTRO_LOG_COOPS filter{.cOrdemGravacao = 1};
+        GravaCampo(filter.szNumeroSerial, serial);
+        CCFArray<CCFDadosControleEmissorECF> log;
+        shop.Replica().BuscaLogCOO(filter, &log);
+        std::vector<int> kinds;
+        while (logged < log.GetSize())
+            kinds.push_back(log[logged++].GetTipoOperacao());
+        return kinds;
+    }
+
+    FakeClock clock{{2026, 12, 31, 9, 0, 0}};
+    DemoShop shop;
+    const std::string serial;
+    CCFAcessoECF ecf;
+    CCFDadosCupom coupon;
+    int64_t logged = 0;
+};

@@ -1,0 +1,112 @@
+#include "ui/devices/ecf/CFControleArquivosECF.h"
+
+#include "base/CFArquivoTexto.h"
+#include "base/Trace.h"
+#include "platform/FileSystem.h"
+#include "printer/MsgImpressora.h"
+#include "ui/devices/ecf/CFAcessoECF.h"
+#include "ui/devices/ecf/MsgAcessoECF.h"
+
+namespace {
+
+// A maker's library may return before its file is there.
+constexpr int kTentativasCopia = 30;
+constexpr std::chrono::milliseconds kPausaCopia{250};
+
+}  // namespace
+
+bool CCFControleArquivosECF::GeraArquivoLMFCotepe(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo,
+                                                  std::string& arquivo) {
+    return GeraArquivoTexto(TipoArquivo::MFCotepe, arquivo, [&](auto& impressora, auto* nomes, auto* gerado) {
+        return impressora.GerarArquivoLMFCotepe(primeiro, ultimo, tipo, /*simplificada=*/false, nomes, gerado);
+    });
+}
+
+bool CCFControleArquivosECF::GeraArquivoMFDCotepe(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo,
+                                                  std::string& arquivo) {
+    return GeraArquivoTexto(TipoArquivo::MFDCotepe, arquivo, [&](auto& impressora, auto* nomes, auto* gerado) {
+        return impressora.GerarArquivoMFDCotepe(primeiro, ultimo, tipo, nomes, gerado);
+    });
+}
+
+bool CCFControleArquivosECF::GeraArquivoMFDEspelho(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo,
+                                                   std::string& arquivo) {
+    return GeraArquivoTexto(TipoArquivo::MFDEspelho, arquivo, [&](auto& impressora, auto* nomes, auto* gerado) {
+        return impressora.GerarArquivoMFDEspelho(primeiro, ultimo, tipo, nomes, gerado);
+    });
+}
+
+bool CCFControleArquivosECF::GeraArquivoTDMCotepe(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo,
+                                                  std::string& arquivo) {
+    return GeraArquivoTexto(TipoArquivo::TDM, arquivo, [&](auto& impressora, auto* nomes, auto* gerado) {
+        return impressora.GerarArquivoTDMCotepe(primeiro, ultimo, tipo, nomes, gerado);
+    });
+}
+
+bool CCFControleArquivosECF::GeraArquivoMFBinario(std::string& arquivo) {
+    return GeraArquivo(TipoArquivo::MFBinario, arquivo, &CCFConexaoImpressora::GerarArquivoLMFBinarioTotal);
+}
+
+bool CCFControleArquivosECF::GeraArquivoMFDBinario(std::string& arquivo) {
+    return GeraArquivo(TipoArquivo::MFDBinario, arquivo, &CCFConexaoImpressora::GerarArquivoMFDBinarioTotal);
+}
+
+bool CCFControleArquivosECF::GeraArquivo(TipoArquivo tipo, std::string& arquivo, const Geracao& geracao) {
+    CCFConexaoImpressora& impressora = *m_acesso.GetConexaoImpressora();
+    if (impressora.ExisteCupomFiscalAberto())
+        return RegistraErro(Msg::CupomAbertoImpedeOperacao);
+    CCFControlePathECF nomes(GetDiretorioDestino());
+    std::string gerado;
+    if (!impressora.NumeroSerie(nomes.m_numeroSerie) || !impressora.DataHoraAtualImpressora(nomes.m_dataHora) ||
+        !geracao(impressora, &nomes, &gerado))
+        return RegistraErro(impressora.GetCodigoUltimoErro());
+    arquivo = nomes.GetPath(tipo);
+    if (arquivo.empty())
+        return RegistraErro(Msg::ImpressoraRespostaInvalida);
+    return CopiaArquivoGerado(gerado, arquivo);
+}
+
+bool CCFControleArquivosECF::GeraArquivoTexto(TipoArquivo tipo, std::string& arquivo, const Geracao& geracao) {
+    if (!GeraArquivo(tipo, arquivo, geracao))
+        return false;
+    const bool gravou = m_assinar ? GerarAssinaturaEAD(arquivo, /*separada=*/false) : RetiraAssinaturaEAD(arquivo);
+    return gravou || RegistraErro(Msg::ArquivoECFNaoCopiado);
+}
+
+bool CCFControleArquivosECF::CopiaArquivoGerado(const std::string& gerado, const std::string& arquivo) {
+    for (int tentativa = 0; tentativa < kTentativasCopia; ++tentativa) {
+        if (!platform::FileExists(gerado)) {
+            GravaTrace("(%i) - Arquivo de origem não encontrado: %s\n", tentativa, gerado);
+            platform::Sleep(kPausaCopia);
+            continue;
+        }
+        if (gerado == arquivo)
+            return true;
+        const auto erro = platform::ErrorOf([&] { platform::CopyFile(gerado, arquivo, platform::IfExists::Replace); });
+        if (erro == platform::SystemError::None)
+            return true;
+        GravaTrace("(%i) - Falha a mover arquivos: %s para %s\n", erro, gerado, arquivo);
+        return RegistraErro(Msg::ArquivoECFNaoCopiado);
+    }
+    return RegistraErro(Msg::ArquivoECFNaoEncontrado);
+}
+
+bool CCFControleArquivosECF::RetiraAssinaturaEAD(const std::string& arquivo) {
+    CCFArquivoTexto texto;
+    if (!texto.LeArquivo(arquivo))
+        return false;
+    const std::span<const std::string> linhas = texto.GetLinhas();
+    if (linhas.empty() || !linhas.back().starts_with("EAD"))
+        return true;
+    std::string conteudo;
+    for (const std::string& linha : linhas.first(linhas.size() - 1))
+        conteudo += linha + NewLine();
+    return platform::Attempt([&] { platform::ReplaceFile(arquivo, conteudo); });
+}
+
+bool CCFControleArquivosECF::RegistraErro(NumeroMensagem mensagem) {
+    CCFDadosErro* erro = m_acesso.GetConexoes()->GetUltimoErro();
+    erro->Limpar();
+    erro->SetAviso(mensagem, 0);
+    return false;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/ZQInicializador.h"
+
+class CCFTrocaArquivos;
+
+// Keeps a terminal's replica in step with the server. For one thread at a time.
+class CCFControleSincronizacao : public CZQInicializador {
+public:
+    // Copies the settings and the registers that `cadastros` names (FlagCadastro) into the replica, and reports that to
+    // the server in the name of the terminal's printer. Nothing is replaced until everything has arrived; connections
+    // to the replica should then be made anew.
+    //
+    // With `novaBase`, the printer's control, log and coupons of its last day come too, so that it goes on where it
+    // stopped. They never replace the replica's own, which may hold what was not yet sent.
+    HRESULT GetBaseLocalFromServidor(std::string_view numeroSerial, uint32_t cadastros, bool novaBase);
+
+protected:
+    HRESULT OnInicializa() override { return S_OK; }
+    HRESULT OnFinaliza() override { return S_OK; }
+
+private:
+    bool EhArquivoDeMovimento(std::string_view nome) const;
+    HRESULT Baixa(CCFTrocaArquivos& servidor, std::string_view nome) const;
+    HRESULT Instala(std::span<const std::string> movimento) const;
+};
