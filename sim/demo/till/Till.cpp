@@ -4,9 +4,9 @@
 
 #include "base/CampoTexto.h"
 #include "base/Codigos.h"
-#include "base/Moeda.h"
 #include "base/Formata.h"
 #include "base/Mensagens.h"
+#include "base/Moeda.h"
 #include "data/records/mestre/FlagCadastro.h"
 #include "data/records/mestre/LeituraMestre.h"
 #include "sim/demo/Shop.h"

@@ -1,6 +1,6 @@
+#include "base/ArquivoIni.h"
 #include "base/Formata.h"
 #include "data/files/ChavesInstalacao.h"
-#include "base/ArquivoIni.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "platform/FileSystem.h"
@@ -27,7 +27,9 @@ protected:
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Till, EveryPrinter, testing::Values(Model::Bematech, Model::Bematech0909, Model::Daruma, Model::Elgin, Model::Epson, Model::Sweda));
+INSTANTIATE_TEST_SUITE_P(Till, EveryPrinter,
+                         testing::Values(Model::Bematech, Model::Bematech0909, Model::Daruma, Model::Elgin,
+                                         Model::Epson, Model::Sweda));
 
 TEST_P(EveryPrinter, TradesADayIntoItsSummaryAndOpensTheNewYear) {
     sim::demo::SetUpTaxOffice(shop.Identity());
@@ -48,9 +50,9 @@ TEST_P(EveryPrinter, TradesADayIntoItsSummaryAndOpensTheNewYear) {
     Must(ecf.CancelarCupomFiscal(&coupon) && ecf.EfetuaSangria(10_cy) && ecf.ImprimeParametrizacao());
     clock.Set({2026, 12, 31, 22, 30, 0});
     CloseDay();
-    EXPECT_THAT(TakeLog(), ElementsAre(AberturaCupom, FinalizacaoCupom, AberturaCupom, FinalizacaoCupom, CupomCancelado,
-                                       Sangria, RelatorioParametros, FechamentoDia, InformacaoMapaResumo, MapaResumoOk,
-                                       FechamentoDiaOk));
+    EXPECT_THAT(TakeLog(),
+                ElementsAre(AberturaCupom, FinalizacaoCupom, AberturaCupom, FinalizacaoCupom, CupomCancelado, Sangria,
+                            RelatorioParametros, FechamentoDia, InformacaoMapaResumo, MapaResumoOk, FechamentoDiaOk));
     EXPECT_EQ(Outcome(OpenCoupon()), 45);
 
     const CCFDadosMapaResumo summary = Summaries(shop)[0];

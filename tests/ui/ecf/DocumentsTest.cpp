@@ -33,7 +33,8 @@ TEST_F(Till, SellsAnItemAsThePrinterCountsIt) {
     rice.SetComplemento("em fardo");
     sim::ecf::Inject({.function = "Bematech_FI_SubTotal", .times = 4, .code = 0});
     EXPECT_EQ(Sell(rice).GetVlrTotalItem(), 49.80_cy);
-    EXPECT_THAT(Inspect().coupon.items[0].description, testing::ContainsRegex("^#[0-9]*#1006\\.[0-9.]{5}#.* - em fardo"));
+    EXPECT_THAT(Inspect().coupon.items[0].description,
+                testing::ContainsRegex("^#[0-9]*#1006\\.[0-9.]{5}#.* - em fardo"));
     CCFDadosCupomItem& delivery = Sell(Item(demo::kDelivery, 1_cy, 5_cy, 'S'));
     EXPECT_THAT(Inspect().coupon.items[1].description, Not(HasSubstr("#")));
     delivery.SetVlrTotalDesconto(1_cy);

@@ -90,7 +90,10 @@ protected:
         CCFDadosCupomPagamento payment;
         payment.AdicionaFormaPagamento(paid);
         coupon.AdicionaPagamento(payment);
-        return coupon.GetPtrListaPagamento()->GetAt(coupon.GetQuantidadePagamento() - 1).GetPtrListaFormaPagamento()->GetAt(0);
+        return coupon.GetPtrListaPagamento()
+            ->GetAt(coupon.GetQuantidadePagamento() - 1)
+            .GetPtrListaFormaPagamento()
+            ->GetAt(0);
     }
 
     void SellRice() {

@@ -95,7 +95,8 @@ bool CCFAcessoECF::AbrirCupomFiscal(const CCFDadosCupom* cupom, bool& aberto) {
 bool CCFAcessoECF::MontaItem(const CCFDadosCupomItem& item, REG_PXPRINT_CUPOM_FISCAL_ITEM& reg) {
     CCFBufferDados* dados = GetConexoes();
     CCFDadosProdutoServico produto;
-    if (Failed(dados->LeBufferProdutoServico(item.GetPonteiroProdutoServicoChave(), &produto, LeituraProduto::Cabecalho)))
+    if (Failed(
+            dados->LeBufferProdutoServico(item.GetPonteiroProdutoServicoChave(), &produto, LeituraProduto::Cabecalho)))
         return SetAviso(Msg::ProdutoDoKitNaoEncontrado);
     CCFDadosUnidadeMedida unidade;
     if (Failed(dados->LeBufferUnidadeMedida(produto.GetPonteiroUnidadeMedida(), &unidade)))

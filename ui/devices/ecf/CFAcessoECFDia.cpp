@@ -222,7 +222,7 @@ bool CCFAcessoECF::ExecutaAberturaDoDia(CURRENCY suprimento, std::string_view fo
     return true;
 }
 
-// The server also does this when the log entry reaches it, so a failure here loses nothing.
+// A till opens its day without its server too, so the result does not matter.
 void CCFAcessoECF::AtualizaEstoqueServidor(const CCFDadosControleEmissorECF& abertura) {
     CCFDadosAtualizaCtrlEstoque pedido;
     pedido.SetPonteiroECF(m_emissor.GetPonteiroECF());

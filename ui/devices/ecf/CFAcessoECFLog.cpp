@@ -32,9 +32,9 @@ bool RenovaIdentidade(uint16_t operacao) {
 
 bool RenovaGrandeTotal(uint16_t operacao) {
     using namespace TipoOperacao;
-    constexpr uint16_t kOperacoes[] = {AberturaDia,    Suprimento,       Sangria,
-                                       AberturaCupom,  CancelamentoCupomAnterior, CupomCancelado,
-                                       FinalizacaoCupom, FechamentoDia,  SangriaCheque};
+    constexpr uint16_t kOperacoes[] = {
+        AberturaDia,    Suprimento,       Sangria,       AberturaCupom, CancelamentoCupomAnterior,
+        CupomCancelado, FinalizacaoCupom, FechamentoDia, SangriaCheque};
     return RenovaIdentidade(operacao) || std::ranges::count(kOperacoes, operacao) != 0;
 }
 
@@ -164,8 +164,8 @@ bool CCFAcessoECF::GetDadosUltimoCupomEmitido(CCFDadosCupom* cupom, uint32_t& co
         return SetErroImpressora();
     if (coo == 0)
         return SetAviso(Msg::ECFSemDocumentos);
-    return Succeeded(
-               GetConexoes()->LeUltimoCupomFiscal(movimento.GetData(), m_emissor.GetPonteiroECF(), cupom, tipoLeitura)) ||
+    return Succeeded(GetConexoes()->LeUltimoCupomFiscal(movimento.GetData(), m_emissor.GetPonteiroECF(), cupom,
+                                                        tipoLeitura)) ||
            SetAviso(Msg::UltimoCupomNaoLido);
 }
 

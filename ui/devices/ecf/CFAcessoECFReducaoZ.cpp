@@ -51,8 +51,8 @@ void AdicionaContadoresMapaResumo(CCFDadosMapaResumo* mapa, const ReducaoZ& z) {
         AdicionaContador(mapa, TipoContador::RelatorioGerencial, valor);
 }
 
-void AdicionaTotalizador(CCFArray<CCFDadosMapaResumoTotalizador>& lista, uint8_t tipo, CURRENCY valor, CURRENCY aliquota,
-                         std::string_view descricao = {}) {
+void AdicionaTotalizador(CCFArray<CCFDadosMapaResumoTotalizador>& lista, uint8_t tipo, CURRENCY valor,
+                         CURRENCY aliquota, std::string_view descricao = {}) {
     CCFDadosMapaResumoTotalizador totalizador;
     totalizador.SetSequencia(static_cast<uint8_t>(lista.GetSize() + 1));
     totalizador.SetTipo(tipo);
@@ -197,7 +197,8 @@ bool CCFAcessoECF::GetInfoLogCOOCupons(CCFDadosMapaResumo* mapa) {
     if (!BuscaLog({.ulDataInicio = mapa->GetDataMovimentacao(), .cOrdemGravacao = 1}, log))
         return false;
 
-    const auto abertura = std::ranges::find(log, TipoOperacao::AberturaDia, &CCFDadosControleEmissorECF::GetTipoOperacao);
+    const auto abertura =
+        std::ranges::find(log, TipoOperacao::AberturaDia, &CCFDadosControleEmissorECF::GetTipoOperacao);
     if (mapa->GetCOOInicial() == 0 && abertura != log.end() && abertura->GetNumeroCOO() != 0)
         mapa->SetCOOInicial(abertura->GetNumeroCOO() - 1);
 

@@ -16,7 +16,8 @@ CCFArray<CCFDadosEmissorECFAliquota> GetAliquotasNaoProgramadas(
     CCFArray<CCFDadosEmissorECFAliquota> faltam;
     for (const CCFDadosEmissorECFAliquota& aliquota : cadastradas) {
         const auto igual = [&](const CCFDadosEmissorECFAliquota& outra) {
-            return outra.GetAliquota() == aliquota.GetAliquota() && outra.GetTipoAliquota() == aliquota.GetTipoAliquota();
+            return outra.GetAliquota() == aliquota.GetAliquota() &&
+                   outra.GetTipoAliquota() == aliquota.GetTipoAliquota();
         };
         if (std::ranges::none_of(programadas, igual))
             faltam.Adiciona(aliquota);

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "data/records/CFArray.h"
 #include "data/records/cadastro/CFDadosEmissorECFAliquota.h"
 #include "data/records/cadastro/CFDadosFormaPagto.h"
-#include "data/records/CFArray.h"
 #include "printer/RegistrosImpressora.h"
 
 // How the registers' rates and forms of payment compare with those that a fiscal printer holds.
