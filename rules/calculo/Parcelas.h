@@ -1,16 +1,15 @@
 #pragma once
 
-#include "rules/MsgVenda.h"
 #include "rules/calculo/CFCalculoCondicaoPagto.h"
 
 // For the instalments of a coupon or of a pre-sale, of which the one at `indice` was just changed: gives the others
-// their new values. Returns 0, or the message of the refusal, after which the list is of no use.
+// their new values. Returns whether they now add up to the total; some may have fallen to zero or below.
 template <class Parcela>
-NumeroMensagem RedistribuiParcelas(const CCFDadosCondicaoPagto& condicao, CURRENCY total, int64_t indice,
-                                   CCFArray<Parcela>* parcelas) {
+bool RedistribuiParcelas(const CCFDadosCondicaoPagto& condicao, CURRENCY total, int64_t indice,
+                         CCFArray<Parcela>* parcelas) {
     // An import may have changed the condition since the instalments were made.
     if (parcelas->GetSize() != condicao.GetQuantidadeParcela())
-        return Msg::ParcelasDiferemDoTotal;
+        return false;
     CCFDadosPagamento pagamento;
     pagamento.SetVlrTotalPagar(total);
     for (const Parcela& parcela : *parcelas) {
@@ -23,10 +22,8 @@ NumeroMensagem RedistribuiParcelas(const CCFDadosCondicaoPagto& condicao, CURREN
 
     for (int64_t i = 0; i < parcelas->GetSize(); ++i) {
         const CURRENCY valor = calculo.GetDadosPagamento()->GetRefParcela(i).GetValorParcela();
-        if (valor <= 0)
-            return Msg::ParcelaSemValor;
         parcelas->GetAt(i).SetVlrParcela(valor);
         total -= valor;
     }
-    return total == 0 ? 0 : Msg::ParcelasDiferemDoTotal;
+    return total == 0;
 }

@@ -169,9 +169,11 @@ bool CCFTrataDadosCupomFiscal::AlteraParcela(CCFDadosCupom* cupom, int64_t indic
     if (Failed(GetConexoes()->LeBufferCondicaoPagto(pagamento.GetPonteiroCondicaoPagamento(), &condicao,
                                                     LeituraCadastro::Completa)))
         return Recusa(Msg::CondicaoPagtoDaVendaNaoEncontrada, CampoCupom::VlrParcela);
-    if (const NumeroMensagem recusa =
-            RedistribuiParcelas(condicao, pagamento.GetVlrTotalAPagar(), indiceParcela, &parcelas))
-        return Recusa(recusa, CampoCupom::VlrParcela);
+    const bool fechaOTotal = RedistribuiParcelas(condicao, pagamento.GetVlrTotalAPagar(), indiceParcela, &parcelas);
+    if (std::ranges::any_of(parcelas, [](const auto& parcela) { return parcela.GetVlrParcela() <= 0; }))
+        return Recusa(Msg::ParcelaSemValor, CampoCupom::VlrParcela);
+    if (!fechaOTotal)
+        return Recusa(Msg::ParcelasDiferemDoTotal, CampoCupom::VlrParcela);
 
     for (int64_t i = 0; i < parcelas.GetSize(); ++i) {
         // Money that an instalment has received and no longer needs would be asked for again by another.

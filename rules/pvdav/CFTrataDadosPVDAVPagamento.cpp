@@ -10,6 +10,7 @@
 #include "rules/calculo/Aritmetica.h"
 #include "rules/calculo/CFCalculoCondicaoPagto.h"
 #include "rules/calculo/LimiteDesconto.h"
+#include "rules/calculo/Parcelas.h"
 #include "rules/pvdav/CFTrataDadosPVDAV.h"
 #include "rules/pvdav/LocalErroPVDAV.h"
 #include "rules/pvdav/MsgPVDAV.h"
@@ -35,22 +36,6 @@ void CopiaParcelas(const CCFDadosPagamento& pagamento, CCFDadosPVDAV& pv) {
         parcela.SetVlrParcela(calculada.GetValorParcela());
         pv.AdicionaParcela(parcela);
     }
-}
-
-CCFDadosPagamento MontaPagamento(const CCFDadosPVDAV& pv, const CCFArray<CCFDadosPVDAVParcela>& parcelas) {
-    CCFDadosPagamento pagamento;
-    pagamento.SetVlrInicial(ValorLiquidoItens(pv));
-    pagamento.SetVlrDescontos(pv.GetVlrDescontoCondicaoPgto());
-    pagamento.SetVlrAcrescimos(pv.GetVlrAcrescimosCondicaoPagto());
-    pagamento.SetVlrTotalPagar(pv.GetVlrTotalAPagar());
-    for (const CCFDadosPVDAVParcela& origem : parcelas) {
-        CCFDadosPagamentoParcela parcela;
-        parcela.SetNroParcela(origem.GetNroParcela());
-        parcela.SetDataVencimento(origem.GetDataVencimento());
-        parcela.SetValorParcela(origem.GetVlrParcela());
-        pagamento.AdicionaParcela(parcela);
-    }
-    return pagamento;
 }
 
 }  // namespace
@@ -131,16 +116,9 @@ bool CCFTrataDadosPVDAV::AlteraParcela(uint32_t condicao, CCFDadosPVDAV* pv, int
         return Recusa(Msg::VlrInvalidoParaParcela, CampoPVDAV::ValorParcela);
 
     const CCFDadosCondicaoPagto dados = LeCondicao(condicao, LocalErroPVDAV::CondicaoParcela);
-    const CCFDadosPagamento editado = MontaPagamento(*pv, parcelas);
-    CCFCalculoCondicaoPagto calculo;
-    calculo.AlteraParcela(indice, &dados, &editado);
-
-    CURRENCY soma = 0;
-    for (const CCFDadosPagamentoParcela& parcela : calculo.GetDadosPagamento()->GetRefListaParcela())
-        soma += parcela.GetValorParcela();
-    if (soma != pv->GetVlrTotalAPagar())
+    if (!RedistribuiParcelas(dados, pv->GetVlrTotalAPagar(), indice, &parcelas))
         return Recusa(Msg::ParcelasDiferemDoTotal, CampoPVDAV::ValorParcela);
-    CopiaParcelas(*calculo.GetDadosPagamento(), *pv);
+    pv->SetListaParcela(parcelas);
     return true;
 }
 

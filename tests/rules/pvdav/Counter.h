@@ -86,6 +86,7 @@ protected:
         CCFDadosPVDAV document = Document(kind);
         EXPECT_EQ(Insert(document, ItemOf100()), kAccepted);
         preSales.AtualizaCondicaoPagto(shop.Condition(), &document);
+        document.SetPonteiroFormaPagto(shop.PaymentForm());
         return document;
     }
 

@@ -48,7 +48,7 @@ TEST_F(Documents, TheLastCheckNamesWhatIsMissingAndChangesNothing) {
          },
          {141, 16}},
         {DAV, [&](auto& d) { instalment(d).SetVlrParcela(0); }, {142, 17}},
-        {DAV, [&](auto& d) { instalment(d).SetNroParcela(0); }, {143, 18}},
+        {DAV, [](auto& d) { d.SetPonteiroFormaPagto(0); }, {143, 18}},
         {DAV, [](auto& d) { d.SetVlrDescontoEspecial(100_cy); }, {145, 19}},
         {DAVOS, [](auto& d) { d.RemoveTodosInfoOS(); }, {460, 20}},
         {DAVOS, [&](auto& d) { order(d).SetTipoItemConserto(3); }, {460, 20}},
@@ -124,12 +124,14 @@ TEST_F(Documents, AnOrderWhoseServicesChangedIsReplacedByACopy) {
     document.GetPtrListaInfoOS()->GetAt(0).SetChaveCompostaSubstituido(5);
     EXPECT_FALSE(orders.PrecisaCancelar(&document));
     orders.AtualizaCondicaoPagto(shop.Condition(), &document);
+    document.SetPonteiroFormaPagto(shop.PaymentForm());
     document = Store(document);
     orders.CancelaItemPVDAV(&document, ItemAt(document, 0));
     EXPECT_FALSE(orders.PrecisaCancelar(&document));
     orders.CancelaItemPVDAV(&document, ItemAt(document, 1));
     EXPECT_TRUE(orders.PrecisaCancelar(&document));
     orders.AtualizaCondicaoPagto(shop.Condition(), &document);
+    document.SetPonteiroFormaPagto(shop.PaymentForm());
     document = Store(document);
 
     for (const auto& [answer, items] : {std::pair{Resposta::Sim, 3}, {Resposta::Nao, 1}}) {

@@ -32,6 +32,7 @@ TEST_F(Items, ArePricedAndTaxedInEveryKindOfDocumentAndStored) {
             ASSERT_EQ(Insert(document, c.item), kAccepted);
         EXPECT_EQ(document.GetVlrTotalAPagar(), 143.76_cy);
         RulesOf(document).AtualizaCondicaoPagto(shop.Condition(demo::kAtOnceWithDiscount), &document);
+        document.SetPonteiroFormaPagto(shop.PaymentForm());
 
         const CCFDadosPVDAV stored = Store(document);
         for (size_t i = 0; i < std::size(cases); ++i) {
@@ -176,6 +177,7 @@ TEST_F(Stock, KitsTakeAndReserveTheirComponents) {
     EXPECT_EQ(Balance(document, demo::kCoffee), 2_cy);
     EXPECT_EQ(Outcome(preSales.VerificaTotalEstoque(&document, false)), kAccepted);
     preSales.AtualizaCondicaoPagto(shop.Condition(), &document);
+    document.SetPonteiroFormaPagto(shop.PaymentForm());
     CCFDadosPVDAV stored = Store(document);
     EXPECT_EQ(Balance(Document(), demo::kCoffee), 2_cy);
     preSales.CancelaItemPVDAV(&stored, ItemAt(stored, 0));

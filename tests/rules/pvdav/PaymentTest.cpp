@@ -24,8 +24,8 @@ TEST_F(Payment, AConditionAppliesToWhatIsLeftAfterTheSpecialDiscount) {
         CURRENCY total;
         Instalments instalments;
     } cases[] = {
-        {demo::kAtOnce, -5_cy, TipoDesconto::Valor, 100_cy, {{1, 20260310, 100_cy}}},
-        {demo::kAtOnceWithDiscount, 10_cy, TipoDesconto::Percentual, 85.50_cy, {{1, 20260310, 85.50_cy}}},
+        {demo::kAtOnce, -5_cy, TipoDesconto::Valor, 100_cy, {{0, 20260310, 100_cy}}},
+        {demo::kAtOnceWithDiscount, 10_cy, TipoDesconto::Percentual, 85.50_cy, {{0, 20260310, 85.50_cy}}},
         {demo::kTwoInstalments,
          0.005_cy,
          TipoDesconto::Valor,

@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
+#include "base/CFChaveComposta.h"
 #include "base/CFDataEx.h"
 #include "base/Codigos.h"
 #include "base/Formata.h"
+#include "data/records/cupom/ConsultaCupom.h"
 
 Sale::Sale(DemoShop& shop, uint32_t user) : shop_(shop) {
     rules.SetBaseLocal(true);
@@ -130,6 +132,15 @@ Sale& Sale::Store(bool local) {
     CCFBufferDados& base = local ? *rules.GetConexoes() : shop_.Server();
     if (const HRESULT hr = base.GravaCupomFiscal(&coupon); hr != S_OK || base.FoiRecusada())
         throw std::runtime_error(Formata("the coupon was not stored: %08X", static_cast<uint32_t>(hr)));
+    // The facade gives the key only of a sale that has no COO.
+    if (coupon.GetChaveCompostaCupomFiscal() == 0) {
+        CCFDadosCupom last;
+        base.LeUltimoCupomFiscal(coupon.GetDataMovimentacao(), coupon.GetPonteiroEmissorECF(), &last,
+                                 LeituraCupom::Cabecalho);
+        coupon.SetChaveCompostaCupomFiscal(last.GetChaveCompostaCupomFiscal());
+    }
+    coupon.SetDataPosicao(CCFChaveComposta::GetPeriodo(coupon.GetChaveCompostaCupomFiscal()));
+    coupon.SetPosicao(CCFChaveComposta::GetPosicao(coupon.GetChaveCompostaCupomFiscal()));
     return *this;
 }
 

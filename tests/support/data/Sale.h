@@ -29,7 +29,7 @@ public:
     Sale& Pay(const demo::Entry& form, CURRENCY amount = 0);
     // The final calculations and check; the coupon is then issued.
     Sale& Close();
-    // In the replica. With `local` false, on the server.
+    // In the replica. With `local` false, on the server. The coupon gets its position and key.
     Sale& Store(bool local = true);
 
     // As the sale screen hands it to the rules.
