@@ -1,14 +1,13 @@
 #include "sim/ecf/Simulator.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "base/ArquivoIni.h"
 #include "base/Paths.h"
 #include "base/Texto.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
-#include "platform/Path.h"
+#include "sim/common/Libraries.h"
 #include "sim/ecf/core/Storage.h"
 
 namespace sim::ecf {
@@ -38,15 +37,8 @@ const Product kProducts[] = {
     {Model::Sweda, 5, 0, {"CONVECF"}, "SW031600000000012345", "SWEDA", "IF S-7000 III", "V02", "381001"},
 };
 
-// A link, since every test installs its own.
 void InstallLibrary(const std::string& built, const std::string& name) {
-    const std::string path = PathDentroDe(GetPathInstalacao(), name + ".so");
-    platform::RemoveFile(path);
-    std::error_code error;
-    std::filesystem::create_symlink(platform::NativePath(SIM_LIBRARY_FOLDER "/" + built + ".so"),
-                                    platform::NativePath(path), error);
-    if (error)
-        throw platform::FileError(platform::SystemErrorFromErrno(error.value()), path, error.message());
+    LinkLibrary(built, PathDentroDe(GetPathInstalacao(), name + ".so"));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "sim/erp/Simulator.h"
 
-#include <filesystem>
 #include <sstream>
 
 #include "base/Paths.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
+#include "sim/common/Libraries.h"
 #include "sim/erp/core/Storage.h"
 
 namespace sim::erp {
@@ -26,19 +26,16 @@ void Install(std::string_view company) {
     if (GetPathInstalacao(TipoSistema::Talvo).empty() &&
         !RegistraSistema(TipoSistema::Talvo, platform::PathInRoot("Talvo")))
         throw std::runtime_error("the ERP's folder could not be registered");
-    platform::CreateFolders(PathInErp("x64"));
     InstallLibrary("PXERPLINK");
     CreateCompany(company, platform::ReadFile(SIM_DEMO_COMPANY));
 }
 
-// A link, since every test installs its own.
 void InstallLibrary(std::string_view file) {
     const std::string path = PathInErp("x64/PXERPLINK.so");
-    platform::RemoveFile(path);
-    if (!file.empty()) {
-        std::filesystem::create_symlink(platform::NativePath(SIM_LIBRARY_FOLDER "/" + std::string(file) + ".so"),
-                                        platform::NativePath(path));
-    }
+    if (file.empty())
+        platform::RemoveFile(path);
+    else
+        LinkLibrary(file, path);
 }
 
 Json Inspect(std::string_view company) {
