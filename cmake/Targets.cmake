@@ -4,6 +4,9 @@ include(GoogleTest)
 set(ZQ_STANDARD_HEADERS
     <algorithm> <array> <chrono> <cstdint> <cstring> <functional> <map> <memory> <optional> <set> <span>
     <stdexcept> <string> <string_view> <tuple> <unordered_map> <utility> <vector>)
+set(ZQ_QT_HEADERS
+    <QApplication> <QCheckBox> <QComboBox> <QDialog> <QKeyEvent> <QLabel> <QLineEdit> <QPointer> <QPushButton>
+    <QTableView>)
 
 # One of the system's shared libraries. Folders fill it with zq_add_sources.
 function(zq_add_library name)
@@ -24,7 +27,11 @@ function(zq_add_tests name)
     add_executable(${name})
     zq_add_sources(${name})
     target_link_libraries(${name} PRIVATE test_main test_support ${ARGN})
-    target_precompile_headers(${name} REUSE_FROM test_main)
+    if(screen_support IN_LIST ARGN)
+        target_precompile_headers(${name} REUSE_FROM screen_support)
+    else()
+        target_precompile_headers(${name} REUSE_FROM test_main)
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT 300 LABELS ${name})
 endfunction()
