@@ -7,8 +7,6 @@
 namespace Leiaute {
 namespace {
 
-constexpr std::string_view kMascara = "./-";
-
 std::string TextoDoConteudo(const Campo& campo, const Conteudo& conteudo) {
     const auto valorSem = [&](std::string_view sinais) {
         return RemoveCaracteres(FormataValorDecimais(conteudo.numero, conteudo.decimais.value_or(campo.decimais)),
@@ -17,7 +15,7 @@ std::string TextoDoConteudo(const Campo& campo, const Conteudo& conteudo) {
     const auto dataOuHora = static_cast<uint32_t>(conteudo.numero);
     switch (campo.formato) {
         case Texto: return PreencheDireita(conteudo.texto, campo.largura);
-        case TextoZeros: return PreencheEsquerda(RemoveCaracteres(conteudo.texto, kMascara), campo.largura, '0');
+        case TextoZeros: return PreencheEsquerda(RemoveMascara(conteudo.texto), campo.largura, '0');
         case Letra: return {static_cast<char>(conteudo.numero)};
         case Numero: return FormataNumero(conteudo.numero, campo.largura, true);
         case Valor: return PreencheEsquerda(valorSem(".,-"), campo.largura, '0');
@@ -26,7 +24,7 @@ std::string TextoDoConteudo(const Campo& campo, const Conteudo& conteudo) {
         case Hora: return FormataHoraHMS(dataOuHora, "");
         case TextoLivre: return conteudo.texto;
         case TextoAparado: return Apara(conteudo.texto);
-        case TextoSemMascara: return RemoveCaracteres(conteudo.texto, kMascara);
+        case TextoSemMascara: return RemoveMascara(conteudo.texto);
         case NumeroLivre: return std::to_string(conteudo.numero);
         case ValorVirgula: return valorSem(".-");
         case ValorComSinal: return valorSem(".");
@@ -46,6 +44,10 @@ void AcrescentaCampo(std::string& linha, char separador, const Campo& campo, con
 }
 
 }  // namespace
+
+std::string RemoveMascara(std::string_view texto) {
+    return RemoveCaracteres(texto, "./-");
+}
 
 std::string ComporLinha(std::string_view tipo, char separador, std::span<const Campo> campos,
                         std::span<const Conteudo* const> conteudos) {

@@ -117,6 +117,9 @@ struct ComDecimais {
     uint8_t decimais;
 };
 
+// A registration number without its '.', '/' and '-'.
+std::string RemoveMascara(std::string_view texto);
+
 // ---- What "Nome"_c = value is made of
 
 // CURRENCY is a 64-bit integer, so that is what an amount must be.

@@ -1,0 +1,62 @@
+#include "fiscal/paf/CFGeradorArquivoIdentificacao.h"
+
+#include "base/CFAcessoRegistry.h"
+#include "base/IdentidadePAF.h"
+#include "base/LimpezaTexto.h"
+#include "base/Paths.h"
+#include "base/Texto.h"
+#include "fiscal/paf/ArquivosAutenticados.h"
+#include "fiscal/paf/CFLinhas.h"
+
+namespace Leiaute {
+namespace {
+
+constexpr auto kN1 = Fixo("N1", {{"CNPJ", Texto, 14}, {"IE", Texto, 14}, {"IM", Texto, 14}, {"Razão social", Texto, 50}});
+static_assert(kN1.Largura() == 94);
+
+constexpr auto kN2 = Fixo("N2", {{"Laudo", Texto, 10}, {"Nome", Texto, 50}, {"Versão", Texto, 10}});
+static_assert(kN2.Largura() == 72);
+
+constexpr auto kN3 = Fixo("N3", {{"Arquivo", Texto, 50}, {"MD5", Texto, 32}});
+static_assert(kN3.Largura() == 84);
+
+constexpr auto kN9 = Fixo("N9", {{"CNPJ", Texto, 14}, {"IE", Texto, 14}, {"Registros N3", Numero, 6}});
+static_assert(kN9.Largura() == 36);
+
+}  // namespace
+}  // namespace Leiaute
+
+namespace {
+
+template <const auto& tabela>
+void AdicionaEmMaiusculas(CCFLinhas& linhas, const auto&... dados) {
+    linhas.AdicionaPronta(tabela.tipo, RemoveAcentos(Maiusculas(Leiaute::Linha<tabela>(dados...))));
+}
+
+}  // namespace
+
+bool CCFGeradorArquivoIdentificacao::GerarArquivo() {
+    if (!CCFAcessoRegistry::InicializaRegistryPAF())
+        return false;
+    const std::tuple desenvolvedora("CNPJ"_c = SomenteNumeros(GetCNPJDesenvolvedora()),
+                                    "IE"_c = GetInscricaoEstadualDesenvolvedora());
+    CCFLinhas linhas;
+    AdicionaEmMaiusculas<Leiaute::kN1>(linhas, desenvolvedora, "IM"_c = GetInscricaoMunicipalDesenvolvedora(),
+                                       "Razão social"_c = GetRazaoSocialDesenvolvedora());
+    linhas.Adiciona<Leiaute::kN2>("Laudo"_c = GetNumeroLaudoPAF(), "Nome"_c = GetNomeComercialPAF(), "Versão"_c = GetVersaoPAF());
+
+    std::vector<std::string> arquivos = GetArquivosAutenticados();
+    std::ranges::sort(arquivos);
+    for (const std::string& arquivo : arquivos)
+        AdicionaEmMaiusculas<Leiaute::kN3>(linhas, "Arquivo"_c = arquivo, "MD5"_c = GetMD5Autenticado(arquivo));
+    linhas.Adiciona<Leiaute::kN9>(desenvolvedora, "Registros N3"_c = arquivos.size());
+
+    if (!EscreveLinhas(GetNomeArquivo(), linhas, Assinatura::EAD))
+        return false;
+    const std::string md5 = GerarMD5Arquivo(GetNomeArquivo());
+    return !md5.empty() && CCFAcessoRegistry::SetIdentificacaoPAF(md5);
+}
+
+std::string CCFGeradorArquivoIdentificacao::GetNomeArquivo() {
+    return PathDentroDe(GetPathInstalacao(), GetNomeArquivoIdentificacaoPAF());
+}
