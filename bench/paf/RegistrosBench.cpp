@@ -14,7 +14,8 @@ constexpr uint32_t kCouponsPerList = 50;
 
 // Gives the last day.
 uint32_t StoreCoupons(DemoShop& shop, uint32_t count) {
-    Till till{.branch = shop.Branch(), .printer = shop.Printer(),
+    Till till{.branch = shop.Branch(),
+              .printer = shop.Printer(),
               .products = {shop.Item(demo::kRice), shop.Item(demo::kCoffee), shop.Item(demo::kCheese)}};
     for (uint32_t stored = 0; stored < count;) {
         CCFDataEx day(kFirstDay);
@@ -32,8 +33,10 @@ uint32_t StoreCoupons(DemoShop& shop, uint32_t count) {
 void RegistersFile(benchmark::State& state, uint32_t coupons) {
     const TestRoot root;
     DemoShop shop;
-    REG_CF_PARAMETROS_REGISTROS_PAF parameters{.ulPonteiroFilial = shop.Branch(), .ulDataInicial = kFirstDay,
-        .ulDataFinal = StoreCoupons(shop, coupons), .cGerarProdutosEstoque = 1};
+    REG_CF_PARAMETROS_REGISTROS_PAF parameters{.ulPonteiroFilial = shop.Branch(),
+                                               .ulDataInicial = kFirstDay,
+                                               .ulDataFinal = StoreCoupons(shop, coupons),
+                                               .cGerarProdutosEstoque = 1};
     for (auto _ : state) {
         CCFGeradorArquivoRegistrosPAF generator;
         if (Failed(generator.Inicializa(shop.Identity())) || !generator.GerarArquivo(&parameters))

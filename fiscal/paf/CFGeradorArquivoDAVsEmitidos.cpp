@@ -91,19 +91,22 @@ bool CCFGeradorArquivoDAVsEmitidos::GerarArquivo(const CCFDadosEmissorECF* ecf, 
         Comprador comprador;
         if (!LeComprador(dados, dav, &comprador) || !AdicionaItens(dav, produtos, itens))
             return false;
-        cabecalhos.Adiciona<Leiaute::kD2>(cnpj, CamposECFCompletos(*ecf), "COO do DAV"_c = dav.GetNumeroCOOCNF(),
-            "DAV"_c = dav.GetNumeroSequencial(), "Data"_c = dav.GetDataGravacao(), "Título"_c = dav.GetTitulo(),
-            "Total"_c = dav.GetVlrTotalAPagar(), "COO do cupom"_c = dav.GetNumeroCOOCF(),
-            "Caixa"_c = ecf->GetDados().usNroCaixa, "Nome"_c = comprador.nome, "CPF/CNPJ"_c = comprador.cpfCnpj);
+        cabecalhos.Adiciona<Leiaute::kD2>(
+            cnpj, CamposECFCompletos(*ecf), "COO do DAV"_c = dav.GetNumeroCOOCNF(), "DAV"_c = dav.GetNumeroSequencial(),
+            "Data"_c = dav.GetDataGravacao(), "Título"_c = dav.GetTitulo(), "Total"_c = dav.GetVlrTotalAPagar(),
+            "COO do cupom"_c = dav.GetNumeroCOOCF(), "Caixa"_c = ecf->GetDados().usNroCaixa, "Nome"_c = comprador.nome,
+            "CPF/CNPJ"_c = comprador.cpfCnpj);
     }
 
     CCFLinhas linhas;
     linhas.Adiciona<Leiaute::kD1>(cnpj, "IE"_c = SomenteNumeros(filial.GetInscricaoEstadual()),
-        "IM"_c = SomenteNumeros(filial.GetInscricaoMunicipal()), "Razão social"_c = filial.GetRazaoSocial());
+                                  "IM"_c = SomenteNumeros(filial.GetInscricaoMunicipal()),
+                                  "Razão social"_c = filial.GetRazaoSocial());
     linhas.Anexa(std::move(cabecalhos.Ordena<Leiaute::kD2>()));
     linhas.Anexa(std::move(itens.Ordena<Leiaute::kD3>()));
     linhas.Adiciona<Leiaute::kD9>(cnpj, "IE"_c = filial.GetInscricaoEstadual(),
-        "Registros D2"_c = linhas.GetQuantidade("D2"), "Registros D3"_c = linhas.GetQuantidade("D3"));
+                                  "Registros D2"_c = linhas.GetQuantidade("D2"),
+                                  "Registros D3"_c = linhas.GetQuantidade("D3"));
     return GravaArquivo(linhas, Assinatura::EAD);
 }
 

@@ -11,7 +11,8 @@
 namespace Leiaute {
 namespace {
 
-constexpr auto kN1 = Fixo("N1", {{"CNPJ", Texto, 14}, {"IE", Texto, 14}, {"IM", Texto, 14}, {"Razão social", Texto, 50}});
+constexpr auto kN1 =
+    Fixo("N1", {{"CNPJ", Texto, 14}, {"IE", Texto, 14}, {"IM", Texto, 14}, {"Razão social", Texto, 50}});
 static_assert(kN1.Largura() == 94);
 
 constexpr auto kN2 = Fixo("N2", {{"Laudo", Texto, 10}, {"Nome", Texto, 50}, {"Versão", Texto, 10}});
@@ -43,7 +44,8 @@ bool CCFGeradorArquivoIdentificacao::GerarArquivo() {
     CCFLinhas linhas;
     AdicionaEmMaiusculas<Leiaute::kN1>(linhas, desenvolvedora, "IM"_c = GetInscricaoMunicipalDesenvolvedora(),
                                        "Razão social"_c = GetRazaoSocialDesenvolvedora());
-    linhas.Adiciona<Leiaute::kN2>("Laudo"_c = GetNumeroLaudoPAF(), "Nome"_c = GetNomeComercialPAF(), "Versão"_c = GetVersaoPAF());
+    linhas.Adiciona<Leiaute::kN2>("Laudo"_c = GetNumeroLaudoPAF(), "Nome"_c = GetNomeComercialPAF(),
+                                  "Versão"_c = GetVersaoPAF());
 
     std::vector<std::string> arquivos = GetArquivosAutenticados();
     std::ranges::sort(arquivos);

@@ -56,6 +56,7 @@ std::string CCFGeradorArquivoRegistrosPAF::MontaNomeArquivo(const CCFDadosEmisso
     const std::string codigoNacional = ecf.GetCNIEE() != 0
                                            ? FormataNumero(ecf.GetCNIEE(), 6, true)
                                            : GetCodigoNacionalECF(ecf.GetMarca(), ecf.GetModelo(), ecf.GetVersaoSB());
-    return ConcatenaPath(GetDiretorioDestino(), Formata("%s%s%s.txt", codigoNacional,
-        ParteDeNome(Direita(ecf.GetNumeroSerial(), 14)), FormataDataCampo(m_periodo.fim)));
+    return ConcatenaPath(GetDiretorioDestino(),
+                         Formata("%s%s%s.txt", codigoNacional, ParteDeNome(Direita(ecf.GetNumeroSerial(), 14)),
+                                 FormataDataCampo(m_periodo.fim)));
 }

@@ -77,7 +77,8 @@ bool AdicionaLinhasD3(const CCFDadosPVDAV& dav, CCFProdutosFiscais& produtos, CC
         const ProdutoFiscal* produto = produtos.Le(item.ulPonteiroProdutoServicoChave);
         if (produto == nullptr)
             return false;
-        linhas.Adiciona<Leiaute::kD3>(CamposItem(dav, item, *produto), "Data"_c = item.ulDataInclusao, "Item"_c = ++numero);
+        linhas.Adiciona<Leiaute::kD3>(CamposItem(dav, item, *produto), "Data"_c = item.ulDataInclusao,
+                                      "Item"_c = ++numero);
     }
     return true;
 }
@@ -89,7 +90,8 @@ bool AdicionaLinhasD4(const CCFDadosPVDAV& dav, CCFProdutosFiscais& produtos, CC
         if (produto == nullptr)
             return false;
         linhas.Adiciona<Leiaute::kD4>(CamposItem(dav, log, *produto), "Data"_c = log.ulDataAlteracao,
-            "Hora"_c = log.ulHoraAlteracao, "Alteração"_c = GetTipoAlteracao(log.cTipoAlteracao));
+                                      "Hora"_c = log.ulHoraAlteracao,
+                                      "Alteração"_c = GetTipoAlteracao(log.cTipoAlteracao));
     }
     return true;
 }
@@ -108,7 +110,8 @@ bool CCFGeradorArquivoRegistrosPAF::AdicionaLinhasD() {
         return false;
     CCFLinhas d2, d3, d4;
     for (const CCFDadosPVDAV& dav : davs) {
-        if (!AdicionaLinhasD2(dav, d2) || !AdicionaLinhasD3(dav, *m_produtos, d3) || !AdicionaLinhasD4(dav, *m_produtos, d4))
+        if (!AdicionaLinhasD2(dav, d2) || !AdicionaLinhasD3(dav, *m_produtos, d3) ||
+            !AdicionaLinhasD4(dav, *m_produtos, d4))
             return false;
     }
     m_linhas.Anexa(std::move(d2.Ordena<Leiaute::kD2>()));
@@ -125,9 +128,11 @@ bool CCFGeradorArquivoRegistrosPAF::AdicionaLinhasD2(const CCFDadosPVDAV& dav, C
     const bool impresso = dav.GetNumeroCOOCNF() != 0;
     const bool vendido = dav.GetNumeroCOOCF() != 0;
     linhas.Adiciona<Leiaute::kD2>("CNPJ"_c = m_cnpj, CamposECFCompletos(impresso ? ecf : CCFDadosEmissorECF()),
-        "COO do DAV"_c = dav.GetNumeroCOOCNF(), "DAV"_c = dav.GetNumeroSequencial(), "Data"_c = dav.GetDataGravacao(),
-        "Título"_c = dav.GetTitulo(), "Total"_c = dav.GetVlrTotalAPagar(), "COO do cupom"_c = dav.GetNumeroCOOCF(),
-        "Caixa"_c = vendido ? ecf.GetDados().usNroCaixa : 0, "Nome"_c = comprador.nome, "CPF/CNPJ"_c = comprador.cpfCnpj);
+                                  "COO do DAV"_c = dav.GetNumeroCOOCNF(), "DAV"_c = dav.GetNumeroSequencial(),
+                                  "Data"_c = dav.GetDataGravacao(), "Título"_c = dav.GetTitulo(),
+                                  "Total"_c = dav.GetVlrTotalAPagar(), "COO do cupom"_c = dav.GetNumeroCOOCF(),
+                                  "Caixa"_c = vendido ? ecf.GetDados().usNroCaixa : 0, "Nome"_c = comprador.nome,
+                                  "CPF/CNPJ"_c = comprador.cpfCnpj);
     return true;
 }
 

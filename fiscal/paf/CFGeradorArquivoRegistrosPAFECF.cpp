@@ -206,19 +206,24 @@ void MovimentoDoECF::AdicionaLinhasR01(const CCFDadosFilial& estabelecimento) {
 // clang-format on
 
 bool MovimentoDoECF::AdicionaLinhasR02eR03() {
-    const _REG_CF_FILTRO_MAPA_RESUMOPS filtro{.ulPonteiroFilial = filial, .ulPonteiroECF = ecf.GetPonteiroECF(),
-        .ulDataInicial = periodo.inicio, .ulDataFinal = periodo.fim};
+    const _REG_CF_FILTRO_MAPA_RESUMOPS filtro{.ulPonteiroFilial = filial,
+                                              .ulPonteiroECF = ecf.GetPonteiroECF(),
+                                              .ulDataInicial = periodo.inicio,
+                                              .ulDataFinal = periodo.fim};
     CCFArray<CCFDadosMapaResumo> resumos;
     if (!FoiAtendida(dados, dados.BuscaMapaResumo(filtro, &resumos)))
         return false;
     for (const CCFDadosMapaResumo& resumo : resumos) {
         const _REG_CF_MAPA_RESUMOPS& reg = resumo.GetDados();
-        linhas.r02.Adiciona<Leiaute::kR02>(Emissor(), "CRZ"_c = reg.ulCRZ, "COO"_c = reg.ulCOOReducaoZ, "CRO"_c = reg.ulCRO,
+        linhas.r02.Adiciona<Leiaute::kR02>(
+            Emissor(), "CRZ"_c = reg.ulCRZ, "COO"_c = reg.ulCOOReducaoZ, "CRO"_c = reg.ulCRO,
             "Movimento"_c = reg.ulDataMovimentacao, "Data"_c = reg.ulDataEmissao, "Hora"_c = reg.ulHoraEmissao,
             "Venda bruta"_c = reg.vVendaBruta, "Desconto de ISSQN"_c = SimOuNao(reg.vTotalizadorDescontoISSQN > 0));
         for (const CCFDadosMapaResumoTotalizador& totalizador : GetTotalizadoresMapaResumo(resumo)) {
-            linhas.r03.Adiciona<Leiaute::kR03>(Emissor(), "CRZ"_c = reg.ulCRZ,
-                "Totalizador"_c = totalizador.Codigo(NumeracaoTotalizador::PelaSequencia), "Valor"_c = totalizador.GetDados().vValor);
+            linhas.r03.Adiciona<Leiaute::kR03>(
+                Emissor(), "CRZ"_c = reg.ulCRZ,
+                "Totalizador"_c = totalizador.Codigo(NumeracaoTotalizador::PelaSequencia),
+                "Valor"_c = totalizador.GetDados().vValor);
         }
     }
     return true;
@@ -227,8 +232,11 @@ bool MovimentoDoECF::AdicionaLinhasR02eR03() {
 bool MovimentoDoECF::AdicionaLinhasDosCupons() {
     constexpr uint32_t kPartes = LeituraCupom::Cabecalho | LeituraCupom::Itens | LeituraCupom::Pagamentos |
                                  LeituraCupom::FormasPagamento | LeituraCupom::DadosCliente;
-    const _REG_CF_FILTRO_CUPOMPS filtro{.ulPonteiroEmissorECF = ecf.GetPonteiroECF(), .ulDataEmissaoInicial = periodo.inicio,
-        .ulDataEmissaoFinal = periodo.fim, .ulPonteiroFilial = filial, .cTipoOrigem = kOrigensCupomFiscal};
+    const _REG_CF_FILTRO_CUPOMPS filtro{.ulPonteiroEmissorECF = ecf.GetPonteiroECF(),
+                                        .ulDataEmissaoInicial = periodo.inicio,
+                                        .ulDataEmissaoFinal = periodo.fim,
+                                        .ulPonteiroFilial = filial,
+                                        .cTipoOrigem = kOrigensCupomFiscal};
     return ParaCadaCupom(dados, filtro, kPartes, [&](const CCFDadosCupom& cupom) {
         Comprador comprador;
         if (!LeComprador(dados, cupom, &comprador))
@@ -244,7 +252,7 @@ void MovimentoDoECF::AdicionaLinhasH2(const CCFDadosCupom& cupom, const Comprado
     if (!reg.ucPossuiTrocoCartao || (reg.cSituacao & ~(SituacaoCupom::Emitido | SituacaoCupom::NotaFiscal)) != 0)
         return;
     linhas.h2.Adiciona<Leiaute::kH2>(CamposECFCompletos(ecf), Contadores(reg), "Troco"_c = TrocoDaPrimeiraForma(cupom),
-        "Data"_c = reg.ulDataEmissao, "CPF/CNPJ"_c = comprador.cpfCnpj);
+                                     "Data"_c = reg.ulDataEmissao, "CPF/CNPJ"_c = comprador.cpfCnpj);
 }
 
 // clang-format off
@@ -298,8 +306,9 @@ bool MovimentoDoECF::AdicionaLinhasR07(const CCFDadosCupom& cupom) {
             if (Failed(dados.LeBufferFormaPagto(usada.GetDados().ulPonteiroFormaPagamento, &forma)))
                 return false;
             const CURRENCY pago = usada.GetDados().vVlrPago;
-            linhas.r07.Adiciona<Leiaute::kR07>(Emissor(), Contadores(reg), "Meio"_c = forma.GetDescricao(), "Pago"_c = pago,
-                "Estorno"_c = estorno, "Estornado"_c = cancelado ? pago : troco);
+            linhas.r07.Adiciona<Leiaute::kR07>(Emissor(), Contadores(reg), "Meio"_c = forma.GetDescricao(),
+                                               "Pago"_c = pago, "Estorno"_c = estorno,
+                                               "Estornado"_c = cancelado ? pago : troco);
         }
     }
     return true;
@@ -317,9 +326,10 @@ bool MovimentoDoECF::AdicionaLinhasR06() {
         if (denominacao.empty())
             continue;
         linhas.r06.Adiciona<Leiaute::kR06>(Emissor(), "COO"_c = reg.ulNumeroCOO, "GNF"_c = reg.ulNumeroGNF,
-            "GRG"_c = denominacao == kRelatorioGerencial ? reg.ulNumeroGRG : 0,
-            "CDC"_c = denominacao == kComprovanteCredito ? reg.ulNumeroCDC : 0,
-            "Denominação"_c = denominacao, "Data"_c = reg.ulDataRegistro, "Hora"_c = reg.ulHoraRegistro);
+                                           "GRG"_c = denominacao == kRelatorioGerencial ? reg.ulNumeroGRG : 0,
+                                           "CDC"_c = denominacao == kComprovanteCredito ? reg.ulNumeroCDC : 0,
+                                           "Denominação"_c = denominacao, "Data"_c = reg.ulDataRegistro,
+                                           "Hora"_c = reg.ulHoraRegistro);
     }
     return true;
 }
@@ -331,7 +341,8 @@ bool CCFGeradorArquivoRegistrosPAF::AdicionaLinhasHeR() {
     for (const CCFDadosEmissorECF& ecf : m_emissores) {
         MovimentoDoECF movimento{*GetConexoes(), *m_produtos, m_parametros.ulPonteiroFilial, m_periodo, ecf, linhas};
         const int64_t antes = linhas.GetMovimento();
-        if (!movimento.AdicionaLinhasR02eR03() || !movimento.AdicionaLinhasDosCupons() || !movimento.AdicionaLinhasR06())
+        if (!movimento.AdicionaLinhasR02eR03() || !movimento.AdicionaLinhasDosCupons() ||
+            !movimento.AdicionaLinhasR06())
             return false;
         if (linhas.GetMovimento() == antes)
             continue;

@@ -61,7 +61,8 @@ auto CamposProduto(std::string_view cnpj, const ProdutoFiscal& produto) {
 bool BuscaFormaDaParcela(CCFBufferDados& dados, uint32_t chaveTalvo, uint32_t* ponteiro) {
     CCFArray<CCFDadosFormaPagto> formas;
     // As a filter, 0 would find them all.
-    if (chaveTalvo != 0 && Failed(dados.BuscaFormasPagto({.ulPonteiroTalvoFormaPagto = chaveTalvo, .cExcluido = 1}, &formas)))
+    if (chaveTalvo != 0 &&
+        Failed(dados.BuscaFormasPagto({.ulPonteiroTalvoFormaPagto = chaveTalvo, .cExcluido = 1}, &formas)))
         return false;
     if (formas.IsEmpty())
         return FalhaCom(dados, Msg::FormaPagamentoDaNotaNaoEncontrada);
@@ -73,7 +74,8 @@ bool BuscaFormaDaParcela(CCFBufferDados& dados, uint32_t chaveTalvo, uint32_t* p
 
 void CCFGeradorArquivoRegistrosPAF::AdicionaLinhasU1() {
     m_linhas.Adiciona<Leiaute::kU1>("CNPJ"_c = m_cnpj, "IE"_c = Leiaute::RemoveMascara(m_filial.GetInscricaoEstadual()),
-        "IM"_c = m_filial.GetInscricaoMunicipal(), "Razão social"_c = m_filial.GetRazaoSocial());
+                                    "IM"_c = m_filial.GetInscricaoMunicipal(),
+                                    "Razão social"_c = m_filial.GetRazaoSocial());
 }
 
 bool CCFGeradorArquivoRegistrosPAF::AdicionaLinhasA2() {
@@ -87,7 +89,8 @@ bool CCFGeradorArquivoRegistrosPAF::AdicionaLinhasA2() {
     return true;
 }
 
-bool CCFGeradorArquivoRegistrosPAF::AdicionaLinhasA2(const TotaisPagos& totais, TipoDocumentoPago tipo, CCFLinhas& linhas) {
+bool CCFGeradorArquivoRegistrosPAF::AdicionaLinhasA2(const TotaisPagos& totais, TipoDocumentoPago tipo,
+                                                     CCFLinhas& linhas) {
     for (const auto& [diaEForma, total] : totais) {
         CCFDadosFormaPagto forma;
         if (Failed(GetConexoes()->LeBufferFormaPagto(diaEForma.second, &forma)))
@@ -138,7 +141,8 @@ bool CCFGeradorArquivoRegistrosPAF::AdicionaLinhasP2() {
             if (item.ulPonteiroProdutoServicoChave == 0)
                 continue;
             CCFDadosProdutoServico produto;
-            if (Failed(GetConexoes()->LeBufferProdutoServico(item.ulPonteiroProdutoServicoChave, &produto, kComAliquotas)))
+            if (Failed(
+                    GetConexoes()->LeBufferProdutoServico(item.ulPonteiroProdutoServicoChave, &produto, kComAliquotas)))
                 return false;
             if (!produto.GetDados().cEhKitProduto && !AdicionaLinhaP2(produto, item.vPrecoVenda, linhas))
                 return false;
@@ -148,7 +152,8 @@ bool CCFGeradorArquivoRegistrosPAF::AdicionaLinhasP2() {
     return true;
 }
 
-bool CCFGeradorArquivoRegistrosPAF::AdicionaLinhaP2(const CCFDadosProdutoServico& produto, CURRENCY preco, CCFLinhas& linhas) {
+bool CCFGeradorArquivoRegistrosPAF::AdicionaLinhaP2(const CCFDadosProdutoServico& produto, CURRENCY preco,
+                                                    CCFLinhas& linhas) {
     const ProdutoFiscal* descricao = m_produtos->Descreve(produto);
     if (descricao == nullptr)
         return false;
@@ -168,7 +173,8 @@ bool CCFGeradorArquivoRegistrosPAF::AdicionaLinhaP2(const CCFDadosProdutoServico
         return FalhaCom(*GetConexoes(), Msg::ArquivoFiscalNaoGerado);
     }
     linhas.Adiciona<Leiaute::kP2>(CamposProduto(m_cnpj, *descricao), "IAT"_c = GetSiglaIAT(descricao->indicadorIAT),
-        "IPPT"_c = GetSiglaIPPT(descricao->indicadorPPT), "Tributação"_c = tributacao, "Alíquota"_c = aliquota, "Preço"_c = preco);
+                                  "IPPT"_c = GetSiglaIPPT(descricao->indicadorPPT), "Tributação"_c = tributacao,
+                                  "Alíquota"_c = aliquota, "Preço"_c = preco);
     return true;
 }
 

@@ -58,14 +58,15 @@ Periodo DiasDoMes(uint32_t anoMes) {
 
 void AdicionaIdentificacao(const CCFDadosFilial& filial, CCFLinhas& linhas) {
     using Leiaute::RemoveMascara;
-    linhas.Adiciona<Leiaute::kZ1>("CNPJ"_c = SomenteNumeros(filial.GetCnpjCpf()),
-        "IE"_c = RemoveMascara(filial.GetInscricaoEstadual()), "IM"_c = RemoveMascara(filial.GetInscricaoMunicipal()),
-        "Razão social"_c = Simplifica(filial.GetRazaoSocial()));
+    linhas.Adiciona<Leiaute::kZ1>(
+        "CNPJ"_c = SomenteNumeros(filial.GetCnpjCpf()), "IE"_c = RemoveMascara(filial.GetInscricaoEstadual()),
+        "IM"_c = RemoveMascara(filial.GetInscricaoMunicipal()), "Razão social"_c = Simplifica(filial.GetRazaoSocial()));
     linhas.Adiciona<Leiaute::kZ2>("CNPJ"_c = SomenteNumeros(GetCNPJDesenvolvedora()),
-        "IE"_c = Maiusculas(GetInscricaoEstadualDesenvolvedora()), "IM"_c = Maiusculas(GetInscricaoMunicipalDesenvolvedora()),
-        "Razão social"_c = Simplifica(GetRazaoSocialDesenvolvedora()));
+                                  "IE"_c = Maiusculas(GetInscricaoEstadualDesenvolvedora()),
+                                  "IM"_c = Maiusculas(GetInscricaoMunicipalDesenvolvedora()),
+                                  "Razão social"_c = Simplifica(GetRazaoSocialDesenvolvedora()));
     linhas.Adiciona<Leiaute::kZ3>("Laudo"_c = GetNumeroLaudoPAF(), "Nome"_c = Simplifica(GetNomeComercialPAF()),
-        "Versão"_c = GetVersaoPAF());
+                                  "Versão"_c = GetVersaoPAF());
 }
 
 }  // namespace
@@ -90,10 +91,10 @@ bool CCFGeradorArquivoVendasIdentificadas::GerarArquivo(uint32_t filial, std::st
     AdicionaIdentificacao(estabelecimento, linhas);
     for (const auto& [documento, total] : m_totais) {
         linhas.Adiciona<Leiaute::kZ4>("CPF/CNPJ"_c = documento, "Total"_c = total, "Início"_c = m_periodo.inicio,
-            "Fim"_c = m_periodo.fim, "Data"_c = agora.GetData(), "Hora"_c = agora.GetHora());
+                                      "Fim"_c = m_periodo.fim, "Data"_c = agora.GetData(), "Hora"_c = agora.GetHora());
     }
     linhas.Adiciona<Leiaute::kZ9>("CNPJ"_c = SomenteNumeros(GetCNPJDesenvolvedora()),
-        "IE"_c = GetInscricaoEstadualDesenvolvedora(), "Registros Z4"_c = m_totais.size());
+                                  "IE"_c = GetInscricaoEstadualDesenvolvedora(), "Registros Z4"_c = m_totais.size());
     return GravaArquivo(linhas, Assinatura::EAD);
 }
 

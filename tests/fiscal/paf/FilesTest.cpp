@@ -56,14 +56,21 @@ protected:
 
     std::vector<std::string> Lines(std::string_view start) const {
         std::vector<std::string> found;
-        std::ranges::copy_if(lines_, std::back_inserter(found), [&](const auto& line) { return line.starts_with(start); });
+        std::ranges::copy_if(lines_, std::back_inserter(found),
+                             [&](const auto& line) { return line.starts_with(start); });
         return found;
     }
 
     void Log(uint16_t operation, uint32_t coo) {
-        auto entry = Make<CCFDadosControleEmissorECF>({.ulPonteiroECF = till_.printer, .ulNumeroCOO = coo, .ulNumeroGNF = 7,
-            .ulNumeroCDC = 8, .ulNumeroGRG = 9, .ulDataMovimentacao = kDay, .ulDataRegistro = kDay, .ulHoraRegistro = 90000,
-            .usTipoOperacao = operation});
+        auto entry = Make<CCFDadosControleEmissorECF>({.ulPonteiroECF = till_.printer,
+                                                       .ulNumeroCOO = coo,
+                                                       .ulNumeroGNF = 7,
+                                                       .ulNumeroCDC = 8,
+                                                       .ulNumeroGRG = 9,
+                                                       .ulDataMovimentacao = kDay,
+                                                       .ulDataRegistro = kDay,
+                                                       .ulHoraRegistro = 90000,
+                                                       .usTipoOperacao = operation});
         entry.SetNumeroSerial(demo::kPrinter.serial);
         ASSERT_EQ(shop_.Server().GravaControleECF(demo::kPrinter.serial, &entry), S_OK);
     }
@@ -93,31 +100,36 @@ TEST_F(PafFiles, RegistersListCouponsItemsAndPayments) {
 
     ASSERT_TRUE(Registers(January()));
     EXPECT_EQ(name_, "0321010000000001234531012026.txt");
-    EXPECT_EQ(Lines("U1"), Fields({"U1|" + kCnpj + "|251040852     |00000004512307|" + Pad("MERCADO EXEMPLO LTDA", 50)}));
+    EXPECT_EQ(Lines("U1"),
+              Fields({"U1|" + kCnpj + "|251040852     |00000004512307|" + Pad("MERCADO EXEMPLO LTDA", 50)}));
     // The change comes off the last form, here the cheque.
-    EXPECT_EQ(Lines("A2"), Fields({
-        "A2|20260112|" + Pad("Cartão de Crédito", 25) + "|3|000000039400",
-        "A2|20260115|" + Pad("Cartão de Crédito", 25) + "|1|000000000400",
-        "A2|20260115|" + Pad("Cheque", 25) + "|1|000000000200",
-        "A2|20260115|" + Pad("Dinheiro", 25) + "|1|000000000400",
-        "A2|20260115|" + Pad("Dinheiro", 25) + "|3|000000004000"}));
-    EXPECT_EQ(Lines("H2"), Fields({"H2|00000000000000|" + kWholePrinter +
-        "|000000013|000000003|0000000000100|20260115|00052998224725|0000000|00000000000000"}));
-    EXPECT_EQ(Lines("R04"), Fields({
-        "R04" + kPrinter + "000000003|000000013|20260115|00000000001050|0000000000050|V|0000000000000| |" + "00000000001000|N|0000000000000|D|" + kTypedBuyer,
-        "R04" + kPrinter + "000000014|000000014|20260115|00000000001000|0000000000000| |0000000000000| |" + "00000000001000|S|0000000000000| |" + kNoBuyer,
-        "R04" + kPrinter + "000000015|000000015|20260115|00000000000000|0000000000000| |0000000000000| |" + "00000000000000|S|0000000000000| |" + kNoBuyer}));
+    EXPECT_EQ(Lines("A2"), Fields({"A2|20260112|" + Pad("Cartão de Crédito", 25) + "|3|000000039400",
+                                   "A2|20260115|" + Pad("Cartão de Crédito", 25) + "|1|000000000400",
+                                   "A2|20260115|" + Pad("Cheque", 25) + "|1|000000000200",
+                                   "A2|20260115|" + Pad("Dinheiro", 25) + "|1|000000000400",
+                                   "A2|20260115|" + Pad("Dinheiro", 25) + "|3|000000004000"}));
+    EXPECT_EQ(Lines("H2"),
+              Fields({"H2|00000000000000|" + kWholePrinter +
+                      "|000000013|000000003|0000000000100|20260115|00052998224725|0000000|00000000000000"}));
+    EXPECT_EQ(
+        Lines("R04"),
+        Fields({"R04" + kPrinter + "000000003|000000013|20260115|00000000001050|0000000000050|V|0000000000000| |" +
+                    "00000000001000|N|0000000000000|D|" + kTypedBuyer,
+                "R04" + kPrinter + "000000014|000000014|20260115|00000000001000|0000000000000| |0000000000000| |" +
+                    "00000000001000|S|0000000000000| |" + kNoBuyer,
+                "R04" + kPrinter + "000000015|000000015|20260115|00000000000000|0000000000000| |0000000000000| |" +
+                    "00000000000000|S|0000000000000| |" + kNoBuyer}));
     const std::string sold = "|001|" + kCheese + "|0002000|KG |00000500|00000000|00000000|";
     const std::string end = std::string(33, '0') + "|A|T|3|2";
-    EXPECT_EQ(Lines("R05"), Fields({
-        "R05" + kPrinter + "000000013|000000003" + sold + "00000000001050|01T1700|N|" + end,
-        "R05" + kPrinter + "000000014|000000014" + sold + "00000000001000|01T1700|N|" + end,
-        "R05" + kPrinter + "000000015|000000015" + sold + "00000000001000|I1     |S|" + end}));
-    EXPECT_EQ(Lines("R07"), Fields({
-        "R07" + kPrinter + "000000013|000000003|000000|Dinheiro       |0000000000400|P|0000000000100",
-        "R07" + kPrinter + "000000013|000000003|000000|Cartão de Crédi|0000000000400|P|0000000000100",
-        "R07" + kPrinter + "000000013|000000003|000000|Cheque         |0000000000300|P|0000000000100",
-        "R07" + kPrinter + "000000014|000000014|000000|Dinheiro       |0000000001000|S|0000000001000"}));
+    EXPECT_EQ(Lines("R05"),
+              Fields({"R05" + kPrinter + "000000013|000000003" + sold + "00000000001050|01T1700|N|" + end,
+                      "R05" + kPrinter + "000000014|000000014" + sold + "00000000001000|01T1700|N|" + end,
+                      "R05" + kPrinter + "000000015|000000015" + sold + "00000000001000|I1     |S|" + end}));
+    EXPECT_EQ(Lines("R07"),
+              Fields({"R07" + kPrinter + "000000013|000000003|000000|Dinheiro       |0000000000400|P|0000000000100",
+                      "R07" + kPrinter + "000000013|000000003|000000|Cartão de Crédi|0000000000400|P|0000000000100",
+                      "R07" + kPrinter + "000000013|000000003|000000|Cheque         |0000000000300|P|0000000000100",
+                      "R07" + kPrinter + "000000014|000000014|000000|Dinheiro       |0000000001000|S|0000000001000"}));
     EXPECT_THAT(Lines("P2"), IsEmpty());
     EXPECT_THAT(Lines("E3"), ElementsAre(StartsWith("E3" + Pad("", 68))));
 }
@@ -132,25 +144,31 @@ TEST_F(PafFiles, RegistersListReductionsOtherDocumentsPricesAndStock) {
     Log(TipoOperacao::ComprovanteCredito, 4);
     const CCFArray<uint32_t> products{shop_.Item(demo::kCheese), shop_.Item(demo::kRice)};
 
-    ASSERT_TRUE(Registers({.ulPonteiroECF = till_.printer, .ulDataInicial = kDay, .ulDataFinal = kDay, .cGerarProdutosEstoque = 1}, &products));
+    ASSERT_TRUE(Registers(
+        {.ulPonteiroECF = till_.printer, .ulDataInicial = kDay, .ulDataFinal = kDay, .cGerarProdutosEstoque = 1},
+        &products));
     EXPECT_EQ(Lines("R01"), Fields({"R01" + kWholePrinter + Pad("", 10) + "|00000000|000000|001|" + kCnpj +
-        "|251040852     |11111111000191|111111111     |00000000222222|" + Pad("Desenvolvedora Fictícia Ltda", 40) +
-        Pad("ZQ ECF", 40) + "|1.2.1     |" + std::string(32, '?') + "|20260115|20260115|0203"}));
-    EXPECT_EQ(Lines("R02"), Fields({"R02" + kPrinter + "000002|000000200|000001|20260115|20260115|190000|00000000100000|N"}));
+                                    "|251040852     |11111111000191|111111111     |00000000222222|" +
+                                    Pad("Desenvolvedora Fictícia Ltda", 40) + Pad("ZQ ECF", 40) + "|1.2.1     |" +
+                                    std::string(32, '?') + "|20260115|20260115|0203"}));
+    EXPECT_EQ(Lines("R02"),
+              Fields({"R02" + kPrinter + "000002|000000200|000001|20260115|20260115|190000|00000000100000|N"}));
     std::string totalisers;
     for (const std::string& line : Lines("R03"))
         totalisers += Apara(line.substr(52, 7)) + "=" + std::to_string(std::stoi(line.substr(59))) + " ";
-    EXPECT_EQ(totalisers, "01S0500=8000 01T1700=50000 02T1200=12000 AS=0 AT=0 Can-S=0 Can-T=3000 DS=0 DT=2000 F1=15000 "
-                          "FS1=0 I1=10000 IS1=0 N1=0 NS1=0 OPNF=20000 ");
+    EXPECT_EQ(totalisers,
+              "01S0500=8000 01T1700=50000 02T1200=12000 AS=0 AT=0 Can-S=0 Can-T=3000 DS=0 DT=2000 F1=15000 "
+              "FS1=0 I1=10000 IS1=0 N1=0 NS1=0 OPNF=20000 ");
     EXPECT_EQ(Lines("R06"), Fields({"R06" + kPrinter + "000000001|000007|000000|0000|CN|20260115|090000",
-        "R06" + kPrinter + "000000003|000007|000009|0000|RG|20260115|090000",
-        "R06" + kPrinter + "000000004|000007|000000|0008|CC|20260115|090000"}));
+                                    "R06" + kPrinter + "000000003|000007|000009|0000|RG|20260115|090000",
+                                    "R06" + kPrinter + "000000004|000007|000000|0008|CC|20260115|090000"}));
 
     const std::string rice = kCnpj + Pad("101", 14) + Pad("Arroz Agulhinha 5 kg", 50) + "UN    ";
-    EXPECT_EQ(Lines("P2" + rice), Fields({"P2" + rice + "|T|T|T|0700|000000002490", "P2" + rice + "|T|T|T|0700|000000002250"}));
+    EXPECT_EQ(Lines("P2" + rice),
+              Fields({"P2" + rice + "|T|T|T|0700|000000002490", "P2" + rice + "|T|T|T|0700|000000002250"}));
     EXPECT_THAT(Lines("P2" + kCnpj + "201"), ElementsAre(EndsWith("S0500000000000800")));
     EXPECT_EQ(Lines("E2"), Fields({"E2" + rice + "|+|000200000",
-        "E2" + kCnpj + Pad("106", 14) + Pad("Queijo Muçarela", 50) + "KG    |+|000035500"}));
+                                   "E2" + kCnpj + Pad("106", 14) + Pad("Queijo Muçarela", 50) + "KG    |+|000035500"}));
 
     std::vector<std::string> order;
     for (const std::string& line : lines_)
@@ -169,18 +187,22 @@ TEST_F(PafFiles, ADavAppearsInBothFilesEachByItsOwnRules) {
     item.vVlrFinalItem = 9.5_cy;
     item.ulDataInclusao = kDay;
     item.cSituacaoTributaria = SituacaoTributaria::Substituicao;
-    item.cSituacaoItem = SituacaoItemPVDAV::Gravado | SituacaoItemPVDAV::Cancelado | SituacaoItemPVDAV::CancelamentoGravado;
+    item.cSituacaoItem =
+        SituacaoItemPVDAV::Gravado | SituacaoItemPVDAV::Cancelado | SituacaoItemPVDAV::CancelamentoGravado;
     const uint64_t keys[] = {Store(PlainPreSale(till_, TipoPVDAV::DAV)), Store(dav)};
     Log(TipoOperacao::FinalizacaoCupom, 456);
 
     ASSERT_TRUE(Registers({.ulPonteiroECF = till_.printer, .ulDataInicial = kDay, .ulDataFinal = kDay}));
     const std::string sale = "|0000000000002|20260115|" + Pad("Orçamento", 30) + "|00001000|";
-    EXPECT_EQ(Lines("D2"), Fields({
-        "D2" + kCnpj + Pad("", 68) + "|000000000|0000000000001|20260115|" + Pad("", 30) + "|00001000|000000000|000" + kNoBuyer,
-        "D2" + kCnpj + kWholePrinter + "|000000123" + sale + "000000456|001" + kTypedBuyer}));
-    EXPECT_EQ(Lines("D30000000000002"), Fields({"D3|0000000000002|20260115|001" + kCheese +
-        "|0002000|KG |00000500|00000025|00000000|00000000000950|F|1700|S|3|2"}));
-    EXPECT_THAT(Lines("D4"), ElementsAre(AllOf(StartsWith("D4000000000000220260115"), HasSubstr(kCheese), EndsWith("N32I"))));
+    EXPECT_EQ(Lines("D2"),
+              Fields({"D2" + kCnpj + Pad("", 68) + "|000000000|0000000000001|20260115|" + Pad("", 30) +
+                          "|00001000|000000000|000" + kNoBuyer,
+                      "D2" + kCnpj + kWholePrinter + "|000000123" + sale + "000000456|001" + kTypedBuyer}));
+    EXPECT_EQ(Lines("D30000000000002"),
+              Fields({"D3|0000000000002|20260115|001" + kCheese +
+                      "|0002000|KG |00000500|00000025|00000000|00000000000950|F|1700|S|3|2"}));
+    EXPECT_THAT(Lines("D4"),
+                ElementsAre(AllOf(StartsWith("D4000000000000220260115"), HasSubstr(kCheese), EndsWith("N32I"))));
 
     CCFArray<CCFDadosPVDAV> davs;
     ASSERT_EQ(shop_.Server().LePonteirosPVDAV(keys, &davs, 0xFFFF), S_OK);
@@ -191,13 +213,15 @@ TEST_F(PafFiles, ADavAppearsInBothFilesEachByItsOwnRules) {
     ASSERT_TRUE(generator.GerarArquivo(&printer, &davs, 20260101, kDay));
     Load(generator);
     EXPECT_EQ(name_, "DAV_Emitidos_20260101_20260115.txt");
-    EXPECT_EQ(lines_, Fields({
-        "D1" + kCnpj + "|251040852     |4512307       |" + Pad("MERCADO EXEMPLO LTDA", 50),
-        "D2" + kCnpj + kWholePrinter + "|000000|0000000000001|20260115|" + Pad("", 30) + "|00001000|000000|001" + kNoBuyer,
-        "D2" + kCnpj + kWholePrinter + "|000123" + sale + "000456|001" + kTypedBuyer,
-        "D3|0000000000001|20260115|001" + kCheese + "|0002000|Qui|00000500|00000000|00000000|00000000001000|T|1700|N|3|2",
-        "D3|0000000000002|20260115|001" + kCheese + "|0002000|Qui|00000500|00000025|00000000|00000000001000|F|0000|S|3|2",
-        "D9" + kCnpj + "|251040852     |000002|000002"}));
+    EXPECT_EQ(lines_, Fields({"D1" + kCnpj + "|251040852     |4512307       |" + Pad("MERCADO EXEMPLO LTDA", 50),
+                              "D2" + kCnpj + kWholePrinter + "|000000|0000000000001|20260115|" + Pad("", 30) +
+                                  "|00001000|000000|001" + kNoBuyer,
+                              "D2" + kCnpj + kWholePrinter + "|000123" + sale + "000456|001" + kTypedBuyer,
+                              "D3|0000000000001|20260115|001" + kCheese +
+                                  "|0002000|Qui|00000500|00000000|00000000|00000000001000|T|1700|N|3|2",
+                              "D3|0000000000002|20260115|001" + kCheese +
+                                  "|0002000|Qui|00000500|00000025|00000000|00000000001000|F|0000|S|3|2",
+                              "D9" + kCnpj + "|251040852     |000002|000002"}));
 
     printer.SetPonteiroFilial(99);
     EXPECT_FALSE(generator.GerarArquivo(&printer, &davs, kDay, kDay));
@@ -212,11 +236,13 @@ TEST_F(PafFiles, RegistersAreRefusedRatherThanWrittenWrong) {
 
     CCFGeradorArquivoRegistrosPAF onReplica;
     onReplica.SetConexoes(&shop_.Replica());
-    REG_CF_PARAMETROS_REGISTROS_PAF parameters{.ulPonteiroECF = till_.printer, .ulDataInicial = kDay, .ulDataFinal = kDay};
+    REG_CF_PARAMETROS_REGISTROS_PAF parameters{
+        .ulPonteiroECF = till_.printer, .ulDataInicial = kDay, .ulDataFinal = kDay};
     ASSERT_EQ(onReplica.Inicializa(shop_.Identity()), S_OK);
     EXPECT_FALSE(onReplica.GerarArquivo(&parameters));
 
-    sim::erp::Change([](sim::erp::Json& company) { company["invoices"][0]["ListaFatura"][0]["PonteiroFormaPagamento"] = 0; });
+    sim::erp::Change(
+        [](sim::erp::Json& company) { company["invoices"][0]["ListaFatura"][0]["PonteiroFormaPagamento"] = 0; });
     EXPECT_FALSE(Registers(January()));
     EXPECT_EQ(LastMessage(), Msg::FormaPagamentoDaNotaNaoEncontrada);
     EXPECT_THAT(platform::ListFiles(GetPathArquivosEletronicos(shop_.kName)), IsEmpty());
@@ -243,12 +269,12 @@ TEST_F(PafFiles, IdentifiedSalesAddUpEachBuyerWhateverTheMask) {
     Load(generator);
     const std::string person = "Z4|00052998224725|00000000002000|20260101|20260131|20260115|090000";
     EXPECT_EQ(name_, "VENDAS_CPF_CNPJ_F01_202601.txt");
-    EXPECT_EQ(lines_, Fields({
-        "Z1" + kCnpj + "|251040852     |4512307       |" + Pad("MERCADO EXEMPLO LTDA", 50),
-        "Z2|11111111000191|111111111     |222222        |" + Pad("DESENVOLVEDORA FICTICIA LTDA", 50),
-        "Z3|XXX0000000|" + Pad("ZQ ECF", 50) + "|1.2.1     ",
-        "Z4|11444777000161|00000000044400|20260101|20260131|20260115|090000", person,
-        "Z9|11111111000191|111111111     |000002"}));
+    EXPECT_EQ(lines_,
+              Fields({"Z1" + kCnpj + "|251040852     |4512307       |" + Pad("MERCADO EXEMPLO LTDA", 50),
+                      "Z2|11111111000191|111111111     |222222        |" + Pad("DESENVOLVEDORA FICTICIA LTDA", 50),
+                      "Z3|XXX0000000|" + Pad("ZQ ECF", 50) + "|1.2.1     ",
+                      "Z4|11444777000161|00000000044400|20260101|20260131|20260115|090000", person,
+                      "Z9|11111111000191|111111111     |000002"}));
 
     ASSERT_TRUE(generator.GerarArquivo(till_.branch, "529.982.247-25", CCFDataEx(202601)));
     Load(generator);
@@ -261,10 +287,11 @@ TEST_F(PafFiles, IdentificationDigestsTheProgramsFilesAndThenItself) {
     ASSERT_TRUE(generator.GerarArquivo());
     Load(generator);
     ASSERT_EQ(lines_.size(), 30u);
-    EXPECT_EQ(std::vector(lines_.begin(), lines_.begin() + 4), Fields({
-        "N1|11111111000191|111111111     |222222        |" + Pad("DESENVOLVEDORA FICTICIA LTDA", 50),
-        "N2|XXX0000000|" + Pad("ZQ ECF", 50) + "|1.2.1     ",
-        "N3" + Pad("BEMAFI32.DLL", 50) + "|900150983CD24FB0D6963F7D28E17F72", "N3" + Pad("BEMAMFD.DLL", 82)}));
+    EXPECT_EQ(
+        std::vector(lines_.begin(), lines_.begin() + 4),
+        Fields({"N1|11111111000191|111111111     |222222        |" + Pad("DESENVOLVEDORA FICTICIA LTDA", 50),
+                "N2|XXX0000000|" + Pad("ZQ ECF", 50) + "|1.2.1     ",
+                "N3" + Pad("BEMAFI32.DLL", 50) + "|900150983CD24FB0D6963F7D28E17F72", "N3" + Pad("BEMAMFD.DLL", 82)}));
     EXPECT_EQ(lines_.back(), "N911111111000191111111111     000027");
     for (const char* running : {"N3PXDATA_CLIENT.DLL", "N3PXDATA_SERVER.DLL", "N3LIBEAY32.DLL", "N3PXHOST.EXE"})
         EXPECT_THAT(Lines(running), ElementsAre(Not(EndsWith(" "))));

@@ -37,7 +37,11 @@ protected:
 
     FakeClock clock_{{2026, 1, 15, 9, 0, 0}};
     DemoShop shop_;
-    Till till_{.branch = shop_.Branch(), .printer = shop_.Printer(), .day = kDay, .products = {shop_.Item(demo::kCheese)},
-               .cashForm = shop_.PaymentForm(demo::kCash), .chequeForm = shop_.PaymentForm(demo::kCheque),
+    Till till_{.branch = shop_.Branch(),
+               .printer = shop_.Printer(),
+               .day = kDay,
+               .products = {shop_.Item(demo::kCheese)},
+               .cashForm = shop_.PaymentForm(demo::kCash),
+               .chequeForm = shop_.PaymentForm(demo::kCheque),
                .cardForm = shop_.PaymentForm(demo::kCreditCard)};
 };

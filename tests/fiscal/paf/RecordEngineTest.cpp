@@ -9,10 +9,16 @@
 
 namespace Leiaute {
 namespace {
-constexpr auto kFixed = Fixo("X1", {{"Name", Texto, 4, Chave}, {"Count", Numero, 3}, {"Flag", Letra, 1},
-    {"Amount", Valor, 6, Chave}, {"Code", TextoZeros, 4, Opcional}});
-constexpr auto kDelimited = Delimitado("C1", {{"Name", TextoAparado, 5}, {"Day", DataDMA, 8, Opcional},
-    {"Count", NumeroLivre}, {"Amount", ValorVirgula, 0, Decimais{3}}, {"Signed", ValorComSinal}});
+constexpr auto kFixed = Fixo("X1", {{"Name", Texto, 4, Chave},
+                                    {"Count", Numero, 3},
+                                    {"Flag", Letra, 1},
+                                    {"Amount", Valor, 6, Chave},
+                                    {"Code", TextoZeros, 4, Opcional}});
+constexpr auto kDelimited = Delimitado("C1", {{"Name", TextoAparado, 5},
+                                              {"Day", DataDMA, 8, Opcional},
+                                              {"Count", NumeroLivre},
+                                              {"Amount", ValorVirgula, 0, Decimais{3}},
+                                              {"Signed", ValorComSinal}});
 }  // namespace
 }  // namespace Leiaute
 
@@ -26,12 +32,15 @@ using Generator = CCFGeradorArquivo;
 TEST(RecordEngine, NoValueBreaksItsField) {
     EXPECT_EQ(Leiaute::Linha<kFixed>("Amount"_c = -12.509_cy, "Name"_c = "a\r\nbc", "Count"_c = 12345, "Flag"_c = 0),
               "X1a  b123 0012500000");
-    EXPECT_EQ(Leiaute::Linha<kFixed>("Name"_c = "ç|", "Count"_c = 7, "Flag"_c = 'A', "Amount"_c = Leiaute::ComDecimais{1.5_cy, 3},
-                                     "Code"_c = "1.2-3"), "X1ç|  007A0015000123");
-    EXPECT_EQ(Leiaute::Linha<kDelimited>("Name"_c = " a|b\ncd", "Count"_c = 7, "Amount"_c = -1234.5678_cy, "Signed"_c = -1234.5_cy),
+    EXPECT_EQ(Leiaute::Linha<kFixed>("Name"_c = "ç|", "Count"_c = 7, "Flag"_c = 'A',
+                                     "Amount"_c = Leiaute::ComDecimais{1.5_cy, 3}, "Code"_c = "1.2-3"),
+              "X1ç|  007A0015000123");
+    EXPECT_EQ(Leiaute::Linha<kDelimited>("Name"_c = " a|b\ncd", "Count"_c = 7, "Amount"_c = -1234.5678_cy,
+                                         "Signed"_c = -1234.5_cy),
               "|C1|a b c||7|1234,567|-1234,50|");
-    EXPECT_EQ(Leiaute::Linha<kDelimited>("Name"_c = "", "Day"_c = 20261231, "Count"_c = std::optional<int>(), "Amount"_c = 0_cy,
-                                         "Signed"_c = 0_cy), "|C1||31122026||0,000|0,00|");
+    EXPECT_EQ(Leiaute::Linha<kDelimited>("Name"_c = "", "Day"_c = 20261231, "Count"_c = std::optional<int>(),
+                                         "Amount"_c = 0_cy, "Signed"_c = 0_cy),
+              "|C1||31122026||0,000|0,00|");
 }
 
 TEST(RecordEngine, SortsByKeysOnUnsignedBytesAndKeepsTies) {
@@ -41,8 +50,9 @@ TEST(RecordEngine, SortsByKeysOnUnsignedBytesAndKeepsTies) {
         lines.Adiciona<kFixed>("Name"_c = name, "Count"_c = 9 - ++count, "Flag"_c = 'A', "Amount"_c = amount);
     CCFLinhas file;
     file.Anexa(std::move(lines.Ordena<kFixed>()));
-    EXPECT_THAT(std::vector(file.begin(), file.end()), testing::ElementsAre("X1z   005A0001000000", "X1z   007A0002000000",
-                "X1z   006A0002000000", "X1é   008A0001000000"));
+    EXPECT_THAT(std::vector(file.begin(), file.end()),
+                testing::ElementsAre("X1z   005A0001000000", "X1z   007A0002000000", "X1z   006A0002000000",
+                                     "X1é   008A0001000000"));
     EXPECT_EQ(file.GetQuantidade("X1"), 4);
 }
 

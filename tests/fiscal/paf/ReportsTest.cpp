@@ -43,21 +43,24 @@ TEST_F(Reports, AServiceOrderShowsItsVehicleTheOrdersItReplacesAndItsItems) {
     ASSERT_TRUE(Start<CCFGeradorRelGerDAV>().GerarRelatorio(&document, &pieces_));
     EXPECT_THAT(Text(), StartsWith("NÃO É DOCUMENTO FISCAL"));
     EXPECT_THAT(Text(), EndsWith("NÃO\nCOMPROVA PAGAMENTO\n"
-        "---------------------ORDEM----------------------\n"
-        "Número DAV-OS: 0000000000003\nCliente: João\nCFP/CNPJ: \n"
-        "---------------OBJETO DO CONSERTO---------------\n"
-        "Placa: ABC1D23\nAno: 2019\nMarca: \nModelo: \nRenavam: 12345678900\n"
-        "-----------------DAV ANTERIORES-----------------\n"
-        "0000000000002\n0000000000001\n"
-        "---------------------ITENS----------------------\n"
-        "DESCRIÇÃO                         QTD  VLR TOTAL" + kRule +
-        "Café torrado e moí-CANCELADO 12345,50      10,00" + kRule +
-        "Descontos: 0,00\nTotal: 1.234,50\nÉ VEDADA A AUTENTICAÇÃO DESSE DOCUMENTO"));
+                                 "---------------------ORDEM----------------------\n"
+                                 "Número DAV-OS: 0000000000003\nCliente: João\nCFP/CNPJ: \n"
+                                 "---------------OBJETO DO CONSERTO---------------\n"
+                                 "Placa: ABC1D23\nAno: 2019\nMarca: \nModelo: \nRenavam: 12345678900\n"
+                                 "-----------------DAV ANTERIORES-----------------\n"
+                                 "0000000000002\n0000000000001\n"
+                                 "---------------------ITENS----------------------\n"
+                                 "DESCRIÇÃO                         QTD  VLR TOTAL" +
+                                 kRule + "Café torrado e moí-CANCELADO 12345,50      10,00" + kRule +
+                                 "Descontos: 0,00\nTotal: 1.234,50\nÉ VEDADA A AUTENTICAÇÃO DESSE DOCUMENTO"));
 }
 
 TEST_F(Reports, IssuedDavsKeepAllThirteenDigits) {
-    auto dav = Make<CCFDadosPVDAV>({.vVlrTotalAPagar = 1234.5_cy, .lNumeroSequencial = 9'876'543'210, .ulDataGravacao = kDay,
-                                    .ulNumeroCOOCF = 45, .ulNumeroCOOCNF = 12});
+    auto dav = Make<CCFDadosPVDAV>({.vVlrTotalAPagar = 1234.5_cy,
+                                    .lNumeroSequencial = 9'876'543'210,
+                                    .ulDataGravacao = kDay,
+                                    .ulNumeroCOOCF = 45,
+                                    .ulNumeroCOOCNF = 12});
     dav.SetTitulo("Orçamento");
     const CCFArray<CCFDadosPVDAV> davs{dav};
     ASSERT_TRUE(CCFGeradorRelGerDAVsEmitidos().GerarRelatorio(&davs, kDay, kDay, &pieces_));
@@ -76,17 +79,22 @@ TEST_F(Reports, PaymentMeansAddUpByDayFormAndDocument) {
     Store(receipt);
     ASSERT_TRUE(Start<CCFGeradorRelGerMeiosPagto>().GerarRelatorio(20260101, 20260131, till_.branch, &pieces_));
     // The forms at positions 1, 2 and 3 fall into buckets 11, 5 and 16.
-    EXPECT_THAT(Text(), EndsWith("Período Solicitado: de 01/01/2026 a 31/01/2026\n" + kRule + "\n"
-        "12/01/2026 - Cartão de Crédito - Nota Fiscal - 394,00\n"
-        "\nSOMA DO DIA 12/01/2026 = 394,00\n" + kRule + "\n"
-        "15/01/2026 - Cheque - Cupom Fiscal - 3,00\n"
-        "15/01/2026 - Dinheiro - Cupom Fiscal - 3,00\n"
-        "15/01/2026 - Dinheiro - Comprovante Não Fiscal - 10,00\n"
-        "15/01/2026 - Dinheiro - Nota Fiscal - 40,00\n"
-        "15/01/2026 - Cartão de Crédito - Cupom Fiscal - 4,00\n"
-        "\nSOMA DO DIA 15/01/2026 = 60,00\n" + kRule + "\n"
-        "Cheque - 3,00\nDinheiro - 53,00\nCartão de Crédito - 398,00\n"
-        "\nSOMA TOTAL - 454,00\n"));
+    EXPECT_THAT(Text(), EndsWith("Período Solicitado: de 01/01/2026 a 31/01/2026\n" + kRule +
+                                 "\n"
+                                 "12/01/2026 - Cartão de Crédito - Nota Fiscal - 394,00\n"
+                                 "\nSOMA DO DIA 12/01/2026 = 394,00\n" +
+                                 kRule +
+                                 "\n"
+                                 "15/01/2026 - Cheque - Cupom Fiscal - 3,00\n"
+                                 "15/01/2026 - Dinheiro - Cupom Fiscal - 3,00\n"
+                                 "15/01/2026 - Dinheiro - Comprovante Não Fiscal - 10,00\n"
+                                 "15/01/2026 - Dinheiro - Nota Fiscal - 40,00\n"
+                                 "15/01/2026 - Cartão de Crédito - Cupom Fiscal - 4,00\n"
+                                 "\nSOMA DO DIA 15/01/2026 = 60,00\n" +
+                                 kRule +
+                                 "\n"
+                                 "Cheque - 3,00\nDinheiro - 53,00\nCartão de Crédito - 398,00\n"
+                                 "\nSOMA TOTAL - 454,00\n"));
 }
 
 TEST_F(Reports, IdentificationListsTheHostsFilesFirstAndOnlyTheBranchsPrinters) {

@@ -9,7 +9,8 @@ bool HasValidEad(std::string_view content) {
     if (content.size() < kLine)
         return false;
     const std::string_view line = content.substr(content.size() - kLine);
-    if (!line.starts_with("EAD") || line.find_first_not_of("0123456789abcdef", 3) != kLine - 2 || !line.ends_with("\r\n"))
+    if (!line.starts_with("EAD") || line.find_first_not_of("0123456789abcdef", 3) != kLine - 2 ||
+        !line.ends_with("\r\n"))
         return false;
     std::string signature;
     for (size_t i = 3; i < kLine - 2; i += 2)
