@@ -4,6 +4,9 @@
 
 #include "base/Codigos.h"
 #include "base/Formata.h"
+#include "data/records/cadastro/CFDadosCliente.h"
+#include "data/records/cadastro/CFDadosCondicaoPagto.h"
+#include "data/records/cadastro/CFDadosFormaPagto.h"
 #include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/empresa/CFDadosFilial.h"
 #include "data/records/empresa/CFDadosUsuario.h"
@@ -38,6 +41,24 @@ uint32_t LogIn(CCFAcesso& server, std::string_view company, const User& user) {
     login.SetSenha(user.password);
     Check(server, server.FazLogin(session, &login), "FazLogin");
     return login.GetPonteiroUsuario();
+}
+
+uint32_t FindCustomer(CCFAcesso& base, const Party& customer) {
+    CCFDadosCliente found;
+    Check(base, base.ExisteCliente(customer.code, &found), "ExisteCliente");
+    return found.GetPonteiroCliente();
+}
+
+uint32_t FindCondition(CCFAcesso& base, const Entry& condition) {
+    CCFDadosCondicaoPagto found;
+    Check(base, base.ExisteCondicaoPagto(condition.code, &found, LeituraCadastro::Cabecalho), "ExisteCondicaoPagto");
+    return found.GetPonteiroCondicaoPagto();
+}
+
+uint32_t FindPaymentForm(CCFAcesso& base, const Entry& form) {
+    CCFDadosFormaPagto found;
+    Check(base, base.ExisteFormaPagto(form.code, &found), "ExisteFormaPagto");
+    return found.GetPonteiroFormaPagto();
 }
 
 void ChooseDefaultPrices(CCFAcesso& server) {

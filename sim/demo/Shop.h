@@ -20,6 +20,11 @@ void Check(CCFAcesso& server, HRESULT result, std::string_view step);
 // Asks only the ERP, so it works on an empty company. Gives the user's position.
 uint32_t LogIn(CCFAcesso& server, std::string_view company, const User& user);
 
+// Their positions in the registers, on the server or in a replica.
+uint32_t FindCustomer(CCFAcesso& base, const Party& customer);
+uint32_t FindCondition(CCFAcesso& base, const Entry& condition);
+uint32_t FindPaymentForm(CCFAcesso& base, const Entry& form);
+
 // Makes the retail and service tables the company's default prices, which an import does not choose.
 void ChooseDefaultPrices(CCFAcesso& server);
 

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "tests/support/EnvironmentLayer.h"
+#include "sim/common/EnvironmentLayer.h"
 
 // While it lives, counts this process's file writes and syncs and makes chosen ones fail. A rename syncs its folder,
 // and that counts too.

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "platform/Clock.h"
-#include "tests/support/EnvironmentLayer.h"
+#include "sim/common/EnvironmentLayer.h"
 
 // While it lives, this process's time stands still, and moves only when the test says so or the code sleeps.
 // A sleep returns at once. FakeClock clock({2026, 12, 31, 23, 59, 30});

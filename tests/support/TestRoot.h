@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/support/EnvironmentLayer.h"
+#include "sim/common/EnvironmentLayer.h"
 
 // A fresh installation in a temporary folder, with its registry and message files. ZQECF_ROOT and XDG_CONFIG_HOME
 // point into it until it is destroyed and removed. main() gives one to every test, before the fixture is constructed.

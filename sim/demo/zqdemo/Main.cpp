@@ -1,0 +1,234 @@
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+
+#include "base/Campos.h"
+#include "base/Formata.h"
+#include "base/Moeda.h"
+#include "platform/Clock.h"
+#include "platform/Cp1252.h"
+#include "platform/Path.h"
+#include "platform/Process.h"
+#include "sim/demo/Shop.h"
+#include "sim/demo/till/Pending.h"
+#include "sim/demo/till/Till.h"
+#include "sim/demo/zqdemo/Audit.h"
+#include "sim/demo/zqdemo/PafFiles.h"
+#include "sim/demo/zqdemo/Script.h"
+#include "sim/ecf/core/Storage.h"
+
+namespace sim::demo {
+namespace {
+
+constexpr int kWrongUsage = 2;
+
+// Times are hhmmss.
+constexpr uint32_t kSetUpTime = 70000;
+constexpr uint32_t kOpeningTime = 80000;
+constexpr uint32_t kClosingTime = 200000;
+constexpr uint32_t kMinutesOpen = 12 * 60;
+
+constexpr CURRENCY kFloat = 200_cy;
+constexpr uint32_t kCouponsPerProgressLine = 100;
+
+// Asked to stop, the cashier serves no one else, and the run ends as any other.
+volatile std::sig_atomic_t stopAsked = 0;
+
+void AskToStop(int signal) {
+    stopAsked = 1;
+    std::signal(signal, SIG_DFL);
+}
+
+void Say(std::string_view line = {}) {
+    std::cout << Cp1252::ToUtf8(line) << std::endl;
+}
+
+uint32_t AddDays(uint32_t day, int32_t count) {
+    CCFDataEx date(day);
+    date.SomaDias(count);
+    return date.GetData();
+}
+
+uint32_t TimeOfTurn(uint32_t turn, uint32_t turns) {
+    const uint32_t minutes = (turn + 1) * kMinutesOpen / (turns + 1);
+    return kOpeningTime + minutes / 60 * 10000 + minutes % 60 * 100;
+}
+
+struct ClosedDay {
+    uint32_t date;
+    Figures lastReduction;
+};
+
+class Demo {
+public:
+    explicit Demo(const Options& options) : options_(options), shop_(options) {}
+
+    // False when anything disagrees.
+    bool Run() {
+        if (!shop_.IsSetUp())
+            SetUp();
+        StartTill();
+        uint32_t day = std::max(options_.from, CCFDataEx::Hoje().GetData());
+        for (uint32_t count = 0; count < options_.days && !stopAsked; ++count) {
+            Trade(day);
+            day = AddDays(day, 1);
+            AdvanceClock(CCFDataEx(day, kSetUpTime));
+        }
+        const bool agrees = days_.empty() || WriteFilesAndAudit();
+        CatchUpWithRealTime();
+        ShowTheWayIn();
+        return agrees;
+    }
+
+private:
+    void SetUp() {
+        Say(Formata("Setting up %s, with the simulated printer %s", kCompanyName, NameOf(shop_.Printer())));
+        platform::SetClockOffset({});
+        if (options_.from != 0)
+            SetClock(CCFDataEx(options_.from, kSetUpTime));
+        else if (options_.days != 0)
+            SetClock(CCFDataEx(AddDays(CCFDataEx::Hoje().GetData(), -static_cast<int32_t>(options_.days)), kSetUpTime));
+        shop_.SetUp();
+    }
+
+    void StartTill() {
+        files_.push_back(WriteIdentificationFile());
+        const CCFDadosInicializa user = IdentityOf(kCashier);
+        {
+            CCFBufferDados replica;
+            Check(replica, replica.Inicializa(user, true), "opening the replica");
+            SendPending(replica, shop_.Server());
+        }
+        CopyReplica(user, ecf::Inspect().identity.serial);
+        cashier_.emplace(user);
+        if (options_.days != 0)
+            CloseEarlierDay();
+    }
+
+    // One that was left open by a run that was killed, or by another program.
+    void CloseEarlierDay() {
+        if (cashier_->HasUnfinishedSale())
+            throw std::runtime_error("a sale was cut short, and the scripted cashier cannot take it up; remove " +
+                                     platform::InstallationRoot() + " to start afresh");
+        CCFAcessoECF& printer = cashier_->Printer();
+        if (const uint32_t open = printer.GetDataMovimento(); open > printer.GetDataMovimentoUltimaReducaoZ()) {
+            Say(FormataDataAMD(open, "-") + ": closing the day, which was left open");
+            cashier_->CloseDay();
+            SendPending(*printer.GetConexoes(), shop_.Server());
+        }
+        if (const uint32_t reduced = printer.GetDataMovimentoUltimaReducaoZ(); reduced != 0)
+            AdvanceClock(CCFDataEx(AddDays(reduced, 1), kSetUpTime));
+    }
+
+    void Trade(uint32_t day) {
+        const std::string date = FormataDataAMD(day, "-");
+        Say(date + ": selling");
+        AdvanceClock(CCFDataEx(day, kOpeningTime));
+        cashier_->OpenDay(kFloat);
+        Script script(shop_, *cashier_, options_.seed, day);
+        for (uint32_t turn = 0; turn < options_.coupons && !stopAsked; ++turn) {
+            AdvanceClock(CCFDataEx(day, TimeOfTurn(turn, options_.coupons)));
+            script.Serve(turn);
+            if ((turn + 1) % kCouponsPerProgressLine == 0)
+                Say(Formata("%s: %u of %u coupons", date, turn + 1, options_.coupons));
+        }
+        AdvanceClock(CCFDataEx(day, kClosingTime));
+        cashier_->Withdraw(kFloat);
+        cashier_->CloseDay();
+        days_.push_back({day, FromLastReduction(*cashier_->Printer().GetConexaoImpressora())});
+        SendPending(*cashier_->Printer().GetConexoes(), shop_.Server());
+    }
+
+    bool WriteFilesAndAudit() {
+        CCFBufferDados& server = shop_.Server();
+        const CCFDadosEmissorECF& printer = *cashier_->Printer().GetDadosEmissorECF();
+        const Periodo period{days_.front().date, days_.back().date};
+        files_.push_back(WriteRegistersFile(server, printer, period));
+        const std::multimap<uint32_t, Figures> registers = FromRegistersFile(server, files_.back());
+        files_.push_back(WriteDavsFile(server, printer, period));
+        for (const std::string& path : WriteIdentifiedSalesFiles(server, printer.GetPonteiroFilial(), period))
+            files_.push_back(path);
+
+        Say(Formata("\n%-10s %8s %18s %18s", "Day", "Coupons", "Printer's net R$", "Stored net R$"));
+        std::vector<std::string> differences;
+        for (const ClosedDay& day : days_) {
+            const std::string date = FormataDataAMD(day.date, "-");
+            const Figures stored = FromStoredCoupons(server, printer, day.date);
+            Say(Formata("%-10s %8d %18s %18s", date, stored.Coupons(),
+                        FormataValorMonetario(day.lastReduction.NetSales()), FormataValorMonetario(stored.NetSales())));
+
+            std::vector<Figures> sources{day.lastReduction, stored, FromDailySummary(server, printer, day.date)};
+            for (auto [entry, end] = registers.equal_range(day.date); entry != end; ++entry)
+                sources.push_back(entry->second);
+            if (!registers.contains(day.date))
+                differences.push_back(date + ": not in the registers file");
+            const Figures memory = FromFiscalMemory(day.date);
+            for (const Figures& source : sources) {
+                for (const std::string& difference : Differences(memory, source))
+                    differences.push_back(date + ": " + difference);
+            }
+        }
+        Say();
+        for (const std::string& difference : differences)
+            platform::PrintErrorLine("zqdemo: " + difference);
+        Say(differences.empty() ? "The printer, the stored coupons, the daily summaries and the registers file agree."
+                                : "THE TOTALS DISAGREE.");
+        return differences.empty();
+    }
+
+    // A shop whose next day is today is left on the real clock. Any other stays where its next day begins.
+    static void CatchUpWithRealTime() {
+        const std::chrono::seconds offset = platform::ClockOffset();
+        const platform::LocalTime real = platform::ToLocalTime(platform::Now() - offset), own = platform::LocalNow();
+        if (std::tie(real.year, real.month, real.day) == std::tie(own.year, own.month, own.day))
+            platform::SetClockOffset({});
+    }
+
+    void ShowTheWayIn() const {
+        Say(Formata("\nRoot        ZQECF_ROOT=%s", platform::InstallationRoot()));
+        Say(Formata("Its date    %s", CCFDataEx::Hoje().GetDataAMD("-")));
+        Say(Formata("Login       company %s, user %s, password %s", kCompany, kSupervisor.login, kSupervisor.password));
+        if (!days_.empty())
+            Say("Paper tape  " + ecf::SimulatorPath(ecf::kTapeFile));
+        for (const std::string& path : files_)
+            Say((&path == &files_.front() ? "PAF-ECF     " : "            ") + path);
+    }
+
+    const Options options_;
+    Installation shop_;
+    std::optional<Cashier> cashier_;
+    std::vector<ClosedDay> days_;
+    std::vector<std::string> files_;
+};
+
+int Main(std::span<char* const> arguments) {
+    for (const std::string_view argument : arguments) {
+        if (argument == "--help" || argument == "--version") {
+            Say(argument == "--help" ? kHelp : "zqdemo " ZQ_VERSAO);
+            return EXIT_SUCCESS;
+        }
+    }
+    Options options;
+    try {
+        options = ParseOptions(arguments);
+    } catch (const std::invalid_argument& error) {
+        platform::PrintErrorLine(Formata("zqdemo: %s. See zqdemo --help.", error.what()));
+        return kWrongUsage;
+    }
+    try {
+        std::signal(SIGINT, AskToStop);
+        std::signal(SIGTERM, AskToStop);
+        setenv("ZQECF_ROOT", options.root.c_str(), 1);
+        return Demo(options).Run() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        platform::PrintErrorLine(Formata("zqdemo: %s", error.what()));
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace
+}  // namespace sim::demo
+
+int main(int argc, char** argv) {
+    return sim::demo::Main({argv + 1, argv + argc});
+}
