@@ -6,6 +6,7 @@
 #include "printer/MsgImpressora.h"
 #include "ui/devices/ecf/CFAcessoECF.h"
 #include "ui/devices/ecf/MsgAcessoECF.h"
+#include "ui/framework/util/MsgTela.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ bool CCFControleArquivosECF::CopiaArquivoGerado(const std::string& gerado, const
         GravaTrace("(%i) - Falha a mover arquivos: %s para %s\n", erro, gerado, arquivo);
         return RegistraErro(Msg::ArquivoECFNaoCopiado);
     }
-    return RegistraErro(Msg::ArquivoECFNaoEncontrado);
+    return RegistraErro(Msg::ArquivoOuPastaNaoEncontrado);
 }
 
 bool CCFControleArquivosECF::RetiraAssinaturaEAD(const std::string& arquivo) {

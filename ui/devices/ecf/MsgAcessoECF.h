@@ -23,7 +23,6 @@ inline constexpr NumeroMensagem FormaPagamentoNaoLida = 222;
 inline constexpr NumeroMensagem UltimoCupomNaoLido = 252;
 inline constexpr NumeroMensagem CupomAbertoNaReducaoZ = 259;
 inline constexpr NumeroMensagem CupomAbertoNoSuprimento = 263;
-inline constexpr NumeroMensagem ArquivoECFNaoEncontrado = 274;
 inline constexpr NumeroMensagem CupomAbertoNaSangria = 277;
 inline constexpr NumeroMensagem MapaResumoNaoMontado = 295;
 inline constexpr NumeroMensagem ArquivoECFNaoCopiado = 384;

@@ -1,0 +1,288 @@
+#include <QMessageBox>
+
+#include "tests/ui/controles/Form.h"
+#include "ui/framework/controles/CFEditData.h"
+#include "ui/framework/controles/CFEditHora.h"
+#include "ui/framework/controles/CFEditValor.h"
+#include "ui/framework/util/MsgTela.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Edit, TypingAndPastingKeepToTheLimitAndTheStyle) {
+    Screen screen;
+    Form<CCFEdit> form(screen, 6, CCFEdit::Estilo::SomenteDigitos);
+    screen.Type("9x");
+    Paste(screen, "12a3-4567");
+    screen.Type("8");
+    EXPECT_EQ(form.edit.GetText(), "912345");
+    form.edit.setSelection(1, 2);
+    Paste(screen, "777");
+    EXPECT_EQ(form.edit.GetText(), "977345");
+
+    form.edit = "longer than the limit";
+    form.edit.setReadOnly(true);
+    form.edit.selectAll();
+    Paste(screen, "1");
+    screen.Press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(form.edit.GetText(), "longer than the limit");
+}
+
+TEST(Edit, CtrlUChangesTheCaseOfTheSelection) {
+    Screen screen;
+    Form<CCFEdit> form(screen);
+    screen.Type("ação já");
+    form.edit.setSelection(0, 4);
+    screen.Press(Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form.edit.GetText(), "AÇÃO já");
+    screen.Press(Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(form.edit.GetText(), "ação já");
+}
+
+TEST(MaskedEdit, Keys) {
+    const struct {
+        const char* mask;
+        bool shown;
+        const char* keys;
+        const char* result;
+    } cases[] = {
+        {"99.999", true, "1", "1|0.000"},      {"99.999", true, "12", "12.|000"},
+        {"99.999", true, "123456", "12.345|"}, {"99.999", true, "12.x", "12.|000"},
+        {"99.999", true, "123<<9", "19.|300"}, {"99.999", true, "12345^>>!", "12.0|45"},
+        {"99.999", true, "123~", "12.|300"},   {"99.999", false, "12", "12.|"},
+        {"99.999", false, "123~~", "12|"},     {"99.999", false, "12~.3", "12.3|"},
+        {"99.999", false, "1234<~", "12.3|4"}, {"(99) 9", false, "47", "(47) |"},
+        {"zz-a9", true, "1ab2c3", "ab-23|"},   {"@@@", false, "ç%ãa", "%a|"},
+    };
+    Screen screen;
+    for (const auto& c : cases) {
+        Form<CCFEditMascara> form(screen, c.mask);
+        form.edit.SetMostrarMascara(c.shown);
+        Keys(screen, c.keys);
+        EXPECT_EQ(WithCaret(form.edit), c.result) << c.mask << " " << c.keys;
+    }
+}
+
+TEST(MaskedEdit, NothingGetsRoundTheMask) {
+    Screen screen;
+    Form<CCFEditMascara> form(screen, "99.999");
+    Paste(screen, "1x.345");
+    EXPECT_EQ(form.edit.GetText(), "00.000");
+    Paste(screen, "12.345");
+    for (const Qt::Key key : {Qt::Key_K, Qt::Key_D, Qt::Key_X, Qt::Key_Z})
+        screen.Press(key, Qt::ControlModifier);
+    QInputMethodEvent composed;
+    composed.setCommitString(ParaQt("é"));
+    QApplication::sendEvent(&form.edit, &composed);
+    EXPECT_EQ(form.edit.GetText(), "12.345");
+}
+
+TEST(MaskedEdit, TextsWithAndWithoutLiterals) {
+    Screen screen;
+    Form<CCFEditMascara> form(screen, TipoCritica::CPF);
+    CCFEditMascara& edit = form.edit;
+    edit.SetTextTestando("52998224725");
+    EXPECT_EQ(edit.GetText(), "529.982.247-25");
+    EXPECT_EQ(edit.GetTextEx(), "52998224725");
+    edit.SetTextTestando("12345");
+    EXPECT_EQ(edit.GetText(), "12345");
+    EXPECT_EQ(edit.GetTextoNaMascara(), "123.45");
+    screen.Type("7");
+    EXPECT_EQ(WithCaret(edit), "7|00.000.000-00");
+
+    edit.SetMostrarMascara(false);
+    edit.SetMostrarMensagem(false);
+    edit.SetTextEx("123456");
+    EXPECT_EQ(edit.GetText(), "123.456");
+    edit.SetText("");
+    screen.Type("123\n");
+    EXPECT_EQ(edit.GetText(), "123");
+}
+
+TEST(CheckDigits, CpfAndCnpj) {
+    for (const char* good : {"529.982.247-25", "11111111111", "00000000000", "12345678909"})
+        EXPECT_TRUE(CCriticaCPF::CpfOk(good)) << good;
+    for (const char* bad : {"529.982.247-26", "529.982.247-35", "5299822472", "", "00000000000000000000"})
+        EXPECT_FALSE(CCriticaCPF::CpfOk(bad)) << bad;
+    EXPECT_TRUE(CCriticaCGC::CgcOk("11.222.333/0001-81"));
+    EXPECT_FALSE(CCriticaCGC::CgcOk("11.222.333/0001-82"));
+    EXPECT_FALSE(CCriticaCGC::CgcOk("0000000000000"));
+}
+
+TEST(RefusedLeave, WarnsOnceKeepsTheFocusAndDropsTheClick) {
+    Screen screen;
+    Form<CCFEditMascara> form(screen, TipoCritica::CPF);
+    int leaves = 0;
+    form.edit.AoSair([&] { ++leaves; });
+    form.next.AoSair([] { ADD_FAILURE() << "it was never entered"; });
+    const auto expectWarning = [&] {
+        screen.OnNextModal([&](QWidget& box) {
+            EXPECT_EQ(DeQt(dynamic_cast<QMessageBox&>(box).text()), "CPF inválido.");
+            screen.Press(Qt::Key_Return);
+        });
+    };
+    expectWarning();
+    screen.Type("52998224726\n");
+    EXPECT_EQ(screen.Focus(), "edit");
+    EXPECT_EQ(DeQt(form.edit.selectedText()), "529.982.247-26");
+
+    expectWarning();
+    screen.Click(screen.Find("ok"));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(screen.Find<QPushButton>("ok").isDown());
+    EXPECT_EQ(screen.Focus(), "edit");
+    EXPECT_EQ(leaves, 0);
+
+    screen.Click(screen.Find("cancelar"));
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(RefusedLeave, TwoWrongBoxesDoNotFightAndEscapeStillCancels) {
+    struct Period : CCFDialog {
+        Period() { Monta(Coluna({Controle(from, "from"), Controle(to, "to"), BotoesOkCancelar()})); }
+        CCFEditData from, to;
+    };
+    Screen screen;
+    MessageRecorder messages;
+    Period period;
+    period.to.SetData(20161399);
+    screen.Show(period);
+    screen.Type("99\n");
+    EXPECT_EQ(screen.Focus(), "from");
+    screen.Click(screen.Find("ok"));
+    EXPECT_TRUE(period.isVisible());
+    screen.Press(Qt::Key_Escape);
+    EXPECT_FALSE(period.isVisible());
+    EXPECT_EQ(messages.Texts().size(), 2u);
+}
+
+TEST(ValueEdit, Keys) {
+    const struct {
+        int decimals;
+        int integers;
+        const char* keys;
+        const char* typed;
+        const char* left;
+    } cases[] = {
+        {2, 14, "05", "0,05|", "0,05"},
+        {2, 14, "0,5", "0,5|", "0,50"},
+        {2, 14, "1234.5x", "1234,5|", "1.234,50"},
+        {2, 14, "1,239", "1,23|", "1,23"},
+        {2, 14, "1,23<<9", "1,9|3", "1,93"},
+        {2, 14, "1,23,7", "1,7|", "1,70"},
+        {2, 14, "12^0", "|12", "12,00"},
+        {2, 14, "1234^>,", "1|234", "1.234,00"},
+        {2, 14, "1234^>>,", "12,|34", "12,34"},
+        {2, 14, "", "|", "0,00"},
+        {2, 14, "12--", "-12|", "-12,00"},
+        {2, 14, "-,5^7", "|-0,5", "-0,50"},
+        {2, 3, "12345", "123,45|", "123,45"},
+        {2, 3, "123,45^9876", "987,6|5", "987,65"},
+        {2, 3, "12,34<<~<!", "12|,34", "12,34"},
+        {2, 3, "12,3<<!", "12|3", "123,00"},
+        {0, 7, "12,3456789", "1234567|", "1.234.567"},
+        {0, 7, "007", "07|", "7"},
+        {3, 14, ",125", "0,125|", "0,125"},
+    };
+    Screen screen;
+    for (const auto& c : cases) {
+        Form<CCFEditValor> form(screen, c.decimals, c.integers);
+        form.edit.SetPodeNegativo(true);
+        Keys(screen, c.keys);
+        EXPECT_EQ(WithCaret(form.edit), c.typed) << c.keys;
+        const CURRENCY typed = form.edit.GetValor();
+        screen.Type("\n");
+        EXPECT_EQ(form.edit.GetText(), c.left) << c.keys;
+        EXPECT_EQ(form.edit.GetValor(), typed) << c.keys;
+    }
+}
+
+TEST(ValueEdit, ValuesAreCutWhenSetAndRoundedWhenExceeded) {
+    Screen screen;
+    Form<CCFEditValor> form(screen);
+    CCFEditValor& edit = form.edit;
+    edit = 1234.5678_cy;
+    EXPECT_EQ(DeQt(edit.selectedText()), "1234,56");
+    screen.Type("\n");
+    EXPECT_EQ(edit.GetText(), "1.234,56");
+    edit.SetDecimais(0);
+    EXPECT_EQ(edit.GetValorComoNumero(), 1234);
+    edit.SetDecimais(2);
+    edit.SetValor(-0.001);
+    EXPECT_EQ(edit.GetText(), "0,00");
+
+    edit.SetExcederDecimais(true);
+    screen.Press(Qt::Key_Return, Qt::ShiftModifier);
+    screen.Type("-1,2305");
+    EXPECT_EQ(edit.GetText(), "1,235");
+    EXPECT_EQ(edit.GetValor(), 1.24_cy);
+}
+
+TEST(ValueEdit, Paste) {
+    Screen screen;
+    Form<CCFEditValor> form(screen, 2, 4);
+    form.edit.SetPodeNegativo(true);
+    Paste(screen, "R$ -91.234,5,67");
+    EXPECT_EQ(form.edit.GetText(), "-1234,56");
+    screen.Press(Qt::Key_End);
+    Paste(screen, "9,876");
+    EXPECT_EQ(form.edit.GetText(), "1234,56");
+}
+
+TEST(DateEdit, IsLeftOnlyWithADateOfItsPeriod) {
+    using enum CCFTipoData;
+    const struct {
+        CCFTipoData type;
+        uint32_t from;
+        uint32_t to;
+        const char* keys;
+        std::optional<uint32_t> accepted;
+    } cases[] = {
+        {Dia, 0, 0, "29022016", 20160229},
+        {Dia, 0, 0, "29022015", {}},
+        {Dia, 0, 0, "00052016", {}},
+        {Dia, 0, 0, "", 0},
+        {Dia, 20160101, 0, "", {}},
+        {Dia, 20160101, 0, "31/12/2099", 20991231},
+        {MesAno, 201601, 201612, "122016", 201612},
+        {MesAno, 201601, 201612, "012017", {}},
+        {MesAno, 0, 0, "132016", {}},
+        {MesAno, 0, 0, "", 0},
+    };
+    Screen screen;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        MessageRecorder messages;
+        Form<CCFEditData> form(screen);
+        form.edit.SetTipoData(c.type);
+        form.edit.SetPeriodo(c.from, c.to);
+        screen.Type(std::string(c.keys) + "\n");
+        EXPECT_EQ(screen.Focus(), c.accepted ? "next" : "edit");
+        if (c.accepted) {
+            const std::string shown = form.edit.GetText();
+            EXPECT_EQ(form.edit.GetDataComoNumero(), c.accepted);
+            form.edit.SetData(*c.accepted);
+            EXPECT_EQ(form.edit.GetText(), shown);
+            EXPECT_THAT(messages.Texts(), IsEmpty());
+        } else {
+            EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::DataDigitadaInvalida)));
+        }
+    }
+}
+
+TEST(HourEdit, IsLeftOnlyWithATimeOfDay) {
+    Screen screen;
+    MessageRecorder messages;
+    Form<CCFEditHora> form(screen);
+    screen.Type("240000\n126000\n120060\n235959\n");
+    EXPECT_THAT(messages.Texts(),
+                testing::ElementsAreArray(std::vector(3, LeTextoMensagem(Msg::HoraDigitadaInvalida))));
+    EXPECT_EQ(screen.Focus(), "next");
+    EXPECT_EQ(form.edit.GetHoraComoNumero(), 235959u);
+    form.edit.SetHora(80500);
+    EXPECT_EQ(form.edit.GetText(), "08:05:00");
+}
+
+}  // namespace
