@@ -11,11 +11,6 @@
 
 namespace {
 
-// The tax situations (CST) under which PIS and COFINS are due.
-namespace CSTPisCofins {
-enum : uint16_t { AliquotaBasica = 1, AliquotaDiferenciada = 2, PorUnidade = 3, Substituicao = 5 };
-}
-
 constexpr int kNaoServe = -1;
 constexpr int kGenerica = 0;
 constexpr int kPropria = 1;

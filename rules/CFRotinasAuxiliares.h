@@ -39,6 +39,11 @@ enum : uint8_t {
 };
 }
 
+// The tax situations (CST) under which PIS and COFINS are due.
+namespace CSTPisCofins {
+enum : uint16_t { AliquotaBasica = 1, AliquotaDiferenciada = 2, PorUnidade = 3, Substituicao = 5 };
+}
+
 // Routines without state that the rules, the services and the screens share.
 class CCFRotinasAuxiliares {
 public:

@@ -5,6 +5,11 @@ void CCFLinhas::AdicionaPronta(std::string_view tipo, std::string linha) {
     Conta(tipo, 1);
 }
 
+void CCFLinhas::AdicionaProntaNoInicio(std::string_view tipo, std::string linha) {
+    m_linhas.push_front(std::move(linha));
+    Conta(tipo, 1);
+}
+
 void CCFLinhas::Anexa(CCFLinhas&& outras) {
     std::ranges::move(outras.m_linhas, std::back_inserter(m_linhas));
     for (const auto& [tipo, linhas] : outras.m_contagens)

@@ -18,12 +18,12 @@ public:
     // For an opening record, whose content depends on what follows it.
     template <const auto& tabela>
     void AdicionaNoInicio(const auto&... dados) {
-        m_linhas.push_front(Leiaute::Linha<tabela>(dados...));
-        Conta(tabela.tipo, 1);
+        AdicionaProntaNoInicio(tabela.tipo, Leiaute::Linha<tabela>(dados...));
     }
 
     // A line that is already composed, without its end.
     void AdicionaPronta(std::string_view tipo, std::string linha);
+    void AdicionaProntaNoInicio(std::string_view tipo, std::string linha);
 
     // Moves the lines of `outras` to the end of these.
     void Anexa(CCFLinhas&& outras);

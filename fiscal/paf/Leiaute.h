@@ -117,6 +117,12 @@ struct ComDecimais {
     uint8_t decimais;
 };
 
+// A field that is left out unless the condition holds: "CNPJ"_c = Se(juridica, cnpj).
+template <class T>
+std::optional<T> Se(bool condicao, T valor) {
+    return condicao ? std::optional<T>(std::move(valor)) : std::nullopt;
+}
+
 // A registration number without its '.', '/' and '-'.
 std::string RemoveMascara(std::string_view texto);
 

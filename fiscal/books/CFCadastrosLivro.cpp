@@ -1,0 +1,69 @@
+#include "fiscal/books/CFCadastrosLivro.h"
+
+#include "base/Codigos.h"
+#include "base/Texto.h"
+#include "data/access/CFBufferDados.h"
+#include "data/records/produto/LeituraProduto.h"
+#include "fiscal/paf/Leituras.h"
+
+template <class Chave, class Codigo, class Dados>
+const Dados* CCFCadastrosLivro::Cadastro<Chave, Codigo, Dados>::Le(const Chave& chave, auto leitura) {
+    const auto [entrada, nova] = lidos.try_emplace(chave);
+    if (!nova || leitura(entrada->second))
+        return &entrada->second;
+    lidos.erase(entrada);
+    return nullptr;
+}
+
+const CCFDadosCliente* CCFCadastrosLivro::GetCliente(uint32_t ponteiro, Uso uso) {
+    const CCFDadosCliente* cliente = m_clientes.Le(ponteiro, [&](CCFDadosCliente& dados) {
+        return ponteiro == 0 || Succeeded(m_dados.LeCliente(ponteiro, &dados));
+    });
+    if (cliente != nullptr && ponteiro != 0 && uso == Uso::Citacao)
+        m_clientes.citados.try_emplace(ponteiro, cliente);
+    return cliente;
+}
+
+const CCFDadosCliente* CCFCadastrosLivro::GetFornecedor(uint32_t ponteiroTalvo) {
+    const CCFDadosCliente* fornecedor = m_fornecedores.Le(ponteiroTalvo, [&](CCFDadosCliente& dados) {
+        return FoiAtendida(m_dados, m_dados.GetFornecedor(ponteiroTalvo, &dados));
+    });
+    if (fornecedor != nullptr)
+        m_fornecedores.citados.try_emplace(ponteiroTalvo, fornecedor);
+    return fornecedor;
+}
+
+const ItemLivro* CCFCadastrosLivro::GetProdutoServico(uint32_t chave, Uso uso) {
+    const ItemLivro* item = m_itens.Le(chave, [&](ItemLivro& dados) { return LeItem(chave, dados); });
+    if (item != nullptr && uso == Uso::Citacao) {
+        m_itens.citados.try_emplace(item->codigo, item);
+        m_unidades.citados.try_emplace(item->unidade, GetUnidadeMedida(item->produto.GetPonteiroUnidadeMedida()));
+    }
+    return item;
+}
+
+const CCFDadosNaturezaOperacao* CCFCadastrosLivro::GetNaturezaOperacao(const std::string& classificacao, Uso uso) {
+    const CCFDadosNaturezaOperacao* natureza = m_naturezas.Le(classificacao, [&](CCFDadosNaturezaOperacao& dados) {
+        return FoiAtendida(m_dados, m_dados.LeNaturezaOperacao(m_filial, 0, classificacao, &dados));
+    });
+    if (natureza != nullptr && uso == Uso::Citacao)
+        m_naturezas.citados.try_emplace(classificacao, natureza);
+    return natureza;
+}
+
+const CCFDadosUnidadeMedida* CCFCadastrosLivro::GetUnidadeMedida(uint32_t ponteiro) {
+    return m_unidades.Le(
+        ponteiro, [&](CCFDadosUnidadeMedida& dados) { return Succeeded(m_dados.LeUnidadeMedida(ponteiro, &dados)); });
+}
+
+bool CCFCadastrosLivro::LeItem(uint32_t chave, ItemLivro& item) {
+    if (Failed(m_dados.LeBufferProdutoServico(chave, &item.produto, LeituraProduto::Tudo)))
+        return false;
+    const CCFDadosUnidadeMedida* unidade = GetUnidadeMedida(item.produto.GetPonteiroUnidadeMedida());
+    if (unidade == nullptr)
+        return false;
+    item.unidade = Apara(unidade->GetCodigo());
+    item.codigo = item.produto.GetTipoProdutoServico() == TipoProdutoServico::Servico ? "S" : "";
+    item.codigo += Apara(item.produto.GetCodigoProdutoServicoTalvo(&m_dados, m_dataFinal));
+    return true;
+}

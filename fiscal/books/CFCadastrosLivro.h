@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "data/records/cadastro/CFDadosCliente.h"
+#include "data/records/cadastro/CFDadosNaturezaOperacao.h"
+#include "data/records/produto/CFDadosProdutoServico.h"
+#include "data/records/produto/CFDadosUnidadeMedida.h"
+
+class CCFBufferDados;
+
+// A product or service as the lines of a tax book name it.
+struct ItemLivro {
+    std::string codigo;  // the ERP's, after an "S" for a service; variants share it unless grid codes are in use
+    std::string unidade;
+    CCFDadosProdutoServico produto;
+};
+
+// The master records behind the documents of one tax book. Each is read once, and those that a line cites are listed
+// for block 0.
+//
+// A Get gives null when the read fails, with the reason in the connection's last error. What it points to lasts as
+// long as this object.
+class CCFCadastrosLivro {
+public:
+    enum class Uso { Consulta, Citacao };
+
+    template <class Chave, class Dados>
+    using Citados = std::map<Chave, const Dados*>;
+
+    // Item codes are those in force on `dataFinal`.
+    CCFCadastrosLivro(CCFBufferDados& dados, uint32_t filial, uint32_t dataFinal)
+        : m_dados(dados), m_filial(filial), m_dataFinal(dataFinal) {}
+    CCFCadastrosLivro(const CCFCadastrosLivro&) = delete;
+
+    // Position 0 is an empty customer, which is never listed.
+    const CCFDadosCliente* GetCliente(uint32_t ponteiro, Uso uso);
+    // Always cites.
+    const CCFDadosCliente* GetFornecedor(uint32_t ponteiroTalvo);
+    // By the variant's key. Citing it cites its unit too.
+    const ItemLivro* GetProdutoServico(uint32_t chave, Uso uso);
+    const CCFDadosNaturezaOperacao* GetNaturezaOperacao(const std::string& classificacao, Uso uso);
+
+    // Parties by position; the others by the code that is written, the first record met standing for its code.
+    const Citados<uint32_t, CCFDadosCliente>& GetClientes() const { return m_clientes.citados; }
+    const Citados<uint32_t, CCFDadosCliente>& GetFornecedores() const { return m_fornecedores.citados; }
+    const Citados<std::string, ItemLivro>& GetItens() const { return m_itens.citados; }
+    const Citados<std::string, CCFDadosUnidadeMedida>& GetUnidades() const { return m_unidades.citados; }
+    const Citados<std::string, CCFDadosNaturezaOperacao>& GetNaturezas() const { return m_naturezas.citados; }
+
+private:
+    template <class Chave, class Codigo, class Dados>
+    struct Cadastro {
+        const Dados* Le(const Chave& chave, auto leitura);
+
+        std::unordered_map<Chave, Dados> lidos;
+        Citados<Codigo, Dados> citados;
+    };
+
+    const CCFDadosUnidadeMedida* GetUnidadeMedida(uint32_t ponteiro);
+    bool LeItem(uint32_t chave, ItemLivro& item);
+
+    CCFBufferDados& m_dados;
+    uint32_t m_filial;
+    uint32_t m_dataFinal;
+    Cadastro<uint32_t, uint32_t, CCFDadosCliente> m_clientes;
+    Cadastro<uint32_t, uint32_t, CCFDadosCliente> m_fornecedores;
+    Cadastro<uint32_t, std::string, ItemLivro> m_itens;
+    Cadastro<uint32_t, std::string, CCFDadosUnidadeMedida> m_unidades;
+    Cadastro<std::string, std::string, CCFDadosNaturezaOperacao> m_naturezas;
+};

@@ -1,0 +1,82 @@
+// Block 1: what each card administrator paid for the period's sales.
+
+#include "data/access/CFBufferDados.h"
+#include "data/records/cadastro/CFDadosFormaPagto.h"
+#include "data/records/cupom/CFDadosCupom.h"
+#include "fiscal/books/sped/Escrituracao.h"
+#include "fiscal/paf/Leituras.h"
+
+namespace Leiaute {
+namespace {
+
+// clang-format off
+constexpr auto k1010 = Delimitado("1010", {
+    {"IND_EXP", Letra}, {"IND_CCRF", Letra}, {"IND_COMB", Letra}, {"IND_USINA", Letra}, {"IND_VA", Letra},
+    {"IND_EE", Letra}, {"IND_CART", Letra}, {"IND_FORM", Letra}, {"IND_AER", Letra},
+});
+constexpr auto k1600 = Delimitado("1600", {
+    {"COD_PART", TextoAparado, 60}, {"TOT_CREDITO", ValorVirgula}, {"TOT_DEBITO", ValorVirgula},
+});
+// clang-format on
+
+}  // namespace
+}  // namespace Leiaute
+
+namespace Sped {
+namespace {
+
+struct REG_REGISTRO_1600 {
+    CURRENCY vTotalCredito = 0;
+    CURRENCY vTotalDebito = 0;
+};
+
+// By the administrator's position among the customers.
+using TotaisCartoes = std::map<uint32_t, REG_REGISTRO_1600>;
+
+bool AcumulaPagamentos(CCFBufferDados& dados, const CCFDadosCupom& cupom, TotaisCartoes& totais) {
+    for (const CCFDadosCupomPagamento& pagamento : cupom.GetRefListaPagamento()) {
+        for (const CCFDadosCupomFormaPagamento& pago : pagamento.GetRefListaFormaPagamento()) {
+            CCFDadosFormaPagto forma;
+            if (Failed(dados.LeBufferFormaPagto(pago.GetPonteiroFormaPagamento(), &forma)))
+                return false;
+            if (forma.GetPonteiroAdminSacado() == 0)
+                continue;
+            REG_REGISTRO_1600& total = totais[forma.GetPonteiroAdminSacado()];
+            if (forma.GetTipoContaAdminSacado() == TipoContaAdminSacado::Credito)
+                total.vTotalCredito += pago.GetVlrPago();
+            else if (forma.GetTipoContaAdminSacado() == TipoContaAdminSacado::Debito)
+                total.vTotalDebito += pago.GetVlrPago();
+        }
+    }
+    return true;
+}
+
+bool SomaCartoes(Escrituracao& livro, TotaisCartoes& totais) {
+    const _REG_CF_FILTRO_CUPOMPS filtro = livro.FiltroPorEmissao(kOrigensCupomFiscal | OrigemVenda::TelaRVM);
+    const uint32_t partes = LeituraCupom::Pagamentos | LeituraCupom::FormasPagamento;
+    return ParaCadaCupom(livro.dados, filtro, partes, [&](const CCFDadosCupom& cupom) {
+        const bool pago = cupom.GetSituacao() == SituacaoCupom::Emitido || cupom.GetSituacao() == SituacaoCupom::NotaFiscal;
+        return !pago || AcumulaPagamentos(livro.dados, cupom, totais);
+    });
+}
+
+}  // namespace
+
+bool CarregarBloco1(Escrituracao& livro, CCFLinhas& linhas) {
+    TotaisCartoes totais;
+    if (!SomaCartoes(livro, totais))
+        return false;
+    linhas.Adiciona<Leiaute::k1010>("IND_EXP"_c = 'N', "IND_CCRF"_c = 'N', "IND_COMB"_c = 'N', "IND_USINA"_c = 'N',
+        "IND_VA"_c = 'N', "IND_EE"_c = 'N', "IND_CART"_c = totais.empty() ? 'N' : 'S', "IND_FORM"_c = 'N',
+        "IND_AER"_c = 'N');
+    for (const auto& [ponteiro, total] : totais) {
+        const CCFDadosCliente* administradora = livro.cadastros.GetCliente(ponteiro, Uso::Citacao);
+        if (administradora == nullptr)
+            return false;
+        linhas.Adiciona<Leiaute::k1600>("COD_PART"_c = administradora->GetCodigo(),
+            "TOT_CREDITO"_c = total.vTotalCredito, "TOT_DEBITO"_c = total.vTotalDebito);
+    }
+    return true;
+}
+
+}  // namespace Sped

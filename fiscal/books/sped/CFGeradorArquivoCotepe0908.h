@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "data/records/livros/ParametrosArquivoFiscal.h"
+#include "fiscal/paf/CFGeradorArquivo.h"
+
+// The signed SPED Fiscal file (EFD ICMS/IPI, Ato COTEPE/ICMS 09/08) of one branch and period. It needs a connection to
+// the server, since invoices, stock and the accountant come from the ERP. After a failure there is no new file.
+class CCFGeradorArquivoCotepe0908 : public CCFGeradorArquivo {
+public:
+    struct REG_PARAMETROS {
+        uint32_t ulPonteiroFilial = 0;
+        uint32_t ulDataInicial = 0;
+        uint32_t ulDataFinal = 0;
+        uint8_t ucPerfil = 0;             // PerfilCotepe0908: A declares each sale, B each day's sums
+        uint8_t ucFinalidadeArquivo = 0;  // FinalidadeCotepe0908
+    };
+
+    // Fails for a branch without an accountant.
+    bool GerarArquivo(const REG_PARAMETROS& parametros);
+
+    // Only the fiscal printers' sales, with their units and items: no opening, closing or counting records.
+    bool GerarArquivoSpedFiscal(const REG_PARAMETROS& parametros);
+
+    // Of the last file written. Before that, the name that a file would get now.
+    std::string GetNomeArquivo() override;
+
+private:
+    bool GravarArquivo(const CCFLinhas& linhas);
+
+    std::string m_nomeArquivo;
+};
