@@ -77,8 +77,9 @@ public:
         CURRENCY icms = 0;
         for (const auto& [chave, grupo] : m_grupos.EmOrdem()) {
             linhas.template Adiciona<tabela>("CST_ICMS"_c = grupo.tributacao.cst, "CFOP"_c = grupo.tributacao.cfop,
-                "ALIQ_ICMS"_c = grupo.tributacao.aliquota, "VL_OPR"_c = grupo.vValorOperacao,
-                "VL_BC_ICMS"_c = grupo.vBaseCalculoICMS, "VL_ICMS"_c = grupo.vValorICMS, outros(grupo));
+                                             "ALIQ_ICMS"_c = grupo.tributacao.aliquota,
+                                             "VL_OPR"_c = grupo.vValorOperacao, "VL_BC_ICMS"_c = grupo.vBaseCalculoICMS,
+                                             "VL_ICMS"_c = grupo.vValorICMS, outros(grupo));
             icms += std::abs(TruncaCentavos(grupo.vValorICMS));
             depois(grupo);
         }

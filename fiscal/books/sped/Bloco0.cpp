@@ -64,15 +64,17 @@ std::string GetCodigoServicoFormatado(uint32_t codigo) {
 
 void CarregarCampos0005(const CCFDadosFilial& filial, CCFLinhas& linhas) {
     linhas.Adiciona<Leiaute::k0005>("FANTASIA"_c = filial.GetNomeFantasia(), "CEP"_c = filial.GetCEP(),
-        "END"_c = filial.GetEndereco(), "NUM"_c = filial.GetNumero(), "COMPL"_c = filial.GetComplementoEndereco(),
-        "BAIRRO"_c = filial.GetBairro(), "FONE"_c = filial.GetDDD() + filial.GetTelefone(),
-        "FAX"_c = filial.GetDDD() + filial.GetFax(), "EMAIL"_c = filial.GetEmail());
+                                    "END"_c = filial.GetEndereco(), "NUM"_c = filial.GetNumero(),
+                                    "COMPL"_c = filial.GetComplementoEndereco(), "BAIRRO"_c = filial.GetBairro(),
+                                    "FONE"_c = filial.GetDDD() + filial.GetTelefone(),
+                                    "FAX"_c = filial.GetDDD() + filial.GetFax(), "EMAIL"_c = filial.GetEmail());
 }
 
 void CarregarCampos0100(const CCFDadosContabilista& contador, CCFLinhas& linhas) {
-    linhas.Adiciona<Leiaute::k0100>("NOME"_c = contador.GetNome(), "CPF"_c = contador.GetCPF(),
-        "CRC"_c = contador.GetCRC(), "CNPJ"_c = Se(!contador.GetCNPJ().empty(), contador.GetCNPJ()),
-        "CEP"_c = contador.GetCEP(), "END"_c = contador.GetEndereco(), "NUM"_c = contador.GetNumeroEndereco(),
+    linhas.Adiciona<Leiaute::k0100>(
+        "NOME"_c = contador.GetNome(), "CPF"_c = contador.GetCPF(), "CRC"_c = contador.GetCRC(),
+        "CNPJ"_c = Se(!contador.GetCNPJ().empty(), contador.GetCNPJ()), "CEP"_c = contador.GetCEP(),
+        "END"_c = contador.GetEndereco(), "NUM"_c = contador.GetNumeroEndereco(),
         "COMPL"_c = contador.GetComplementoEndereco(), "BAIRRO"_c = contador.GetBairro(),
         "FONE"_c = contador.GetTelefone(), "FAX"_c = contador.GetFax(), "EMAIL"_c = contador.GetEmail(),
         "COD_MUN"_c = contador.GetDados().ulCodigoMunicipioIBGE);
@@ -83,8 +85,9 @@ void CarregarCampos0150(const CCFDadosCliente& pessoa, CCFLinhas& linhas) {
     const bool noBrasil = reg.cBrasil != 0;
     const bool juridica = reg.cTipoPessoa == TipoPessoa::Juridica;
     const uint32_t local = reg.ulCodigoMunicipioIBGE;  // abroad, it holds the country
-    linhas.Adiciona<Leiaute::k0150>("COD_PART"_c = pessoa.GetCodigo(), "NOME"_c = pessoa.GetNome(),
-        "COD_PAIS"_c = noBrasil ? kPaisBrasil : local, "CNPJ"_c = Se(noBrasil && juridica, pessoa.GetCnpjCpf()),
+    linhas.Adiciona<Leiaute::k0150>(
+        "COD_PART"_c = pessoa.GetCodigo(), "NOME"_c = pessoa.GetNome(), "COD_PAIS"_c = noBrasil ? kPaisBrasil : local,
+        "CNPJ"_c = Se(noBrasil && juridica, pessoa.GetCnpjCpf()),
         "CPF"_c = Se(noBrasil && reg.cTipoPessoa == TipoPessoa::Fisica, pessoa.GetCnpjCpf()),
         "IE"_c = Se(juridica, pessoa.GetInscricaoEstadual()), "COD_MUN"_c = Se(noBrasil, local),
         "SUFRAMA"_c = pessoa.GetInscricaoSuframa(), "END"_c = pessoa.GetEndereco(), "NUM"_c = reg.ulNumero,
@@ -98,7 +101,8 @@ void CarregarCampos0200(const Escrituracao& livro, const ItemLivro& item, CCFLin
     const bool mercadoria = reg.cTipoProdutoServico == TipoProdutoServico::Produto;
     const bool servico = reg.cTipoProdutoServico == TipoProdutoServico::Servico;
     const std::string ncm = SomenteNumeros(produto.GetCodigoNCM());
-    linhas.Adiciona<Leiaute::k0200>("COD_ITEM"_c = item.codigo, "DESCR_ITEM"_c = produto.GetNomeProdutoServicoSemGrade(),
+    linhas.Adiciona<Leiaute::k0200>(
+        "COD_ITEM"_c = item.codigo, "DESCR_ITEM"_c = produto.GetNomeProdutoServicoSemGrade(),
         "COD_BARRA"_c = codigos.IsEmpty() ? "" : codigos[0].GetCodigoGTIN(), "UNID_INV"_c = item.unidade,
         "TIPO_ITEM"_c = mercadoria ? livro.InfoFiscal(produto).GetCodigoTipoItem() : kTipoItemServico,
         "COD_NCM"_c = ncm, "EX_IPI"_c = reg.usCodigoTIPI, "COD_GEN"_c = ncm,
@@ -110,13 +114,13 @@ void CarregarCampos0200(const Escrituracao& livro, const ItemLivro& item, CCFLin
 
 void CarregarCampos0000(const Escrituracao& livro, CCFLinhas& linhas) {
     const CCFDadosFilial& filial = livro.filial;
-    linhas.AdicionaNoInicio<Leiaute::k0000>("COD_VER"_c = kVersaoLeiaute,
-        "COD_FIN"_c = livro.parametros.ucFinalidadeArquivo, "DT_INI"_c = livro.parametros.ulDataInicial,
-        "DT_FIN"_c = livro.parametros.ulDataFinal, "NOME"_c = filial.GetRazaoSocial(), "CNPJ"_c = filial.GetCnpjCpf(),
-        "UF"_c = filial.GetEstado(), "IE"_c = filial.GetInscricaoEstadual(),
-        "COD_MUN"_c = filial.GetCodigoMunicipioIBGE(), "IM"_c = filial.GetInscricaoMunicipal(),
-        "SUFRAMA"_c = livro.atoCotepe.GetInscricaoSuframa(), "IND_PERFIL"_c = livro.parametros.ucPerfil,
-        "IND_ATIV"_c = filial.GetContribuinteIPI());
+    linhas.AdicionaNoInicio<Leiaute::k0000>(
+        "COD_VER"_c = kVersaoLeiaute, "COD_FIN"_c = livro.parametros.ucFinalidadeArquivo,
+        "DT_INI"_c = livro.parametros.ulDataInicial, "DT_FIN"_c = livro.parametros.ulDataFinal,
+        "NOME"_c = filial.GetRazaoSocial(), "CNPJ"_c = filial.GetCnpjCpf(), "UF"_c = filial.GetEstado(),
+        "IE"_c = filial.GetInscricaoEstadual(), "COD_MUN"_c = filial.GetCodigoMunicipioIBGE(),
+        "IM"_c = filial.GetInscricaoMunicipal(), "SUFRAMA"_c = livro.atoCotepe.GetInscricaoSuframa(),
+        "IND_PERFIL"_c = livro.parametros.ucPerfil, "IND_ATIV"_c = filial.GetContribuinteIPI());
 }
 
 void CarregarUnidadesEItens(const Escrituracao& livro, CCFLinhas& linhas) {

@@ -55,7 +55,8 @@ bool SomaCartoes(Escrituracao& livro, TotaisCartoes& totais) {
     const _REG_CF_FILTRO_CUPOMPS filtro = livro.FiltroPorEmissao(kOrigensCupomFiscal | OrigemVenda::TelaRVM);
     const uint32_t partes = LeituraCupom::Pagamentos | LeituraCupom::FormasPagamento;
     return ParaCadaCupom(livro.dados, filtro, partes, [&](const CCFDadosCupom& cupom) {
-        const bool pago = cupom.GetSituacao() == SituacaoCupom::Emitido || cupom.GetSituacao() == SituacaoCupom::NotaFiscal;
+        const bool pago =
+            cupom.GetSituacao() == SituacaoCupom::Emitido || cupom.GetSituacao() == SituacaoCupom::NotaFiscal;
         return !pago || AcumulaPagamentos(livro.dados, cupom, totais);
     });
 }
@@ -67,14 +68,14 @@ bool CarregarBloco1(Escrituracao& livro, CCFLinhas& linhas) {
     if (!SomaCartoes(livro, totais))
         return false;
     linhas.Adiciona<Leiaute::k1010>("IND_EXP"_c = 'N', "IND_CCRF"_c = 'N', "IND_COMB"_c = 'N', "IND_USINA"_c = 'N',
-        "IND_VA"_c = 'N', "IND_EE"_c = 'N', "IND_CART"_c = totais.empty() ? 'N' : 'S', "IND_FORM"_c = 'N',
-        "IND_AER"_c = 'N');
+                                    "IND_VA"_c = 'N', "IND_EE"_c = 'N', "IND_CART"_c = totais.empty() ? 'N' : 'S',
+                                    "IND_FORM"_c = 'N', "IND_AER"_c = 'N');
     for (const auto& [ponteiro, total] : totais) {
         const CCFDadosCliente* administradora = livro.cadastros.GetCliente(ponteiro, Uso::Citacao);
         if (administradora == nullptr)
             return false;
         linhas.Adiciona<Leiaute::k1600>("COD_PART"_c = administradora->GetCodigo(),
-            "TOT_CREDITO"_c = total.vTotalCredito, "TOT_DEBITO"_c = total.vTotalDebito);
+                                        "TOT_CREDITO"_c = total.vTotalCredito, "TOT_DEBITO"_c = total.vTotalDebito);
     }
     return true;
 }

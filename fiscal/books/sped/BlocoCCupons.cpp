@@ -118,14 +118,16 @@ void CarregarTotalizadores(CPXDATAAcumuladorMapaResumo& dia, CCFLinhas& linhas) 
         if (reg.vValor <= 0)
             continue;
         linhas.Adiciona<Leiaute::kC420>("COD_TOT_PAR"_c = totalizador.Codigo(NumeracaoTotalizador::Fixa),
-            "VLR_ACUM_TOT"_c = reg.vValor, "NR_TOT"_c = Leiaute::Se(reg.ucSequencia != 0, reg.ucSequencia),
-            "DESCR_NR_TOT"_c = totalizador.GetDescricao());
+                                        "VLR_ACUM_TOT"_c = reg.vValor,
+                                        "NR_TOT"_c = Leiaute::Se(reg.ucSequencia != 0, reg.ucSequencia),
+                                        "DESCR_NR_TOT"_c = totalizador.GetDescricao());
         // Taken out, so that a second totaliser of the same rate does not repeat them.
         const auto itens = dia.itensPorTotalizador.extract({totalizador.GetTipo(), totalizador.GetAliquota()});
         if (itens.empty())
             continue;
         for (const auto& [codigo, soma] : itens.mapped())
-            linhas.Adiciona<Leiaute::kC425>(CamposItem(soma), "VL_PIS"_c = soma.vValorPIS, "VL_COFINS"_c = soma.vValorCOFINS);
+            linhas.Adiciona<Leiaute::kC425>(CamposItem(soma), "VL_PIS"_c = soma.vValorPIS,
+                                            "VL_COFINS"_c = soma.vValorCOFINS);
     }
 }
 
@@ -167,7 +169,7 @@ bool SubBlocoC4::Carregar(CCFLinhas& linhas) {
         if (Failed(m_livro.dados.LeBufferEmissorECF(emissor, &ecf, LeituraCadastro::Cabecalho)))
             return false;
         linhas.Adiciona<Leiaute::kC400>("COD_MOD"_c = kModeloCupom, "ECF_MOD"_c = ecf.GetModelo(),
-            "ECF_FAB"_c = ecf.GetNumeroSerial(), "ECF_CX"_c = ecf.GetDados().usNroCaixa);
+                                        "ECF_FAB"_c = ecf.GetNumeroSerial(), "ECF_CX"_c = ecf.GetDados().usNroCaixa);
         for (auto& [data, dia] : dias)
             CarregarDia(dia, linhas);
     }
@@ -228,8 +230,9 @@ bool SubBlocoC4::AcumulaItemDoCupom(const CCFDadosCupomItem& item, Dia& dia) {
     if (m_perfil == PerfilCotepe0908::A) {
         const Tributacao tributacao = TributacaoDoItem(item);
         dia.cupons.Adiciona<Leiaute::kC470>(CamposItem(*produto, reg.vQuantidade, reg.vVlrFinalItem),
-            "CST_ICMS"_c = tributacao.cst, "CFOP"_c = tributacao.cfop, "ALIQ_ICMS"_c = tributacao.aliquota,
-            "VL_PIS"_c = reg.vVlrPis, "VL_COFINS"_c = reg.vVlrCofins);
+                                            "CST_ICMS"_c = tributacao.cst, "CFOP"_c = tributacao.cfop,
+                                            "ALIQ_ICMS"_c = tributacao.aliquota, "VL_PIS"_c = reg.vVlrPis,
+                                            "VL_COFINS"_c = reg.vVlrCofins);
     } else if (m_perfil == PerfilCotepe0908::B) {
         AcumulaItem(dia.itensPorTotalizador[GetTotalizador(item, produto->produto)], *produto, item);
     }
@@ -261,15 +264,17 @@ bool SubBlocoC4::CarregarCamposC460(const CCFDadosCupom& cupom, CCFLinhas& linha
     if (cliente == nullptr)
         return false;
     linhas.Adiciona<Leiaute::kC460>(documento, "COD_SIT"_c = SituacaoDocumento::Regular, "DT_DOC"_c = reg.ulDataEmissao,
-        "VL_DOC"_c = reg.vVlrTotalAPagar, "VL_PIS"_c = reg.vVlrTotalPis, "VL_COFINS"_c = reg.vVlrTotalCofins,
-        "CPF_CNPJ"_c = cliente->GetCnpjCpf(), "NOM_ADQ"_c = cliente->GetNome());
+                                    "VL_DOC"_c = reg.vVlrTotalAPagar, "VL_PIS"_c = reg.vVlrTotalPis,
+                                    "VL_COFINS"_c = reg.vVlrTotalCofins, "CPF_CNPJ"_c = cliente->GetCnpjCpf(),
+                                    "NOM_ADQ"_c = cliente->GetNome());
     return true;
 }
 
 void SubBlocoC4::CarregarDia(Dia& dia, CCFLinhas& linhas) {
     const _REG_CF_MAPA_RESUMOPS& reg = dia.mapa->GetDados();
     linhas.Adiciona<Leiaute::kC405>("DT_DOC"_c = reg.ulDataMovimentacao, "CRO"_c = reg.ulCRO, "CRZ"_c = reg.ulCRZ,
-        "NUM_COO_FIN"_c = reg.ulCOOFinal, "GT_FIN"_c = reg.vTotalizadorGeral, "VL_BRT"_c = reg.vVendaBruta);
+                                    "NUM_COO_FIN"_c = reg.ulCOOFinal, "GT_FIN"_c = reg.vTotalizadorGeral,
+                                    "VL_BRT"_c = reg.vVendaBruta);
     linhas.Adiciona<Leiaute::kC410>("VL_PIS"_c = dia.pis, "VL_COFINS"_c = dia.cofins);
     CarregarTotalizadores(dia, linhas);
     linhas.Anexa(std::move(dia.cupons));
@@ -278,9 +283,10 @@ void SubBlocoC4::CarregarDia(Dia& dia, CCFLinhas& linhas) {
 
 void SubBlocoC4::CarregarCamposC495(const REG_PXDATA_ACUMULADOR_ITENS& soma, CCFLinhas& linhas) const {
     linhas.Adiciona<Leiaute::kC495>("ALIQ_ICMS"_c = m_livro.AliquotaICMS(soma.pItem->produto), CamposItem(soma),
-        "VL_DESC"_c = soma.vValorDesconto, "VL_CANC"_c = 0_cy, "VL_ACMO"_c = soma.vValorAcrescimo,
-        "VL_BC_ICMS"_c = soma.vBaseCalculoICMS, "VL_ICMS"_c = soma.vValorICMS, "VL_ISEN"_c = soma.vValorIsento,
-        "VL_NT"_c = soma.vValorNaoTributado, "VL_ICMS_ST"_c = soma.vValorICMSST);
+                                    "VL_DESC"_c = soma.vValorDesconto, "VL_CANC"_c = 0_cy,
+                                    "VL_ACMO"_c = soma.vValorAcrescimo, "VL_BC_ICMS"_c = soma.vBaseCalculoICMS,
+                                    "VL_ICMS"_c = soma.vValorICMS, "VL_ISEN"_c = soma.vValorIsento,
+                                    "VL_NT"_c = soma.vValorNaoTributado, "VL_ICMS_ST"_c = soma.vValorICMSST);
 }
 
 }  // namespace

@@ -68,14 +68,16 @@ bool CarregarNota(Escrituracao& livro, const CCFDadosCupom& nota, CCFLinhas& lin
         mercadorias += reg.vVlrFinalItem;
         analitico.Acumula(item, reg.vVlrAliquota);
         itens.Adiciona<Leiaute::kC370>("NUM_ITEM"_c = reg.ulNumeroItem,
-            CamposItem(*produto, reg.vQuantidade, reg.vVlrFinalItem), "VL_DESC"_c = reg.vVlrTotalDesconto);
+                                       CamposItem(*produto, reg.vQuantidade, reg.vVlrFinalItem),
+                                       "VL_DESC"_c = reg.vVlrTotalDesconto);
     }
 
     const _REG_CF_CUPOMPS& reg = nota.GetDados();
     const CCFDadosCliente* cliente = livro.cadastros.GetCliente(reg.ulPonteiroCliente, Uso::Consulta);
     if (cliente == nullptr)
         return false;
-    linhas.Adiciona<Leiaute::kC350>("SER"_c = kSerieUnica, "NUM_DOC"_c = reg.ulNumeroCOO, "DT_DOC"_c = reg.ulDataEmissao,
+    linhas.Adiciona<Leiaute::kC350>(
+        "SER"_c = kSerieUnica, "NUM_DOC"_c = reg.ulNumeroCOO, "DT_DOC"_c = reg.ulDataEmissao,
         "CNPJ_CPF"_c = cliente->GetCnpjCpf(), "VL_MERC"_c = mercadorias, "VL_DOC"_c = reg.vVlrTotalAPagar,
         "VL_DESC"_c = reg.vVlrTotalDescontosItens + reg.vVlrDescontoEspecial + reg.vVlrDescontoCondicaoPgto,
         "VL_PIS"_c = reg.vVlrTotalPis, "VL_COFINS"_c = reg.vVlrTotalCofins);
@@ -130,7 +132,8 @@ bool AcumulaNota(Escrituracao& livro, const CCFDadosCupom& nota, CPXDATAAcumulad
     for (const CCFDadosCupomItem& item : nota.GetRefListaItem()) {
         if (EstaCancelado(item) || item.GetTipoProdutoServico() != TipoProdutoServico::Produto)
             continue;
-        const ItemLivro* produto = livro.cadastros.GetProdutoServico(item.GetPonteiroProdutoServicoChave(), Uso::Citacao);
+        const ItemLivro* produto =
+            livro.cadastros.GetProdutoServico(item.GetPonteiroProdutoServicoChave(), Uso::Citacao);
         if (produto == nullptr)
             return false;
         AcumulaMercadoria(dia, *produto, item);
@@ -140,8 +143,9 @@ bool AcumulaNota(Escrituracao& livro, const CCFDadosCupom& nota, CPXDATAAcumulad
 
 void CarregarDia(Escrituracao& livro, CPXDATAAcumuladorDiario& dia, CCFLinhas& linhas) {
     linhas.Adiciona<Leiaute::kC300>("COD_MOD"_c = kModeloNota, "SER"_c = kSerieUnica,
-        "NUM_DOC_INI"_c = dia.ulNumeroInicial, "NUM_DOC_FIN"_c = dia.ulNumeroFinal, "DT_DOC"_c = dia.ulDataEmissao,
-        "VL_DOC"_c = dia.vValorDocumento, "VL_PIS"_c = dia.vValorPIS, "VL_COFINS"_c = dia.vValorCOFINS);
+                                    "NUM_DOC_INI"_c = dia.ulNumeroInicial, "NUM_DOC_FIN"_c = dia.ulNumeroFinal,
+                                    "DT_DOC"_c = dia.ulDataEmissao, "VL_DOC"_c = dia.vValorDocumento,
+                                    "VL_PIS"_c = dia.vValorPIS, "VL_COFINS"_c = dia.vValorCOFINS);
     for (const uint32_t numero : dia.canceladas)
         linhas.Adiciona<Leiaute::kC310>("NUM_DOC_CANC"_c = numero);
 
@@ -151,8 +155,8 @@ void CarregarDia(Escrituracao& livro, CPXDATAAcumuladorDiario& dia, CCFLinhas& l
     const auto itens = [&](const REG_PXDATA_ACUMULADOR_ANALITICO& grupo) {
         for (const auto& [codigo, soma] : grupo.itens) {
             linhas.Adiciona<Leiaute::kC321>(CamposItem(soma), "VL_DESC"_c = soma.vValorDesconto,
-                "VL_BC_ICMS"_c = soma.vBaseCalculoICMS, "VL_ICMS"_c = soma.vValorICMS, "VL_PIS"_c = soma.vValorPIS,
-                "VL_COFINS"_c = soma.vValorCOFINS);
+                                            "VL_BC_ICMS"_c = soma.vBaseCalculoICMS, "VL_ICMS"_c = soma.vValorICMS,
+                                            "VL_PIS"_c = soma.vValorPIS, "VL_COFINS"_c = soma.vValorCOFINS);
         }
     };
     livro.debitoICMS += dia.analitico.Escreve<Leiaute::kC320>(linhas, reducao, itens);

@@ -76,7 +76,8 @@ bool CarregarCamposC100(Escrituracao& livro, const CCFDadosNotaFiscal& nota, std
     const CCFDadosCliente* cliente = livro.cadastros.GetCliente(normal ? reg.ulPonteiroCliente : 0, Uso::Citacao);
     if (cliente == nullptr)
         return false;
-    linhas.Adiciona<Leiaute::kC100>("IND_OPER"_c = kOperacaoSaida, "IND_EMIT"_c = kEmissaoPropria,
+    linhas.Adiciona<Leiaute::kC100>(
+        "IND_OPER"_c = kOperacaoSaida, "IND_EMIT"_c = kEmissaoPropria,
         "COD_PART"_c = Se(completa, cliente->GetCodigo()), "COD_MOD"_c = modelo,
         "COD_SIT"_c = GetCodigoSituacaoNotaFiscal(nota), "SER"_c = nota.GetSerieNotaFiscal(),
         "NUM_DOC"_c = reg.ulNumeroNotaFiscal, "CHV_NFE"_c = nota.GetChaveNfe(),
@@ -96,7 +97,8 @@ bool CarregarCamposC100(Escrituracao& livro, const CCFDadosNotaFiscal& nota, std
 auto CamposPisCofins(const _REG_CF_NOTA_FISCAL_ITEMPS& reg) {
     const bool pisPorUnidade = reg.usCSTPIS == CSTPisCofins::PorUnidade;
     const bool cofinsPorUnidade = reg.usCSTCOFINS == CSTPisCofins::PorUnidade;
-    return std::tuple("CST_PIS"_c = reg.usCSTPIS, "VL_BC_PIS"_c = reg.vValorBaseCalculoPIS,
+    return std::tuple(
+        "CST_PIS"_c = reg.usCSTPIS, "VL_BC_PIS"_c = reg.vValorBaseCalculoPIS,
         "ALIQ_PIS"_c = Se(!pisPorUnidade, reg.vAliquotaPIS), "QUANT_BC_PIS"_c = Se(pisPorUnidade, reg.vQuantidade),
         "ALIQ_PIS_REAIS"_c = Se(pisPorUnidade, reg.vAliquotaPIS), "VL_PIS"_c = reg.vValorPIS,
         "CST_COFINS"_c = reg.usCSTCOFINS, "VL_BC_COFINS"_c = reg.vValorBaseCalculoCOFINS,
@@ -112,7 +114,8 @@ void CarregarCamposC170(Escrituracao& livro, const CCFDadosNotaFiscalItem& item,
     const ItemLivro& produto = *livro.cadastros.GetProdutoServico(reg.ulPonteiroProdutoServico, Uso::Citacao);
     CCFDadosProdutoServicoIPI ipi;
     CCFRotinasAuxiliares::GetAliquotaIPI(livro.parametros.ulPonteiroFilial, &produto.produto, &ipi);
-    linhas.Adiciona<Leiaute::kC170>("NUM_ITEM"_c = numero, CamposItem(produto, reg.vQuantidade, reg.vValorTotalBruto),
+    linhas.Adiciona<Leiaute::kC170>(
+        "NUM_ITEM"_c = numero, CamposItem(produto, reg.vQuantidade, reg.vValorTotalBruto),
         "DESCR_COMPL"_c = item.GetComplemento(), "VL_DESC"_c = reg.vValorDescontoTotal,
         "IND_MOV"_c = reg.ucIndicadorMovimentacao, "CST_ICMS"_c = item.GetSituacaoTributaria(), "CFOP"_c = cfop,
         "COD_NAT"_c = item.GetClassificacaoCFOP(), "VL_BC_ICMS"_c = reg.vValorBaseCalculoICMS,
@@ -190,7 +193,8 @@ bool CarregarSubBlocoC1(Escrituracao& livro, CCFLinhas& linhas) {
                                               .ulDataFinal = livro.parametros.ulDataFinal};
     CCFArray<CCFDadosNotaFiscal> notas;
     return FoiAtendida(livro.dados, livro.dados.BuscaListaNotaFiscal(&filtro, &notas)) &&
-           std::ranges::all_of(notas, [&](const CCFDadosNotaFiscal& nota) { return CarregarNota(livro, nota, linhas); });
+           std::ranges::all_of(notas,
+                               [&](const CCFDadosNotaFiscal& nota) { return CarregarNota(livro, nota, linhas); });
 }
 
 }  // namespace Sped

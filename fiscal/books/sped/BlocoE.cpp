@@ -44,12 +44,14 @@ void CarregarBlocoE(const Escrituracao& livro, CCFLinhas& linhas) {
     const CURRENCY debito = livro.debitoICMS;
     linhas.Adiciona<Leiaute::kE100>("DT_INI"_c = livro.parametros.ulDataInicial, "DT_FIN"_c = fim.GetData());
     linhas.Adiciona<Leiaute::kE110>("VL_TOT_DEBITOS"_c = debito, "VL_AJ_DEBITOS"_c = 0_cy, "VL_TOT_AJ_DEBITOS"_c = 0_cy,
-        "VL_ESTORNOS_CRED"_c = 0_cy, "VL_TOT_CREDITOS"_c = 0_cy, "VL_AJ_CREDITOS"_c = 0_cy,
-        "VL_TOT_AJ_CREDITOS"_c = 0_cy, "VL_ESTORNOS_DEB"_c = 0_cy, "VL_SLD_CREDOR_ANT"_c = 0_cy,
-        "VL_SLD_APURADO"_c = debito, "VL_TOT_DED"_c = 0_cy, "VL_ICMS_RECOLHER"_c = debito,
-        "VL_SLD_CREDOR_TRANSPORTAR"_c = 0_cy, "DEB_ESP"_c = 0_cy);
+                                    "VL_ESTORNOS_CRED"_c = 0_cy, "VL_TOT_CREDITOS"_c = 0_cy, "VL_AJ_CREDITOS"_c = 0_cy,
+                                    "VL_TOT_AJ_CREDITOS"_c = 0_cy, "VL_ESTORNOS_DEB"_c = 0_cy,
+                                    "VL_SLD_CREDOR_ANT"_c = 0_cy, "VL_SLD_APURADO"_c = debito, "VL_TOT_DED"_c = 0_cy,
+                                    "VL_ICMS_RECOLHER"_c = debito, "VL_SLD_CREDOR_TRANSPORTAR"_c = 0_cy,
+                                    "DEB_ESP"_c = 0_cy);
     linhas.Adiciona<Leiaute::kE116>("COD_OR"_c = kObrigacaoICMSARecolher, "VL_OR"_c = debito,
-        "DT_VCTO"_c = Vencimento(fim), "COD_REC"_c = kCodigoReceita, "MES_REF"_c = fim.GetMesAno(""));
+                                    "DT_VCTO"_c = Vencimento(fim), "COD_REC"_c = kCodigoReceita,
+                                    "MES_REF"_c = fim.GetMesAno(""));
 }
 
 }  // namespace Sped

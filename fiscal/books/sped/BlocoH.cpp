@@ -47,8 +47,9 @@ bool CarregarCamposH010(Escrituracao& livro, const _REG_CF_INVENTARIOPS& saldo, 
     const CURRENCY unitario = item->produto.GetValorUnitario();
     const CURRENCY valor = TruncaCentavos(MultiplicaCY(quantidade, unitario));
     linhas.Adiciona<Leiaute::kH010>(CamposItem(*item, quantidade, valor), "VL_UNIT"_c = unitario,
-        "IND_PROP"_c = saldo.ucIndicadorPropriedade, "COD_PART"_c = participante,
-        "COD_CTA"_c = livro.InfoFiscal(item->produto).GetPonteiroTalvoContaContabilSPED(), "VL_ITEM_IR"_c = valor);
+                                    "IND_PROP"_c = saldo.ucIndicadorPropriedade, "COD_PART"_c = participante,
+                                    "COD_CTA"_c = livro.InfoFiscal(item->produto).GetPonteiroTalvoContaContabilSPED(),
+                                    "VL_ITEM_IR"_c = valor);
     total += valor;
     return true;
 }
@@ -58,7 +59,8 @@ bool CarregarCamposH010(Escrituracao& livro, const _REG_CF_INVENTARIOPS& saldo, 
 bool CarregarBlocoH(Escrituracao& livro, CCFLinhas& linhas) {
     const uint32_t data = livro.parametros.ulDataFinal;
     CCFArray<CCFDadosInventario> saldos;
-    if (!FoiAtendida(livro.dados, livro.dados.BuscaSaldoEstoquePeriodo(livro.parametros.ulPonteiroFilial, data, &saldos)))
+    if (!FoiAtendida(livro.dados,
+                     livro.dados.BuscaSaldoEstoquePeriodo(livro.parametros.ulPonteiroFilial, data, &saldos)))
         return false;
     CURRENCY total = 0;
     for (const CCFDadosInventario& saldo : saldos) {
