@@ -1,11 +1,11 @@
 #include "ui/framework/controles/CFBotaoConsulta.h"
 
-#include "ui/framework/dialogo/CFAplicacao.h"
+#include "ui/framework/controles/CFImageLoader.h"
 #include "ui/framework/dialogo/TextoQt.h"
 
 CCFBotaoConsulta::CCFBotaoConsulta(QLineEdit& buddy) : QToolButton(&buddy), m_buddy(buddy) {
     setObjectName(ParaQt("consulta"));
-    setIcon(GetIcone("edit-find"));
+    setIcon(CCFImageLoader::GetImage(CCFImageLoader::EImage::Consulta));
     setToolTip(ParaQt("Consultar (F4)"));
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
