@@ -79,8 +79,9 @@ TEST(FileEdit, WhatIsToBeReadMustExist) {
         std::string path;
         bool accepted;
     } cases[] = {
-        {Abrir, false, file, true},        {Abrir, false, root + "/*.txt", true}, {Abrir, false, file + "x", false},
-        {Salvar, false, file + "x", true}, {Abrir, true, root, true},             {Abrir, true, file, false},
+        {Abrir, false, file, true},        {Abrir, false, root + "/*.txt", true},
+        {Abrir, false, file + "x", false}, {Salvar, false, file + "x", true},
+        {Abrir, true, root, true},         {Abrir, true, file, false},
     };
     Screen screen;
     for (const auto& c : cases) {
@@ -155,8 +156,8 @@ TEST(Picture, IsCentredAndAnInconsistentFileIsRefused) {
 
     const std::string good = RedBitmap();
     const auto with = [&](size_t offset, char byte) { return std::string(good).replace(offset, 1, 1, byte); };
-    const std::string bad[] = {"", "BM", good.substr(0, good.size() - 1), with(0, 'X'), with(13, 1), with(22, 11),
-                               with(21, 0x7F)};
+    const std::string bad[] = {"",           "BM",          good.substr(0, good.size() - 1), with(0, 'X'), with(13, 1),
+                               with(22, 11), with(21, 0x7F)};
     for (const std::string& content : bad) {
         EXPECT_FALSE(picture.SetBitmap(Written("logo.bmp", content))) << &content - bad;
         EXPECT_EQ(picture.GetBitmap(), "");
@@ -307,7 +308,8 @@ TEST(Controls, AreWideEnoughForTheirContentByDefault) {
     Gallery dialog;
     dialog.logo.SetBitmap(Written("logo.bmp", RedBitmap()));
     dialog.file = dialog.logo.GetBitmap();
-    QTreeWidgetItem* const root = CCFTreeHelper::IncluiDatas(dialog.tree, nullptr, "Período", false, 20160101, 20160301, false);
+    QTreeWidgetItem* const root =
+        CCFTreeHelper::IncluiDatas(dialog.tree, nullptr, "Período", false, 20160101, 20160301, false);
     dialog.tree.SetCheck(*root->child(1), CheckState::Marcado);
     dialog.tree.expandAll();
     screen.Show(dialog);

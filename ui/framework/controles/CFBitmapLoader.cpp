@@ -1,9 +1,8 @@
 #include "ui/framework/controles/CFBitmapLoader.h"
 
-#include <cstdlib>
-
 #include <QPainter>
 #include <QtEndian>
+#include <cstdlib>
 
 #include "platform/FileSystem.h"
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string_view>
-
 #include <QImage>
+#include <string_view>
 
 class QPainter;
 

@@ -16,7 +16,9 @@ public:
 
 protected:
     // False keeps this item's state.
-    virtual bool BeforeSetCheck(QTreeWidgetItem& /*item*/, CheckState /*anterior*/, CheckState /*novo*/) { return true; }
+    virtual bool BeforeSetCheck(QTreeWidgetItem& /*item*/, CheckState /*anterior*/, CheckState /*novo*/) {
+        return true;
+    }
     virtual void AfterSetCheck(QTreeWidgetItem& /*item*/, CheckState /*novo*/, CheckState /*anterior*/) {}
     // For the two above: whether a state is spreading downward.
     bool GetApplyChangeToChildren() const { return m_aplicandoAosFilhos; }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QComboBox>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include <QComboBox>
 
 #include "data/access/CFBaseParaRotinas.h"
 

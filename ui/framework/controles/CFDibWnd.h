@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QWidget>
 #include <string>
 #include <string_view>
-
-#include <QWidget>
 
 #include "ui/framework/controles/CFBitmapLoader.h"
 

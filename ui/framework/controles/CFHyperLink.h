@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QLabel>
 #include <functional>
 #include <string>
 #include <string_view>
-
-#include <QLabel>
 
 // A text that opens its address on the desktop when it is clicked. Without a text of its own it shows the address, and
 // without an address it opens its text.

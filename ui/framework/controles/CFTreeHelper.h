@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QTreeWidget>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
-
-#include <QTreeWidget>
 
 // Items by their text; of two with one text, the later. It must not outlive them.
 using MapaItensArvore = std::map<std::string, QTreeWidgetItem*, std::less<>>;

@@ -1,9 +1,8 @@
 #include "ui/framework/controles/CFTreeProdutoServico.h"
 
+#include <QKeyEvent>
 #include <unordered_map>
 #include <vector>
-
-#include <QKeyEvent>
 
 #include "base/CFDataEx.h"
 #include "base/Descricoes.h"

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstdint>
-
 #include <QTreeWidget>
+#include <cstdint>
 
 #include "base/Codigos.h"
 #include "data/access/CFBaseParaRotinas.h"
