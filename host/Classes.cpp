@@ -2,6 +2,7 @@
 
 #include "data/records/RegistrosComuns.h"
 #include "data/services/cupom/IZQCF_CupomFiscal.h"
+#include "data/services/integracao/IZQCF_Integracao.h"
 #include "data/services/maparesumo/IZQCF_MapaResumo.h"
 #include "data/services/mestre/IZQCF_Mestre.h"
 #include "data/services/pvdav/IZQCF_PVDAV.h"
@@ -28,7 +29,12 @@ struct InterfaceDe<CZQCF_Log> {
 
 std::vector<ClasseServida> ClassesServidas() {
     return {
-        Serve<CServidorConexaoTalvo>(), Serve<CServidorMestre>(), Serve<CServidorCupomFiscal>(),
-        Serve<CServidorMapaResumo>(),   Serve<CServidorPVDAV>(),  Serve<CZQCF_Log>(),
+        Serve<CServidorConexaoTalvo>(),
+        Serve<CServidorMestre>(),
+        Serve<CServidorCupomFiscal>(),
+        Serve<CServidorMapaResumo>(),
+        Serve<CServidorPVDAV>(),
+        Serve<CServidorIntegracao>(),
+        Serve<CZQCF_Log>(),
     };
 }

@@ -185,6 +185,15 @@ HRESULT CCFAcesso::BuscaListaArquivos(std::string_view numeroSerial, uint32_t ar
     return hr;
 }
 
+HRESULT CCFAcesso::BuscaListaArquivosRDZFISCO(uint32_t situacao, std::string* pastaRaiz, CCFArray<std::string>* nomes) {
+    _REG_CF_TRANSF_REP_ARQPS pasta{};
+    CCFDono<_REG_CF_LISTA_TRANSF_REP_ARQPS> lista;
+    const HRESULT hr = Operacao().Chama<&S::BuscaListaArquivosRDZFISCO>(situacao, &pasta, &lista);
+    *pastaRaiz = LeCampo(pasta.szNomeArquivo);
+    CopiaNomes(lista, nomes);
+    return hr;
+}
+
 HRESULT CCFAcesso::EnviaArquivoServidor(CFFileTransfer_SpecFolders area, std::string_view path, uint32_t opcoes,
                                         std::span<const uint8_t> dados) {
     return Operacao()

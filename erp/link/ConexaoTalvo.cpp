@@ -481,12 +481,14 @@ bool CConexaoTalvo::ImprimeMapaResumo(const REG_DFCF_IMPRESSAO_MAPA_RESUMO_V08* 
                    erro);
 }
 
-bool CConexaoTalvo::GeraNotaFiscal(const REG_DF_QUEM_GEROU* origem, const REG_DF_CUPOM_V09* cupom, CCFDadosErro* erro) {
+bool CConexaoTalvo::GeraNotaFiscal(const REG_DF_ORIGEM_INTEGRACAO* origem, const REG_DF_CUPOM_V09* cupom,
+                                   CCFDadosErro* erro) {
     return Chama(PONTO(DFCF_INTEGRACAO_GeraNotaFiscal_V09, Msg::ERPSemGeraNotaFiscal, CodigoEhResultado), erro, origem,
                  cupom);
 }
 
-bool CConexaoTalvo::GeraNFCe(const REG_DF_QUEM_GEROU* origem, const REG_DF_CUPOM_V09* cupom, CCFDadosErro* erro) {
+bool CConexaoTalvo::GeraNFCe(const REG_DF_ORIGEM_INTEGRACAO* origem, const REG_DF_CUPOM_V09* cupom,
+                             CCFDadosErro* erro) {
     return Chama(PONTO(DFCF_INTEGRACAO_GeraNFCe_V09, Msg::ERPSemGeraNFCe, CodigoEhResultado), erro, origem, cupom);
 }
 

@@ -141,8 +141,8 @@ public:
     bool ImprimeDAV(const REG_DFCF_IMPRESSAO_DAV_V09* dav, char* arquivo, CCFDadosErro* erro);
     bool ImprimeMapaResumo(const REG_DFCF_IMPRESSAO_MAPA_RESUMO_V08* mapa, char* arquivo, CCFDadosErro* erro);
     // A refusal that has only a message number gets that number's failure as its result.
-    bool GeraNotaFiscal(const REG_DF_QUEM_GEROU* origem, const REG_DF_CUPOM_V09* cupom, CCFDadosErro* erro);
-    bool GeraNFCe(const REG_DF_QUEM_GEROU* origem, const REG_DF_CUPOM_V09* cupom, CCFDadosErro* erro);
+    bool GeraNotaFiscal(const REG_DF_ORIGEM_INTEGRACAO* origem, const REG_DF_CUPOM_V09* cupom, CCFDadosErro* erro);
+    bool GeraNFCe(const REG_DF_ORIGEM_INTEGRACAO* origem, const REG_DF_CUPOM_V09* cupom, CCFDadosErro* erro);
     // A refusal is Falha(Msg::ERPRecusou) from the document's service; the reasons are in *erros.
     bool IntegraPVDAV(const REG_DF_PVDAV_V08* documento, REG_DFCF_INTEGRACAO_LISTA_ERRO* erros, CCFDadosErro* erro);
     bool IntegraMapaResumo(const REG_DFCF_LISTA_MAPA_RESUMO_V09* mapas, REG_DFCF_INTEGRACAO_LISTA_ERRO* erros,

@@ -51,7 +51,7 @@ struct REG_DFCF_VENDEDOR_V08;
 struct REG_DF_CUPOM_V09;
 struct REG_DF_LISTA_CUPOM_V09;
 struct REG_DF_PVDAV_V08;
-struct REG_DF_QUEM_GEROU;
+struct REG_DF_ORIGEM_INTEGRACAO;
 
 // The library's own; null until it opens the session.
 using SessaoERP = void*;
@@ -134,9 +134,10 @@ int32_t DFCF_INTEGRACAO_ImprimeNFCe_V09(SessaoERP*, uint32_t notaFiscal, REG_DFC
 int32_t DFCF_INTEGRACAO_ImprimeDAV_V09(SessaoERP*, const REG_DFCF_IMPRESSAO_DAV_V09*, char* arquivo, REG_DFCF_ERRO*);
 int32_t DFCF_INTEGRACAO_ImprimeMapaResumo_V08(SessaoERP*, const REG_DFCF_IMPRESSAO_MAPA_RESUMO_V08*, char* arquivo,
                                               REG_DFCF_ERRO*);
-int32_t DFCF_INTEGRACAO_GeraNotaFiscal_V09(SessaoERP*, const REG_DF_QUEM_GEROU*, const REG_DF_CUPOM_V09*,
+int32_t DFCF_INTEGRACAO_GeraNotaFiscal_V09(SessaoERP*, const REG_DF_ORIGEM_INTEGRACAO*, const REG_DF_CUPOM_V09*,
                                            REG_DFCF_ERRO*);
-int32_t DFCF_INTEGRACAO_GeraNFCe_V09(SessaoERP*, const REG_DF_QUEM_GEROU*, const REG_DF_CUPOM_V09*, REG_DFCF_ERRO*);
+int32_t DFCF_INTEGRACAO_GeraNFCe_V09(SessaoERP*, const REG_DF_ORIGEM_INTEGRACAO*, const REG_DF_CUPOM_V09*,
+                                     REG_DFCF_ERRO*);
 int32_t DFCF_INTEGRACAO_GeraArquivoConvenio5795_V09(SessaoERP*, const REG_DFCF_LISTA_MAPA_RESUMO_V09*,
                                                     const REG_DF_LISTA_CUPOM_V09*, const REG_DFCF_CONVENIO_5795_V09*,
                                                     REG_DFCF_LISTA<char>*, REG_DFCF_ERRO*);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "data/records/Blocos.h"
 
 // Frees the blocks of a record that the ERP's library filled, at every depth. The library makes each with new[] of the
@@ -16,6 +19,23 @@ void LiberaBlocosERP(R& registro) {
         delete[] elementos;
     };
     std::apply([&](auto... blocos) { (libera(blocos), ...); }, Blocos<R>::lista);
+}
+
+// Hangs that many zeroed elements on a record that has none, made as the library makes its own; null for none. Throws
+// std::length_error when the count is too narrow.
+template <class C, class P>
+P* AlocaListaERP(size_t tamanho, C& contagem, P*& ponteiro) {
+    if (!std::in_range<C>(tamanho))
+        throw std::length_error("a list is too long for its record");
+    ponteiro = tamanho != 0 ? new P[tamanho]() : nullptr;
+    contagem = static_cast<C>(tamanho);
+    return ponteiro;
+}
+
+// The count includes the terminator; an empty text is no block.
+template <class C>
+void DefineTextoERP(std::string_view texto, C& contagem, char*& ponteiro) {
+    std::ranges::copy(texto, AlocaListaERP(texto.empty() ? 0 : texto.size() + 1, contagem, ponteiro));
 }
 
 // A zeroed record for the ERP's library to fill. Whatever the library hangs on it is freed with it, whether the call

@@ -17,3 +17,8 @@ enum CFFileTransfer_SpecFolders : int32_t {
 namespace OpcaoEnvioArquivo {
 enum : uint32_t { Nenhuma = 0, Sobrescreve = 1, CriaPastas = 2 };
 }
+
+// The state of the Z-reduction files that a client asks to have listed.
+namespace SituacaoArquivoRDZ {
+enum : uint32_t { Gerado = 0, Assinado = 1, Enviado = 2 };
+}

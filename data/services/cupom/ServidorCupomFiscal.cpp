@@ -52,6 +52,8 @@ HRESULT CServidorCupomFiscal::Grava(const Posicao& entrada, const _REG_CF_CUPOMP
     CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_CUPOM, "CServidorCupomFiscal::Grava"));
     CF_RETORNA_SE_FALHA(GravaCupomFiscal(entrada, cupom, *saida, tabela));
     CF_RETORNA_SE_FALHA(tabela.Conclui());
+    if (cupom.cTipoOrigem != OrigemVenda::NotaAvulsa && !cupom.cOrigemCIC)
+        EfetuaIntegracao({saida, 1});
     return PublicaEstoque();
 }
 
@@ -67,6 +69,7 @@ HRESULT CServidorCupomFiscal::GravaLista(std::span<const _REG_CF_CUPOMPS> cupons
         posicoes[i] = posicao;
         return S_OK;
     }));
+    EfetuaIntegracao(posicoes);
     return PublicaEstoque();
 }
 

@@ -91,6 +91,9 @@ private:
     HRESULT GravaMovimentacaoEstoque(const REG_CF_CUPOM& reg, bool novo, CCFArqBufferCupom& tabela);
     HRESULT GravaGemeoNotaManual(_REG_CF_CUPOMPS cupom, const Gravacao& gravacao, CCFArqBufferCupom& tabela);
 
+    // On the server, hands the coupons to the ERP. One that it does not take stays unmarked, and fails no store.
+    void EfetuaIntegracao(std::span<const Posicao> posicoes);
+
     // Visits the coupons that pass, by day and position, with their day open.
     HRESULT PercorreCupons(const _REG_CF_FILTRO_CUPOMPS& filtro, const VisitaCupom& visita);
     HRESULT LeCupomFiscal(const Posicao& posicao, const REG_CF_CUPOM& reg, _REG_CF_CUPOMPS* cupom, uint32_t tipoLeitura,

@@ -13,32 +13,6 @@ namespace {
 using Posicao = _REG_CF_POSICAO_CUPOMPS;
 using Status = _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAOPS;
 
-// The input of the generic function that integrates coupons: this, then that many positions.
-constexpr uint32_t kFuncaoIntegraCupons = 1;
-struct PedidoIntegracao {
-    uint32_t quantidade;
-    uint8_t integracao;  // 1 for the stock, else the financial one
-    uint8_t reservado[3];
-};
-static_assert(sizeof(PedidoIntegracao) == 8);
-
-// Leaves out the positions that name no coupon.
-HRESULT LePedidoIntegracao(std::span<const uint8_t> bytes, PedidoIntegracao& pedido, std::vector<uint64_t>& chaves) {
-    if (bytes.size() < sizeof pedido)
-        return E_INVALIDARG;
-    std::memcpy(&pedido, bytes.data(), sizeof pedido);
-    bytes = bytes.subspan(sizeof pedido);
-    if (pedido.quantidade > bytes.size() / sizeof(Posicao))
-        return E_INVALIDARG;
-    for (size_t i = 0; i < pedido.quantidade; ++i) {
-        Posicao posicao;
-        std::memcpy(&posicao, &bytes[i * sizeof posicao], sizeof posicao);
-        if (posicao.ulDataPosicao != 0 && posicao.ulPosicao != 0)
-            chaves.push_back(CCFChaveComposta::DoCupomFiscal(posicao.ulDataPosicao, posicao.ulPosicao));
-    }
-    return S_OK;
-}
-
 HRESULT AplicaStatus(const Status& status, REG_CF_CUPOM& reg, CCFArqBufferCupom& tabela) {
     const auto statusItens = LeLista(status, &Status::pListaItemps);
     if (statusItens.size() < reg.ulQuantItens)
@@ -198,19 +172,4 @@ HRESULT CServidorCupomFiscal::GravaIntegradoIntranetZafirela(const _REG_CF_LISTA
                             reg.ucIntegradoIntranetZafirela = integrado;
                             return S_OK;
                         });
-}
-
-HRESULT CServidorCupomFiscal::FuncaoGenerica(uint32_t funcao, const _REG_CF_FUNCAO_GENERICAPS& entrada,
-                                             _REG_CF_FUNCAO_GENERICAPS*) {
-    if (funcao != kFuncaoIntegraCupons)
-        return E_NOTIMPL;
-    if (GetBaseLocal())
-        return S_OK;
-    if (entrada.pListaBytes == nullptr)
-        return E_UNEXPECTED;
-    PedidoIntegracao pedido;
-    std::vector<uint64_t> chaves;
-    CF_RETORNA_SE_FALHA(LePedidoIntegracao(LeLista(entrada, &_REG_CF_FUNCAO_GENERICAPS::pListaBytes), pedido, chaves));
-    // The host has no integration service to hand them to.
-    return chaves.empty() ? S_OK : E_NOTIMPL;
 }

@@ -76,7 +76,9 @@ HRESULT CServidorMapaResumo::Grava(uint64_t chaveEntrada, const Mapa& mapa, uint
     CCFArqBufferMapaResumo tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_MAPA_RESUMO, "CServidorMapaResumo::Grava"));
     CF_RETORNA_SE_FALHA(GravaMapa(chaveEntrada, mapa, *chaveSaida, tabela));
-    return tabela.Conclui();
+    CF_RETORNA_SE_FALHA(tabela.Conclui());
+    EfetuaIntegracao({*chaveSaida});
+    return S_OK;
 }
 
 HRESULT CServidorMapaResumo::AbreChave(uint64_t chave, ModoArquivo modo, CCFArqBufferMapaResumo& tabela) {

@@ -52,6 +52,8 @@ private:
     HRESULT GravaMapa(uint64_t chaveEntrada, const Mapa& mapa, uint64_t& chaveSaida, CCFArqBufferMapaResumo& tabela);
     static HRESULT AbreChave(uint64_t chave, ModoArquivo modo, CCFArqBufferMapaResumo& tabela);
     HRESULT AjustaCOOInicial(Mapa& mapa);
+    // On the server, hands the summaries to the ERP. One that it does not take stays unmarked, and fails no store.
+    void EfetuaIntegracao(const std::vector<uint64_t>& chaves);
 
     HRESULT GetDataFiltro(const _REG_CF_FILTRO_MAPA_RESUMOPS& filtro, uint32_t& primeiro, uint32_t& ultimo);
     HRESULT ListaDias(const _REG_CF_FILTRO_MAPA_RESUMOPS& filtro, std::vector<uint32_t>& dias,

@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "base/CFChaveComposta.h"
+#include "data/access/CFBufferDados.h"
 #include "data/files/Tabelas.h"
+#include "data/records/integracao/PedidoIntegracao.h"
 #include "data/services/maparesumo/ServidorMapaResumo.h"
 
 namespace {
@@ -50,16 +52,30 @@ HRESULT CServidorMapaResumo::GravaLista(std::span<const Mapa> mapas, std::span<u
     CF_RETORNA_SE_FALHA(VerificaNoServidor());
     CCFArqBufferMapaResumo tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_MAPA_RESUMO, "CServidorMapaResumo::GravaLista"));
-    return GravaLote(mapas.size(), CF_MARCA_MAPA_RESUMO, {&tabela}, [&](size_t i) {
+    std::vector<uint64_t> chaves;
+    CF_RETORNA_SE_FALHA(GravaLote(mapas.size(), CF_MARCA_MAPA_RESUMO, {&tabela}, [&](size_t i) {
         if (EstaIdentificado(mapas[i])) {
             uint64_t chave = 0;
             Reg gravado;
             CF_RETORNA_SE_FALHA(BuscaChave(mapas[i], ModoArquivo::Gravacao, chave, gravado, tabela));
             CF_RETORNA_SE_FALHA(GravaMapa(chave, mapas[i], chave, tabela));
+            chaves.push_back(chave);
         }
         sincronizados[i] = 1;
         return S_OK;
-    });
+    }));
+    EfetuaIntegracao(chaves);
+    return S_OK;
+}
+
+void CServidorMapaResumo::EfetuaIntegracao(const std::vector<uint64_t>& chaves) {
+    if (GetBaseLocal() || chaves.empty())
+        return;
+    CCFDono<_REG_CF_INTEGRACAO_MAPA_RESUMOPS> pedido;
+    pedido.cIntegracaoContabil = pedido.cIntegracaoFiscal = 1;
+    DefineLista(pedido, &_REG_CF_INTEGRACAO_MAPA_RESUMOPS::pListaChavesCompostas, chaves);
+    CCFDono<_REG_CF_LISTA_INTEGRACAO_ERROPS> erros;
+    GetConexoes()->GeraIntegracaoMapaResumo(&pedido, &erros);
 }
 
 HRESULT CServidorMapaResumo::GravaListaSincronizacao(std::span<const Mapa> mapas, std::span<uint8_t> sincronizados) {

@@ -42,6 +42,7 @@ struct InterfaceDe<CServidorMestre> {
         Metodo<34, &S::ExcluirExportacao>,
         Metodo<35, &S::LeVersaoSistema>,
         Metodo<36, &S::BuscaListaArquivos>,
+        Metodo<37, &S::BuscaListaArquivosRDZFISCO>,
         Metodo<38, &S::CFFileTransfer_Write>,
         Metodo<39, &S::CFFileTransfer_Read>,
         Metodo<40, &S::CFFileTransfer_Delete>,

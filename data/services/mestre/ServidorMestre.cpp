@@ -3,10 +3,12 @@
 #include "base/Paths.h"
 #include "data/files/ArquivoVersao.h"
 #include "data/files/CFControleArqReplicacao.h"
+#include "data/files/MsgArquivos.h"
 #include "data/files/Tabelas.h"
 #include "data/services/mestre/MsgMestre.h"
 #include "platform/FileSystem.h"
 #include "rules/CFImpressoras.h"
+#include "xml/CFGeradorXMLReducaoZFisco.h"
 
 HRESULT CServidorMestre::OnInicializa() {
     CF_RETORNA_SE_FALHA(CServidor::OnInicializa());
@@ -84,6 +86,27 @@ HRESULT CServidorMestre::BuscaListaArquivos(std::string_view numeroSerial, uint3
     auto* nome = AlocaLista(*lista, &_REG_CF_LISTA_TRANSF_REP_ARQPS::pLista, candidatos.size()).data();
     for (const std::string& arquivo : candidatos)
         GravaCampo(nome++->szNomeArquivo, ExtraiNomeArquivo(arquivo));
+    return S_OK;
+}
+
+HRESULT CServidorMestre::BuscaListaArquivosRDZFISCO(uint32_t situacao, _REG_CF_TRANSF_REP_ARQPS* pasta,
+                                                    _REG_CF_LISTA_TRANSF_REP_ARQPS* lista) {
+    using enum CCFGeradorXMLReducaoZFisco::SituacaoXML;
+    constexpr std::array kSituacoes{Gerado, Assinado, Enviado};
+    CCFGeradorXMLReducaoZFisco gerador;
+    CF_RETORNA_SE_FALHA(gerador.Inicializa(GetDadosInicializa()));
+    const std::string diretorio =
+        situacao < kSituacoes.size() ? gerador.GetDiretorioSituacao(kSituacoes[situacao]) : "";
+    if (diretorio.empty())
+        return S_OK;
+    GravaCampo(pasta->szNomeArquivo, diretorio);
+    std::vector<std::string> nomes;
+    if (!platform::Attempt([&] { nomes = platform::ListFiles(diretorio, "*.XML"); }))
+        return Falha(Msg::ErroDeArquivo);
+    _REG_CF_TRANSF_REP_ARQPS* arquivo =
+        AlocaLista(*lista, &_REG_CF_LISTA_TRANSF_REP_ARQPS::pLista, nomes.size()).data();
+    for (const std::string& nome : nomes)
+        GravaCampo(arquivo++->szNomeArquivo, nome);
     return S_OK;
 }
 

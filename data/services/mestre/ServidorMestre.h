@@ -44,6 +44,10 @@ public:
     // What the terminal of that printer copies: the tables asked for (FlagCadastro), the settings and its last day.
     HRESULT BuscaListaArquivos(std::string_view numeroSerial, uint32_t cadastros,
                                _REG_CF_LISTA_TRANSF_REP_ARQPS* lista);
+    // The Z-reduction files among this machine's electronic files that are in one state (SituacaoArquivoRDZ), and their
+    // folder. Any other state has neither.
+    HRESULT BuscaListaArquivosRDZFISCO(uint32_t situacao, _REG_CF_TRANSF_REP_ARQPS* pasta,
+                                       _REG_CF_LISTA_TRANSF_REP_ARQPS* lista);
     HRESULT BuscaImpressoras(_REG_CF_LISTA_IMPRESSORAPS* lista);
     HRESULT FuncaoGenerica(uint32_t funcao, const _REG_CF_FUNCAO_GENERICAPS& entrada, _REG_CF_FUNCAO_GENERICAPS* saida);
 

@@ -9,6 +9,7 @@
 #include "data/files/MsgArquivos.h"
 #include "data/files/records/RegPsDocumentos.h"
 #include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
+#include "data/records/integracao/PedidoIntegracao.h"
 #include "data/records/pvdav/SituacaoPVDAV.h"
 #include "data/services/MsgServicos.h"
 #include "data/services/pvdav/AgregacoesPVDAV.h"
@@ -112,7 +113,11 @@ HRESULT CServidorPVDAV::Grava(uint64_t chaveEntrada, const _REG_CF_PVDAVPS& docu
         CF_RETORNA_SE_FALHA(PublicaEstoque());
     }
     *chaveSaida = CCFChaveComposta::DoPVDAV(mes, posicao);
-    return tabela.Conclui();
+    CF_RETORNA_SE_FALHA(tabela.Conclui());
+    // The ERP hears of every save, but has no say in it.
+    CCFDono<_REG_CF_LISTA_INTEGRACAO_ERROPS> erros;
+    GetConexoes()->GeraIntegracaoPVDAV(*chaveSaida, &erros);
+    return S_OK;
 }
 
 // The counter reaches the disk before the document does: a crash may skip a number, but never gives one twice.

@@ -1,6 +1,8 @@
 // The fiscal and financial questions that only the ERP can answer.
 
+#include "data/access/CFBufferDados.h"
 #include "data/access/MsgAcesso.h"
+#include "data/records/integracao/CFDadosIntegracaoTalvo.h"
 #include "data/services/talvo/Consulta.h"
 #include "data/services/talvo/MapaChavesProduto.h"
 #include "data/services/talvo/ServidorConexaoTalvo.h"
@@ -72,8 +74,14 @@ HRESULT MontaFiltroTalvo(CServidorConexaoTalvo& servidor, const _REG_CF_FILTRO_N
                    .BuscarDANFE = filtro.cBuscarDANFE,
                    .TipoMovimento = filtro.cTipoMovimento,
                    .IgnorarErros = filtro.cIgnorarErros};
-    // Without the document's integration record, the ERP would answer with the invoices of other documents.
-    return filtro.ulChaveCompostaIntegracao != 0 ? E_NOTIMPL : S_OK;
+    if (filtro.ulChaveCompostaIntegracao == 0)
+        return S_OK;
+    CCFDadosIntegracaoTalvo integracao;
+    CF_RETORNA_SE_FALHA(servidor.GetConexoes()->LeRegistroIntegracao(filtro.ulChaveCompostaIntegracao, &integracao));
+    filtroTalvo.PosicaoTalvo = integracao.GetPosicaoTalvo();
+    filtroTalvo.MesAnoTalvo = integracao.GetMesAnoTalvo();
+    filtroTalvo.OperacaoTalvo = integracao.GetOperacaoTalvo();
+    return S_OK;
 }
 
 }  // namespace

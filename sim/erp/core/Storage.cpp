@@ -25,16 +25,6 @@ platform::File TakeTurn() {
     return folder;
 }
 
-void Recode(Json& value, std::string (*convert)(std::string_view)) {
-    if (value.is_string()) {
-        auto& text = value.get_ref<std::string&>();
-        text = convert(text);
-    } else if (value.is_structured()) {
-        for (Json& member : value)
-            Recode(member, convert);
-    }
-}
-
 Json Load(const std::string& path) {
     Json content = Json::parse(platform::ReadFile(path));
     Recode(content, Cp1252::FromUtf8);
@@ -56,6 +46,16 @@ void SaveFaults(const std::vector<Fault>& faults) {
 }
 
 }  // namespace
+
+void Recode(Json& value, std::string (*convert)(std::string_view)) {
+    if (value.is_string()) {
+        auto& text = value.get_ref<std::string&>();
+        text = convert(text);
+    } else if (value.is_structured()) {
+        for (Json& member : value)
+            Recode(member, convert);
+    }
+}
 
 std::string PathInErp(std::string_view name) {
     return name.starts_with('/') ? std::string(name) : PathDentroDe(GetPathInstalacao(TipoSistema::Talvo), name);

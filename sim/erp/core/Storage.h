@@ -11,6 +11,9 @@
 // turns.
 namespace sim::erp {
 
+// Converts every text, between the files' UTF-8 and the system's Windows-1252.
+void Recode(Json& value, std::string (*convert)(std::string_view));
+
 // An absolute path stays as it is.
 std::string PathInErp(std::string_view name);
 

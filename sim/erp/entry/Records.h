@@ -22,11 +22,7 @@ struct Own : CCFDonoERP<R> {
 // Zeroed elements.
 template <class C, class P>
 P* SetList(size_t size, C* count, P** pointer) {
-    if (!std::in_range<C>(size))
-        throw std::length_error("a list is too long for its record");
-    *pointer = size != 0 ? new P[size]() : nullptr;
-    *count = static_cast<C>(size);
-    return *pointer;
+    return AlocaListaERP(size, *count, *pointer);
 }
 
 template <class C, class P>
@@ -36,7 +32,7 @@ void SetBytes(std::string_view bytes, C* count, P** pointer) {
 
 template <class C>
 void SetText(const std::string& text, C* count, char** pointer) {
-    SetBytes({text.c_str(), text.empty() ? 0 : text.size() + 1}, count, pointer);
+    DefineTextoERP(text, *count, *pointer);
 }
 
 // Overwrites *copy. Children have no blocks of their own.

@@ -140,8 +140,9 @@ public:
     // The same, and logs the day as closed.
     bool ExecutaGravacaoMapaResumo();
     bool CarregarDadosMapaResumo(CCFDadosMapaResumo* mapa);
-    // Succeeds without a file where the branch sends none.
+    // Both succeed without a file where the branch sends none. The stock is last month's, and its file the server's.
     bool GeraArquivoReducaoZFisco(const CCFDadosMapaResumo& mapa);
+    bool GeraArquivoEstoqueFisco();
     // The warning about files that the tax office still lacks, or the empty text. Always true: when they could not
     // tell, the last error says so.
     bool VerificaPendenciasEnvioRDZ(std::string& aviso);

@@ -207,6 +207,7 @@ bool CCFAcessoECF::TrataPeriodoAnterior() {
         CCFDataEx mesAnterior = inicioMes;
         mesAnterior.SomaMeses(-1);
         ImprimirLMF(mesAnterior.GetData(), Vespera(inicioMes).GetData(), TipoIntervalo::Data, /*simplificada=*/false);
+        GeraArquivoEstoqueFisco();
     }
     return true;
 }

@@ -231,6 +231,16 @@ bool CCFAcessoECF::GeraArquivoReducaoZFisco(const CCFDadosMapaResumo& mapa) {
            gerador.GeraArquivoReducaoZ();
 }
 
+bool CCFAcessoECF::GeraArquivoEstoqueFisco() {
+    if (m_mestreFilial.GetConfiguracaoPAF_GerarArquivosFISCO() != OpcaoPAF::Sim)
+        return true;
+    CCFDataEx mesAnterior = CCFDataEx::Hoje();
+    mesAnterior.SomaMeses(-1);
+    CCFBufferDados servidor;
+    return Succeeded(servidor.Inicializa(GetDadosInicializa(), /*local=*/false)) &&
+           Succeeded(servidor.GerarArquivoXMLEstoque(m_emissor.GetPonteiroFilial(), mesAnterior.GetData()));
+}
+
 bool CCFAcessoECF::VerificaPendenciasEnvioRDZ(std::string& aviso) {
     aviso.clear();
     CCFBufferDados* dados = GetConexoes();

@@ -19,6 +19,12 @@ public:
     // stopped. They never replace the replica's own, which may hold what was not yet sent.
     HRESULT GetBaseLocalFromServidor(std::string_view numeroSerial, uint32_t cadastros, bool novaBase);
 
+    // Takes the Z-reduction files that this terminal made to the server, and has them signed there. The terminal keeps
+    // each that arrived in a folder of its own; after a failure the rest are still waiting.
+    HRESULT TransferirArquivosFISCO();
+    // Tells the replica how far the server has sent the printer's reductions to the tax office.
+    HRESULT TransferirCRZEnvioFISCO(std::string_view numeroSerie);
+
 protected:
     HRESULT OnInicializa() override { return S_OK; }
     HRESULT OnFinaliza() override { return S_OK; }

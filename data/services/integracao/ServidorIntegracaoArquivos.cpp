@@ -1,0 +1,139 @@
+// The tax files that the ERP writes from the shop's documents.
+
+#include "base/CFDataEx.h"
+#include "base/Codigos.h"
+#include "data/access/CFBufferDados.h"
+#include "data/records/cupom/CFDadosCupom.h"
+#include "data/records/cupom/ConsultaCupom.h"
+#include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/mestre/CFDadosMestreFilial.h"
+#include "data/records/mestre/LeituraMestre.h"
+#include "data/services/integracao/PonteirosTalvo.h"
+#include "data/services/integracao/ServidorIntegracao.h"
+#include "erp/records/CFDonoERP.h"
+
+namespace {
+
+HRESULT Falhou(HRESULT hr, const CCFDadosErro& causa, _REG_CF_RETORNO_ERROPS* erro) {
+    causa.CopiarPara(erro);
+    return hr;
+}
+
+// The library need not set the length.
+HRESULT EntregaNome(const REG_DFCF_LISTA<char>& arquivo, _REG_CF_TEXTOPS* nome) {
+    DefineTexto(*nome, &_REG_CF_TEXTOPS::pListaBytes, arquivo.Lista != nullptr ? arquivo.Lista : "");
+    return S_OK;
+}
+
+template <class P>
+HRESULT GeraParaOERP(CServidorIntegracao& servidor,
+                     HRESULT (CServidorIntegracao::*gera)(const P&, _REG_CF_TEXTOPS*, _REG_CF_RETORNO_ERROPS*),
+                     const CServidorIntegracao::PedidoArquivo& pedido, P parametros,
+                     CServidorIntegracao::NomeGerado* nome) {
+    *nome = {};
+    parametros.ulDataInicial = pedido.DataInicial;
+    parametros.ulDataFinal = pedido.DataFinal;
+    CF_RETORNA_SE_FALHA(CPonteirosTalvo(*servidor.GetConexoes())
+                            .GetPonteiroFilialCF(pedido.PonteiroFilial, parametros.ulPonteiroFilial));
+    CCFDono<_REG_CF_TEXTOPS> texto;
+    CCFDono<_REG_CF_RETORNO_ERROPS> erro;
+    CF_RETORNA_SE_FALHA((servidor.*gera)(parametros, &texto, &erro));
+    GravaCampo(nome->Nome, LeTexto(texto, &_REG_CF_TEXTOPS::pListaBytes));
+    return S_OK;
+}
+
+}  // namespace
+
+HRESULT CServidorIntegracao::PreparaArquivoFiscal(uint32_t filial, uint32_t dataInicial, uint32_t dataFinal,
+                                                  REG_DFCF_LISTA_MAPA_RESUMO_V09& mapas, uint32_t& filialTalvo,
+                                                  _REG_CF_RETORNO_ERROPS* erro) {
+    CCFBufferDados& acesso = *GetConexoes();
+    CCFArray<CCFDadosMapaResumo> achados;
+    if (const HRESULT hr = acesso.BuscaMapaResumo(
+            {.ulPonteiroFilial = filial, .ulDataInicial = dataInicial, .ulDataFinal = dataFinal}, &achados);
+        Failed(hr))
+        return Falhou(hr, *acesso.GetUltimoErro(), erro);
+    CPonteirosTalvo(acesso).GetPonteiroFilialTalvo(filial, filialTalvo);
+    if (filialTalvo == 0)
+        return Falhou(E_FAIL, *acesso.GetUltimoErro(), erro);
+    return MontaMapas(achados, mapas);
+}
+
+HRESULT CServidorIntegracao::GerarArquivoConvenio5795(const _REG_CF_PARAMETROS_CONVENIO_5795PS& parametros,
+                                                      _REG_CF_TEXTOPS* nome, _REG_CF_RETORNO_ERROPS* erro) {
+    REG_DFCF_CONVENIO_5795_V09 bloco{.DataInicial = parametros.ulDataInicial,
+                                     .DataFinal = parametros.ulDataFinal,
+                                     .CodigoConvenio = parametros.usCodigoConvenio,
+                                     .CodigoNatureza = parametros.usCodigoNatureza,
+                                     .CodigoFinalidade = parametros.usCodigoFinalidade};
+    CopiaCampo(bloco.Laudo, parametros.szLaudo);
+    CCFDonoERP<REG_DFCF_LISTA_MAPA_RESUMO_V09> mapas;
+    CF_RETORNA_SE_FALHA(PreparaArquivoFiscal(parametros.ulPonteiroFilial, bloco.DataInicial, bloco.DataFinal,
+                                             *mapas.Get(), bloco.PonteiroFilial, erro));
+
+    // The sales that were typed in, and so are in no summary.
+    const _REG_CF_FILTRO_CUPOMPS filtro{.ulDataEmissaoInicial = bloco.DataInicial,
+                                        .ulDataEmissaoFinal = bloco.DataFinal,
+                                        .ulPonteiroFilial = parametros.ulPonteiroFilial,
+                                        .cTipoOrigem = OrigemVenda::TelaRVM | OrigemVenda::TelaCupom};
+    CCFArray<CCFDadosCupom> achados;
+    if (const HRESULT hr = GetConexoes()->BuscaCupomFiscal(filtro, &achados, LeituraCupom::Itens); Failed(hr))
+        return Falhou(hr, *GetConexoes()->GetUltimoErro(), erro);
+    CCFDonoERP<REG_DF_LISTA_CUPOM_V09> cupons;
+    CF_RETORNA_SE_FALHA(MontaCupons(achados, cupons->Quantidade, cupons->Lista));
+
+    CCFDonoERP<REG_DFCF_LISTA<char>> arquivo;
+    CCFDadosErro causa;
+    if (!m_talvo.GeraArquivoConvenio5795(mapas.Get(), cupons.Get(), &bloco, arquivo.Get(), &causa))
+        return Falhou(E_FAIL, causa, erro);
+    return EntregaNome(*arquivo.Get(), nome);
+}
+
+HRESULT CServidorIntegracao::GerarArquivoCotepe0908(const _REG_CF_PARAMETROS_COTEPE_0908PS& parametros,
+                                                    _REG_CF_TEXTOPS* nome, _REG_CF_RETORNO_ERROPS* erro) {
+    REG_DFCF_COTEPE_0908_V09 bloco{.DataInicial = parametros.ulDataInicial,
+                                   .DataFinal = parametros.ulDataFinal,
+                                   .Perfil = parametros.ucPerfil,
+                                   .FinalidadeArquivo = parametros.ucFinalidadeArquivo};
+    CopiaCampo(bloco.Laudo, parametros.szLaudo);
+    CCFDonoERP<REG_DFCF_LISTA_MAPA_RESUMO_V09> mapas;
+    CF_RETORNA_SE_FALHA(PreparaArquivoFiscal(parametros.ulPonteiroFilial, bloco.DataInicial, bloco.DataFinal,
+                                             *mapas.Get(), bloco.PonteiroFilial, erro));
+
+    CCFDonoERP<REG_DFCF_LISTA<char>> arquivo;
+    CCFDadosErro causa;
+    if (!m_talvo.GeraArquivoCotepe0908(mapas.Get(), &bloco, arquivo.Get(), &causa))
+        return Falhou(E_FAIL, causa, erro);
+    return EntregaNome(*arquivo.Get(), nome);
+}
+
+HRESULT CServidorIntegracao::GeradorArquivo(const PedidoArquivo& pedido, NomeGerado* nome) {
+    switch (pedido.TipoArquivo) {
+        case TipoArquivoGerador::Sped: return GeradorArquivoSped(pedido, nome);
+        case TipoArquivoGerador::Sintegra: return GeradorArquivoSintegra(pedido, nome);
+        case TipoArquivoGerador::InicioOperacaoECF: return InformaInicioOperacaoECF(pedido, nome);
+        default: return E_INVALIDARG;
+    }
+}
+
+HRESULT CServidorIntegracao::GeradorArquivoSped(const PedidoArquivo& pedido, NomeGerado* nome) {
+    return GeraParaOERP(*this, &CServidorIntegracao::GerarArquivoCotepe0908, pedido,
+                        {.ucPerfil = pedido.PerfilOuNatureza, .ucFinalidadeArquivo = pedido.Finalidade}, nome);
+}
+
+HRESULT CServidorIntegracao::GeradorArquivoSintegra(const PedidoArquivo& pedido, NomeGerado* nome) {
+    return GeraParaOERP(*this, &CServidorIntegracao::GerarArquivoConvenio5795, pedido,
+                        {.usCodigoConvenio = kCodigoConvenio5795,
+                         .usCodigoNatureza = pedido.PerfilOuNatureza,
+                         .usCodigoFinalidade = pedido.Finalidade},
+                        nome);
+}
+
+HRESULT CServidorIntegracao::InformaInicioOperacaoECF(const PedidoArquivo& pedido, NomeGerado* nome) {
+    uint32_t filial = 0;
+    CF_RETORNA_SE_FALHA(CPonteirosTalvo(*GetConexoes()).GetPonteiroFilialCF(pedido.PonteiroFilial, filial));
+    CCFDadosMestreFilial mestre;
+    CF_RETORNA_SE_FALHA(GetConexoes()->LeMestreFilial(filial, &mestre, LeituraMestreFilial::Basica));
+    GravaCampo(nome->Nome, CCFDataEx(mestre.GetDataInicioOperacaoECF()).GetData("/"));
+    return S_OK;
+}

@@ -1,0 +1,224 @@
+// The Z-reduction and stock files of the tax office: made, signed and sent in order.
+
+#include "base/Paths.h"
+#include "base/Texto.h"
+#include "base/Trace.h"
+#include "data/access/CFBufferDados.h"
+#include "data/files/MsgArquivos.h"
+#include "data/records/cadastro/LeituraCadastro.h"
+#include "data/records/estoque/CFDadosCtrlEstoque.h"
+#include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/mestre/CFDadosCredenciamentoPAF.h"
+#include "data/services/integracao/ServidorIntegracao.h"
+#include "platform/FileSystem.h"
+#include "xml/CFGeradorXMLEstoqueFisco.h"
+#include "xml/CFGeradorXMLReciboFisco.h"
+#include "xml/CFGeradorXMLReducaoZFisco.h"
+#include "xml/ConexaoWebService.h"
+
+namespace {
+
+using GeradorReducao = CCFGeradorXMLReducaoZFisco;
+using Bytes = std::vector<uint8_t>;
+
+// The result of a generator's step that gave false.
+HRESULT UltimaFalha(CCFAcesso& acesso) {
+    const HRESULT hr = acesso.GetUltimoErro()->GetHr();
+    return Failed(hr) ? hr : E_FAIL;
+}
+
+std::vector<std::string> ListaArquivos(const GeradorReducao& gerador, GeradorReducao::SituacaoXML situacao) {
+    const std::string pasta = gerador.GetDiretorioSituacao(situacao);
+    return pasta.empty() ? std::vector<std::string>() : platform::ListFiles(pasta, "*.xml");
+}
+
+// A printer that has sent nothing starts from its lowest waiting reduction. Any other name is left to the signing.
+HRESULT IniciaEnvioReducoes(GeradorReducao& gerador, std::string_view arquivo) {
+    std::string serie;
+    uint32_t primeiro = 0, enviado = 0;
+    if (!GeradorReducao::GetDadosOrigemArquivo(arquivo, &serie, &primeiro))
+        return S_OK;
+    CF_RETORNA_SE_FALHA(gerador.GetConexoes()->LeCRZEnvioFisco(serie, &enviado));
+    if (enviado != 0)
+        return S_OK;
+    for (const auto situacao : {GeradorReducao::SituacaoXML::Gerado, GeradorReducao::SituacaoXML::Assinado}) {
+        for (const std::string& nome : ListaArquivos(gerador, situacao)) {
+            std::string outraSerie;
+            uint32_t crz = 0;
+            if (GeradorReducao::GetDadosOrigemArquivo(nome, &outraSerie, &crz) && outraSerie == serie)
+                primeiro = std::min(primeiro, crz);
+        }
+    }
+    return primeiro > 1 ? gerador.GetConexoes()->AtualizaCRZEnvioFisco(serie, primeiro - 1, false) : S_OK;
+}
+
+// One run of documents to one address.
+struct Remessa {
+    // Sends a signed document and keeps the reply at `pathRecibo`, for the caller to judge.
+    HRESULT Envia(const Bytes& documento, const std::string& pathRecibo) {
+        resposta.Limpar();
+        Bytes recibo;
+        CF_RETORNA_SE_FALHA(servico.EnviarArquivo(endereco, documento, &recibo));
+        // Without a reply, the receipt on file is that of an earlier attempt.
+        return !recibo.empty() && CCFGeradorXMLReciboFisco::GravaBytesArquivo(recibo, pathRecibo) ? S_OK : E_FAIL;
+    }
+
+    HRESULT Conclui(HRESULT hr, _REG_CF_RETORNO_FISCOPS* retorno) const {
+        resposta.CopiarPara(retorno);
+        // The record's count is that of the text and two zeros.
+        if (const std::string mensagem = resposta.GetMensagem(); !mensagem.empty())
+            std::ranges::copy(
+                mensagem, AlocaLista(*retorno, &_REG_CF_RETORNO_FISCOPS::pBytesMensagem, mensagem.size() + 2).begin());
+        return hr;
+    }
+
+    std::string endereco;
+    CConexaoWebService servico;
+    CCFGeradorXMLReciboFisco recibos;
+    CCFDadosRetornoFisco resposta;
+};
+
+HRESULT EnviaReducao(Remessa& remessa, GeradorReducao& gerador, std::string_view serie, uint32_t crz) {
+    if (!gerador.ValidaArquivoParaEnvio(serie, crz))
+        return Falha(Msg::ArquivoNaoEncontrado);
+    Bytes documento;
+    if (!gerador.LeBytesArquivo(serie, crz, &documento))
+        return Falha(Msg::ErroDeArquivo);
+    CF_RETORNA_SE_FALHA(remessa.Envia(documento, remessa.recibos.GetPathArquivoReducaoZ(serie, crz)));
+    if (!remessa.recibos.ValidaReciboReducaoZ(serie, crz, &remessa.resposta))
+        return E_FAIL;
+    // The progress first: a file that was moved without it would stop every later run as missing.
+    CF_RETORNA_SE_FALHA(gerador.GetConexoes()->AtualizaCRZEnvioFisco(serie, crz, false));
+    gerador.SetArquivoEnviado(serie, crz);
+    return S_OK;
+}
+
+HRESULT EnviaEstoque(Remessa& remessa, CCFGeradorXMLEstoqueFisco& gerador, const CCFDadosFilial& filial,
+                     CCFDataEx mes) {
+    const std::string codigo = filial.GetCodigo();
+    if (!gerador.ValidaArquivoParaEnvio(codigo, mes))
+        return Falha(Msg::ArquivoNaoEncontrado);
+    Bytes documento;
+    if (!gerador.LeBytesArquivo(codigo, mes, &documento))
+        return Falha(Msg::ErroDeArquivo);
+    CF_RETORNA_SE_FALHA(remessa.Envia(documento, remessa.recibos.GetPathArquivoEstoque(codigo, mes)));
+    if (!remessa.recibos.ValidaReciboEstoque(codigo, mes, &remessa.resposta))
+        return E_FAIL;
+    CF_RETORNA_SE_FALHA(
+        gerador.GetConexoes()->AtualizaMesAnoEstoqueEnvioFisco(filial.GetPonteiroFilial(), mes.GetData(), false));
+    gerador.SetArquivoEnviado(codigo, mes);
+    return S_OK;
+}
+
+// Day 1 of the month that many months away.
+CCFDataEx MesVizinho(uint32_t data, int32_t meses) {
+    CCFDataEx mes(data);
+    mes.SomaMeses(meses);
+    return mes;
+}
+
+}  // namespace
+
+HRESULT CServidorIntegracao::GerarArquivoXMLReducaoZ(uint64_t chaveMapaResumo) {
+    GeradorReducao gerador;
+    CF_RETORNA_SE_FALHA(Prepara(gerador));
+    gerador.SetUsarDiretorioLocal(false);
+    CCFArray<CCFDadosMapaResumo> mapas;
+    CF_RETORNA_SE_FALHA(
+        GetConexoes()->LePonteirosMapaResumo({&chaveMapaResumo, 1}, &mapas, LeituraMapaResumo::Completa));
+    if (mapas.IsEmpty())
+        return S_OK;
+    if (!gerador.SetDadosMapaResumo(mapas[0]) || !gerador.GeraArquivoReducaoZ() || !gerador.AssinaArquivo())
+        return UltimaFalha(*GetConexoes());
+    return IniciaEnvioReducoes(gerador, gerador.GetNomeUltimoArquivo());
+}
+
+HRESULT CServidorIntegracao::GerarArquivoXMLEstoque(uint32_t filial, uint32_t mesAno) {
+    if (mesAno == 0 || !CCFDataEx(mesAno).EhDataValida())
+        return E_INVALIDARG;
+    const CCFDataEx referencia = MesVizinho(mesAno, 0);
+    CCFGeradorXMLEstoqueFisco gerador;
+    CF_RETORNA_SE_FALHA(Prepara(gerador));
+    CCFDadosFilial dados;
+    CF_RETORNA_SE_FALHA(GetConexoes()->LeBufferFilial(filial, &dados));
+    gerador.SetDadosFilial(dados);
+    if (!gerador.GeraArquivoEstoque(referencia))
+        return E_FAIL;
+    if (!gerador.AssinaArquivo(referencia))
+        return UltimaFalha(*GetConexoes());
+
+    CCFDadosCtrlEstoque controle;
+    CF_RETORNA_SE_FALHA(GetConexoes()->LeCtrlEstoque(filial, &controle));
+    if (controle.GetMesAnoEnvioEstoque() != 0)
+        return S_OK;
+    return GetConexoes()->AtualizaMesAnoEstoqueEnvioFisco(filial, MesVizinho(mesAno, -1).GetData(), false);
+}
+
+HRESULT CServidorIntegracao::AssinarArquivosXMLReducaoZ() {
+    GeradorReducao gerador;
+    CF_RETORNA_SE_FALHA(Prepara(gerador));
+    gerador.SetUsarDiretorioLocal(false);
+    HRESULT primeiraFalha = S_OK;
+    for (const std::string& nome : ListaArquivos(gerador, GeradorReducao::SituacaoXML::Gerado)) {
+        CF_RETORNA_SE_FALHA(IniciaEnvioReducoes(gerador, nome));
+        if (gerador.AssinaArquivo(nome))
+            continue;
+        const HRESULT hr = UltimaFalha(*GetConexoes());
+        GravaTrace("Falha na assinatura do arquivo XML: %d", hr);
+        if (Succeeded(primeiraFalha))
+            primeiraFalha = hr;
+    }
+    return primeiraFalha;
+}
+
+HRESULT CServidorIntegracao::GetEnderecoFisco(uint32_t filial, std::string& endereco) {
+    CCFDadosCredenciamentoPAF credenciamento;
+    CF_RETORNA_SE_FALHA(GetConexoes()->LeCredenciamentoPAF(filial, &credenciamento));
+    endereco = credenciamento.GetURLWebService();
+    return endereco.empty() ? E_FAIL : S_OK;
+}
+
+HRESULT CServidorIntegracao::EnviarArquivosXMLReducaoZ(std::string_view numeroSerial, uint32_t crzFinal,
+                                                       _REG_CF_RETORNO_FISCOPS* retorno) {
+    if (numeroSerial.empty() || !EhParteDeNomeSegura(numeroSerial))
+        return E_INVALIDARG;
+    uint32_t enviado = 0;
+    CF_RETORNA_SE_FALHA(GetConexoes()->LeCRZEnvioFisco(numeroSerial, &enviado));
+    CCFDadosEmissorECF emissor;
+    CF_RETORNA_SE_FALHA(GetConexoes()->LeEmissorECFFromSerial(numeroSerial, &emissor, LeituraCadastro::Cabecalho));
+    Remessa remessa;
+    CF_RETORNA_SE_FALHA(GetEnderecoFisco(emissor.GetPonteiroFilial(), remessa.endereco));
+    GeradorReducao gerador;
+    for (CCFBaseParaRotinas* rotina :
+         std::initializer_list<CCFBaseParaRotinas*>{&remessa.servico, &remessa.recibos, &gerador})
+        CF_RETORNA_SE_FALHA(Prepara(*rotina));
+    gerador.SetUsarDiretorioLocal(false);
+
+    HRESULT hr = S_OK;
+    while (enviado < crzFinal && Succeeded(hr))
+        hr = EnviaReducao(remessa, gerador, numeroSerial, ++enviado);
+    return remessa.Conclui(hr, retorno);
+}
+
+HRESULT CServidorIntegracao::EnviarArquivosXMLEstoque(uint32_t filial, uint32_t dataFinal,
+                                                      _REG_CF_RETORNO_FISCOPS* retorno) {
+    CCFDadosCtrlEstoque controle;
+    CF_RETORNA_SE_FALHA(GetConexoes()->LeCtrlEstoque(filial, &controle));
+    CCFDadosFilial dados;
+    CF_RETORNA_SE_FALHA(GetConexoes()->LeFilial(filial, &dados));
+    Remessa remessa;
+    CF_RETORNA_SE_FALHA(GetEnderecoFisco(filial, remessa.endereco));
+    CCFGeradorXMLEstoqueFisco gerador;
+    for (CCFBaseParaRotinas* rotina :
+         std::initializer_list<CCFBaseParaRotinas*>{&remessa.servico, &remessa.recibos, &gerador})
+        CF_RETORNA_SE_FALHA(Prepara(*rotina));
+    // The first file that is made starts the progress.
+    if (controle.GetMesAnoEnvioEstoque() == 0)
+        return Falha(Msg::ArquivoNaoEncontrado);
+
+    HRESULT hr = S_OK;
+    for (CCFDataEx mes = MesVizinho(controle.GetMesAnoEnvioEstoque(), 1); mes.GetData() <= dataFinal && Succeeded(hr);
+         mes.SomaMeses(1))
+        hr = EnviaEstoque(remessa, gerador, dados, mes);
+    return remessa.Conclui(hr, retorno);
+}

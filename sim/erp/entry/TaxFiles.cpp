@@ -1,0 +1,78 @@
+// The two tax files. They list what the ERP was handed, for a person to read, and follow no official layout.
+
+#include "base/CFDataEx.h"
+#include "base/CampoTexto.h"
+#include "base/Formata.h"
+#include "base/Moeda.h"
+#include "base/Paths.h"
+#include "erp/records/intercambio/RegistrosMapaResumo.h"
+#include "platform/FileSystem.h"
+#include "sim/erp/entry/Call.h"
+
+using namespace sim::erp;
+
+namespace {
+
+std::string Day(uint32_t date) {
+    return CCFDataEx(date).GetData("/");
+}
+
+std::string ListCoupons(std::span<const REG_DF_CUPOM_V09> coupons) {
+    std::string text;
+    for (const REG_DF_CUPOM_V09& coupon : coupons) {
+        text += Formata("  Cupom %06u de %s: %u itens, %s%s\r\n", coupon.NumeroCOO, Day(coupon.DataEmissao),
+                        coupon.QuantidadeItens, FormataValorMonetario(coupon.VlrTotalAPagar),
+                        coupon.Cancelado ? " (cancelado)" : "");
+    }
+    return text;
+}
+
+std::string ListSummaries(const REG_DFCF_LISTA_MAPA_RESUMO_V09& list) {
+    std::string text;
+    for (const REG_DFCF_MAPA_RESUMO_V09& summary : std::span(list.Lista, list.Quantidade)) {
+        text += Formata("Redução Z %04u do ECF %u em %s: venda bruta %s, líquida %s\r\n", summary.CRZ,
+                        summary.PonteiroECF, Day(summary.DataMovimentacao), FormataValorMonetario(summary.VendaBruta),
+                        FormataValorMonetario(summary.VendaLiquida));
+        text += ListCoupons({summary.ListaCupons, summary.QuantidadeCupons});
+    }
+    return text;
+}
+
+// Into the company's electronic files, from where the shop fetches it.
+template <class Request>
+void Write(Call& call, const char* name, const Request& request, const std::string& body, REG_DFCF_LISTA<char>* path) {
+    call.Require("branches", "PonteiroFilial", request.PonteiroFilial, "A filial");
+    const std::string folder = PathDentroDe(GetPathEmpresa(call.GetSession().company), "Arquivos-Eletronicos");
+    if (folder.empty())
+        Refuse("A empresa não tem uma pasta de dados.");
+    const std::string file = ConcatenaPath(
+        folder, Formata("%s_%u_%u_%u.txt", name, request.PonteiroFilial, request.DataInicial, request.DataFinal));
+    platform::CreateFolders(folder);
+    platform::ReplaceFile(file, Formata("%s da filial %u, de %s a %s, laudo %s\r\n", name, request.PonteiroFilial,
+                                        Day(request.DataInicial), Day(request.DataFinal), LeCampo(request.Laudo)) +
+                                    body);
+    SetText(file, &path->Quantidade, &path->Lista);
+}
+
+}  // namespace
+
+int32_t DFCF_INTEGRACAO_GeraArquivoConvenio5795_V09(SessaoERP* session, const REG_DFCF_LISTA_MAPA_RESUMO_V09* summaries,
+                                                    const REG_DF_LISTA_CUPOM_V09* coupons,
+                                                    const REG_DFCF_CONVENIO_5795_V09* request,
+                                                    REG_DFCF_LISTA<char>* path, REG_DFCF_ERRO* error) {
+    return Serve(__func__, session, error, [&](Call& call) {
+        const std::string codes = Formata("Convênio %d, natureza %d, finalidade %d\r\n", request->CodigoConvenio,
+                                          request->CodigoNatureza, request->CodigoFinalidade);
+        const std::string typed = "Vendas digitadas\r\n" + ListCoupons({coupons->Lista, coupons->Quantidade});
+        Write(call, "Convenio5795", *request, codes + ListSummaries(*summaries) + typed, path);
+    });
+}
+
+int32_t DFCF_INTEGRACAO_GeraArquivoCotepe0908_V09(SessaoERP* session, const REG_DFCF_LISTA_MAPA_RESUMO_V09* summaries,
+                                                  const REG_DFCF_COTEPE_0908_V09* request, REG_DFCF_LISTA<char>* path,
+                                                  REG_DFCF_ERRO* error) {
+    return Serve(__func__, session, error, [&](Call& call) {
+        const std::string codes = Formata("Perfil %c, finalidade %d\r\n", request->Perfil, request->FinalidadeArquivo);
+        Write(call, "Cotepe0908", *request, codes + ListSummaries(*summaries), path);
+    });
+}

@@ -1,0 +1,244 @@
+// Invoices, tax files, and what the ERP's own programs ask of the shop.
+
+#include <gmock/gmock.h>
+
+#include "base/Paths.h"
+#include "data/records/mestre/CFDadosMestre.h"
+#include "data/records/mestre/FlagCadastro.h"
+#include "data/records/notafiscal/CFDadosNotaFiscal.h"
+#include "data/records/notafiscal/ConsultaNotaFiscal.h"
+#include "data/records/pvdav/ConsultaPVDAV.h"
+#include "data/services/integracao/MsgIntegracao.h"
+#include "platform/FileSystem.h"
+#include "sim/erp/BackOffice.h"
+#include "tests/data/services/integracao/Shop.h"
+
+namespace {
+
+using sim::erp::Order;
+using testing::HasSubstr;
+using testing::Not;
+
+class BackOffice : public Integration {
+protected:
+    uint64_t Link(uint64_t coupon) { return shop.Coupon(coupon).GetNotaFiscal(0).GetChaveCompostaIntegracao(); }
+
+    static Order TwoBagsOfRice() {
+        return {.items = {{.Quantidade = 2_cy, .VlrUnitario = 24.90_cy, .PonteiroProdutoServico = demo::kRice.key}}};
+    }
+
+    sim::erp::BackOffice office{shop.Identity()};
+    uint32_t reference = 0;
+    CCFDonoERP<REG_DF_PVDAV_V08> stored;
+};
+
+TEST_F(BackOffice, AnInvoiceIsIssuedOnceFoundAndUndone) {
+    const uint64_t coupon = shop.Store(CashCoupon(till, 1));
+    ASSERT_EQ(server.GeraNotaFiscal(coupon), S_OK);
+    const uint64_t first = Link(coupon);
+    sim::erp::Inject({.call = "GeraNotaFiscal", .complaint = {.code = 321}, .times = 1});
+    EXPECT_EQ(server.GeraNotaFiscal(coupon), Falha(321));
+    ASSERT_EQ(server.GeraNotaFiscal(coupon), S_OK);
+    EXPECT_EQ(Link(coupon), first);
+    EXPECT_EQ(shop.Coupon(coupon).GetSituacao(), SituacaoCupom::NotaFiscal);
+
+    const _REG_CF_FILTRO_NOTA_FISCALPS filter{.ulChaveCompostaIntegracao = first};
+    CCFArray<CCFDadosNotaFiscal> invoices;
+    ASSERT_EQ(server.BuscaListaNotaFiscal(&filter, &invoices), S_OK);
+    ASSERT_EQ(invoices.size(), 1u);
+    EXPECT_EQ(invoices[0].GetItem(1).GetDados().ulPonteiroProdutoServico, shop.Item(demo::kShirtMediumWhite));
+
+    const uint32_t issued = sim::erp::Inspect()["invoices"].back()["PonteiroNotaFiscal"];
+    ASSERT_EQ(office.CancelInvoice(issued), S_OK);
+    EXPECT_EQ(shop.Coupon(coupon).GetSituacao(), SituacaoCupom::Emitido);
+    ASSERT_EQ(server.GeraNotaFiscal(coupon), S_OK);
+    EXPECT_NE(Link(coupon), first);
+    ASSERT_EQ(office.CancelInvoice(issued), S_OK);
+    EXPECT_EQ(shop.Coupon(coupon).GetSituacao(), SituacaoCupom::NotaFiscal) << "the later invoice was undone";
+}
+
+TEST_F(BackOffice, ARefusedNFCeLeavesTheCouponAndGivesUpItsRecord) {
+    CCFDadosCupom sale = CashCoupon(till, 1);
+    sale.SetTipoOrigem(OrigemVenda::NotaAvulsa);
+    const uint64_t coupon = shop.Store(sale);
+    EXPECT_TRUE(sim::erp::Received("coupon").empty());
+    sim::erp::Inject({.call = "GeraNFCe", .times = 1});
+    EXPECT_EQ(server.GeraNFCe(coupon), sim::erp::kRefused);
+    EXPECT_EQ(shop.Coupon(coupon).GetSituacao(), SituacaoCupom::Emitido);
+
+    ASSERT_EQ(server.GeraNFCe(coupon), S_OK);
+    EXPECT_EQ(shop.Coupon(coupon).GetSituacao(), SituacaoCupom::NFCe);
+    EXPECT_EQ(sim::erp::Inspect()["invoices"].back()["document"],
+              Json({{"position", 2}, {"month", 2139}, {"operation", 57}}));
+}
+
+TEST_F(BackOffice, FetchesWholeCouponsByItsOwnKeys) {
+    shop.Store(FullCoupon(till, 1));
+    till.products = {shop.Item(demo::kShirtSmallBlue)};
+    shop.Store(CashCoupon(till, 2));
+    CCFDonoERP<REG_DF_LISTA_CUPOM_V09> found, none;
+    ASSERT_EQ(office.FetchCoupons(
+                  {.PonteiroECF = demo::kPrinter.key, .PonteiroProduto = demo::kShirt.key, .Grade = {2, 4}}, found),
+              S_OK);
+    ASSERT_EQ(found->Quantidade, 1u);
+    const REG_DF_CUPOM_V09& coupon = found->Lista[0];
+    EXPECT_EQ(coupon.Origem.PosicaoTalvo, 1u);
+    EXPECT_EQ(coupon.PonteiroVendedor, demo::kSeller.key);
+    EXPECT_EQ(std::string(coupon.Mensagem, coupon.QtdBytesMensagem), std::string("Obrigado pela preferência") + '\0');
+    EXPECT_STREQ(coupon.ListaDadosCliente->Municipio, "São José");
+    EXPECT_STREQ(coupon.ListaItens[1].Complemento, "Complemento 2");
+    EXPECT_EQ(coupon.ListaItens[1].ListaLotes->PonteiroLoteES, 2u);
+    EXPECT_STREQ(coupon.ListaPagamentos->ListaFormas[0].ListaCheques->NomeTitular, "João da Conceição");
+    EXPECT_STREQ(coupon.ListaPagamentos->ListaFormas[1].ListaTEF->NSU, "000451");
+
+    EXPECT_EQ(office.FetchCoupons({.PonteiroCliente = 999}, none), S_OK);
+    EXPECT_EQ(none->Quantidade, 0u);
+    REG_DF_CUPOM_V09 untouched{.NumeroCOO = 7};
+    EXPECT_EQ(office.Service().LePonteirosCupomFiscalEx({}, &untouched, LeituraCupom::Completa), S_OK);
+    EXPECT_EQ(untouched.NumeroCOO, 7u);
+}
+
+TEST_F(BackOffice, APreSaleIsStoredWithItsDiscountAndInstalmentsAndReadBack) {
+    clock.Set({2027, 1, 10, 9, 0, 0});
+    Order order = TwoBagsOfRice();
+    order.condition = demo::kTwoInstalments.key;
+    order.form = demo::kCheque.key;
+    order.discount = 1.795_cy;
+    order.instalments = {{40_cy, 20270201}, {8_cy, 20270301}};
+    ASSERT_EQ(office.HandOver(order, &reference), S_OK);
+    EXPECT_EQ(reference, 1u << 12 | 2149);
+
+    ASSERT_EQ(office.Service().LePvDavFromChave(reference, stored.Get(), LeituraPVDAV::Completa), S_OK);
+    EXPECT_EQ(stored->VlrTotalAPagar, 48_cy);
+    EXPECT_EQ(stored->PonteiroCliente, demo::kCustomer.key);
+    EXPECT_EQ(stored->PonteiroTabelaPrecoServico, demo::kServicePrices.key);
+    EXPECT_EQ(stored->PonteiroFormaPagto, demo::kCheque.key);
+    CCFArray<CCFDadosPVDAV> documents;
+    ASSERT_EQ(server.BuscaPVDAV({.cTipoPVDAV = TipoPVDAV::PreVenda}, &documents, LeituraPVDAV::Completa), S_OK);
+    EXPECT_EQ(documents[0].GetParcela(1).GetVlrParcela(), 8_cy);
+    EXPECT_EQ(documents[0].GetParcela(1).GetDataVencimento(), 20270301u);
+
+    ASSERT_EQ(office.HandOver(order, &reference), S_OK);
+    ++order.number;
+    uint32_t other = 0;
+    ASSERT_EQ(office.HandOver(order, &other), S_OK);
+    --order.number;
+    CCFDonoERP<REG_DF_PVDAV_V08> latest;
+    ASSERT_EQ(office.Service().LePvDavFromQuemGerou(order.Origin(), latest.Get(), LeituraPVDAV::Cabecalho), S_OK);
+    EXPECT_EQ(latest->Referencia, reference);
+}
+
+TEST_F(BackOffice, AServiceOrderKeepsItsObjectAndTakesTheCompanysPayment) {
+    CCFDadosMestre settings;
+    ASSERT_EQ(server.LeMestre(&settings), S_OK);
+    settings.SetPonteiroCondicaoPagto(shop.Condition());
+    settings.SetPonteiroFormaPagto(shop.PaymentForm(demo::kCheque));
+    ASSERT_EQ(server.GravaMestre(&settings), S_OK);
+    Order order = TwoBagsOfRice();
+    order.condition = order.form = 0;
+    order.repair = {.PonteiroEquipamento = demo::kFreezer.key,
+                    .PonteiroMarca = 111,
+                    .PonteiroModelo = 112,
+                    .TipoItemConserto = TipoItemConserto::Equipamento,
+                    .NumeroSerie = "SN-77"};
+    ASSERT_EQ(office.HandOver(order, &reference), S_OK);
+
+    ASSERT_EQ(office.Service().LePvDavFromChave(reference, stored.Get(), LeituraPVDAV::Completa), S_OK);
+    ASSERT_TRUE(stored->EhOrdemServico);
+    EXPECT_EQ(std::memcmp(stored->InfoOS, &*order.repair, sizeof *order.repair), 0);
+    EXPECT_EQ(stored->PonteiroCondicaoPagto, demo::kAtOnce.key);
+    EXPECT_EQ(stored->PonteiroFormaPagto, demo::kCheque.key);
+}
+
+TEST_F(BackOffice, IsToldWhatTheShopLacksAndStoresNothingOfIt) {
+    Order order = TwoBagsOfRice();
+    order.customer = 999;
+    const REG_DF_PVDAV_ITEM_V08 unknown{
+        .Quantidade = 1_cy, .VlrUnitario = 1_cy, .PonteiroProdutoServico = demo::kShirt.key, .Grade = {2}};
+    order.items.insert(order.items.end(), 2, unknown);
+    order.repair = {.PonteiroMarca = 111, .PonteiroModelo = 111};
+    CCFDonoERP<REG_DF_RETORNO_CONSISTE_PVDAV_V09> check;
+    ASSERT_EQ(office.Service().ConsisteRegistroPVDAV(order.Record(), check.Get()), S_OK);
+    EXPECT_EQ(check->Ausentes, 0x890u);
+    ASSERT_EQ(check->Quantidade, 1u);
+    EXPECT_EQ(check->Lista[0], (REG_DF_PRODUTO_AUSENTE_V09{demo::kShirt.key, {2}}));
+
+    order.repair.reset();
+    EXPECT_EQ(office.HandOver(order, &reference), Falha(Msg::ClienteNaoImportado));
+    order.customer = demo::kCustomer.key;
+    EXPECT_TRUE(Failed(office.HandOver(order, &reference)));
+    EXPECT_EQ(office.Service().GravaOrdemServico({.EhOrdemServico = 1}, &reference), E_INVALIDARG);
+    EXPECT_TRUE(sim::erp::Received("preSale").empty());
+}
+
+TEST_F(BackOffice, StartsTheAutomaticImportOnlyWhenItIsDue) {
+    const auto imports = [&] {
+        sim::erp::StartCallLog();
+        EXPECT_EQ(office.Service().ImportarDadosTalvo(), S_OK);
+        return std::ranges::count(sim::erp::TakeCalls(), "GetListaVendedores") != 0;
+    };
+    EXPECT_FALSE(imports());
+    CCFDadosMestre settings;
+    ASSERT_EQ(server.LeMestre(&settings), S_OK);
+    settings.GetDados().ucHabilitaAtualizacaoAutomaticaTalvo = 1;
+    settings.GetDados().usMinutosEntreAtualizaAutomaticaTalvo = 10;
+    settings.GetDados().ulFlagAtualizacaoAutomaticaTalvo = FlagCadastro::Vendedores;
+    ASSERT_EQ(server.GravaMestre(&settings), S_OK);
+    EXPECT_TRUE(imports());
+    clock.Advance(std::chrono::minutes(10));
+    EXPECT_FALSE(imports());
+    clock.Advance(std::chrono::minutes(1));
+    EXPECT_TRUE(imports());
+}
+
+TEST_F(BackOffice, TaxFilesListTheBranchsDocumentsAndComeToThisMachine) {
+    shop.Store(CashCoupon(till, 1));
+    CCFDadosCupom typed = CashCoupon(till, 77);
+    typed.SetTipoOrigem(OrigemVenda::TelaRVM);
+    shop.Store(typed);
+    shop.Store(DailySummary(till, 1));
+    _REG_CF_PARAMETROS_CONVENIO_5795PS request{20260301, 20260331, shop.Branch(), 3, 2, 1, "LAUDO1"};
+    std::string path;
+    ASSERT_EQ(server.GerarArquivoConvenio5795(&request, &path, false), S_OK);
+    EXPECT_EQ(path, GetPathArquivosEletronicos("LOJA/Convenio5795_11_20260301_20260331.txt"));
+    EXPECT_EQ(platform::ReadFile(path),
+              "Convenio5795 da filial 11, de 01/03/2026 a 31/03/2026, laudo LAUDO1\r\n"
+              "Convênio 3, natureza 2, finalidade 1\r\n"
+              "Redução Z 0001 do ECF 101 em 10/03/2026: venda bruta 1.000,00, líquida 950,00\r\n"
+              "  Cupom 000001 de 10/03/2026: 2 itens, 20,00\r\n"
+              "Vendas digitadas\r\n"
+              "  Cupom 000077 de 10/03/2026: 2 itens, 20,00\r\n");
+
+    const _REG_CF_PARAMETROS_COTEPE_0908PS other{20260301, 20260331, shop.Branch(demo::kSecondBranch), 'A'};
+    ASSERT_EQ(server.GerarArquivoCotepe0908(&other, &path, true), S_OK);
+    EXPECT_THAT(platform::ReadFile(path), AllOf(HasSubstr("Perfil A"), Not(HasSubstr("Redução")), HasSubstr("\nEAD")));
+
+    sim::erp::Inject({.call = "GeraArquivoConvenio5795", .complaint = sim::erp::Complaint::Refusal("Mês aberto.")});
+    EXPECT_TRUE(Failed(server.GerarArquivoConvenio5795(&request, &path, false)));
+    EXPECT_EQ(server.GetUltimoErro()->GetMensagemErro(), "Mês aberto.");
+    request.ulPonteiroFilial = 0;
+    EXPECT_EQ(server.GerarArquivoConvenio5795(&request, &path, false), E_FAIL);
+}
+
+TEST_F(BackOffice, AsksForFilesAndFactsOfABranchByItsOwnKey) {
+    REG_CF_MESTRE_FILIAL settings = shop.Tables().Get(Catalogo::MestreFilial, 1);
+    settings.ulDataInicioOperacaoECF = 20090305;
+    shop.Tables().Put(Catalogo::MestreFilial, 1, settings);
+    const auto ask = [&](uint16_t kind, uint8_t code) {
+        REG_DF_GERADOR_ARQUIVO_NOME_GERADO name{"untouched"};
+        office.Service().GeradorArquivo({20260301, 20260331, {}, demo::kMainBranch.key, kind, code, 1}, &name);
+        return LeCampo(name.Nome);
+    };
+    EXPECT_THAT(platform::ReadFile(ask(1, 'B')), HasSubstr("Perfil B, finalidade 1"));
+    EXPECT_THAT(platform::ReadFile(ask(2, 2)), HasSubstr("Convênio 3, natureza 2, finalidade 1"));
+    EXPECT_EQ(ask(999, 0), "05/03/2009");
+    EXPECT_EQ(ask(4, 0), "untouched");
+
+    REG_DF_INFO info;
+    EXPECT_EQ(office.Service().BuscaMD5(demo::kMainBranch.key, &info), S_OK);
+    EXPECT_TRUE(info.PossuiMD5 && VeCampo(info.MD5).size() == 32);
+    EXPECT_EQ(office.Service().BuscaMD5(99, &info), S_OK);
+    EXPECT_FALSE(info.PossuiMD5);
+}
+
+}  // namespace
