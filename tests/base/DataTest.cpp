@@ -91,6 +91,13 @@ TEST(Calendario, SerialDaysFollowTheCalendarFrom1927To2026) {
     EXPECT_EQ(day.GetData(), 20270101u);
     back.SetDataSerial(0);
     EXPECT_EQ(back.GetData(), 0u);
+    // Before 1900 a year has no two-digit reading to take.
+    back.SetDataSerial(1);
+    EXPECT_EQ(back.GetData(), 18480101u);
+    back.SetDataSerial(18993);
+    EXPECT_EQ(back.GetData(), 18991231u);
+    back.SetDataSerial(18994);
+    EXPECT_EQ(back.GetData(), 20000101u);
     EXPECT_EQ(ConverteDataParaDias(31, 2, 2013), ConverteDataParaDias(28, 2, 13));
     EXPECT_EQ(ConverteDataParaDias(1, 13, 2013), 0);
 }
