@@ -66,6 +66,8 @@ TEST(DataEx, CalculatesAcrossYears) {
     }
     EXPECT_EQ(CCFDataEx(20261231, 235800).DiferencaMinutos(CCFDataEx(20270101, 159)), 3);
     EXPECT_EQ(CCFDataEx(20261231, 235959).DiferencaDias(CCFDataEx(20270102)), 2);
+    EXPECT_EQ(CCFDataEx(20991231, 235900).DiferencaMinutos(CCFDataEx(21000101, 100)), 2);
+    EXPECT_EQ(CCFDataEx(20380119, 31408).DiferencaMinutos(CCFDataEx(20380119, 31308)), 1);
 }
 
 TEST(DataEx, FollowsTheClockIntoTheNewYear) {
