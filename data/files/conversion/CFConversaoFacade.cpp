@@ -1,5 +1,6 @@
 #include "data/files/conversion/CFConversaoFacade.h"
 
+#include "base/Paths.h"
 #include "data/files/ArquivoVersao.h"
 #include "data/files/CFControleArqReplicacao.h"
 #include "data/files/MsgArquivos.h"
@@ -7,8 +8,12 @@
 #include "data/files/conversion/CFExpurgaDependenciasMestreFilial.h"
 #include "data/files/conversion/PassosConversao.h"
 #include "data/records/mestre/CFDadosInfVersao.h"
+#include "platform/FileSystem.h"
 
 namespace {
+
+// In the data root while a run has not ended.
+constexpr std::string_view kArquivoConversaoPendente = "ZQCONVER.PEN";
 
 // In the order of the run.
 const FamiliaConversao* const kFamilias[] = {&kConversaoMestre, &kConversaoConexaoTalvo, &kConversaoCupomFiscal,
@@ -54,7 +59,8 @@ HRESULT CCFConversaoFacade::LeVersao(_REG_CF_INF_VERSAOPS& informacao) {
     if (situacao == SituacaoVersao::MaisNova)
         return Falha(Msg::VersaoIncompativel);
     REG_CF_TRABALHO_CONCLUIDO marca;
-    const bool pendente = LeTrabalhoConcluido(tabela.GetArquivos().GetDiretorio(m_local, true), marca);
+    const bool pendente = LeTrabalhoConcluido(tabela.GetArquivos().GetDiretorio(m_local, true), marca) ||
+                          platform::FileExists(GetArquivoPendente(tabela.GetArquivos()));
     informacao.ucNecessitaConversao = situacao == SituacaoVersao::Antiga || pendente;
     if (informacao.ucNecessitaConversao || versao.usVersaoECF == kVersaoAtual.usVersaoECF)
         return S_OK;
@@ -69,6 +75,12 @@ HRESULT CCFConversaoFacade::FazConversao() {
     if (const HRESULT hr = LeVersao(informacao); Failed(hr) || !informacao.ucNecessitaConversao)
         return hr;
     CF_RETORNA_SE_FALHA(MarcaArquivos());
+    // Until the run ends, the check asks for it again: some of its work, such as the compressed copies, leaves no
+    // version behind.
+    CCFArquivos nomes;
+    CF_RETORNA_SE_FALHA(nomes.Inicializa(GetDadosInicializa()));
+    const std::string pendente = GetArquivoPendente(nomes);
+    CF_RETORNA_SE_FALHA(FalhaDaCausa(platform::ErrorOf([&] { platform::ReplaceFile(pendente, {}); })));
 
     {
         CCFConversaoBase conversao;
@@ -85,10 +97,15 @@ HRESULT CCFConversaoFacade::FazConversao() {
         return Falha(Msg::VersaoIncompativel);
     CF_RETORNA_SE_FALHA(ExecutaConversoes(versao));
     CF_RETORNA_SE_FALHA(GravaVersaoECF());
-    if (m_local)
-        return S_OK;
-    CF_RETORNA_SE_FALHA(LimpaDependencias());
-    return CompactaArquivosReplicacao();
+    if (!m_local) {
+        CF_RETORNA_SE_FALHA(LimpaDependencias());
+        CF_RETORNA_SE_FALHA(CompactaArquivosReplicacao());
+    }
+    return FalhaDaCausa(platform::ErrorOf([&] { platform::RemoveFile(pendente); }));
+}
+
+std::string CCFConversaoFacade::GetArquivoPendente(const CCFArquivos& nomes) const {
+    return ConcatenaPath(nomes.GetDiretorio(m_local), kArquivoConversaoPendente);
 }
 
 std::vector<GrupoMarca> CCFConversaoFacade::MontaGruposMarca() const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/ZQInicializador.h"
 #include "data/files/CFArqMarca.h"
 
+class CCFArquivos;
 struct _REG_CF_INF_VERSAOPS;
 struct REG_CF_VERSAO;
 struct FamiliaConversao;
@@ -32,6 +34,7 @@ private:
     HRESULT OnInicializa() override { return S_OK; }
     HRESULT OnFinaliza() override { return S_OK; }
 
+    std::string GetArquivoPendente(const CCFArquivos& nomes) const;
     HRESULT MarcaArquivos();
     std::vector<GrupoMarca> MontaGruposMarca() const;
     HRESULT ConcluiTrabalhoAnterior(CCFConversaoBase& conversao) const;
