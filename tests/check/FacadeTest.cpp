@@ -1,5 +1,6 @@
 #include <atomic>
 #include <cerrno>
+#include <filesystem>
 #include <mutex>
 
 #include <gtest/gtest.h>
@@ -19,16 +20,29 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// A month that says which it is and counts how many months run at once.
+void Raise(std::atomic<int>& most, int now) {
+    for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {
+    }
+}
+
+int OpenDescriptors() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+// A month that says which it is, holds its month's coupon files open as a month's check does, and counts how many
+// months and descriptors are in use at once.
 class MonthProbe : public CCFCheckValores {
 public:
     static inline std::atomic<int> running{0};
     static inline std::atomic<int> mostAtOnce{0};
+    static inline std::atomic<int> mostDescriptors{0};
 
     HRESULT Executa(const _REG_CF_FILTRO_CHECKPS&) override {
-        const int now = ++running;
-        for (int most = mostAtOnce; now > most && !mostAtOnce.compare_exchange_weak(most, now);) {
-        }
+        Raise(mostAtOnce, ++running);
+        CCFArqBufferCupom* coupons = nullptr;
+        EXPECT_EQ(m_Buffer->GetArqBufferCupom(&coupons), S_OK);
+        EXPECT_EQ(coupons->Abrir(GetDataPeriodo().GetData(), ModoArquivo::Leitura), S_OK);
+        Raise(mostDescriptors, OpenDescriptors());
         AdicionaMensagem(TipoMensagem::Informacao, Formata("%u", GetDataPeriodo().GetData() / 100));
         // Long enough for the months of a batch to overlap.
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -133,6 +147,8 @@ TEST_F(CheckRun, EveryMonthFromJanuary2012AndEachLaterOneWithCoupons) {
     for (const std::string_view day : {"20260115", "20170301", "20170302", "20111231"})
         platform::ReplaceFile(company.Folder() + "CFCXCF" + std::string(day) + ".DAT", std::string(312, '\0'));
     MonthProbe::mostAtOnce = 0;
+    MonthProbe::mostDescriptors = 0;
+    const int before = OpenDescriptors();
     CCFCheckCupomFacade coupons;
     const auto lines = Months(coupons);
     ASSERT_EQ(lines.size(), 2 + 60 + 2u);
@@ -143,6 +159,10 @@ TEST_F(CheckRun, EveryMonthFromJanuary2012AndEachLaterOneWithCoupons) {
     EXPECT_EQ(lines[62], "202601");
     EXPECT_EQ(lines.back(), "Fim seção CUPOM.\n");
     EXPECT_LE(MonthProbe::mostAtOnce, int(CCFCheckCupomFacade::kMesesSimultaneos));
+    // A month's coupon files are fourteen: the months that are done have closed theirs.
+    EXPECT_LE(MonthProbe::mostDescriptors - before, int(CCFCheckCupomFacade::kMesesSimultaneos) * 14 + 16);
+    EXPECT_EQ(OpenDescriptors(), before);
+    RecordProperty("most_descriptors", MonthProbe::mostDescriptors.load());
 }
 
 TEST_F(CheckRun, AMonthThatCannotStartFailsTheSectionAfterTheStartedOnes) {

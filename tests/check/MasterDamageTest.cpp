@@ -101,6 +101,14 @@ struct MasterFiles {
     uint32_t printer = 0;
 };
 
+// The command of the first shortcut of the sound company.
+uint32_t FirstCommand() {
+    CCFArray<uint32_t> screens, commands;
+    CCFRotinasAuxiliares::GetListaTelas(&screens);
+    CCFRotinasAuxiliares::GetListaComandos(screens[0], &commands);
+    return commands[0];
+}
+
 struct Damage {
     const char* name;
     std::function<void(MasterFiles&)> damage;
@@ -214,6 +222,21 @@ const Damage kCases[] = {
      {"0 " + at1 +
       "possui campo \"Valor\" fora dos valores permitidos (0). Valor deve estar entre 1 e "
       "9223372036854775807."}},
+    {"field: a shortcut of a screen that does not exist",
+     [](MasterFiles& t) { t.Change<REG_CF_ATALHO>(Catalogo::Atalho, [](auto& r) { r.ulTela = 999999; }); },
+     {"1 " + at1 + "possui campo Tela fora dos valores permitidos (999999).",
+      "1 " + at1 + "possui campo Comando fora dos valores permitidos (" + std::to_string(FirstCommand()) + ")."}},
+    {"field: a keypad key with Shift and Alt passes",
+     [](MasterFiles& t) {
+         t.Change<REG_CF_ATALHO>(Catalogo::Atalho, [](auto& r) {
+             r.ucTecla = 97;
+             r.ucModificador = 3;
+         });
+     },
+     {}},
+    {"field: a branch record of zeros but its seal",
+     [](MasterFiles& t) { t.company.Tables().Put(Catalogo::MestreFilial, 1, REG_CF_MESTRE_FILIAL{}); },
+     {"1 " + at1 + "campo \"UF Filial\" deve ser informado."}},
     {"seal: one byte changed",
      [](MasterFiles& t) { t.Overwrite("CFMESFIL.DAT", 272 + 44, "\x01"); },
      {"0 " + at1 + "está com MD5 inválido."}},
