@@ -1,6 +1,8 @@
 #include "check/CFCheckFamilias.h"
 
 #include "base/Codigos.h"
+#include "check/CFCheckRelacionamentosCupom.h"
+#include "check/CFCheckValoresCupom.h"
 #include "check/CFCheckValoresMestre.h"
 #include "data/records/mestre/RegistrosManutencao.h"
 
@@ -17,6 +19,12 @@ std::span<const FamiliaCheck> FamiliasCheckValores() {
     return kFamilias;
 }
 
-const FamiliaCheck* FamiliaCheckCupomMes(uint8_t /*tipoExecucao*/) {
-    return nullptr;
+const FamiliaCheck* FamiliaCheckCupomMes(uint8_t tipoExecucao) {
+    static constexpr FamiliaCheck kValores{CriaCheck<CCFCheckValoresCupom>, TipoMensagem::Erro};
+    static constexpr FamiliaCheck kRelacionamentos{CriaCheck<CCFCheckRelacionamentosCupom>, TipoMensagem::Aviso};
+    switch (tipoExecucao) {
+        case TipoExecucaoCheck::Completa: return &kValores;
+        case TipoExecucaoCheck::SemValoresCampos: return &kRelacionamentos;
+        default: return nullptr;
+    }
 }
