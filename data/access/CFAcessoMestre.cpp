@@ -21,6 +21,10 @@ HRESULT CCFAcesso::LeVersao(const CCFDadosInicializa& inicializa, CCFDadosInfVer
     return Operacao().SemInicializa().Chama<&S::LeVersao>(inicializa, dados);
 }
 
+HRESULT CCFAcesso::FazConversao(const CCFDadosInicializa& inicializa) {
+    return Operacao().SemInicializa().Chama<&S::FazConversao>(inicializa);
+}
+
 HRESULT CCFAcesso::GetListaImpressoras(CCFArray<CCFDadosImpressora>* lista) {
     return Operacao().Chama<&S::BuscaImpressoras>(lista);
 }

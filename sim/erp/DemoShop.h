@@ -45,8 +45,9 @@ struct Printer {
     uint16_t till;
 };
 
-inline constexpr User kSupervisor{1, "GERENTE", "gerente1"};  // works in both branches
-inline constexpr User kCashier{2, "CAIXA", "caixa1"};         // works in kMainBranch, and is kSeller
+// The ERP keeps passwords in upper case, as the login screens send them whatever was typed.
+inline constexpr User kSupervisor{1, "GERENTE", "GERENTE1"};  // works in both branches
+inline constexpr User kCashier{2, "CAIXA", "CAIXA1"};         // works in kMainBranch, and is kSeller
 
 inline constexpr Party kMainBranch{11, "01", "Mercado Exemplo Centro", "11222333000181"};
 inline constexpr Party kSecondBranch{12, "02", "Mercado Exemplo Lagoa", "11222333000262"};

@@ -10,6 +10,7 @@ struct InterfaceDe<CServidorMestre> {
     // clang-format off
     using Metodos = ListaMetodos<
         Metodo<3, &S::LeVersao, kComVersao>,
+        Metodo<4, &S::FazConversao>,
         Metodo<5, &S::GravaMestre>,
         Metodo<6, &S::LeMestre>,
         Metodo<7, &S::GravaMestreAuxiliar>,

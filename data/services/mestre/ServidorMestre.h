@@ -38,6 +38,8 @@ public:
 
     // Needs no start. On the server it creates a missing version file.
     HRESULT LeVersao(const _REG_CF_INICIALIZAPS& inicializa, _REG_CF_INF_VERSAOPS* informacao);
+    // Needs no start. Converts every family of the company's files, or of the replica's, under all the locks.
+    HRESULT FazConversao(const _REG_CF_INICIALIZAPS& inicializa);
     HRESULT LeVersaoSistema(_REG_CF_VERSAOPS* versao);
     // Needs no start. Succeeds when the company has a master record; the answer has no fields.
     HRESULT GetMestre(std::string_view empresa, _REG_CF_MESTRE_GENERICOPS* resposta);

@@ -1,6 +1,20 @@
 #include "ui/framework/util/CFMensagemErro.h"
 
+#include "base/Formata.h"
+#include "data/access/remote/CFObjetoRemoto.h"
 #include "data/records/CFDadosErro.h"
+#include "ui/framework/util/MsgTela.h"
+
+namespace {
+
+// The road to the host failed, rather than a service: no message number comes back.
+bool EhFalhaDaConexao(HRESULT hr) {
+    constexpr HRESULT kFalhas[] = {REGDB_E_CLASSNOTREG, CO_E_SERVER_EXEC_FAILURE, RPC_E_DISCONNECTED,
+                                   RPC_S_SERVER_UNAVAILABLE};
+    return std::ranges::count(kFalhas, hr) != 0;
+}
+
+}  // namespace
 
 void ExibeMensagemErro(uint8_t tipo, HRESULT hr, NumeroMensagem numero, uint32_t componente, std::string_view texto) {
     switch (tipo) {
@@ -13,6 +27,10 @@ void ExibeMensagemErro(uint8_t tipo, HRESULT hr, NumeroMensagem numero, uint32_t
 }
 
 void ExibeMensagemErro(const CCFDadosErro& erro) {
+    if (erro.GetCodigoErro() == 0 && EhFalhaDaConexao(erro.GetHr())) {
+        ExibeMensagemFormatada(Msg::ServidorNaoResponde, kCaixaErro, Formata("0x%08X", erro.GetHr()));
+        return;
+    }
     ExibeMensagemErro(erro.GetTipoErro(), erro.GetHr(), erro.GetCodigoErro(), erro.GetCodigoServidor(),
                       erro.GetMensagemErro());
 }

@@ -19,6 +19,7 @@ Resposta ExibeMensagemFormatada(NumeroMensagem numero, EstiloCaixa estilo, const
     return erro || texto.empty() ? Resposta::Nenhuma : ExibeMensagemTexto(estilo, PreencheMensagem(texto, valores...));
 }
 
-// Shows a data error as its TipoErro asks. TipoErro::Erro is the fatal report, and does not return.
+// Shows a data error as its TipoErro asks. TipoErro::Erro is the fatal report, and does not return. A host that can't
+// be reached, which gives no message number, is said so.
 void ExibeMensagemErro(uint8_t tipo, HRESULT hr, NumeroMensagem numero, uint32_t componente, std::string_view texto);
 void ExibeMensagemErro(const CCFDadosErro& erro);

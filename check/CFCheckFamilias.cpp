@@ -1,0 +1,22 @@
+#include "check/CFCheckFamilias.h"
+
+#include "base/Codigos.h"
+#include "check/CFCheckValoresMestre.h"
+#include "data/records/mestre/RegistrosManutencao.h"
+
+namespace {
+
+// Master, ERP connection, pre-sales and DAVs, integration, replication, daily summary.
+constexpr FamiliaCheck kFamilias[] = {
+    {CriaCheck<CCFCheckValoresMestre>, TipoMensagem::Aviso},
+};
+
+}  // namespace
+
+std::span<const FamiliaCheck> FamiliasCheckValores() {
+    return kFamilias;
+}
+
+const FamiliaCheck* FamiliaCheckCupomMes(uint8_t /*tipoExecucao*/) {
+    return nullptr;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "data/records/empresa/CFDadosUsuarioPermissao.h"
+
+class CCFBaseParaRotinas;
+
+// The right that a screen asks of the user: one of the permissions, or kQualquerUsuario.
+using DireitoUsuario = uint8_t _REG_CF_USUARIO_PERMISSAOPS::*;
+inline constexpr DireitoUsuario kQualquerUsuario = nullptr;
+
+// One line of the main window's menus. Menus.cpp holds the table.
+struct ItemMenu {
+    std::string_view menu;     // the menu it goes in; menus appear in the order in which the table first names them
+    std::string_view legenda;  // with its mnemonic; "-" is a separator
+    DireitoUsuario direito;    // without it the item is shown disabled
+    // Runs the screen for the logged-in user, on the program's connection.
+    void (*abre)(CCFBaseParaRotinas& sessao);
+    std::string_view icone = {};  // a freedesktop.org icon name, which also puts the item on the tool bar
+};
+
+std::span<const ItemMenu> GetItensMenu();
+
+// For the table: runs a dialog that is built without arguments and started for the company (a CCFDialogEx).
+template <class Dialogo>
+void Tela(CCFBaseParaRotinas& sessao) {
+    Dialogo dialogo;
+    dialogo.InicializaDlgCom(sessao, true);
+    dialogo.DoModal();
+}
