@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kAnoBase = 1848;
 constexpr int kPrimeiroAnoSerial = 1927;
+constexpr int kPrimeiroAnoDaJanela = 1900;
 
 // In a common year, by month; month 0 stands for "none" and entry 13 closes December.
 constexpr int kDiasAntesDoMes[] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
@@ -56,7 +57,9 @@ void ConverteDiasParaData(uint16_t dias, uint16_t* dia, uint16_t* mes, uint16_t*
         for (m = 12; DiasAntesDoMes(m, a) >= diaDoAno;)
             --m;
         d = diaDoAno - DiasAntesDoMes(m, a);
-        a = AnoNaJanela(a);
+        // The two-digit window covers 1900 to 2026; the years before 1900 have no other reading and stay as they are.
+        if (a >= kPrimeiroAnoDaJanela)
+            a = AnoNaJanela(a);
     }
     for (const auto& [saida, valor] : {std::pair{dia, d}, {mes, m}, {ano, a}}) {
         if (saida)

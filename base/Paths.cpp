@@ -136,7 +136,9 @@ std::string MontaPathDados(std::string_view arquivo, std::string_view empresa, b
 
 bool LimpaDiretorioTransferencia(std::string_view empresa, bool replicado, bool removeDiretorio) {
     const std::string pasta = PastaTransferencia(empresa, replicado, {});
-    const bool limpou = !pasta.empty() && platform::Attempt([&] {
+    if (pasta.empty() || platform::FileExists(ConcatenaPath(pasta, kArquivoTrabalhoConcluido)))
+        return false;
+    const bool limpou = platform::Attempt([&] {
         for (const std::string& nome : ArquivosDeDados(pasta))
             platform::RemoveFile(ConcatenaPath(pasta, nome));
     });

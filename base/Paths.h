@@ -41,7 +41,12 @@ std::string MontaPathTransferencia(std::string_view arquivo, std::string_view em
 std::string MontaPathDados(std::string_view arquivo, std::string_view empresa, bool replicado,
                            std::string_view maquina = {});
 
-// Both work on the data files ("CF*.*") of a transfer folder, and stop with false at the first that fails.
+// A transfer folder that holds this file holds finished work that is still to be copied back, and whose copy may be
+// the only one: it is emptied only after the file is removed.
+inline constexpr std::string_view kArquivoTrabalhoConcluido = "ZQTRANSF.OK";
+
+// Both work on the data files ("CF*.*") of a transfer folder, and stop with false at the first that fails. Emptying a
+// folder of finished work fails and deletes nothing.
 bool LimpaDiretorioTransferencia(std::string_view empresa, bool replicado, bool removeDiretorio);
 bool CopiaTransferenciaParaDados(std::string_view empresa, bool replicado, std::string_view maquina = {});
 

@@ -59,6 +59,14 @@ inline constexpr std::string_view TipoValorPercentualInvalido =
     "Registro na posição %I64d possui campo Tipo Valor/Percentual fora dos valores permitidos (%u).";
 inline constexpr std::string_view CasasDecimaisInvalidas =
     "Registro na posição %I64d possui campo Casas Decimais fora dos valores permitidos (%u).";
+inline constexpr std::string_view QuantidadeForaDaFaixa =
+    "Registro na posição %I64d possui campo Quantidade %s fora dos valores permitidos (%hu).";
+inline constexpr std::string_view TelaInvalida =
+    "Registro na posição %I64d possui campo Tela fora dos valores permitidos (%u).";
+inline constexpr std::string_view ComandoInvalido =
+    "Registro na posição %I64d possui campo Comando fora dos valores permitidos (%u).";
+inline constexpr std::string_view TeclaInvalida =
+    "Registro na posição %I64d possui campo Tecla fora dos valores permitidos (%u).";
 inline constexpr std::string_view ChaveInvalida = "Registro na posição %I64d possui campo Chave inválida (%I64d).";
 inline constexpr std::string_view TotalDivergente = "Registro na posição %I64d possui campo \"%s\" %s %s.";
 inline constexpr std::string_view CampoNegativo = "Registro na posição %I64d possui campo \"%s\" negativo.";

@@ -1,7 +1,9 @@
 #include "platform/Environment.h"
 
 #include <atomic>
+#include <cerrno>
 #include <ctime>
+#include <system_error>
 #include <thread>
 
 #include <unistd.h>
@@ -45,6 +47,15 @@ public:
 
     int Sync(int descriptor, std::string_view) override {
         return Uninterrupted([&] { return fdatasync(descriptor); }) == 0 ? 0 : errno;
+    }
+
+    int StartThread(std::thread& thread, std::function<void()> body) override {
+        try {
+            thread = std::thread(std::move(body));
+            return 0;
+        } catch (const std::system_error& erro) {
+            return erro.code().value() != 0 ? erro.code().value() : EAGAIN;
+        }
     }
 };
 

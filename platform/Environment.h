@@ -2,13 +2,15 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
+#include <thread>
 
 namespace platform {
 
-// The road by which time, sleeping and file writes reach the operating system, so that a test can stand in it.
-// The system's code uses Clock.h and File.h, not this. Every method may be called from any thread.
+// The road by which time, sleeping, file writes and new threads reach the operating system, so that a test can stand in
+// it. The system's code uses Clock.h, File.h and Thread.h, not this. Every method may be called from any thread.
 class Environment {
 public:
     virtual ~Environment() = default;
@@ -20,6 +22,9 @@ public:
     // Both return 0 or an errno value. Write writes everything or fails; the path only says which file it is.
     virtual int Write(int descriptor, std::string_view path, uint64_t offset, std::span<const uint8_t> bytes) = 0;
     virtual int Sync(int descriptor, std::string_view path) = 0;
+
+    // Starts `body` on a new thread of the system, or returns the errno value that says why it could not.
+    virtual int StartThread(std::thread& thread, std::function<void()> body) = 0;
 };
 
 Environment& CurrentEnvironment();

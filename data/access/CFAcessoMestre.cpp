@@ -21,6 +21,10 @@ HRESULT CCFAcesso::LeVersao(const CCFDadosInicializa& inicializa, CCFDadosInfVer
     return Operacao().SemInicializa().Chama<&S::LeVersao>(inicializa, dados);
 }
 
+HRESULT CCFAcesso::FazConversao(const CCFDadosInicializa& inicializa) {
+    return Operacao().SemInicializa().Chama<&S::FazConversao>(inicializa);
+}
+
 HRESULT CCFAcesso::GetListaImpressoras(CCFArray<CCFDadosImpressora>* lista) {
     return Operacao().Chama<&S::BuscaImpressoras>(lista);
 }
@@ -212,6 +216,10 @@ HRESULT CCFAcesso::RemoveArquivoServidor(CFFileTransfer_SpecFolders area, std::s
     return Operacao()
         .SoRemota(Msg::RemoveArquivoServidorSoNoServidor)
         .Chama<&S::CFFileTransfer_Delete>(area, path, reservado);
+}
+
+HRESULT CCFAcesso::ExecutaCheck(const _REG_CF_FILTRO_CHECKPS& filtro, CCFArray<CCFDadosTipoMensagem>* lista) {
+    return Operacao().SoRemota(Msg::ExecutaCheckSoNoServidor).Chama<&S::ExecutaCheck>(filtro, lista);
 }
 
 HRESULT CCFAcesso::ExecutaAtualizaInfoFiscal(const _REG_CF_FILTRO_ATUALIZA_INFO_FISCALPS& filtro,

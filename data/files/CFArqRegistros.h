@@ -78,16 +78,14 @@ public:
     template <class Condicao>
     [[nodiscard]] HRESULT Procura(Condicao&& condicao, uint32_t& posicao, Reg& reg) {
         posicao = 0;
-        const HRESULT hr = Percorre([&](uint32_t atual, const Reg& lido) {
+        reg = {};
+        return Percorre([&](uint32_t atual, const Reg& lido) {
             if (!condicao(lido))
                 return S_OK;
             posicao = atual;
             reg = lido;
             return kInterrompe;
         });
-        if (posicao == 0)
-            reg = {};
-        return hr;
     }
 
     // Writes at the position or, when that is 0, appends and sets it.

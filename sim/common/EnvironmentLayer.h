@@ -17,6 +17,9 @@ public:
     int Write(int descriptor, std::string_view path, uint64_t offset, std::span<const uint8_t> bytes) override {
         return below_.Write(descriptor, path, offset, bytes);
     }
+    int StartThread(std::thread& thread, std::function<void()> body) override {
+        return below_.StartThread(thread, std::move(body));
+    }
 
 private:
     platform::Environment& below_;

@@ -35,6 +35,7 @@ TEST(Campos, DatesTimesAndMonthlyPointers) {
     EXPECT_EQ(FormataDataCampo(20270104) + FormataHoraCampo(507) + FormataHoraHM(90507, ":"), "0401202700050709:05");
     EXPECT_EQ(FormataDataCampo(UINT32_MAX).size(), 8u);
     EXPECT_EQ(FormataPonteiroMesAno(0x000057C3), "0713-000005");
+    EXPECT_EQ(FormataPonteiroMesAno(12 << 12 | 2149), "0127-000012");
 }
 
 TEST(LimpezaTexto, CleansForXmlAndEscapesOnlyWhenAsked) {

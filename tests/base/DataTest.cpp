@@ -66,6 +66,8 @@ TEST(DataEx, CalculatesAcrossYears) {
     }
     EXPECT_EQ(CCFDataEx(20261231, 235800).DiferencaMinutos(CCFDataEx(20270101, 159)), 3);
     EXPECT_EQ(CCFDataEx(20261231, 235959).DiferencaDias(CCFDataEx(20270102)), 2);
+    EXPECT_EQ(CCFDataEx(20991231, 235900).DiferencaMinutos(CCFDataEx(21000101, 100)), 2);
+    EXPECT_EQ(CCFDataEx(20380119, 31408).DiferencaMinutos(CCFDataEx(20380119, 31308)), 1);
 }
 
 TEST(DataEx, FollowsTheClockIntoTheNewYear) {
@@ -91,6 +93,13 @@ TEST(Calendario, SerialDaysFollowTheCalendarFrom1927To2026) {
     EXPECT_EQ(day.GetData(), 20270101u);
     back.SetDataSerial(0);
     EXPECT_EQ(back.GetData(), 0u);
+    // Before 1900 a year has no two-digit reading to take.
+    back.SetDataSerial(1);
+    EXPECT_EQ(back.GetData(), 18480101u);
+    back.SetDataSerial(18993);
+    EXPECT_EQ(back.GetData(), 18991231u);
+    back.SetDataSerial(18994);
+    EXPECT_EQ(back.GetData(), 20000101u);
     EXPECT_EQ(ConverteDataParaDias(31, 2, 2013), ConverteDataParaDias(28, 2, 13));
     EXPECT_EQ(ConverteDataParaDias(1, 13, 2013), 0);
 }

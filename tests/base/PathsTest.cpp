@@ -5,6 +5,7 @@
 #include "base/ArquivoIni.h"
 #include "base/CFAcessoRegistry.h"
 #include "base/Instalacao.h"
+#include "base/Mensagens.h"
 #include "base/Paths.h"
 #include "base/Trace.h"
 #include "platform/FileSystem.h"
@@ -103,6 +104,9 @@ TEST(Paths, WithoutAnInstallationNothingLandsInTheCurrentDirectory) {
     EXPECT_EQ(VerificaInstalacao(), "");
     platform::RemoveFile(GetPathMensagens() + "zqcfmens.txt");
     EXPECT_THAT(VerificaInstalacao(), HasSubstr("zqcfmens.txt"));
+    bool error = false;
+    EXPECT_THAT(LeTextoMensagem(18, error), HasSubstr("abrir o arquivo texto de Mensagens"));
+    EXPECT_TRUE(error);
     EXPECT_EQ(GetPathTransferenciaEmpresa("unknown"), "");
 
     const auto previous = std::filesystem::current_path();
@@ -116,6 +120,11 @@ TEST(Paths, WithoutAnInstallationNothingLandsInTheCurrentDirectory) {
         EXPECT_FALSE(CopiaTransferenciaParaDados("01", false));
         EXPECT_FALSE(SetValorIni(IndiceIni::GT, "1"));
         EXPECT_EQ(GetValorIni(IndiceIni::GT, "default"), "default");
+        EXPECT_EQ(CCFAcessoRegistry::GetIdentificacaoPAF(), std::string(32, '?'));
+        error = false;
+        EXPECT_EQ(LeTextoMensagem(18, error), "Não foi possível ler do registry o diretório de mensagens");
+        EXPECT_TRUE(error);
+        GravaTrace("lost %d", 1);
         GravaLinhaTrace("lost");
     }
     std::filesystem::current_path(previous);

@@ -1,6 +1,6 @@
-#include "base/Tipos.h"
-
 #include <gtest/gtest.h>
+
+#include "base/Tipos.h"
 
 static_assert(12.5_cy == 125'000 && 0.0001_cy == 1 && -1'000_cy == -10'000'000);
 

@@ -4,7 +4,8 @@
 #include "data/files/CFArquivos.h"
 
 // Base of the clean-ups that drop the child records to which nothing points any more. They build the new files in the
-// company's work folder, which is emptied when they start and when they end. Nobody else may be writing.
+// company's work folder, which is emptied when they start and when they end, unless it holds finished work that is
+// still to be copied back. Nobody else may be writing.
 class CCFExpurgaDependenciasBase : public CZQInicializador {
 public:
     ~CCFExpurgaDependenciasBase() override { Finaliza(); }

@@ -3,6 +3,7 @@
 #include "base/Paths.h"
 #include "data/files/CFArqRegistros.h"
 #include "data/files/MsgArquivos.h"
+#include "data/files/conversion/CFConversaoBase.h"
 #include "data/files/records/RegMestre.h"
 
 namespace {
@@ -42,5 +43,11 @@ HRESULT CCFExpurgaDependenciasMestreFilial::Executa() {
     if (!EstaInicializado())
         return E_UNEXPECTED;
     CF_RETORNA_SE_FALHA(MontaNovosArquivos(m_arquivos));
-    return CopiaTransferenciaParaDados(GetEmpresa(), /*replicado=*/false) ? S_OK : Falha(Msg::ErroDeArquivo);
+    // Half of the pair copied back would point the branches into the wrong limits, so a copy that stops is completed
+    // by the next conversion run, and the services stay away until then.
+    const std::string trabalho = m_arquivos.GetDiretorioTransferencia();
+    CF_RETORNA_SE_FALHA(MarcaTrabalhoConcluido(trabalho, kFamiliaExpurgo, 0));
+    if (!CopiaTransferenciaParaDados(GetEmpresa(), /*replicado=*/false))
+        return Falha(Msg::ErroDeArquivo);
+    return DesmarcaTrabalhoConcluido(trabalho);
 }

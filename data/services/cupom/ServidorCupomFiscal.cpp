@@ -74,8 +74,10 @@ HRESULT CServidorCupomFiscal::GravaLista(std::span<const _REG_CF_CUPOMPS> cupons
 }
 
 // `cupom` is a shallow copy: its blocks stay the caller's.
-HRESULT CServidorCupomFiscal::GravaCupomFiscal(const Posicao& entrada, _REG_CF_CUPOMPS cupom, Posicao& saida,
+HRESULT CServidorCupomFiscal::GravaCupomFiscal(Posicao entrada, _REG_CF_CUPOMPS cupom, Posicao& saida,
                                                CCFArqBufferCupom& tabela) {
+    // Whatever stops the store before the coupon is found or written leaves the answer naming no coupon.
+    saida = {};
     if (cupom.cTipoOrigem == OrigemVenda::NotaAvulsa) {
         if (entrada.ulDataPosicao != 0 || entrada.ulPosicao != 0)
             return Falha(Msg::ChamadaProibida);

@@ -84,7 +84,7 @@ private:
     // Changes the record; S_FALSE leaves the stored one alone.
     using Alteracao = std::function<HRESULT(REG_CF_CUPOM&, CCFArqBufferCupom&)>;
 
-    HRESULT GravaCupomFiscal(const Posicao& entrada, _REG_CF_CUPOMPS cupom, Posicao& saida, CCFArqBufferCupom& tabela);
+    HRESULT GravaCupomFiscal(Posicao entrada, _REG_CF_CUPOMPS cupom, Posicao& saida, CCFArqBufferCupom& tabela);
     HRESULT PreparaNovo(const _REG_CF_CUPOMPS& cupom, Gravacao& gravacao, CCFArqBufferCupom& tabela);
     HRESULT PreparaRegravacao(const _REG_CF_CUPOMPS& cupom, Gravacao& gravacao, CCFArqBufferCupom& tabela);
     HRESULT RelacionaPVDAV(const Gravacao& gravacao);

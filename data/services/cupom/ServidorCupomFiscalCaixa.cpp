@@ -38,7 +38,7 @@ HRESULT GravaMovimentoCaixa(const Movimento& movimento, ValorDoDia modo, bool ba
         return E_INVALIDARG;
     CF_RETORNA_SE_FALHA(tabela.Abrir(movimento.ulData, ModoArquivo::Gravacao));
     uint32_t posicao = 0;
-    REG_CF_CUPOM_MOVIMENTO_CAIXA gravado, reg;
+    REG_CF_CUPOM_MOVIMENTO_CAIXA gravado{}, reg;
     CF_RETORNA_SE_FALHA(tabela.movimentosCaixa.Procura(
         [&](const auto& lido) {
             return lido.cTipo == movimento.cTipo && lido.ulPonteiroECF == movimento.ulPonteiroECF;

@@ -10,6 +10,7 @@ struct InterfaceDe<CServidorMestre> {
     // clang-format off
     using Metodos = ListaMetodos<
         Metodo<3, &S::LeVersao, kComVersao>,
+        Metodo<4, &S::FazConversao>,
         Metodo<5, &S::GravaMestre>,
         Metodo<6, &S::LeMestre>,
         Metodo<7, &S::GravaMestreAuxiliar>,
@@ -46,6 +47,7 @@ struct InterfaceDe<CServidorMestre> {
         Metodo<38, &S::CFFileTransfer_Write>,
         Metodo<39, &S::CFFileTransfer_Read>,
         Metodo<40, &S::CFFileTransfer_Delete>,
+        Metodo<41, &S::ExecutaCheck>,
         Metodo<42, &S::ExecutaAtualizaInfoFiscal>,
         Metodo<43, &S::GravaParametrosIntegracaoZafirela>,
         Metodo<44, &S::LeParametrosIntegracaoZafirela>,

@@ -5,6 +5,8 @@
 #include "data/files/CFControleArqReplicacao.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/Tabelas.h"
+#include "data/files/conversion/CFConversaoFacade.h"
+#include "data/services/mestre/AtalhosPadrao.h"
 #include "data/services/mestre/MsgMestre.h"
 #include "platform/FileSystem.h"
 #include "rules/CFImpressoras.h"
@@ -28,6 +30,16 @@ HRESULT CServidorMestre::LeVersao(const _REG_CF_INICIALIZAPS& inicializa, _REG_C
     if (!GetBaseLocal() && !tabela.ExisteArquivo(tabela.versao))
         CF_RETORNA_SE_FALHA(InicializarArquivoVersao(tabela));
     return ConsultaVersao(inicializa, informacao);
+}
+
+HRESULT CServidorMestre::FazConversao(const _REG_CF_INICIALIZAPS& inicializa) {
+    // The locks of the run are released when it ends, whatever its result.
+    CCFConversaoFacade conversao;
+    conversao.SetLocal(GetBaseLocal());
+    conversao.SetAtalhosPadrao(GetAtalhosPadrao());
+    CF_RETORNA_SE_FALHA(
+        conversao.Inicializa(VeCampo(inicializa.szEmpresa), inicializa.lUsuario, inicializa.lNumeroSessao));
+    return conversao.FazConversao();
 }
 
 HRESULT CServidorMestre::InicializarArquivoVersao(CCFArqBufferMestre& tabela) const {

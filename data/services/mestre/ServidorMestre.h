@@ -38,6 +38,8 @@ public:
 
     // Needs no start. On the server it creates a missing version file.
     HRESULT LeVersao(const _REG_CF_INICIALIZAPS& inicializa, _REG_CF_INF_VERSAOPS* informacao);
+    // Needs no start. Converts every family of the company's files, or of the replica's, under all the locks.
+    HRESULT FazConversao(const _REG_CF_INICIALIZAPS& inicializa);
     HRESULT LeVersaoSistema(_REG_CF_VERSAOPS* versao);
     // Needs no start. Succeeds when the company has a master record; the answer has no fields.
     HRESULT GetMestre(std::string_view empresa, _REG_CF_MESTRE_GENERICOPS* resposta);
@@ -115,6 +117,9 @@ public:
 
     // ---- Maintenance
 
+    // The integrity check of the company's files, or of the replica's with ucBaseLocal 1. Only a run that succeeded
+    // whole gives messages.
+    HRESULT ExecutaCheck(const _REG_CF_FILTRO_CHECKPS& filtro, _REG_CF_LISTA_TIPO_MENSAGEMPS* mensagens);
     HRESULT ExecutaAtualizaInfoFiscal(const _REG_CF_FILTRO_ATUALIZA_INFO_FISCALPS& filtro,
                                       _REG_CF_LISTA_TIPO_MENSAGEMPS* mensagens);
 

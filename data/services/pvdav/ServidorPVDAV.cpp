@@ -125,7 +125,7 @@ HRESULT CServidorPVDAV::AtualizaSequencia(REG_CF_PVDAV& reg) {
     CCFArqBufferPVDAVCtrl controle(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(controle.Abrir(ModoArquivo::Gravacao));
     uint32_t posicao = 0;
-    REG_CF_PVDAV_CTRL contador;
+    REG_CF_PVDAV_CTRL contador{};
     CF_RETORNA_SE_FALHA(controle.contadores.Procura(
         [&](const auto& lido) {
             return (lido.cTipoPVDAV & reg.cTipoPVDAV) && lido.ulPonteiroFilial == reg.ulPonteiroFilial;

@@ -44,7 +44,7 @@ TEST_F(Items, ArePricedAndTaxedInEveryKindOfDocumentAndStored) {
         }
         EXPECT_EQ(stored.GetVlrTotalItens(), 150.95_cy);
         EXPECT_EQ(stored.GetQtdTotalItens(), 11.333_cy);
-        EXPECT_EQ(stored.GetVlrTotalAPagar(), 136.57_cy);  // less 7.188
+        EXPECT_EQ(stored.GetVlrTotalAPagar(), 136.57_cy);  // less 7,188
         EXPECT_EQ(stored.GetTitulo(), title);
         EXPECT_EQ(stored.GetQuantidadeLog(), logged);
     }

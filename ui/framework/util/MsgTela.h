@@ -22,7 +22,6 @@ inline constexpr NumeroMensagem EquipamentoNaoEncontrado = 422;
 inline constexpr NumeroMensagem UsuarioNaoEncontrado = 715;
 inline constexpr NumeroMensagem ClassificacaoNaoAceita = 755;
 inline constexpr NumeroMensagem SistemaNaoInstalado = 16217;
-inline constexpr NumeroMensagem DadosNaoConvertidos = 16219;
 inline constexpr NumeroMensagem ServidorNaoResponde = 16220;
 
 }  // namespace Msg

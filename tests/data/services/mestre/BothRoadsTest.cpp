@@ -40,6 +40,33 @@ TEST_P(MasterRoads, OnlyTheVersionCanBeReadUntilTheFilesAreCurrent) {
     EXPECT_EQ(version.GetVersaoRelatorio(), 1);
 }
 
+TEST_P(MasterRoads, AConversionBringsTheFilesUpToDateAndLetsTheServicesStart) {
+    REG_CF_VERSAO old = kVersaoAtual;
+    old.usVersaoMapaResumo = 1;
+    old.usVersaoLog = 0;
+    tables.Put(Catalogo::Versao, 0, old);
+    REG_CF_MAPA_RESUMO summary{};
+    summary.ulCOOReducaoZ = 1520;
+    WriteTestFile(
+        folder + "CFMRCAB20240105.DAT",
+        std::string(sizeof summary, '\0') + std::string(reinterpret_cast<const char*>(&summary), sizeof summary));
+
+    ASSERT_OK(road.FazConversao(company.Identity()));
+    CCFDadosInfVersao check;
+    ASSERT_OK(road.LeVersao(company.Identity(), &check));
+    EXPECT_EQ(check.GetNecessitaConversao(), 0);
+    CCFDadosVersao version;
+    ASSERT_OK(road.LeVersaoSistema(&version));
+    EXPECT_EQ(version.GetVersaoMapaResumo(), 2);
+    EXPECT_EQ(version.GetVersaoLog(), 1);
+    CCFArqRegistros<REG_CF_MAPA_RESUMO> file;
+    ASSERT_OK(file.Abrir(folder + "CFMRCAB20240105.DAT", ModoArquivo::Leitura, Criacao::Nunca));
+    REG_CF_MAPA_RESUMO converted;
+    ASSERT_OK(file.Le(1, converted));
+    EXPECT_EQ(converted.ulCOOInicial, 1520u);
+    EXPECT_TRUE(TemSeloValido(converted));
+}
+
 TEST_P(MasterRoads, OnlyTheServerCreatesAMissingVersionFileAndNeitherAMasterFile) {
     platform::RemoveFile(folder + "CFVERSAO.DAT");
     platform::RemoveFile(folder + "CFMESTRE.DAT");

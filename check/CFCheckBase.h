@@ -1,0 +1,63 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "base/CFDataEx.h"
+#include "base/Codigos.h"
+#include "base/Formata.h"
+#include "data/access/CFBaseParaRotinas.h"
+#include "data/files/CFArquivos.h"
+#include "data/records/CFArray.h"
+#include "data/records/CFDadosTipoMensagem.h"
+#include "data/records/mestre/RegistrosManutencao.h"
+
+class CCFCheckBuffer;
+
+// Base of every check of the integrity checker. A check reads the table files of one company and reports what it
+// finds as messages; it never writes, locks or repairs a file, and it never throws for what it finds.
+//
+// A facade makes it, lends it the run's connection, its message list and the thread's buffer holder, starts it and
+// runs Executa on the check's own thread. The check touches nothing of another thread's but the connection.
+class CCFCheckBase : public CCFBaseParaRotinas {
+public:
+    CCFCheckBase() = default;
+    CCFCheckBase(const CCFCheckBase&) = delete;
+    CCFCheckBase& operator=(const CCFCheckBase&) = delete;
+    ~CCFCheckBase() override;
+
+    // Returns 0 at once, adding nothing, when the filter does not select the check's section. A failure means that
+    // the run cannot be trusted: a table could not be made, a control file opened or a thread started.
+    virtual HRESULT Executa(const _REG_CF_FILTRO_CHECKPS& filtro) = 0;
+
+    void SetListaMensagens(CCFArray<CCFDadosTipoMensagem>* lista) { m_ListaMensagens = lista; }
+    void SetBuffer(CCFCheckBuffer* buffer) { m_Buffer = buffer; }
+    void SetNivelTexto(uint8_t nivel) { m_NivelTexto = nivel; }
+    uint8_t GetNivelTexto() const { return m_NivelTexto; }
+    // Held around every call to the run's connection, which all the threads of a run share.
+    void SetTravaConexao(std::mutex* trava) { m_TravaConexao = trava; }
+    // The first day of the month that a monthly check covers.
+    void SetDataPeriodo(CCFDataEx data) { m_DataPeriodo = data; }
+    CCFDataEx GetDataPeriodo() const { return m_DataPeriodo; }
+
+    // An empty text is dropped.
+    void AdicionaMensagem(uint8_t nivel, std::string_view texto);
+    static void AdicionaMensagemEm(CCFArray<CCFDadosTipoMensagem>& lista, uint8_t nivel, std::string_view texto);
+    template <class... Argumentos>
+    static std::string FormataMensagem(std::string_view formato, const Argumentos&... argumentos) {
+        return Formata(formato, argumentos...);
+    }
+
+protected:
+    HRESULT OnInicializa() override;
+
+    CCFDataEx m_DataPeriodo;
+    uint8_t m_NivelTexto = TipoMensagem::Aviso;
+    int64_t m_PosicaoRegistro = 0;  // the first value of every "Registro na posição" message
+    uint32_t m_PeriodoArquivo = 0;  // the day, month or sequence of the period file being walked
+    CCFArray<CCFDadosTipoMensagem>* m_ListaMensagens = nullptr;
+    CCFArquivos m_Arquivos;
+    CCFCheckBuffer* m_Buffer = nullptr;
+    std::mutex* m_TravaConexao = nullptr;
+};

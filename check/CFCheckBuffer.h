@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <tuple>
+
+#include "base/ZQInicializador.h"
+#include "data/files/Tabelas.h"
+
+// The table buffers of one check thread, each made on first use and kept until the holder goes. Nothing is locked: a
+// holder belongs to one thread. With the local flag set, the tables are those of the terminal's replica.
+//
+// A getter gives the table in `tabela` and returns the failure of its making, its start or, with `abrir`, of its
+// opening for reading, which creates the table's missing files. A table whose start failed stays in its slot, so that
+// the next call only tries to open it again.
+class CCFCheckBuffer : public CZQInicializador {
+public:
+    CCFCheckBuffer() = default;
+    CCFCheckBuffer(const CCFCheckBuffer&) = delete;
+    CCFCheckBuffer& operator=(const CCFCheckBuffer&) = delete;
+    ~CCFCheckBuffer() override;
+
+    void SetBaseLocal(bool local) { m_local = local; }
+    bool GetBaseLocal() const { return m_local; }
+
+#define CF_CHECK_TABELA_ABERTA(Nome) [[nodiscard]] HRESULT GetArqBuffer##Nome(CCFArqBuffer##Nome** tabela, bool abrir);
+#define CF_CHECK_TABELA(Nome) [[nodiscard]] HRESULT GetArqBuffer##Nome(CCFArqBuffer##Nome** tabela);
+    CF_CHECK_TABELA_ABERTA(Categoria)
+    CF_CHECK_TABELA_ABERTA(Cliente)
+    CF_CHECK_TABELA_ABERTA(CondicaoPagto)
+    CF_CHECK_TABELA(CtrlAtualizacao)
+    CF_CHECK_TABELA_ABERTA(CtrlEstoque)
+    CF_CHECK_TABELA_ABERTA(ECF)
+    CF_CHECK_TABELA(Empresa)
+    CF_CHECK_TABELA_ABERTA(Equipamento)
+    CF_CHECK_TABELA_ABERTA(Exportacao)
+    CF_CHECK_TABELA_ABERTA(Filial)
+    CF_CHECK_TABELA_ABERTA(FormaPagto)
+    CF_CHECK_TABELA(Integracao)
+    CF_CHECK_TABELA_ABERTA(MarcaModelo)
+    CF_CHECK_TABELA_ABERTA(Mensagem)
+    CF_CHECK_TABELA_ABERTA(Mestre)
+    CF_CHECK_TABELA_ABERTA(ProdutoServico)
+    CF_CHECK_TABELA(PVDAVCtrl)
+    CF_CHECK_TABELA(SaldoEstoque)
+    CF_CHECK_TABELA(Sincronizacao)
+    CF_CHECK_TABELA_ABERTA(TabPreco)
+    CF_CHECK_TABELA(TrocaOperador)
+    CF_CHECK_TABELA_ABERTA(UnidadeMedida)
+    CF_CHECK_TABELA_ABERTA(Usuario)
+    CF_CHECK_TABELA_ABERTA(Vendedor)
+    CF_CHECK_TABELA(Configuracoes)
+    // Split into periods: the check that uses one opens the period it walks.
+    CF_CHECK_TABELA(COO)
+    CF_CHECK_TABELA(Cupom)
+    CF_CHECK_TABELA(MapaResumo)
+    CF_CHECK_TABELA(PVDAV)
+#undef CF_CHECK_TABELA
+#undef CF_CHECK_TABELA_ABERTA
+
+    // Closes every table that is open, so that a thread that is done with a period or a month holds no descriptor.
+    void FechaTabelas();
+
+private:
+    HRESULT OnInicializa() override {
+        return S_OK;
+    }
+    HRESULT OnFinaliza() override {
+        return S_OK;
+    }
+
+    template <class T>
+    HRESULT Obtem(T** tabela, bool abrir);
+
+    bool m_local = false;
+    std::tuple<std::unique_ptr<CCFArqBufferCategoria>, std::unique_ptr<CCFArqBufferCliente>,
+               std::unique_ptr<CCFArqBufferCondicaoPagto>, std::unique_ptr<CCFArqBufferCtrlAtualizacao>,
+               std::unique_ptr<CCFArqBufferCtrlEstoque>, std::unique_ptr<CCFArqBufferECF>,
+               std::unique_ptr<CCFArqBufferEmpresa>, std::unique_ptr<CCFArqBufferEquipamento>,
+               std::unique_ptr<CCFArqBufferExportacao>, std::unique_ptr<CCFArqBufferFilial>,
+               std::unique_ptr<CCFArqBufferFormaPagto>, std::unique_ptr<CCFArqBufferIntegracao>,
+               std::unique_ptr<CCFArqBufferMarcaModelo>, std::unique_ptr<CCFArqBufferMensagem>,
+               std::unique_ptr<CCFArqBufferMestre>, std::unique_ptr<CCFArqBufferProdutoServico>,
+               std::unique_ptr<CCFArqBufferPVDAVCtrl>, std::unique_ptr<CCFArqBufferSaldoEstoque>,
+               std::unique_ptr<CCFArqBufferSincronizacao>, std::unique_ptr<CCFArqBufferTabPreco>,
+               std::unique_ptr<CCFArqBufferTrocaOperador>, std::unique_ptr<CCFArqBufferUnidadeMedida>,
+               std::unique_ptr<CCFArqBufferUsuario>, std::unique_ptr<CCFArqBufferVendedor>,
+               std::unique_ptr<CCFArqBufferConfiguracoes>, std::unique_ptr<CCFArqBufferCOO>,
+               std::unique_ptr<CCFArqBufferCupom>, std::unique_ptr<CCFArqBufferMapaResumo>,
+               std::unique_ptr<CCFArqBufferPVDAV>>
+        m_tabelas;
+};

@@ -1,0 +1,161 @@
+#include "check/CFCheckCupomFacade.h"
+
+#include <algorithm>
+#include <system_error>
+#include <thread>
+
+#include "base/Formata.h"
+#include "check/CFCheckBase.h"
+#include "check/CFCheckBuffer.h"
+#include "check/TextosVerificacao.h"
+#include "data/files/CFArquivos.h"
+#include "platform/Thread.h"
+
+namespace T = TextoVerificacao;
+
+namespace {
+
+constexpr std::string_view kSecao = "CUPOM";
+
+uint32_t MesSeguinte(uint32_t anoMes) {
+    return anoMes % 100 == 12 ? (anoMes / 100 + 1) * 100 + 1 : anoMes + 1;
+}
+
+}  // namespace
+
+// A month's check, its buffers, its messages and its thread.
+struct CCFCheckCupomFacade::Mes {
+    uint32_t anoMes = 0;
+    std::unique_ptr<CCFCheckBase> check;
+    CCFCheckBuffer buffer;
+    CCFArray<CCFDadosTipoMensagem> mensagens;
+    HRESULT resultado = S_OK;
+    std::thread thread;
+};
+
+CCFCheckCupomFacade::CCFCheckCupomFacade() = default;
+
+CCFCheckCupomFacade::~CCFCheckCupomFacade() {
+    for (auto& mes : m_meses)
+        if (mes->thread.joinable())
+            mes->thread.join();
+    if (EstaInicializado())
+        (void)Finaliza();
+}
+
+std::vector<uint32_t> CCFCheckCupomFacade::MesesVerificados() const {
+    std::vector<uint32_t> meses;
+    for (uint32_t mes = kPrimeiroMes; mes <= kUltimoMesFixo; mes = MesSeguinte(mes))
+        meses.push_back(mes);
+
+    // Later months are read from the coupon files that exist, so that none passes unread.
+    CCFArquivos arquivos;
+    std::vector<uint32_t> dias;
+    if (Succeeded(arquivos.Inicializa(GetDadosInicializa())) &&
+        Succeeded(CCFArquivos::ListaPeriodos(arquivos.GetDiretorio(GetBaseLocal()), Catalogo::CupomCupom, dias))) {
+        for (const uint32_t dia : dias)
+            if (dia / 100 > kUltimoMesFixo && dia / 100 != meses.back())
+                meses.push_back(dia / 100);
+    }
+    return meses;
+}
+
+HRESULT CCFCheckCupomFacade::CriaChecks(uint8_t tipoExecucao) {
+    if (!m_familiaEscolhida)
+        m_familia = FamiliaCheckCupomMes(tipoExecucao);
+    if (m_familia == nullptr)
+        return S_OK;
+    try {
+        for (const uint32_t anoMes : MesesVerificados()) {
+            auto mes = std::make_unique<Mes>();
+            mes->anoMes = anoMes;
+            mes->check = m_familia->cria();
+            mes->check->SetNivelTexto(m_familia->nivelTexto);
+            m_meses.push_back(std::move(mes));
+        }
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
+}
+
+HRESULT CCFCheckCupomFacade::IniciaMes(Mes& mes) {
+    mes.buffer.SetBaseLocal(GetBaseLocal());
+    CF_RETORNA_SE_FALHA(mes.buffer.Inicializa(GetDadosInicializa()));
+    CCFCheckBase& check = *mes.check;
+    check.SetConexoes(GetConexoes());
+    check.SetBaseLocal(GetBaseLocal());
+    check.SetListaMensagens(&mes.mensagens);
+    check.SetBuffer(&mes.buffer);
+    check.SetTravaConexao(m_trava);
+    CF_RETORNA_SE_FALHA(check.Inicializa(GetDadosInicializa()));
+    check.SetDataPeriodo(CCFDataEx(mes.anoMes * 100 + 1, 0));
+    try {
+        const _REG_CF_FILTRO_CHECKPS* filtro = m_filtro;
+        mes.thread = platform::StartThread([&mes, filtro] {
+            mes.resultado = mes.check->Executa(*filtro);
+            // A month that is done holds no descriptor while the others run.
+            mes.buffer.FechaTabelas();
+        });
+    } catch (const std::system_error&) {
+        return E_UNEXPECTED;
+    }
+    return S_OK;
+}
+
+HRESULT CCFCheckCupomFacade::JuntaMensagens() {
+    HRESULT resultado = S_OK;
+    for (auto& mes : m_meses) {
+        m_mensagens->AdicionaLista(mes->mensagens);
+        if (resultado == S_OK)
+            resultado = mes->resultado;
+    }
+    m_meses.clear();
+    return resultado;
+}
+
+HRESULT CCFCheckCupomFacade::Executa() {
+    m_resultado = [&]() -> HRESULT {
+        if (m_filtro == nullptr || m_mensagens == nullptr)
+            return E_UNEXPECTED;
+        if (m_filtro->ucCupom == 0)
+            return S_OK;
+        CCFCheckBase::AdicionaMensagemEm(*m_mensagens, TipoMensagem::Cabecalho, Formata(T::InicioSecao, kSecao));
+
+        HRESULT inicio = CriaChecks(m_filtro->ucTipoExecucao);
+        size_t iniciados = 0;
+        bool esperaFalhou = false;
+        // In batches: a batch is started whole, then waited for, before the next one starts.
+        for (size_t lote = 0; lote < m_meses.size() && Succeeded(inicio); lote += kMesesSimultaneos) {
+            const size_t fim = std::min(m_meses.size(), lote + kMesesSimultaneos);
+            for (size_t i = lote; i < fim && Succeeded(inicio); ++i) {
+                inicio = IniciaMes(*m_meses[i]);
+                if (m_meses[i]->thread.joinable())
+                    ++iniciados;
+            }
+            for (size_t i = lote; i < fim; ++i) {
+                if (!m_meses[i]->thread.joinable())
+                    continue;
+                try {
+                    m_meses[i]->thread.join();
+                } catch (const std::system_error&) {
+                    esperaFalhou = true;
+                }
+            }
+        }
+        if (iniciados == 0)
+            esperaFalhou = true;
+        // Months that never ran have nothing to say.
+        const HRESULT juncao = JuntaMensagens();
+        if (Succeeded(juncao) && Succeeded(inicio) && !esperaFalhou) {
+            CCFCheckBase::AdicionaMensagemEm(*m_mensagens, TipoMensagem::Cabecalho, Formata(T::FimSecao, kSecao));
+            return inicio;
+        }
+        if (Failed(inicio))
+            return inicio;
+        if (Failed(juncao))
+            return juncao;
+        return E_UNEXPECTED;
+    }();
+    return m_resultado;
+}

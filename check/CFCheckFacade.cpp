@@ -1,0 +1,153 @@
+#include "check/CFCheckFacade.h"
+
+#include <system_error>
+#include <thread>
+
+#include "check/CFCheckBase.h"
+#include "check/CFCheckBuffer.h"
+#include "check/CFCheckCupomFacade.h"
+#include "check/CFCheckFamilias.h"
+#include "data/records/CFDadosComBlocos.h"
+#include "platform/Thread.h"
+
+// A family's check, its buffers, its messages and its thread.
+struct CCFCheckFacade::Familia {
+    std::unique_ptr<CCFCheckBase> check;
+    CCFCheckBuffer buffer;
+    CCFArray<CCFDadosTipoMensagem> mensagens;
+    HRESULT resultado = S_OK;
+    std::thread thread;
+};
+
+CCFCheckFacade::CCFCheckFacade() = default;
+
+CCFCheckFacade::~CCFCheckFacade() {
+    for (auto& familia : m_familias)
+        if (familia->thread.joinable())
+            familia->thread.join();
+    if (EstaInicializado())
+        (void)Finaliza();
+}
+
+HRESULT CCFCheckFacade::IniciaThreads(const _REG_CF_FILTRO_CHECKPS& filtro) {
+    for (auto& familia : m_familias) {
+        familia->buffer.SetBaseLocal(GetBaseLocal());
+        CF_RETORNA_SE_FALHA(familia->buffer.Inicializa(GetDadosInicializa()));
+        CCFCheckBase& check = *familia->check;
+        check.SetConexoes(GetConexoes());
+        check.SetBaseLocal(GetBaseLocal());
+        check.SetListaMensagens(&familia->mensagens);
+        check.SetBuffer(&familia->buffer);
+        check.SetTravaConexao(&m_travaConexao);
+        CF_RETORNA_SE_FALHA(check.Inicializa(GetDadosInicializa()));
+        try {
+            Familia* esta = familia.get();
+            esta->thread = platform::StartThread([esta, &filtro] {
+                esta->resultado = esta->check->Executa(filtro);
+                esta->buffer.FechaTabelas();
+            });
+        } catch (const std::system_error&) {
+            return E_UNEXPECTED;
+        }
+    }
+    return S_OK;
+}
+
+HRESULT CCFCheckFacade::JuntaMensagens(CCFArray<CCFDadosTipoMensagem>& mensagens) {
+    HRESULT resultado = S_OK;
+    for (auto& familia : m_familias) {
+        mensagens.AdicionaLista(familia->mensagens);
+        if (resultado == S_OK)
+            resultado = familia->resultado;
+    }
+    m_familias.clear();
+    return resultado;
+}
+
+HRESULT CCFCheckFacade::CopiaMensagens(const CCFArray<CCFDadosTipoMensagem>& mensagens,
+                                       _REG_CF_LISTA_TIPO_MENSAGEMPS* lista) {
+    *lista = {};
+    if (mensagens.IsEmpty())
+        return S_OK;
+    try {
+        CopiarListaPara(*lista, &_REG_CF_LISTA_TIPO_MENSAGEMPS::pLista, mensagens);
+    } catch (const std::bad_alloc&) {
+        LiberaBlocos(lista);
+        *lista = {};
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
+}
+
+HRESULT CCFCheckFacade::Executa(const _REG_CF_FILTRO_CHECKPS& filtro, _REG_CF_LISTA_TIPO_MENSAGEMPS* lista) {
+    if (lista == nullptr)
+        return E_POINTER;
+    *lista = {};
+    SetBaseLocal(filtro.ucBaseLocal == 1);
+
+    HRESULT falha = S_OK;
+    const auto anota = [&falha](HRESULT hr) {
+        if (Succeeded(falha) && Failed(hr))
+            falha = hr;
+    };
+
+    try {
+        if (filtro.ucTipoExecucao == TipoExecucaoCheck::Completa) {
+            for (const FamiliaCheck& tipo : FamiliasCheckValores()) {
+                auto familia = std::make_unique<Familia>();
+                familia->check = tipo.cria();
+                familia->check->SetNivelTexto(tipo.nivelTexto);
+                m_familias.push_back(std::move(familia));
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+
+    // The coupons first, since their months take the longest.
+    CCFArray<CCFDadosTipoMensagem> mensagensCupom;
+    CCFCheckCupomFacade cupons;
+    cupons.SetConexoes(GetConexoes());
+    cupons.SetBaseLocal(GetBaseLocal());
+    cupons.SetListaMensagens(&mensagensCupom);
+    cupons.SetFiltro(&filtro);
+    cupons.SetTravaConexao(&m_travaConexao);
+    std::thread threadCupom;
+    HRESULT inicioCupom = cupons.Inicializa(GetDadosInicializa());
+    if (Succeeded(inicioCupom)) {
+        try {
+            threadCupom = platform::StartThread([&cupons] { (void)cupons.Executa(); });
+        } catch (const std::system_error&) {
+            inicioCupom = E_UNEXPECTED;
+        }
+    }
+    anota(inicioCupom);
+    anota(IniciaThreads(filtro));
+
+    bool esperaFalhou = false;
+    const auto espera = [&esperaFalhou](std::thread& thread) {
+        if (!thread.joinable())
+            return;
+        try {
+            thread.join();
+        } catch (const std::system_error&) {
+            esperaFalhou = true;
+        }
+    };
+    espera(threadCupom);
+    for (auto& familia : m_familias)
+        espera(familia->thread);
+
+    CCFArray<CCFDadosTipoMensagem> mensagens;
+    anota(JuntaMensagens(mensagens));
+    mensagens.AdicionaLista(mensagensCupom);
+
+    const HRESULT resultadoCupom = Succeeded(inicioCupom) ? cupons.GetResultado() : S_OK;
+    if (Failed(resultadoCupom))
+        return Failed(falha) ? falha : resultadoCupom;
+    if (Failed(falha))
+        return falha;
+    if (esperaFalhou)
+        return E_UNEXPECTED;
+    return CopiaMensagens(mensagens, lista);
+}

@@ -1,0 +1,30 @@
+#include "check/CFCheckFamilias.h"
+
+#include "base/Codigos.h"
+#include "check/CFCheckRelacionamentosCupom.h"
+#include "check/CFCheckValoresCupom.h"
+#include "check/CFCheckValoresMestre.h"
+#include "data/records/mestre/RegistrosManutencao.h"
+
+namespace {
+
+// Master, ERP connection, pre-sales and DAVs, integration, replication, daily summary.
+constexpr FamiliaCheck kFamilias[] = {
+    {CriaCheck<CCFCheckValoresMestre>, TipoMensagem::Aviso},
+};
+
+}  // namespace
+
+std::span<const FamiliaCheck> FamiliasCheckValores() {
+    return kFamilias;
+}
+
+const FamiliaCheck* FamiliaCheckCupomMes(uint8_t tipoExecucao) {
+    static constexpr FamiliaCheck kValores{CriaCheck<CCFCheckValoresCupom>, TipoMensagem::Erro};
+    static constexpr FamiliaCheck kRelacionamentos{CriaCheck<CCFCheckRelacionamentosCupom>, TipoMensagem::Aviso};
+    switch (tipoExecucao) {
+        case TipoExecucaoCheck::Completa: return &kValores;
+        case TipoExecucaoCheck::SemValoresCampos: return &kRelacionamentos;
+        default: return nullptr;
+    }
+}

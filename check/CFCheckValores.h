@@ -1,0 +1,87 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "check/CFCheckBase.h"
+#include "check/RegrasVerificacao.h"
+
+class CCFArqEx;
+class CCFArqDyn;
+
+// The value checks: the file rules, the field rules that every family shares and the references between tables
+// (RegrasVerificacao.h says how a family uses them). Every operation only adds messages; a file is opened for reading,
+// shared with its writers, and never created.
+class CCFCheckValores : public CCFCheckBase {
+public:
+    // ---- Files
+
+    // Opens for reading, never creating; a failure says "Falha ao abrir arquivo." and gives false.
+    bool AbreArquivo(CCFArqEx& arquivo, const std::string& nome, uint32_t tamanhoRegistro);
+    void VerificaTamanhoArquivo(CCFArqEx& arquivo);
+    void VerificaRegistroZero(CCFArqEx& arquivo);
+    // A table whose record 0 is a zero header: the size, the header, then the rules of records 1 on.
+    void VerificaArquivoTabela(const std::string& nome, const Verificacao::TabelaRegras& tabela);
+    // A file whose one record is record 0.
+    void VerificaArquivoUnico(const std::string& nome, const Verificacao::TabelaRegras& tabela);
+    // Records 1 on of a file that is open; the caller has run VerificaRegistroZero.
+    void VerificaRegistros(CCFArqEx& arquivo, const Verificacao::TabelaRegras& tabela);
+
+    // ---- Records and fields
+
+    void AplicaRegras(const uint8_t* registro, const Verificacao::TabelaRegras& tabela);
+    void AplicaRegra(const uint8_t* registro, uint32_t tamanho, const Verificacao::Regra& regra);
+    void VerificaTexto(const uint8_t* campo, size_t largura, std::string_view rotulo, bool obrigatorio);
+    void VerificaBlocoRegistros(uint32_t primeiro, uint32_t quantidade, CCFArqEx& filho, std::string_view rotulo);
+
+    // ---- References. A table that cannot be made says "Falha na inicialização dos arquivos.".
+
+    void VerificaPonteiroFilial(uint32_t ponteiro, bool obrigatorio);
+    void VerificaPonteiroTabelaPreco(uint32_t ponteiro, bool obrigatorio);
+    void VerificaPonteiroCondicaoPagto(uint32_t ponteiro, bool obrigatorio);
+    void VerificaPonteiroFormaPagto(uint32_t ponteiro, bool obrigatorio);
+    void VerificaPonteiroProdutoServicoChave(uint32_t ponteiro, bool obrigatorio);
+    void VerificaPonteiroECF(uint32_t ponteiro, bool obrigatorio);
+    void VerificaPonteiroUsuario(uint32_t ponteiro, bool obrigatorio);
+    void VerificaPonteiroCategoria(uint32_t ponteiro, bool obrigatorio);
+    void VerificaPonteiroMarcaModelo(uint32_t ponteiro);    // zero is always reported
+    void VerificaPonteiroUnidadeMedida(uint32_t ponteiro);  // zero is always reported
+    void VerificaPonteiroEquipamento(uint32_t ponteiro);    // zero passes
+    void VerificaPonteiroVendedor(uint32_t ponteiro);       // zero passes
+    void VerificaPonteiroCliente(uint32_t ponteiro);        // zero passes
+    void VerificaPonteiroMensagem(uint32_t ponteiro);       // zero passes
+    // Asks the run's connection, which the other threads share.
+    void VerificaPonteiroCupomFiscal(uint32_t posicao, uint32_t dataPosicao);
+    void VerificaPonteiroLogCOO(uint32_t posicao, uint32_t dia);
+    void VerificaPosicaoLogCOO(uint32_t numeroCOO, uint32_t dia, bool obrigatorio);
+    void VerificaPonteiroTexto(int64_t ponteiro, CCFArqDyn& arquivo);
+
+    // The most failed reads reported for one block: past the end of its file every read fails.
+    static constexpr uint32_t kMaximoFalhasBloco = 16;
+
+protected:
+    uint8_t NivelDe(const Verificacao::Regra& regra) const;
+    void Reporta(uint8_t nivel, std::string_view formato, std::string_view rotulo);
+
+private:
+    enum class Zero : uint8_t { Aceito, SeObrigatorio, Reportado };
+    struct Referida;
+
+    void VerificaPonteiro(Verificacao::Tabela tabela, uint32_t ponteiro, bool obrigatorio);
+    void VerificaFaixa(const uint8_t* registro, const Verificacao::Regra& regra, bool semSinal);
+    void VerificaReferencia(const uint8_t* registro, const Verificacao::Regra& regra);
+    void VerificaBloco(const uint8_t* registro, const Verificacao::Regra& regra);
+    void VerificaFilho(const uint8_t* registro, const Verificacao::Regra& regra);
+    // The COO numbers of a day's log; null when it cannot be read, having said why.
+    const std::set<uint32_t>* NumerosCOO(uint32_t dia);
+
+    // The records that a table held when it was last counted: a pointer below it names a record.
+    std::map<Verificacao::Tabela, int64_t> m_quantidades;
+    struct LogDia {
+        std::set<uint32_t> numeros;
+        int64_t falha = -1;  // the record that could not be read
+    };
+    std::map<uint32_t, LogDia> m_numerosCOO;  // by day
+};

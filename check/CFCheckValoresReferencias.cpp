@@ -1,0 +1,287 @@
+// The checks of the pointers from one record to another.
+
+#include <vector>
+
+#include "check/CFCheckBuffer.h"
+#include "check/CFCheckValores.h"
+#include "check/TextosVerificacao.h"
+#include "data/access/CFBufferDados.h"
+#include "data/records/cupom/CFDadosCupom.h"
+#include "data/records/cupom/ConsultaCupom.h"
+
+using namespace Verificacao;
+namespace T = TextoVerificacao;
+
+struct CCFCheckValores::Referida {
+    std::string_view rotulo;
+    Zero zero;
+    bool soNoServidor;  // not tested on an in-process connection
+};
+
+namespace {
+
+constexpr std::string_view kRotuloFilial = "Filial";
+
+// The main file of a table, or null when the table cannot be had.
+template <class Tabela, class Getter>
+CCFArqEx* ArquivoPrincipal(CCFCheckBuffer& buffer, Getter getter, CCFArqEx& (*membro)(Tabela&)) {
+    Tabela* tabela = nullptr;
+    if (Failed((buffer.*getter)(&tabela, true)) || tabela == nullptr)
+        return nullptr;
+    return &membro(*tabela);
+}
+
+}  // namespace
+
+void CCFCheckValores::VerificaPonteiro(Tabela tabela, uint32_t ponteiro, bool obrigatorio) {
+    static constexpr struct {
+        Tabela tabela;
+        Referida referida;
+    } kReferidas[] = {
+        {Tabela::Filial, {kRotuloFilial, Zero::SeObrigatorio, false}},
+        {Tabela::TabelaPreco, {"Tabela de Preço", Zero::SeObrigatorio, false}},
+        {Tabela::CondicaoPagto, {"Condição de Pagamento", Zero::SeObrigatorio, false}},
+        {Tabela::FormaPagto, {"Forma de Pagamento", Zero::SeObrigatorio, false}},
+        {Tabela::MarcaModelo, {"Marca/Modelo", Zero::Reportado, true}},
+        {Tabela::ProdutoServicoChave, {"Produto Serviço Chave", Zero::SeObrigatorio, false}},
+        {Tabela::ECF, {"ECF", Zero::SeObrigatorio, false}},
+        {Tabela::Equipamento, {"Equipamento", Zero::Aceito, false}},
+        {Tabela::UnidadeMedida, {"Unidade Medida", Zero::Reportado, false}},
+        {Tabela::Usuario, {"Usuário", Zero::SeObrigatorio, false}},
+        {Tabela::Vendedor, {"Vendedor", Zero::Aceito, false}},
+        {Tabela::Mensagem, {"Mensagem", Zero::Aceito, false}},
+        {Tabela::Categoria, {"Categoria", Zero::SeObrigatorio, true}},
+        {Tabela::Cliente, {"Cliente", Zero::Aceito, false}},
+    };
+    const auto* linha = std::ranges::find(kReferidas, tabela, [](const auto& l) { return l.tabela; });
+    if (linha == std::end(kReferidas))
+        return;
+    const Referida& referida = linha->referida;
+
+    if (ponteiro == 0) {
+        if (referida.zero == Zero::Reportado || (referida.zero == Zero::SeObrigatorio && obrigatorio))
+            Reporta(m_NivelTexto, T::CampoZerado, referida.rotulo);
+        return;
+    }
+    if (referida.soNoServidor && GetConexoes()->EhConexaoLocal())
+        return;
+
+    // A pointer below the records counted last time names one; only a larger one makes the table be counted again,
+    // since it may have grown.
+    auto& conhecidos = m_quantidades[tabela];
+    if (ponteiro <= conhecidos)
+        return;
+
+    CCFArqEx* arquivo = nullptr;
+    CCFCheckBuffer& buffer = *m_Buffer;
+    switch (tabela) {
+        case Tabela::Filial:
+            arquivo =
+                ArquivoPrincipal<CCFArqBufferFilial>(buffer, &CCFCheckBuffer::GetArqBufferFilial,
+                                                     [](CCFArqBufferFilial& t) -> CCFArqEx& { return t.filiais; });
+            break;
+        case Tabela::TabelaPreco:
+            arquivo =
+                ArquivoPrincipal<CCFArqBufferTabPreco>(buffer, &CCFCheckBuffer::GetArqBufferTabPreco,
+                                                       [](CCFArqBufferTabPreco& t) -> CCFArqEx& { return t.tabelas; });
+            break;
+        case Tabela::CondicaoPagto:
+            arquivo = ArquivoPrincipal<CCFArqBufferCondicaoPagto>(
+                buffer, &CCFCheckBuffer::GetArqBufferCondicaoPagto,
+                [](CCFArqBufferCondicaoPagto& t) -> CCFArqEx& { return t.condicoes; });
+            break;
+        case Tabela::FormaPagto:
+            arquivo = ArquivoPrincipal<CCFArqBufferFormaPagto>(
+                buffer, &CCFCheckBuffer::GetArqBufferFormaPagto,
+                [](CCFArqBufferFormaPagto& t) -> CCFArqEx& { return t.formas; });
+            break;
+        case Tabela::MarcaModelo:
+            arquivo = ArquivoPrincipal<CCFArqBufferMarcaModelo>(
+                buffer, &CCFCheckBuffer::GetArqBufferMarcaModelo,
+                [](CCFArqBufferMarcaModelo& t) -> CCFArqEx& { return t.marcasModelos; });
+            break;
+        case Tabela::ProdutoServicoChave:
+            arquivo = ArquivoPrincipal<CCFArqBufferProdutoServico>(
+                buffer, &CCFCheckBuffer::GetArqBufferProdutoServico,
+                [](CCFArqBufferProdutoServico& t) -> CCFArqEx& { return t.chaves; });
+            break;
+        case Tabela::ECF:
+            arquivo = ArquivoPrincipal<CCFArqBufferECF>(buffer, &CCFCheckBuffer::GetArqBufferECF,
+                                                        [](CCFArqBufferECF& t) -> CCFArqEx& { return t.emissores; });
+            break;
+        case Tabela::Equipamento:
+            arquivo = ArquivoPrincipal<CCFArqBufferEquipamento>(
+                buffer, &CCFCheckBuffer::GetArqBufferEquipamento,
+                [](CCFArqBufferEquipamento& t) -> CCFArqEx& { return t.equipamentos; });
+            break;
+        case Tabela::UnidadeMedida:
+            arquivo = ArquivoPrincipal<CCFArqBufferUnidadeMedida>(
+                buffer, &CCFCheckBuffer::GetArqBufferUnidadeMedida,
+                [](CCFArqBufferUnidadeMedida& t) -> CCFArqEx& { return t.unidades; });
+            break;
+        case Tabela::Usuario:
+            arquivo =
+                ArquivoPrincipal<CCFArqBufferUsuario>(buffer, &CCFCheckBuffer::GetArqBufferUsuario,
+                                                      [](CCFArqBufferUsuario& t) -> CCFArqEx& { return t.usuarios; });
+            break;
+        case Tabela::Vendedor:
+            arquivo = ArquivoPrincipal<CCFArqBufferVendedor>(
+                buffer, &CCFCheckBuffer::GetArqBufferVendedor,
+                [](CCFArqBufferVendedor& t) -> CCFArqEx& { return t.vendedores; });
+            break;
+        case Tabela::Mensagem:
+            arquivo = ArquivoPrincipal<CCFArqBufferMensagem>(
+                buffer, &CCFCheckBuffer::GetArqBufferMensagem,
+                [](CCFArqBufferMensagem& t) -> CCFArqEx& { return t.mensagens; });
+            break;
+        case Tabela::Categoria:
+            arquivo = ArquivoPrincipal<CCFArqBufferCategoria>(
+                buffer, &CCFCheckBuffer::GetArqBufferCategoria,
+                [](CCFArqBufferCategoria& t) -> CCFArqEx& { return t.categorias; });
+            break;
+        case Tabela::Cliente:
+            arquivo =
+                ArquivoPrincipal<CCFArqBufferCliente>(buffer, &CCFCheckBuffer::GetArqBufferCliente,
+                                                      [](CCFArqBufferCliente& t) -> CCFArqEx& { return t.clientes; });
+            break;
+        default: return;
+    }
+    if (arquivo == nullptr) {
+        AdicionaMensagem(TipoMensagem::Erro, T::FalhaInicializacao);
+        return;
+    }
+    conhecidos = std::max<int64_t>(arquivo->GetQuantidadeRegistros(), 0);
+    if (ponteiro > conhecidos)
+        AdicionaMensagem(m_NivelTexto, FormataMensagem(T::CampoInvalido, m_PosicaoRegistro, referida.rotulo, ponteiro));
+}
+
+void CCFCheckValores::VerificaReferencia(const uint8_t* registro, const Regra& regra) {
+    uint32_t valor = 0, outro = 0;
+    std::memcpy(&valor, registro + regra.campo.inicio, std::min<size_t>(regra.campo.largura, sizeof valor));
+    std::memcpy(&outro, registro + regra.outro.inicio, std::min<size_t>(regra.outro.largura, sizeof outro));
+    switch (regra.tabela) {
+        case Tabela::CupomFiscal: VerificaPonteiroCupomFiscal(valor, outro); break;
+        case Tabela::LogCOO: VerificaPonteiroLogCOO(valor, outro); break;
+        case Tabela::PosicaoLogCOO: VerificaPosicaoLogCOO(valor, outro, regra.obrigatorio); break;
+        default: VerificaPonteiro(regra.tabela, valor, regra.obrigatorio); break;
+    }
+}
+
+#define CF_PONTEIRO_COM_FLAG(Nome)                                                      \
+    void CCFCheckValores::VerificaPonteiro##Nome(uint32_t ponteiro, bool obrigatorio) { \
+        VerificaPonteiro(Tabela::Nome, ponteiro, obrigatorio);                          \
+    }
+#define CF_PONTEIRO(Nome)                                             \
+    void CCFCheckValores::VerificaPonteiro##Nome(uint32_t ponteiro) { \
+        VerificaPonteiro(Tabela::Nome, ponteiro, false);              \
+    }
+CF_PONTEIRO_COM_FLAG(Filial)
+CF_PONTEIRO_COM_FLAG(TabelaPreco)
+CF_PONTEIRO_COM_FLAG(CondicaoPagto)
+CF_PONTEIRO_COM_FLAG(FormaPagto)
+CF_PONTEIRO_COM_FLAG(ProdutoServicoChave)
+CF_PONTEIRO_COM_FLAG(ECF)
+CF_PONTEIRO_COM_FLAG(Usuario)
+CF_PONTEIRO_COM_FLAG(Categoria)
+CF_PONTEIRO(MarcaModelo)
+CF_PONTEIRO(UnidadeMedida)
+CF_PONTEIRO(Equipamento)
+CF_PONTEIRO(Vendedor)
+CF_PONTEIRO(Cliente)
+CF_PONTEIRO(Mensagem)
+
+void CCFCheckValores::VerificaPonteiroCupomFiscal(uint32_t posicao, uint32_t dataPosicao) {
+    if (posicao == 0 || dataPosicao == 0)
+        return;
+    _REG_CF_POSICAO_CUPOMPS pedido{};
+    pedido.ulDataPosicao = dataPosicao;
+    pedido.ulPosicao = posicao;
+    CCFArray<CCFDadosCupom> cupons;
+    HRESULT hr = S_OK;
+    {
+        std::unique_lock<std::mutex> trava;
+        if (m_TravaConexao != nullptr)
+            trava = std::unique_lock(*m_TravaConexao);
+        hr = GetConexoes()->LePonteirosCupomFiscal(std::span(&pedido, 1), &cupons, UINT32_MAX);
+    }
+    if (Failed(hr) || cupons.IsEmpty())
+        AdicionaMensagem(m_NivelTexto, FormataMensagem(T::CampoInvalido, m_PosicaoRegistro, "Cupom Fiscal", posicao));
+}
+
+void CCFCheckValores::VerificaPonteiroLogCOO(uint32_t posicao, uint32_t dia) {
+    if (posicao == 0) {
+        Reporta(TipoMensagem::Erro, T::CampoZerado, "Log COO");
+        return;
+    }
+    if (dia == 0 || !CCFDataEx(dia).EhDataValida())
+        return;
+    CCFArqBufferCOO* log = nullptr;
+    if (Failed(m_Buffer->GetArqBufferCOO(&log))) {
+        AdicionaMensagem(TipoMensagem::Erro, T::FalhaInicializacao);
+        return;
+    }
+    if (Failed(log->Abrir(dia, ModoArquivo::Leitura))) {
+        AdicionaMensagem(TipoMensagem::Erro, T::FalhaAbertura);
+        return;
+    }
+    REG_CF_LOG_COO entrada{};
+    if (Failed(log->log.Le(posicao, entrada))) {
+        AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaLeitura, posicao));
+        return;
+    }
+    if (entrada.ulNumeroCOO == 0)
+        AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::CampoInvalido, m_PosicaoRegistro, "Log COO", posicao));
+}
+
+const std::set<uint32_t>* CCFCheckValores::NumerosCOO(uint32_t dia) {
+    auto lido = m_numerosCOO.find(dia);
+    if (lido == m_numerosCOO.end()) {
+        CCFArqBufferCOO* log = nullptr;
+        if (Failed(m_Buffer->GetArqBufferCOO(&log))) {
+            AdicionaMensagem(TipoMensagem::Erro, T::FalhaInicializacao);
+            return nullptr;
+        }
+        if (Failed(log->Abrir(dia, ModoArquivo::Leitura))) {
+            AdicionaMensagem(TipoMensagem::Erro, T::FalhaAbertura);
+            return nullptr;
+        }
+        // Read once a day and kept, or each of a day's coupons would read the day's log from its start.
+        LogDia lendo;
+        const int64_t quantidade = log->log.GetQuantidadeRegistros();
+        for (int64_t i = 0; i <= quantidade && lendo.falha < 0; ++i) {
+            REG_CF_LOG_COO entrada{};
+            if (Failed(log->log.Le(static_cast<uint32_t>(i), entrada)))
+                lendo.falha = i;
+            else
+                lendo.numeros.insert(entrada.ulNumeroCOO);
+        }
+        lido = m_numerosCOO.emplace(dia, std::move(lendo)).first;
+    }
+    if (lido->second.falha >= 0) {
+        AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaLeitura, lido->second.falha));
+        return nullptr;
+    }
+    return &lido->second.numeros;
+}
+
+void CCFCheckValores::VerificaPosicaoLogCOO(uint32_t numeroCOO, uint32_t dia, bool obrigatorio) {
+    if (numeroCOO == 0) {
+        if (obrigatorio)
+            Reporta(TipoMensagem::Erro, T::CampoZerado, "Log COO");
+        return;
+    }
+    if (dia == 0 || !CCFDataEx(dia).EhDataValida())
+        return;
+    const std::set<uint32_t>* numeros = NumerosCOO(dia);
+    if (numeros != nullptr && !numeros->contains(numeroCOO))
+        AdicionaMensagem(TipoMensagem::Erro,
+                         FormataMensagem(T::CampoInvalido, m_PosicaoRegistro, "Log COO", numeroCOO));
+}
+
+void CCFCheckValores::VerificaPonteiroTexto(int64_t ponteiro, CCFArqDyn& arquivo) {
+    if (ponteiro == 0)
+        return;
+    std::string texto;
+    if (arquivo.GetTamanhoRegistro(ponteiro) == 0 || Failed(arquivo.Le(ponteiro, texto)))
+        AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaLeitura, ponteiro));
+}

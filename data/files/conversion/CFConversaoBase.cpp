@@ -1,0 +1,97 @@
+#include "data/files/conversion/CFConversaoBase.h"
+
+#include <cctype>
+
+#include "base/Paths.h"
+#include "data/files/MsgArquivos.h"
+#include "data/files/Tabelas.h"
+#include "platform/FileSystem.h"
+
+HRESULT CCFConversaoBase::OnInicializa() {
+    CF_RETORNA_SE_FALHA(m_arquivos.Inicializa(GetDadosInicializa()));
+    // Finished work of an earlier run is not in the way: the driver copies it back before any step starts.
+    REG_CF_TRABALHO_CONCLUIDO marca;
+    return LeMarcaTrabalho(marca) ? S_OK : LimpaTrabalho();
+}
+
+HRESULT CCFConversaoBase::OnFinaliza() {
+    REG_CF_TRABALHO_CONCLUIDO marca;
+    return LeMarcaTrabalho(marca) ? S_OK : LimpaTrabalho();
+}
+
+std::string CCFConversaoBase::NoTrabalho(std::string_view arquivo) const {
+    return ConcatenaPath(GetDiretorio(/*trabalho=*/true), ExtraiNomeArquivo(arquivo));
+}
+
+uint32_t CCFConversaoBase::NumeroNoFim(std::string_view nome, size_t caracteres) {
+    std::string_view fim = nome.substr(nome.size() > caracteres ? nome.size() - caracteres : 0);
+    while (!fim.empty() && std::isspace(static_cast<unsigned char>(fim.front())))
+        fim.remove_prefix(1);
+    uint64_t numero = 0;
+    for (const char c : fim) {
+        if (c < '0' || c > '9')
+            break;
+        numero = std::min<uint64_t>(numero * 10 + static_cast<uint64_t>(c - '0'), UINT32_MAX);
+    }
+    return static_cast<uint32_t>(numero);
+}
+
+std::vector<std::string> CCFConversaoBase::ListaArquivosPeriodo(std::string_view raiz, size_t caracteres) const {
+    const std::string pasta = ExtraiDiretorio(raiz);
+    const std::string padrao = ExtraiNomeArquivo(raiz) + "*.DAT";
+    std::vector<std::string> arquivos;
+    for (const std::string& nome : platform::ListFiles(pasta, padrao)) {
+        std::string path = ConcatenaPath(pasta, nome);
+        if (NumeroNoFim(path, caracteres) != 0)
+            arquivos.push_back(std::move(path));
+    }
+    return arquivos;
+}
+
+HRESULT CCFConversaoBase::LimpaTrabalho() const {
+    return LimpaDiretorioTransferencia(GetEmpresa(), m_local, /*removeDiretorio=*/false) ? S_OK
+                                                                                         : Falha(Msg::ErroDeArquivo);
+}
+
+HRESULT CCFConversaoBase::CopiaArquivosConvertidos() const {
+    return CopiaTransferenciaParaDados(GetEmpresa(), m_local) ? S_OK : Falha(Msg::ErroDeArquivo);
+}
+
+HRESULT CCFConversaoBase::GravaVersao(FamiliaVersao familia, uint16_t versao) {
+    CCFArqBufferMestre tabela(*this, m_local);
+    return ::GravaVersao(tabela, familia, versao);
+}
+
+namespace {
+
+std::string ArquivoMarca(const std::string& trabalho) {
+    return trabalho.empty() ? std::string() : ConcatenaPath(trabalho, kArquivoTrabalhoConcluido);
+}
+
+}  // namespace
+
+HRESULT MarcaTrabalhoConcluido(const std::string& trabalho, uint16_t familia, uint16_t versao) {
+    const REG_CF_TRABALHO_CONCLUIDO marca{.usFamilia = familia, .usVersao = versao, .cReservado = {}};
+    const std::string arquivo = ArquivoMarca(trabalho);
+    if (arquivo.empty())
+        return Falha(Msg::ErroDeArquivo);
+    return FalhaDaCausa(platform::ErrorOf([&] {
+        platform::ReplaceFile(arquivo, {reinterpret_cast<const char*>(&marca), sizeof marca});
+    }));
+}
+
+bool LeTrabalhoConcluido(const std::string& trabalho, REG_CF_TRABALHO_CONCLUIDO& marca) {
+    marca = {.usFamilia = kFamiliaExpurgo - 1, .usVersao = 0, .cReservado = {}};
+    const std::string arquivo = ArquivoMarca(trabalho);
+    if (arquivo.empty() || !platform::FileExists(arquivo))
+        return false;
+    std::string bytes;
+    if (platform::Attempt([&] { bytes = platform::ReadFile(arquivo); }) && bytes.size() == sizeof marca)
+        std::memcpy(&marca, bytes.data(), sizeof marca);
+    return true;
+}
+
+HRESULT DesmarcaTrabalhoConcluido(const std::string& trabalho) {
+    const std::string arquivo = ArquivoMarca(trabalho);
+    return FalhaDaCausa(platform::ErrorOf([&] { platform::RemoveFile(arquivo); }));
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "data/files/ArquivoVersao.h"
+#include "data/files/conversion/CFConversaoFacade.h"
+#include "data/records/mestre/CFDadosInfVersao.h"
+#include "data/services/mestre/AtalhosPadrao.h"
+#include "platform/FileSystem.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/TestRoot.h"
+#include "tests/support/data/TestCompany.h"
+
+#define ASSERT_OK(call) ASSERT_EQ(call, S_OK)
+
+// A company whose files are current but for the families that a test writes in an older layout.
+class Conversion : public testing::Test {
+protected:
+    using Files = std::map<std::string, std::string>;
+
+    // Every family current, then `change` applied.
+    template <class Change>
+    void SetVersions(Change&& change) {
+        REG_CF_VERSAO version = kVersaoAtual;
+        version.ulDataCriacao = version.ulDataUltimaConversao = 20250101;
+        change(version);
+        company.Tables().Put(Catalogo::Versao, 0, version);
+    }
+    REG_CF_VERSAO Versions() { return company.Tables().Get(Catalogo::Versao, 0); }
+
+    HRESULT Convert(bool local = false) {
+        CCFConversaoFacade facade;
+        facade.SetLocal(local);
+        facade.SetAtalhosPadrao(GetAtalhosPadrao());
+        EXPECT_EQ(facade.Inicializa(TestCompany::kName, 1, 1), S_OK);
+        return facade.FazConversao();
+    }
+    // What the services' start-up check says: S_OK, or the refusal of data to be converted or too new.
+    HRESULT Check(bool local = false) {
+        CCFConversaoFacade facade;
+        facade.SetLocal(local);
+        EXPECT_EQ(facade.Inicializa(TestCompany::kName, 1, 1), S_OK);
+        _REG_CF_INF_VERSAOPS info;
+        const HRESULT hr = facade.LeVersao(info);
+        return Failed(hr) || !info.ucNecessitaConversao ? hr : Falha(1982);
+    }
+
+    // The data folder's files, without the lock files, which any run leaves, and the hidden beginnings of replacements
+    // that a process did not live to finish, which nothing reads.
+    Files Snapshot() const {
+        Files files;
+        for (const std::string& name : platform::ListFiles(folder))
+            if (!name.starts_with("XXMARCA") && !name.starts_with('.'))
+                files[name] = platform::ReadFile(folder + name);
+        return files;
+    }
+    // The names of the files that differ, to keep a failure short.
+    static std::vector<std::string> Differences(const Files& a, const Files& b) {
+        std::vector<std::string> names;
+        for (const auto& [name, content] : a)
+            if (!b.contains(name) || b.at(name) != content)
+                names.push_back(name);
+        for (const auto& [name, content] : b)
+            if (!a.contains(name))
+                names.push_back(name);
+        return names;
+    }
+    void Restore(const Files& files) const {
+        for (const std::string& name : platform::ListFiles(folder))
+            platform::RemoveFile(folder + name);
+        for (const std::string& name : platform::ListFiles(folder + "Transf"))
+            platform::RemoveFile(folder + "Transf/" + name);
+        for (const auto& [name, content] : files)
+            WriteTestFile(folder + name, content);
+    }
+
+    FakeClock clock{{2026, 3, 10}};
+    TestCompany company;
+    const uint32_t branch = company.AddBranchAndUser();
+    const std::string folder = company.Folder();
+};

@@ -1,0 +1,161 @@
+// The pre-sale and DAV files of layout 1 and 2, converted and read back through the pre-sale service.
+
+#include "base/CFChaveComposta.h"
+#include "base/CampoTexto.h"
+#include "base/Formata.h"
+#include "data/files/records/RegPVDAV.h"
+#include "data/records/pvdav/CFDadosPVDAV.h"
+#include "data/records/pvdav/ConsultaPVDAV.h"
+#include "data/records/pvdav/SituacaoPVDAV.h"
+#include "tests/data/conversion/ConversionFixture.h"
+
+namespace {
+
+constexpr uint32_t kMonth = 201502;
+
+// One record's bytes, from the offsets of its layout.
+class Bytes {
+public:
+    explicit Bytes(size_t size) : bytes_(size, '\0') {}
+    template <class T>
+    Bytes& Set(size_t offset, T value) {
+        std::memcpy(bytes_.data() + offset, &value, sizeof value);
+        return *this;
+    }
+    Bytes& Text(size_t offset, std::string_view text) {
+        std::memcpy(bytes_.data() + offset, text.data(), text.size());
+        return *this;
+    }
+    const std::string& Get() const { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+std::string File(size_t size, std::initializer_list<Bytes> records) {
+    std::string content(size, '\0');
+    for (const Bytes& record : records)
+        content += record.Get();
+    return content;
+}
+
+class PreSaleConversion : public Conversion, public testing::WithParamInterface<int> {
+protected:
+    // A DAV of a product with a batch and a service, one instalment and its vehicle, in layout 1 or 2.
+    void WriteMonth(int layout) {
+        using D = REG_CF_PVDAV;
+        Bytes document(layout == 1 ? 240 : sizeof(D));
+        document.Set(offsetof(D, vVlrTotalAPagar), 14.0_cy)
+            .Set(offsetof(D, lNumeroSequencial), int64_t{77})
+            .Set(offsetof(D, ulPonteiroTabelaPrecoProduto), 12u)
+            .Set(offsetof(D, ulPonteiroTabelaPrecoServico), 30u)
+            .Set(offsetof(D, ulPonteiroFilial), branch)
+            .Set(offsetof(D, ulPosicaoItens), 1u)
+            .Set(offsetof(D, ulQtdItens), 2u)
+            .Set(offsetof(D, ulPosicaoParcelas), 1u)
+            .Set(offsetof(D, ulQtdParcelas), 1u)
+            .Set(offsetof(D, ulDataGravacao), 20150210u)
+            .Set(offsetof(D, ulPosicaoInfoDAVOS), 1u)
+            .Set(offsetof(D, cTipoPVDAV), TipoPVDAV::DAVOS)
+            .Set(offsetof(D, cSituacao), uint8_t{1});
+        WriteTestFile(Formata("%sCFPV%06u.DAT", folder, kMonth), File(document.Get().size(), {document}));
+
+        // Layouts 1 and 2 share the item's first 112 bytes; the price table and what follows came in layout 3.
+        using I = REG_CF_PVDAV_ITEM;
+        const size_t itemSize = layout == 1 ? 128 : 136;
+        const size_t kind = 110;
+        auto item = [&](bool product) {
+            Bytes bytes(itemSize);
+            bytes.Set(offsetof(I, vQuantidade), 2.0_cy)
+                .Set(offsetof(I, vVlrTotalItem), product ? 10.0_cy : 4.0_cy)
+                .Set(offsetof(I, ulPonteiroProdutoServicoChave), 1u)
+                .Set(offsetof(I, ulPosicaoLote), product ? 1u : 0u)
+                .Set(100, 0u)          // the components
+                .Set(104, 20150209u)   // when it was added
+                .Set(108, uint8_t{1})  // its state
+                .Set(kind, static_cast<uint8_t>(product ? 'P' : 'S'));
+            return bytes;
+        };
+        WriteTestFile(Formata("%sCFPI%06u.DAT", folder, kMonth), File(itemSize, {item(true), item(false)}));
+
+        using L = REG_CF_PVDAV_ITEM_LOTE;
+        if (layout == 1) {
+            WriteTestFile(Formata("%sCFPL%06u.DAT", folder, kMonth),
+                          File(24, {Bytes(24).Set(0, 7u).Set(12, 10u).Set(16, uint8_t{'T'}).Set(20, 2u)}));
+            WriteTestFile(Formata("%sCFPF%06u.DAT", folder, kMonth),
+                          File(32, {Bytes(32), Bytes(32).Set(0, 7.5_cy).Set(8, 44u).Set(12, uint8_t{1})}));
+        } else {
+            WriteTestFile(Formata("%sCFPL%06u.DAT", folder, kMonth),
+                          File(sizeof(L), {Bytes(sizeof(L))
+                                               .Set(offsetof(L, vPIUnitario), 7.5_cy)
+                                               .Set(offsetof(L, ulPonteiroLocalArmazenagem), 7u)
+                                               .Set(offsetof(L, ulPonteiroForLote), 10u)
+                                               .Set(offsetof(L, ulPonteiroTalvoControleFCI), 44u)
+                                               .Set(offsetof(L, ucConteudoImportado), uint8_t{1})
+                                               .Set(offsetof(L, cTipoProducao), uint8_t{'T'})}));
+        }
+        const size_t parcelSize = layout == 1 ? 16 : sizeof(REG_CF_PVDAV_PARCELA);
+        WriteTestFile(Formata("%sCFPP%06u.DAT", folder, kMonth),
+                      File(parcelSize, {Bytes(parcelSize).Set(0, 14.0_cy).Set(8, 20150310u).Set(12, 1u)}));
+        using O = REG_CF_PVDAV_INFOOS;
+        const size_t orderSize = layout == 1 ? 112 : sizeof(O);
+        WriteTestFile(Formata("%sCFPO%06u.DAT", folder, kMonth),
+                      File(orderSize, {Bytes(orderSize)
+                                           .Set(offsetof(O, usAno), uint16_t{2012})
+                                           .Text(offsetof(O, szPlaca), "ABC1234567")
+                                           .Text(offsetof(O, szRenavam), "12345")}));
+        // A month of documents without items, and the counters, which are no month.
+        WriteTestFile(Formata("%sCFPV201503.DAT", folder), File(document.Get().size(), {document}));
+        WriteTestFile(folder + "CFPVDAVC.DAT", "counters");
+        SetVersions([&](REG_CF_VERSAO& version) { version.usVersaoPVDAV = static_cast<uint16_t>(layout); });
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, PreSaleConversion, testing::Values(1, 2),
+                         [](const auto& info) { return "FromLayout" + std::to_string(info.param); });
+
+TEST_P(PreSaleConversion, EveryStepBringsTheDocumentsToTheCurrentLayout) {
+    WriteMonth(GetParam());
+    ASSERT_OK(Convert());
+    EXPECT_EQ(Versions().usVersaoPVDAV, 3);
+    EXPECT_THAT(platform::ListFiles(folder, "CFPF*"), testing::IsEmpty());
+    EXPECT_EQ(platform::ReadFile(folder + "CFPVDAVC.DAT"), "counters");
+    EXPECT_EQ(platform::ReadFile(folder + "CFPI201503.DAT"), std::string(sizeof(REG_CF_PVDAV_ITEM), '\0'));
+
+    CCFArray<CCFDadosPVDAV> found;
+    const uint64_t key = CCFChaveComposta::DoPVDAV(kMonth, 1);
+    ASSERT_OK(company.Server().LePonteirosPVDAV({&key, 1}, &found, LeituraPVDAV::Completa));
+    ASSERT_EQ(found.GetSize(), 1);
+    const CCFDadosPVDAV& document = found[0];
+    EXPECT_EQ(document.GetDados().vVlrTotalAPagar, 14.0_cy);
+    ASSERT_EQ(document.GetRefListaItem().GetSize(), 2);
+    const auto& product = document.GetRefItem(0);
+    EXPECT_EQ(product.GetDados().ulPonteiroTabelaPreco, 12u);
+    EXPECT_EQ(product.GetDados().vVlrTotalItem, 10.0_cy);
+    EXPECT_EQ(product.GetDados().ulDataInclusao, 20150209u);
+    ASSERT_EQ(product.GetRefListaLote().GetSize(), 1);
+    EXPECT_EQ(product.GetRefLote(0).GetDados().vPIUnitario, 7.5_cy);
+    EXPECT_EQ(product.GetRefLote(0).GetDados().ulPonteiroTalvoControleFCI, 44u);
+    EXPECT_EQ(product.GetRefLote(0).GetDados().ucConteudoImportado, 1);
+    EXPECT_EQ(product.GetRefLote(0).GetDados().cTipoProducao, 'T');
+    EXPECT_EQ(document.GetRefItem(1).GetDados().ulPonteiroTabelaPreco, 30u);
+    ASSERT_EQ(document.GetRefListaParcela().GetSize(), 1);
+    EXPECT_EQ(document.GetRefParcela(0).GetDados().ulDataVencimento, 20150310u);
+    ASSERT_EQ(document.GetRefListaInfoOS().GetSize(), 1);
+    EXPECT_EQ(LeCampo(document.GetRefInfoOS(0).GetDados().szPlaca), "ABC123456");
+    EXPECT_EQ(document.GetRefInfoOS(0).GetDados().usAno, 2012);
+}
+
+TEST_F(PreSaleConversion, AReplicaTakesItsFirstLayoutFromTheServer) {
+    company.CopyToReplica();
+    const std::string replica = company.ReplicaFolder();
+    REG_CF_VERSAO version = kVersaoAtual;
+    version.usVersaoPVDAV = 1;
+    company.ReplicaTables().Put(Catalogo::Versao, 0, version);
+    WriteTestFile(replica + "CFPV201502.DAT", std::string(2 * 240, '\0'));
+    ASSERT_OK(Convert(/*local=*/true));
+    EXPECT_EQ(company.ReplicaTables().Get(Catalogo::Versao, 0).usVersaoPVDAV, 3);
+    EXPECT_EQ(platform::ReadFile(replica + "CFPV201502.DAT"), std::string(2 * 240, '\0'));
+}
+
+}  // namespace

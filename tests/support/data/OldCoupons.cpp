@@ -1,0 +1,203 @@
+#include "tests/support/data/OldCoupons.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "base/Formata.h"
+#include "data/files/records/RegCupom.h"
+#include "tests/support/TestRoot.h"
+
+namespace {
+
+// One record's bytes.
+class Record {
+public:
+    explicit Record(size_t size) : bytes_(size, '\0') {}
+
+    template <class T>
+    Record& Set(int offset, T value) {
+        if (offset < 0 || offset + sizeof value > bytes_.size())
+            throw std::logic_error("a field outside its record");
+        std::memcpy(bytes_.data() + offset, &value, sizeof value);
+        return *this;
+    }
+    // Exactly the text's bytes, without a terminator.
+    Record& Text(int offset, std::string_view text) {
+        if (offset < 0 || offset + text.size() > bytes_.size())
+            throw std::logic_error("a text outside its record");
+        std::memcpy(bytes_.data() + offset, text.data(), text.size());
+        return *this;
+    }
+    const std::string& Bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+void WriteRecords(const std::string& path, size_t size, const std::vector<Record>& records) {
+    std::string content(size, '\0');
+    for (const Record& record : records)
+        content += record.Bytes();
+    WriteTestFile(path, content);
+}
+
+// Offsets in layouts 1 to 4, from the layout history; -1 where a layout lacks the field.
+struct Field {
+    int at[4];
+    int In(int layout) const { return at[layout - 1]; }
+};
+
+constexpr Field kItemSize{{304, 352, 360, 384}};
+constexpr Field kQuantity{{0, 0, 0, 0}};
+constexpr Field kUnitPrice{{8, 8, 8, 8}};
+constexpr Field kTotal{{40, 40, 40, 40}};
+constexpr Field kApportioned{{72, 72, 72, 80}};
+constexpr Field kFinal{{88, 88, 88, 96}};
+constexpr Field kApproximateTaxes{{264, 176, 176, 184}};
+constexpr Field kItemNumber{{184, 192, 192, 216}};
+constexpr Field kProductKey{{188, 196, 196, 220}};
+constexpr Field kBatch{{192, 200, 200, 224}};
+constexpr Field kPriceTable{{-1, -1, 212, 236}};
+constexpr Field kPisCst{{208, 216, 220, 248}};
+constexpr Field kRateCode{{216, 224, 228, 256}};
+constexpr Field kCfop{{234, 242, 246, 274}};
+constexpr Field kKind{{245, 253, 257, 285}};
+constexpr Field kItemStock{{251, 259, 263, 291}};
+
+// Layout 1 had the coupon's document fields 8 bytes lower, before its emitter text.
+int CouponOffset(int layout, size_t current) {
+    return static_cast<int>(current) - (layout == 1 ? 8 : 0);
+}
+
+std::string DayFile(const std::string& folder, std::string_view stem, uint32_t day) {
+    return Formata("%s%s%08u.DAT", folder, stem, day);
+}
+
+}  // namespace
+
+ConvertedCoupon Converted(uint32_t i) {
+    return {.coo = 1000 + i, .stockIntegrated = static_cast<uint8_t>(i % 2)};
+}
+
+void WriteOldCoupons(const std::string& folder, int layout, uint32_t day, uint32_t branch, uint32_t coupons) {
+    if (layout < 1 || layout > 4)
+        throw std::logic_error("no such older layout");
+    std::vector<Record> couponRecords, items, batches, fci, tefs, cheques, payments, parcels, forms, entries;
+    for (uint32_t i = 1; i <= coupons; ++i) {
+        const ConvertedCoupon expected = Converted(i);
+        using C = REG_CF_CUPOM;
+        Record& coupon = couponRecords.emplace_back(layout == 1 ? 264 : sizeof(C));
+        coupon.Set(offsetof(C, vVlrTotalAPagar), 100.0_cy)
+            .Set(CouponOffset(layout, offsetof(C, ulNumeroCOO)), expected.coo)
+            .Set(CouponOffset(layout, offsetof(C, ulDataMovimentacao)), day)
+            .Set(CouponOffset(layout, offsetof(C, ulDataEmissao)), day)
+            .Set(CouponOffset(layout, offsetof(C, ulPonteiroFilial)), branch)
+            .Set(CouponOffset(layout, offsetof(C, ulPonteiroTabelaPrecoProduto)), expected.productTable)
+            .Set(CouponOffset(layout, offsetof(C, ulPonteiroTabelaPrecoServico)), expected.serviceTable)
+            .Set(CouponOffset(layout, offsetof(C, ulPosicaoItens)), 2 * i - 1)
+            .Set(CouponOffset(layout, offsetof(C, ulQuantItens)), 2u)
+            .Set(CouponOffset(layout, offsetof(C, ulPosicaoPagamentos)), i)
+            .Set(CouponOffset(layout, offsetof(C, ulQuantPagamentos)), 1u)
+            .Set(CouponOffset(layout, offsetof(C, cSituacao)), uint8_t{1})
+            .Set(CouponOffset(layout, offsetof(C, cIntegradoEstoque)), expected.stockIntegrated);
+
+        for (const bool product : {true, false}) {
+            Record& item = items.emplace_back(kItemSize.In(layout));
+            item.Set(kQuantity.In(layout), 2.0_cy)
+                .Set(kUnitPrice.In(layout), product ? 5.0_cy : 2.0_cy)
+                .Set(kTotal.In(layout), product ? 10.0_cy : 4.0_cy)
+                .Set(kApportioned.In(layout), product ? 2.5_cy : 0)
+                .Set(kFinal.In(layout), product ? 7.5_cy : 4.0_cy)
+                .Set(kApproximateTaxes.In(layout), 1.23_cy)
+                .Set(kItemNumber.In(layout), product ? 1u : 2u)
+                .Set(kProductKey.In(layout), 1u)
+                .Set(kBatch.In(layout), product ? i : 0u)
+                .Set(kPisCst.In(layout), uint16_t{1})
+                .Text(kRateCode.In(layout), product ? "FF1234" : "ISS")
+                .Text(kCfop.In(layout), product ? "5102" : "5933")
+                .Set(kKind.In(layout), product ? uint8_t{'P'} : uint8_t{'S'});
+            if (layout >= 3)
+                item.Set(kPriceTable.In(layout), product ? expected.productTable : expected.serviceTable);
+            if (layout >= 4)
+                item.Set(kItemStock.In(layout), expected.stockIntegrated);
+        }
+
+        using L = REG_CF_CUPOM_ITEM_LOTE;
+        if (layout == 1) {
+            batches.emplace_back(24).Set(0, 7u).Set(4, 8u).Set(8, 9u).Set(12, 10u).Set(16, uint8_t{'T'}).Set(20, i);
+            fci.emplace_back(32).Set(0, 7.5_cy).Set(8, 44u).Set(12, uint8_t{1});
+        } else {
+            batches.emplace_back(sizeof(L))
+                .Set(offsetof(L, vPIUnitario), 7.5_cy)
+                .Set(offsetof(L, ulPonteiroLocalArmazenagem), 7u)
+                .Set(offsetof(L, ulPonteiroLoteES), 8u)
+                .Set(offsetof(L, ulPonteiroVolumeES), 9u)
+                .Set(offsetof(L, ulPonteiroForLote), 10u)
+                .Set(offsetof(L, ulPonteiroTalvoControleFCI), 44u)
+                .Set(offsetof(L, cTipoProducao), uint8_t{'T'})
+                .Set(offsetof(L, ucConteudoImportado), uint8_t{1});
+        }
+
+        // The TEF fields up to the flags kept their offsets until layout 5.
+        tefs.emplace_back(layout == 1 ? 168 : 192)
+            .Set(0, 60.0_cy)
+            .Text(62, Formata("NSU%u", i))
+            .Set(156, uint8_t{1})
+            .Set(157, uint8_t{2});
+        using Q = REG_CF_CUPOM_CHEQUE;
+        cheques.emplace_back(layout == 1 ? 184 : sizeof(Q))
+            .Set(offsetof(Q, vVlrRecebido), 30.0_cy)
+            .Text(offsetof(Q, szNumeroCheque), Formata("%06u", i))
+            .Set(offsetof(Q, cRetiradoBaseCentral), uint8_t{1});
+
+        // These files kept their layout.
+        using P = REG_CF_CUPOM_PAGAMENTO;
+        payments.emplace_back(sizeof(P))
+            .Set(offsetof(P, vVlrAPagar), 100.0_cy)
+            .Set(offsetof(P, ulPosicaoParcelas), 2 * i - 1)
+            .Set(offsetof(P, ulQuantParcelas), 2u)
+            .Set(offsetof(P, ulPosicaoFormaPagamento), 3 * i - 2)
+            .Set(offsetof(P, ulQuantFormaPagamento), 2u);
+        for (const CURRENCY value : {60.0_cy, 40.0_cy})
+            parcels.emplace_back(sizeof(REG_CF_CUPOM_PARCELA)).Set(offsetof(REG_CF_CUPOM_PARCELA, vVlrParcela), value);
+        using F = REG_CF_CUPOM_FORMA_PAGAMENTO;
+        forms.emplace_back(sizeof(F))
+            .Set(offsetof(F, vVlrAPagar), 999.0_cy)
+            .Set(offsetof(F, vVlrPago), 110.0_cy)
+            .Set(offsetof(F, ulPonteiroFormaPagamento), 3u)
+            .Set(offsetof(F, ulPosicaoRetornoTEF), i)
+            .Set(offsetof(F, ulQuantDadosRetornoTEF), 1u)
+            .Set(offsetof(F, ulPosicaoIndiceParcela), 4 * i - 3)
+            .Set(offsetof(F, ulQuantIndiceParcelaPagto), 2u);
+        forms.emplace_back(sizeof(F))
+            .Set(offsetof(F, vVlrAPagar), 999.0_cy)
+            .Set(offsetof(F, vVlrPago), 30.0_cy)
+            .Set(offsetof(F, ulPonteiroFormaPagamento), 2u)
+            .Set(offsetof(F, ulPosicaoCheque), i)
+            .Set(offsetof(F, ulPosicaoIndiceParcela), 4 * i - 1)
+            .Set(offsetof(F, ulQuantIndiceParcelaPagto), 1u);
+        forms.emplace_back(sizeof(F))
+            .Set(offsetof(F, vVlrAPagar), expected.unlistedToPay)
+            .Set(offsetof(F, ulPonteiroFormaPagamento), 1u)
+            .Set(offsetof(F, ulPosicaoIndiceParcela), 4 * i)
+            .Set(offsetof(F, ulQuantIndiceParcelaPagto), 1u);
+        using X = REG_CF_CUPOM_INDICE_PARCELA_PAGTO;
+        for (const auto& [value, index] : {std::pair{60.0_cy, 0u}, {50.0_cy, 1u}, {30.0_cy, 0u}, {10.0_cy, 0u}})
+            entries.emplace_back(sizeof(X))
+                .Set(offsetof(X, vVlrRecebidoParcela), value)
+                .Set(offsetof(X, ulIndiceParcela), index);
+    }
+
+    WriteRecords(DayFile(folder, "CFCXCF", day), couponRecords.front().Bytes().size(), couponRecords);
+    WriteRecords(DayFile(folder, "CFCXIT", day), kItemSize.In(layout), items);
+    WriteRecords(DayFile(folder, "CFCXIL", day), layout == 1 ? 24 : sizeof(REG_CF_CUPOM_ITEM_LOTE), batches);
+    if (layout == 1)
+        WriteRecords(DayFile(folder, "CFCXIF", day), 32, fci);
+    WriteRecords(DayFile(folder, "CFCXTF", day), layout == 1 ? 168 : 192, tefs);
+    WriteRecords(DayFile(folder, "CFCXCH", day), layout == 1 ? 184 : sizeof(REG_CF_CUPOM_CHEQUE), cheques);
+    WriteRecords(DayFile(folder, "CFCXPG", day), sizeof(REG_CF_CUPOM_PAGAMENTO), payments);
+    WriteRecords(DayFile(folder, "CFCXPC", day), sizeof(REG_CF_CUPOM_PARCELA), parcels);
+    WriteRecords(DayFile(folder, "CFCXFP", day), sizeof(REG_CF_CUPOM_FORMA_PAGAMENTO), forms);
+    WriteRecords(DayFile(folder, "CFCXIP", day), sizeof(REG_CF_CUPOM_INDICE_PARCELA_PAGTO), entries);
+}
