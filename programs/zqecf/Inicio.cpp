@@ -21,19 +21,6 @@ int Falha(CCFBufferDados& conexao) {
     return kFalhou;
 }
 
-// The nickname of the user that the command line names, to fill the login's field. Empty when it can't be read.
-std::string GetApelido(std::string_view empresa, std::optional<uint32_t> usuario) {
-    if (!usuario)
-        return {};
-    CCFDadosInicializa inicializa;
-    inicializa.SetEmpresa(empresa);
-    CCFBufferDados conexao;
-    CCFDadosUsuario dados;
-    if (Failed(conexao.Inicializa(inicializa, false)) || Failed(conexao.LeUsuario(*usuario, &dados)))
-        return {};
-    return dados.GetApelido();
-}
-
 }  // namespace
 
 void GravaIdentificacao() {
@@ -51,14 +38,14 @@ std::optional<int> Entra(const LinhaComando& linha, CSessaoZQECF& sessao) {
     CCFEmpresa entrada;
     std::string empresa = linha.empresa;
     uint32_t usuario = 0;
+    // A user named on the command line logs in as any other: nothing is read of the company before its login and the
+    // check of its data files.
     const bool entrou = empresa.empty() ? entrada.GetEmpresaEx(&empresa, &usuario, &sessao.usuario)
-                                        : entrada.GetUsuario(empresa, &usuario, GetApelido(empresa, linha.usuario));
+                                        : entrada.GetUsuario(empresa, &usuario, &sessao.usuario);
     if (!entrou)
         return kSemEmpresa;
     if (Failed(sessao.Inicializa(empresa, usuario, linha.sessao.value_or(0))))
         return kFalhou;
-    if (sessao.usuario.GetPonteiroUsuario() == 0 && Failed(sessao.GetConexoes()->LeUsuario(usuario, &sessao.usuario)))
-        return Falha(*sessao.GetConexoes());
     return {};
 }
 

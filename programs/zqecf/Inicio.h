@@ -25,7 +25,7 @@ public:
 void GravaIdentificacao();
 // The company, chosen or from the command line, and the login, which no flag gets round.
 std::optional<int> Entra(const LinhaComando& linha, CSessaoZQECF& sessao);
-// Data files in another layout than the program's end it.
+// Data files in an older layout are converted once the user agrees; newer ones end the program.
 std::optional<int> VerificaVersaoDados(CSessaoZQECF& sessao);
 // Tells the ERP that the program has opened the company, and reads the user's rights.
 std::optional<int> IniciaSessao(CSessaoZQECF& sessao);

@@ -124,12 +124,9 @@ class ZQECF(unittest.TestCase):
         self.display.key("alt+a", "r")
         self.assertEqual(program.wait(timeout=PATIENCE_S), 0)
 
-    def test_a_user_named_on_the_command_line_still_gives_the_password(self):
+    def test_a_user_named_on_the_command_line_still_logs_in(self):
         program = self.start("-ELOJA", "-U1")
-        self.display.window("^Usu")
-        # The user's field is filled, so the caret is in the password's.
-        self.display.type("gerente1")
-        self.display.key("Return", "Return")
+        self.log_in("gerente", "gerente1")
         self.display.window("^ZQ ECF - MERCADO EXEMPLO LTDA$")
         self.display.key("alt+a", "r")
         self.assertEqual(program.wait(timeout=PATIENCE_S), 0)

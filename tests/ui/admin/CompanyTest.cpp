@@ -91,15 +91,14 @@ TEST_F(Company, OKWithoutACompanyOpensNothing) {
     EXPECT_EQ(chosen.GetApelido(), "ANTES");
 }
 
-TEST_F(Company, ALoginForAKnownCompanyAsksForThePasswordOfTheUserNamed) {
+TEST_F(Company, ALoginForAKnownCompanyIgnoresTheCaseOfThePassword) {
     screen.OnNextModal([this](QWidget&) {
-        EXPECT_EQ(screen.Find<CCFEdit>("usuario").GetText(), "CAIXA");
-        EXPECT_EQ(screen.Focus(), "senha");
-        screen.Type("CaIxA1");
-        screen.Click(screen.Find("ok"));
+        EXPECT_EQ(screen.Focus(), "usuario");
+        LogIn("Caixa", "CaIxA1");
     });
-    EXPECT_TRUE(entry.GetUsuario(TestCompany::kName, &user, "CAIXA"));
+    EXPECT_TRUE(entry.GetUsuario(TestCompany::kName, &user, &chosen));
     EXPECT_EQ(user, demo::kCashier.key);
+    EXPECT_EQ(chosen.GetApelido(), "CAIXA");
 
     screen.OnNextModal([this](QWidget&) { screen.Press(Qt::Key_Escape); });
     EXPECT_FALSE(entry.GetUsuario(TestCompany::kName, &user));
