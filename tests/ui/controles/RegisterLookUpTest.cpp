@@ -4,6 +4,7 @@
 #include "rules/configuracao/MsgConfiguracao.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/ui/controles/Form.h"
+#include "ui/framework/controles/CFEditLocalES.h"
 #include "ui/framework/controles/CFEditProdutoServico.h"
 #include "ui/framework/controles/CFEditUsuario.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
@@ -212,6 +213,34 @@ TEST_F(RegisterLookUp, TheProductLookUpOffersOnlyTheBoxsKindAndSearchesByName) {
     form.edit.SetTipoProdutoServico(TipoProdutoServico::Servico);
     screen.Type(std::string(demo::kDelivery.code) + "\n");
     EXPECT_EQ(form.edit.GetPosicao(), shop.Item(demo::kDelivery));
+}
+
+TEST_F(RegisterLookUp, ALocationOfTwoLotsAsksWhichAndKeepsTheWholeBalance) {
+    Form<CCFEditLocalES> form(screen);
+    Start(form);
+    form.edit.SetPonteiroFilial(shop.Branch());
+    form.edit.SetPonteiroProduto(shop.Item(demo::kCheese));
+    screen.Type("cf1\n");
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::LocalSemSaldo)));
+    form.edit.selectAll();
+    screen.OnNextModal([this](QWidget& dialog) {
+        EXPECT_EQ(DeQt(dialog.windowTitle()), "Consulta Local Estoque ");
+        EXPECT_EQ(Grid().GetQuantidadeLinhas(), 2);
+        screen.Press(Qt::Key_Down);
+        screen.Press(Qt::Key_Return);
+    });
+    screen.Type("CF1\n");
+    CCFDadosSaldoLoteEstoque balance;
+    ASSERT_TRUE(form.edit.GetPosicao(&balance));
+    EXPECT_EQ(balance.GetNumeroLote(), "L2602");
+    EXPECT_EQ(balance.GetQuantidade(), 15.5_cy);
+    EXPECT_EQ(Description(), "Câmara fria");
+    EXPECT_EQ(screen.Focus(), "next");
+
+    // Another product forgets it.
+    form.edit.SetPonteiroProduto(shop.Item(demo::kRice));
+    EXPECT_FALSE(form.edit.GetPosicao(&balance));
+    EXPECT_EQ(form.edit.GetText(), "");
 }
 
 }  // namespace
