@@ -1,4 +1,5 @@
 #include "base/Mensagens.h"
+#include "data/records/mestre/CFDadosMestre.h"
 #include "data/services/integracao/MsgIntegracao.h"
 #include "rules/MsgVenda.h"
 #include "rules/configuracao/MsgConfiguracao.h"
@@ -213,6 +214,48 @@ TEST_F(RegisterLookUp, TheProductLookUpOffersOnlyTheBoxsKindAndSearchesByName) {
     form.edit.SetTipoProdutoServico(TipoProdutoServico::Servico);
     screen.Type(std::string(demo::kDelivery.code) + "\n");
     EXPECT_EQ(form.edit.GetPosicao(), shop.Item(demo::kDelivery));
+}
+
+// Prefix 2, five digits of code, five of weight or price with the decimals given, one check digit.
+TEST_F(RegisterLookUp, AScaleLabelGivesTheProductAndItsQuantity) {
+    const auto scale = [this](uint8_t information, uint8_t decimals) {
+        CCFDadosMestre settings;
+        ASSERT_EQ(shop.Server().LeMestre(&settings), S_OK);
+        settings.SetUtilizaBalanca(1);
+        settings.SetIdentificadorCodigoBarras("2");
+        settings.SetQtdCodProdCodigoBarras(5);
+        settings.SetQtdInformacaoCodigoBarras(5);
+        settings.SetQtdVerificadorCodigoBarras(1);
+        settings.SetQtdDecimaisCodigoBarras(decimals);
+        settings.SetTipoCodProdCodigoBarras(TipoCodProdCodigoBarras::SemZerosEsquerda);
+        settings.SetTipoInformacaoCodigoBarras(information);
+        ASSERT_EQ(shop.Server().GravaMestre(&settings), S_OK);
+        shop.Server().LimparBuffer();
+    };
+    Form<CCFEditProdutoServico> form(screen);
+    Start(form);
+    form.edit.SetUsaBalanca(true);
+    form.edit.SetPonteiroFilial(shop.Branch());
+    scale(TipoInformacaoCodigoBarras::Quantidade, 3);
+    screen.Type("2001070"
+                "12507\n");
+    EXPECT_EQ(form.edit.GetPosicao(), shop.Item(demo::kBread));
+    CURRENCY quantity = -1;
+    EXPECT_TRUE(form.edit.GetPesoCodigoBalanca(quantity, shop.PriceTable()));
+    EXPECT_EQ(quantity, 1.25_cy);
+
+    // A price label: 29.80 of bread at 14.90 a kilo.
+    scale(TipoInformacaoCodigoBarras::Preco, 2);
+    form.edit.SetText("200107029807");
+    EXPECT_TRUE(form.edit.GetPesoCodigoBalanca(quantity, shop.PriceTable()));
+    EXPECT_EQ(quantity, 2_cy);
+    // In a table without its price it can't be divided.
+    EXPECT_FALSE(form.edit.GetPesoCodigoBalanca(quantity, shop.PriceTable(demo::kServicePrices)));
+    EXPECT_EQ(quantity, 0);
+    // One digit more is no label, and is searched as typed.
+    form.edit.SetText("2001070298070");
+    EXPECT_FALSE(form.edit.EhCodigoBalanca());
+    EXPECT_THAT(messages.Texts(), IsEmpty());
 }
 
 TEST_F(RegisterLookUp, ALocationOfTwoLotsAsksWhichAndKeepsTheWholeBalance) {
