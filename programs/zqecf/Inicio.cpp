@@ -3,6 +3,7 @@
 #include "base/Paths.h"
 #include "data/access/CFBufferDados.h"
 #include "fiscal/paf/CFGeradorArquivoIdentificacao.h"
+#include "platform/Path.h"
 #include "ui/admin/ConversaoBaseDados.h"
 #include "ui/admin/empresa/CFEmpresa.h"
 #include "ui/framework/util/CFMensagemErro.h"
@@ -23,6 +24,20 @@ int Falha(CCFBufferDados& conexao) {
 
 }  // namespace
 
+bool VerificaInstalacao() {
+    // Without a root not even the messages can be read.
+    if (platform::InstallationRoot().empty()) {
+        ExibeMensagemTexto(kCaixaErro,
+                           "A variável ZQECF_ROOT não indica a pasta da instalação do ZQ ECF.\n"
+                           "Abra o programa com ZQECF_ROOT=pasta, a pasta que o zqsetup criou.");
+        return false;
+    }
+    if (!GetPathInstalacao().empty())
+        return true;
+    ExibeMensagem(Msg::SistemaNaoInstalado, kCaixaErro);
+    return false;
+}
+
 void GravaIdentificacao() {
     CCFGeradorArquivoIdentificacao gerador;
     if (!gerador.GerarArquivo())
@@ -31,10 +46,6 @@ void GravaIdentificacao() {
 }
 
 std::optional<int> Entra(const LinhaComando& linha, CSessaoZQECF& sessao) {
-    if (GetPathInstalacao().empty()) {
-        ExibeMensagem(Msg::SistemaNaoInstalado, kCaixaErro);
-        return kFalhou;
-    }
     CCFEmpresa entrada;
     std::string empresa = linha.empresa;
     uint32_t usuario = 0;

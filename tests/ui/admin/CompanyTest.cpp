@@ -65,6 +65,7 @@ TEST_F(Company, TheListIsSortedAndTheRememberedCompanyChosenWhateverItsCase) {
     GravaEmpresaAnterior(kChaveFabricante, "loja");
     screen.OnNextModal([this](QWidget&) {
         ASSERT_EQ(List().count(), 2);
+        screen.Shoot("empresas");
         EXPECT_EQ(DeQt(List().item(0)->text()), "ALFA");
         EXPECT_EQ(List().currentRow(), 1);
         screen.Press(Qt::Key_Escape);
