@@ -3,6 +3,7 @@
 #include "data/services/integracao/MsgIntegracao.h"
 #include "rules/MsgVenda.h"
 #include "rules/configuracao/MsgConfiguracao.h"
+#include "sim/erp/Company.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/ui/controles/Form.h"
 #include "ui/framework/controles/CFEditLocalES.h"
@@ -112,6 +113,33 @@ TEST_F(RegisterLookUp, EveryRegisterShowsItsRecordByPosition) {
           "Obrigado pela preferência. Volte sempre!");
     check(std::type_identity<CCFEditEquipamento>(), shop.Equipment(), "EQ01", "Congelador cedido em comodato");
     EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
+TEST_F(RegisterLookUp, AnExpiredConditionIsNeitherListedNorTyped) {
+    sim::erp::Change([](sim::erp::Json& company) {
+        sim::erp::Get(company["paymentConditions"], "PonteiroCondicaoPagto",
+                      demo::kTwoInstalments.key)["DataValidade"] = 20200131;
+    });
+    shop.Import();
+    Form<CCFEditCondicaoPagto> form(screen);
+    Start(form);
+    screen.Type("2x\n");
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::CondicaoPagtoNaoEncontrada)));
+    // Shown by its position it is still named.
+    form.edit.SetPosicao(shop.Condition(demo::kTwoInstalments));
+    EXPECT_EQ(Description(), "30 e 60 dias sem juros");
+
+    screen.OnNextModal([this](QWidget&) {
+        EXPECT_EQ(Grid().GetQuantidadeLinhas(), 3);
+        EXPECT_EQ(DeQt(screen.Find<QLabel>("quantidade").text()), "3");
+        // Enter does not choose here: OK must be pressed.
+        screen.Press(Qt::Key_Return);
+        EXPECT_EQ(screen.Focus(), "ok");
+        screen.Press(Qt::Key_Return);
+    });
+    form.edit.setFocus();
+    screen.Press(Qt::Key_F4);
+    EXPECT_EQ(form.edit.GetPosicao(), shop.Condition(demo::kAtOnce));
 }
 
 TEST_F(RegisterLookUp, ASellerMustBeOfTheBranch) {
@@ -237,8 +265,9 @@ TEST_F(RegisterLookUp, AScaleLabelGivesTheProductAndItsQuantity) {
     form.edit.SetUsaBalanca(true);
     form.edit.SetPonteiroFilial(shop.Branch());
     scale(TipoInformacaoCodigoBarras::Quantidade, 3);
-    screen.Type("2001070"
-                "12507\n");
+    screen.Type(
+        "2001070"
+        "12507\n");
     EXPECT_EQ(form.edit.GetPosicao(), shop.Item(demo::kBread));
     CURRENCY quantity = -1;
     EXPECT_TRUE(form.edit.GetPesoCodigoBalanca(quantity, shop.PriceTable()));
