@@ -1,6 +1,8 @@
 #include "check/CFCheckFamilias.h"
 
 #include "base/Codigos.h"
+#include "check/CFCheckRelacionamentosCupom.h"
+#include "check/CFCheckValoresCupom.h"
 #include "check/CFCheckValoresMestre.h"
 #include "data/records/mestre/RegistrosManutencao.h"
 
@@ -18,7 +20,13 @@ std::span<const FamiliaCheck> FamiliasCheckValores() {
 }
 
 // TipoExecucaoCheck::Completa checks each month's values, with text faults as errors; SemValoresCampos compares each
-// coupon's totals with its items. Until a month's check exists for a type, its runs fail with E_UNEXPECTED.
-const FamiliaCheck* FamiliaCheckCupomMes(uint8_t /*tipoExecucao*/) {
-    return nullptr;
+// coupon's totals with its items.
+const FamiliaCheck* FamiliaCheckCupomMes(uint8_t tipoExecucao) {
+    static constexpr FamiliaCheck kValores{CriaCheck<CCFCheckValoresCupom>, TipoMensagem::Erro};
+    static constexpr FamiliaCheck kRelacionamentos{CriaCheck<CCFCheckRelacionamentosCupom>, TipoMensagem::Aviso};
+    switch (tipoExecucao) {
+        case TipoExecucaoCheck::Completa: return &kValores;
+        case TipoExecucaoCheck::SemValoresCampos: return &kRelacionamentos;
+        default: return nullptr;
+    }
 }

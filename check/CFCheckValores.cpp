@@ -8,6 +8,7 @@
 
 #include "base/CFChaveComposta.h"
 #include "check/TextosVerificacao.h"
+#include "data/files/CFArqDyn.h"
 #include "data/files/CFArqEx.h"
 #include "data/files/CFGeradorMD5.h"
 
@@ -44,8 +45,10 @@ bool HoraValida(uint64_t hora) {
 uint8_t CCFCheckValores::NivelDe(const Regra& regra) const {
     switch (regra.nivel) {
         case Nivel::Padrao:
-            return regra.forma == Forma::Texto || regra.forma == Forma::TextoObrigatorio ? m_NivelTexto
-                                                                                         : uint8_t{TipoMensagem::Erro};
+            return regra.forma == Forma::Texto || regra.forma == Forma::TextoObrigatorio ||
+                           regra.forma == Forma::PonteiroFilho
+                       ? m_NivelTexto
+                       : uint8_t{TipoMensagem::Erro};
         case Nivel::DoTexto: return m_NivelTexto;
         default: return static_cast<uint8_t>(regra.nivel);
     }
@@ -210,6 +213,13 @@ void CCFCheckValores::AplicaRegra(const uint8_t* registro, uint32_t tamanho, con
             break;
         case Forma::Referencia: VerificaReferencia(registro, regra); break;
         case Forma::Bloco: VerificaBloco(registro, regra); break;
+        case Forma::PonteiroFilho:
+        case Forma::FilhoUnico: VerificaFilho(registro, regra); break;
+        case Forma::ChaveTexto:
+            if (valor != 0)
+                if (CCFArqDyn* textos = regra.textos(*this))
+                    VerificaPonteiroTexto(static_cast<int64_t>(valor), *textos);
+            break;
         case Forma::Codigo: regra.codigo(*this, registro); break;
     }
 }
@@ -252,6 +262,22 @@ void CCFCheckValores::VerificaBloco(const uint8_t* registro, const Regra& regra)
     }
     if (CCFArqEx* filho = regra.filho(*this))
         VerificaBlocoRegistros(primeiro, quantidade, *filho, regra.rotulo);
+}
+
+void CCFCheckValores::VerificaFilho(const uint8_t* registro, const Regra& regra) {
+    const auto posicao = static_cast<uint32_t>(LeSemSinal(registro, regra.campo));
+    if (posicao == 0)
+        return;
+    CCFArqEx* filho = regra.filho(*this);
+    if (filho == nullptr)
+        return;
+    if (regra.forma == Forma::FilhoUnico) {
+        VerificaBlocoRegistros(posicao, 1, *filho, regra.rotulo);
+        return;
+    }
+    // Data records count from 1: only a position past the last one fails to be read.
+    if (posicao > std::max<int64_t>(filho->GetQuantidadeRegistros(), 0))
+        AdicionaMensagem(NivelDe(regra), FormataMensagem(T::CampoInvalido, m_PosicaoRegistro, regra.rotulo, posicao));
 }
 
 void CCFCheckValores::VerificaBlocoRegistros(uint32_t primeiro, uint32_t quantidade, CCFArqEx& filho,

@@ -73,6 +73,7 @@ private:
     void VerificaFaixa(const uint8_t* registro, const Verificacao::Regra& regra, bool semSinal);
     void VerificaReferencia(const uint8_t* registro, const Verificacao::Regra& regra);
     void VerificaBloco(const uint8_t* registro, const Verificacao::Regra& regra);
+    void VerificaFilho(const uint8_t* registro, const Verificacao::Regra& regra);
     // The COO numbers of a day's log; null when it cannot be read, having said why.
     const std::set<uint32_t>* NumerosCOO(uint32_t dia);
 

@@ -40,6 +40,7 @@
 
 class CCFCheckValores;
 class CCFArqEx;
+class CCFArqDyn;
 
 namespace Verificacao {
 
@@ -104,6 +105,9 @@ enum class Forma : uint8_t {
     ChaveOpcional,     // the same, but zero passes
     Referencia,        // a pointer to a record of another table (Tabela)
     Bloco,             // a first child at `campo`, a count at `outro`, children in the file that `filho` gives
+    PonteiroFilho,     // a position at `campo` in the file that `filho` gives; zero passes; unreadable: "inválido"
+    FilhoUnico,        // the same, but an unreadable child is a failed read, as a block of one
+    ChaveTexto,        // a 64-bit text key at `campo` in the file that `textos` gives; zero passes
     Codigo,            // `codigo` gets the record's bytes
 };
 
@@ -132,6 +136,7 @@ enum class Tabela : uint8_t {
 enum class Nivel : uint8_t { Erro = 0, Aviso = 1, DoTexto = 0xFE, Padrao = 0xFF };
 
 using Filho = CCFArqEx* (*)(CCFCheckValores& check);
+using Textos = CCFArqDyn* (*)(CCFCheckValores& check);
 using Codigo = void (*)(CCFCheckValores& check, const uint8_t* registro);
 
 template <class M>
@@ -162,6 +167,7 @@ struct Regra {
     bool obrigatorio = false;
     Filho filho = nullptr;
     Codigo codigo = nullptr;
+    Textos textos = nullptr;
 };
 
 struct TabelaRegras {
@@ -269,6 +275,21 @@ template <auto kFilho>
 constexpr Regra Bloco(std::string_view rotulo, Campo primeiro, Campo quantidade) {
     return {
         .forma = Forma::Bloco, .rotulo = rotulo, .campo = primeiro, .outro = quantidade, .filho = &ChamaMembro<kFilho>};
+}
+// A single child record: `kFilho` as for a block. Zero passes. An unreadable child is reported as the pointer's
+// "inválido" fault at the level of the references, or with FilhoUnico as a failed read of that position.
+template <auto kFilho>
+constexpr Regra PonteiroFilho(std::string_view rotulo, Campo posicao) {
+    return {.forma = Forma::PonteiroFilho, .rotulo = rotulo, .campo = posicao, .filho = &ChamaMembro<kFilho>};
+}
+template <auto kFilho>
+constexpr Regra FilhoUnico(std::string_view rotulo, Campo posicao) {
+    return {.forma = Forma::FilhoUnico, .rotulo = rotulo, .campo = posicao, .filho = &ChamaMembro<kFilho>};
+}
+// `kTextos` is a member of the family: CCFArqDyn* Familia::Textos(), null having said why.
+template <auto kTextos>
+constexpr Regra ChaveTexto(Campo chave) {
+    return {.forma = Forma::ChaveTexto, .campo = chave, .textos = &ChamaMembro<kTextos>};
 }
 // `kCodigo` is a member of the family: void Familia::Codigo(const uint8_t* registro).
 template <auto kCodigo>

@@ -1,0 +1,76 @@
+// The run of a month of coupon files and the day's files that the record rules follow.
+
+#include "check/CFCheckValoresCupom.h"
+
+#include <cstring>
+
+#include "check/TabelasCupom.h"
+#include "check/TextosVerificacao.h"
+#include "data/files/Tabelas.h"
+
+using namespace Verificacao;
+namespace T = TextoVerificacao;
+
+HRESULT CCFCheckValoresCupom::Executa(const _REG_CF_FILTRO_CHECKPS& filtro) {
+    if (filtro.ucCupom == 0)
+        return S_OK;
+    return VerificaCupons();
+}
+
+HRESULT CCFCheckValoresCupom::VerificaCupons() {
+    const int64_t antes = m_ListaMensagens->GetSize();
+    const std::string mes = m_DataPeriodo.GetMesAno("/");
+    const uint32_t anoMes = m_DataPeriodo.GetData() / 100;
+    for (const ArquivoCupom& arquivo : ArquivosCupom()) {
+        AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::InicioArquivosMes, arquivo.rotulo, mes));
+        (void)VerificaArquivosPeriodo(*arquivo.descricao, *arquivo.regras, anoMes);
+        AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::FimArquivosMes, arquivo.rotulo, mes));
+    }
+    // A month with no day file and no fault says nothing at all.
+    const auto semArquivos = static_cast<int64_t>(2 * ArquivosCupom().size());
+    if (m_ListaMensagens->GetSize() - antes == semArquivos)
+        while (m_ListaMensagens->GetSize() > antes)
+            m_ListaMensagens->RemoveAt(m_ListaMensagens->GetSize() - 1);
+    return S_OK;
+}
+
+// ---- The day's group
+
+#define CF_ARQUIVO_DO_DIA(Nome, membro)                                                \
+    CCFArqEx* CCFCheckValoresCupom::Arquivo##Nome() {                                  \
+        CCFArqBufferCupom* tabela = TabelaDoPeriodo(&CCFCheckBuffer::GetArqBufferCupom); \
+        return tabela == nullptr ? nullptr : &tabela->membro;                          \
+    }
+CF_ARQUIVO_DO_DIA(Itens, itens)
+CF_ARQUIVO_DO_DIA(Lotes, lotes)
+CF_ARQUIVO_DO_DIA(Pagamentos, pagamentos)
+CF_ARQUIVO_DO_DIA(Parcelas, parcelas)
+CF_ARQUIVO_DO_DIA(FormasPagto, formasPagto)
+CF_ARQUIVO_DO_DIA(IndicesParcela, indicesParcela)
+CF_ARQUIVO_DO_DIA(TEF, transacoesTEF)
+CF_ARQUIVO_DO_DIA(Cheques, cheques)
+CF_ARQUIVO_DO_DIA(DadosCliente, dadosCliente)
+CF_ARQUIVO_DO_DIA(NotasFiscais, notasFiscais)
+CF_ARQUIVO_DO_DIA(Espelhos, espelhos)
+#undef CF_ARQUIVO_DO_DIA
+
+CCFArqDyn* CCFCheckValoresCupom::ArquivoTextos() {
+    CCFArqBufferCupom* tabela = TabelaDoPeriodo(&CCFCheckBuffer::GetArqBufferCupom);
+    return tabela == nullptr ? nullptr : &tabela->textos;
+}
+
+// ---- Rules that depend on another field
+
+void CCFCheckValoresCupom::VerificaTotaisCupom(const uint8_t* registro) {
+    REG_CF_CUPOM cupom;
+    std::memcpy(&cupom, registro, sizeof cupom);
+    if (cupom.cSituacao != SituacaoCupom::Cancelado)
+        AplicaRegras(registro, kCupomTotais);
+}
+
+void CCFCheckValoresCupom::VerificaRetiradaCheque(const uint8_t* registro) {
+    REG_CF_CUPOM_CHEQUE cheque;
+    std::memcpy(&cheque, registro, sizeof cheque);
+    if (cheque.ulPonteiroUsuario != 0 || cheque.ulDataRetirada != 0 || cheque.ulHoraRetirada != 0)
+        AplicaRegras(registro, kCupomChequeRetirada);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "check/CFCheckValoresPeriodo.h"
+
+class CCFArqEx;
+class CCFArqDyn;
+
+// One month of a company's coupon files: the thirteen kinds of day file in a fixed order, each day file with the file
+// rules and each record with the rules of its kind. The blocks, pointers and text keys of a record are looked for in
+// the group of files of the same day, which the coupon table opens once per day.
+class CCFCheckValoresCupom : public CCFCheckValoresPeriodo {
+public:
+    HRESULT Executa(const _REG_CF_FILTRO_CHECKPS& filtro) override;
+
+    // ---- What the rule tables call: the day's files, or null having said why.
+
+    CCFArqEx* ArquivoItens();
+    CCFArqEx* ArquivoLotes();
+    CCFArqEx* ArquivoPagamentos();
+    CCFArqEx* ArquivoParcelas();
+    CCFArqEx* ArquivoFormasPagto();
+    CCFArqEx* ArquivoIndicesParcela();
+    CCFArqEx* ArquivoTEF();
+    CCFArqEx* ArquivoCheques();
+    CCFArqEx* ArquivoDadosCliente();
+    CCFArqEx* ArquivoNotasFiscais();
+    CCFArqEx* ArquivoEspelhos();
+    CCFArqDyn* ArquivoTextos();
+
+    // The totals of a coupon that was not cancelled before its end.
+    void VerificaTotaisCupom(const uint8_t* registro);
+    // The withdrawal of a cheque, when it was withdrawn.
+    void VerificaRetiradaCheque(const uint8_t* registro);
+
+private:
+    HRESULT VerificaCupons();
+};

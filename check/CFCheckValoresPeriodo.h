@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "check/CFCheckBuffer.h"
+#include "check/CFCheckValores.h"
+#include "check/TextosVerificacao.h"
+#include "data/files/DescricaoArquivo.h"
+
+// Base of the families whose tables are split into periods (days or months): the walk over a table's period files and
+// the opening of a group's table for the period being walked, which the child, pointer and text rows need.
+class CCFCheckValoresPeriodo : public CCFCheckValores {
+public:
+    // The period files of one table, in the order of their periods, each checked as a table of its own after
+    // "Movimentos do dia %lu." or "Movimentos do mês %lu.". With `mes` (yyyymm) not zero only the files of that month
+    // are walked. A file that cannot be opened ends the walk with "Falha ao abrir arquivo." and gives false.
+    bool VerificaArquivosPeriodo(const DescricaoArquivo& arquivo, const Verificacao::TabelaRegras& regras,
+                                 uint32_t mes);
+
+    // The group's table opened for reading for PeriodoArquivo, which creates the period's missing member files; null
+    // having said why ("Falha na inicialização dos arquivos." or "Falha ao abrir arquivo.").
+    template <class Tabela>
+    Tabela* TabelaDoPeriodo(HRESULT (CCFCheckBuffer::*getter)(Tabela**)) {
+        Tabela* tabela = nullptr;
+        if (Failed((m_Buffer->*getter)(&tabela))) {
+            AdicionaMensagem(TipoMensagem::Erro, TextoVerificacao::FalhaInicializacao);
+            return nullptr;
+        }
+        if (m_PeriodoArquivo == 0 || Failed(tabela->Abrir(m_PeriodoArquivo, ModoArquivo::Leitura))) {
+            AdicionaMensagem(TipoMensagem::Erro, TextoVerificacao::FalhaAbertura);
+            return nullptr;
+        }
+        return tabela;
+    }
+};
