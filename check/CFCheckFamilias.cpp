@@ -3,6 +3,7 @@
 #include "base/Codigos.h"
 #include "check/CFCheckRelacionamentosCupom.h"
 #include "check/CFCheckValoresCupom.h"
+#include "check/CFCheckValoresDiversos.h"
 #include "check/CFCheckValoresMestre.h"
 #include "data/records/mestre/RegistrosManutencao.h"
 
@@ -11,6 +12,9 @@ namespace {
 // Master, ERP connection, pre-sales and DAVs, integration, replication, daily summary.
 constexpr FamiliaCheck kFamilias[] = {
     {CriaCheck<CCFCheckValoresMestre>, TipoMensagem::Aviso},
+    {CriaCheck<CCFCheckValoresIntegracao>, TipoMensagem::Aviso},
+    {CriaCheck<CCFCheckValoresReplicado>, TipoMensagem::Aviso},
+    {CriaCheck<CCFCheckValoresMapaResumo>, TipoMensagem::Erro},
 };
 
 }  // namespace
