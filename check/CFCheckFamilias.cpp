@@ -5,6 +5,7 @@
 #include "check/CFCheckValoresCupom.h"
 #include "check/CFCheckValoresDiversos.h"
 #include "check/CFCheckValoresMestre.h"
+#include "check/CFCheckValoresPVDAV.h"
 #include "data/records/mestre/RegistrosManutencao.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 // Master, ERP connection, pre-sales and DAVs, integration, replication, daily summary.
 constexpr FamiliaCheck kFamilias[] = {
     {CriaCheck<CCFCheckValoresMestre>, TipoMensagem::Aviso},
+    {CriaCheck<CCFCheckValoresPVDAV>, TipoMensagem::Erro},
     {CriaCheck<CCFCheckValoresIntegracao>, TipoMensagem::Aviso},
     {CriaCheck<CCFCheckValoresReplicado>, TipoMensagem::Aviso},
     {CriaCheck<CCFCheckValoresMapaResumo>, TipoMensagem::Erro},
