@@ -2,6 +2,7 @@
 
 #include "base/Codigos.h"
 #include "check/CFCheckRelacionamentosCupom.h"
+#include "check/CFCheckValoresConexaoTalvo.h"
 #include "check/CFCheckValoresCupom.h"
 #include "check/CFCheckValoresDiversos.h"
 #include "check/CFCheckValoresMestre.h"
@@ -13,6 +14,7 @@ namespace {
 // Master, ERP connection, pre-sales and DAVs, integration, replication, daily summary.
 constexpr FamiliaCheck kFamilias[] = {
     {CriaCheck<CCFCheckValoresMestre>, TipoMensagem::Aviso},
+    {CriaCheck<CCFCheckValoresConexaoTalvo>, TipoMensagem::Aviso},
     {CriaCheck<CCFCheckValoresPVDAV>, TipoMensagem::Erro},
     {CriaCheck<CCFCheckValoresIntegracao>, TipoMensagem::Aviso},
     {CriaCheck<CCFCheckValoresReplicado>, TipoMensagem::Aviso},
