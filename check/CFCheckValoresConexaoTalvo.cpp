@@ -33,8 +33,8 @@ HRESULT Obtem(CCFCheckBuffer& buffer, HRESULT (CCFCheckBuffer::*getter)(Tabela**
 
 // A child file of a table opened for reading, or null having said why.
 template <class Tabela, class Membro>
-CCFArqEx* ArquivoFilho(CCFCheckValores& check, CCFCheckBuffer& buffer, HRESULT (CCFCheckBuffer::*getter)(Tabela**, bool),
-                Membro Tabela::*membro) {
+CCFArqEx* ArquivoFilho(CCFCheckValores& check, CCFCheckBuffer& buffer,
+                       HRESULT (CCFCheckBuffer::*getter)(Tabela**, bool), Membro Tabela::*membro) {
     Tabela* tabela = nullptr;
     if (Failed((buffer.*getter)(&tabela, true))) {
         check.AdicionaMensagem(TipoMensagem::Erro, T::FalhaInicializacao);
@@ -158,7 +158,8 @@ CCFArqEx* CCFCheckValoresConexaoTalvo::ArquivoAliquotasIPI() {
     return ArquivoFilho(*this, *m_Buffer, &B::GetArqBufferProdutoServico, &CCFArqBufferProdutoServico::aliquotasIPI);
 }
 CCFArqEx* CCFCheckValoresConexaoTalvo::ArquivoAliquotasPisCofins() {
-    return ArquivoFilho(*this, *m_Buffer, &B::GetArqBufferProdutoServico, &CCFArqBufferProdutoServico::aliquotasPisCofins);
+    return ArquivoFilho(*this, *m_Buffer, &B::GetArqBufferProdutoServico,
+                        &CCFArqBufferProdutoServico::aliquotasPisCofins);
 }
 CCFArqEx* CCFCheckValoresConexaoTalvo::ArquivoComposicao() {
     return ArquivoFilho(*this, *m_Buffer, &B::GetArqBufferProdutoServico, &CCFArqBufferProdutoServico::composicoes);
@@ -225,8 +226,8 @@ void CCFCheckValoresConexaoTalvo::VerificaPonteiroProdutoServico(const uint8_t* 
     }
     REG_CF_PRODUTO_SERVICO produto{};
     if (Failed(tabela->produtos.Le(chave.ulPonteiroProdutoServico, produto)))
-        AdicionaMensagem(m_NivelTexto, FormataMensagem(T::CampoInvalido, m_PosicaoRegistro, kRotulo,
-                                                       chave.ulPonteiroProdutoServico));
+        AdicionaMensagem(m_NivelTexto,
+                         FormataMensagem(T::CampoInvalido, m_PosicaoRegistro, kRotulo, chave.ulPonteiroProdutoServico));
 }
 
 void CCFCheckValoresConexaoTalvo::VerificaCtrlEstoqueAtivo(const uint8_t* registro) {

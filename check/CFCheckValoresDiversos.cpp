@@ -190,8 +190,8 @@ HRESULT CCFCheckValoresReplicado::Executa(const _REG_CF_FILTRO_CHECKPS& filtro) 
     if (filtro.ucReplicado == 0)
         return S_OK;
     AdicionaMensagem(TipoMensagem::Cabecalho, FormataMensagem(T::InicioSecao, kSecao));
-    CF_RETORNA_SE_FALHA(VerificaArquivoControle(GetPathReplicado() + "/CFCTRREP.DAT", "controle replicado",
-                                                kControleReplicado));
+    CF_RETORNA_SE_FALHA(
+        VerificaArquivoControle(GetPathReplicado() + "/CFCTRREP.DAT", "controle replicado", kControleReplicado));
     CF_RETORNA_SE_FALHA(VerificaArquivoControle(GetPathTransferencia() + "/CFCTRTRF.BLQ", "controle transferência",
                                                 kControleTransferencia));
     AdicionaMensagem(TipoMensagem::Cabecalho, FormataMensagem(T::FimSecao, kSecao));

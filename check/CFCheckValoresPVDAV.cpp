@@ -226,10 +226,10 @@ void CCFCheckValoresPVDAV::VerificaArquivosPVDAV() {
 
 // ---- The month's files
 
-#define CF_ARQUIVO_DO_MES(Nome, membro)                                                 \
-    CCFArqEx* CCFCheckValoresPVDAV::Arquivo##Nome() {                                   \
+#define CF_ARQUIVO_DO_MES(Nome, membro)                                                  \
+    CCFArqEx* CCFCheckValoresPVDAV::Arquivo##Nome() {                                    \
         CCFArqBufferPVDAV* tabela = TabelaDoPeriodo(&CCFCheckBuffer::GetArqBufferPVDAV); \
-        return tabela == nullptr ? nullptr : &tabela->membro;                           \
+        return tabela == nullptr ? nullptr : &tabela->membro;                            \
     }
 CF_ARQUIVO_DO_MES(Relacionamentos, relacionamentos)
 CF_ARQUIVO_DO_MES(Itens, itens)

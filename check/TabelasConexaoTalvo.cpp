@@ -449,12 +449,9 @@ constexpr Regra kRegrasInfoFiscal[] = {
 constexpr TabelaRegras kInfoFiscal = RegrasDe<REG_CF_PRODUTO_SERVICO_INFO_FISCAL>(kRegrasInfoFiscal);
 
 constexpr Regra kRegrasInfoExtra[] = {
-    Referencia(Tabela::Filial, O(0, 4), false),
-    Referencia(Tabela::Categoria, O(8, 4), false),
-    Referencia(Tabela::Categoria, O(12, 4), false),
-    Referencia(Tabela::Categoria, O(16, 4), false),
-    Sinalizador("Utiliza Balança Venda", O(32, 1)),
-    Reservado(Bytes(33, 55)),
+    Referencia(Tabela::Filial, O(0, 4), false),     Referencia(Tabela::Categoria, O(8, 4), false),
+    Referencia(Tabela::Categoria, O(12, 4), false), Referencia(Tabela::Categoria, O(16, 4), false),
+    Sinalizador("Utiliza Balança Venda", O(32, 1)), Reservado(Bytes(33, 55)),
 };
 constexpr TabelaRegras kInfoExtra = RegrasDe<REG_CF_PRODUTO_SERVICO_INFO_EXTRA>(kRegrasInfoExtra);
 
@@ -535,12 +532,9 @@ constexpr TabelaRegras kEmissoraECFAliquota = RegrasDe<REG_CF_EMISSOR_ECF_ALIQUO
 // ---- CFEQPCAB.DAT, CFMARMOD.DAT, CFCATEGO.DAT and CFCONFIG.DAT
 
 constexpr Regra kRegrasEquipamento[] = {
-    ChaveTexto<&F::TextosEquipamento>(O(0, 8)),
-    Referencia(Tabela::MarcaModelo, O(20, 4)),
-    Referencia(Tabela::MarcaModelo, O(24, 4)),
-    Sinalizador("Excluído", O(28, 1)),
-    TextoObrigatorio("Código", O(29, 10)),
-    Reservado(Bytes(39, 47)),
+    ChaveTexto<&F::TextosEquipamento>(O(0, 8)), Referencia(Tabela::MarcaModelo, O(20, 4)),
+    Referencia(Tabela::MarcaModelo, O(24, 4)),  Sinalizador("Excluído", O(28, 1)),
+    TextoObrigatorio("Código", O(29, 10)),      Reservado(Bytes(39, 47)),
 };
 constexpr TabelaRegras kEquipamento = RegrasDe<REG_CF_EQUIPAMENTO>(kRegrasEquipamento);
 
