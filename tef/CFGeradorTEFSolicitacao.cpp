@@ -86,7 +86,7 @@ CCFGeradorTEF::Valores CCFGeradorTEF::ValoresDaVenda(const CCFDadosCupom& cupom,
     CCFDadosCupomDadosCliente cliente;
     if (Succeeded(GetConexoes()->GetDadosClienteFromCupomFiscal(cupom, &cliente)) &&
         !cliente.GetNomeCliente().empty()) {
-        valores[CampoTEF::Pessoa] = cliente.GetTipoPessoa() == TipoPessoa::Fisica ? "F" : "J";
+        valores[CampoTEF::Pessoa] = std::string(1, cliente.GetTipoPessoa() == TipoPessoa::Fisica ? 'F' : 'J');
         valores[CampoTEF::CpfCnpj] = FormataValorCampo(cliente.GetCpfCnpj(), kLarguraCpfCnpj, true);
     }
     return valores;

@@ -218,6 +218,10 @@ HRESULT CCFAcesso::RemoveArquivoServidor(CFFileTransfer_SpecFolders area, std::s
         .Chama<&S::CFFileTransfer_Delete>(area, path, reservado);
 }
 
+HRESULT CCFAcesso::ExecutaCheck(const _REG_CF_FILTRO_CHECKPS& filtro, CCFArray<CCFDadosTipoMensagem>* lista) {
+    return Operacao().SoRemota(Msg::ExecutaCheckSoNoServidor).Chama<&S::ExecutaCheck>(filtro, lista);
+}
+
 HRESULT CCFAcesso::ExecutaAtualizaInfoFiscal(const _REG_CF_FILTRO_ATUALIZA_INFO_FISCALPS& filtro,
                                              CCFArray<CCFDadosTipoMensagem>* lista) {
     return Operacao()

@@ -28,5 +28,6 @@ inline constexpr NumeroMensagem LeParametrosIntegracaoZafirelaSoNoServidor = 550
 inline constexpr NumeroMensagem GravaMestreAuxiliarSoNoServidor = 556;
 inline constexpr NumeroMensagem LeMestreAuxiliarSoNoServidor = 557;
 inline constexpr NumeroMensagem ExecutaAtualizaInfoFiscalSoNoServidor = 736;
+inline constexpr NumeroMensagem ExecutaCheckSoNoServidor = 740;
 inline constexpr NumeroMensagem GravaParametrosIntegracaoZafirelaSoNoServidor = 747;
 }  // namespace Msg

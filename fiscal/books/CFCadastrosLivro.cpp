@@ -63,7 +63,8 @@ bool CCFCadastrosLivro::LeItem(uint32_t chave, ItemLivro& item) {
     if (unidade == nullptr)
         return false;
     item.unidade = Apara(unidade->GetCodigo());
-    item.codigo = item.produto.GetTipoProdutoServico() == TipoProdutoServico::Servico ? "S" : "";
-    item.codigo += Apara(item.produto.GetCodigoProdutoServicoTalvo(&m_dados, m_dataFinal));
+    item.codigo = Apara(item.produto.GetCodigoProdutoServicoTalvo(&m_dados, m_dataFinal));
+    if (item.produto.GetTipoProdutoServico() == TipoProdutoServico::Servico)
+        item.codigo.insert(item.codigo.begin(), 'S');
     return true;
 }

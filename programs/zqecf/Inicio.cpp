@@ -2,8 +2,8 @@
 
 #include "base/Paths.h"
 #include "data/access/CFBufferDados.h"
-#include "data/records/mestre/CFDadosInfVersao.h"
 #include "fiscal/paf/CFGeradorArquivoIdentificacao.h"
+#include "ui/admin/ConversaoBaseDados.h"
 #include "ui/admin/empresa/CFEmpresa.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/MsgTela.h"
@@ -63,14 +63,9 @@ std::optional<int> Entra(const LinhaComando& linha, CSessaoZQECF& sessao) {
 }
 
 std::optional<int> VerificaVersaoDados(CSessaoZQECF& sessao) {
-    CCFBufferDados& conexao = *sessao.GetConexoes();
-    CCFDadosInfVersao versao;
-    if (Failed(conexao.LeVersao(sessao.GetDadosInicializa(), &versao)))
-        return Falha(conexao);
-    if (!versao.GetNecessitaConversao())
-        return {};
-    ExibeMensagem(Msg::DadosNaoConvertidos, kCaixaAviso);
-    return kFalhou;
+    if (!VerificaConversaoBaseDados(*sessao.GetConexoes(), sessao.GetDadosInicializa()))
+        return kFalhou;
+    return {};
 }
 
 std::optional<int> IniciaSessao(CSessaoZQECF& sessao) {

@@ -1,7 +1,51 @@
 #include "programs/zqecf/Menus.h"
 
+#include "data/access/CFBufferDados.h"
+#include "data/records/mestre/CFDadosMestre.h"
+#include "data/records/produto/CFDadosProdutoServico.h"
+#include "ui/admin/consulta/CFConsultaProdutoServicoDlg.h"
+#include "ui/admin/consulta/ConsultasCadastro.h"
 #include "ui/admin/sobre/CFAboutBoxDlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
+#include "ui/framework/util/CFMensagemErro.h"
+
+template <class T>
+void Consulta(CCFBaseParaRotinas& sessao) {
+    CCFBufferDados& conexao = *sessao.GetConexoes();
+    CCFArray<T> lista;
+    if (Failed(GetDescricaoCadastro<T>().lista(conexao, {}, &lista))) {
+        ExibeMensagemErro(*conexao.GetUltimoErro());
+        return;
+    }
+    CCFConsultaCadastroDlg<T> dialogo;
+    dialogo.InicializaDlgCom(sessao, true);
+    dialogo.SetLista(&lista);
+    dialogo.DoModal();
+}
+
+template <char tipo>
+void ConsultaProdutos(CCFBaseParaRotinas& sessao) {
+    CCFBufferDados& conexao = *sessao.GetConexoes();
+    CCFArray<uint32_t> ponteiros;
+    CCFArray<CCFDadosFilial> filiais;
+    CCFDadosMestre mestre;
+    const _REG_CF_FILTRO_PRODUTO_SERVICOPS filtro{.ucTipoOrdenacao = OrdenacaoProduto::Nome,
+                                                  .cTipoProdutoServico = static_cast<uint8_t>(tipo)};
+    if (Failed(conexao.BuscaFiliais({}, &filiais)) || Failed(conexao.LeBufferMestre(&mestre)) ||
+        Failed(conexao.BuscaPonteirosProdutoServico(filtro, &ponteiros))) {
+        ExibeMensagemErro(*conexao.GetUltimoErro());
+        return;
+    }
+    CCFConsultaProdutoServicoDlg dialogo;
+    dialogo.InicializaDlgCom(sessao, true);
+    dialogo.SetTipoProdutoServico(tipo);
+    dialogo.SetListaPonteiros(&ponteiros);
+    if (!filiais.IsEmpty())
+        dialogo.SetPonteiroFilial(filiais.GetAt(0).GetPonteiroFilial());
+    dialogo.SetPonteiroTabelaPreco(tipo == TipoProdutoServico::Produto ? mestre.GetPonteiroTabPrecoProduto()
+                                                                       : mestre.GetPonteiroTabPrecoServico());
+    dialogo.DoModal();
+}
 
 namespace {
 
@@ -14,6 +58,19 @@ void Sobre(CCFBaseParaRotinas& sessao) {
 // To add a screen, add its line: menu, caption, right, what opens it, and an icon for the tool bar if it deserves one.
 //   {"&Fiscal", "Menu &Fiscal...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_..., Tela<CCFMenuFiscalDlg>},
 constexpr ItemMenu kItensMenu[] = {
+    {"&Cadastros", "&Produtos...", kQualquerUsuario, ConsultaProdutos<TipoProdutoServico::Produto>, "system-search"},
+    {"&Cadastros", "&Serviços...", kQualquerUsuario, ConsultaProdutos<TipoProdutoServico::Servico>},
+    {"&Cadastros", "-", kQualquerUsuario, nullptr},
+    {"&Cadastros", "&Clientes...", kQualquerUsuario, Consulta<CCFDadosCliente>},
+    {"&Cadastros", "&Vendedores...", kQualquerUsuario, Consulta<CCFDadosVendedor>},
+    {"&Cadastros", "&Usuários...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ConsultarPermissaoUsuario,
+     Consulta<CCFDadosUsuario>},
+    {"&Cadastros", "&Filiais...", kQualquerUsuario, Consulta<CCFDadosFilial>},
+    {"&Cadastros", "&Tabelas de preços...", kQualquerUsuario, Consulta<CCFDadosTabelaPreco>},
+    {"&Cadastros", "F&ormas de pagamento...", kQualquerUsuario, Consulta<CCFDadosFormaPagto>},
+    {"&Cadastros", "Con&dições de pagamento...", kQualquerUsuario, Consulta<CCFDadosCondicaoPagto>},
+    {"&Cadastros", "&Impressoras fiscais...", kQualquerUsuario, Consulta<CCFDadosEmissorECF>},
+    {"&Cadastros", "&Mensagens...", kQualquerUsuario, Consulta<CCFDadosMensagem>},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},
 };
 

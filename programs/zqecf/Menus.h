@@ -24,6 +24,13 @@ struct ItemMenu {
 
 std::span<const ItemMenu> GetItensMenu();
 
+// For the table: the records of a register, as its look-up lists them; a failed read is told, not fatal.
+template <class T>
+void Consulta(CCFBaseParaRotinas& sessao);
+// The products or the services (TipoProdutoServico), with their prices in the branch of the user's first.
+template <char tipo>
+void ConsultaProdutos(CCFBaseParaRotinas& sessao);
+
 // For the table: runs a dialog that is built without arguments and started for the company (a CCFDialogEx).
 template <class Dialogo>
 void Tela(CCFBaseParaRotinas& sessao) {

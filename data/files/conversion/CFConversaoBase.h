@@ -44,6 +44,8 @@ public:
     // The terminal's replica in place of the company's data folder. Set before Inicializa.
     void SetLocal(bool local) { m_local = local; }
     bool GetLocal() const { return m_local; }
+    void SetAtalhosPadrao(std::vector<REG_CF_ATALHO> atalhos) { m_atalhosPadrao = std::move(atalhos); }
+    const std::vector<REG_CF_ATALHO>& GetAtalhosPadrao() const { return m_atalhosPadrao; }
     const CCFArquivos& GetArquivos() const { return m_arquivos; }
 
     // The full name of a table's file, or the stem of a split one, in the data root or in its work folder.
@@ -81,6 +83,7 @@ protected:
 private:
     CCFArquivos m_arquivos;
     bool m_local = false;
+    std::vector<REG_CF_ATALHO> m_atalhosPadrao;
 };
 
 // Records written per append while a file is rewritten.

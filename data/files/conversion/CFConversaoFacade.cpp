@@ -36,7 +36,7 @@ const PassoConversao* BuscaPasso(uint16_t familia, uint16_t versao) {
 HRESULT ConcluiPasso(CCFConversaoBase& conversao, uint16_t familia, const PassoConversao* passo) {
     CF_RETORNA_SE_FALHA(conversao.CopiaArquivosConvertidos());
     if (passo != nullptr && passo->conclui != nullptr)
-        passo->conclui(conversao);
+        CF_RETORNA_SE_FALHA(passo->conclui(conversao));
     if (passo != nullptr)
         CF_RETORNA_SE_FALHA(conversao.GravaVersao(FamiliaVersao{familia}, passo->usVersao));
     CF_RETORNA_SE_FALHA(conversao.DesmarcaTrabalho());
@@ -143,6 +143,7 @@ HRESULT CCFConversaoFacade::ConcluiTrabalhoAnterior(CCFConversaoBase& conversao)
 HRESULT CCFConversaoFacade::ExecutaConversoes(const REG_CF_VERSAO& versao) {
     CCFConversaoBase conversao;
     conversao.SetLocal(m_local);
+    conversao.SetAtalhosPadrao(m_atalhosPadrao);
     CF_RETORNA_SE_FALHA(conversao.Inicializa(GetDadosInicializa()));
     for (const FamiliaConversao* familia : kFamilias)
         CF_RETORNA_SE_FALHA(ExecutaFamilia(conversao, *familia, GetVersaoFamilia(versao, familia->familia)));

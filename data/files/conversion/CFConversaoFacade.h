@@ -5,6 +5,7 @@
 
 #include "base/ZQInicializador.h"
 #include "data/files/CFArqMarca.h"
+#include "data/files/records/RegAtalho.h"
 
 class CCFArquivos;
 struct _REG_CF_INF_VERSAOPS;
@@ -20,6 +21,8 @@ public:
     ~CCFConversaoFacade() override;
 
     void SetLocal(bool local) { m_local = local; }
+    // The shortcuts of a new installation, which the first master step writes.
+    void SetAtalhosPadrao(std::vector<REG_CF_ATALHO> atalhos) { m_atalhosPadrao = std::move(atalhos); }
 
     // Older files, or finished work of a conversion that is still to be copied back, set ucNecessitaConversao; newer
     // files fail with Msg::VersaoIncompativel. When only the version of the whole differs, it is brought up to date,
@@ -45,6 +48,7 @@ private:
     HRESULT CompactaArquivosReplicacao() const;
 
     bool m_local = false;
+    std::vector<REG_CF_ATALHO> m_atalhosPadrao;
     std::vector<CCFArqMarca> m_marcas;
 };
 

@@ -176,7 +176,7 @@ HRESULT CupomFiscalV01pV02(CCFConversaoBase& conversao);
 HRESULT CupomFiscalV02pV03(CCFConversaoBase& conversao);
 HRESULT CupomFiscalV03pV04(CCFConversaoBase& conversao);
 HRESULT CupomFiscalV04pV05(CCFConversaoBase& conversao);
-void ExcluiArquivosFCI(const CCFConversaoBase& conversao);
+HRESULT ExcluiArquivosFCI(const CCFConversaoBase& conversao);
 
 // ---- 1 to 2
 
@@ -223,10 +223,11 @@ HRESULT CupomFiscalV01pV02(CCFConversaoBase& conversao) {
 }
 
 // Once the batches are back, nothing reads these; one that cannot be deleted does no harm.
-void ExcluiArquivosFCI(const CCFConversaoBase& conversao) {
+HRESULT ExcluiArquivosFCI(const CCFConversaoBase& conversao) {
     const std::string pasta = conversao.GetDiretorio();
     for (const std::string& nome : platform::ListFiles(pasta, "CFCXIF*.DAT"))
         platform::Attempt([&] { platform::RemoveFile(ConcatenaPath(pasta, nome)); });
+    return S_OK;
 }
 
 // ---- 2 to 3: each item takes the price table of its coupon for its kind

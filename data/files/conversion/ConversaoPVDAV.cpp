@@ -94,12 +94,13 @@ HRESULT PVDAVV01pV02(CCFConversaoBase& conversao) {
 }
 
 // Once the batches are back, nothing reads these; one that cannot be deleted does no harm.
-void ExcluiComplementosLote(const CCFConversaoBase& conversao) {
+HRESULT ExcluiComplementosLote(const CCFConversaoBase& conversao) {
     if (conversao.GetLocal())
-        return;
+        return S_OK;
     const std::string pasta = conversao.GetDiretorio();
     for (const std::string& nome : platform::ListFiles(pasta, "CFPF*.DAT"))
         platform::Attempt([&] { platform::RemoveFile(ConcatenaPath(pasta, nome)); });
+    return S_OK;
 }
 
 // ---- 2 to 3: each item takes the price table of its document for its kind

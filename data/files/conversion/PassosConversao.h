@@ -12,8 +12,9 @@ struct PassoConversao {
     // Writes the family's converted files into the work folder, which is empty. It reads only the data root and what
     // it wrote itself, so it can run again from the start.
     HRESULT (*converte)(CCFConversaoBase& conversao);
-    // Runs once the files are back and before the version is written; again too, when a run stopped in between.
-    void (*conclui)(const CCFConversaoBase& conversao) = nullptr;
+    // Runs once the files are back and before the version is written; again too, when a run stopped in between, so it
+    // must come to the same end however often it runs.
+    HRESULT (*conclui)(const CCFConversaoBase& conversao) = nullptr;
 };
 
 struct FamiliaConversao {

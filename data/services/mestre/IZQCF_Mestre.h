@@ -47,6 +47,7 @@ struct InterfaceDe<CServidorMestre> {
         Metodo<38, &S::CFFileTransfer_Write>,
         Metodo<39, &S::CFFileTransfer_Read>,
         Metodo<40, &S::CFFileTransfer_Delete>,
+        Metodo<41, &S::ExecutaCheck>,
         Metodo<42, &S::ExecutaAtualizaInfoFiscal>,
         Metodo<43, &S::GravaParametrosIntegracaoZafirela>,
         Metodo<44, &S::LeParametrosIntegracaoZafirela>,

@@ -6,6 +6,7 @@
 #include "data/files/MsgArquivos.h"
 #include "data/files/Tabelas.h"
 #include "data/files/conversion/CFConversaoFacade.h"
+#include "data/services/mestre/AtalhosPadrao.h"
 #include "data/services/mestre/MsgMestre.h"
 #include "platform/FileSystem.h"
 #include "rules/CFImpressoras.h"
@@ -35,6 +36,7 @@ HRESULT CServidorMestre::FazConversao(const _REG_CF_INICIALIZAPS& inicializa) {
     // The locks of the run are released when it ends, whatever its result.
     CCFConversaoFacade conversao;
     conversao.SetLocal(GetBaseLocal());
+    conversao.SetAtalhosPadrao(GetAtalhosPadrao());
     CF_RETORNA_SE_FALHA(
         conversao.Inicializa(VeCampo(inicializa.szEmpresa), inicializa.lUsuario, inicializa.lNumeroSessao));
     return conversao.FazConversao();

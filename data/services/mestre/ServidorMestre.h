@@ -117,6 +117,9 @@ public:
 
     // ---- Maintenance
 
+    // The integrity check of the company's files, or of the replica's with ucBaseLocal 1. Only a run that succeeded
+    // whole gives messages.
+    HRESULT ExecutaCheck(const _REG_CF_FILTRO_CHECKPS& filtro, _REG_CF_LISTA_TIPO_MENSAGEMPS* mensagens);
     HRESULT ExecutaAtualizaInfoFiscal(const _REG_CF_FILTRO_ATUALIZA_INFO_FISCALPS& filtro,
                                       _REG_CF_LISTA_TIPO_MENSAGEMPS* mensagens);
 

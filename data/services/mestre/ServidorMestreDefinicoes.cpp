@@ -4,12 +4,9 @@
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsDefinicoes.h"
 #include "data/services/ListasGravadas.h"
+#include "data/services/mestre/AtalhosPadrao.h"
 #include "data/services/mestre/ServidorMestre.h"
 #include "rules/CFRotinasAuxiliares.h"
-
-namespace {
-
-using Exportacao = _REG_CF_EXPORTACAOPS;
 
 std::vector<REG_CF_ATALHO> GetAtalhosPadrao() {
     std::vector<REG_CF_ATALHO> regs;
@@ -29,6 +26,10 @@ std::vector<REG_CF_ATALHO> GetAtalhosPadrao() {
     }
     return regs;
 }
+
+namespace {
+
+using Exportacao = _REG_CF_EXPORTACAOPS;
 
 bool VerificaFiltroExportacao(const REG_CF_EXPORTACAO& reg, const _REG_CF_FILTRO_EXPORTACAOPS& filtro) {
     const std::string_view codigo = VeCampo(filtro.szCodigo);

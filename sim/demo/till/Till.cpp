@@ -98,6 +98,9 @@ void EnrolPrinter(CCFAcessoECF& ecf) {
         throw std::runtime_error("the settings file could not be written");
     ProgramRates(ecf);
     ProgramPaymentForms(ecf);
+    // As at the intervention that puts a printer to work: its first document, so that the printer taken as it is
+    // has an operation counter, which every entry of the COO log must have.
+    Require(ecf, ecf.LeituraX(), "LeituraX");
     Require(ecf, ecf.GravaLogOperacao(TipoOperacao::Suporte), "GravaLogOperacao");
     // Again, to learn the new payment forms.
     Require(ecf, ecf.InicializaAcesso(false, true), "InicializaAcesso");

@@ -9,6 +9,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Path.h"
 #include "platform/Process.h"
+#include "rules/CFTrataDadosCheck.h"
 #include "sim/demo/Shop.h"
 #include "sim/demo/till/Pending.h"
 #include "sim/demo/till/Till.h"
@@ -74,7 +75,8 @@ public:
             day = AddDays(day, 1);
             AdvanceClock(CCFDataEx(day, kSetUpTime));
         }
-        const bool agrees = days_.empty() || WriteFilesAndAudit();
+        bool agrees = days_.empty() || WriteFilesAndAudit();
+        agrees = CheckFiles() && agrees;
         CatchUpWithRealTime();
         ShowTheWayIn();
         return agrees;
@@ -174,6 +176,45 @@ private:
         Say(differences.empty() ? "The printer, the stored coupons, the daily summaries and the registers file agree."
                                 : "THE TOTALS DISAGREE.");
         return differences.empty();
+    }
+
+    // The integrity check of the server's files and of the till's replica, as the manager runs it. False when it finds
+    // an error.
+    bool CheckFiles() {
+        bool clean = true;
+        for (const bool replica : {false, true}) {
+            CCFTrataDadosCheck check;
+            if (Failed(check.Inicializa(IdentityOf(kSupervisor))))
+                throw std::runtime_error("cannot start the check");
+            check.SetConexoes(&shop_.Server());
+            _REG_CF_FILTRO_CHECKPS filter{.ucMestre = 1,
+                                          .ucConexaoTalvo = 1,
+                                          .ucIntegracao = 1,
+                                          .ucMapaResumo = 1,
+                                          .ucPVDAV = 1,
+                                          .ucReplicado = 1};
+            filter.ucBaseLocal = replica ? 1 : 0;
+            const std::string_view whose = replica ? "the till's replica" : "the server";
+            if (const HRESULT hr = check.ExecutaCheck(filter); Failed(hr)) {
+                platform::PrintErrorLine(Formata("zqdemo: the check of %s failed (0x%08X)", whose, hr));
+                clean = false;
+                continue;
+            }
+            int errors = 0, warnings = 0;
+            for (const CCFDadosTipoMensagem& message : check.GetMensagens()) {
+                errors += message.GetTipoMensagem() == TipoMensagem::Erro;
+                warnings += message.GetTipoMensagem() == TipoMensagem::Aviso;
+                if (message.GetTipoMensagem() == TipoMensagem::Erro)
+                    platform::PrintErrorLine("zqdemo: " + message.GetMensagem());
+            }
+            clean = clean && errors == 0;
+            std::string report;
+            if (!replica && check.Gravar(&report))
+                files_.push_back(report);
+            Say(Formata("Check of %s: %d errors, %d warnings%s", whose, errors, warnings,
+                        report.empty() ? "" : ", in " + report));
+        }
+        return clean;
     }
 
     // A shop whose next day is today is left on the real clock. Any other stays where its next day begins.

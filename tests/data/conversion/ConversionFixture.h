@@ -8,6 +8,7 @@
 #include "data/files/ArquivoVersao.h"
 #include "data/files/conversion/CFConversaoFacade.h"
 #include "data/records/mestre/CFDadosInfVersao.h"
+#include "data/services/mestre/AtalhosPadrao.h"
 #include "platform/FileSystem.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TestRoot.h"
@@ -33,6 +34,7 @@ protected:
     HRESULT Convert(bool local = false) {
         CCFConversaoFacade facade;
         facade.SetLocal(local);
+        facade.SetAtalhosPadrao(GetAtalhosPadrao());
         EXPECT_EQ(facade.Inicializa(TestCompany::kName, 1, 1), S_OK);
         return facade.FazConversao();
     }

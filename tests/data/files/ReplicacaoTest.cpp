@@ -1,3 +1,4 @@
+#include <set>
 #include <thread>
 
 #include "base/Paths.h"
@@ -79,6 +80,28 @@ TEST_F(Replicacao, AFailureLeavesTheTargetAsItWas) {
     }
     EXPECT_EQ(ReadFile(table), "current");
     EXPECT_THAT(platform::ListFiles(folder), ElementsAre("CFCLIENT.DAT", "CFCLIENT.ZQZ"));
+}
+
+// A conversion copies and clears every CF file of its work folder, so a copy that is still being written must not
+// look like one; and callers that compress the same file at once must not share a draft.
+TEST_F(Replicacao, ACopyIsDraftedUnderANameOfItsOwn) {
+    struct Watcher : EnvironmentLayer {
+        int Write(int descriptor, std::string_view name, uint64_t offset, std::span<const uint8_t> bytes) override {
+            drafts.insert(std::string(name));
+            return EnvironmentLayer::Write(descriptor, name, offset, bytes);
+        }
+        std::set<std::string> drafts;
+    };
+    WriteTestFile(table, "123456789");
+    Watcher watcher;
+    ASSERT_TRUE(control.CompactarArquivo(table));
+    ASSERT_TRUE(control.DescompactarArquivo(copy));
+    ASSERT_TRUE(control.CompactarArquivo(table));
+    EXPECT_EQ(watcher.drafts.size(), 3u);
+    for (const std::string& draft : watcher.drafts) {
+        EXPECT_EQ(platform::ParentFolder(draft) + "/", folder);
+        EXPECT_THAT(ExtraiNomeArquivo(draft), testing::Not(testing::StartsWith("CF")));
+    }
 }
 
 TEST_F(Replicacao, OfSeveralCallersTheNewestCopyStays) {

@@ -36,7 +36,7 @@ TEST_P(EveryPrinter, TradesADayIntoItsSummaryAndOpensTheNewYear) {
     EXPECT_EQ(Outcome(OpenCoupon()), 46);
     OpenDay();
     EXPECT_EQ(Outcome(ecf.AplicarConsistenciaAberturaDia(true)), 47);
-    EXPECT_THAT(TakeLog(), ElementsAre(Suporte, LeituraMemoriaFiscalData, AberturaDia));
+    EXPECT_THAT(TakeLog(), ElementsAre(LeituraX, Suporte, LeituraMemoriaFiscalData, AberturaDia));
 
     Must(OpenCoupon());
     CCFDadosCupomItem cheese = Item(demo::kCheese, 0.355_cy, 12_cy);
@@ -271,7 +271,7 @@ TEST_F(Till, ACopyFromTheServerNeverReplacesTheTillsOwnMovement) {
     ASSERT_EQ(shop.Server().GravaControleECF(serial, &last), S_OK);
     OpenDay();
     sim::demo::CopyReplica(shop.Identity(), serial);
-    EXPECT_THAT(TakeLog(), ElementsAre(Suporte, LeituraMemoriaFiscalData, AberturaDia));
+    EXPECT_THAT(TakeLog(), ElementsAre(LeituraX, Suporte, LeituraMemoriaFiscalData, AberturaDia));
 
     for (const std::string& file : platform::ListFiles(shop.ReplicaFolder(), "CF*"))
         platform::RemoveFile(shop.ReplicaFolder() + file);

@@ -1,0 +1,185 @@
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <mutex>
+
+#include <gtest/gtest.h>
+
+#include "check/CFCheckCupomFacade.h"
+#include "check/CFCheckFacade.h"
+#include "check/CFCheckValores.h"
+#include "data/access/CFBufferDados.h"
+#include "data/files/MsgArquivos.h"
+#include "data/records/Blocos.h"
+#include "platform/FileSystem.h"
+#include "sim/common/EnvironmentLayer.h"
+#include "tests/check/CheckFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void Raise(std::atomic<int>& most, int now) {
+    for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {
+    }
+}
+
+int OpenDescriptors() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+// A month that says which it is, holds its month's coupon files open as a month's check does, and counts how many
+// months and descriptors are in use at once.
+class MonthProbe : public CCFCheckValores {
+public:
+    static inline std::atomic<int> running{0};
+    static inline std::atomic<int> mostAtOnce{0};
+    static inline std::atomic<int> mostDescriptors{0};
+
+    HRESULT Executa(const _REG_CF_FILTRO_CHECKPS&) override {
+        Raise(mostAtOnce, ++running);
+        CCFArqBufferCupom* coupons = nullptr;
+        EXPECT_EQ(m_Buffer->GetArqBufferCupom(&coupons), S_OK);
+        EXPECT_EQ(coupons->Abrir(GetDataPeriodo().GetData(), ModoArquivo::Leitura), S_OK);
+        Raise(mostDescriptors, OpenDescriptors());
+        AdicionaMensagem(TipoMensagem::Informacao, Formata("%u", GetDataPeriodo().GetData() / 100));
+        // Long enough for the months of a batch to overlap.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        --running;
+        return S_OK;
+    }
+};
+constexpr FamiliaCheck kProbe{CriaCheck<MonthProbe>, TipoMensagem::Erro};
+
+// Makes the n-th thread that the process starts from now on fail to start.
+class FailingThreads : public EnvironmentLayer {
+public:
+    explicit FailingThreads(int failAt) : failAt_(failAt) {}
+    int StartThread(std::thread& thread, std::function<void()> body) override {
+        if (++count_ == failAt_)
+            return EAGAIN;
+        return EnvironmentLayer::StartThread(thread, std::move(body));
+    }
+
+private:
+    std::atomic<int> count_{0};
+    const int failAt_;
+};
+
+class CheckRun : public testing::Test {
+protected:
+    HRESULT Run(const _REG_CF_FILTRO_CHECKPS& filter, std::vector<std::string>* lines = nullptr,
+                std::string_view companyName = TestCompany::kName) {
+        CCFCheckFacade facade;
+        facade.SetConexoes(&company.Server());
+        CCFDadosInicializa identity = TestCompany::Identity();
+        identity.SetEmpresa(companyName);
+        EXPECT_EQ(facade.Inicializa(identity), S_OK);
+        CCFDono<_REG_CF_LISTA_TIPO_MENSAGEMPS> list;
+        const HRESULT hr = facade.Executa(filter, &list);
+        for (const _REG_CF_TIPO_MENSAGEMPS& message : std::span(list.pLista, list.ulQuantidade)) {
+            EXPECT_EQ(message.regTexto.ulQuantidade, strlen(message.regTexto.pListaBytes) + 1);
+            if (lines != nullptr)
+                lines->push_back(std::to_string(message.ucTipoMensagem) + " " + message.regTexto.pListaBytes);
+        }
+        if (Failed(hr)) {
+            EXPECT_EQ(list.ulQuantidade, 0u);
+        }
+        return hr;
+    }
+
+    std::vector<std::string> Months(CCFCheckCupomFacade& coupons, HRESULT expected = S_OK) {
+        CCFArray<CCFDadosTipoMensagem> messages;
+        const _REG_CF_FILTRO_CHECKPS filter{.ucCupom = 1};
+        coupons.SetConexoes(&company.Server());
+        coupons.SetListaMensagens(&messages);
+        coupons.SetFiltro(&filter);
+        coupons.SetFamiliaMes(&kProbe);
+        EXPECT_EQ(coupons.Inicializa(TestCompany::Identity()), S_OK);
+        EXPECT_EQ(coupons.Executa(), expected);
+        std::vector<std::string> lines;
+        for (const CCFDadosTipoMensagem& message : messages)
+            lines.push_back(message.GetMensagem());
+        return lines;
+    }
+
+    TestCompany company;
+};
+
+TEST_F(CheckRun, NoSectionChosenGivesAnEmptyList) {
+    std::vector<std::string> lines;
+    EXPECT_EQ(Run({}, &lines), S_OK);
+    EXPECT_THAT(lines, IsEmpty());
+    EXPECT_EQ(Run({.ucTipoExecucao = TipoExecucaoCheck::SemValoresCampos}, &lines), S_OK);
+    EXPECT_THAT(lines, IsEmpty());
+}
+
+TEST_F(CheckRun, TheMasterSectionCrossesWithItsLevels) {
+    std::vector<std::string> lines;
+    ASSERT_EQ(Run({.ucMestre = 1}, &lines), S_OK);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.front(), "3 Início seção MESTRE.");
+    EXPECT_EQ(lines[1], "2 Início arquivo versão.");
+    EXPECT_EQ(lines.back(), "3 Fim seção MESTRE.\n");
+}
+
+TEST_F(CheckRun, AnExecutionTypeThatChecksNoMonthFails) {
+    EXPECT_EQ(Run({.ucCupom = 1, .ucTipoExecucao = 2}), E_UNEXPECTED);
+}
+
+TEST_F(CheckRun, AFamilyThatFailsLeavesNoList) {
+    // No table of a company that has no folder can be had.
+    EXPECT_EQ(Run({.ucMestre = 1}, nullptr, "NENHUMA"), Falha(Msg::EmpresaSemDiretorio));
+}
+
+TEST_F(CheckRun, ThroughTheMasterServiceAndNotInProcess) {
+    CCFArray<CCFDadosTipoMensagem> messages;
+    ASSERT_EQ(company.Server().ExecutaCheck({.ucMestre = 1}, &messages), S_OK);
+    EXPECT_EQ(messages[0].GetMensagem(), "Início seção MESTRE.");
+    messages.RemoveAll();
+    company.Replica().ExecutaCheck({.ucMestre = 1}, &messages);
+    EXPECT_EQ(company.Replica().GetUltimoErro()->GetCodigoErro(), 740u);
+    EXPECT_TRUE(messages.IsEmpty());
+}
+
+TEST_F(CheckRun, EveryMonthFromJanuary2012AndEachLaterOneWithCoupons) {
+    for (const std::string_view day : {"20260115", "20170301", "20170302", "20111231"})
+        platform::ReplaceFile(company.Folder() + "CFCXCF" + std::string(day) + ".DAT", std::string(312, '\0'));
+    MonthProbe::mostAtOnce = 0;
+    MonthProbe::mostDescriptors = 0;
+    const int before = OpenDescriptors();
+    CCFCheckCupomFacade coupons;
+    const auto lines = Months(coupons);
+    ASSERT_EQ(lines.size(), 2 + 60 + 2u);
+    EXPECT_EQ(lines.front(), "Início seção CUPOM.");
+    EXPECT_EQ(lines[1], "201201");
+    EXPECT_EQ(lines[60], "201612");
+    EXPECT_EQ(lines[61], "201703");
+    EXPECT_EQ(lines[62], "202601");
+    EXPECT_EQ(lines.back(), "Fim seção CUPOM.\n");
+    EXPECT_LE(MonthProbe::mostAtOnce, int(CCFCheckCupomFacade::kMesesSimultaneos));
+    // A month's coupon files are fourteen: the months that are done have closed theirs.
+    EXPECT_LE(MonthProbe::mostDescriptors - before, int(CCFCheckCupomFacade::kMesesSimultaneos) * 14 + 16);
+    EXPECT_EQ(OpenDescriptors(), before);
+    RecordProperty("most_descriptors", MonthProbe::mostDescriptors.load());
+}
+
+TEST_F(CheckRun, AMonthThatCannotStartFailsTheSectionAfterTheStartedOnes) {
+    CCFCheckCupomFacade coupons;
+    std::vector<std::string> lines;
+    {
+        FailingThreads failing(12);
+        lines = Months(coupons, E_UNEXPECTED);
+    }
+    // The eleven that started are there; no end of section.
+    ASSERT_EQ(lines.size(), 1 + 11u);
+    EXPECT_EQ(lines.back(), "201211");
+}
+
+TEST_F(CheckRun, AFamilyThreadThatCannotStartFailsTheRun) {
+    FailingThreads failing(2);  // the coupons' thread starts first
+    EXPECT_EQ(Run({.ucMestre = 1}), E_UNEXPECTED);
+}
+
+}  // namespace

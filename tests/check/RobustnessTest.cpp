@@ -1,0 +1,60 @@
+#include <map>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "check/CFCheckFacade.h"
+#include "data/records/Blocos.h"
+#include "platform/FileSystem.h"
+#include "tests/support/data/TestCompany.h"
+
+namespace {
+
+// The company's files, by name, with their bytes.
+std::map<std::string, std::string> Files(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : platform::ListFiles(folder, "*"))
+        files[name] = platform::ReadFile(folder + name);
+    return files;
+}
+
+// Files cut short or overwritten with noise: the check ends, finds faults, and changes no file that it found.
+TEST(CheckOfDamagedFiles, EndsAndChangesNothingThatExists) {
+    TestCompany company;
+    const uint32_t branch = company.AddBranchAndUser();
+    StoredTables tables = company.Tables();
+    tables.Add(Catalogo::MestreFilial, {.ulPonteiroFilial = branch, .szUFFilial = "SC"});
+    tables.Add(Catalogo::LimiteDesconto, {.ulPonteiroUsuario = 1});
+    tables.Add(Catalogo::Atalho, {});
+    tables.Add(Catalogo::Exportacao, {.ulPosicaoCampos = 1, .ulQtdCampos = 60000});
+    std::mt19937 random(17);
+    for (int round = 0; round < 20; ++round) {
+        for (const auto& [name, bytes] : Files(company.Folder())) {
+            std::string damaged = bytes;
+            if (random() % 2 == 0) {
+                damaged.resize(random() % (bytes.size() + 1));
+            } else {
+                for (int i = 0; i < 16 && !damaged.empty(); ++i)
+                    damaged[random() % damaged.size()] = static_cast<char>(random());
+            }
+            platform::ReplaceFile(company.Folder() + name, damaged);
+        }
+        const auto before = Files(company.Folder());
+
+        CCFCheckFacade facade;
+        facade.SetConexoes(&company.Server());
+        ASSERT_EQ(facade.Inicializa(TestCompany::Identity()), S_OK);
+        CCFDono<_REG_CF_LISTA_TIPO_MENSAGEMPS> list;
+        const HRESULT hr = facade.Executa({.ucMestre = 1}, &list);
+        EXPECT_EQ(hr, S_OK) << round;
+        EXPECT_LT(list.ulQuantidade, 100000u) << round;
+
+        const auto after = Files(company.Folder());
+        for (const auto& [name, bytes] : before) {
+            ASSERT_TRUE(after.contains(name)) << name;
+            EXPECT_EQ(after.at(name), bytes) << name << " changed in round " << round;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// The master files of layouts 1 and 6, converted and read back.
+
+#include "base/CampoTexto.h"
+#include "base/Formata.h"
+#include "data/files/CFArqRegistros.h"
+#include "data/files/records/RegAtalho.h"
+#include "data/files/records/RegMestre.h"
+#include "data/files/records/RegOperacao.h"
+#include "data/records/mestre/CFDadosMestreFilial.h"
+#include "data/records/mestre/LeituraMestre.h"
+#include "tests/data/conversion/ConversionFixture.h"
+
+namespace {
+
+std::string Record(size_t size, std::initializer_list<std::pair<size_t, std::string_view>> fields) {
+    std::string bytes(size, '\0');
+    for (const auto& [offset, value] : fields)
+        bytes.replace(offset, value.size(), value);
+    return bytes;
+}
+
+template <class T>
+std::string_view Raw(const T& value) {
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
+class MasterConversion : public Conversion {
+protected:
+    template <class Reg>
+    std::vector<Reg> All(const std::string& name) {
+        CCFArqRegistros<Reg> file;
+        std::vector<Reg> records;
+        EXPECT_EQ(file.Abrir(folder + name, ModoArquivo::Leitura, Criacao::Nunca), S_OK);
+        EXPECT_EQ(file.Percorre([&](uint32_t, const Reg& reg) { records.push_back(reg); }), S_OK);
+        return records;
+    }
+
+    REG_CF_MESTRE_FILIAL Settings(uint32_t of) {
+        CCFDadosMestreFilial settings;
+        EXPECT_EQ(company.Server().LeMestreFilial(of, &settings, LeituraMestreFilial::Basica), S_OK);
+        REG_CF_MESTRE_FILIAL reg{};
+        for (const REG_CF_MESTRE_FILIAL& stored : All<REG_CF_MESTRE_FILIAL>("CFMESFIL.DAT"))
+            if (stored.ulPonteiroFilial == of)
+                reg = stored;
+        EXPECT_EQ(settings.GetDados().ucConfiguracaoPAF_Perfil, reg.ucConfiguracaoPAF_Perfil);
+        EXPECT_TRUE(TemSeloValido(reg));
+        return reg;
+    }
+};
+
+TEST_F(MasterConversion, EveryStepFromTheFirstLayout) {
+    // Two printers' log records, with operation codes of the first numbering.
+    const uint16_t seven = 7, fifty = 50;
+    WriteTestFile(folder + "CFCOO20240105.DAT", std::string(144, '\0') +
+                                                    Record(144, {{64, Raw(seven)}, {66, "BE0001"}}) +
+                                                    Record(144, {{64, Raw(fifty)}, {66, "BE0001"}}));
+    // A branch of SP in layout 2, with its second discount limit only.
+    const uint32_t two = 2;
+    const uint16_t one = 1;
+    WriteTestFile(folder + "CFMESFIL.DAT",
+                  std::string(256, '\0') +
+                      Record(256, {{16, Raw(branch)}, {170, Raw(two)}, {174, Raw(one)}, {182, "SPXY"}, {206, "\1"}}));
+    const CURRENCY tenPercent = 10'0000;
+    const uint32_t day = 20240105;
+    WriteTestFile(folder + "CFLIMDES.DAT",
+                  std::string(16, '\0') + std::string(16, '\0') + Record(16, {{0, Raw(tenPercent)}}));
+    WriteTestFile(folder + "CFCTRECF.DAT",
+                  std::string(72, '\0') + Record(72, {{0, Raw(day)}, {8, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"}}));
+    WriteTestFile(folder + "CFATALHO.DAT", "anything: layout 2 starts from the defaults");
+    SetVersions([](REG_CF_VERSAO& version) { version.usVersaoMestre = 1; });
+
+    ASSERT_OK(Convert());
+    EXPECT_EQ(Versions().usVersaoMestre, 8);
+
+    const auto log = All<REG_CF_LOG_COO>("CFCOO20240105.DAT");
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].usTipoOperacao, 6);
+    EXPECT_EQ(log[1].usTipoOperacao, 34);
+    EXPECT_TRUE(TemSeloValido(log[1]));
+
+    const REG_CF_MESTRE_FILIAL sp = Settings(branch);
+    EXPECT_EQ(LeCampo(sp.szUFFilial), "SPX");
+    EXPECT_EQ(sp.ucConfiguracaoPAF_Perfil, 0);
+    EXPECT_EQ(sp.ucConfiguracaoPAF_EmitirNFCe, 0);
+    EXPECT_EQ(sp.ucConfiguracaoPAF_EmiteDAVOS, 1);
+    EXPECT_EQ(sp.ucConfiguracaoPAF_GerarArquivosFISCO, 0);
+    // The clean-up that ends the run keeps only the limit that the branch uses, and points it there.
+    EXPECT_EQ(sp.ulPosicaoLimiteDesconto, 1u);
+    EXPECT_EQ(sp.usQtdLimiteDesconto, 1);
+    EXPECT_EQ(platform::ReadFile(folder + "CFLIMDES.DAT"), std::string(16, '\0') + Record(16, {{0, Raw(tenPercent)}}));
+
+    const auto controls = All<REG_CF_CTRL_EMISSOR_ECF>("CFCTRECF.DAT");
+    ASSERT_EQ(controls.size(), 1u);
+    EXPECT_EQ(LeCampo(controls[0].szNumeroSerial), "ABCDEFGHIJKLMNOPQRSTUVWXYZ012");
+    EXPECT_EQ(controls[0].ulDataUltimoLogCOO, day);
+    EXPECT_TRUE(TemSeloValido(controls[0]));
+
+    const auto shortcuts = All<REG_CF_ATALHO>("CFATALHO.DAT");
+    const auto defaults = GetAtalhosPadrao();
+    ASSERT_EQ(shortcuts.size(), defaults.size() + 6);
+    for (const REG_CF_ATALHO& shortcut : shortcuts) {
+        if ((shortcut.ulTela == 1 || shortcut.ulTela == 2) && shortcut.ulComando == 7) {
+            EXPECT_EQ(shortcut.ucTecla, 0x7A);
+        }
+        EXPECT_FALSE(shortcut.ulTela == 6 && shortcut.ulComando == 39);
+    }
+    std::vector<std::array<uint32_t, 3>> added;
+    for (size_t i = defaults.size(); i < shortcuts.size(); ++i)
+        added.push_back({shortcuts[i].ulTela, shortcuts[i].ulComando, shortcuts[i].ucTecla});
+    EXPECT_THAT(added,
+                testing::ElementsAre(std::array<uint32_t, 3>{1, 6, 0x75}, std::array<uint32_t, 3>{2, 6, 0x75},
+                                     std::array<uint32_t, 3>{14, 6, 0x75}, std::array<uint32_t, 3>{14, 54, 0x76},
+                                     std::array<uint32_t, 3>{1, 56, 0x72}, std::array<uint32_t, 3>{2, 56, 0x72}));
+}
+
+TEST_F(MasterConversion, LayoutSevenStartsThePAFSettingsAgainFromTheState) {
+    StoredTables tables = company.Tables();
+    const uint32_t bahia = tables.AddBranch("BA");
+    const uint32_t federal = tables.AddBranch("DF");
+    std::string file(264, '\0');
+    for (const auto& [of, state] : {std::pair{branch, "RN"}, {bahia, "BA"}, {federal, "df"}})
+        file += Record(264, {{16, Raw(of)}, {186, state}, {190, "\1"}, {219, "\1"}, {221, "\7"}});
+    WriteTestFile(folder + "CFMESFIL.DAT", file);
+    WriteTestFile(folder + "CFCTRECF.DAT", std::string(72, '\0'));
+    WriteTestFile(folder + "CFATALHO.DAT", std::string(24, '\0'));
+    SetVersions([](REG_CF_VERSAO& version) { version.usVersaoMestre = 6; });
+    ASSERT_OK(Convert());
+
+    // The profile, NFC-e, the two automatic transmissions, blocking, the tax-office files, manual notes apart, Nota
+    // Legal and the buyer's document.
+    const std::map<uint32_t, std::array<int, 9>> expected = {
+        {branch, {6, 1, 1, 1, 1, 1, 0, 0, 0}},
+        {bahia, {4, 0, 0, 0, 0, 0, 1, 0, 0}},
+        {federal, {0, 0, 0, 0, 0, 0, 0, 1, 1}},
+    };
+    for (const auto& [of, values] : expected) {
+        const REG_CF_MESTRE_FILIAL r = Settings(of);
+        EXPECT_EQ(values,
+                  (std::array<int, 9>{r.ucConfiguracaoPAF_Perfil, r.ucConfiguracaoPAF_EmitirNFCe,
+                                      r.ucConfiguracaoPAF_TransmitirRDZAutomaticamente,
+                                      r.ucConfiguracaoPAF_TransmitirEstoqueAutomaticamente,
+                                      r.ucConfiguracaoPAF_BloquearECFRDZPendentes,
+                                      r.ucConfiguracaoPAF_GerarArquivosFISCO, r.ucConfiguracaoPAF_NotaManualTelaDiversa,
+                                      r.ucConfiguracaoPAF_NotaLegal, r.ucConfiguracaoPAF_ImprimeCPF_CNPJ_Adquirente}))
+            << of;
+        EXPECT_EQ(r.ucConfiguracaoPAF_TipoFuncionamentoRede, 0);
+        EXPECT_EQ(r.ucPermiteMultiplasTabelasPreco, 1);  // kept, with the reserved byte
+        EXPECT_EQ(r.ucConfiguracaoPAF_TrocoCartao, 2);
+    }
+}
+
+TEST_F(MasterConversion, AnOperationOfTheFirstNumberingThatNoLongerExistsStopsTheRun) {
+    const uint16_t six = 6;
+    WriteTestFile(folder + "CFCOO20240105.DAT", std::string(144, '\0') + Record(144, {{64, Raw(six)}}));
+    SetVersions([](REG_CF_VERSAO& version) { version.usVersaoMestre = 1; });
+    EXPECT_EQ(Convert(), MakeResult(0x800407C8));
+    EXPECT_EQ(Versions().usVersaoMestre, 1);
+    EXPECT_EQ(Check(), Falha(1982));
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include "base/Mensagens.h"
+#include "data/services/integracao/MsgIntegracao.h"
+#include "rules/MsgVenda.h"
+#include "rules/configuracao/MsgConfiguracao.h"
+#include "tests/support/data/DemoShop.h"
+#include "tests/ui/controles/Form.h"
+#include "ui/framework/controles/CFEditProdutoServico.h"
+#include "ui/framework/controles/CFEditUsuario.h"
+#include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "ui/framework/grades/CFGrid.h"
+#include "ui/framework/util/MsgTela.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The demo shop's registers, seen through the look-up boxes of a form on the supervisor's connection.
+class RegisterLookUp : public testing::Test {
+protected:
+    template <class Edit>
+    void Start(Form<Edit>& form) {
+        ASSERT_EQ(form.edit.InicializaCom(*this->Routine()), S_OK);
+    }
+    CCFBaseParaRotinas* Routine() {
+        routine.SetConexoes(&shop.Server());
+        routine.Inicializa(DemoShop::Identity());
+        return &routine;
+    }
+    std::string Description() { return DeQt(screen.Find<QLabel>("editDescricao").text()); }
+    CCFGrid& Grid() { return screen.Find<CCFGrid>("grade"); }
+
+    DemoShop shop;
+    CCFBaseParaRotinas routine;
+    Screen screen;
+    MessageRecorder messages;
+};
+
+TEST_F(RegisterLookUp, ACodeIsCheckedAndNamedAndAnUnknownOneIsRefused) {
+    Form<CCFEditCliente> form(screen);
+    Start(form);
+    screen.Type("c002\n");
+    EXPECT_EQ(Description(), demo::kCustomer.name);
+    EXPECT_EQ(form.edit.GetPosicao(), shop.Customer());
+    EXPECT_EQ(screen.Focus(), "next");
+
+    form.edit.setFocus();
+    form.edit.selectAll();
+    screen.Type("C999\n");
+    EXPECT_EQ(screen.Focus(), "edit");
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::ClienteNaoImportado)));
+    EXPECT_EQ(form.edit.GetPosicao(), 0u);
+    EXPECT_EQ(Description(), "");
+}
+
+TEST_F(RegisterLookUp, F4ListsTheRegisterAndTheWordsOfANameFilterIt) {
+    Form<CCFEditCliente> form(screen);
+    Start(form);
+    screen.OnNextModal([this](QWidget& dialog) {
+        EXPECT_EQ(DeQt(dialog.windowTitle()), "Consulta de Clientes");
+        EXPECT_EQ(Grid().GetQuantidadeLinhas(), 5);
+        EXPECT_EQ(screen.Focus(), "nome");
+        screen.Type("araújo CONCE");
+        screen.Press(Qt::Key_F3);
+        EXPECT_EQ(Grid().GetQuantidadeLinhas(), 1);
+        EXPECT_EQ(screen.Focus(), "grade");
+        screen.Press(Qt::Key_Return);
+    });
+    screen.Press(Qt::Key_F4);
+    EXPECT_EQ(form.edit.GetText(), demo::kCustomer.code);
+    EXPECT_EQ(form.edit.GetPosicao(), shop.Customer());
+    EXPECT_EQ(screen.Focus(), "next");
+
+    // A search that finds nothing goes back to the name; an empty one shows everything again.
+    screen.OnNextModal([this](QWidget&) {
+        screen.Type("ninguém");
+        screen.Press(Qt::Key_F3);
+        EXPECT_EQ(Grid().GetQuantidadeLinhas(), 0);
+        EXPECT_EQ(screen.Focus(), "nome");
+        Keys(screen, "~~~~~~~");
+        screen.Click(screen.Find("consultar"));
+        EXPECT_EQ(Grid().GetQuantidadeLinhas(), 5);
+        screen.Press(Qt::Key_Escape);
+    });
+    form.edit.setFocus();
+    screen.Press(Qt::Key_F4);
+    EXPECT_EQ(form.edit.GetPosicao(), shop.Customer());
+}
+
+// Each register shows its record by position, names it, and clears with 0.
+TEST_F(RegisterLookUp, EveryRegisterShowsItsRecordByPosition) {
+    const auto check = [this]<class Edit>(std::type_identity<Edit>, uint32_t position, std::string_view code,
+                                          std::string_view description) {
+        Form<Edit> form(screen);
+        Start(form);
+        form.edit.SetPosicao(position);
+        EXPECT_EQ(form.edit.GetText(), code);
+        EXPECT_EQ(Description(), description);
+        EXPECT_EQ(form.edit.GetPosicao(), position);
+        form.edit.SetPosicao(0);
+        EXPECT_EQ(form.edit.GetText(), "");
+        EXPECT_EQ(Description(), "");
+        EXPECT_EQ(form.edit.GetPosicao(), 0u);
+    };
+    check(std::type_identity<CCFEditCliente>(), shop.Customer(), "C002", demo::kCustomer.name);
+    check(std::type_identity<CCFEditFormaPagto>(), shop.PaymentForm(), "DIN", "Dinheiro");
+    check(std::type_identity<CCFEditCondicaoPagto>(), shop.Condition(), "AV", "À vista");
+    check(std::type_identity<CCFEditTabelaPreco>(), shop.PriceTable(), "VAREJO", "Preços de varejo");
+    check(std::type_identity<CCFEditMensagem>(), shop.Message(), "OBRIGADO",
+          "Obrigado pela preferência. Volte sempre!");
+    check(std::type_identity<CCFEditEquipamento>(), shop.Equipment(), "EQ01", "Congelador cedido em comodato");
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
+TEST_F(RegisterLookUp, ASellerMustBeOfTheBranch) {
+    Form<CCFEditVendedor> form(screen);
+    Start(form);
+    form.edit.SetFilial(shop.Branch(), false);
+    screen.Type("V02\n");
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::VendedorNaoEncontrado)));
+    form.edit.selectAll();
+    screen.Type("V01\n");
+    EXPECT_EQ(screen.Focus(), "next");
+    EXPECT_EQ(form.edit.GetPosicao(), shop.Seller());
+
+    // Without a branch, and none allowed, nothing is offered.
+    messages.Clear();
+    form.edit.SetFilial(0, false);
+    EXPECT_EQ(form.edit.GetText(), "");
+    form.edit.setFocus();
+    screen.Press(Qt::Key_F4);
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::FilialNaoInformada)));
+}
+
+TEST_F(RegisterLookUp, AChangeOfKindClearsTheBox) {
+    Form<CCFEditTabelaPreco> form(screen);
+    Start(form);
+    screen.Type("SERVICOS\n");
+    EXPECT_EQ(screen.Focus(), "edit");
+    messages.Clear();
+    Keys(screen, "~~~~~~~~");
+    screen.Type("VAREJO\n");
+    EXPECT_EQ(form.edit.GetPosicao(), shop.PriceTable());
+    form.edit.SetTipoProdutoServico(TipoProdutoServico::Servico);
+    EXPECT_EQ(form.edit.GetText(), "");
+    EXPECT_EQ(form.edit.GetPosicao(), 0u);
+}
+
+TEST_F(RegisterLookUp, ABranchBoxShowsTheOnlyBranchOfACompanyWithOne) {
+    Form<CCFEditFilial> form(screen);
+    Start(form);
+    // The demo shop has two, so the box stays open and empty.
+    form.edit.SetPosicao(0);
+    EXPECT_TRUE(form.edit.isEnabled());
+    EXPECT_FALSE(form.edit.EhFilialUnica());
+    EXPECT_EQ(form.edit.GetText(), "");
+    screen.Type("02\n");
+    EXPECT_EQ(form.edit.GetPosicao(), shop.Branch(demo::kSecondBranch));
+    EXPECT_EQ(Description(), demo::kSecondBranch.name);
+}
+
+TEST_F(RegisterLookUp, AUserClearedAndSetAgainIsShown) {
+    Form<CCFEditUsuario> form(screen);
+    Start(form);
+    form.edit.SetPosicao(demo::kCashier.key);
+    EXPECT_EQ(form.edit.GetText(), "CAIXA");
+    form.edit.SetPosicao(0);
+    EXPECT_EQ(form.edit.GetText(), "");
+    form.edit.SetPosicao(demo::kCashier.key);
+    EXPECT_EQ(form.edit.GetText(), "CAIXA");
+    EXPECT_EQ(form.edit.GetPosicao(), demo::kCashier.key);
+
+    form.edit.SetPosicao(0);
+    screen.Type("gerente\n");
+    EXPECT_EQ(form.edit.GetPosicao(), demo::kSupervisor.key);
+    form.edit.setFocus();
+    form.edit.selectAll();
+    screen.Type("ninguem\n");
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::UsuarioNaoEncontrado)));
+}
+
+TEST_F(RegisterLookUp, TheProductLookUpOffersOnlyTheBoxsKindAndSearchesByName) {
+    Form<CCFEditProdutoServico> form(screen);
+    Start(form);
+    screen.OnNextModal([this](QWidget& dialog) {
+        EXPECT_EQ(DeQt(dialog.windowTitle()), "Consulta de Produtos / Serviços");
+        // The grid has the focus, where typing finds a name among those listed.
+        EXPECT_EQ(screen.Focus(), "grade");
+        screen.Type("ovo");
+        EXPECT_EQ(Grid().GetLinhaSelecionada(), 9);
+        screen.Click(screen.Find("nome"));
+        screen.Type("Entrega em");
+        screen.Press(Qt::Key_F3);
+        EXPECT_EQ(Grid().GetQuantidadeLinhas(), 0);
+        EXPECT_EQ(DeQt(screen.Find<QLabel>("quantidade").text()), "0");
+        screen.Find<CCFEdit>("nome").selectAll();
+        screen.Type("arroz");
+        screen.Press(Qt::Key_F3);
+        EXPECT_EQ(Grid().GetQuantidadeLinhas(), 1);
+        screen.Press(Qt::Key_Return);
+    });
+    screen.Press(Qt::Key_F4);
+    EXPECT_EQ(form.edit.GetText(), demo::kRice.code);
+    EXPECT_EQ(form.edit.GetPosicao(), shop.Item(demo::kRice));
+    EXPECT_FALSE(form.edit.EhClasse());
+
+    // A service's code is not a product's.
+    form.edit.SetPosicao(0);
+    form.edit.setFocus();
+    screen.Type(std::string(demo::kDelivery.code) + "\n");
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::ProdutoDaVendaNaoEncontrado)));
+    form.edit.SetTipoProdutoServico(TipoProdutoServico::Servico);
+    screen.Type(std::string(demo::kDelivery.code) + "\n");
+    EXPECT_EQ(form.edit.GetPosicao(), shop.Item(demo::kDelivery));
+}
+
+}  // namespace

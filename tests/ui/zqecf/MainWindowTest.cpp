@@ -1,0 +1,118 @@
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <chrono>
+
+#include "platform/Clock.h"
+#include "programs/zqecf/Inicio.h"
+#include "programs/zqecf/JanelaPrincipal.h"
+#include "programs/zqecf/LinhaComando.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/data/DemoShop.h"
+#include "tests/support/ui/Screen.h"
+#include "ui/framework/util/MsgTela.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+int opened = 0;
+void Opens(CCFBaseParaRotinas&) {
+    ++opened;
+}
+
+class MainWindow : public testing::Test {
+protected:
+    explicit MainWindow(Host host = Host::InProcess) : shop(host) {
+        session.SetConexoes(&shop.Server());
+        session.Inicializa(DemoShop::Identity());
+        session.usuario.SetApelido("GERENTE");
+        opened = 0;
+    }
+    QAction& Action(QMainWindow& window, std::string_view name) {
+        auto* action = window.findChild<QAction*>(ParaQt(name));
+        if (!action)
+            throw std::runtime_error("no action " + std::string(name));
+        return *action;
+    }
+
+    DemoShop shop;
+    CSessaoZQECF session;
+    Screen screen;
+    MessageRecorder messages;
+};
+
+TEST_F(MainWindow, AnItemIsEnabledByItsRightAndMenusComeInTheOrderOfTheTable) {
+    constexpr ItemMenu kItems[] = {
+        {"&Vendas", "&Cupons...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ConsultarCupomEmitido, Opens, "edit-find"},
+        {"&Vendas", "-", kQualquerUsuario, nullptr},
+        {"&Vendas", "&Mapas...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ConsultarMapaResumo, Opens},
+        {"&Fiscal", "Menu &Fiscal...", kQualquerUsuario, Opens},
+    };
+    session.direitos.SetPermissao_ConsultarCupomEmitido(1);
+    CCFJanelaPrincipal window(session, kItems);
+    screen.Show(window);
+    QStringList menus;
+    for (QAction* menu : window.menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, QStringList({u"&Arquivo"_qs, u"&Vendas"_qs, u"&Fiscal"_qs}));
+    EXPECT_TRUE(Action(window, "Cupons").isEnabled());
+    EXPECT_FALSE(Action(window, "Mapas").isEnabled());
+    EXPECT_TRUE(Action(window, "Menu Fiscal").isEnabled());
+
+    // By the keyboard, as a user would.
+    screen.Press(Qt::Key_V, Qt::AltModifier);
+    screen.Press(Qt::Key_M);
+    screen.Press(Qt::Key_Escape);
+    screen.Press(Qt::Key_Escape);
+    screen.Press(Qt::Key_V, Qt::AltModifier);
+    screen.Press(Qt::Key_C);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(DeQt(screen.Find<QLabel>("usuario").text()), "Usuário: GERENTE  Empresa: LOJA");
+
+    Action(window, "Sair").trigger();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(CommandLine, TakesFlagsOfEitherFormAndRefusesOthers) {
+    const auto parse = [](std::vector<std::string> texts) {
+        std::vector<char*> arguments;
+        for (std::string& text : texts)
+            arguments.push_back(text.data());
+        return LeLinhaComando(arguments);
+    };
+    const LinhaComando line = parse({"-ELOJA", "/u", "2", "-L\"7\"", "-R15", "/Cx"});
+    EXPECT_EQ(line.empresa, "LOJA");
+    EXPECT_EQ(line.usuario, 2u);
+    EXPECT_EQ(line.sessao, 7);
+    EXPECT_EQ(line.usuarioERP, 15u);
+    EXPECT_EQ(line.acesso, "x");
+    EXPECT_EQ(parse({}).empresa, "");
+    for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
+             {"-X1"}, {"LOJA"}, {"-Uabc"}, {"-E"}, {"-E", "-U1"}, {"-E" + std::string(24, 'A')}})
+        EXPECT_THROW(parse(wrong), std::invalid_argument) << wrong.front();
+}
+
+class DeadHost : public MainWindow {
+protected:
+    DeadHost() : MainWindow(Host::Real) {}
+};
+
+TEST_F(DeadHost, IsToldInsteadOfFreezingTheWindow) {
+    CCFJanelaPrincipal window(session);
+    screen.Show(window);
+    screen.OnNextModal([this](QWidget& lookUp) {
+        EXPECT_EQ(DeQt(lookUp.windowTitle()), "Consulta de Clientes");
+        screen.Press(Qt::Key_Escape);
+    });
+    Action(window, "Clientes").trigger();
+    // A host that is gone is not started again for the objects that lived in it.
+    shop.RealHost().Kill();
+    const auto start = platform::Uptime();
+    Action(window, "Clientes").trigger();
+    EXPECT_LT(platform::Uptime() - start, std::chrono::seconds(10));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_THAT(messages.Texts()[0], testing::StartsWith("O servidor de dados não responde (erro 0x800706BA)."));
+}
+
+}  // namespace

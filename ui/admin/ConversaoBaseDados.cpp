@@ -1,0 +1,56 @@
+#include "ui/admin/ConversaoBaseDados.h"
+
+#include "base/Mensagens.h"
+#include "data/access/CFAcesso.h"
+#include "data/files/MsgArquivos.h"
+#include "data/records/CFDadosErro.h"
+#include "data/records/mestre/CFDadosInfVersao.h"
+#include "ui/admin/CFProgressoConversaoDlg.h"
+#include "ui/admin/MsgAdmin.h"
+
+namespace {
+
+// The message of a failure: the one that the service named, or the one that its result carries.
+NumeroMensagem CodigoDaFalha(CCFAcesso& acesso) {
+    const CCFDadosErro& erro = *acesso.GetUltimoErro();
+    if (erro.GetCodigoErro() != 0)
+        return static_cast<NumeroMensagem>(erro.GetCodigoErro());
+    const auto hr = static_cast<uint32_t>(erro.GetHr());
+    return (hr & 0xFFFF0000u) == 0x80040000u ? hr & 0xFFFFu : 0;
+}
+
+void ExibeFalha(CCFAcesso& acesso) {
+    if (const NumeroMensagem numero = CodigoDaFalha(acesso); numero != 0)
+        ExibeMensagem(numero, kCaixaErro);
+}
+
+}  // namespace
+
+bool VerificaConversaoBaseDados(CCFAcesso& acesso, const CCFDadosInicializa& inicializa) {
+    CCFDadosInfVersao versao;
+    if (const HRESULT hr = acesso.LeVersao(inicializa, &versao); Failed(hr)) {
+        if (hr == Falha(Msg::VersaoIncompativel))
+            ExibeMensagem(Msg::DadosDeVersaoMaisNova, kCaixaErro);
+        else
+            ExibeFalha(acesso);
+        return false;
+    }
+    if (!versao.GetNecessitaConversao())
+        return true;
+    if (ExibeMensagem(Msg::PerguntaConverterDados, kCaixaPergunta) != Resposta::Sim) {
+        ExibeMensagem(Msg::DadosNaoConvertidos, kCaixaAviso);
+        return false;
+    }
+    HRESULT hr;
+    {
+        const CCFProgressoConversaoDlg aviso;
+        hr = acesso.FazConversao(inicializa);
+    }
+    if (Failed(hr)) {
+        // A conversion that stopped is no fault of the program: the files stay whole, and the next start tries again.
+        ExibeFalha(acesso);
+        ExibeMensagem(Msg::DadosNaoConvertidos, kCaixaAviso);
+        return false;
+    }
+    return true;
+}
