@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <random>
 
 #include <gmock/gmock.h>
 
@@ -313,5 +315,39 @@ TEST_P(DamageTable, GivesItsExactMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamageTable, testing::ValuesIn(kDamages),
                          [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Files cut or overwritten at random: every family ends, and no file that existed is changed.
+TEST_F(FamiliesCheck, RandomDamageEndsAndChangesNoFile) {
+    std::mt19937 random(17);
+    const std::vector<std::string> names = platform::ListFiles(shop_.Folder(), "*.DAT");
+    ASSERT_FALSE(names.empty());
+    for (int round = 0; round < 12; ++round) {
+        for (int n = 0; n < 4; ++n) {
+            const std::string path = Path(names[random() % names.size()]);
+            std::string bytes = platform::ReadFile(path);
+            if (bytes.empty())
+                continue;
+            if (random() % 2 == 0) {
+                bytes.resize(random() % bytes.size());
+            } else {
+                for (int i = 0; i < 16; ++i)
+                    bytes[random() % bytes.size()] = static_cast<char>(random());
+            }
+            platform::ReplaceFile(path, bytes);
+        }
+        std::map<std::string, std::string> before;
+        for (const std::string& name : platform::ListFiles(shop_.Folder(), "*"))
+            before[name] = platform::ReadFile(Path(name));
+        for (const Family family :
+             {Family::Coupons, Family::Totals, Family::Erp, Family::PreSales, Family::Summaries, Family::Integration})
+            (void)Run(family);
+        for (const auto& [name, bytes] : before)
+            EXPECT_EQ(platform::ReadFile(Path(name)), bytes) << name;
+    }
+}
 
 }  // namespace
