@@ -1,12 +1,12 @@
-#include "ui/admin/ConversaoBaseDados.h"
+#include "ui/admin/basedados/ConversaoBaseDados.h"
 
 #include "base/Mensagens.h"
 #include "data/access/CFAcesso.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/CFDadosErro.h"
 #include "data/records/mestre/CFDadosInfVersao.h"
-#include "ui/admin/CFProgressoConversaoDlg.h"
-#include "ui/admin/MsgAdmin.h"
+#include "ui/admin/basedados/CFProgressoConversaoDlg.h"
+#include "ui/admin/basedados/MsgBaseDados.h"
 
 namespace {
 
