@@ -48,27 +48,36 @@ protected:
     }
 };
 
-TEST_F(MasterConversion, EveryStepFromTheFirstLayout) {
+}  // namespace
+
+void WriteOldMasterFiles(TestCompany& company, uint32_t branch) {
     // Two printers' log records, with operation codes of the first numbering.
     const uint16_t seven = 7, fifty = 50;
-    WriteTestFile(folder + "CFCOO20240105.DAT", std::string(144, '\0') +
-                                                    Record(144, {{64, Raw(seven)}, {66, "BE0001"}}) +
-                                                    Record(144, {{64, Raw(fifty)}, {66, "BE0001"}}));
+    WriteTestFile(company.Folder() + "CFCOO20240105.DAT", std::string(144, '\0') +
+                                                              Record(144, {{64, Raw(seven)}, {66, "BE0001"}}) +
+                                                              Record(144, {{64, Raw(fifty)}, {66, "BE0001"}}));
     // A branch of SP in layout 2, with its second discount limit only.
     const uint32_t two = 2;
     const uint16_t one = 1;
-    WriteTestFile(folder + "CFMESFIL.DAT",
+    WriteTestFile(company.Folder() + "CFMESFIL.DAT",
                   std::string(256, '\0') +
                       Record(256, {{16, Raw(branch)}, {170, Raw(two)}, {174, Raw(one)}, {182, "SPXY"}, {206, "\1"}}));
     const CURRENCY tenPercent = 10'0000;
     const uint32_t day = 20240105;
-    WriteTestFile(folder + "CFLIMDES.DAT",
+    WriteTestFile(company.Folder() + "CFLIMDES.DAT",
                   std::string(16, '\0') + std::string(16, '\0') + Record(16, {{0, Raw(tenPercent)}}));
-    WriteTestFile(folder + "CFCTRECF.DAT",
+    WriteTestFile(company.Folder() + "CFCTRECF.DAT",
                   std::string(72, '\0') + Record(72, {{0, Raw(day)}, {8, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"}}));
-    WriteTestFile(folder + "CFATALHO.DAT", "anything: layout 2 starts from the defaults");
-    SetVersions([](REG_CF_VERSAO& version) { version.usVersaoMestre = 1; });
+    WriteTestFile(company.Folder() + "CFATALHO.DAT", "anything: layout 2 starts from the defaults");
+    SetStoredVersions(company, [](REG_CF_VERSAO& version) { version.usVersaoMestre = 1; });
+}
 
+namespace {
+
+TEST_F(MasterConversion, EveryStepFromTheFirstLayout) {
+    WriteOldMasterFiles(company, branch);
+    const CURRENCY tenPercent = 10'0000;
+    const uint32_t day = 20240105;
     ASSERT_OK(Convert());
     EXPECT_EQ(Versions().usVersaoMestre, 8);
 
