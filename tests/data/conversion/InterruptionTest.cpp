@@ -33,7 +33,6 @@ class Interruption : public Conversion {
 protected:
     Interruption() {
         WriteOldCoupons(folder, 1, 20240105, branch, 2);
-        WriteOldCoupons(folder, 1, 20240106, branch, 1);
         REG_CF_MAPA_RESUMO summary{};
         summary.ulCOOReducaoZ = 1520;
         WriteTestFile(folder + "CFMRCAB20240105.DAT", std::string(2 * sizeof summary, '\0'));

@@ -1,7 +1,11 @@
 // The master files of layouts 1 and 6, converted and read back.
 
+#include "base/ArquivoIni.h"
 #include "base/CampoTexto.h"
+#include "base/Criptografia.h"
 #include "base/Formata.h"
+#include "base/Moeda.h"
+#include "base/Paths.h"
 #include "data/files/CFArqRegistros.h"
 #include "data/files/records/RegAtalho.h"
 #include "data/files/records/RegMestre.h"
@@ -165,6 +169,49 @@ TEST_F(MasterConversion, AnOperationOfTheFirstNumberingThatNoLongerExistsStopsTh
     EXPECT_EQ(Convert(), MakeResult(0x800407C8));
     EXPECT_EQ(Versions().usVersaoMestre, 1);
     EXPECT_EQ(Check(), Falha(1982));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MasterConversion, OnAReplicaThePrintersIdentityMovesToChecksumsOfItsLog) {
+    company.CopyToReplica();
+    const std::string replica = company.ReplicaFolder();
+    REG_CF_VERSAO version = kVersaoAtual;
+    version.usVersaoMestre = 2;
+    company.ReplicaTables().Put(Catalogo::Versao, 0, version);
+    const uint32_t day = 20240105, position = 1;
+    const CURRENCY total = 1234'5600;
+    WriteTestFile(replica + "CFMESFIL.DAT", std::string(256, '\0'));
+    WriteTestFile(replica + "CFATALHO.DAT", std::string(24, '\0'));
+    WriteTestFile(replica + "CFCTRECF.DAT",
+                  std::string(72, '\0') + Record(72, {{0, Raw(day)}, {4, Raw(position)}, {8, "be0001"}}));
+    WriteTestFile(replica + "CFCOO20240105.DAT",
+                  std::string(144, '\0') + Record(144, {{0, Raw(total)}, {66, "BE0001"}}));
+    const std::string limits = std::string(16, '\0') + std::string(16, 'x');
+    WriteTestFile(replica + "CFLIMDES.DAT", limits);
+    // The serial number was kept with each character scrambled.
+    std::string scrambled = "BE0001";
+    for (char& c : scrambled)
+        c ^= 0x5A;
+    ASSERT_TRUE(SetValorIni(IndiceIni::ImpressoraFiscalNumeroSerie, scrambled));
+    ASSERT_TRUE(SetValorIni(IndiceIni::ImpressoraFiscalConvenio, "1"));
+
+    ASSERT_OK(Convert(/*local=*/true));
+    EXPECT_EQ(company.ReplicaTables().Get(Catalogo::Versao, 0).usVersaoMestre, 8);
+    auto checksum = [](std::string_view text) {
+        return std::to_string(static_cast<int32_t>(CalculaCRC32(text.data(), text.size())));
+    };
+    EXPECT_EQ(GetValorIni(IndiceIni::NumeroSeriePAF), checksum("BE0001"));
+    EXPECT_EQ(GetValorIni(IndiceIni::GT), checksum(FormataValorMonetario(total)));
+    EXPECT_EQ(GetValorIni(IndiceIni::ImpressoraFiscalNumeroSerie), "BE0001");
+    EXPECT_EQ(GetValorIni(IndiceIni::ImpressoraFiscalConvenio), "0");
+    EXPECT_FALSE(platform::FileExists(AlteraExtensao(GetPathArquivoIni(), "tmp")));
+    // A replica's discount limits are the server's business.
+    EXPECT_EQ(platform::ReadFile(replica + "CFLIMDES.DAT"), limits);
+    // Nor does the company's own folder change.
+    EXPECT_EQ(Versions().usVersaoMestre, 8);
 }
 
 }  // namespace
