@@ -183,3 +183,44 @@ TEST_F(ErpConversion, ABrandWhoseDescriptionPointsPastItsTextsStopsTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ErpConversion, FromLayoutEightTheStockGainsItsAvailableAndReservedQuantities) {
+    const REG_CF_FILIAL shop = company.Tables().Get(Catalogo::Filial, branch);
+    const auto erpBranch = static_cast<uint16_t>(shop.ulPonteiroTalvoFilial);
+    WriteOld(folder + "CFCTRES.DAT", 24,
+             {Old(24).Set(0, branch).Set(4, 2u).Set(8, 1520u).Set(12, 20240105u).Set(16, 93000u).Set(20, erpBranch)});
+    WriteOld(folder + "CFSLDES0001.DAT", 112,
+             {Old(112)
+                  .Set(0, 20.0_cy)
+                  .Set(8, 12.5_cy)
+                  .Set(16, 7.5_cy)
+                  .Set(24, 1.0_cy)
+                  .Set(32, 3.25_cy)
+                  .Set(40, branch)
+                  .Set(44, 1u)
+                  .Set(48, erpBranch)});
+    SetVersions([](REG_CF_VERSAO& version) { version.usVersaoConexaoTalvo = 8; });
+    ASSERT_OK(Convert());
+    EXPECT_EQ(Versions().usVersaoConexaoTalvo, 9);
+
+    CCFArray<CCFDadosSaldoEstoque> balances;
+    ASSERT_OK(company.Server().BuscaSaldoEstoque({.ulPonteiroFilial = branch, .ulPonteiroProdutoServicoChave = 1},
+                                                 &balances));
+    ASSERT_EQ(balances.GetSize(), 1);
+    const auto& balance = balances[0].GetDados();
+    EXPECT_EQ(balance.vQuantidadeAtual, 12.5_cy);
+    EXPECT_EQ(balance.vQuantidadeDisponivel, 12.5_cy);
+    EXPECT_EQ(balance.vQuantidadeBaixada, 7.5_cy);
+    EXPECT_EQ(balance.vQuantidadePreBaixadaTalvo, 0);
+    EXPECT_EQ(balance.vCustoMedio, 3.25_cy);
+    const REG_CF_CTRL_ESTOQUE control = company.Tables().Get(Catalogo::CtrlEstoque, 1);
+    EXPECT_EQ(control.ulPonteiroECFAtualizacao, 2u);
+    EXPECT_EQ(control.ulNumeroCOOAtualizacao, 1520u);
+    EXPECT_EQ(control.ulHoraAtualizacao, 93000u);
+    EXPECT_EQ(control.usPonteiroTalvoFilial, erpBranch);
+    EXPECT_EQ(control.ulDataReducaoZ, 0u);
+}
+
+}  // namespace

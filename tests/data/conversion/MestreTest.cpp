@@ -215,3 +215,26 @@ TEST_F(MasterConversion, OnAReplicaThePrintersIdentityMovesToChecksumsOfItsLog) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MasterConversion, FromLayoutThreeTheShortcutsChangeAndGrow) {
+    REG_CF_ATALHO alter{.ulTela = 2, .ulComando = 7, .ucTecla = 0x71};
+    REG_CF_ATALHO cancel{.ulTela = 6, .ulComando = 39, .ucTecla = 0x70};
+    REG_CF_ATALHO other{.ulTela = 5, .ulComando = 39, .ucTecla = 0x70};
+    WriteTestFile(folder + "CFATALHO.DAT",
+                  std::string(24, '\0') + std::string(Raw(alter)) + std::string(Raw(cancel)) + std::string(Raw(other)));
+    WriteTestFile(folder + "CFMESFIL.DAT", std::string(256, '\0'));
+    WriteTestFile(folder + "CFCTRECF.DAT", std::string(72, '\0'));
+    SetVersions([](REG_CF_VERSAO& version) { version.usVersaoMestre = 3; });
+    ASSERT_OK(Convert());
+    const auto shortcuts = All<REG_CF_ATALHO>("CFATALHO.DAT");
+    std::vector<std::array<uint32_t, 3>> all;
+    for (const REG_CF_ATALHO& shortcut : shortcuts)
+        all.push_back({shortcut.ulTela, shortcut.ulComando, shortcut.ucTecla});
+    using A = std::array<uint32_t, 3>;
+    EXPECT_THAT(all, testing::ElementsAre(A{2, 7, 0x7A}, A{6, 6, 0x70}, A{5, 39, 0x70}, A{1, 6, 0x75}, A{2, 6, 0x75},
+                                          A{14, 6, 0x75}, A{14, 54, 0x76}, A{1, 56, 0x72}, A{2, 56, 0x72}));
+}
+
+}  // namespace
