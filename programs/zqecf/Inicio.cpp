@@ -4,7 +4,7 @@
 #include "data/access/CFBufferDados.h"
 #include "fiscal/paf/CFGeradorArquivoIdentificacao.h"
 #include "platform/Path.h"
-#include "ui/admin/ConversaoBaseDados.h"
+#include "ui/admin/basedados/ConversaoBaseDados.h"
 #include "ui/admin/empresa/CFEmpresa.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/MsgTela.h"
