@@ -76,6 +76,14 @@ TEST_F(Company, TheListIsSortedAndTheRememberedCompanyChosenWhateverItsCase) {
     EXPECT_EQ(chosen.GetPonteiroUsuario(), 0u);
 }
 
+TEST_F(Company, AListThatCantBeReadIsToldAndOpensNothing) {
+    sim::erp::Inject({.call = "GetEmpresas"});
+    EXPECT_FALSE(entry.GetEmpresaEx(&company, &user, &chosen));
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(sim::erp::kRefusalCode)));
+    EXPECT_EQ(company, "");
+    sim::erp::ClearFaults();
+}
+
 TEST_F(Company, OKWithoutACompanyOpensNothing) {
     sim::erp::Install("ALFA");
     GravaEmpresaAnterior(kChaveFabricante, "SUMIU");
