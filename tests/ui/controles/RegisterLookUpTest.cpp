@@ -1,3 +1,5 @@
+#include <QTreeWidget>
+
 #include "base/Mensagens.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/services/integracao/MsgIntegracao.h"
@@ -242,6 +244,34 @@ TEST_F(RegisterLookUp, TheProductLookUpOffersOnlyTheBoxsKindAndSearchesByName) {
     form.edit.SetTipoProdutoServico(TipoProdutoServico::Servico);
     screen.Type(std::string(demo::kDelivery.code) + "\n");
     EXPECT_EQ(form.edit.GetPosicao(), shop.Item(demo::kDelivery));
+}
+
+TEST_F(RegisterLookUp, AClassIsChosenInTheHierarchyOnlyWhereClassesAreAccepted) {
+    Form<CCFEditProdutoServico> form(screen);
+    Start(form);
+    const auto chooseTheFirstClass = [this](QWidget& dialog) {
+        screen.Click(screen.Find("hierarquia"));
+        auto& tree = screen.Find<QTreeWidget>("arvore");
+        EXPECT_TRUE(tree.isVisible());
+        EXPECT_FALSE(screen.Find("painel").isVisible());
+        tree.setCurrentItem(tree.topLevelItem(0)->child(0));
+        screen.Click(screen.Find("ok"));
+        return dialog.isVisible();
+    };
+    screen.OnNextModal([&](QWidget& dialog) {
+        EXPECT_TRUE(chooseTheFirstClass(dialog));
+        EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::ClassificacaoNaoAceita)));
+        screen.Press(Qt::Key_Escape);
+    });
+    screen.Press(Qt::Key_F4);
+    EXPECT_EQ(form.edit.GetText(), "");
+
+    form.edit.SetAceitaClasse(true);
+    screen.OnNextModal([&](QWidget& dialog) { EXPECT_FALSE(chooseTheFirstClass(dialog)); });
+    screen.Press(Qt::Key_F4);
+    EXPECT_TRUE(form.edit.EhClasse());
+    EXPECT_NE(form.edit.GetPosicao(), 0u);
+    EXPECT_EQ(Description(), "Alimentos");
 }
 
 // Prefix 2, five digits of code, five of weight or price with the decimals given, one check digit.
