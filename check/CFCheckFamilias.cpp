@@ -2,8 +2,11 @@
 
 #include "base/Codigos.h"
 #include "check/CFCheckRelacionamentosCupom.h"
+#include "check/CFCheckValoresConexaoTalvo.h"
 #include "check/CFCheckValoresCupom.h"
+#include "check/CFCheckValoresDiversos.h"
 #include "check/CFCheckValoresMestre.h"
+#include "check/CFCheckValoresPVDAV.h"
 #include "data/records/mestre/RegistrosManutencao.h"
 
 namespace {
@@ -11,6 +14,11 @@ namespace {
 // Master, ERP connection, pre-sales and DAVs, integration, replication, daily summary.
 constexpr FamiliaCheck kFamilias[] = {
     {CriaCheck<CCFCheckValoresMestre>, TipoMensagem::Aviso},
+    {CriaCheck<CCFCheckValoresConexaoTalvo>, TipoMensagem::Aviso},
+    {CriaCheck<CCFCheckValoresPVDAV>, TipoMensagem::Erro},
+    {CriaCheck<CCFCheckValoresIntegracao>, TipoMensagem::Aviso},
+    {CriaCheck<CCFCheckValoresReplicado>, TipoMensagem::Aviso},
+    {CriaCheck<CCFCheckValoresMapaResumo>, TipoMensagem::Erro},
 };
 
 }  // namespace

@@ -47,9 +47,8 @@ constexpr std::array kTotais = {
 }  // namespace
 
 std::string_view CCFCheckRelacionamentos::GetDescricaoComparacao(uint32_t tipo) {
-    constexpr std::string_view kPalavras[] = {"igual à(o)",          "diferente da(o)", "maior que a(o)",
-                                              "menor que a(o)",      "maior ou igual à(o)",
-                                              "menor ou igual à(o)"};
+    constexpr std::string_view kPalavras[] = {"igual à(o)",     "diferente da(o)",     "maior que a(o)",
+                                              "menor que a(o)", "maior ou igual à(o)", "menor ou igual à(o)"};
     return tipo < std::size(kPalavras) ? kPalavras[tipo] : std::string_view{};
 }
 

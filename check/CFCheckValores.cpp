@@ -110,6 +110,11 @@ void CCFCheckValores::VerificaArquivoUnico(const std::string& nome, const Tabela
     CCFArqEx arquivo(tabela.tamanhoRegistro);
     if (!AbreArquivo(arquivo, nome, tabela.tamanhoRegistro))
         return;
+    VerificaRegistrosUnico(arquivo, tabela);
+    (void)arquivo.Fechar();
+}
+
+void CCFCheckValores::VerificaRegistrosUnico(CCFArqEx& arquivo, const TabelaRegras& tabela) {
     const int64_t quantidade = std::max<int64_t>(arquivo.GetLength(), 0) / tabela.tamanhoRegistro;
     if (quantidade != 1)
         AdicionaMensagem(TipoMensagem::Erro, T::SomenteUmRegistro);
@@ -123,7 +128,6 @@ void CCFCheckValores::VerificaArquivoUnico(const std::string& nome, const Tabela
         }
         AplicaRegras(registro.data(), tabela);
     }
-    (void)arquivo.Fechar();
 }
 
 // ---- Records and fields

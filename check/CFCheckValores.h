@@ -26,6 +26,8 @@ public:
     void VerificaArquivoTabela(const std::string& nome, const Verificacao::TabelaRegras& tabela);
     // A file whose one record is record 0.
     void VerificaArquivoUnico(const std::string& nome, const Verificacao::TabelaRegras& tabela);
+    // Every record of a single-record file that is open, record 0 first.
+    void VerificaRegistrosUnico(CCFArqEx& arquivo, const Verificacao::TabelaRegras& tabela);
     // Records 1 on of a file that is open; the caller has run VerificaRegistroZero.
     void VerificaRegistros(CCFArqEx& arquivo, const Verificacao::TabelaRegras& tabela);
 

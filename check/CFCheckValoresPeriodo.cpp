@@ -22,7 +22,8 @@ bool CCFCheckValoresPeriodo::VerificaArquivosPeriodo(const DescricaoArquivo& arq
             diario ? CCFArquivos::MontaArquivoDMA(raiz, periodo) : CCFArquivos::MontaArquivoMA(raiz, periodo);
         if (!AbreArquivo(registros, nome, regras.tamanhoRegistro))
             return false;
-        AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(diario ? T::MovimentosDia : T::MovimentosMes, periodo));
+        AdicionaMensagem(TipoMensagem::Informacao,
+                         FormataMensagem(diario ? T::MovimentosDia : T::MovimentosMes, periodo));
         VerificaRegistroZero(registros);
         VerificaRegistros(registros, regras);
         (void)registros.Fechar();

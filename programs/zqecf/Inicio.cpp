@@ -3,7 +3,7 @@
 #include "base/Paths.h"
 #include "data/access/CFBufferDados.h"
 #include "fiscal/paf/CFGeradorArquivoIdentificacao.h"
-#include "ui/admin/ConversaoBaseDados.h"
+#include "ui/admin/basedados/ConversaoBaseDados.h"
 #include "ui/admin/empresa/CFEmpresa.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/MsgTela.h"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <span>
+
+#include "check/CFCheckValores.h"
+
+class CCFArqEx;
+class CCFArqDyn;
+
+namespace Verificacao {
+struct ArquivoGrupo;
+}
+
+// The master tables that the import from the ERP fills: nineteen groups of files in a fixed order, each file that
+// exists checked record by record. A group whose table cannot be had ends the run.
+class CCFCheckValoresConexaoTalvo : public CCFCheckValores {
+public:
+    HRESULT Executa(const _REG_CF_FILTRO_CHECKPS& filtro) override;
+
+    // ---- What the rule tables call: child files opened for reading, or null having said why.
+
+    CCFArqEx* ArquivoFiliaisUsuario();
+    CCFArqEx* ArquivoParcelasCondicaoPagto();
+    CCFArqEx* ArquivoItensTabelaPreco();
+    CCFArqEx* ArquivoAliquotasICMS();
+    CCFArqEx* ArquivoAliquotasISS();
+    CCFArqEx* ArquivoAliquotasIPI();
+    CCFArqEx* ArquivoAliquotasPisCofins();
+    CCFArqEx* ArquivoComposicao();
+    CCFArqEx* ArquivoInfoFiscal();
+    CCFArqEx* ArquivoInfoExtra();
+    CCFArqEx* ArquivoItensGrade();
+    CCFArqEx* ArquivoAliquotasECF();
+    CCFArqDyn* TextosEquipamento();
+    CCFArqDyn* TextosMarcaModelo();
+
+    // A user's place is his ERP pointer, so the file has all-zero gaps that hold no user. The password is checked
+    // unmasked and never shown.
+    void VerificaUsuario(const uint8_t* registro);
+    void VerificaPonteiroProdutoServico(const uint8_t* registro);
+    // The printer, COO, date and time of a stock control that is in use.
+    void VerificaCtrlEstoqueAtivo(const uint8_t* registro);
+
+private:
+    HRESULT VerificaGrupo(HRESULT buffer, std::span<const Verificacao::ArquivoGrupo> arquivos);
+    HRESULT VerificaSaldoEstoque();
+};

@@ -1,0 +1,216 @@
+// The daily summaries, the integration register and the replica's control files, with their rule tables.
+
+#include "check/CFCheckValoresDiversos.h"
+
+#include <vector>
+
+#include "base/Paths.h"
+#include "check/TextosVerificacao.h"
+#include "data/files/CFArqEx.h"
+#include "data/files/Tabelas.h"
+#include "data/files/records/RegReplicacao.h"
+#include "platform/FileSystem.h"
+
+namespace T = TextoVerificacao;
+
+namespace Verificacao {
+namespace {
+
+using R = CCFCheckValoresMapaResumo;
+
+// ---- CFMRCAB, CFMRTOT, CFMRCON and CFMRIMP. A summary has no integration key until it has been integrated.
+
+#define C(campo) CF_CAMPO_GRAVADO(REG_CF_MAPA_RESUMO, campo)
+constexpr Regra kRegrasMapaResumo[] = {
+    ValorMaiorQueZero("Totalizador Geral", C(vTotalizadorGeral)),
+    ChaveOpcional(C(ulChaveCompostaIntegracao)),
+    Bloco<&R::ArquivoTotalizadores>("Totalizador ICMS", C(ulPosicaoTotalizadoresICMS), C(usQtdTotalizadoresICMS)),
+    Bloco<&R::ArquivoTotalizadores>("Totalizador ISS", C(ulPosicaoTotalizadoresISSQN), C(usQtdTotalizadoresISSQN)),
+    Bloco<&R::ArquivoTotalizadores>("Totalizador NF", C(ulPosicaoTotalizadoresNF), C(usQtdTotalizadoresNF)),
+    Bloco<&R::ArquivoContadores>("Contador", C(ulPosicaoContadores), C(usQtdContadores)),
+    Referencia(Tabela::ECF, C(ulPonteiroECF), true),
+    Referencia(Tabela::Filial, C(ulPonteiroFilial), true),
+    DataObrigatoria("Data Movimentação", C(ulDataMovimentacao)),
+    DataObrigatoria("Data Emissão", C(ulDataEmissao)),
+    HoraObrigatoria("Hora Emissão", C(ulHoraEmissao)),
+    Faixa("CRZ", C(ulCRZ), 1, UINT32_MAX),
+    Referencia(Tabela::PosicaoLogCOO, C(ulCOOReducaoZ), true, C(ulDataMovimentacao)),
+    Referencia(Tabela::PosicaoLogCOO, C(ulCOOInicial), true, C(ulDataMovimentacao)),
+    Referencia(Tabela::PosicaoLogCOO, C(ulCOOFinal), true, C(ulDataMovimentacao)),
+    Sinalizador("Modo Redução", C(cModoReducao)),
+    Sinalizador("Origem", C(cOrigem)),
+    Sinalizador("Integrado Base Central", C(cIntegradoBaseCentral)),
+    Sinalizador("Integrado Fiscal", C(cIntegradoFiscal)),
+    Sinalizador("Integrado Contábil", C(cIntegradoContabil)),
+    Sinalizador("Integrado Financeiro", C(cIntegradoFinanceiro)),
+    Sinalizador("Integrado Estoque", C(cIntegradoEstoque)),
+    Reservado(C(cReservado)),
+    Selo(C(szMD5)),
+};
+#undef C
+constexpr TabelaRegras kMapaResumo = RegrasDe<REG_CF_MAPA_RESUMO>(kRegrasMapaResumo);
+
+#define C(campo) CF_CAMPO_GRAVADO(REG_CF_MAPA_RESUMO_TOTALIZADOR, campo)
+constexpr Regra kRegrasTotalizador[] = {
+    FaixaSemSinal("Alíquota", C(vAliquota), 0, 1'000'000),
+    Conjunto("Tipo", C(ucTipo), Entre(1, 19)),
+    Texto("Descrição", C(szDescricao)),
+    Reservado(C(cReservado)),
+};
+#undef C
+constexpr TabelaRegras kTotalizador = RegrasDe<REG_CF_MAPA_RESUMO_TOTALIZADOR>(kRegrasTotalizador);
+
+#define C(campo) CF_CAMPO_GRAVADO(REG_CF_MAPA_RESUMO_CONTADOR, campo)
+constexpr Regra kRegrasContador[] = {
+    Conjunto("Tipo", C(ucTipo), Entre(1, 11)),
+    Reservado(C(cReservado)),
+};
+#undef C
+constexpr TabelaRegras kContador = RegrasDe<REG_CF_MAPA_RESUMO_CONTADOR>(kRegrasContador);
+
+#define C(campo) CF_CAMPO_GRAVADO(REG_CF_MAPA_RESUMO_IMPRESSAO, campo)
+constexpr Regra kRegrasImpressao[] = {
+    Referencia(Tabela::Filial, C(ulPonteiroFilial), true),
+    Reservado(C(cReservado)),
+};
+#undef C
+constexpr TabelaRegras kImpressao = RegrasDe<REG_CF_MAPA_RESUMO_IMPRESSAO>(kRegrasImpressao);
+
+// ---- CFITGyyyymm.DAT
+
+#define C(campo) CF_CAMPO_GRAVADO(REG_CF_INTEGRACAO_TALVO, campo)
+constexpr Regra kRegrasIntegracao[] = {
+    Chave(C(ulChaveCompostaECF)),
+    DataObrigatoria("Data Integração", C(ulDataIntegracao)),
+    HoraObrigatoria("Hora Integração", C(ulHoraIntegracao)),
+    Sinalizador("Excluído", C(ucExcluido)),
+    Reservado(C(cReservado)),
+};
+#undef C
+constexpr TabelaRegras kIntegracao = RegrasDe<REG_CF_INTEGRACAO_TALVO>(kRegrasIntegracao);
+
+// ---- CFCTRREP.DAT and CFCTRTRF.BLQ. The reserved ranges of the replication record are reported one by one.
+
+#define C(campo) CF_CAMPO_GRAVADO(REG_CF_CONTROLE_REPLICADO, campo)
+constexpr Regra kRegrasControleReplicado[] = {
+    Referencia(Tabela::Usuario, C(ulPonteiroUsuario), true),
+    Referencia(Tabela::Filial, C(ulPonteiroFilial), true),
+    Data("Data Início Operação", C(ulDataInicioOperacao)),
+    Hora("Hora Início Operação", C(ulHoraInicioOperacao)),
+    TextoObrigatorio("Empresa", C(szEmpresa)),
+    TextoObrigatorio("Número Serial", C(szNumeroSerial)),
+    Sinalizador("Chaveado Conexão Local", C(ucChaveadoConexaoLocal)),
+    Data("Data Sessão Atual", C(ulDataSessaoAtual)),
+    Reservado(C(cReservado1)),
+    Reservado(C(cReservado2)),
+};
+#undef C
+constexpr TabelaRegras kControleReplicado = RegrasDe<REG_CF_CONTROLE_REPLICADO>(kRegrasControleReplicado);
+
+#define C(campo) CF_CAMPO_GRAVADO(REG_CF_CONTROLE_TRANSFERENCIA, campo)
+constexpr Regra kRegrasControleTransferencia[] = {
+    DataObrigatoria("Data Ínicio Operação", C(ulDataInicioOperacao)),
+    HoraObrigatoria("Hora Ínicio Operação", C(ulHoraInicioOperacao)),
+    TextoObrigatorio("Número Serial", C(szNumeroSerial)),
+    Faixa("Status", C(ucStatus), 1, 5),
+    Reservado(C(cReservado)),
+};
+#undef C
+constexpr TabelaRegras kControleTransferencia = RegrasDe<REG_CF_CONTROLE_TRANSFERENCIA>(kRegrasControleTransferencia);
+
+}  // namespace
+}  // namespace Verificacao
+
+using namespace Verificacao;
+
+// ---- The daily summaries
+
+HRESULT CCFCheckValoresMapaResumo::Executa(const _REG_CF_FILTRO_CHECKPS& filtro) {
+    constexpr std::string_view kSecao = "MAPA RESUMO";
+    if (filtro.ucMapaResumo == 0)
+        return S_OK;
+    AdicionaMensagem(TipoMensagem::Cabecalho, FormataMensagem(T::InicioSecao, kSecao));
+    const struct {
+        std::string_view rotulo;
+        const DescricaoArquivo& arquivo;
+        const TabelaRegras& regras;
+    } kArquivos[] = {
+        {"mapa resumo", Catalogo::MapaResumo, kMapaResumo},
+        {"totalizador", Catalogo::MapaResumoTotalizador, kTotalizador},
+        {"contador", Catalogo::MapaResumoContador, kContador},
+        {"impressão", Catalogo::MapaResumoImpressao, kImpressao},
+    };
+    for (const auto& arquivo : kArquivos) {
+        AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::InicioArquivo, arquivo.rotulo));
+        (void)VerificaArquivosPeriodo(arquivo.arquivo, arquivo.regras, 0);
+        AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::FimArquivo, arquivo.rotulo));
+    }
+    AdicionaMensagem(TipoMensagem::Cabecalho, FormataMensagem(T::FimSecao, kSecao));
+    return S_OK;
+}
+
+CCFArqEx* CCFCheckValoresMapaResumo::ArquivoTotalizadores() {
+    CCFArqBufferMapaResumo* tabela = TabelaDoPeriodo(&CCFCheckBuffer::GetArqBufferMapaResumo);
+    return tabela == nullptr ? nullptr : &tabela->totalizadores;
+}
+
+CCFArqEx* CCFCheckValoresMapaResumo::ArquivoContadores() {
+    CCFArqBufferMapaResumo* tabela = TabelaDoPeriodo(&CCFCheckBuffer::GetArqBufferMapaResumo);
+    return tabela == nullptr ? nullptr : &tabela->contadores;
+}
+
+// ---- The integration register, one file a month
+
+HRESULT CCFCheckValoresIntegracao::Executa(const _REG_CF_FILTRO_CHECKPS& filtro) {
+    constexpr std::string_view kSecao = "INTEGRAÇÃO";
+    constexpr std::string_view kRotulo = "integração";
+    if (filtro.ucIntegracao == 0)
+        return S_OK;
+    AdicionaMensagem(TipoMensagem::Cabecalho, FormataMensagem(T::InicioSecao, kSecao));
+    CCFArqBufferIntegracao* tabela = nullptr;
+    if (const HRESULT hr = m_Buffer->GetArqBufferIntegracao(&tabela); Failed(hr)) {
+        AdicionaMensagem(TipoMensagem::Erro, T::FalhaInicializacao);
+        return hr;
+    }
+    std::vector<uint32_t> meses;
+    (void)CCFArquivos::ListaPeriodos(m_Arquivos.GetDiretorio(GetBaseLocal()), Catalogo::Integracao, meses);
+    if (!meses.empty()) {
+        AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::InicioArquivo, kRotulo));
+        (void)VerificaArquivosPeriodo(Catalogo::Integracao, kIntegracao, 0);
+        AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::FimArquivo, kRotulo));
+    }
+    AdicionaMensagem(TipoMensagem::Cabecalho, FormataMensagem(T::FimSecao, kSecao));
+    return S_OK;
+}
+
+// ---- The replica's control files
+
+HRESULT CCFCheckValoresReplicado::Executa(const _REG_CF_FILTRO_CHECKPS& filtro) {
+    constexpr std::string_view kSecao = "REPLICADO";
+    if (filtro.ucReplicado == 0)
+        return S_OK;
+    AdicionaMensagem(TipoMensagem::Cabecalho, FormataMensagem(T::InicioSecao, kSecao));
+    CF_RETORNA_SE_FALHA(
+        VerificaArquivoControle(GetPathReplicado() + "/CFCTRREP.DAT", "controle replicado", kControleReplicado));
+    CF_RETORNA_SE_FALHA(VerificaArquivoControle(GetPathTransferencia() + "/CFCTRTRF.BLQ", "controle transferência",
+                                                kControleTransferencia));
+    AdicionaMensagem(TipoMensagem::Cabecalho, FormataMensagem(T::FimSecao, kSecao));
+    return S_OK;
+}
+
+HRESULT CCFCheckValoresReplicado::VerificaArquivoControle(const std::string& nome, std::string_view rotulo,
+                                                          const TabelaRegras& regras) {
+    if (!platform::FileExists(nome))
+        return S_OK;
+    CCFArqEx arquivo(regras.tamanhoRegistro);
+    if (const HRESULT hr = arquivo.Abrir(nome, ModoArquivo::Leitura, regras.tamanhoRegistro, Criacao::Nunca);
+        Failed(hr)) {
+        AdicionaMensagem(TipoMensagem::Erro, T::FalhaInicializacao);
+        return hr;
+    }
+    AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::InicioArquivo, rotulo));
+    VerificaRegistrosUnico(arquivo, regras);
+    AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::FimArquivo, rotulo));
+    (void)arquivo.Fechar();
+    return S_OK;
+}

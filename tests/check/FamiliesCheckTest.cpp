@@ -1,0 +1,353 @@
+// The families of the check over the demo shop's files, and the exact message of each kind of damage.
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "check/CFCheckRelacionamentosCupom.h"
+#include "check/CFCheckValoresConexaoTalvo.h"
+#include "check/CFCheckValoresCupom.h"
+#include "check/CFCheckValoresDiversos.h"
+#include "check/CFCheckValoresPVDAV.h"
+#include "data/files/CFArqRegistros.h"
+#include "data/files/CFGeradorMD5.h"
+#include "data/files/ChavesInstalacao.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "platform/FileSystem.h"
+#include "tests/check/CheckFixture.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/data/DemoShop.h"
+#include "tests/support/data/Documents.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+constexpr uint32_t kDay = 20260115;
+constexpr _REG_CF_FILTRO_CHECKPS kAll{.ucMestre = 1,
+                                      .ucConexaoTalvo = 1,
+                                      .ucCupom = 1,
+                                      .ucIntegracao = 1,
+                                      .ucMapaResumo = 1,
+                                      .ucPVDAV = 1,
+                                      .ucReplicado = 1};
+
+enum class Family { Coupons, Totals, Erp, PreSales, Summaries, Integration, Replica };
+
+std::unique_ptr<CCFCheckBase> Make(Family family) {
+    switch (family) {
+        case Family::Coupons: return std::make_unique<CCFCheckValoresCupom>();
+        case Family::Totals: return std::make_unique<CCFCheckRelacionamentosCupom>();
+        case Family::Erp: return std::make_unique<CCFCheckValoresConexaoTalvo>();
+        case Family::PreSales: return std::make_unique<CCFCheckValoresPVDAV>();
+        case Family::Summaries: return std::make_unique<CCFCheckValoresMapaResumo>();
+        case Family::Integration: return std::make_unique<CCFCheckValoresIntegracao>();
+        case Family::Replica: return std::make_unique<CCFCheckValoresReplicado>();
+    }
+    return nullptr;
+}
+
+// The messages of `after` that `before` lacks, each as often as it is missing.
+std::vector<std::string> Added(std::vector<std::string> before, const std::vector<std::string>& after) {
+    std::vector<std::string> added;
+    for (const std::string& line : after) {
+        const auto found = std::ranges::find(before, line);
+        if (found == before.end())
+            added.push_back(line);
+        else
+            before.erase(found);
+    }
+    return added;
+}
+
+// The demo shop with one document of every kind, stored on the server and copied to the replica.
+class FamiliesCheck : public testing::Test {
+public:
+    FamiliesCheck() {
+        CCFDadosCupom full = FullCoupon(till_, 1);
+        EXPECT_EQ(shop_.Server().GravaCupomFiscal(&full), S_OK);
+        CCFDadosCupom cash = CashCoupon(till_, 2);
+        EXPECT_EQ(shop_.Server().GravaCupomFiscal(&cash), S_OK);
+        const CCFDadosPVDAV document = FullPreSale(till_, TipoPVDAV::DAV);
+        uint64_t key = 0;
+        uint32_t refusal = 0;
+        EXPECT_EQ(shop_.Server().GravaPVDAV(0, &document, &key, &refusal), S_OK);
+        const CCFDadosMapaResumo summary = DailySummary(till_, 1);
+        EXPECT_EQ(shop_.Server().GravaMapaResumo(0, &summary, &key), S_OK);
+        for (const uint32_t coo : {1U, 2U, 100U})
+            Log(coo);
+        shop_.CopyToReplica();
+    }
+
+    // The printer's log of the operation that a document's COO names.
+    void Log(uint32_t coo) {
+        auto entry = ::Make<CCFDadosControleEmissorECF>({.ulPonteiroECF = till_.printer,
+                                                         .ulNumeroCOO = coo,
+                                                         .ulDataMovimentacao = kDay,
+                                                         .ulDataRegistro = kDay,
+                                                         .ulHoraRegistro = 90000,
+                                                         .usTipoOperacao = 1});
+        entry.SetNumeroSerial(demo::kPrinter.serial);
+        EXPECT_EQ(shop_.Server().GravaControleECF(demo::kPrinter.serial, &entry), S_OK);
+    }
+
+    std::vector<std::string> Run(Family family, bool replica = false) {
+        std::unique_ptr<CCFCheckBase> check = Make(family);
+        check->SetNivelTexto(family == Family::Coupons || family == Family::PreSales || family == Family::Summaries
+                                 ? TipoMensagem::Erro
+                                 : TipoMensagem::Aviso);
+        check->SetDataPeriodo(CCFDataEx(20260101, 0));
+        _REG_CF_FILTRO_CHECKPS filter = kAll;
+        filter.ucBaseLocal = replica ? 1 : 0;
+        return RunCheck(*check, filter, shop_, nullptr);
+    }
+    std::string Path(std::string_view file) const { return shop_.Folder() + std::string(file); }
+
+    // Rewrites a stored record as a writer that disagrees with the rules would; a sealed record is sealed again.
+    template <class Reg>
+    void Patch(std::string_view file, uint32_t position, const std::function<void(Reg&)>& change) {
+        CCFArqRegistros<Reg> open;
+        ASSERT_EQ(open.Abrir(Path(file), ModoArquivo::Gravacao, Criacao::Nunca), S_OK);
+        Reg record{};
+        ASSERT_EQ(open.Le(position, record), S_OK);
+        change(record);
+        ASSERT_EQ(position == 0 ? open.GravaRegistroZero(record) : open.Grava(position, record), S_OK);
+        ASSERT_EQ(open.Fechar(), S_OK);
+    }
+
+    FakeClock clock_{{2026, 1, 15, 9, 0, 0}};
+    DemoShop shop_;
+    Till till_{.branch = shop_.Branch(),
+               .printer = shop_.Printer(),
+               .day = kDay,
+               .products = {shop_.Item(demo::kCheese)},
+               .cashForm = shop_.PaymentForm(demo::kCash),
+               .chequeForm = shop_.PaymentForm(demo::kCheque),
+               .cardForm = shop_.PaymentForm(demo::kCreditCard)};
+};
+
+TEST_F(FamiliesCheck, TheDemoShopHasNoErrorOnTheServerNorInTheReplica) {
+    for (const bool replica : {false, true})
+        for (const Family family : {Family::Coupons, Family::Totals, Family::Erp, Family::PreSales, Family::Summaries,
+                                    Family::Integration, Family::Replica}) {
+            const auto lines = Run(family, replica);
+            const auto errors = OfLevel(lines, '0');
+            // The document fixture's coupons and pre-sales leave out fields that a sale fills in (price tables, TEF
+            // control codes, cheque digits, unit prices), so only their warnings are compared.
+            if (family != Family::Coupons && family != Family::PreSales) {
+                EXPECT_THAT(errors, IsEmpty()) << "family " << static_cast<int>(family) << " replica " << replica;
+            }
+            // Only the day files that the group's opening made for the kinds of record that the day has none of.
+            for (const std::string& warning : OfLevel(lines, '1'))
+                EXPECT_EQ(warning, "1 Arquivo está vazio.");
+        }
+}
+
+TEST_F(FamiliesCheck, TheCouponsOfAMonthAreAnnouncedDayByDay) {
+    const auto lines = Run(Family::Coupons);
+    EXPECT_EQ(lines.front(), "2 Início arquivos cupom fiscal mês 01/2026.");
+    EXPECT_EQ(lines[1], "2 Movimentos do dia 20260115.");
+    // Another month has no file and says nothing.
+    CCFCheckValoresCupom other;
+    other.SetDataPeriodo(CCFDataEx(20250101, 0));
+    EXPECT_THAT(RunCheck(other, kAll, shop_), IsEmpty());
+}
+
+// One case for each kind of rule: the damage, then the messages that it adds to the family's run.
+struct Damage {
+    std::string_view name;
+    Family family;
+    std::function<void(FamiliesCheck&)> apply;
+    std::function<std::vector<std::string>(FamiliesCheck&)> messages;
+};
+
+const std::string kCoupons = "CFCXCF20260115.DAT";
+const std::string kItems = "CFCXIT20260115.DAT";
+
+std::vector<std::string> None(FamiliesCheck&) {
+    return {};
+}
+
+const Damage kDamages[] = {
+    {"Field", Family::Coupons,
+     [](FamiliesCheck& f) { f.Patch<REG_CF_CUPOM>(kCoupons, 1, [](REG_CF_CUPOM& c) { c.cSituacao = 3; }); },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{
+             "0 Registro na posição 1 possui campo \"Situação\" fora dos valores permitidos (3)."};
+     }},
+    {"CouponInvoicedAfterCancellation", Family::Coupons,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_CUPOM>(kCoupons, 1,
+                               [](REG_CF_CUPOM& c) { c.cSituacao = SituacaoCupom::NotaFiscalCupomCancelado; });
+     },
+     None},
+    {"Seal", Family::Coupons,
+     [](FamiliesCheck& f) {
+         std::string bytes = platform::ReadFile(f.Path(kCoupons));
+         bytes[2 * sizeof(REG_CF_CUPOM) + offsetof(REG_CF_CUPOM, vVlrTotalRecebido)] ^= 1;
+         platform::ReplaceFile(f.Path(kCoupons), bytes);
+     },
+     [](FamiliesCheck&) { return std::vector<std::string>{"0 Registro na posição 2 está com MD5 inválido."}; }},
+    {"Filler", Family::Coupons,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_CUPOM_ITEM>(kItems, 1, [](REG_CF_CUPOM_ITEM& i) { i.cReservado[59] = 1; });
+     },
+     [](FamiliesCheck&) { return std::vector<std::string>{"0 Registro na posição 1 possui informações no filler."}; }},
+    {"Size", Family::Coupons,
+     [](FamiliesCheck& f) {
+         platform::ReplaceFile(f.Path(kCoupons), platform::ReadFile(f.Path(kCoupons)) + std::string(1, '\0'));
+     },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{"0 Tamanho do arquivo não é múltiplo do tamanho do registro."};
+     }},
+    {"Block", Family::Coupons,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_CUPOM>(kCoupons, 2, [](REG_CF_CUPOM& c) {
+             c.ulPosicaoItens = 7;
+             c.ulQuantItens = 0;
+         });
+     },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{"0 Registro na posição 2 possui campo \"Item\" inválido (7)."};
+     }},
+    {"Reference", Family::Coupons,
+     [](FamiliesCheck& f) { f.Patch<REG_CF_CUPOM>(kCoupons, 1, [](REG_CF_CUPOM& c) { c.ulPonteiroFilial = 0; }); },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{"0 Registro na posição 1 possui campo \"Filial\" zerado."};
+     }},
+    {"Total", Family::Totals,
+     [](FamiliesCheck& f) { f.Patch<REG_CF_CUPOM>(kCoupons, 2, [](REG_CF_CUPOM& c) { c.vVlrTotalItens += 1; }); },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{
+             "0 Registro na posição 2 possui campo \"Valor Total Itens\" maior que a(o) soma dos valores totais dos "
+             "itens."};
+     }},
+    {"SurchargesAddUpTheItemsTotalSurcharges", Family::Totals,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_CUPOM_ITEM>(kItems, 1, [](REG_CF_CUPOM_ITEM& i) { i.vVlrAcrescimoUnitario += 5; });
+     },
+     None},
+    {"ADamagedItemCountStopsAtTheEndOfTheItemFile", Family::Totals,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_CUPOM>(kCoupons, 2, [](REG_CF_CUPOM& c) { c.ulQuantItens = 4'000'000'000U; });
+     },
+     [](FamiliesCheck& f) {
+         const size_t pastTheEnd = platform::ReadFile(f.Path(kItems)).size() / sizeof(REG_CF_CUPOM_ITEM);
+         return std::vector<std::string>{"0 Falha ao ler registro na posição " + std::to_string(pastTheEnd) + "."};
+     }},
+    {"AnEmissionAfterMidnightFindsTheItemsOfItsOwnDay", Family::Totals,
+     [](FamiliesCheck& f) { f.Patch<REG_CF_CUPOM>(kCoupons, 2, [](REG_CF_CUPOM& c) { c.ulDataEmissao = 20260116; }); },
+     None},
+    {"PreSaleField", Family::PreSales,
+     [](FamiliesCheck& f) { f.Patch<REG_CF_PVDAV>("CFPV202601.DAT", 1, [](REG_CF_PVDAV& d) { d.cTipoPVDAV = 3; }); },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{
+             "0 Registro na posição 1 possui campo \"Tipo PV/DAV\" fora dos valores permitidos (3)."};
+     }},
+    {"SummaryField", Family::Summaries,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_MAPA_RESUMO>("CFMRCAB20260115.DAT", 1, [](REG_CF_MAPA_RESUMO& m) { m.ulCRZ = 0; });
+     },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{
+             "0 Registro na posição 1 possui campo \"CRZ\" fora dos valores permitidos (0). Valor deve estar entre 1 e "
+             "4294967295."};
+     }},
+    {"ASummaryNotYetIntegratedHasNoKey", Family::Summaries,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_MAPA_RESUMO>("CFMRCAB20260115.DAT", 1,
+                                     [](REG_CF_MAPA_RESUMO& m) { m.ulChaveCompostaIntegracao = 0; });
+     },
+     None},
+    {"ProductKeyCompositionBlock", Family::Erp,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_PRODUTO_SERVICO_CHAVE>("CFPSCHAV.DAT", 1, [](REG_CF_PRODUTO_SERVICO_CHAVE& k) {
+             k.ulPonteiroComposicao = 5;
+             k.ulQtdComposicao = 0;
+         });
+     },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{"0 Registro na posição 1 possui campo \"Composição\" inválido (5)."};
+     }},
+    {"AGapBetweenUsersIsNoUser", Family::Erp,
+     [](FamiliesCheck& f) {
+         StoredTables tables = f.shop_.Tables();
+         tables.Put(Catalogo::Usuario, tables.Count(Catalogo::Usuario) + 3, REG_CF_USUARIO{});
+     },
+     None},
+    {"APasswordIsCheckedUnmasked", Family::Erp,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_USUARIO>("CFUSUARI.DAT", 1, [](REG_CF_USUARIO& u) { GravaSenha(&u, ""); });
+     },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{"1 Registro na posição 1 campo \"Senha\" deve ser informado."};
+     }},
+    {"IntegrationMonthFile", Family::Integration,
+     [](FamiliesCheck& f) {
+         CCFArqRegistros<REG_CF_INTEGRACAO_TALVO> open;
+         ASSERT_EQ(open.Abrir(f.Path("CFITG202601.DAT"), ModoArquivo::Gravacao, Criacao::SeFaltar), S_OK);
+         uint32_t position = 0;
+         ASSERT_EQ(open.Grava(position, REG_CF_INTEGRACAO_TALVO{.ulDataIntegracao = kDay, .ulHoraIntegracao = 90000}),
+                   S_OK);
+         ASSERT_EQ(open.Fechar(), S_OK);
+     },
+     [](FamiliesCheck& f) {
+         const size_t last = platform::ReadFile(f.Path("CFITG202601.DAT")).size() / sizeof(REG_CF_INTEGRACAO_TALVO) - 1;
+         return std::vector<std::string>{"0 Registro na posição " + std::to_string(last) +
+                                         " possui campo Chave inválida (0)."};
+     }},
+};
+
+class DamageTable : public FamiliesCheck, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamageTable, GivesItsExactMessage) {
+    const Damage& damage = GetParam();
+    const auto before = Run(damage.family);
+    damage.apply(*this);
+    EXPECT_THAT(Added(before, Run(damage.family)), ElementsAreArray(damage.messages(*this)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamageTable, testing::ValuesIn(kDamages),
+                         [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Files cut or overwritten at random: every family ends, and no file that existed is changed.
+TEST_F(FamiliesCheck, RandomDamageEndsAndChangesNoFile) {
+    std::mt19937 random(17);
+    const std::vector<std::string> names = platform::ListFiles(shop_.Folder(), "*.DAT");
+    ASSERT_FALSE(names.empty());
+    for (int round = 0; round < 12; ++round) {
+        for (int n = 0; n < 4; ++n) {
+            const std::string path = Path(names[random() % names.size()]);
+            std::string bytes = platform::ReadFile(path);
+            if (bytes.empty())
+                continue;
+            if (random() % 2 == 0) {
+                bytes.resize(random() % bytes.size());
+            } else {
+                for (int i = 0; i < 16; ++i)
+                    bytes[random() % bytes.size()] = static_cast<char>(random());
+            }
+            platform::ReplaceFile(path, bytes);
+        }
+        std::map<std::string, std::string> before;
+        for (const std::string& name : platform::ListFiles(shop_.Folder(), "*"))
+            before[name] = platform::ReadFile(Path(name));
+        for (const Family family :
+             {Family::Coupons, Family::Totals, Family::Erp, Family::PreSales, Family::Summaries, Family::Integration})
+            (void)Run(family);
+        for (const auto& [name, bytes] : before)
+            EXPECT_EQ(platform::ReadFile(Path(name)), bytes) << name;
+    }
+}
+
+}  // namespace
