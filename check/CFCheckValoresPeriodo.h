@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "check/CFCheckBuffer.h"
 #include "check/CFCheckValores.h"
@@ -22,7 +23,7 @@ public:
     template <class Tabela>
     Tabela* TabelaDoPeriodo(HRESULT (CCFCheckBuffer::*getter)(Tabela**)) {
         Tabela* tabela = nullptr;
-        if (Failed((m_Buffer->*getter)(&tabela))) {
+        if (Failed(std::invoke(getter, *m_Buffer, &tabela))) {
             AdicionaMensagem(TipoMensagem::Erro, TextoVerificacao::FalhaInicializacao);
             return nullptr;
         }
