@@ -36,10 +36,10 @@ HRESULT CCFCheckValoresCupom::VerificaCupons() {
 
 // ---- The day's group
 
-#define CF_ARQUIVO_DO_DIA(Nome, membro)                                                  \
-    CCFArqEx* CCFCheckValoresCupom::Arquivo##Nome() {                                    \
-        CCFArqBufferCupom* tabela = TabelaDoPeriodo(&CCFCheckBuffer::GetArqBufferCupom); \
-        return tabela == nullptr ? nullptr : &tabela->membro;                            \
+#define CF_ARQUIVO_DO_DIA(Nome, membro)                                                    \
+    CCFArqEx* CCFCheckValoresCupom::Arquivo##Nome() {                                      \
+        CCFArqBufferCupom* tabela = TabelaDoPeriodo<&CCFCheckBuffer::GetArqBufferCupom>(); \
+        return tabela == nullptr ? nullptr : &tabela->membro;                              \
     }
 CF_ARQUIVO_DO_DIA(Itens, itens)
 CF_ARQUIVO_DO_DIA(Lotes, lotes)
@@ -55,7 +55,7 @@ CF_ARQUIVO_DO_DIA(Espelhos, espelhos)
 #undef CF_ARQUIVO_DO_DIA
 
 CCFArqDyn* CCFCheckValoresCupom::ArquivoTextos() {
-    CCFArqBufferCupom* tabela = TabelaDoPeriodo(&CCFCheckBuffer::GetArqBufferCupom);
+    CCFArqBufferCupom* tabela = TabelaDoPeriodo<&CCFCheckBuffer::GetArqBufferCupom>();
     return tabela == nullptr ? nullptr : &tabela->textos;
 }
 

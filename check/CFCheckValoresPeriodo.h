@@ -18,18 +18,27 @@ public:
                                  uint32_t mes);
 
     // The group's table opened for reading for PeriodoArquivo, which creates the period's missing member files; null
-    // having said why ("Falha na inicialização dos arquivos." or "Falha ao abrir arquivo.").
-    template <class Tabela>
-    Tabela* TabelaDoPeriodo(HRESULT (CCFCheckBuffer::*getter)(Tabela**)) {
-        Tabela* tabela = nullptr;
-        if (Failed((m_Buffer->*getter)(&tabela))) {
+    // having said why ("Falha na inicialização dos arquivos." or "Falha ao abrir arquivo."). `kObtem` is the getter
+    // of CCFCheckBuffer.
+    template <auto kObtem>
+    auto* TabelaDoPeriodo() {
+        typename TabelaDe<decltype(kObtem)>::Tipo* tabela = nullptr;
+        if (Failed((m_Buffer->*kObtem)(&tabela))) {
             AdicionaMensagem(TipoMensagem::Erro, TextoVerificacao::FalhaInicializacao);
-            return nullptr;
+            return decltype(tabela){};
         }
         if (m_PeriodoArquivo == 0 || Failed(tabela->Abrir(m_PeriodoArquivo, ModoArquivo::Leitura))) {
             AdicionaMensagem(TipoMensagem::Erro, TextoVerificacao::FalhaAbertura);
-            return nullptr;
+            return decltype(tabela){};
         }
         return tabela;
     }
+
+private:
+    template <class Getter>
+    struct TabelaDe;
+    template <class Tabela>
+    struct TabelaDe<HRESULT (CCFCheckBuffer::*)(Tabela**)> {
+        using Tipo = Tabela;
+    };
 };

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Codigos.h"
+#include "check/CFCheckFacade.h"
 #include "check/CFCheckRelacionamentosCupom.h"
 #include "check/CFCheckValoresConexaoTalvo.h"
 #include "check/CFCheckValoresCupom.h"
@@ -16,6 +18,7 @@
 #include "data/files/CFArqRegistros.h"
 #include "data/files/CFGeradorMD5.h"
 #include "data/files/ChavesInstalacao.h"
+#include "data/records/Blocos.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "platform/FileSystem.h"
 #include "tests/check/CheckFixture.h"
@@ -86,13 +89,13 @@ public:
     }
 
     // The printer's log of the operation that a document's COO names.
-    void Log(uint32_t coo) {
+    void Log(uint32_t coo, uint16_t operation = TipoOperacao::LeituraX) {
         auto entry = ::Make<CCFDadosControleEmissorECF>({.ulPonteiroECF = till_.printer,
                                                          .ulNumeroCOO = coo,
                                                          .ulDataMovimentacao = kDay,
                                                          .ulDataRegistro = kDay,
                                                          .ulHoraRegistro = 90000,
-                                                         .usTipoOperacao = 1});
+                                                         .usTipoOperacao = operation});
         entry.SetNumeroSerial(demo::kPrinter.serial);
         EXPECT_EQ(shop_.Server().GravaControleECF(demo::kPrinter.serial, &entry), S_OK);
     }
@@ -265,6 +268,46 @@ const Damage kDamages[] = {
                                      [](REG_CF_MAPA_RESUMO& m) { m.ulChaveCompostaIntegracao = 0; });
      },
      None},
+    {"AFirstCOOThatTheLogLacks", Family::Summaries,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_MAPA_RESUMO>("CFMRCAB20260115.DAT", 1, [](REG_CF_MAPA_RESUMO& m) { m.ulCOOInicial = 50; });
+     },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{"0 Registro na posição 1 possui campo \"Log COO\" inválido (50)."};
+     }},
+    {"TheFirstCOOIsTheCashInOfTheDaysOpening", Family::Summaries,
+     [](FamiliesCheck& f) {
+         f.Log(51, TipoOperacao::AberturaDia);
+         f.Patch<REG_CF_MAPA_RESUMO>("CFMRCAB20260115.DAT", 1, [](REG_CF_MAPA_RESUMO& m) { m.ulCOOInicial = 50; });
+     },
+     None},
+    {"AKitHasNoTaxSituationOfItsOwn", Family::PreSales,
+     [](FamiliesCheck& f) {
+         const std::string items = platform::ReadFile(f.Path("CFPI202601.DAT"));
+         for (uint32_t i = 1; i < items.size() / sizeof(REG_CF_PVDAV_ITEM); ++i)
+             f.Patch<REG_CF_PVDAV_ITEM>("CFPI202601.DAT", i, [](REG_CF_PVDAV_ITEM& item) {
+                 if (item.ulQuantItemComposicao != 0)
+                     item.cSituacaoTributaria = 0;
+             });
+     },
+     None},
+    {"AnItemThatIsNoKitHasATaxSituation", Family::PreSales,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_PVDAV_ITEM>("CFPI202601.DAT", 1, [](REG_CF_PVDAV_ITEM& item) {
+             item.ulPosicaoComposicao = 0;
+             item.ulQuantItemComposicao = 0;
+             item.cSituacaoTributaria = 0;
+         });
+     },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{
+             "0 Registro na posição 1 possui campo \"Situação Tributária\" fora dos valores permitidos (0)."};
+     }},
+    {"ACouponItemTakenOverFromAPreSaleHasNoPriceTable", Family::Coupons,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_CUPOM_ITEM>(kItems, 1, [](REG_CF_CUPOM_ITEM& i) { i.ulPonteiroTabelaPreco = 0; });
+     },
+     None},
     {"ProductKeyCompositionBlock", Family::Erp,
      [](FamiliesCheck& f) {
          f.Patch<REG_CF_PRODUTO_SERVICO_CHAVE>("CFPSCHAV.DAT", 1, [](REG_CF_PRODUTO_SERVICO_CHAVE& k) {
@@ -342,9 +385,14 @@ TEST_F(FamiliesCheck, RandomDamageEndsAndChangesNoFile) {
         std::map<std::string, std::string> before;
         for (const std::string& name : platform::ListFiles(shop_.Folder(), "*"))
             before[name] = platform::ReadFile(Path(name));
-        for (const Family family :
-             {Family::Coupons, Family::Totals, Family::Erp, Family::PreSales, Family::Summaries, Family::Integration})
-            (void)Run(family);
+        // Every family and every month on threads of their own, as a run has them; a run may fail, but it ends.
+        CCFCheckFacade facade;
+        facade.SetConexoes(&shop_.Server());
+        ASSERT_EQ(facade.Inicializa(TestCompany::Identity()), S_OK);
+        CCFDono<_REG_CF_LISTA_TIPO_MENSAGEMPS> list;
+        (void)facade.Executa(kAll, &list);
+        EXPECT_LT(list.ulQuantidade, 100000u) << round;
+        (void)Run(Family::Totals);  // the relationship check runs apart from the value check
         for (const auto& [name, bytes] : before)
             EXPECT_EQ(platform::ReadFile(Path(name)), bytes) << name;
     }

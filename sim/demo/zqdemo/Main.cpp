@@ -189,6 +189,7 @@ private:
             check.SetConexoes(&shop_.Server());
             _REG_CF_FILTRO_CHECKPS filter{.ucMestre = 1,
                                           .ucConexaoTalvo = 1,
+                                          .ucCupom = 1,
                                           .ucIntegracao = 1,
                                           .ucMapaResumo = 1,
                                           .ucPVDAV = 1,
