@@ -21,6 +21,7 @@ HRESULT CCFCheckValoresCupom::VerificaCupons() {
     const int64_t antes = m_ListaMensagens->GetSize();
     const std::string mes = m_DataPeriodo.GetMesAno("/");
     const uint32_t anoMes = m_DataPeriodo.GetData() / 100;
+    ListaArquivos(anoMes == 0 ? "CFCX*.DAT" : FormataMensagem("CFCX??%06u*.DAT", anoMes));
     for (const ArquivoCupom& arquivo : ArquivosCupom()) {
         AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::InicioArquivosMes, arquivo.rotulo, mes));
         (void)VerificaArquivosPeriodo(*arquivo.descricao, *arquivo.regras, anoMes);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "check/CFCheckBuffer.h"
 #include "check/CFCheckValores.h"
@@ -16,6 +19,10 @@ public:
     // are walked. A file that cannot be opened ends the walk with "Falha ao abrir arquivo." and gives false.
     bool VerificaArquivosPeriodo(const DescricaoArquivo& arquivo, const Verificacao::TabelaRegras& regras,
                                  uint32_t mes);
+
+    // Lists the folder once for the walks that follow, which then take their periods from the names that match
+    // `padrao`: a check that walks many tables of one folder reads it once rather than once a table.
+    void ListaArquivos(std::string_view padrao);
 
     // The group's table opened for reading for PeriodoArquivo, which creates the period's missing member files; null
     // having said why ("Falha na inicialização dos arquivos." or "Falha ao abrir arquivo."). `kObtem` is the getter
@@ -35,6 +42,10 @@ public:
     }
 
 private:
+    std::vector<uint32_t> Periodos(const DescricaoArquivo& arquivo);
+
+    std::optional<std::vector<std::string>> m_nomes;
+
     template <class Getter>
     struct TabelaDe;
     template <class Tabela>
