@@ -33,7 +33,11 @@ bool CCFCheckValoresPeriodo::VerificaArquivosPeriodo(const DescricaoArquivo& arq
 }
 
 void CCFCheckValoresPeriodo::ListaArquivos(std::string_view padrao) {
-    m_nomes = platform::ListFiles(m_Arquivos.GetDiretorio(GetBaseLocal()), padrao);
+    // A folder that cannot be listed now leaves each walk to list it, and to find nothing, by itself.
+    m_nomes.reset();
+    std::vector<std::string> nomes;
+    if (platform::Attempt([&] { nomes = platform::ListFiles(m_Arquivos.GetDiretorio(GetBaseLocal()), padrao); }))
+        m_nomes = std::move(nomes);
 }
 
 // Those of the table's files, as CCFArquivos::ListaPeriodos gives them: a stem may begin another table's name.

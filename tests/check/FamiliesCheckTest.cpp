@@ -7,6 +7,7 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "base/Codigos.h"
 #include "check/CFCheckFacade.h"
@@ -365,6 +366,32 @@ namespace {
 
 // Files cut or overwritten at random: every family ends, and no file that existed is changed.
 TEST_F(FamiliesCheck, RandomDamageEndsAndChangesNoFile) {
+    // A run keeps within the descriptors that a process may have by default.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit before = limit;
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 1024);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    struct Restore {
+        rlimit limit;
+        ~Restore() { setrlimit(RLIMIT_NOFILE, &limit); }
+    } restore{before};
+    {
+        // Undamaged, nothing fails to open.
+        CCFCheckFacade facade;
+        facade.SetConexoes(&shop_.Server());
+        ASSERT_EQ(facade.Inicializa(TestCompany::Identity()), S_OK);
+        CCFDono<_REG_CF_LISTA_TIPO_MENSAGEMPS> list;
+        ASSERT_EQ(facade.Executa(kAll, &list), S_OK);
+        ASSERT_GT(list.ulQuantidade, 0u);
+        for (uint32_t i = 0; i < list.ulQuantidade; ++i) {
+            const _REG_CF_TEXTOPS& text = list.pLista[i].regTexto;
+            const std::string_view line(text.pListaBytes == nullptr ? ""
+                                                                    : reinterpret_cast<const char*>(text.pListaBytes));
+            EXPECT_FALSE(line.starts_with("Falha")) << line;
+        }
+    }
+
     std::mt19937 random(17);
     const std::vector<std::string> names = platform::ListFiles(shop_.Folder(), "*.DAT");
     ASSERT_FALSE(names.empty());
