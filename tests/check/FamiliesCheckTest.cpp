@@ -9,7 +9,10 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include "base/CampoTexto.h"
 #include "base/Codigos.h"
+#include "base/Paths.h"
+#include "base/Texto.h"
 #include "check/CFCheckFacade.h"
 #include "check/CFCheckRelacionamentosCupom.h"
 #include "check/CFCheckValoresConexaoTalvo.h"
@@ -19,6 +22,7 @@
 #include "data/files/CFArqRegistros.h"
 #include "data/files/CFGeradorMD5.h"
 #include "data/files/ChavesInstalacao.h"
+#include "data/files/records/RegReplicacao.h"
 #include "data/records/Blocos.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "platform/FileSystem.h"
@@ -174,6 +178,17 @@ struct Damage {
 const std::string kCoupons = "CFCXCF20260115.DAT";
 const std::string kItems = "CFCXIT20260115.DAT";
 
+// Changes one byte of a stored file as a fault of the disk would, leaving the seal as it was.
+void Flip(FamiliesCheck& f, std::string_view file, size_t offset) {
+    std::string bytes = platform::ReadFile(f.Path(file));
+    bytes[offset] ^= 1;
+    platform::ReplaceFile(f.Path(file), bytes);
+}
+
+std::vector<std::string> One(std::string message) {
+    return {std::move(message)};
+}
+
 std::vector<std::string> None(FamiliesCheck&) {
     return {};
 }
@@ -309,6 +324,93 @@ const Damage kDamages[] = {
          f.Patch<REG_CF_CUPOM_ITEM>(kItems, 1, [](REG_CF_CUPOM_ITEM& i) { i.ulPonteiroTabelaPreco = 0; });
      },
      None},
+    {"ErpSeal", Family::Erp,
+     [](FamiliesCheck& f) { Flip(f, "CFFILIAL.DAT", sizeof(REG_CF_FILIAL) + offsetof(REG_CF_FILIAL, szRazaoSocial)); },
+     [](FamiliesCheck&) { return One("0 Registro na posição 1 está com MD5 inválido."); }},
+    {"ErpReference", Family::Erp,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_VENDEDOR>("CFVENDED.DAT", 1, [](REG_CF_VENDEDOR& v) { v.ulPonteiroFilial = 999; });
+     },
+     [](FamiliesCheck&) { return One("1 Registro na posição 1 possui campo \"Filial\" inválido (999)."); }},
+    {"ErpFiller", Family::Erp,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_CATEGORIA>("CFCATEGO.DAT", 1, [](REG_CF_CATEGORIA& c) { c.cReservado[14] = 9; });
+     },
+     [](FamiliesCheck&) { return One("0 Registro na posição 1 possui informações no filler."); }},
+    {"ErpField", Family::Erp,
+     [](FamiliesCheck& f) { f.Patch<REG_CF_FILIAL>("CFFILIAL.DAT", 1, [](REG_CF_FILIAL& b) { b.cTipoPessoa = 'X'; }); },
+     [](FamiliesCheck&) {
+         return One("1 Registro na posição 1 possui campo \"Tipo Pessoa\" fora dos valores permitidos (88).");
+     }},
+    {"PreSaleBlock", Family::PreSales,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_PVDAV>("CFPV202601.DAT", 1, [](REG_CF_PVDAV& d) {
+             d.ulPosicaoItens = 7;
+             d.ulQtdItens = 0;
+         });
+     },
+     [](FamiliesCheck&) { return One("0 Registro na posição 1 possui campo \"Item\" inválido (7)."); }},
+    {"PreSaleSeal", Family::PreSales,
+     [](FamiliesCheck& f) {
+         Flip(f, "CFPV202601.DAT", sizeof(REG_CF_PVDAV) + offsetof(REG_CF_PVDAV, lNumeroSequencial));
+     },
+     [](FamiliesCheck&) { return One("0 Registro na posição 1 está com MD5 inválido."); }},
+    {"PreSaleReference", Family::PreSales,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_PVDAV>("CFPV202601.DAT", 1, [](REG_CF_PVDAV& d) { d.ulPonteiroFilial = 0; });
+     },
+     [](FamiliesCheck&) { return One("0 Registro na posição 1 possui campo \"Filial\" zerado."); }},
+    {"PreSaleFiller", Family::PreSales,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_PVDAV_PARCELA>("CFPP202601.DAT", 1, [](REG_CF_PVDAV_PARCELA& p) { p.cReservado[7] = 1; });
+     },
+     [](FamiliesCheck&) { return One("0 Registro na posição 1 possui informações no filler."); }},
+    {"SummaryBlock", Family::Summaries,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_MAPA_RESUMO>("CFMRCAB20260115.DAT", 1, [](REG_CF_MAPA_RESUMO& m) {
+             m.ulPosicaoTotalizadoresICMS = 0;
+             m.usQtdTotalizadoresICMS = 2;
+         });
+     },
+     [](FamiliesCheck&) {
+         return One(
+             "0 Registro na posição 1 possui campo Quantidade Totalizador ICMS fora dos valores permitidos (2).");
+     }},
+    {"SummarySeal", Family::Summaries,
+     [](FamiliesCheck& f) { Flip(f, "CFMRCAB20260115.DAT", sizeof(REG_CF_MAPA_RESUMO)); },
+     [](FamiliesCheck&) { return One("0 Registro na posição 1 está com MD5 inválido."); }},
+    {"IntegrationSize", Family::Integration,
+     [](FamiliesCheck& f) {
+         platform::ReplaceFile(f.Path("CFITG202601.DAT"), platform::ReadFile(f.Path("CFITG202601.DAT")) + "x");
+     },
+     [](FamiliesCheck&) { return One("0 Tamanho do arquivo não é múltiplo do tamanho do registro."); }},
+    {"ReplicaTransferField", Family::Replica,
+     [](FamiliesCheck&) {
+         REG_CF_CONTROLE_TRANSFERENCIA control{.ulDataInicioOperacao = kDay, .ulHoraInicioOperacao = 90000};
+         GravaCampo(control.szNumeroSerial, "BE101610100000012345");
+         platform::ReplaceFile(GetPathTransferencia() + "/CFCTRTRF.BLQ",
+                               std::string(reinterpret_cast<const char*>(&control), sizeof control));
+     },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{"2 Início arquivo controle transferência.",
+                                         "0 Registro na posição 0 possui campo \"Status\" fora dos valores permitidos "
+                                         "(0). Valor deve estar entre 1 "
+                                         "e 5.",
+                                         "2 Fim arquivo controle transferência."};
+     }},
+    {"ReplicaSize", Family::Replica,
+     [](FamiliesCheck&) {
+         REG_CF_CONTROLE_REPLICADO control{.ulPonteiroUsuario = 1, .ulPonteiroFilial = 1};
+         GravaCampo(control.szEmpresa, "LOJA");
+         GravaCampo(control.szNumeroSerial, "BE101610100000012345");
+         const std::string record(reinterpret_cast<const char*>(&control), sizeof control);
+         platform::ReplaceFile(GetPathReplicado() + "/CFCTRREP.DAT", record + record);
+     },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{"2 Início arquivo controle replicado.",
+                                         "0 Este arquivo deve ter somente um registro.",
+                                         "2 Fim arquivo controle replicado."};
+     }},
     {"ProductKeyCompositionBlock", Family::Erp,
      [](FamiliesCheck& f) {
          f.Patch<REG_CF_PRODUTO_SERVICO_CHAVE>("CFPSCHAV.DAT", 1, [](REG_CF_PRODUTO_SERVICO_CHAVE& k) {
