@@ -131,8 +131,14 @@ std::string CCFDataEx::GetDataHora() const {
 bool CCFDataEx::EhDataValida() const {
     if (m_data == 0)
         return true;
-    // The calendar repeats every 400 years, which keeps any stored year within the range of chrono::year.
-    return (chrono::year(GetAno() % 400) / GetMes() / std::max(GetDia(), 1)).ok();
+    // Stored dates follow the tax files' rule: every year divisible by four has a 29 February, 2100 too. The year
+    // itself is not checked, and day 0 passes.
+    static constexpr uint8_t kDiasMes[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const uint32_t mes = GetMes();
+    if (mes < 1 || mes > 12)
+        return false;
+    const uint32_t dias = kDiasMes[mes - 1] + (mes == 2 && GetAno() % 4 == 0 ? 1 : 0);
+    return uint32_t(GetDia()) <= dias;
 }
 
 void CCFDataEx::SomaMeses(int32_t meses) {

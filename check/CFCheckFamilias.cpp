@@ -27,6 +27,8 @@ std::span<const FamiliaCheck> FamiliasCheckValores() {
     return kFamilias;
 }
 
+// TipoExecucaoCheck::Completa checks each month's values, with text faults as errors; SemValoresCampos compares each
+// coupon's totals with its items.
 const FamiliaCheck* FamiliaCheckCupomMes(uint8_t tipoExecucao) {
     static constexpr FamiliaCheck kValores{CriaCheck<CCFCheckValoresCupom>, TipoMensagem::Erro};
     static constexpr FamiliaCheck kRelacionamentos{CriaCheck<CCFCheckRelacionamentosCupom>, TipoMensagem::Aviso};

@@ -5,6 +5,7 @@
 
 #include "bench/Yardstick.h"
 #include "data/services/talvo/ServidorConexaoTalvo.h"
+#include "tests/support/data/ManyProducts.h"
 #include "tests/support/data/TestCompany.h"
 
 namespace {
@@ -12,39 +13,12 @@ namespace {
 constexpr uint32_t kProducts = 100'000;
 constexpr CURRENCY kPrice = 9.9_cy;
 
-std::string BarCode(uint32_t key) {
-    return std::to_string(7'890'000'000'000 + key);
-}
-
-void AddProducts(StoredTables tables) {
-    std::vector<REG_CF_PRODUTO_SERVICO_CHAVE> keys;
-    std::vector<REG_CF_PRODUTO_SERVICO_CODIGO> codes;
-    std::vector<REG_CF_TABELA_PRECO_ITEM> prices;
-    for (uint32_t key = 1; key <= kProducts; ++key) {
-        keys.push_back({.ulPonteiroProdutoServico = key, .cTipoProdutoServico = 'P'});
-        for (const auto& [kind, text] : {std::pair{TipoCodigoProduto::Padrao, std::to_string(key)},
-                                         {TipoCodigoProduto::Referencia, "REF" + std::to_string(key)},
-                                         {TipoCodigoProduto::Barras, BarCode(key)}}) {
-            codes.push_back({.ulPonteiroProdutoServicoChave = key, .ucTipoCodigo = kind});
-            GravaCampo(codes.back().szCodigo, text);
-        }
-        prices.push_back({.vPrecoVenda = kPrice, .ulPonteiroProdutoServicoChave = key, .cTipoProdutoServico = 'P'});
-    }
-    tables.AddRun(Catalogo::ProdutoServico,
-                  std::vector<REG_CF_PRODUTO_SERVICO>(kProducts, {.cTipoProdutoServico = 'P'}));
-    tables.AddRun(Catalogo::ProdutoServicoChave, keys);
-    tables.AddRun(Catalogo::ProdutoServicoCodigo, codes);
-    tables.Add(Catalogo::TabelaPreco, {.ulPonteiroItens = tables.AddRun(Catalogo::TabelaPrecoItem, prices),
-                                       .ulQuantidadeItens = kProducts,
-                                       .cTipoProdutoServico = 'P'});
-}
-
 void Prepare(TestCompany& company) {
     static bool prepared = false;
     if (std::exchange(prepared, true))
         return;
     company.CopyToReplica();
-    AddProducts(company.ReplicaTables());
+    AddPlainProducts(company.ReplicaTables(), kProducts, kPrice);
 }
 
 template <class Reg>
@@ -82,7 +56,7 @@ void FindAndPriceTheLastProduct(benchmark::State& state) {
     for (auto _ : state) {
         CCFDadosProdutoServico item;
         CCFDadosTabelaPrecoValor price;
-        if (Failed(data.ExisteProdutoServico('P', BarCode(kProducts), &item, LeituraProduto::Tudo)) ||
+        if (Failed(data.ExisteProdutoServico('P', BarCodeOf(kProducts), &item, LeituraProduto::Tudo)) ||
             Failed(data.GetPrecoUnitarioVenda(1, item.GetPonteiroProdutoServicoChave(), 1, &price)) ||
             price.GetDados().vVlrUnitario != kPrice)
             return state.SkipWithError("the product was not found and priced");

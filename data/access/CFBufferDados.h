@@ -29,6 +29,8 @@ private:
 class CCFBufferDados : public CCFBufferDadosBase {
 public:
     void LimparBuffer() override { m_cache.clear(); }
+    // How many records the caches hold, of every kind: what the screens have read.
+    size_t GetQuantidadeNoBuffer() const { return m_cache.size(); }
 
     HRESULT LeBufferMestre(CCFDadosMestre* dados);
     HRESULT LeBufferMestreFilial(uint32_t filial, CCFDadosMestreFilial* dados, uint16_t tipoLeitura);

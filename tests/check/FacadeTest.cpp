@@ -143,6 +143,18 @@ TEST_F(CheckRun, ThroughTheMasterServiceAndNotInProcess) {
     EXPECT_TRUE(messages.IsEmpty());
 }
 
+TEST(CheckThroughTheHost, CrossesWithItsMessages) {
+    TestCompany company(Host::Real);
+    CCFArray<CCFDadosTipoMensagem> messages;
+    ASSERT_EQ(company.Server().ExecutaCheck({.ucMestre = 1}, &messages), S_OK);
+    ASSERT_GE(messages.GetSize(), 2);
+    EXPECT_EQ(messages[0].GetTipoMensagem(), TipoMensagem::Cabecalho);
+    EXPECT_EQ(messages[messages.GetSize() - 1].GetMensagem(), "Fim seção MESTRE.\n");
+    // A run that fails gives no message.
+    EXPECT_EQ(company.Server().ExecutaCheck({.ucCupom = 1, .ucTipoExecucao = 2}, &messages), E_UNEXPECTED);
+    EXPECT_TRUE(messages.IsEmpty());
+}
+
 TEST_F(CheckRun, EveryMonthFromJanuary2012AndEachLaterOneWithCoupons) {
     for (const std::string_view day : {"20260115", "20170301", "20170302", "20111231"})
         platform::ReplaceFile(company.Folder() + "CFCXCF" + std::string(day) + ".DAT", std::string(312, '\0'));

@@ -252,6 +252,19 @@ const Damage kCases[] = {
     {"size: a header that is not empty",
      [](MasterFiles& t) { t.Overwrite("CFATALHO.DAT", 3, "\x07"); },
      {"0 Arquivo possui informações no registro zero."}},
+    {"size: a file of no bytes at all",
+     [](MasterFiles& t) { platform::ReplaceFile(t.company.Folder() + "CFATALHO.DAT", ""); },
+     {"1 Arquivo está vazio.", "0 Arquivo possui informações no registro zero."}},
+    {"block: a damaged count gives a bounded number of failed reads",
+     [](MasterFiles& t) {
+         t.Change<REG_CF_EXPORTACAO>(Catalogo::Exportacao, [](auto& r) { r.ulQtdCampos = 4000000000u; });
+     },
+     [] {
+         std::vector<std::string> reads;
+         for (uint32_t position = 2; position < 2 + CCFCheckValores::kMaximoFalhasBloco; ++position)
+             reads.push_back("0 Falha ao ler registro na posição " + std::to_string(position) + ".");
+         return reads;
+     }()},
     {"block: a count without its first record",
      [](MasterFiles& t) {
          t.Change<REG_CF_MESTRE_FILIAL>(Catalogo::MestreFilial, [](auto& r) {

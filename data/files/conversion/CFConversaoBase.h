@@ -121,10 +121,3 @@ template <class Antigo, class Novo, class Converte>
     CF_RETORNA_SE_FALHA(antigo.Fechar());
     return novo.Fechar();
 }
-
-// Copies the bytes of a field or block to another of the same size, so that a layout change cannot go unnoticed.
-template <class Destino, class Origem>
-void Copia(Destino& destino, const Origem& origem) {
-    static_assert(sizeof(Destino) == sizeof(Origem) && std::is_trivially_copyable_v<Origem>);
-    std::memcpy(&destino, &origem, sizeof destino);
-}

@@ -161,7 +161,8 @@ std::vector<DiaItens> ListaDiasItens(const CCFConversaoBase& conversao) {
     std::vector<DiaItens> dias;
     const std::string raizCupons = conversao.GetArq(Catalogo::CupomCupom);
     for (std::string& itens : conversao.ListaArquivosPeriodo(conversao.GetArq(Catalogo::CupomItem), kCaracteresDia)) {
-        std::string cupons = CCFArquivos::MontaArquivoDMA(raizCupons, CCFConversaoBase::NumeroNoFim(itens, 12));
+        std::string cupons =
+            CCFArquivos::MontaArquivoDMA(raizCupons, CCFConversaoBase::NumeroNoFim(itens, kCaracteresDia));
         dias.push_back({std::move(itens), platform::FileExists(cupons) ? std::move(cupons) : std::string()});
     }
     return dias;
@@ -172,12 +173,6 @@ struct TabelasPreco {
     uint32_t servico;
 };
 
-HRESULT CupomFiscalV01pV02(CCFConversaoBase& conversao);
-HRESULT CupomFiscalV02pV03(CCFConversaoBase& conversao);
-HRESULT CupomFiscalV03pV04(CCFConversaoBase& conversao);
-HRESULT CupomFiscalV04pV05(CCFConversaoBase& conversao);
-HRESULT ExcluiArquivosFCI(const CCFConversaoBase& conversao);
-
 // ---- 1 to 2
 
 // The batches take their import-content data from the day's FCI file, which layout 2 no longer has.
@@ -186,7 +181,8 @@ HRESULT ConverteArquivosItemLote(const CCFConversaoBase& conversao) {
     for (const std::string& arquivo :
          conversao.ListaArquivosPeriodo(conversao.GetArq(Catalogo::CupomItemLote), kCaracteresDia)) {
         CCFArqRegistros<REG_CF_CUPOM_ITEM_FCI_V1> fci;
-        const std::string nomeFCI = CCFArquivos::MontaArquivoDMA(raizFCI, CCFConversaoBase::NumeroNoFim(arquivo, 12));
+        const std::string nomeFCI =
+            CCFArquivos::MontaArquivoDMA(raizFCI, CCFConversaoBase::NumeroNoFim(arquivo, kCaracteresDia));
         CF_RETORNA_SE_FALHA((ConverteArquivo<REG_CF_CUPOM_ITEM_LOTE_V1, REG_CF_CUPOM_ITEM_LOTE>(
             arquivo, conversao.NoTrabalho(arquivo),
             [&](const REG_CF_CUPOM_ITEM_LOTE_V1& antigo, REG_CF_CUPOM_ITEM_LOTE& novo) -> HRESULT {

@@ -178,26 +178,35 @@ private:
         return differences.empty();
     }
 
-    // The integrity check of the server's files and of the till's replica, as the manager runs it. False when it finds
-    // an error.
+    // The integrity check as the manager runs it: the values of every family on the server and in the till's replica,
+    // then the coupons' totals against their items on the server. The report is the first run's. False when a run
+    // fails or finds an error.
     bool CheckFiles() {
+        constexpr _REG_CF_FILTRO_CHECKPS kValues{.ucMestre = 1,
+                                                 .ucConexaoTalvo = 1,
+                                                 .ucCupom = 1,
+                                                 .ucIntegracao = 1,
+                                                 .ucMapaResumo = 1,
+                                                 .ucPVDAV = 1,
+                                                 .ucReplicado = 1};
+        _REG_CF_FILTRO_CHECKPS replica = kValues;
+        replica.ucBaseLocal = 1;
+        const struct {
+            std::string_view what;
+            _REG_CF_FILTRO_CHECKPS filter;
+        } kRuns[] = {
+            {"the server", kValues},
+            {"the till's replica", replica},
+            {"the coupons' totals", {.ucCupom = 1, .ucTipoExecucao = TipoExecucaoCheck::SemValoresCampos}},
+        };
         bool clean = true;
-        for (const bool replica : {false, true}) {
+        for (const auto& run : kRuns) {
             CCFTrataDadosCheck check;
             if (Failed(check.Inicializa(IdentityOf(kSupervisor))))
                 throw std::runtime_error("cannot start the check");
             check.SetConexoes(&shop_.Server());
-            _REG_CF_FILTRO_CHECKPS filter{.ucMestre = 1,
-                                          .ucConexaoTalvo = 1,
-                                          .ucCupom = 1,
-                                          .ucIntegracao = 1,
-                                          .ucMapaResumo = 1,
-                                          .ucPVDAV = 1,
-                                          .ucReplicado = 1};
-            filter.ucBaseLocal = replica ? 1 : 0;
-            const std::string_view whose = replica ? "the till's replica" : "the server";
-            if (const HRESULT hr = check.ExecutaCheck(filter); Failed(hr)) {
-                platform::PrintErrorLine(Formata("zqdemo: the check of %s failed (0x%08X)", whose, hr));
+            if (const HRESULT hr = check.ExecutaCheck(run.filter); Failed(hr)) {
+                platform::PrintErrorLine(Formata("zqdemo: the check of %s failed (0x%08X)", run.what, hr));
                 clean = false;
                 continue;
             }
@@ -210,9 +219,9 @@ private:
             }
             clean = clean && errors == 0;
             std::string report;
-            if (!replica && check.Gravar(&report))
+            if (&run == kRuns && check.Gravar(&report))
                 files_.push_back(report);
-            Say(Formata("Check of %s: %d errors, %d warnings%s", whose, errors, warnings,
+            Say(Formata("Check of %s: %d errors, %d warnings%s", run.what, errors, warnings,
                         report.empty() ? "" : ", in " + report));
         }
         return clean;

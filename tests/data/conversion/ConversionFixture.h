@@ -16,18 +16,27 @@
 
 #define ASSERT_OK(call) ASSERT_EQ(call, S_OK)
 
+template <class Change>
+void SetStoredVersions(TestCompany& company, Change&& change) {
+    REG_CF_VERSAO version = company.Tables().Get(Catalogo::Versao, 0);
+    change(version);
+    company.Tables().Put(Catalogo::Versao, 0, version);
+}
+
+// Each writes the files of its family in their oldest layout, and stores that layout's version.
+void WriteOldMasterFiles(TestCompany& company, uint32_t branch);
+void WriteOldErpTables(TestCompany& company, uint32_t branch);
+void WriteOldPreSales(TestCompany& company, uint32_t branch, int layout = 1);
+
 // A company whose files are current but for the families that a test writes in an older layout.
 class Conversion : public testing::Test {
 protected:
     using Files = std::map<std::string, std::string>;
 
-    // Every family current, then `change` applied.
+    // `change` applied to the stored versions, which start current.
     template <class Change>
     void SetVersions(Change&& change) {
-        REG_CF_VERSAO version = kVersaoAtual;
-        version.ulDataCriacao = version.ulDataUltimaConversao = 20250101;
-        change(version);
-        company.Tables().Put(Catalogo::Versao, 0, version);
+        SetStoredVersions(company, change);
     }
     REG_CF_VERSAO Versions() { return company.Tables().Get(Catalogo::Versao, 0); }
 

@@ -2,6 +2,8 @@
 
 #include "base/CampoTexto.h"
 #include "base/Formata.h"
+#include "base/Paths.h"
+#include "data/files/CFArqMarca.h"
 #include "data/files/CFArqRegistros.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/cupom/CFDadosCupom.h"
@@ -146,6 +148,31 @@ TEST_F(Conversion, NewerDataAreRefusedAndLeftAlone) {
     EXPECT_EQ(Check(), MakeResult(0x800407BE));
     EXPECT_EQ(Convert(), MakeResult(0x800407BE));
     EXPECT_THAT(Differences(Snapshot(), before), testing::IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Conversion, ALockHeldElsewhereStopsTheRunBeforeAnyFileIsTouched) {
+    WriteOldCoupons(folder, 1, kDay, branch, 1);
+    SetVersions([](REG_CF_VERSAO& version) { version.usVersaoCupomFiscal = 1; });
+    const Files before = Snapshot();
+    {
+        CCFArqMarca summaries;
+        ASSERT_OK(summaries.Marcar(folder, CF_MARCA_MAPA_RESUMO, "another writer"));
+        EXPECT_EQ(Convert(), Falha(Msg::MarcaOcupada));
+    }
+    EXPECT_THAT(Differences(Snapshot(), before), testing::IsEmpty());
+
+    // A replica is held whole by a lock in its work folder.
+    company.CopyToReplica();
+    CCFArqMarca replica;
+    ASSERT_OK(replica.Marcar(GetPathTransferencia(), CF_MARCA_BASE_LOCAL, "its synchronisation"));
+    EXPECT_EQ(Convert(/*local=*/true), Falha(Msg::MarcaOcupada));
+    replica.Desmarcar();
+    ASSERT_OK(Convert(/*local=*/true));
+    ASSERT_OK(Convert());
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/Paths.h"
+#include "data/files/MsgArquivos.h"
+#include "data/files/conversion/CFConversaoBase.h"
+#include "data/files/conversion/CFExpurgaDependenciasMestreFilial.h"
 #include "data/files/records/RegMapaResumo.h"
 #include "tests/data/conversion/ConversionFixture.h"
 #include "tests/support/FailingWrites.h"
@@ -29,7 +33,6 @@ class Interruption : public Conversion {
 protected:
     Interruption() {
         WriteOldCoupons(folder, 1, 20240105, branch, 2);
-        WriteOldCoupons(folder, 1, 20240106, branch, 1);
         REG_CF_MAPA_RESUMO summary{};
         summary.ulCOOReducaoZ = 1520;
         WriteTestFile(folder + "CFMRCAB20240105.DAT", std::string(2 * sizeof summary, '\0'));
@@ -37,8 +40,12 @@ protected:
             version.usVersaoCupomFiscal = 1;
             version.usVersaoMapaResumo = 1;
         });
+        WriteOldMasterFiles(company, branch);
+        WriteOldErpTables(company, branch);
+        WriteOldPreSales(company, branch);
         original = Snapshot();
         EXPECT_EQ(Convert(), S_OK);
+        EXPECT_EQ(ComparaVersao(Versions()), SituacaoVersao::Atual);
         converted = Snapshot();
         Restore(original);
     }
@@ -70,6 +77,7 @@ TEST_F(Interruption, AFailedWriteAnywhereIsMadeGoodByTheNextRun) {
         ASSERT_THAT(Differences(Snapshot(), converted), testing::IsEmpty());
         Restore(original);
     }
+    RecordProperty("interrupted", failures);
     EXPECT_GT(failures, 20);
 }
 
@@ -93,7 +101,55 @@ TEST_F(Interruption, AProcessThatEndsAnywhereIsMadeGoodByTheNextRun) {
         ASSERT_THAT(Differences(Snapshot(), converted), testing::IsEmpty());
         Restore(original);
     }
+    RecordProperty("interrupted", deaths);
     EXPECT_GT(deaths, 20);
+}
+
+}  // namespace
+
+namespace {
+
+// A run that stopped after its step's files were finished, as the next run finds it.
+class MarkedWorkFolder : public Conversion {
+protected:
+    MarkedWorkFolder() {
+        SetVersions([](REG_CF_VERSAO& version) { version.usVersaoMapaResumo = 1; });
+        WriteTestFile(folder + "CFMRCAB20240105.DAT", "old");
+        WriteTestFile(work + "CFMRCAB20240105.DAT", "converted");
+        const uint16_t mark[8] = {5, 2};  // the daily summaries' step to layout 2
+        WriteTestFile(work + "ZQTRANSF.OK", {reinterpret_cast<const char*>(mark), sizeof mark});
+    }
+
+    const std::string work = folder + "Transf/";
+};
+
+TEST_F(MarkedWorkFolder, NothingEmptiesItAndTheNextRunCopiesItBackFirst) {
+    EXPECT_EQ(Check(), Falha(1982));
+    EXPECT_FALSE(LimpaDiretorioTransferencia(TestCompany::kName, false, true));
+    {
+        CCFExpurgaDependenciasMestreFilial cleanUp;
+        EXPECT_EQ(cleanUp.Inicializa(TestCompany::kName, 1, 1), Falha(Msg::ErroDeArquivo));
+        CCFConversaoBase step;
+        ASSERT_OK(step.Inicializa(TestCompany::kName, 1, 1));
+        ASSERT_OK(step.Finaliza());
+        ASSERT_OK(step.Inicializa(TestCompany::kName, 1, 1));
+    }
+    EXPECT_EQ(platform::ReadFile(work + "CFMRCAB20240105.DAT"), "converted");
+
+    // The step is not run again: its files are copied back and its version written.
+    ASSERT_OK(Convert());
+    EXPECT_EQ(platform::ReadFile(folder + "CFMRCAB20240105.DAT"), "converted");
+    EXPECT_EQ(Versions().usVersaoMapaResumo, 2);
+    EXPECT_THAT(platform::ListFiles(work), testing::IsEmpty());
+    EXPECT_EQ(Check(), S_OK);
+}
+
+TEST_F(MarkedWorkFolder, WorkThatThisBuildDoesNotKnowIsLeftForAPerson) {
+    const uint16_t mark[8] = {5, 7};
+    WriteTestFile(work + "ZQTRANSF.OK", {reinterpret_cast<const char*>(mark), sizeof mark});
+    EXPECT_EQ(Convert(), Falha(Msg::ErroDeArquivo));
+    EXPECT_EQ(platform::ReadFile(folder + "CFMRCAB20240105.DAT"), "old");
+    EXPECT_EQ(platform::ReadFile(work + "CFMRCAB20240105.DAT"), "converted");
 }
 
 }  // namespace

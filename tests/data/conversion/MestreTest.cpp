@@ -1,7 +1,11 @@
 // The master files of layouts 1 and 6, converted and read back.
 
+#include "base/ArquivoIni.h"
 #include "base/CampoTexto.h"
+#include "base/Criptografia.h"
 #include "base/Formata.h"
+#include "base/Moeda.h"
+#include "base/Paths.h"
 #include "data/files/CFArqRegistros.h"
 #include "data/files/records/RegAtalho.h"
 #include "data/files/records/RegMestre.h"
@@ -48,27 +52,36 @@ protected:
     }
 };
 
-TEST_F(MasterConversion, EveryStepFromTheFirstLayout) {
+}  // namespace
+
+void WriteOldMasterFiles(TestCompany& company, uint32_t branch) {
     // Two printers' log records, with operation codes of the first numbering.
     const uint16_t seven = 7, fifty = 50;
-    WriteTestFile(folder + "CFCOO20240105.DAT", std::string(144, '\0') +
-                                                    Record(144, {{64, Raw(seven)}, {66, "BE0001"}}) +
-                                                    Record(144, {{64, Raw(fifty)}, {66, "BE0001"}}));
+    WriteTestFile(company.Folder() + "CFCOO20240105.DAT", std::string(144, '\0') +
+                                                              Record(144, {{64, Raw(seven)}, {66, "BE0001"}}) +
+                                                              Record(144, {{64, Raw(fifty)}, {66, "BE0001"}}));
     // A branch of SP in layout 2, with its second discount limit only.
     const uint32_t two = 2;
     const uint16_t one = 1;
-    WriteTestFile(folder + "CFMESFIL.DAT",
+    WriteTestFile(company.Folder() + "CFMESFIL.DAT",
                   std::string(256, '\0') +
                       Record(256, {{16, Raw(branch)}, {170, Raw(two)}, {174, Raw(one)}, {182, "SPXY"}, {206, "\1"}}));
     const CURRENCY tenPercent = 10'0000;
     const uint32_t day = 20240105;
-    WriteTestFile(folder + "CFLIMDES.DAT",
+    WriteTestFile(company.Folder() + "CFLIMDES.DAT",
                   std::string(16, '\0') + std::string(16, '\0') + Record(16, {{0, Raw(tenPercent)}}));
-    WriteTestFile(folder + "CFCTRECF.DAT",
+    WriteTestFile(company.Folder() + "CFCTRECF.DAT",
                   std::string(72, '\0') + Record(72, {{0, Raw(day)}, {8, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"}}));
-    WriteTestFile(folder + "CFATALHO.DAT", "anything: layout 2 starts from the defaults");
-    SetVersions([](REG_CF_VERSAO& version) { version.usVersaoMestre = 1; });
+    WriteTestFile(company.Folder() + "CFATALHO.DAT", "anything: layout 2 starts from the defaults");
+    SetStoredVersions(company, [](REG_CF_VERSAO& version) { version.usVersaoMestre = 1; });
+}
 
+namespace {
+
+TEST_F(MasterConversion, EveryStepFromTheFirstLayout) {
+    WriteOldMasterFiles(company, branch);
+    const CURRENCY tenPercent = 10'0000;
+    const uint32_t day = 20240105;
     ASSERT_OK(Convert());
     EXPECT_EQ(Versions().usVersaoMestre, 8);
 
@@ -156,6 +169,72 @@ TEST_F(MasterConversion, AnOperationOfTheFirstNumberingThatNoLongerExistsStopsTh
     EXPECT_EQ(Convert(), MakeResult(0x800407C8));
     EXPECT_EQ(Versions().usVersaoMestre, 1);
     EXPECT_EQ(Check(), Falha(1982));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MasterConversion, OnAReplicaThePrintersIdentityMovesToChecksumsOfItsLog) {
+    company.CopyToReplica();
+    const std::string replica = company.ReplicaFolder();
+    REG_CF_VERSAO version = kVersaoAtual;
+    version.usVersaoMestre = 2;
+    company.ReplicaTables().Put(Catalogo::Versao, 0, version);
+    const uint32_t day = 20240105, position = 1;
+    const CURRENCY total = 1234'5600;
+    WriteTestFile(replica + "CFMESFIL.DAT", std::string(256, '\0'));
+    WriteTestFile(replica + "CFATALHO.DAT", std::string(24, '\0'));
+    WriteTestFile(replica + "CFCTRECF.DAT",
+                  std::string(72, '\0') + Record(72, {{0, Raw(day)}, {4, Raw(position)}, {8, "be0001"}}));
+    WriteTestFile(replica + "CFCOO20240105.DAT",
+                  std::string(144, '\0') + Record(144, {{0, Raw(total)}, {66, "BE0001"}}));
+    const std::string limits = std::string(16, '\0') + std::string(16, 'x');
+    WriteTestFile(replica + "CFLIMDES.DAT", limits);
+    // The serial number was kept with each character scrambled.
+    std::string scrambled = "BE0001";
+    for (char& c : scrambled)
+        c ^= 0x5A;
+    ASSERT_TRUE(SetValorIni(IndiceIni::ImpressoraFiscalNumeroSerie, scrambled));
+    ASSERT_TRUE(SetValorIni(IndiceIni::ImpressoraFiscalConvenio, "1"));
+
+    ASSERT_OK(Convert(/*local=*/true));
+    EXPECT_EQ(company.ReplicaTables().Get(Catalogo::Versao, 0).usVersaoMestre, 8);
+    auto checksum = [](std::string_view text) {
+        return std::to_string(static_cast<int32_t>(CalculaCRC32(text.data(), text.size())));
+    };
+    EXPECT_EQ(GetValorIni(IndiceIni::NumeroSeriePAF), checksum("BE0001"));
+    EXPECT_EQ(GetValorIni(IndiceIni::GT), checksum(FormataValorMonetario(total)));
+    EXPECT_EQ(GetValorIni(IndiceIni::ImpressoraFiscalNumeroSerie), "BE0001");
+    EXPECT_EQ(GetValorIni(IndiceIni::ImpressoraFiscalConvenio), "0");
+    EXPECT_FALSE(platform::FileExists(AlteraExtensao(GetPathArquivoIni(), "tmp")));
+    // A replica's discount limits are the server's business.
+    EXPECT_EQ(platform::ReadFile(replica + "CFLIMDES.DAT"), limits);
+    // Nor does the company's own folder change.
+    EXPECT_EQ(Versions().usVersaoMestre, 8);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MasterConversion, FromLayoutThreeTheShortcutsChangeAndGrow) {
+    REG_CF_ATALHO alter{.ulTela = 2, .ulComando = 7, .ucTecla = 0x71};
+    REG_CF_ATALHO cancel{.ulTela = 6, .ulComando = 39, .ucTecla = 0x70};
+    REG_CF_ATALHO other{.ulTela = 5, .ulComando = 39, .ucTecla = 0x70};
+    WriteTestFile(folder + "CFATALHO.DAT",
+                  std::string(24, '\0') + std::string(Raw(alter)) + std::string(Raw(cancel)) + std::string(Raw(other)));
+    WriteTestFile(folder + "CFMESFIL.DAT", std::string(256, '\0'));
+    WriteTestFile(folder + "CFCTRECF.DAT", std::string(72, '\0'));
+    SetVersions([](REG_CF_VERSAO& version) { version.usVersaoMestre = 3; });
+    ASSERT_OK(Convert());
+    const auto shortcuts = All<REG_CF_ATALHO>("CFATALHO.DAT");
+    std::vector<std::array<uint32_t, 3>> all;
+    for (const REG_CF_ATALHO& shortcut : shortcuts)
+        all.push_back({shortcut.ulTela, shortcut.ulComando, shortcut.ucTecla});
+    using A = std::array<uint32_t, 3>;
+    EXPECT_THAT(all, testing::ElementsAre(A{2, 7, 0x7A}, A{6, 6, 0x70}, A{5, 39, 0x70}, A{1, 6, 0x75}, A{2, 6, 0x75},
+                                          A{14, 6, 0x75}, A{14, 54, 0x76}, A{1, 56, 0x72}, A{2, 56, 0x72}));
 }
 
 }  // namespace

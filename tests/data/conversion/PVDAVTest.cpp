@@ -39,83 +39,87 @@ std::string File(size_t size, std::initializer_list<Bytes> records) {
     return content;
 }
 
-class PreSaleConversion : public Conversion, public testing::WithParamInterface<int> {
-protected:
-    // A DAV of a product with a batch and a service, one instalment and its vehicle, in layout 1 or 2.
-    void WriteMonth(int layout) {
-        using D = REG_CF_PVDAV;
-        Bytes document(layout == 1 ? 240 : sizeof(D));
-        document.Set(offsetof(D, vVlrTotalAPagar), 14.0_cy)
-            .Set(offsetof(D, lNumeroSequencial), int64_t{77})
-            .Set(offsetof(D, ulPonteiroTabelaPrecoProduto), 12u)
-            .Set(offsetof(D, ulPonteiroTabelaPrecoServico), 30u)
-            .Set(offsetof(D, ulPonteiroFilial), branch)
-            .Set(offsetof(D, ulPosicaoItens), 1u)
-            .Set(offsetof(D, ulQtdItens), 2u)
-            .Set(offsetof(D, ulPosicaoParcelas), 1u)
-            .Set(offsetof(D, ulQtdParcelas), 1u)
-            .Set(offsetof(D, ulDataGravacao), 20150210u)
-            .Set(offsetof(D, ulPosicaoInfoDAVOS), 1u)
-            .Set(offsetof(D, cTipoPVDAV), TipoPVDAV::DAVOS)
-            .Set(offsetof(D, cSituacao), uint8_t{1});
-        WriteTestFile(Formata("%sCFPV%06u.DAT", folder, kMonth), File(document.Get().size(), {document}));
+class PreSaleConversion : public Conversion, public testing::WithParamInterface<int> {};
 
-        // Layouts 1 and 2 share the item's first 112 bytes; the price table and what follows came in layout 3.
-        using I = REG_CF_PVDAV_ITEM;
-        const size_t itemSize = layout == 1 ? 128 : 136;
-        const size_t kind = 110;
-        auto item = [&](bool product) {
-            Bytes bytes(itemSize);
-            bytes.Set(offsetof(I, vQuantidade), 2.0_cy)
-                .Set(offsetof(I, vVlrTotalItem), product ? 10.0_cy : 4.0_cy)
-                .Set(offsetof(I, ulPonteiroProdutoServicoChave), 1u)
-                .Set(offsetof(I, ulPosicaoLote), product ? 1u : 0u)
-                .Set(100, 0u)          // the components
-                .Set(104, 20150209u)   // when it was added
-                .Set(108, uint8_t{1})  // its state
-                .Set(kind, static_cast<uint8_t>(product ? 'P' : 'S'));
-            return bytes;
-        };
-        WriteTestFile(Formata("%sCFPI%06u.DAT", folder, kMonth), File(itemSize, {item(true), item(false)}));
+}  // namespace
 
-        using L = REG_CF_PVDAV_ITEM_LOTE;
-        if (layout == 1) {
-            WriteTestFile(Formata("%sCFPL%06u.DAT", folder, kMonth),
-                          File(24, {Bytes(24).Set(0, 7u).Set(12, 10u).Set(16, uint8_t{'T'}).Set(20, 2u)}));
-            WriteTestFile(Formata("%sCFPF%06u.DAT", folder, kMonth),
-                          File(32, {Bytes(32), Bytes(32).Set(0, 7.5_cy).Set(8, 44u).Set(12, uint8_t{1})}));
-        } else {
-            WriteTestFile(Formata("%sCFPL%06u.DAT", folder, kMonth),
-                          File(sizeof(L), {Bytes(sizeof(L))
-                                               .Set(offsetof(L, vPIUnitario), 7.5_cy)
-                                               .Set(offsetof(L, ulPonteiroLocalArmazenagem), 7u)
-                                               .Set(offsetof(L, ulPonteiroForLote), 10u)
-                                               .Set(offsetof(L, ulPonteiroTalvoControleFCI), 44u)
-                                               .Set(offsetof(L, ucConteudoImportado), uint8_t{1})
-                                               .Set(offsetof(L, cTipoProducao), uint8_t{'T'})}));
-        }
-        const size_t parcelSize = layout == 1 ? 16 : sizeof(REG_CF_PVDAV_PARCELA);
-        WriteTestFile(Formata("%sCFPP%06u.DAT", folder, kMonth),
-                      File(parcelSize, {Bytes(parcelSize).Set(0, 14.0_cy).Set(8, 20150310u).Set(12, 1u)}));
-        using O = REG_CF_PVDAV_INFOOS;
-        const size_t orderSize = layout == 1 ? 112 : sizeof(O);
-        WriteTestFile(Formata("%sCFPO%06u.DAT", folder, kMonth),
-                      File(orderSize, {Bytes(orderSize)
-                                           .Set(offsetof(O, usAno), uint16_t{2012})
-                                           .Text(offsetof(O, szPlaca), "ABC1234567")
-                                           .Text(offsetof(O, szRenavam), "12345")}));
-        // A month of documents without items, and the counters, which are no month.
-        WriteTestFile(Formata("%sCFPV201503.DAT", folder), File(document.Get().size(), {document}));
-        WriteTestFile(folder + "CFPVDAVC.DAT", "counters");
-        SetVersions([&](REG_CF_VERSAO& version) { version.usVersaoPVDAV = static_cast<uint16_t>(layout); });
+// A DAV of a product with a batch and a service, one instalment and its vehicle, in layout 1 or 2.
+void WriteOldPreSales(TestCompany& company, uint32_t branch, int layout) {
+    const std::string folder = company.Folder();
+    using D = REG_CF_PVDAV;
+    Bytes document(layout == 1 ? 240 : sizeof(D));
+    document.Set(offsetof(D, vVlrTotalAPagar), 14.0_cy)
+        .Set(offsetof(D, lNumeroSequencial), int64_t{77})
+        .Set(offsetof(D, ulPonteiroTabelaPrecoProduto), 12u)
+        .Set(offsetof(D, ulPonteiroTabelaPrecoServico), 30u)
+        .Set(offsetof(D, ulPonteiroFilial), branch)
+        .Set(offsetof(D, ulPosicaoItens), 1u)
+        .Set(offsetof(D, ulQtdItens), 2u)
+        .Set(offsetof(D, ulPosicaoParcelas), 1u)
+        .Set(offsetof(D, ulQtdParcelas), 1u)
+        .Set(offsetof(D, ulDataGravacao), 20150210u)
+        .Set(offsetof(D, ulPosicaoInfoDAVOS), 1u)
+        .Set(offsetof(D, cTipoPVDAV), TipoPVDAV::DAVOS)
+        .Set(offsetof(D, cSituacao), uint8_t{1});
+    WriteTestFile(Formata("%sCFPV%06u.DAT", folder, kMonth), File(document.Get().size(), {document}));
+
+    // Layouts 1 and 2 share the item's first 112 bytes; the price table and what follows came in layout 3.
+    using I = REG_CF_PVDAV_ITEM;
+    const size_t itemSize = layout == 1 ? 128 : 136;
+    const size_t kind = 110;
+    auto item = [&](bool product) {
+        Bytes bytes(itemSize);
+        bytes.Set(offsetof(I, vQuantidade), 2.0_cy)
+            .Set(offsetof(I, vVlrTotalItem), product ? 10.0_cy : 4.0_cy)
+            .Set(offsetof(I, ulPonteiroProdutoServicoChave), 1u)
+            .Set(offsetof(I, ulPosicaoLote), product ? 1u : 0u)
+            .Set(100, 0u)          // the components
+            .Set(104, 20150209u)   // when it was added
+            .Set(108, uint8_t{1})  // its state
+            .Set(kind, static_cast<uint8_t>(product ? 'P' : 'S'));
+        return bytes;
+    };
+    WriteTestFile(Formata("%sCFPI%06u.DAT", folder, kMonth), File(itemSize, {item(true), item(false)}));
+
+    using L = REG_CF_PVDAV_ITEM_LOTE;
+    if (layout == 1) {
+        WriteTestFile(Formata("%sCFPL%06u.DAT", folder, kMonth),
+                      File(24, {Bytes(24).Set(0, 7u).Set(12, 10u).Set(16, uint8_t{'T'}).Set(20, 2u)}));
+        WriteTestFile(Formata("%sCFPF%06u.DAT", folder, kMonth),
+                      File(32, {Bytes(32), Bytes(32).Set(0, 7.5_cy).Set(8, 44u).Set(12, uint8_t{1})}));
+    } else {
+        WriteTestFile(Formata("%sCFPL%06u.DAT", folder, kMonth),
+                      File(sizeof(L), {Bytes(sizeof(L))
+                                           .Set(offsetof(L, vPIUnitario), 7.5_cy)
+                                           .Set(offsetof(L, ulPonteiroLocalArmazenagem), 7u)
+                                           .Set(offsetof(L, ulPonteiroForLote), 10u)
+                                           .Set(offsetof(L, ulPonteiroTalvoControleFCI), 44u)
+                                           .Set(offsetof(L, ucConteudoImportado), uint8_t{1})
+                                           .Set(offsetof(L, cTipoProducao), uint8_t{'T'})}));
     }
-};
+    const size_t parcelSize = layout == 1 ? 16 : sizeof(REG_CF_PVDAV_PARCELA);
+    WriteTestFile(Formata("%sCFPP%06u.DAT", folder, kMonth),
+                  File(parcelSize, {Bytes(parcelSize).Set(0, 14.0_cy).Set(8, 20150310u).Set(12, 1u)}));
+    using O = REG_CF_PVDAV_INFOOS;
+    const size_t orderSize = layout == 1 ? 112 : sizeof(O);
+    WriteTestFile(Formata("%sCFPO%06u.DAT", folder, kMonth),
+                  File(orderSize, {Bytes(orderSize)
+                                       .Set(offsetof(O, usAno), uint16_t{2012})
+                                       .Text(offsetof(O, szPlaca), "ABC1234567")
+                                       .Text(offsetof(O, szRenavam), "12345")}));
+    // A month of documents without items, and the counters, which are no month.
+    WriteTestFile(Formata("%sCFPV201503.DAT", folder), File(document.Get().size(), {document}));
+    WriteTestFile(folder + "CFPVDAVC.DAT", "counters");
+    SetStoredVersions(company, [&](REG_CF_VERSAO& version) { version.usVersaoPVDAV = static_cast<uint16_t>(layout); });
+}
+
+namespace {
 
 INSTANTIATE_TEST_SUITE_P(, PreSaleConversion, testing::Values(1, 2),
                          [](const auto& info) { return "FromLayout" + std::to_string(info.param); });
 
 TEST_P(PreSaleConversion, EveryStepBringsTheDocumentsToTheCurrentLayout) {
-    WriteMonth(GetParam());
+    WriteOldPreSales(company, branch, GetParam());
     ASSERT_OK(Convert());
     EXPECT_EQ(Versions().usVersaoPVDAV, 3);
     EXPECT_THAT(platform::ListFiles(folder, "CFPF*"), testing::IsEmpty());

@@ -9,9 +9,9 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/data/TestCompany.h"
 #include "tests/support/ui/Screen.h"
-#include "ui/admin/CFAtualizacaoBaseLocalDlg.h"
-#include "ui/admin/CFProgressoConversaoDlg.h"
-#include "ui/admin/ConversaoBaseDados.h"
+#include "ui/admin/basedados/CFAtualizacaoBaseLocalDlg.h"
+#include "ui/admin/basedados/CFProgressoConversaoDlg.h"
+#include "ui/admin/basedados/ConversaoBaseDados.h"
 
 namespace {
 

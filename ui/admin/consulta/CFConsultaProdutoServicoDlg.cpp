@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kColunas = 110;
+constexpr int kColunas = 90;
 constexpr int kLinhas = 26;
 
 }  // namespace

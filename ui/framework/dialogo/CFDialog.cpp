@@ -4,11 +4,18 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 
 #include "base/Registro.h"
 #include "rules/atalhos/CFControleComandosBase.h"
 #include "ui/framework/dialogo/Foco.h"
 #include "ui/framework/sistema/AjudaContexto.h"
+
+namespace {
+
+constexpr int kPartePermitidaDaTela = 90;  // percent
+
+}  // namespace
 
 CCFDialog::CCFDialog(std::string_view titulo, QWidget* pai) : QDialog(pai), m_raiz(CriaParaQt<QGridLayout>(this)) {
     setWindowTitle(ParaQt(titulo));
@@ -52,7 +59,11 @@ void CCFDialog::Prepara() {
 
 // The floor is put into the layout, so that the dialog still grows when a text in it does.
 void CCFDialog::FixaTamanho() {
-    const QSize area = m_raiz->totalSizeHint().expandedTo(m_tamanhoInicial).shrunkBy(m_raiz->contentsMargins());
+    // A size asked for in characters must still fit the screen, whatever the scale of its fonts.
+    QSize inicial = m_tamanhoInicial;
+    if (const QScreen* tela = screen())
+        inicial = inicial.boundedTo(tela->availableGeometry().size() * kPartePermitidaDaTela / 100);
+    const QSize area = m_raiz->totalSizeHint().expandedTo(inicial).shrunkBy(m_raiz->contentsMargins());
     m_raiz->setColumnMinimumWidth(0, area.width());
     m_raiz->setRowMinimumHeight(0, area.height());
     m_raiz->setSizeConstraint(EhRedimensionavel() ? QLayout::SetMinimumSize : QLayout::SetFixedSize);

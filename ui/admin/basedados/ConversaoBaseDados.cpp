@@ -1,12 +1,12 @@
-#include "ui/admin/ConversaoBaseDados.h"
+#include "ui/admin/basedados/ConversaoBaseDados.h"
 
 #include "base/Mensagens.h"
 #include "data/access/CFAcesso.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/CFDadosErro.h"
 #include "data/records/mestre/CFDadosInfVersao.h"
-#include "ui/admin/CFProgressoConversaoDlg.h"
-#include "ui/admin/MsgAdmin.h"
+#include "ui/admin/basedados/CFProgressoConversaoDlg.h"
+#include "ui/admin/basedados/MsgBaseDados.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ bool VerificaConversaoBaseDados(CCFAcesso& acesso, const CCFDadosInicializa& ini
     if (!versao.GetNecessitaConversao())
         return true;
     if (ExibeMensagem(Msg::PerguntaConverterDados, kCaixaPergunta) != Resposta::Sim) {
-        ExibeMensagem(Msg::DadosNaoConvertidos, kCaixaAviso);
+        ExibeMensagem(Msg::ConversaoNaoFeita, kCaixaAviso);
         return false;
     }
     HRESULT hr;
@@ -49,7 +49,7 @@ bool VerificaConversaoBaseDados(CCFAcesso& acesso, const CCFDadosInicializa& ini
     if (Failed(hr)) {
         // A conversion that stopped is no fault of the program: the files stay whole, and the next start tries again.
         ExibeFalha(acesso);
-        ExibeMensagem(Msg::DadosNaoConvertidos, kCaixaAviso);
+        ExibeMensagem(Msg::ConversaoNaoFeita, kCaixaAviso);
         return false;
     }
     return true;

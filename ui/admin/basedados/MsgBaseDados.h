@@ -6,6 +6,6 @@ namespace Msg {
 
 inline constexpr NumeroMensagem PerguntaConverterDados = 1993;
 inline constexpr NumeroMensagem DadosDeVersaoMaisNova = 1994;
-inline constexpr NumeroMensagem DadosNaoConvertidos = 1995;
+inline constexpr NumeroMensagem ConversaoNaoFeita = 1995;
 
 }  // namespace Msg

@@ -1,4 +1,4 @@
-#include "ui/admin/CFProgressoConversaoDlg.h"
+#include "ui/admin/basedados/CFProgressoConversaoDlg.h"
 
 CCFProgressoConversaoDlg::CCFProgressoConversaoDlg(QWidget* pai) : CCFDialogEx("Convertendo", pai) {
     m_espera.emplace();

@@ -1,4 +1,4 @@
-#include "ui/admin/CFAtualizacaoBaseLocalDlg.h"
+#include "ui/admin/basedados/CFAtualizacaoBaseLocalDlg.h"
 
 #include "data/records/mestre/FlagCadastro.h"
 #include "ui/framework/util/Espera.h"

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "check/CFCheckValores.h"
+#include "data/files/CFArqDyn.h"
+#include "tests/check/CheckFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// A check whose run is whatever the test gives it, at level 0 for texts as in the document families.
+class Probe : public CCFCheckValores {
+public:
+    std::function<void(Probe&)> run;
+    HRESULT Executa(const _REG_CF_FILTRO_CHECKPS&) override {
+        m_PosicaoRegistro = 4;
+        run(*this);
+        return S_OK;
+    }
+};
+
+class References : public testing::Test {
+protected:
+    References() {
+        branch = company.AddBranchAndUser();
+        StoredTables tables = company.Tables();
+        printer = tables.AddPrinter(branch, "BE0001");
+        for (const uint32_t coo : {11u, 12u, 15u})
+            Put(REG_CF_LOG_COO{.ulNumeroCOO = coo}, coo - 10);
+    }
+
+    void Put(const REG_CF_LOG_COO& entry, uint32_t position) {
+        CCFArqRegistros<REG_CF_LOG_COO> log;
+        ASSERT_EQ(log.Abrir(company.Folder() + "CFCOO20260310.DAT", ModoArquivo::Gravacao, Criacao::SeFaltar), S_OK);
+        ASSERT_EQ(log.Grava(position, entry), S_OK);
+        ASSERT_EQ(log.Fechar(), S_OK);
+    }
+
+    std::vector<std::string> Run(std::function<void(Probe&)> run, uint8_t textLevel = TipoMensagem::Aviso) {
+        Probe probe;
+        probe.run = std::move(run);
+        probe.SetNivelTexto(textLevel);
+        return RunCheck(probe, {}, company);
+    }
+
+    TestCompany company;
+    uint32_t branch = 0;
+    uint32_t printer = 0;
+};
+
+TEST_F(References, AZeroPointerIsReportedOnlyWhenRequiredAtTheTextLevel) {
+    EXPECT_THAT(Run([](Probe& p) { p.VerificaPonteiroFilial(0, false); }), IsEmpty());
+    EXPECT_THAT(Run([](Probe& p) { p.VerificaPonteiroFilial(0, true); }),
+                ElementsAre("1 Registro na posição 4 possui campo \"Filial\" zerado."));
+    EXPECT_THAT(Run([](Probe& p) { p.VerificaPonteiroFilial(0, true); }, TipoMensagem::Erro),
+                ElementsAre("0 Registro na posição 4 possui campo \"Filial\" zerado."));
+    // These two never accept zero; the equipment always does.
+    EXPECT_THAT(Run([](Probe& p) {
+                    p.VerificaPonteiroMarcaModelo(0);
+                    p.VerificaPonteiroUnidadeMedida(0);
+                    p.VerificaPonteiroEquipamento(0);
+                }),
+                ElementsAre("1 Registro na posição 4 possui campo \"Marca/Modelo\" zerado.",
+                            "1 Registro na posição 4 possui campo \"Unidade Medida\" zerado."));
+}
+
+TEST_F(References, APointerPastTheLastRecordIsInvalid) {
+    EXPECT_THAT(Run([&](Probe& p) {
+                    p.VerificaPonteiroFilial(branch, true);
+                    p.VerificaPonteiroFilial(branch + 1, true);
+                    p.VerificaPonteiroECF(printer, true);
+                    p.VerificaPonteiroUsuario(7, false);
+                }),
+                ElementsAre("1 Registro na posição 4 possui campo \"Filial\" inválido (2).",
+                            "1 Registro na posição 4 possui campo \"Usuário\" inválido (7)."));
+}
+
+TEST_F(References, TheCOOLogOfADay) {
+    EXPECT_THAT(Run([](Probe& p) {
+                    p.VerificaPonteiroLogCOO(2, 20260310);  // COO 12
+                    p.VerificaPonteiroLogCOO(4, 20260310);  // a zero record, within the file
+                    p.VerificaPonteiroLogCOO(9, 20260310);
+                    p.VerificaPonteiroLogCOO(9, 20260231);  // no such day: not looked at
+                    p.VerificaPonteiroLogCOO(0, 20260310);
+                }),
+                ElementsAre("0 Registro na posição 4 possui campo \"Log COO\" inválido (4).",
+                            "0 Falha ao ler registro na posição 9.",
+                            "0 Registro na posição 4 possui campo \"Log COO\" zerado."));
+    EXPECT_THAT(Run([](Probe& p) {
+                    for (const uint32_t coo : {11u, 12u, 15u, 13u})
+                        p.VerificaPosicaoLogCOO(coo, 20260310, true);
+                    p.VerificaPosicaoLogCOO(0, 20260310, false);
+                    p.VerificaPosicaoLogCOO(0, 20260310, true);
+                }),
+                ElementsAre("0 Registro na posição 4 possui campo \"Log COO\" inválido (13).",
+                            "0 Registro na posição 4 possui campo \"Log COO\" zerado."));
+}
+
+TEST_F(References, ATextOfNoLengthCannotBeRead) {
+    StoredTables tables = company.Tables();
+    const int64_t text = tables.AddText(Catalogo::EquipamentoTextos, "Freezer");
+    const int64_t empty = tables.AddText(Catalogo::EquipamentoTextos, "");
+    CCFArqDyn texts;
+    ASSERT_EQ(texts.Abrir(company.Folder() + "CFEQPTXT.DAT", ModoArquivo::Leitura), S_OK);
+    EXPECT_THAT(Run([&](Probe& p) {
+                    p.VerificaPonteiroTexto(0, texts);
+                    p.VerificaPonteiroTexto(text, texts);
+                    p.VerificaPonteiroTexto(empty, texts);
+                    p.VerificaPonteiroTexto(9999, texts);
+                }),
+                ElementsAre("0 Falha ao ler registro na posição " + std::to_string(empty) + ".",
+                            "0 Falha ao ler registro na posição 9999."));
+}
+
+}  // namespace
