@@ -75,10 +75,24 @@ TEST_F(Host, ItsDeathFailsOldConnectionsAndANewOneStartsAnother) {
     ProbeClient before;
     const int32_t first = before.Process();
     ASSERT_NE(first, 0);
+
+    // A client that keeps calling learns of the death without waiting for a time-out.
+    std::future<std::chrono::steady_clock::time_point> busy = std::async(std::launch::async, [] {
+        ProbeClient client;
+        CCFDadosInicializa who;
+        while (client.Call<&Probe::Who>(&who) == S_OK) {
+        }
+        return std::chrono::steady_clock::now();
+    });
+    ASSERT_TRUE(Eventually([&] { return ProbeClient().Objects() >= 3; }));
+    const auto killed = std::chrono::steady_clock::now();
     host.Kill();
+    EXPECT_LT(busy.get() - killed, 5s);
 
     CCFDadosInicializa who;
+    const auto called = std::chrono::steady_clock::now();
     EXPECT_EQ(before.Call<&Probe::Who>(&who), RPC_S_SERVER_UNAVAILABLE);
+    EXPECT_LT(std::chrono::steady_clock::now() - called, 5s);
     EXPECT_THAT(ProbeClient().Process(), testing::AllOf(testing::Ne(0), testing::Ne(first)));
     EXPECT_EQ(before.Call<&Probe::Who>(&who), RPC_S_SERVER_UNAVAILABLE);
     EXPECT_EQ(before.error.GetCodigoServidor(), 1151u);

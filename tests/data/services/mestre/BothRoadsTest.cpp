@@ -232,6 +232,8 @@ TEST_F(Master, EachRoadRefusesTheRestWithItsNumbers) {
     REFUSES(replica, BuscaExportacao({}, nullptr, 0), 513);
     REFUSES(replica, LePonteirosExportacao({}, nullptr, 0), 514);
     REFUSES(replica, ExcluirExportacao(1), 517);
+    REFUSES(replica, ExecutaCheck({}, nullptr), 740);
+    REFUSES(replica, ExecutaAtualizaInfoFiscal({}, nullptr), 736);
     REFUSES(replica, LeParametrosIntegracaoZafirela(nullptr), 550);
     REFUSES(replica, GravaMestreAuxiliar(nullptr), 556);
     REFUSES(replica, LeMestreAuxiliar(nullptr), 557);
