@@ -173,9 +173,18 @@ TEST_F(Host, ServesOtherMachinesOnlyWithACertificateOfItsAuthority) {
     const auto set = [](const char* name, const std::string& value) {
         GravaValorRegistro(GetChaveHost(), name, value);
     };
-    set("Autoridade", TestPath("shop.pem"));
     set("Certificado", TestPath("shop.pem"));
     set("Chave", TestPath("shop.key"));
+
+    // Without an authority of its own the host would have nothing to judge a terminal's certificate by.
+    WriteTestFile(TestPath("none.pem"), "");
+    WriteTestFile(TestPath("none.key"), "");
+    set("Autoridade", TestPath("none.pem"));
+    set("Escuta", "127.0.0.1:" + std::to_string(20000 + platform::CurrentProcessId() % 10000));
+    ProbeClient unserved;
+    EXPECT_EQ(unserved.Process(), 0);
+    EXPECT_EQ(unserved.error.GetHr(), CO_E_SERVER_EXEC_FAILURE);
+    set("Autoridade", TestPath("shop.pem"));
 
     // A port that is taken makes the host fail to start.
     std::string address;
@@ -189,8 +198,6 @@ TEST_F(Host, ServesOtherMachinesOnlyWithACertificateOfItsAuthority) {
     set("Servidor", "localhost:" + address);
     EXPECT_EQ(ProbeClient().Process(), process);
 
-    WriteTestFile(TestPath("none.pem"), "");
-    WriteTestFile(TestPath("none.key"), "");
     for (const std::string name : {"stranger", "none"}) {
         set("Certificado", TestPath(name + ".pem"));
         set("Chave", TestPath(name + ".key"));
