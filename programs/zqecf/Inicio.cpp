@@ -3,6 +3,7 @@
 #include "base/Paths.h"
 #include "data/access/CFBufferDados.h"
 #include "fiscal/paf/CFGeradorArquivoIdentificacao.h"
+#include "platform/Path.h"
 #include "ui/admin/basedados/ConversaoBaseDados.h"
 #include "ui/admin/empresa/CFEmpresa.h"
 #include "ui/framework/util/CFMensagemErro.h"
@@ -21,20 +22,21 @@ int Falha(CCFBufferDados& conexao) {
     return kFalhou;
 }
 
-// The nickname of the user that the command line names, to fill the login's field. Empty when it can't be read.
-std::string GetApelido(std::string_view empresa, std::optional<uint32_t> usuario) {
-    if (!usuario)
-        return {};
-    CCFDadosInicializa inicializa;
-    inicializa.SetEmpresa(empresa);
-    CCFBufferDados conexao;
-    CCFDadosUsuario dados;
-    if (Failed(conexao.Inicializa(inicializa, false)) || Failed(conexao.LeUsuario(*usuario, &dados)))
-        return {};
-    return dados.GetApelido();
-}
-
 }  // namespace
+
+bool VerificaInstalacao() {
+    // Without a root not even the messages can be read.
+    if (platform::InstallationRoot().empty()) {
+        ExibeMensagemTexto(kCaixaErro,
+                           "A variável ZQECF_ROOT não indica a pasta da instalação do ZQ ECF.\n"
+                           "Abra o programa com ZQECF_ROOT=pasta, a pasta que o zqsetup criou.");
+        return false;
+    }
+    if (!GetPathInstalacao().empty())
+        return true;
+    ExibeMensagem(Msg::SistemaNaoInstalado, kCaixaErro);
+    return false;
+}
 
 void GravaIdentificacao() {
     CCFGeradorArquivoIdentificacao gerador;
@@ -44,21 +46,17 @@ void GravaIdentificacao() {
 }
 
 std::optional<int> Entra(const LinhaComando& linha, CSessaoZQECF& sessao) {
-    if (GetPathInstalacao().empty()) {
-        ExibeMensagem(Msg::SistemaNaoInstalado, kCaixaErro);
-        return kFalhou;
-    }
     CCFEmpresa entrada;
     std::string empresa = linha.empresa;
     uint32_t usuario = 0;
+    // A user named on the command line logs in as any other: nothing is read of the company before its login and the
+    // check of its data files.
     const bool entrou = empresa.empty() ? entrada.GetEmpresaEx(&empresa, &usuario, &sessao.usuario)
-                                        : entrada.GetUsuario(empresa, &usuario, GetApelido(empresa, linha.usuario));
+                                        : entrada.GetUsuario(empresa, &usuario, &sessao.usuario);
     if (!entrou)
         return kSemEmpresa;
     if (Failed(sessao.Inicializa(empresa, usuario, linha.sessao.value_or(0))))
         return kFalhou;
-    if (sessao.usuario.GetPonteiroUsuario() == 0 && Failed(sessao.GetConexoes()->LeUsuario(usuario, &sessao.usuario)))
-        return Falha(*sessao.GetConexoes());
     return {};
 }
 

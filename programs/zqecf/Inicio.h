@@ -21,11 +21,13 @@ public:
 // The steps of the start-up, each of which tells the user what went wrong. They give the exit code with which the
 // program ends, or nothing to go on.
 
+// Whether ZQECF_ROOT names an installation.
+bool VerificaInstalacao();
 // The signed file that identifies the program; a failure is only a warning.
 void GravaIdentificacao();
 // The company, chosen or from the command line, and the login, which no flag gets round.
 std::optional<int> Entra(const LinhaComando& linha, CSessaoZQECF& sessao);
-// Data files in another layout than the program's end it.
+// Data files in an older layout are converted once the user agrees; newer ones end the program.
 std::optional<int> VerificaVersaoDados(CSessaoZQECF& sessao);
 // Tells the ERP that the program has opened the company, and reads the user's rights.
 std::optional<int> IniciaSessao(CSessaoZQECF& sessao);

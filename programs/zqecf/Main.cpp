@@ -21,6 +21,8 @@ int Executa(int argc, char** argv) {
                            Formata("ZQECF: %s.\n\nUso: ZQECF [-E empresa] [-U usuário] [-L sessão]", erro.what()));
         return kUsoIncorreto;
     }
+    if (!VerificaInstalacao())
+        return EXIT_FAILURE;
     GravaIdentificacao();
     CSessaoZQECF sessao;
     if (const std::optional<int> fim = Entra(linha, sessao))

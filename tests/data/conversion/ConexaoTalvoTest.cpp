@@ -3,6 +3,7 @@
 
 #include "base/CampoTexto.h"
 #include "data/files/CFArqDyn.h"
+#include "data/files/CFArqRegistros.h"
 #include "data/files/records/RegEmpresa.h"
 #include "data/files/records/RegUsuario.h"
 #include "data/records/cadastro/CFDadosCliente.h"
@@ -221,6 +222,58 @@ TEST_F(ErpConversion, FromLayoutEightTheStockGainsItsAvailableAndReservedQuantit
     EXPECT_EQ(control.ulHoraAtualizacao, 93000u);
     EXPECT_EQ(control.usPonteiroTalvoFilial, erpBranch);
     EXPECT_EQ(control.ulDataReducaoZ, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ErpConversion, FromLayoutFourAProductKeepsItsLongNameAndItsCodeItsSixteenCharacters) {
+    const std::string name(119, 'N');
+    // Layout 4 products, with their compositions where layout 6 still has them.
+    WriteOld(folder + "CFPROSRV.DAT", 336,
+             {Old(336)
+                  .Set(0, 5.0_cy)
+                  .Set(16, 301u)
+                  .Set(64, 10u)
+                  .Set(100, 3u)
+                  .Text(144, name)
+                  .Text(264, "22030000")
+                  .Set(282, uint8_t{'P'})});
+    WriteOld(folder + "CFPSCODI.DAT", 24, {Old(24).Set(0, 1u).Text(4, "ABCDEFGHIJKLMNOP").Set(20, uint8_t{4})});
+    WriteOld(folder + "CFPSINFI.DAT", 40, {});
+    WriteOld(folder + "CFPSCHAV.DAT", 16,
+             {Old(16).Set(0, 1u).Set(8, uint16_t{1}), Old(16).Set(0, 1u).Set(8, uint16_t{2})});
+    std::string branches(752, '\0');
+    for (uint32_t i = 1; i <= branch; ++i)
+        branches += Old(752).Text(38, "Loja").Text(476, "SC").bytes_;
+    WriteTestFile(folder + "CFFILIAL.DAT", branches);
+    WriteTestFile(folder + "CFEMPRES.DAT", Old(512).Text(14, "Loja de Teste Ltda").bytes_);
+    WriteOld(folder + "CFCLIENT.DAT", 520, {});
+    WriteOld(folder + "CFCTRES.DAT", 24, {});
+    SetVersions([](REG_CF_VERSAO& version) { version.usVersaoConexaoTalvo = 4; });
+    ASSERT_OK(Convert());
+
+    const REG_CF_PRODUTO_SERVICO product = company.Tables().Get(Catalogo::ProdutoServico, 1);
+    EXPECT_EQ(LeCampo(product.szNomeProdutoServico), name);
+    EXPECT_EQ(LeCampo(product.szCodigoNCM), "22030000");
+    EXPECT_EQ(product.cTipoProdutoServico, 'P');
+    EXPECT_TRUE(TemSeloValido(product));
+    const REG_CF_PRODUTO_SERVICO_CODIGO code = company.Tables().Get(Catalogo::ProdutoServicoCodigo, 1);
+    EXPECT_EQ(LeCampo(code.szCodigo), "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(code.ucTipoCodigo, 4);
+    // Both grade combinations of the product get its one composition list.
+    for (const uint32_t key : {1u, 2u}) {
+        const REG_CF_PRODUTO_SERVICO_CHAVE read = company.Tables().Get(Catalogo::ProdutoServicoChave, key);
+        EXPECT_EQ(read.ulPonteiroComposicao, 10u);
+        EXPECT_EQ(read.ulQtdComposicao, 3u);
+        EXPECT_EQ(read.usPonteiroTalvoItemGrade1, key);
+    }
+    const REG_CF_FILIAL shop = company.Tables().Get(Catalogo::Filial, branch);
+    EXPECT_EQ(LeCampo(shop.szRazaoSocial), "Loja");
+    EXPECT_EQ(LeCampo(shop.szEstado), "SC");
+    EXPECT_EQ(LeCampo(shop.szNomeFantasia), "");
+    EXPECT_TRUE(TemSeloValido(shop));
 }
 
 }  // namespace

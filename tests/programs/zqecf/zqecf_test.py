@@ -87,8 +87,8 @@ class ZQECF(unittest.TestCase):
             pass
         shutil.rmtree(cls.folder, ignore_errors=True)
 
-    def start(self, *arguments):
-        program = subprocess.Popen([os.path.join(BIN, "ZQECF"), *arguments], env=self.env,
+    def start(self, *arguments, env=None):
+        program = subprocess.Popen([os.path.join(BIN, "ZQECF"), *arguments], env=env or self.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         self.addCleanup(lambda: program.poll() is None and (program.kill(), program.wait()))
         return program
@@ -124,12 +124,9 @@ class ZQECF(unittest.TestCase):
         self.display.key("alt+a", "r")
         self.assertEqual(program.wait(timeout=PATIENCE_S), 0)
 
-    def test_a_user_named_on_the_command_line_still_gives_the_password(self):
+    def test_a_user_named_on_the_command_line_still_logs_in(self):
         program = self.start("-ELOJA", "-U1")
-        self.display.window("^Usu")
-        # The user's field is filled, so the caret is in the password's.
-        self.display.type("gerente1")
-        self.display.key("Return", "Return")
+        self.log_in("gerente", "gerente1")
         self.display.window("^ZQ ECF - MERCADO EXEMPLO LTDA$")
         self.display.key("alt+a", "r")
         self.assertEqual(program.wait(timeout=PATIENCE_S), 0)
@@ -144,6 +141,12 @@ class ZQECF(unittest.TestCase):
         # Without a company the program ends, as it does when the user gives up.
         self.assertEqual(program.wait(timeout=PATIENCE_S), 0)
         self.assertNotIn("ZQ ECF - MERCADO EXEMPLO LTDA", self.display.titles())
+
+    def test_without_an_installation_it_says_so_and_ends(self):
+        program = self.start(env={key: value for key, value in self.env.items() if key != "ZQECF_ROOT"})
+        self.display.window("^ZQ ECF$")
+        self.display.key("Return")
+        self.assertEqual(program.wait(timeout=PATIENCE_S), 1)
 
 
 if __name__ == "__main__":

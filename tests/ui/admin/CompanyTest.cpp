@@ -65,6 +65,7 @@ TEST_F(Company, TheListIsSortedAndTheRememberedCompanyChosenWhateverItsCase) {
     GravaEmpresaAnterior(kChaveFabricante, "loja");
     screen.OnNextModal([this](QWidget&) {
         ASSERT_EQ(List().count(), 2);
+        screen.Shoot("empresas");
         EXPECT_EQ(DeQt(List().item(0)->text()), "ALFA");
         EXPECT_EQ(List().currentRow(), 1);
         screen.Press(Qt::Key_Escape);
@@ -73,6 +74,14 @@ TEST_F(Company, TheListIsSortedAndTheRememberedCompanyChosenWhateverItsCase) {
     EXPECT_EQ(company, "");
     EXPECT_EQ(user, 0u);
     EXPECT_EQ(chosen.GetPonteiroUsuario(), 0u);
+}
+
+TEST_F(Company, AListThatCantBeReadIsToldAndOpensNothing) {
+    sim::erp::Inject({.call = "GetEmpresas"});
+    EXPECT_FALSE(entry.GetEmpresaEx(&company, &user, &chosen));
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(sim::erp::kRefusalCode)));
+    EXPECT_EQ(company, "");
+    sim::erp::ClearFaults();
 }
 
 TEST_F(Company, OKWithoutACompanyOpensNothing) {
@@ -91,15 +100,14 @@ TEST_F(Company, OKWithoutACompanyOpensNothing) {
     EXPECT_EQ(chosen.GetApelido(), "ANTES");
 }
 
-TEST_F(Company, ALoginForAKnownCompanyAsksForThePasswordOfTheUserNamed) {
+TEST_F(Company, ALoginForAKnownCompanyIgnoresTheCaseOfThePassword) {
     screen.OnNextModal([this](QWidget&) {
-        EXPECT_EQ(screen.Find<CCFEdit>("usuario").GetText(), "CAIXA");
-        EXPECT_EQ(screen.Focus(), "senha");
-        screen.Type("CaIxA1");
-        screen.Click(screen.Find("ok"));
+        EXPECT_EQ(screen.Focus(), "usuario");
+        LogIn("Caixa", "CaIxA1");
     });
-    EXPECT_TRUE(entry.GetUsuario(TestCompany::kName, &user, "CAIXA"));
+    EXPECT_TRUE(entry.GetUsuario(TestCompany::kName, &user, &chosen));
     EXPECT_EQ(user, demo::kCashier.key);
+    EXPECT_EQ(chosen.GetApelido(), "CAIXA");
 
     screen.OnNextModal([this](QWidget&) { screen.Press(Qt::Key_Escape); });
     EXPECT_FALSE(entry.GetUsuario(TestCompany::kName, &user));

@@ -1,9 +1,14 @@
+#include <QTreeWidget>
+
 #include "base/Mensagens.h"
+#include "data/records/mestre/CFDadosMestre.h"
 #include "data/services/integracao/MsgIntegracao.h"
 #include "rules/MsgVenda.h"
 #include "rules/configuracao/MsgConfiguracao.h"
+#include "sim/erp/Company.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/ui/controles/Form.h"
+#include "ui/framework/controles/CFEditLocalES.h"
 #include "ui/framework/controles/CFEditProdutoServico.h"
 #include "ui/framework/controles/CFEditUsuario.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
@@ -112,6 +117,33 @@ TEST_F(RegisterLookUp, EveryRegisterShowsItsRecordByPosition) {
     EXPECT_THAT(messages.Texts(), IsEmpty());
 }
 
+TEST_F(RegisterLookUp, AnExpiredConditionIsNeitherListedNorTyped) {
+    sim::erp::Change([](sim::erp::Json& company) {
+        sim::erp::Get(company["paymentConditions"], "PonteiroCondicaoPagto",
+                      demo::kTwoInstalments.key)["DataValidade"] = 20200131;
+    });
+    shop.Import();
+    Form<CCFEditCondicaoPagto> form(screen);
+    Start(form);
+    screen.Type("2x\n");
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::CondicaoPagtoNaoEncontrada)));
+    // Shown by its position it is still named.
+    form.edit.SetPosicao(shop.Condition(demo::kTwoInstalments));
+    EXPECT_EQ(Description(), "30 e 60 dias sem juros");
+
+    screen.OnNextModal([this](QWidget&) {
+        EXPECT_EQ(Grid().GetQuantidadeLinhas(), 3);
+        EXPECT_EQ(DeQt(screen.Find<QLabel>("quantidade").text()), "3");
+        // Enter does not choose here: OK must be pressed.
+        screen.Press(Qt::Key_Return);
+        EXPECT_EQ(screen.Focus(), "ok");
+        screen.Press(Qt::Key_Return);
+    });
+    form.edit.setFocus();
+    screen.Press(Qt::Key_F4);
+    EXPECT_EQ(form.edit.GetPosicao(), shop.Condition(demo::kAtOnce));
+}
+
 TEST_F(RegisterLookUp, ASellerMustBeOfTheBranch) {
     Form<CCFEditVendedor> form(screen);
     Start(form);
@@ -212,6 +244,105 @@ TEST_F(RegisterLookUp, TheProductLookUpOffersOnlyTheBoxsKindAndSearchesByName) {
     form.edit.SetTipoProdutoServico(TipoProdutoServico::Servico);
     screen.Type(std::string(demo::kDelivery.code) + "\n");
     EXPECT_EQ(form.edit.GetPosicao(), shop.Item(demo::kDelivery));
+}
+
+TEST_F(RegisterLookUp, AClassIsChosenInTheHierarchyOnlyWhereClassesAreAccepted) {
+    Form<CCFEditProdutoServico> form(screen);
+    Start(form);
+    const auto chooseTheFirstClass = [this](QWidget& dialog) {
+        screen.Click(screen.Find("hierarquia"));
+        auto& tree = screen.Find<QTreeWidget>("arvore");
+        EXPECT_TRUE(tree.isVisible());
+        EXPECT_FALSE(screen.Find("painel").isVisible());
+        tree.setCurrentItem(tree.topLevelItem(0)->child(0));
+        screen.Click(screen.Find("ok"));
+        return dialog.isVisible();
+    };
+    screen.OnNextModal([&](QWidget& dialog) {
+        EXPECT_TRUE(chooseTheFirstClass(dialog));
+        EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::ClassificacaoNaoAceita)));
+        screen.Press(Qt::Key_Escape);
+    });
+    screen.Press(Qt::Key_F4);
+    EXPECT_EQ(form.edit.GetText(), "");
+
+    form.edit.SetAceitaClasse(true);
+    screen.OnNextModal([&](QWidget& dialog) { EXPECT_FALSE(chooseTheFirstClass(dialog)); });
+    screen.Press(Qt::Key_F4);
+    EXPECT_TRUE(form.edit.EhClasse());
+    EXPECT_NE(form.edit.GetPosicao(), 0u);
+    EXPECT_EQ(Description(), "Alimentos");
+}
+
+// Prefix 2, five digits of code, five of weight or price with the decimals given, one check digit.
+TEST_F(RegisterLookUp, AScaleLabelGivesTheProductAndItsQuantity) {
+    const auto scale = [this](uint8_t information, uint8_t decimals) {
+        CCFDadosMestre settings;
+        ASSERT_EQ(shop.Server().LeMestre(&settings), S_OK);
+        settings.SetUtilizaBalanca(1);
+        settings.SetIdentificadorCodigoBarras("2");
+        settings.SetQtdCodProdCodigoBarras(5);
+        settings.SetQtdInformacaoCodigoBarras(5);
+        settings.SetQtdVerificadorCodigoBarras(1);
+        settings.SetQtdDecimaisCodigoBarras(decimals);
+        settings.SetTipoCodProdCodigoBarras(TipoCodProdCodigoBarras::SemZerosEsquerda);
+        settings.SetTipoInformacaoCodigoBarras(information);
+        ASSERT_EQ(shop.Server().GravaMestre(&settings), S_OK);
+        shop.Server().LimparBuffer();
+    };
+    Form<CCFEditProdutoServico> form(screen);
+    Start(form);
+    form.edit.SetUsaBalanca(true);
+    form.edit.SetPonteiroFilial(shop.Branch());
+    scale(TipoInformacaoCodigoBarras::Quantidade, 3);
+    screen.Type(
+        "2001070"
+        "12507\n");
+    EXPECT_EQ(form.edit.GetPosicao(), shop.Item(demo::kBread));
+    CURRENCY quantity = -1;
+    EXPECT_TRUE(form.edit.GetPesoCodigoBalanca(quantity, shop.PriceTable()));
+    EXPECT_EQ(quantity, 1.25_cy);
+
+    // A price label: 29.80 of bread at 14.90 a kilo.
+    scale(TipoInformacaoCodigoBarras::Preco, 2);
+    form.edit.SetText("200107029807");
+    EXPECT_TRUE(form.edit.GetPesoCodigoBalanca(quantity, shop.PriceTable()));
+    EXPECT_EQ(quantity, 2_cy);
+    // In a table without its price it can't be divided.
+    EXPECT_FALSE(form.edit.GetPesoCodigoBalanca(quantity, shop.PriceTable(demo::kServicePrices)));
+    EXPECT_EQ(quantity, 0);
+    // One digit more is no label, and is searched as typed.
+    form.edit.SetText("2001070298070");
+    EXPECT_FALSE(form.edit.EhCodigoBalanca());
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
+TEST_F(RegisterLookUp, ALocationOfTwoLotsAsksWhichAndKeepsTheWholeBalance) {
+    Form<CCFEditLocalES> form(screen);
+    Start(form);
+    form.edit.SetPonteiroFilial(shop.Branch());
+    form.edit.SetPonteiroProduto(shop.Item(demo::kCheese));
+    screen.Type("cf1\n");
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::LocalSemSaldo)));
+    form.edit.selectAll();
+    screen.OnNextModal([this](QWidget& dialog) {
+        EXPECT_EQ(DeQt(dialog.windowTitle()), "Consulta Local Estoque ");
+        EXPECT_EQ(Grid().GetQuantidadeLinhas(), 2);
+        screen.Press(Qt::Key_Down);
+        screen.Press(Qt::Key_Return);
+    });
+    screen.Type("CF1\n");
+    CCFDadosSaldoLoteEstoque balance;
+    ASSERT_TRUE(form.edit.GetPosicao(&balance));
+    EXPECT_EQ(balance.GetNumeroLote(), "L2602");
+    EXPECT_EQ(balance.GetQuantidade(), 15.5_cy);
+    EXPECT_EQ(Description(), "Câmara fria");
+    EXPECT_EQ(screen.Focus(), "next");
+
+    // Another product forgets it.
+    form.edit.SetPonteiroProduto(shop.Item(demo::kRice));
+    EXPECT_FALSE(form.edit.GetPosicao(&balance));
+    EXPECT_EQ(form.edit.GetText(), "");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/support/ui/Screen.h"
+#include "ui/framework/dialogo/CFDialogEx.h"
 #include "ui/framework/util/MsgTela.h"
 
 namespace {
@@ -20,6 +21,19 @@ int opened = 0;
 void Opens(CCFBaseParaRotinas&) {
     ++opened;
 }
+
+// A screen as the table's Tela opens it.
+struct Screen1 : CCFDialogEx {
+    Screen1() { Monta(BotoesOkCancelar()); }
+    bool OnInitDialog() override {
+        CCFDialogEx::OnInitDialog();
+        company = GetEmpresa();
+        lent = GetConexoes();
+        return true;
+    }
+    static inline std::string company;
+    static inline CCFBufferDados* lent = nullptr;
+};
 
 class MainWindow : public testing::Test {
 protected:
@@ -48,6 +62,7 @@ TEST_F(MainWindow, AnItemIsEnabledByItsRightAndMenusComeInTheOrderOfTheTable) {
         {"&Vendas", "-", kQualquerUsuario, nullptr},
         {"&Vendas", "&Mapas...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ConsultarMapaResumo, Opens},
         {"&Fiscal", "Menu &Fiscal...", kQualquerUsuario, Opens},
+        {"&Fiscal", "&Tela...", kQualquerUsuario, Tela<Screen1>},
     };
     session.direitos.SetPermissao_ConsultarCupomEmitido(1);
     CCFJanelaPrincipal window(session, kItems);
@@ -68,6 +83,10 @@ TEST_F(MainWindow, AnItemIsEnabledByItsRightAndMenusComeInTheOrderOfTheTable) {
     screen.Press(Qt::Key_V, Qt::AltModifier);
     screen.Press(Qt::Key_C);
     EXPECT_EQ(opened, 1);
+    screen.OnNextModal([this](QWidget&) { screen.Press(Qt::Key_Escape); });
+    Action(window, "Tela").trigger();
+    EXPECT_EQ(Screen1::company, TestCompany::kName);
+    EXPECT_EQ(Screen1::lent, &shop.Server());
     EXPECT_EQ(DeQt(screen.Find<QLabel>("usuario").text()), "Usuário: GERENTE  Empresa: LOJA");
 
     Action(window, "Sair").trigger();

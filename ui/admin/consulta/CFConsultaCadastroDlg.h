@@ -46,18 +46,24 @@ public:
 
     void SetLista(CCFArray<T>* lista) { m_lista = lista; }
     uint32_t GetPonteiro() const { return m_ponteiro; }
+    // The whole record chosen, empty without one.
+    T GetRegistro() const { return m_escolhido; }
 
     void OnOK() override {
         const T* const registro = m_grade->GetRegistroSelecionado();
-        m_ponteiro = registro ? m_descricao.posicao(*registro) : 0;
+        m_escolhido = registro ? *registro : T();
+        m_ponteiro = m_descricao.posicao(m_escolhido);
         EndDialog(IDOK);
     }
     void OnCancel() override {
+        m_escolhido = T();
         m_ponteiro = 0;
         EndDialog(IDCANCEL);
     }
 
 protected:
+    CCFGridLista<T>& GetGrade() { return *m_grade; }
+
     bool OnInitDialog() override {
         CCFConsultaCadastroBase::OnInitDialog();
         m_grade->SetConexoes(GetConexoes());
@@ -92,5 +98,6 @@ private:
     std::unique_ptr<CCFGridLista<T>> m_grade;
     CCFArray<T>* m_lista = nullptr;
     CCFArray<T> m_proprios;
+    T m_escolhido;
     uint32_t m_ponteiro = 0;
 };

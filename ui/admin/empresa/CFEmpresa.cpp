@@ -30,7 +30,7 @@ bool CCFEmpresa::GetEmpresaEx(std::string* empresa, uint32_t* usuario, CCFDadosU
     return false;
 }
 
-bool CCFEmpresa::GetUsuario(std::string_view empresa, uint32_t* usuario, std::string_view apelido) {
+bool CCFEmpresa::GetUsuario(std::string_view empresa, uint32_t* usuario, CCFDadosUsuario* dados) {
     CCFDadosInicializa inicializa;
     inicializa.SetEmpresa(empresa);
     CCFBufferDados conexao;
@@ -40,8 +40,9 @@ bool CCFEmpresa::GetUsuario(std::string_view empresa, uint32_t* usuario, std::st
     CCFUsuarioDlg login;
     login.SetConexoes(&conexao);
     login.InicializaDlgSemDoModal(empresa, 0, 0, false);
-    login.SetApelidoInicial(apelido);
     const bool entrou = login.DoModal() == IDOK;
     *usuario = entrou ? login.GetUsuario().GetPonteiroUsuario() : 0;
+    if (entrou && dados)
+        *dados = login.GetUsuario();
     return entrou;
 }

@@ -16,6 +16,6 @@ public:
     bool GetEmpresa(std::string* empresa, uint32_t* usuario);
     // The same, also giving the logged-in user, which is left as it was on failure.
     bool GetEmpresaEx(std::string* empresa, uint32_t* usuario, CCFDadosUsuario* dados);
-    // Only the login, for a company already known. On failure the user is 0. `apelido` fills the user's field.
-    bool GetUsuario(std::string_view empresa, uint32_t* usuario, std::string_view apelido = {});
+    // Only the login, for a company already known. On failure the user is 0; `dados`, when given, gets the user.
+    bool GetUsuario(std::string_view empresa, uint32_t* usuario, CCFDadosUsuario* dados = nullptr);
 };

@@ -19,6 +19,7 @@ inline constexpr NumeroMensagem ArquivoOuPastaNaoEncontrado = 274;
 inline constexpr NumeroMensagem MarcaNaoEncontrada = 420;
 inline constexpr NumeroMensagem ModeloNaoEncontrado = 421;
 inline constexpr NumeroMensagem EquipamentoNaoEncontrado = 422;
+inline constexpr NumeroMensagem LocalSemSaldo = 632;
 inline constexpr NumeroMensagem UsuarioNaoEncontrado = 715;
 inline constexpr NumeroMensagem ClassificacaoNaoAceita = 755;
 inline constexpr NumeroMensagem SistemaNaoInstalado = 16217;

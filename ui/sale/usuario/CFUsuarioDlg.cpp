@@ -37,8 +37,7 @@ CCFUsuarioDlg::CCFUsuarioDlg() : CCFDialogEx("Usuário"), m_apelido(kTamanhoCamp
 
 bool CCFUsuarioDlg::OnInitDialog() {
     CCFDialogEx::OnInitDialog();
-    // A program that names its user puts the caret where the password goes.
-    (m_apelido.GetText().empty() ? m_apelido : m_senha).setFocus(Qt::OtherFocusReason);
+    m_apelido.setFocus(Qt::OtherFocusReason);
     return false;
 }
 

@@ -13,8 +13,6 @@ public:
 
     // The logged-in user, as the ERP keeps it.
     CCFDadosUsuario GetUsuario() const { return m_usuario; }
-    // Fills the user's field, for a program that was told whom to expect. The password is still asked.
-    void SetApelidoInicial(std::string_view apelido) { m_apelido.SetText(apelido); }
 
     void OnOK() override;
 

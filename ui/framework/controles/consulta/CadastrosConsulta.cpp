@@ -270,4 +270,17 @@ const DescricaoCadastro<CCFDadosUsuario>& GetDescricaoCadastro() {
     };
     return descricao;
 }
+template <>
+const DescricaoCadastro<CCFDadosSaldoLoteEstoque>& GetDescricaoCadastro() {
+    using T = CCFDadosSaldoLoteEstoque;
+    // Only the dialog: the box of a location keeps the balance chosen (CCFEditLocalES).
+    static const DescricaoCadastro<T> descricao{
+        .titulo = "Consulta Local Estoque ", .limite = 0, .aviso = Sempre<Msg::LocalSemSaldo>,
+        .posicao = [](const T& r) { return r.GetPonteiroTalvoLocal(); },
+        .codigo = [](const T& r) { return r.GetCodigoTalvoLocal(); },
+        .companheiro = [](const T& r) { return r.GetNomeLocal(); },
+        .criaGrade = Cria<CCFGridLocalES, T>,
+    };
+    return descricao;
+}
 // clang-format on

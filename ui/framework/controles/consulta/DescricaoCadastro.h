@@ -33,7 +33,7 @@ struct DescricaoCadastro {
     std::string (*codigo)(const T& registro);
     std::string (*companheiro)(const T& registro);
     HRESULT (*le)(CCFBufferDados& conexao, uint32_t posicao, T* registro);
-    HRESULT (*existe)
+    HRESULT(*existe)
     (CCFBufferDados& conexao, const ParametrosCadastro& parametros, std::string_view codigo, T* registro);
     HRESULT (*lista)(CCFBufferDados& conexao, const ParametrosCadastro& parametros, CCFArray<T>* lista);
     std::unique_ptr<CCFGridLista<T>> (*criaGrade)();
