@@ -205,6 +205,13 @@ TEST_P(MasterRoads, ReadTheShortcutsThatTheServerMadeAtItsFirstStart) {
     EXPECT_EQ(shortcuts.size(), 102u);
 }
 
+TEST_P(MasterRoads, OnlyTheRemoteRoadLogsEachOperation) {
+    StartTrace();
+    CCFDadosMestre master;
+    ASSERT_OK(road.LeMestre(&master));
+    EXPECT_EQ(ReadTrace().find("CCFAcessoServidor::LeMestre") != std::string::npos, !local);
+}
+
 // Null arguments show that a refusal touches none.
 TEST_F(Master, EachRoadRefusesTheRestWithItsNumbers) {
     const auto refused = [](CCFAcesso& road, HRESULT result) {
