@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "base/Formata.h"
 #include "base/Paths.h"
 #include "data/files/CFArqMarca.h"
 #include "data/files/CFControleArqReplicacao.h"
@@ -156,6 +157,17 @@ TEST_F(ExecucaoImportacao, TakesTheStockLockLastAndKeepsNoneAfterAFailure) {
     EXPECT_EQ(order, "1524687");
     busy.Desmarcar();
     EXPECT_EQ(shop.Server().AtualizarBaseDados(0), S_OK);
+}
+
+TEST(ImportacaoDeUmaTabela, WorksOnAnEmptyCompanyWhateverTheTable) {
+    for (uint32_t table = 1; table <= sim::demo::kAllTables; table <<= 1) {
+        SCOPED_TRACE(Formata("0x%04X", table));
+        TestCompany company;
+        sim::erp::Install(company.kName);
+        sim::demo::LogIn(company.Server(), company.kName, demo::kSupervisor);
+        EXPECT_EQ(company.Server().AtualizarBaseDados(table), S_OK)
+            << company.Server().GetUltimoErro()->GetMensagemErro();
+    }
 }
 
 TEST(ImportacaoNoHost, AnEmptyCompanyGetsToFindAndPriceAProduct) {
