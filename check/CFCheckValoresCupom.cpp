@@ -21,6 +21,7 @@ HRESULT CCFCheckValoresCupom::VerificaCupons() {
     const int64_t antes = m_ListaMensagens->GetSize();
     const std::string mes = m_DataPeriodo.GetMesAno("/");
     const uint32_t anoMes = m_DataPeriodo.GetData() / 100;
+    ListaArquivos(anoMes == 0 ? "CFCX*.DAT" : FormataMensagem("CFCX??%06u*.DAT", anoMes));
     for (const ArquivoCupom& arquivo : ArquivosCupom()) {
         AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::InicioArquivosMes, arquivo.rotulo, mes));
         (void)VerificaArquivosPeriodo(*arquivo.descricao, *arquivo.regras, anoMes);
@@ -36,10 +37,10 @@ HRESULT CCFCheckValoresCupom::VerificaCupons() {
 
 // ---- The day's group
 
-#define CF_ARQUIVO_DO_DIA(Nome, membro)                                                  \
-    CCFArqEx* CCFCheckValoresCupom::Arquivo##Nome() {                                    \
-        CCFArqBufferCupom* tabela = TabelaDoPeriodo(&CCFCheckBuffer::GetArqBufferCupom); \
-        return tabela == nullptr ? nullptr : &tabela->membro;                            \
+#define CF_ARQUIVO_DO_DIA(Nome, membro)                                                    \
+    CCFArqEx* CCFCheckValoresCupom::Arquivo##Nome() {                                      \
+        CCFArqBufferCupom* tabela = TabelaDoPeriodo<&CCFCheckBuffer::GetArqBufferCupom>(); \
+        return tabela == nullptr ? nullptr : &tabela->membro;                              \
     }
 CF_ARQUIVO_DO_DIA(Itens, itens)
 CF_ARQUIVO_DO_DIA(Lotes, lotes)
@@ -55,7 +56,7 @@ CF_ARQUIVO_DO_DIA(Espelhos, espelhos)
 #undef CF_ARQUIVO_DO_DIA
 
 CCFArqDyn* CCFCheckValoresCupom::ArquivoTextos() {
-    CCFArqBufferCupom* tabela = TabelaDoPeriodo(&CCFCheckBuffer::GetArqBufferCupom);
+    CCFArqBufferCupom* tabela = TabelaDoPeriodo<&CCFCheckBuffer::GetArqBufferCupom>();
     return tabela == nullptr ? nullptr : &tabela->textos;
 }
 

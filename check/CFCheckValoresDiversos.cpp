@@ -2,8 +2,11 @@
 
 #include "check/CFCheckValoresDiversos.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
+#include "base/Codigos.h"
 #include "base/Paths.h"
 #include "check/TextosVerificacao.h"
 #include "data/files/CFArqEx.h"
@@ -35,7 +38,7 @@ constexpr Regra kRegrasMapaResumo[] = {
     HoraObrigatoria("Hora Emissão", C(ulHoraEmissao)),
     Faixa("CRZ", C(ulCRZ), 1, UINT32_MAX),
     Referencia(Tabela::PosicaoLogCOO, C(ulCOOReducaoZ), true, C(ulDataMovimentacao)),
-    Referencia(Tabela::PosicaoLogCOO, C(ulCOOInicial), true, C(ulDataMovimentacao)),
+    CodigoDe<&R::VerificaCOOInicial>(),
     Referencia(Tabela::PosicaoLogCOO, C(ulCOOFinal), true, C(ulDataMovimentacao)),
     Sinalizador("Modo Redução", C(cModoReducao)),
     Sinalizador("Origem", C(cOrigem)),
@@ -150,12 +153,12 @@ HRESULT CCFCheckValoresMapaResumo::Executa(const _REG_CF_FILTRO_CHECKPS& filtro)
 }
 
 CCFArqEx* CCFCheckValoresMapaResumo::ArquivoTotalizadores() {
-    CCFArqBufferMapaResumo* tabela = TabelaDoPeriodo(&CCFCheckBuffer::GetArqBufferMapaResumo);
+    CCFArqBufferMapaResumo* tabela = TabelaDoPeriodo<&CCFCheckBuffer::GetArqBufferMapaResumo>();
     return tabela == nullptr ? nullptr : &tabela->totalizadores;
 }
 
 CCFArqEx* CCFCheckValoresMapaResumo::ArquivoContadores() {
-    CCFArqBufferMapaResumo* tabela = TabelaDoPeriodo(&CCFCheckBuffer::GetArqBufferMapaResumo);
+    CCFArqBufferMapaResumo* tabela = TabelaDoPeriodo<&CCFCheckBuffer::GetArqBufferMapaResumo>();
     return tabela == nullptr ? nullptr : &tabela->contadores;
 }
 
@@ -213,4 +216,41 @@ HRESULT CCFCheckValoresReplicado::VerificaArquivoControle(const std::string& nom
     AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::FimArquivo, rotulo));
     (void)arquivo.Fechar();
     return S_OK;
+}
+
+// The day's opening prints its cash-in and its reading in one command and is logged once, under its last COO; so the
+// first COO of the movement may be one that the log holds only as the opening's.
+void CCFCheckValoresMapaResumo::VerificaCOOInicial(const uint8_t* registro) {
+    constexpr std::string_view kRotulo = "Log COO";
+    REG_CF_MAPA_RESUMO mapa;
+    std::memcpy(&mapa, registro, sizeof mapa);
+    if (mapa.ulCOOInicial == 0) {
+        Reporta(TipoMensagem::Erro, T::CampoZerado, kRotulo);
+        return;
+    }
+    if (!CCFDataEx(mapa.ulDataMovimentacao).EhDataValida())
+        return;
+    CCFArqBufferCOO* tabela = nullptr;
+    if (Failed(m_Buffer->GetArqBufferCOO(&tabela))) {
+        AdicionaMensagem(TipoMensagem::Erro, T::FalhaInicializacao);
+        return;
+    }
+    if (Failed(tabela->Abrir(mapa.ulDataMovimentacao, ModoArquivo::Leitura))) {
+        AdicionaMensagem(TipoMensagem::Erro, T::FalhaAbertura);
+        return;
+    }
+    const int64_t quantidade = std::max<int64_t>(tabela->log.GetQuantidadeRegistros(), 0);
+    for (int64_t i = 1; i <= quantidade; ++i) {
+        REG_CF_LOG_COO entrada{};
+        if (Failed(tabela->log.Le(static_cast<uint32_t>(i), entrada))) {
+            AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaLeitura, i));
+            return;
+        }
+        const bool abertura = entrada.usTipoOperacao == TipoOperacao::AberturaDia &&
+                              entrada.ulNumeroCOO > mapa.ulCOOInicial && entrada.ulNumeroCOO <= mapa.ulCOOFinal;
+        if (entrada.ulNumeroCOO == mapa.ulCOOInicial || abertura)
+            return;
+    }
+    AdicionaMensagem(TipoMensagem::Erro,
+                     FormataMensagem(T::CampoInvalido, m_PosicaoRegistro, kRotulo, mapa.ulCOOInicial));
 }

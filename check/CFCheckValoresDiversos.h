@@ -15,6 +15,8 @@ public:
     // The day's totaliser and counter files, or null having said why.
     CCFArqEx* ArquivoTotalizadores();
     CCFArqEx* ArquivoContadores();
+    // The first COO of the movement, in the day's COO log.
+    void VerificaCOOInicial(const uint8_t* registro);
 };
 
 // The monthly files of the documents handed to the ERP.

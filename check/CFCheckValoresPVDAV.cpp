@@ -2,6 +2,8 @@
 
 #include "check/CFCheckValoresPVDAV.h"
 
+#include <cstring>
+
 #include "check/TextosVerificacao.h"
 #include "data/files/Tabelas.h"
 
@@ -84,8 +86,11 @@ constexpr Regra kRegrasItem[] = {
     Conjunto("Situação Item", C(cSituacaoItem), kSituacoesItem),
     FaixaComTexto(T::TipoValorPercentualInvalido, C(cTipoDescontoDigitado), 0, 2),
     Conjunto({}, C(cTipoProdutoServico), kTiposProdutoServico, Nivel::Padrao, T::TipoProdutoServicoInvalido),
-    Conjunto("Situação Tributária", C(cSituacaoTributaria), kSituacoesTributarias),
+    CodigoDe<&F::VerificaSituacaoTributariaItem>(),
     Reservado(C(cReservado)),
+};
+constexpr Regra kRegrasSituacaoTributariaItem[] = {
+    Conjunto("Situação Tributária", C(cSituacaoTributaria), kSituacoesTributarias),
 };
 #undef C
 constexpr TabelaRegras kItem = RegrasDe<REG_CF_PVDAV_ITEM>(kRegrasItem);
@@ -160,14 +165,20 @@ constexpr Regra kRegrasLog[] = {
     HoraObrigatoria("Hora Alteração", C(ulHoraAlteracao)),
     Conjunto("Situação Item", C(cSituacaoItem), kSituacoesItem),
     Conjunto({}, C(cTipoProdutoServico), kTiposProdutoServico, Nivel::Padrao, T::TipoProdutoServicoInvalido),
-    Conjunto("Situação Tributária", C(cSituacaoTributaria), kSituacoesTributarias),
+    CodigoDe<&F::VerificaSituacaoTributariaLog>(),
     Conjunto("Tipo Alteração", C(cTipoAlteracao), Lista({1, 2, 4})),
     Reservado(C(cReservado)),
+};
+constexpr Regra kRegrasSituacaoTributariaLog[] = {
+    Conjunto("Situação Tributária", C(cSituacaoTributaria), kSituacoesTributarias),
 };
 #undef C
 constexpr TabelaRegras kLog = RegrasDe<REG_CF_PVDAV_LOG>(kRegrasLog);
 
 }  // namespace
+
+constexpr TabelaRegras kSituacaoTributariaItem = RegrasDe<REG_CF_PVDAV_ITEM>(kRegrasSituacaoTributariaItem);
+constexpr TabelaRegras kSituacaoTributariaLog = RegrasDe<REG_CF_PVDAV_LOG>(kRegrasSituacaoTributariaLog);
 
 // The monthly groups, in the order of the run.
 struct ArquivoPVDAV {
@@ -226,10 +237,10 @@ void CCFCheckValoresPVDAV::VerificaArquivosPVDAV() {
 
 // ---- The month's files
 
-#define CF_ARQUIVO_DO_MES(Nome, membro)                                                  \
-    CCFArqEx* CCFCheckValoresPVDAV::Arquivo##Nome() {                                    \
-        CCFArqBufferPVDAV* tabela = TabelaDoPeriodo(&CCFCheckBuffer::GetArqBufferPVDAV); \
-        return tabela == nullptr ? nullptr : &tabela->membro;                            \
+#define CF_ARQUIVO_DO_MES(Nome, membro)                                                    \
+    CCFArqEx* CCFCheckValoresPVDAV::Arquivo##Nome() {                                      \
+        CCFArqBufferPVDAV* tabela = TabelaDoPeriodo<&CCFCheckBuffer::GetArqBufferPVDAV>(); \
+        return tabela == nullptr ? nullptr : &tabela->membro;                              \
     }
 CF_ARQUIVO_DO_MES(Relacionamentos, relacionamentos)
 CF_ARQUIVO_DO_MES(Itens, itens)
@@ -241,6 +252,33 @@ CF_ARQUIVO_DO_MES(Lotes, lotes)
 #undef CF_ARQUIVO_DO_MES
 
 CCFArqDyn* CCFCheckValoresPVDAV::ArquivoTextos() {
-    CCFArqBufferPVDAV* tabela = TabelaDoPeriodo(&CCFCheckBuffer::GetArqBufferPVDAV);
+    CCFArqBufferPVDAV* tabela = TabelaDoPeriodo<&CCFCheckBuffer::GetArqBufferPVDAV>();
     return tabela == nullptr ? nullptr : &tabela->textos;
+}
+
+// ---- A kit is sold as its components, which carry the tax situations: the kit's own item has none.
+
+void CCFCheckValoresPVDAV::VerificaSituacaoTributariaItem(const uint8_t* registro) {
+    REG_CF_PVDAV_ITEM item;
+    std::memcpy(&item, registro, sizeof item);
+    if (item.cSituacaoTributaria != 0 || item.ulQuantItemComposicao == 0)
+        AplicaRegras(registro, kSituacaoTributariaItem);
+}
+
+void CCFCheckValoresPVDAV::VerificaSituacaoTributariaLog(const uint8_t* registro) {
+    REG_CF_PVDAV_LOG log;
+    std::memcpy(&log, registro, sizeof log);
+    if (log.cSituacaoTributaria != 0 || !EhKit(log.ulPonteiroProdutoServicoChave))
+        AplicaRegras(registro, kSituacaoTributariaLog);
+}
+
+// Whether the product key names a kit; a key or product that cannot be read is none, and its own rule reports it.
+bool CCFCheckValoresPVDAV::EhKit(uint32_t ponteiroChave) {
+    CCFArqBufferProdutoServico* tabela = nullptr;
+    if (ponteiroChave == 0 || Failed(m_Buffer->GetArqBufferProdutoServico(&tabela, true)))
+        return false;
+    REG_CF_PRODUTO_SERVICO_CHAVE chave{};
+    REG_CF_PRODUTO_SERVICO produto{};
+    return Succeeded(tabela->chaves.Le(ponteiroChave, chave)) &&
+           Succeeded(tabela->produtos.Le(chave.ulPonteiroProdutoServico, produto)) && produto.cEhKitProduto == 1;
 }

@@ -22,7 +22,12 @@ public:
     CCFArqEx* ArquivoLotes();
     CCFArqDyn* ArquivoTextos();
 
+    // The tax situation, which a kit's own item and its log entries lack.
+    void VerificaSituacaoTributariaItem(const uint8_t* registro);
+    void VerificaSituacaoTributariaLog(const uint8_t* registro);
+
 private:
     HRESULT VerificaControlePVDAV();
     void VerificaArquivosPVDAV();
+    bool EhKit(uint32_t ponteiroChave);
 };

@@ -1,9 +1,12 @@
 #include "check/CFCheckValoresPeriodo.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "base/Texto.h"
 #include "check/TextosVerificacao.h"
 #include "data/files/CFArqEx.h"
+#include "platform/FileSystem.h"
 
 namespace T = TextoVerificacao;
 
@@ -11,9 +14,7 @@ bool CCFCheckValoresPeriodo::VerificaArquivosPeriodo(const DescricaoArquivo& arq
                                                      const Verificacao::TabelaRegras& regras, uint32_t mes) {
     const bool diario = arquivo.periodicidade == Periodicidade::Diario;
     const std::string raiz = m_Arquivos.GetArq(arquivo, GetBaseLocal());
-    std::vector<uint32_t> periodos;
-    (void)CCFArquivos::ListaPeriodos(m_Arquivos.GetDiretorio(GetBaseLocal()), arquivo, periodos);
-    for (const uint32_t periodo : periodos) {
+    for (const uint32_t periodo : Periodos(arquivo)) {
         if (periodo == 0 || (mes != 0 && (diario ? periodo / 100 : periodo) != mes))
             continue;
         m_PeriodoArquivo = periodo;
@@ -29,4 +30,30 @@ bool CCFCheckValoresPeriodo::VerificaArquivosPeriodo(const DescricaoArquivo& arq
         (void)registros.Fechar();
     }
     return true;
+}
+
+void CCFCheckValoresPeriodo::ListaArquivos(std::string_view padrao) {
+    // A folder that cannot be listed now leaves each walk to list it, and to find nothing, by itself.
+    m_nomes.reset();
+    std::vector<std::string> nomes;
+    if (platform::Attempt([&] { nomes = platform::ListFiles(m_Arquivos.GetDiretorio(GetBaseLocal()), padrao); }))
+        m_nomes = std::move(nomes);
+}
+
+// Those of the table's files, as CCFArquivos::ListaPeriodos gives them: a stem may begin another table's name.
+std::vector<uint32_t> CCFCheckValoresPeriodo::Periodos(const DescricaoArquivo& arquivo) {
+    std::vector<uint32_t> periodos;
+    if (!m_nomes) {
+        (void)CCFArquivos::ListaPeriodos(m_Arquivos.GetDiretorio(GetBaseLocal()), arquivo, periodos);
+        return periodos;
+    }
+    for (const std::string& nome : *m_nomes) {
+        if (!nome.starts_with(arquivo.nome))
+            continue;
+        const int32_t periodo = InteiroInicial(std::string_view(nome).substr(arquivo.nome.size()));
+        if (periodo >= 0 && nome == CCFArquivos::MontaNome(arquivo, static_cast<uint32_t>(periodo)))
+            periodos.push_back(static_cast<uint32_t>(periodo));
+    }
+    std::ranges::sort(periodos);
+    return periodos;
 }

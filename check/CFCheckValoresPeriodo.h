@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "check/CFCheckBuffer.h"
 #include "check/CFCheckValores.h"
@@ -18,19 +20,36 @@ public:
     bool VerificaArquivosPeriodo(const DescricaoArquivo& arquivo, const Verificacao::TabelaRegras& regras,
                                  uint32_t mes);
 
+    // Lists the folder once for the walks that follow, which then take their periods from the names that match
+    // `padrao`: a check that walks many tables of one folder reads it once rather than once a table.
+    void ListaArquivos(std::string_view padrao);
+
     // The group's table opened for reading for PeriodoArquivo, which creates the period's missing member files; null
-    // having said why ("Falha na inicialização dos arquivos." or "Falha ao abrir arquivo.").
-    template <class Tabela>
-    Tabela* TabelaDoPeriodo(HRESULT (CCFCheckBuffer::*getter)(Tabela**)) {
-        Tabela* tabela = nullptr;
-        if (Failed(std::invoke(getter, *m_Buffer, &tabela))) {
+    // having said why ("Falha na inicialização dos arquivos." or "Falha ao abrir arquivo."). `kObtem` is the getter
+    // of CCFCheckBuffer.
+    template <auto kObtem>
+    auto* TabelaDoPeriodo() {
+        typename TabelaDe<decltype(kObtem)>::Tipo* tabela = nullptr;
+        if (Failed((m_Buffer->*kObtem)(&tabela))) {
             AdicionaMensagem(TipoMensagem::Erro, TextoVerificacao::FalhaInicializacao);
-            return nullptr;
+            return decltype(tabela){};
         }
         if (m_PeriodoArquivo == 0 || Failed(tabela->Abrir(m_PeriodoArquivo, ModoArquivo::Leitura))) {
             AdicionaMensagem(TipoMensagem::Erro, TextoVerificacao::FalhaAbertura);
-            return nullptr;
+            return decltype(tabela){};
         }
         return tabela;
     }
+
+private:
+    std::vector<uint32_t> Periodos(const DescricaoArquivo& arquivo);
+
+    std::optional<std::vector<std::string>> m_nomes;
+
+    template <class Getter>
+    struct TabelaDe;
+    template <class Tabela>
+    struct TabelaDe<HRESULT (CCFCheckBuffer::*)(Tabela**)> {
+        using Tipo = Tabela;
+    };
 };

@@ -99,7 +99,8 @@ constexpr Regra kRegrasCupomItem[] = {
     ChaveTexto<&F::ArquivoTextos>(C(ulChaveComplemento)),
     Referencia(Tabela::ProdutoServicoChave, C(ulPonteiroProdutoServicoChave), true),
     PonteiroFilho<&F::ArquivoLotes>("Item Lote", C(ulPosicaoLote)),
-    Referencia(Tabela::TabelaPreco, C(ulPonteiroTabelaPreco), true),
+    // An item taken over from a pre-sale or DAV has no price table of its own.
+    Referencia(Tabela::TabelaPreco, C(ulPonteiroTabelaPreco), false),
     Texto("Código Aliquota", C(szCodigoAliquota)),
     Texto("Código SituacaoTributaria", C(szCodigoSituacaoTributaria)),
     Texto("Código CSOSN", C(szCodigoCSOSN)),

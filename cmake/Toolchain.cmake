@@ -26,3 +26,9 @@ if(CCACHE)
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
+
+# At -O2, GCC 12 reports bounds and initialisation faults inside std::string and std::optional that are not there.
+# The dev, asan and tsan presets keep these warnings as errors, so the optimised build only drops the false ones.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-maybe-uninitialized)
+endif()

@@ -7,7 +7,13 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include "base/CampoTexto.h"
+#include "base/Codigos.h"
+#include "base/Paths.h"
+#include "base/Texto.h"
+#include "check/CFCheckFacade.h"
 #include "check/CFCheckRelacionamentosCupom.h"
 #include "check/CFCheckValoresConexaoTalvo.h"
 #include "check/CFCheckValoresCupom.h"
@@ -16,6 +22,8 @@
 #include "data/files/CFArqRegistros.h"
 #include "data/files/CFGeradorMD5.h"
 #include "data/files/ChavesInstalacao.h"
+#include "data/files/records/RegReplicacao.h"
+#include "data/records/Blocos.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "platform/FileSystem.h"
 #include "tests/check/CheckFixture.h"
@@ -86,13 +94,13 @@ public:
     }
 
     // The printer's log of the operation that a document's COO names.
-    void Log(uint32_t coo) {
+    void Log(uint32_t coo, uint16_t operation = TipoOperacao::LeituraX) {
         auto entry = ::Make<CCFDadosControleEmissorECF>({.ulPonteiroECF = till_.printer,
                                                          .ulNumeroCOO = coo,
                                                          .ulDataMovimentacao = kDay,
                                                          .ulDataRegistro = kDay,
                                                          .ulHoraRegistro = 90000,
-                                                         .usTipoOperacao = 1});
+                                                         .usTipoOperacao = operation});
         entry.SetNumeroSerial(demo::kPrinter.serial);
         EXPECT_EQ(shop_.Server().GravaControleECF(demo::kPrinter.serial, &entry), S_OK);
     }
@@ -169,6 +177,17 @@ struct Damage {
 
 const std::string kCoupons = "CFCXCF20260115.DAT";
 const std::string kItems = "CFCXIT20260115.DAT";
+
+// Changes one byte of a stored file as a fault of the disk would, leaving the seal as it was.
+void Flip(FamiliesCheck& f, std::string_view file, size_t offset) {
+    std::string bytes = platform::ReadFile(f.Path(file));
+    bytes[offset] ^= 1;
+    platform::ReplaceFile(f.Path(file), bytes);
+}
+
+std::vector<std::string> One(std::string message) {
+    return {std::move(message)};
+}
 
 std::vector<std::string> None(FamiliesCheck&) {
     return {};
@@ -265,6 +284,133 @@ const Damage kDamages[] = {
                                      [](REG_CF_MAPA_RESUMO& m) { m.ulChaveCompostaIntegracao = 0; });
      },
      None},
+    {"AFirstCOOThatTheLogLacks", Family::Summaries,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_MAPA_RESUMO>("CFMRCAB20260115.DAT", 1, [](REG_CF_MAPA_RESUMO& m) { m.ulCOOInicial = 50; });
+     },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{"0 Registro na posição 1 possui campo \"Log COO\" inválido (50)."};
+     }},
+    {"TheFirstCOOIsTheCashInOfTheDaysOpening", Family::Summaries,
+     [](FamiliesCheck& f) {
+         f.Log(51, TipoOperacao::AberturaDia);
+         f.Patch<REG_CF_MAPA_RESUMO>("CFMRCAB20260115.DAT", 1, [](REG_CF_MAPA_RESUMO& m) { m.ulCOOInicial = 50; });
+     },
+     None},
+    {"AKitHasNoTaxSituationOfItsOwn", Family::PreSales,
+     [](FamiliesCheck& f) {
+         const std::string items = platform::ReadFile(f.Path("CFPI202601.DAT"));
+         for (uint32_t i = 1; i < items.size() / sizeof(REG_CF_PVDAV_ITEM); ++i)
+             f.Patch<REG_CF_PVDAV_ITEM>("CFPI202601.DAT", i, [](REG_CF_PVDAV_ITEM& item) {
+                 if (item.ulQuantItemComposicao != 0)
+                     item.cSituacaoTributaria = 0;
+             });
+     },
+     None},
+    {"AnItemThatIsNoKitHasATaxSituation", Family::PreSales,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_PVDAV_ITEM>("CFPI202601.DAT", 1, [](REG_CF_PVDAV_ITEM& item) {
+             item.ulPosicaoComposicao = 0;
+             item.ulQuantItemComposicao = 0;
+             item.cSituacaoTributaria = 0;
+         });
+     },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{
+             "0 Registro na posição 1 possui campo \"Situação Tributária\" fora dos valores permitidos (0)."};
+     }},
+    {"ACouponItemTakenOverFromAPreSaleHasNoPriceTable", Family::Coupons,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_CUPOM_ITEM>(kItems, 1, [](REG_CF_CUPOM_ITEM& i) { i.ulPonteiroTabelaPreco = 0; });
+     },
+     None},
+    {"ErpSeal", Family::Erp,
+     [](FamiliesCheck& f) { Flip(f, "CFFILIAL.DAT", sizeof(REG_CF_FILIAL) + offsetof(REG_CF_FILIAL, szRazaoSocial)); },
+     [](FamiliesCheck&) { return One("0 Registro na posição 1 está com MD5 inválido."); }},
+    {"ErpReference", Family::Erp,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_VENDEDOR>("CFVENDED.DAT", 1, [](REG_CF_VENDEDOR& v) { v.ulPonteiroFilial = 999; });
+     },
+     [](FamiliesCheck&) { return One("1 Registro na posição 1 possui campo \"Filial\" inválido (999)."); }},
+    {"ErpFiller", Family::Erp,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_CATEGORIA>("CFCATEGO.DAT", 1, [](REG_CF_CATEGORIA& c) { c.cReservado[14] = 9; });
+     },
+     [](FamiliesCheck&) { return One("0 Registro na posição 1 possui informações no filler."); }},
+    {"ErpField", Family::Erp,
+     [](FamiliesCheck& f) { f.Patch<REG_CF_FILIAL>("CFFILIAL.DAT", 1, [](REG_CF_FILIAL& b) { b.cTipoPessoa = 'X'; }); },
+     [](FamiliesCheck&) {
+         return One("1 Registro na posição 1 possui campo \"Tipo Pessoa\" fora dos valores permitidos (88).");
+     }},
+    {"PreSaleBlock", Family::PreSales,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_PVDAV>("CFPV202601.DAT", 1, [](REG_CF_PVDAV& d) {
+             d.ulPosicaoItens = 7;
+             d.ulQtdItens = 0;
+         });
+     },
+     [](FamiliesCheck&) { return One("0 Registro na posição 1 possui campo \"Item\" inválido (7)."); }},
+    {"PreSaleSeal", Family::PreSales,
+     [](FamiliesCheck& f) {
+         Flip(f, "CFPV202601.DAT", sizeof(REG_CF_PVDAV) + offsetof(REG_CF_PVDAV, lNumeroSequencial));
+     },
+     [](FamiliesCheck&) { return One("0 Registro na posição 1 está com MD5 inválido."); }},
+    {"PreSaleReference", Family::PreSales,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_PVDAV>("CFPV202601.DAT", 1, [](REG_CF_PVDAV& d) { d.ulPonteiroFilial = 0; });
+     },
+     [](FamiliesCheck&) { return One("0 Registro na posição 1 possui campo \"Filial\" zerado."); }},
+    {"PreSaleFiller", Family::PreSales,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_PVDAV_PARCELA>("CFPP202601.DAT", 1, [](REG_CF_PVDAV_PARCELA& p) { p.cReservado[7] = 1; });
+     },
+     [](FamiliesCheck&) { return One("0 Registro na posição 1 possui informações no filler."); }},
+    {"SummaryBlock", Family::Summaries,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_MAPA_RESUMO>("CFMRCAB20260115.DAT", 1, [](REG_CF_MAPA_RESUMO& m) {
+             m.ulPosicaoTotalizadoresICMS = 0;
+             m.usQtdTotalizadoresICMS = 2;
+         });
+     },
+     [](FamiliesCheck&) {
+         return One(
+             "0 Registro na posição 1 possui campo Quantidade Totalizador ICMS fora dos valores permitidos (2).");
+     }},
+    {"SummarySeal", Family::Summaries,
+     [](FamiliesCheck& f) { Flip(f, "CFMRCAB20260115.DAT", sizeof(REG_CF_MAPA_RESUMO)); },
+     [](FamiliesCheck&) { return One("0 Registro na posição 1 está com MD5 inválido."); }},
+    {"IntegrationSize", Family::Integration,
+     [](FamiliesCheck& f) {
+         platform::ReplaceFile(f.Path("CFITG202601.DAT"), platform::ReadFile(f.Path("CFITG202601.DAT")) + "x");
+     },
+     [](FamiliesCheck&) { return One("0 Tamanho do arquivo não é múltiplo do tamanho do registro."); }},
+    {"ReplicaTransferField", Family::Replica,
+     [](FamiliesCheck&) {
+         REG_CF_CONTROLE_TRANSFERENCIA control{.ulDataInicioOperacao = kDay, .ulHoraInicioOperacao = 90000};
+         GravaCampo(control.szNumeroSerial, "BE101610100000012345");
+         platform::ReplaceFile(GetPathTransferencia() + "/CFCTRTRF.BLQ",
+                               std::string(reinterpret_cast<const char*>(&control), sizeof control));
+     },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{"2 Início arquivo controle transferência.",
+                                         "0 Registro na posição 0 possui campo \"Status\" fora dos valores permitidos "
+                                         "(0). Valor deve estar entre 1 "
+                                         "e 5.",
+                                         "2 Fim arquivo controle transferência."};
+     }},
+    {"ReplicaSize", Family::Replica,
+     [](FamiliesCheck&) {
+         REG_CF_CONTROLE_REPLICADO control{.ulPonteiroUsuario = 1, .ulPonteiroFilial = 1};
+         GravaCampo(control.szEmpresa, "LOJA");
+         GravaCampo(control.szNumeroSerial, "BE101610100000012345");
+         const std::string record(reinterpret_cast<const char*>(&control), sizeof control);
+         platform::ReplaceFile(GetPathReplicado() + "/CFCTRREP.DAT", record + record);
+     },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{"2 Início arquivo controle replicado.",
+                                         "0 Este arquivo deve ter somente um registro.",
+                                         "2 Fim arquivo controle replicado."};
+     }},
     {"ProductKeyCompositionBlock", Family::Erp,
      [](FamiliesCheck& f) {
          f.Patch<REG_CF_PRODUTO_SERVICO_CHAVE>("CFPSCHAV.DAT", 1, [](REG_CF_PRODUTO_SERVICO_CHAVE& k) {
@@ -322,6 +468,32 @@ namespace {
 
 // Files cut or overwritten at random: every family ends, and no file that existed is changed.
 TEST_F(FamiliesCheck, RandomDamageEndsAndChangesNoFile) {
+    // A run keeps within the descriptors that a process may have by default.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit before = limit;
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 1024);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    struct Restore {
+        rlimit limit;
+        ~Restore() { setrlimit(RLIMIT_NOFILE, &limit); }
+    } restore{before};
+    {
+        // Undamaged, nothing fails to open.
+        CCFCheckFacade facade;
+        facade.SetConexoes(&shop_.Server());
+        ASSERT_EQ(facade.Inicializa(TestCompany::Identity()), S_OK);
+        CCFDono<_REG_CF_LISTA_TIPO_MENSAGEMPS> list;
+        ASSERT_EQ(facade.Executa(kAll, &list), S_OK);
+        ASSERT_GT(list.ulQuantidade, 0u);
+        for (uint32_t i = 0; i < list.ulQuantidade; ++i) {
+            const _REG_CF_TEXTOPS& text = list.pLista[i].regTexto;
+            const std::string_view line(text.pListaBytes == nullptr ? ""
+                                                                    : reinterpret_cast<const char*>(text.pListaBytes));
+            EXPECT_FALSE(line.starts_with("Falha")) << line;
+        }
+    }
+
     std::mt19937 random(17);
     const std::vector<std::string> names = platform::ListFiles(shop_.Folder(), "*.DAT");
     ASSERT_FALSE(names.empty());
@@ -342,9 +514,14 @@ TEST_F(FamiliesCheck, RandomDamageEndsAndChangesNoFile) {
         std::map<std::string, std::string> before;
         for (const std::string& name : platform::ListFiles(shop_.Folder(), "*"))
             before[name] = platform::ReadFile(Path(name));
-        for (const Family family :
-             {Family::Coupons, Family::Totals, Family::Erp, Family::PreSales, Family::Summaries, Family::Integration})
-            (void)Run(family);
+        // Every family and every month on threads of their own, as a run has them; a run may fail, but it ends.
+        CCFCheckFacade facade;
+        facade.SetConexoes(&shop_.Server());
+        ASSERT_EQ(facade.Inicializa(TestCompany::Identity()), S_OK);
+        CCFDono<_REG_CF_LISTA_TIPO_MENSAGEMPS> list;
+        (void)facade.Executa(kAll, &list);
+        EXPECT_LT(list.ulQuantidade, 100000u) << round;
+        (void)Run(Family::Totals);  // the relationship check runs apart from the value check
         for (const auto& [name, bytes] : before)
             EXPECT_EQ(platform::ReadFile(Path(name)), bytes) << name;
     }

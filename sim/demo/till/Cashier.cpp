@@ -293,10 +293,15 @@ void Cashier::PayByCheque(CCFDadosCupomFormaPagamento& form) {
     form.SetVlrAPagar(open->GetVlrParcela() - open->GetVlrRecebido());
     form.SetVlrPago(form.GetVlrAPagar());
 
+    // What the cashier reads off the cheque and the holder's document.
     CCFDadosCupomCheque cheque;
     cheque.SetCodigoBanco("001");
     cheque.SetNumeroAgencia("1234");
+    cheque.SetDigitoAgencia("5");
     cheque.SetNumeroConta("56789");
+    cheque.SetDigitoConta("0");
+    cheque.SetCpfCnpj("39053344705");
+    cheque.SetTipoPessoa(TipoPessoa::Fisica);
     cheque.SetNumeroCheque(Formata("%05u%u", coupon_.GetNumeroCCF(), form.GetSequenciaFormaPagto()));
     cheque.SetDataEmissao(coupon_.GetDataEmissao());
     cheque.SetDataVencimento(open->GetDataVencimento());
