@@ -30,5 +30,5 @@ endif()
 # At -O2, GCC 12 reports bounds and initialisation faults inside std::string and std::optional that are not there.
 # The dev, asan and tsan presets keep these warnings as errors, so the optimised build only drops the false ones.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
-    add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-maybe-uninitialized)
+    add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-maybe-uninitialized)
 endif()

@@ -1,5 +1,7 @@
 // The check of a year of coupons, held against reading the same files through MD5 as md5sum does.
 
+#include <cstdlib>
+
 #include "base/CFDataEx.h"
 #include "base/Codigos.h"
 #include "bench/Yardstick.h"
@@ -7,6 +9,7 @@
 #include "data/files/CFGeradorMD5.h"
 #include "data/records/Blocos.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "tests/support/TestRoot.h"
 #include "tests/support/data/DemoShop.h"
@@ -67,6 +70,10 @@ Year& TheYear() {
 
 void Md5sumCoupons(benchmark::State& state) {
     Year& year = TheYear();
+    int64_t bytes = 0;
+    for (const std::string& file : year.files)
+        bytes += static_cast<int64_t>(platform::GetFileInfo(file)->size);
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
     for (auto _ : state) {
         for (const std::string& file : year.files) {
             std::string digest;
@@ -78,8 +85,24 @@ void Md5sumCoupons(benchmark::State& state) {
 }
 BENCHMARK(Md5sumCoupons)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The md5sum program itself over the same files, started once for all of them.
+void Md5sumProgram(benchmark::State& state) {
+    Year& year = TheYear();
+    const std::string list = TestPath("year.txt");
+    std::string names;
+    for (const std::string& file : year.files)
+        names += Cp1252::ToUtf8(file) + '\n';
+    WriteTestFile(list, names);
+    const std::string command = "xargs -d '\\n' md5sum < '" + list + "' > /dev/null";
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0)
+            return state.SkipWithError("md5sum failed");
+    }
+}
+BENCHMARK(Md5sumProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void CheckCouponYear(benchmark::State& state) {
-    Yardstick(state, "Md5sumCoupons", 2.0);
+    Yardstick(state, "Md5sumProgram", 2.0);
     Year& year = TheYear();
     for (auto _ : state) {
         CCFCheckFacade facade;

@@ -44,6 +44,18 @@ void RemoteCall(benchmark::State& state) {
 }
 BENCHMARK(RemoteCall)->UseRealTime();
 
+// What the remote road adds to a call is its time less this one.
+void InProcessCall(benchmark::State& state) {
+    const TestRoot root;
+    ProbeClient client(true);
+    CCFDadosInicializa who;
+    for (auto _ : state) {
+        if (client.Call<&Probe::Who>(&who) != S_OK)
+            state.SkipWithError("the call failed");
+    }
+}
+BENCHMARK(InProcessCall)->UseRealTime();
+
 // Each client is a process, as the terminals are.
 void CallsOfClients(benchmark::State& state, int count) {
     const TestRoot root;

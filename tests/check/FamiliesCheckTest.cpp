@@ -30,6 +30,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/support/data/Documents.h"
+#include "tests/support/data/Sale.h"
 
 namespace {
 
@@ -524,6 +525,45 @@ TEST_F(FamiliesCheck, RandomDamageEndsAndChangesNoFile) {
         (void)Run(Family::Totals);  // the relationship check runs apart from the value check
         for (const auto& [name, bytes] : before)
             EXPECT_EQ(platform::ReadFile(Path(name)), bytes) << name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Sales made by the coupon rules, as a till stores them in its replica, with the printer's log of each coupon.
+class SalesCheck : public testing::Test {
+protected:
+    void Sell(const demo::Entry& form) {
+        sale_.Restart().Sell(demo::kRice, 2_cy).Sell(demo::kBasket).Choose(demo::kAtOnce).Pay(form).Close().Store();
+        auto entry = ::Make<CCFDadosControleEmissorECF>({.ulPonteiroECF = shop_.Printer(),
+                                                         .ulNumeroCOO = sale_.coupon.GetNumeroCOO(),
+                                                         .ulDataMovimentacao = sale_.coupon.GetDataMovimentacao(),
+                                                         .ulDataRegistro = sale_.coupon.GetDataMovimentacao(),
+                                                         .ulHoraRegistro = 100000,
+                                                         .usTipoOperacao = TipoOperacao::FinalizacaoCupom});
+        entry.SetNumeroSerial(demo::kPrinter.serial);
+        EXPECT_EQ(shop_.Replica().GravaControleECF(demo::kPrinter.serial, &entry), S_OK);
+    }
+
+    FakeClock clock_{{2026, 1, 15, 9, 0, 0}};
+    DemoShop shop_;
+    Sale sale_{shop_};
+};
+
+TEST_F(SalesCheck, TheCouponsOfTheRulesHaveNoFault) {
+    // The fixture's cheque and card lack what the cheque reader and the TEF manager fill in; the demo shop has both.
+    Sell(demo::kCash);
+    Sell(demo::kCash);
+    for (const Family family : {Family::Coupons, Family::Totals}) {
+        const std::unique_ptr<CCFCheckBase> check = Make(family);
+        check->SetNivelTexto(TipoMensagem::Erro);
+        check->SetDataPeriodo(CCFDataEx(20260101, 0));
+        const auto lines = RunCheck(*check, {.ucCupom = 1, .ucBaseLocal = 1}, shop_);
+        EXPECT_THAT(OfLevel(lines, '0'), IsEmpty());
+        for (const std::string& warning : OfLevel(lines, '1'))
+            EXPECT_EQ(warning, "1 Arquivo está vazio.");
     }
 }
 

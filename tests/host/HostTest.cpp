@@ -75,10 +75,24 @@ TEST_F(Host, ItsDeathFailsOldConnectionsAndANewOneStartsAnother) {
     ProbeClient before;
     const int32_t first = before.Process();
     ASSERT_NE(first, 0);
+
+    // A client that keeps calling learns of the death without waiting for a time-out.
+    std::future<std::chrono::steady_clock::time_point> busy = std::async(std::launch::async, [] {
+        ProbeClient client;
+        CCFDadosInicializa who;
+        while (client.Call<&Probe::Who>(&who) == S_OK) {
+        }
+        return std::chrono::steady_clock::now();
+    });
+    ASSERT_TRUE(Eventually([&] { return ProbeClient().Objects() >= 3; }));
+    const auto killed = std::chrono::steady_clock::now();
     host.Kill();
+    EXPECT_LT(busy.get() - killed, 5s);
 
     CCFDadosInicializa who;
+    const auto called = std::chrono::steady_clock::now();
     EXPECT_EQ(before.Call<&Probe::Who>(&who), RPC_S_SERVER_UNAVAILABLE);
+    EXPECT_LT(std::chrono::steady_clock::now() - called, 5s);
     EXPECT_THAT(ProbeClient().Process(), testing::AllOf(testing::Ne(0), testing::Ne(first)));
     EXPECT_EQ(before.Call<&Probe::Who>(&who), RPC_S_SERVER_UNAVAILABLE);
     EXPECT_EQ(before.error.GetCodigoServidor(), 1151u);
@@ -159,9 +173,18 @@ TEST_F(Host, ServesOtherMachinesOnlyWithACertificateOfItsAuthority) {
     const auto set = [](const char* name, const std::string& value) {
         GravaValorRegistro(GetChaveHost(), name, value);
     };
-    set("Autoridade", TestPath("shop.pem"));
     set("Certificado", TestPath("shop.pem"));
     set("Chave", TestPath("shop.key"));
+
+    // Without an authority of its own the host would have nothing to judge a terminal's certificate by.
+    WriteTestFile(TestPath("none.pem"), "");
+    WriteTestFile(TestPath("none.key"), "");
+    set("Autoridade", TestPath("none.pem"));
+    set("Escuta", "127.0.0.1:" + std::to_string(20000 + platform::CurrentProcessId() % 10000));
+    ProbeClient unserved;
+    EXPECT_EQ(unserved.Process(), 0);
+    EXPECT_EQ(unserved.error.GetHr(), CO_E_SERVER_EXEC_FAILURE);
+    set("Autoridade", TestPath("shop.pem"));
 
     // A port that is taken makes the host fail to start.
     std::string address;
@@ -175,8 +198,6 @@ TEST_F(Host, ServesOtherMachinesOnlyWithACertificateOfItsAuthority) {
     set("Servidor", "localhost:" + address);
     EXPECT_EQ(ProbeClient().Process(), process);
 
-    WriteTestFile(TestPath("none.pem"), "");
-    WriteTestFile(TestPath("none.key"), "");
     for (const std::string name : {"stranger", "none"}) {
         set("Certificado", TestPath(name + ".pem"));
         set("Chave", TestPath(name + ".key"));

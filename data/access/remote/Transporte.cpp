@@ -43,6 +43,14 @@ void IniciaBiblioteca() {
     }();
 }
 
+// With no authority of ours the library would judge the other end by the system's, or by none.
+std::string LeAutoridade(const ConfiguracaoHost& configuracao) {
+    std::string autoridade = platform::ReadFile(configuracao.autoridade);
+    if (autoridade.empty())
+        throw platform::FileError(platform::SystemError::EndOfFile, configuracao.autoridade, "arquivo vazio");
+    return autoridade;
+}
+
 std::string EnderecoLocal(const platform::SocketFolder& pasta) {
     return "unix:" + pasta.Address(kSocketHost);
 }
@@ -126,12 +134,9 @@ private:
             m_pasta.emplace(platform::PathInRoot(kPastaHost));
             return grpc::CreateCustomChannel(EnderecoLocal(*m_pasta), grpc::InsecureChannelCredentials(), argumentos);
         }
-        const grpc::SslCredentialsOptions tls{.pem_root_certs = platform::ReadFile(configuracao.autoridade),
+        const grpc::SslCredentialsOptions tls{.pem_root_certs = LeAutoridade(configuracao),
                                               .pem_private_key = platform::ReadFile(configuracao.chave),
                                               .pem_cert_chain = platform::ReadFile(configuracao.certificado)};
-        // With no authority of ours the library would trust the system's.
-        if (tls.pem_root_certs.empty())
-            throw platform::FileError(platform::SystemError::EndOfFile, configuracao.autoridade, "arquivo vazio");
         return grpc::CreateCustomChannel(configuracao.servidor, grpc::SslCredentials(tls), argumentos);
     }
 
@@ -217,7 +222,7 @@ private:
 
     static std::shared_ptr<grpc::ServerCredentials> CredenciaisMutuas(const ConfiguracaoHost& configuracao) {
         grpc::SslServerCredentialsOptions tls(GRPC_SSL_REQUEST_AND_REQUIRE_CLIENT_CERTIFICATE_AND_VERIFY);
-        tls.pem_root_certs = platform::ReadFile(configuracao.autoridade);
+        tls.pem_root_certs = LeAutoridade(configuracao);
         tls.pem_key_cert_pairs.push_back(
             {platform::ReadFile(configuracao.chave), platform::ReadFile(configuracao.certificado)});
         return grpc::SslServerCredentials(tls);

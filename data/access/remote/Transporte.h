@@ -21,7 +21,7 @@ public:
 };
 
 // A stream to the host that the settings name. A host that is not there shows in its first use.
-// Throws FileError when the socket's folder or a certificate cannot be read.
+// Throws FileError when the socket's folder or a certificate cannot be read, or the authority's file is empty.
 std::unique_ptr<CCFFluxo> AbreFluxo(const ConfiguracaoHost& configuracao);
 
 // Accepts streams until it is destroyed, which ends those still open and waits for their threads.

@@ -44,6 +44,9 @@ struct _REG_CF_FILTRO_REL_LOG_COOPS : FiltroRelPorECF {};
 struct _REG_CF_FILTRO_REL_TOTALIZADORESPS : FiltroRelPorECF {};
 struct _REG_CF_FILTRO_REL_TROCA_OPERADORPS : FiltroRelPorECF {};
 struct _REG_CF_FILTRO_REL_TOTALIZADORES_ALIQUOTASPS : FiltroRelPorECF {};
+static_assert(sizeof(_REG_CF_FILTRO_REL_LOG_COOPS) == 40 && sizeof(_REG_CF_FILTRO_REL_TOTALIZADORESPS) == 40);
+static_assert(sizeof(_REG_CF_FILTRO_REL_TROCA_OPERADORPS) == 40 &&
+              sizeof(_REG_CF_FILTRO_REL_TOTALIZADORES_ALIQUOTASPS) == 40);
 
 struct _REG_CF_FILTRO_REL_TOTAL_VENDASPS {
     uint32_t ulPonteiroFilial;

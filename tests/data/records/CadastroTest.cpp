@@ -1,3 +1,4 @@
+#include "data/records/Transmissao.h"
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "data/records/cadastro/CFDadosCondicaoPagto.h"
 #include "data/records/cadastro/CFDadosCondicaoPagtoParcela.h"
@@ -33,4 +34,16 @@ TEST(DadosMarcaModelo, EachTextHasItsOwnBlock) {
     EXPECT_TRUE(record.pregCodigo == nullptr);
     EXPECT_EQ(record.usQtdBytesDescricao, 301);
     EXPECT_EQ(std::string(record.pregDescricao), brand.GetDescricao());
+}
+
+// The first byte of the filler is a switch that the service reads.
+TEST(FiltroEmissorECF, TheSwitchForEveryBranchCrossesTheWire) {
+    _REG_CF_FILTRO_EMISSOR_ECFPS filter{};
+    filter.cFiler[0] = 1;
+    CCFEscritorMensagem writer;
+    writer.Escreve(filter);
+
+    CCFLeitorMensagem reader(writer.Bytes());
+    EXPECT_EQ(reader.Le<_REG_CF_FILTRO_EMISSOR_ECFPS>().cFiler[0], 1);
+    reader.ExigeFim();
 }

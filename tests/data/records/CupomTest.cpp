@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"
 #include "data/records/cupom/CFDadosValorFormaPagamento.h"
@@ -26,6 +28,15 @@ CCFDadosCupomPagamento PaymentWith(const CCFDadosCupomTEF& transaction) {
     return payment;
 }
 
+// Gives the coupon's first payment a card transaction with one line in one of its receipts.
+std::function<void(CCFDadosCupom&)> ReceiptLine(void (CCFDadosCupomTEF::*add)(const std::string&)) {
+    return [add](CCFDadosCupom& coupon) {
+        CCFDadosCupomTEF transaction;
+        (transaction.*add)("APROVADA");
+        coupon.SetPagamento(0, PaymentWith(transaction));
+    };
+}
+
 }  // namespace
 
 TEST(DadosCupom, TheStateOfAnOpenSaleIsCopiedAndComparedButDoesNotCross) {
@@ -38,11 +49,10 @@ TEST(DadosCupom, TheStateOfAnOpenSaleIsCopiedAndComparedButDoesNotCross) {
         [](CCFDadosCupom& coupon) { coupon.SetEmissaoConcluidaPVDAV(1); },
         [](CCFDadosCupom& coupon) { coupon.SetInfoEquipamento("Renavam : 1"); },
         [](CCFDadosCupom& coupon) { coupon.AdicionaTransacaoAdministrativaTEF({}); },
-        [](CCFDadosCupom& coupon) {
-            CCFDadosCupomTEF transaction;
-            transaction.AdicionaViaCliente("APROVADA");
-            coupon.SetPagamento(0, PaymentWith(transaction));
-        },
+        ReceiptLine(&CCFDadosCupomTEF::AdicionaViaUnica),
+        ReceiptLine(&CCFDadosCupomTEF::AdicionaCupomReduzido),
+        ReceiptLine(&CCFDadosCupomTEF::AdicionaViaCliente),
+        ReceiptLine(&CCFDadosCupomTEF::AdicionaViaEstabelecimento),
     };
     for (const auto& change : changes) {
         CCFDadosCupom open = stored;
@@ -118,4 +128,40 @@ TEST(DadosCupomNaoFiscal, EveryMemberOfALineCounts) {
     document.Limpar();
     EXPECT_TRUE(document == CCFDadosCupomNaoFiscal());
     EXPECT_TRUE(copy == withLine(5_cy, 2_cy, "Café", 1));
+}
+
+TEST(DadosCupomNaoFiscal, EveryMemberOfTheDocumentCountsAndSurvivesACopyOntoItself) {
+    CCFDadosCupomNaoFiscalItem line;
+    line.SetNome("Café");
+    CCFDadosCupomNaoFiscal printed;
+    printed.AdicionaCupomNaoFiscalItem(line);
+    CCFDadosPVDAVInfoOS repair;
+    repair.SetPlaca("ABC1D23");
+
+    const std::function<void(CCFDadosCupomNaoFiscal&)> changes[] = {
+        [](auto& document) { document.SetVlrTotalAPagar(1_cy); },
+        [](auto& document) { document.SetVlrDescontos(1_cy); },
+        [](auto& document) { document.SetNumeroSequencial(-1); },
+        [](auto& document) { document.SetCPFCNPJCliente("1"); },
+        [](auto& document) { document.SetNomeCliente("Ana"); },
+        [](auto& document) { document.SetTitulo("ORDEM DE SERVIÇO"); },
+        [](auto& document) { document.SetEhDAVOS(true); },
+        [&](auto& document) { document.SetInfoOS(repair); },
+        [](auto& document) { document.AdicionaCupomNaoFiscalItem({}); },
+    };
+    for (const auto& change : changes) {
+        CCFDadosCupomNaoFiscal changed = printed;
+        change(changed);
+        EXPECT_FALSE(changed == printed);
+
+        const CCFDadosCupomNaoFiscal copy = changed;
+        changed.Copiar(&changed);
+        CCFDadosRegBase& root = changed;
+        root = changed;
+        EXPECT_TRUE(changed == copy);
+        EXPECT_EQ(changed.GetQuantidadeCupomNaoFiscalItem(), copy.GetQuantidadeCupomNaoFiscalItem());
+
+        changed.Limpar();
+        EXPECT_TRUE(changed == CCFDadosCupomNaoFiscal());
+    }
 }

@@ -97,3 +97,30 @@ TEST(DadosProdutoServico, PisAndCofinsLinesKeepApart) {
     ASSERT_EQ(record.ulQtdAliquotasCOFINS, 1u);
     EXPECT_EQ(CURRENCY{record.pListaCOFINS[0].vAliquota}, 7.6_cy);
 }
+
+// Codes have a one-byte count, the extra data and the name two bytes. What does not fit is refused whole.
+TEST(DadosProdutoServico, AListOrNameTooLongForItsCountIsRefusedAndNothingIsWritten) {
+    const struct {
+        const char* what;
+        void (*grow)(CCFDadosProdutoServico&, size_t);
+        size_t largest;
+    } cases[] = {
+        {"codes", [](CCFDadosProdutoServico& product, size_t n) { product.GetPtrListaCodigo()->SetSize(n); }, 255},
+        {"extra data", [](CCFDadosProdutoServico& product, size_t n) { product.GetPtrListaInfoExtra()->SetSize(n); },
+         65'535},
+        {"name", [](CCFDadosProdutoServico& product, size_t n) { product.SetNomeProdutoServico(std::string(n, 'x')); },
+         65'534},
+    };
+    for (const auto& [what, grow, largest] : cases) {
+        CCFDadosProdutoServico product;
+        product.AdicionaICMS({});
+        grow(product, largest);
+        EXPECT_NO_THROW(CCFDono<_REG_CF_PRODUTO_SERVICOPS>{product}) << what;
+
+        grow(product, largest + 1);
+        _REG_CF_PRODUTO_SERVICOPS record{};
+        EXPECT_THROW(product.CopiarPara(&record), std::invalid_argument) << what;
+        EXPECT_TRUE(RegistrosIguais(record, {})) << what;
+        EXPECT_EQ(product.GetQuantidadeICMS(), 1) << what;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "base/Formata.h"
 #include "base/Paths.h"
 #include "data/files/CFArqMarca.h"
 #include "data/files/CFControleArqReplicacao.h"
@@ -158,6 +159,17 @@ TEST_F(ExecucaoImportacao, TakesTheStockLockLastAndKeepsNoneAfterAFailure) {
     EXPECT_EQ(shop.Server().AtualizarBaseDados(0), S_OK);
 }
 
+TEST(ImportacaoDeUmaTabela, WorksOnAnEmptyCompanyWhateverTheTable) {
+    for (uint32_t table = 1; table <= sim::demo::kAllTables; table <<= 1) {
+        SCOPED_TRACE(Formata("0x%04X", table));
+        TestCompany company;
+        sim::erp::Install(company.kName);
+        sim::demo::LogIn(company.Server(), company.kName, demo::kSupervisor);
+        EXPECT_EQ(company.Server().AtualizarBaseDados(table), S_OK)
+            << company.Server().GetUltimoErro()->GetMensagemErro();
+    }
+}
+
 TEST(ImportacaoNoHost, AnEmptyCompanyGetsToFindAndPriceAProduct) {
     DemoShop shop(Host::Real);
     CCFAcesso& server = shop.Server();
@@ -181,6 +193,27 @@ TEST(ImportacaoNoHost, AnEmptyCompanyGetsToFindAndPriceAProduct) {
             EXPECT_EQ(value.GetVlrUnitario(), item.price);
         }
     }
+
+    // Again after the ERP changed, dropped and added records.
+    const uint32_t coffee = shop.Item(demo::kCoffee), basket = shop.Item(demo::kBasket);
+    const uint32_t kept = shop.Customer(demo::kCompanyCustomer), customers = shop.Tables().Count(Catalogo::Cliente);
+    Change([](Json& company) {
+        Customer(company, demo::kCompanyCustomer.key)["Nome"] = "Outro Nome";
+        Remove(company["customers"], "PonteiroCliente", demo::kCustomer.key);
+        company["customers"].push_back({{"PonteiroCliente", 299}});
+        Remove(company["products"], "PonteiroProdutoServico", demo::kBasket.key);
+    });
+    shop.Import();
+    EXPECT_EQ(shop.Item(demo::kCoffee), coffee);
+    EXPECT_STREQ(shop.Tables().Get(Catalogo::Cliente, kept).szNome, "Outro Nome");
+    EXPECT_EQ(shop.Tables().Get(Catalogo::Cliente, shop.Customer(demo::kCustomer)).ucExcluido, 1);
+    EXPECT_EQ(shop.Customer({.key = 299}), customers + 1);
+    const auto dropped = shop.Tables().Get(Catalogo::ProdutoServicoChave, basket);
+    EXPECT_EQ(dropped.ucExcluido, 1);
+    EXPECT_EQ(dropped.ulPonteiroComposicao + dropped.ulQtdComposicao, 0u);
+    CCFDadosTabelaPrecoValor value;
+    ASSERT_EQ(shop.Server().GetPrecoUnitarioVenda(shop.Branch(), coffee, shop.PriceTable(), &value), S_OK);
+    EXPECT_EQ(value.GetVlrUnitario(), demo::kCoffee.price);
 }
 
 TEST(ImportacaoNoHost, AKilledImportChangesNothingAndBlocksNobody) {

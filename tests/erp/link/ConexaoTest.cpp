@@ -11,8 +11,10 @@
 #include "erp/records/CFDFDadosLimiteCredito.h"
 #include "erp/records/CFDFDadosLoteEstoque.h"
 #include "erp/records/CFDFDadosProdutoServico.h"
+#include "erp/records/CFDFDadosRelatorio.h"
 #include "erp/records/CFDFDadosSaldoEstoque.h"
 #include "erp/records/CFDFDadosTabelaPreco.h"
+#include "platform/FileSystem.h"
 #include "sim/erp/Company.h"
 #include "tests/erp/link/ErpTest.h"
 #include "tests/support/TestRoot.h"
@@ -218,6 +220,55 @@ TEST_F(Conexao, TheCreditCheckWeighsTheSaleAndTheDebts) {
         std::ranges::for_each(flags, [](char& flag) { flag += '0'; });
         EXPECT_EQ(flags, expected) << total;
     }
+}
+
+TEST_F(Conexao, AReportTakesItsValuesAsTheGeneratorAsksForThem) {
+    CCFDFDadosRelatorioInicializao opening;
+    opening.SetEmpresa(demo::kCompany);
+    opening.SetComponente("CFE");
+    ASSERT_TRUE(link.InicializaRelatorio(&opening, &error));
+    EXPECT_EQ(opening.GetRetorno(), 1);
+    EXPECT_EQ(opening.GetRelatorio(), "Cupons emitidos por dia");
+
+    CCFDFDadosInicializaGerador start;
+    start.SetEmpresa(demo::kCompany);
+    start.SetComponente("COO");
+    start.SetNomeArquivo(TestPath("coo.txt"));
+    start.SetRelatorioSelecionado("Registro de COO");
+    ASSERT_TRUE(link.InicializaGerador(&start, &error));
+    CCFDFDadosConfiguracaoGerador configuration;
+    ASSERT_TRUE(link.GetConfiguracaoGerador(&configuration, &error));
+    ASSERT_EQ(configuration.GetQuantCampos(), 4);
+    EXPECT_EQ(configuration.GetUtilizaLinhaSubordinada(), 0);
+
+    ASSERT_TRUE(link.ExecutaComandoGerador(1, &error));
+    // A width of 0 sends the text with its terminator; a smaller one cuts it, a larger one pads it with zeros.
+    const std::pair<std::string_view, int32_t> values[] = {{"000123", 0}, {"0004567", 5}, {"28/12/2026", 12}, {"", 1}};
+    for (uint16_t i = 0; i < 4; ++i) {
+        uint16_t field = 0;
+        ASSERT_TRUE(link.GetCampoEscolhidoGerador(i, &field, &error));
+        EXPECT_EQ(field, 101 + i);
+        ASSERT_TRUE(link.AdicionaStringGerador(values[i].first, values[i].second, &error));
+        CCFDFDadosAdicionaDetalheGerador detail;
+        detail.SetCodigoCampo(field);
+        detail.SetTipoCampo(1);
+        detail.SetTamanho(static_cast<uint16_t>(values[i].second));
+        ASSERT_TRUE(link.AdicionaDetalheGerador(&detail, &error));
+    }
+    uint16_t field = 1;
+    EXPECT_FALSE(link.GetCampoEscolhidoGerador(4, &field, &error));
+    EXPECT_EQ(field, 0);
+    EXPECT_FALSE(link.AdicionaStringGerador("a mais", 0, &error));
+    EXPECT_FALSE(link.ExecutaComandoGerador(3, &error)) << "this report has no subordinate lines";
+    for (const uint32_t command : {2, 5, 6})
+        ASSERT_TRUE(link.ExecutaComandoGerador(command, &error)) << command;
+    EXPECT_EQ(platform::ReadFile(TestPath("coo.txt")),
+              "Registro de COO\r\n101:1:0;102:1:5;103:1:12;104:1:1\r\n000123;00045;28/12/2026;\r\n");
+    EXPECT_FALSE(link.ExecutaComandoGerador(1, &error)) << "the run is over";
+
+    start.SetComponente("XYZ");
+    EXPECT_FALSE(link.InicializaGerador(&start, &error));
+    EXPECT_EQ(error.GetHr(), MakeResult(erp::kRefused));
 }
 
 TEST_F(Conexao, ManySessionsShareTheLibraryAndItsFaults) {

@@ -205,6 +205,13 @@ TEST_P(MasterRoads, ReadTheShortcutsThatTheServerMadeAtItsFirstStart) {
     EXPECT_EQ(shortcuts.size(), 102u);
 }
 
+TEST_P(MasterRoads, OnlyTheRemoteRoadLogsEachOperation) {
+    StartTrace();
+    CCFDadosMestre master;
+    ASSERT_OK(road.LeMestre(&master));
+    EXPECT_EQ(ReadTrace().find("CCFAcessoServidor::LeMestre") != std::string::npos, !local);
+}
+
 // Null arguments show that a refusal touches none.
 TEST_F(Master, EachRoadRefusesTheRestWithItsNumbers) {
     const auto refused = [](CCFAcesso& road, HRESULT result) {
@@ -232,6 +239,8 @@ TEST_F(Master, EachRoadRefusesTheRestWithItsNumbers) {
     REFUSES(replica, BuscaExportacao({}, nullptr, 0), 513);
     REFUSES(replica, LePonteirosExportacao({}, nullptr, 0), 514);
     REFUSES(replica, ExcluirExportacao(1), 517);
+    REFUSES(replica, ExecutaCheck({}, nullptr), 740);
+    REFUSES(replica, ExecutaAtualizaInfoFiscal({}, nullptr), 736);
     REFUSES(replica, LeParametrosIntegracaoZafirela(nullptr), 550);
     REFUSES(replica, GravaMestreAuxiliar(nullptr), 556);
     REFUSES(replica, LeMestreAuxiliar(nullptr), 557);
