@@ -61,9 +61,10 @@ bool CCFImpressoraElgin::AbrirCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom) {
 bool CCFImpressoraElgin::VenderItem(const REG_PXPRINT_CUPOM_FISCAL_ITEM& item) {
     const int32_t decimais = item.ucDecimaisValorUnitario;
     return Chama("VendeItem", TruncaTexto(item.szCodigoProduto, 14),
-                 Formata("%s (%s)", TruncaTexto(item.szDescricao, 150), item.szUnidadeMedida), FormataAliquota(item),
-                 item.ucDecimaisQuantidade != 0 ? "F" : "I", FormataValor(item.vQuantidade, item.ucDecimaisQuantidade),
-                 decimais, FormataValor(item.vValorUnitario, decimais), "$", FormataValor(item.vDesconto, decimais));
+                 Formata("%s (%s)", TruncaTexto(item.szDescricao, 150), VeCampo(item.szUnidadeMedida)),
+                 FormataAliquota(item), item.ucDecimaisQuantidade != 0 ? "F" : "I",
+                 FormataValor(item.vQuantidade, item.ucDecimaisQuantidade), decimais,
+                 FormataValor(item.vValorUnitario, decimais), "$", FormataValor(item.vDesconto, decimais));
 }
 
 bool CCFImpressoraElgin::AcrescimoDescontoItem(const REG_PXPRINT_ACRESC_DESC_ITEM_CF&) {
@@ -227,6 +228,9 @@ bool CCFImpressoraElgin::DadosUltimaReducaoZ(REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z*
 bool CCFImpressoraElgin::LeValoresTotalizadoresNaoFiscais(const std::vector<std::string>& nomes,
                                                           REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z& dados) {
     for (const std::string& nome : nomes) {
+        // Once the record is full a further name would only cost a call, and might fail the whole reading.
+        if (dados.usQuantidadeTotalizadoresNaoFiscais >= std::size(dados.TotalizadorNaoFiscal))
+            break;
         if (nome.empty())
             continue;
         BufferResposta valor(15);
@@ -245,9 +249,10 @@ bool CCFImpressoraElgin::VersaoFirmware(std::string& versao) {
     return LeTexto("VersaoFirmware", 9, versao);
 }
 
+// The library does not tell it. A failure must say why, or the caller shows the reason of an older one.
 bool CCFImpressoraElgin::CodigoNacionalIdentificacaoECF(std::string& codigo) {
     codigo.clear();
-    return false;
+    return NaoSuportado();
 }
 
 bool CCFImpressoraElgin::DataHoraSoftwareBasico(CCFDataEx* dataHora) {

@@ -33,8 +33,8 @@ TEST_P(EveryDriver, ReadsThePrintersIdentity) {
     EXPECT_THAT(std::tuple(std::stoi(till), std::stoi(store), mode, additional), FieldsAre(7, 12, 'T', ' '));
     EXPECT_EQ(now, CCFDataEx(20260310, 90105));
     EXPECT_EQ(recorded, CCFDataEx(20150310, 93000));
-    EXPECT_EQ(printer_.CodigoNacionalIdentificacaoECF(code), Reports("CodigoNacionalIdentificacaoECF"));
-    EXPECT_EQ(code.size(), Reports("CodigoNacionalIdentificacaoECF") ? 6u : 0u);
+    const bool national = Ran("CodigoNacionalIdentificacaoECF", printer_.CodigoNacionalIdentificacaoECF(code));
+    EXPECT_EQ(code.size(), national ? 6u : 0u);
 
     Change([](State& state) { state.identity.additionalMemory = "A"; });
     EXPECT_TRUE(printer_.IndicadorMFAdicional(additional));
