@@ -214,6 +214,27 @@ bool CCFImpressoraElgin::GerarArquivoTDMCotepe(const Intervalo&, const CCFContro
     return NaoSuportado();
 }
 
+// The replies of these are shorter than Bematech's, and so are the buffers that the library is given for them.
+bool CCFImpressoraElgin::GrandeTotal(CURRENCY& valor) {
+    return LeValor("GrandeTotal", 19, valor);
+}
+
+bool CCFImpressoraElgin::VendaBruta(CURRENCY& valor) {
+    return LeValor("VendaBruta", 15, valor);
+}
+
+bool CCFImpressoraElgin::NumeroOrdemOperacao(std::string& numero) {
+    return LeTexto("NumeroCupom", 7, numero);
+}
+
+bool CCFImpressoraElgin::NumeroCupomFiscal(std::string& numero) {
+    return LeTexto("ContadorCupomFiscalMFD", 7, numero);
+}
+
+bool CCFImpressoraElgin::VerificaTotalizadoresNaoFiscais(std::vector<std::string>* nomes) {
+    return LeNomes("VerificaTotalizadoresNaoFiscaisMFD", 300, *nomes);
+}
+
 bool CCFImpressoraElgin::NumeroComprovanteCredito(uint32_t& numero) {
     numero = 0;
     return true;
