@@ -120,11 +120,13 @@ public:
     }
 };
 
-// Gives *ps the first record of what a search of the service finds for the filter; nothing when it finds none.
+// Gives *ps the first record of what a search of the service finds for the filter; an empty record when it finds none,
+// so that no match never passes for the record that the caller held before. *ps must hold no blocks.
 template <class Servico, class Filtro, class Lista, class... Resto>
 [[nodiscard]] HRESULT PrimeiroDe(Servico* servico, HRESULT (Servico::*busca)(const Filtro&, Lista*, Resto...),
                                  const std::type_identity_t<Filtro>& filtro, ElementoDe<Lista>* ps,
                                  std::type_identity_t<Resto>... resto) {
+    *ps = {};
     CCFDono<Lista> lista;
     CF_RETORNA_SE_FALHA((servico->*busca)(filtro, &lista, resto...));
     if (lista.ulQuantidade != 0)

@@ -10,6 +10,7 @@ using Mensagens = Consulta<&CCFArqBufferMensagem::mensagens>;
 }  // namespace
 
 HRESULT CServidorConexaoTalvo::ExisteMensagem(std::string_view codigo, _REG_CF_MENSAGEMPS* mensagem) {
+    *mensagem = {};
     codigo = codigo.substr(0, sizeof REG_CF_MENSAGEM::szCodigoMensagem);
     return Mensagens(*this).Percorre([&](uint32_t posicao, const REG_CF_MENSAGEM& reg) {
         if (reg.ucExcluido == 0 && IgualSemCaixa(VeCampo(reg.szCodigoMensagem), codigo))

@@ -139,11 +139,9 @@ TEST(ObjetosERP, RecordsFromTheLibraryAreCopiedAsTheyCome) {
 // A list given itself, or one of its own elements, keeps its content; a bad index changes nothing.
 TEST(ObjetosERP, ListsSurviveTheirOwnElementsAndRefuseBadIndices) {
     CCFDFDadosUsuario user;
-    for (uint32_t key = 1; key <= 100; ++key) {
-        CCFDFDadosUsuarioFilial branch;
-        branch.SetPonteiroFilial(key);
-        user.AdicionaFilialAtiva(branch);
-    }
+    user.GetPtrListaFilialAtiva()->SetSize(100);  // a list sized at once has no room to spare
+    for (uint32_t key = 1; key <= 100; ++key)
+        user.GetPtrListaFilialAtiva()->GetAt(key - 1).SetPonteiroFilial(key);
     user.AdicionaFilialAtiva(user.GetRefFilialAtiva(0));  // grows past the storage that holds its argument
     user.SetListaFilialAtiva(user.GetRefListaFilialAtiva());
     user = static_cast<const CCFDFDadosUsuario&>(user);

@@ -205,6 +205,17 @@ TEST_P(Registers, SellersAndCustomersComeInNameOrder) {
     EXPECT_EQ(customer.GetNome(), "Padaria");
     ASSERT_EQ(data.ExisteCliente("C9", &customer), S_OK);
     EXPECT_TRUE(customer == CCFDadosCliente());
+
+    // The service itself, which callers inside it reach without the facade's fresh record.
+    CServidorConexaoTalvo service;
+    service.SetBaseLocal(GetParam() == Road::Replica);
+    ASSERT_EQ(service.Inicializa(TestCompany::Identity()), S_OK);
+    _REG_CF_CLIENTEPS held{};
+    ASSERT_EQ(service.ExisteCliente("C2", &held), S_OK);
+    ASSERT_STREQ(held.szNome, "maria");
+    ASSERT_EQ(service.ExisteCliente("C9", &held), S_OK);
+    EXPECT_EQ(held.ulPonteiroCliente, 0u);
+    EXPECT_STREQ(held.szNome, "");
 }
 
 TEST_P(Registers, PaymentFormsMatchWordsAndConditionsBringTheirInstalments) {
