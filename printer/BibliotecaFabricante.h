@@ -1,26 +1,29 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Library.h"
 
 // A zero-filled buffer for a maker's function to write a text into. Its text always ends, even when the function fills
-// every byte.
+// every byte. It has exactly that many bytes, no spare capacity, so that a function that writes past them is caught by
+// the sanitizers.
 class BufferResposta {
 public:
-    explicit BufferResposta(size_t tamanho, std::string_view conteudo = {}) : m_bytes(conteudo) {
-        m_bytes.resize(tamanho);
+    explicit BufferResposta(size_t tamanho, std::string_view conteudo = {}) : m_bytes(tamanho, '\0') {
+        conteudo.copy(m_bytes.data(), tamanho);
     }
 
     char* Bytes() { return m_bytes.data(); }
-    std::string Texto() const { return m_bytes.substr(0, m_bytes.find('\0')); }
+    std::string Texto() const { return std::string(m_bytes.begin(), std::ranges::find(m_bytes, '\0')); }
 
 private:
-    std::string m_bytes;
+    std::vector<char> m_bytes;
 };
 
 // A printer maker's library in the installation folder. Functions are looked up by name at every call.

@@ -98,6 +98,13 @@ constexpr char kDadosGravacao[] = "DataHoraGravacaoUsuarioSWBasicoMFAdicional";
 
 }  // namespace
 
+CCFImpressoraClassica::CCFImpressoraClassica(std::string_view biblioteca, std::string prefixo)
+    : CCFImpressoraClassica(biblioteca, std::move(prefixo), TamanhosResposta{}) {}
+
+CCFImpressoraClassica::CCFImpressoraClassica(std::string_view biblioteca, std::string prefixo,
+                                             TamanhosResposta tamanhos)
+    : CCFImpressora(biblioteca, std::move(prefixo)), m_tamanhos(tamanhos) {}
+
 std::string CCFImpressoraClassica::LeDiretorioDoIni(std::string_view arquivo) {
     const platform::IniFile ini(ConcatenaPath(ExtraiDiretorio(platform::ExecutablePath()), arquivo));
     const std::string pasta = ini.Get("Sistema", "Path").value_or("");
@@ -312,7 +319,7 @@ bool CCFImpressoraClassica::FormataMFD(const std::string& binario, const FaixaMF
 }
 
 bool CCFImpressoraClassica::GrandeTotal(CURRENCY& valor) {
-    return LeValor("GrandeTotal", 20, valor);
+    return LeValor("GrandeTotal", m_tamanhos.grandeTotal, valor);
 }
 
 bool CCFImpressoraClassica::VendaBruta(CURRENCY& valor) {
@@ -324,7 +331,7 @@ bool CCFImpressoraClassica::NumeroOrdemOperacao(std::string& numero) {
 }
 
 bool CCFImpressoraClassica::NumeroCupomFiscal(std::string& numero) {
-    return LeTexto("ContadorCupomFiscalMFD", 10, numero);
+    return LeTexto("ContadorCupomFiscalMFD", m_tamanhos.contadorCupom, numero);
 }
 
 bool CCFImpressoraClassica::NumeroComprovanteCredito(uint32_t& numero) {
@@ -469,7 +476,7 @@ bool CCFImpressoraClassica::VerificaTipoImpressoraSrt(std::string& tipo) {
 }
 
 bool CCFImpressoraClassica::VersaoFirmware(std::string& versao) {
-    return LeTexto("VersaoFirmwareMFD", 8, versao);
+    return LeTexto("VersaoFirmwareMFD", m_tamanhos.versao, versao);
 }
 
 bool CCFImpressoraClassica::MarcaModeloTipoImpressora(std::string& marca, std::string& modelo, std::string& tipo) {
@@ -482,7 +489,7 @@ bool CCFImpressoraClassica::MarcaModeloTipoImpressora(std::string& marca, std::s
 }
 
 bool CCFImpressoraClassica::DataHoraSoftwareBasico(CCFDataEx* dataHora) {
-    BufferResposta usuario(22), software(22), adicional(12);
+    BufferResposta usuario(m_tamanhos.gravacao), software(m_tamanhos.gravacao), adicional(m_tamanhos.gravacaoAdicional);
     const bool leu = Chama(kDadosGravacao, usuario, software, adicional);
     const std::string texto = Apara(software.Texto());
     dataHora->SetData(Esquerda(texto, 10));
@@ -491,14 +498,14 @@ bool CCFImpressoraClassica::DataHoraSoftwareBasico(CCFDataEx* dataHora) {
 }
 
 bool CCFImpressoraClassica::IndicadorMFAdicional(uint8_t& indicador) {
-    BufferResposta usuario(22), software(22), adicional(12);
+    BufferResposta usuario(m_tamanhos.gravacao), software(m_tamanhos.gravacao), adicional(m_tamanhos.gravacaoAdicional);
     const bool leu = Chama(kDadosGravacao, usuario, software, adicional);
     indicador = PreencheDireita(Apara(adicional.Texto()), 1).front();
     return leu;
 }
 
 bool CCFImpressoraClassica::VerificaModoOperacao(uint8_t* modo) {
-    BufferResposta trunca(4);
+    BufferResposta trunca(m_tamanhos.truncamento);
     const bool leu = Chama("VerificaTruncamento", trunca);
     *modo = trunca.Texto().starts_with('1') ? kModoTrunca : kModoArredonda;
     return leu;
@@ -530,7 +537,7 @@ bool CCFImpressoraClassica::VerificaTotalizadoresNaoFiscais(std::vector<std::str
 }
 
 bool CCFImpressoraClassica::VerificaRelatoriosGerenciais(REG_PXPRINT_LISTA_RELATORIO_GERENCIAL* relatorios) {
-    return LeRelatorios("VerificaRelatorioGerencialMFD", 680, *relatorios);
+    return LeRelatorios("VerificaRelatorioGerencialMFD", m_tamanhos.relatorios, *relatorios);
 }
 
 bool CCFImpressoraClassica::ProgramaAliquotas(const REG_PXPRINT_LISTA_ALIQUOTAS* aliquotas) {

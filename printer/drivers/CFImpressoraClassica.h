@@ -79,7 +79,14 @@ public:
     bool SetNomeAplicativo() override;
 
 protected:
-    using CCFImpressora::CCFImpressora;
+    // Reply buffers whose sizes differ between the makers' libraries; each size counts the terminating zero.
+    struct TamanhosResposta {
+        size_t grandeTotal = 20, contadorCupom = 10, versao = 8, truncamento = 4, gravacao = 22, gravacaoAdicional = 12,
+               relatorios = 680;
+    };
+
+    CCFImpressoraClassica(std::string_view biblioteca, std::string prefixo);
+    CCFImpressoraClassica(std::string_view biblioteca, std::string prefixo, TamanhosResposta tamanhos);
 
     // In the reply of DadosUltimaReducaoMFD.
     static constexpr size_t kPedacoValoresNaoFiscais = 29;
@@ -118,4 +125,7 @@ protected:
                        FaixaMFD& faixa);
     bool FormataMFD(const std::string& binario, const FaixaMFD& faixa, const CCFControlePathECF* path,
                     std::string* arquivo);
+
+private:
+    const TamanhosResposta m_tamanhos;
 };

@@ -61,9 +61,10 @@ bool CCFImpressoraElgin::AbrirCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom) {
 bool CCFImpressoraElgin::VenderItem(const REG_PXPRINT_CUPOM_FISCAL_ITEM& item) {
     const int32_t decimais = item.ucDecimaisValorUnitario;
     return Chama("VendeItem", TruncaTexto(item.szCodigoProduto, 14),
-                 Formata("%s (%s)", TruncaTexto(item.szDescricao, 150), item.szUnidadeMedida), FormataAliquota(item),
-                 item.ucDecimaisQuantidade != 0 ? "F" : "I", FormataValor(item.vQuantidade, item.ucDecimaisQuantidade),
-                 decimais, FormataValor(item.vValorUnitario, decimais), "$", FormataValor(item.vDesconto, decimais));
+                 Formata("%s (%s)", TruncaTexto(item.szDescricao, 150), VeCampo(item.szUnidadeMedida)),
+                 FormataAliquota(item), item.ucDecimaisQuantidade != 0 ? "F" : "I",
+                 FormataValor(item.vQuantidade, item.ucDecimaisQuantidade), decimais,
+                 FormataValor(item.vValorUnitario, decimais), "$", FormataValor(item.vDesconto, decimais));
 }
 
 bool CCFImpressoraElgin::AcrescimoDescontoItem(const REG_PXPRINT_ACRESC_DESC_ITEM_CF&) {
@@ -213,6 +214,27 @@ bool CCFImpressoraElgin::GerarArquivoTDMCotepe(const Intervalo&, const CCFContro
     return NaoSuportado();
 }
 
+// The replies of these are shorter than Bematech's, and so are the buffers that the library is given for them.
+bool CCFImpressoraElgin::GrandeTotal(CURRENCY& valor) {
+    return LeValor("GrandeTotal", 19, valor);
+}
+
+bool CCFImpressoraElgin::VendaBruta(CURRENCY& valor) {
+    return LeValor("VendaBruta", 15, valor);
+}
+
+bool CCFImpressoraElgin::NumeroOrdemOperacao(std::string& numero) {
+    return LeTexto("NumeroCupom", 7, numero);
+}
+
+bool CCFImpressoraElgin::NumeroCupomFiscal(std::string& numero) {
+    return LeTexto("ContadorCupomFiscalMFD", 7, numero);
+}
+
+bool CCFImpressoraElgin::VerificaTotalizadoresNaoFiscais(std::vector<std::string>* nomes) {
+    return LeNomes("VerificaTotalizadoresNaoFiscaisMFD", 300, *nomes);
+}
+
 bool CCFImpressoraElgin::NumeroComprovanteCredito(uint32_t& numero) {
     numero = 0;
     return true;
@@ -227,6 +249,9 @@ bool CCFImpressoraElgin::DadosUltimaReducaoZ(REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z*
 bool CCFImpressoraElgin::LeValoresTotalizadoresNaoFiscais(const std::vector<std::string>& nomes,
                                                           REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z& dados) {
     for (const std::string& nome : nomes) {
+        // Once the record is full a further name would only cost a call, and might fail the whole reading.
+        if (dados.usQuantidadeTotalizadoresNaoFiscais >= std::size(dados.TotalizadorNaoFiscal))
+            break;
         if (nome.empty())
             continue;
         BufferResposta valor(15);
@@ -245,9 +270,10 @@ bool CCFImpressoraElgin::VersaoFirmware(std::string& versao) {
     return LeTexto("VersaoFirmware", 9, versao);
 }
 
+// The library does not tell it. A failure must say why, or the caller shows the reason of an older one.
 bool CCFImpressoraElgin::CodigoNacionalIdentificacaoECF(std::string& codigo) {
     codigo.clear();
-    return false;
+    return NaoSuportado();
 }
 
 bool CCFImpressoraElgin::DataHoraSoftwareBasico(CCFDataEx* dataHora) {

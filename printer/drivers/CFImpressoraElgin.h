@@ -41,6 +41,10 @@ public:
     bool GerarArquivoMFDBinarioTotal(const CCFControlePathECF* path, std::string* arquivo) override;
     bool GerarArquivoTDMCotepe(const Intervalo& intervalo, const CCFControlePathECF* path,
                                std::string* arquivo) override;
+    bool GrandeTotal(CURRENCY& valor) override;
+    bool VendaBruta(CURRENCY& valor) override;
+    bool NumeroOrdemOperacao(std::string& numero) override;
+    bool NumeroCupomFiscal(std::string& numero) override;
     bool NumeroComprovanteCredito(uint32_t& numero) override;
     bool DadosUltimaReducaoZ(REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z* dados) override;
     bool NumeroSerie(std::string& numero) override;
@@ -48,6 +52,7 @@ public:
     bool CodigoNacionalIdentificacaoECF(std::string& codigo) override;
     bool DataHoraSoftwareBasico(CCFDataEx* dataHora) override;
     bool IndicadorMFAdicional(uint8_t& indicador) override;
+    bool VerificaTotalizadoresNaoFiscais(std::vector<std::string>* nomes) override;
     bool VerificaAliquotas(REG_PXPRINT_LISTA_ALIQUOTAS* aliquotas) override;
     bool VerificaRelatoriosGerenciais(REG_PXPRINT_LISTA_RELATORIO_GERENCIAL* relatorios) override;
     bool ProgramaRelatoriosGerenciais(const REG_PXPRINT_RELATORIO_GERENCIAL* relatorio) override;

@@ -41,7 +41,15 @@ const char* ModoLeitura(bool simplificada) {
 
 }  // namespace
 
-CCFImpressoraSweda::CCFImpressoraSweda() : CCFImpressoraClassica("CONVECF.dll", "ECF_") {}
+CCFImpressoraSweda::CCFImpressoraSweda()
+    : CCFImpressoraClassica("CONVECF.dll", "ECF_",
+                            {.grandeTotal = 19,
+                             .contadorCupom = 7,
+                             .versao = 7,
+                             .truncamento = 2,
+                             .gravacao = 21,
+                             .gravacaoAdicional = 6,
+                             .relatorios = 660}) {}
 
 bool CCFImpressoraSweda::TrataRetorno() {
     return SetErro(ErroDoRetorno(kRetornos, m_retorno));

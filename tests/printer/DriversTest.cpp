@@ -1,5 +1,6 @@
 // What every driver reads and programs, and then what only one maker does.
 #include "base/Paths.h"
+#include "base/Texto.h"
 #include "platform/FileSystem.h"
 #include "tests/printer/PrinterFixture.h"
 
@@ -33,8 +34,8 @@ TEST_P(EveryDriver, ReadsThePrintersIdentity) {
     EXPECT_THAT(std::tuple(std::stoi(till), std::stoi(store), mode, additional), FieldsAre(7, 12, 'T', ' '));
     EXPECT_EQ(now, CCFDataEx(20260310, 90105));
     EXPECT_EQ(recorded, CCFDataEx(20150310, 93000));
-    EXPECT_EQ(printer_.CodigoNacionalIdentificacaoECF(code), Reports("CodigoNacionalIdentificacaoECF"));
-    EXPECT_EQ(code.size(), Reports("CodigoNacionalIdentificacaoECF") ? 6u : 0u);
+    const bool national = Ran("CodigoNacionalIdentificacaoECF", printer_.CodigoNacionalIdentificacaoECF(code));
+    EXPECT_EQ(code.size(), national ? 6u : 0u);
 
     Change([](State& state) { state.identity.additionalMemory = "A"; });
     EXPECT_TRUE(printer_.IndicadorMFAdicional(additional));
@@ -212,6 +213,26 @@ TEST_F(PrinterFixture, ElginPausesWhileItsLibraryReadsTheMemories) {
 
     Inject({.function = "Elgin_LeStatusGeraBinario", .skip = 1, .powerLostBefore = true});
     EXPECT_EQ(CodeOf(printer_.GerarArquivoMFDCotepe(1, 2, TipoIntervalo::COO, &paths, &file)), 54u);
+}
+
+TEST_F(PrinterFixture, ElginAsksForNoMoreNonFiscalTotalsThanTheRecordHolds) {
+    Connect(Model::Elgin);
+    ASSERT_TRUE(printer_.FechamentoDoDia());
+    std::vector<std::string> names;
+    for (int name = 1; name <= 30; ++name)
+        names.push_back("N" + std::to_string(name));
+    Inject({.function = "Elgin_VerificaTotalizadoresNaoFiscaisMFD", .reply = Junta(names, ",")});
+    // The library knows none of these names: only the first 28 get an amount, and the last two must not be asked for.
+    Inject({.function = "Elgin_ValorTotalizadorNaoFiscalMFD", .times = 28, .code = 1});
+    WatchCalls();
+    REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z z{};
+    ASSERT_EQ(CodeOf(printer_.DadosUltimaReducaoZ(&z)), 0u);
+    EXPECT_EQ(z.usQuantidadeTotalizadoresNaoFiscais, 28);
+    EXPECT_STREQ(z.TotalizadorNaoFiscal[27].szNome, "N28");
+    EXPECT_EQ(std::ranges::count_if(
+                  TakeCalls(),
+                  [](const std::string& call) { return call.starts_with("Elgin_ValorTotalizadorNaoFiscalMFD"); }),
+              28);
 }
 
 TEST_F(PrinterFixture, DarumaAsksWhatWentWrongAndTrustsOnlyAnAnswer) {

@@ -1,5 +1,6 @@
 #include "base/ArquivoIni.h"
 #include "printer/CFConexaoImpNaoFiscal.h"
+#include "printer/ErroImpressora.h"
 #include "printer/FormatoImpressora.h"
 #include "tests/printer/PrinterFixture.h"
 
@@ -74,6 +75,19 @@ TEST(PrinterPaths, NameTheFilesAfterThePrinterAndItsClock) {
         paths.m_numeroSerie = serial;
         EXPECT_EQ(paths.GetPath(CCFControlePathECF::ETipoArquivo::MFBinario), "");
     }
+}
+
+TEST(PrinterErrors, EveryIndexHasTheCodeThatCrossesTheLibrary) {
+    // By index: none, unknown, library, function, 4 to 21 in order, the guards, then the makers' own.
+    std::vector<NumeroMensagem> codes = {0, 99, 50, 51};
+    for (NumeroMensagem code = 52; code <= 69; ++code)
+        codes.push_back(code);
+    for (NumeroMensagem code = 79; code <= 85; ++code)
+        codes.push_back(code);
+    codes.insert(codes.end(), {70, 71, 72, 772, 773, 73, 74, 75, 76, 77, 78, 99, 99});
+    for (size_t index = 0; index < codes.size(); ++index)
+        EXPECT_EQ(CodigoExportado(static_cast<ErroImpressora>(index)), codes[index]) << index;
+    EXPECT_EQ(CodigoExportado(static_cast<ErroImpressora>(-1)), 99u);
 }
 
 TEST(PrinterFormats, TaxCodesAndImpliedDecimals) {
