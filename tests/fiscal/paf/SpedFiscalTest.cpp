@@ -161,4 +161,13 @@ TEST_F(SpedFiscal, ProfileBListsEachItemOnceUnderItsTotaliser) {
         EXPECT_THAT(Lines("0200"), Contains(StartsWith("|0200|" + code + "|"))) << code;
 }
 
+TEST_F(SpedFiscal, BlockZeroWritesTheClassificationAsDigits) {
+    sim::erp::Change(
+        [](sim::erp::Json& company) { sim::erp::Product(company, demo::kCheese.key)["CodigoNCM"] = "0406.10.10"; });
+    shop_.Import();
+    Generate(PerfilCotepe0908::B);
+
+    EXPECT_THAT(Lines("0200"), Contains(AllOf(StartsWith("|0200|106|"), HasSubstr("|04061010|"))));
+}
+
 }  // namespace
