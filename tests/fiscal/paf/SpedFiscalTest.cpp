@@ -170,4 +170,26 @@ TEST_F(SpedFiscal, BlockZeroWritesTheClassificationAsDigits) {
     EXPECT_THAT(Lines("0200"), Contains(AllOf(StartsWith("|0200|106|"), HasSubstr("|04061010|"))));
 }
 
+TEST_F(SpedFiscal, ProfileBSumsConsumerNotesWithoutTheCancelledOnes) {
+    for (const uint32_t number : {901, 902}) {
+        CCFDadosCupom note = Coupon(number, {{coffee_, 9_cy, 17_cy, SituacaoTributaria::Tributado}});
+        note.GetDados().cTipoOrigem = OrigemVenda::TelaRVM;
+        // Two units, 0.50 off each, and 0.10 of the coupon's discount.
+        _REG_CF_CUPOM_ITEMPS& item = note.GetPtrListaItem()->GetAt(0).GetDados();
+        item.vQuantidade = 2_cy;
+        item.vVlrDescontoUnitario = 0.5_cy;
+        item.vVlrTotalDesconto = 1_cy;
+        item.vVlrDescontoRateio = 0.1_cy;
+        if (number == 902)
+            note.GetDados().cSituacao = SituacaoCupom::NotaFiscalCupomCancelado;
+        Store(note);
+    }
+    Generate(PerfilCotepe0908::B);
+
+    EXPECT_THAT(Lines("C300"), Contains(StartsWith("|C300|02|U||901|902|15012026|9,00|")));
+    EXPECT_THAT(Lines("C310"), Contains("|C310|902|"));
+    EXPECT_THAT(LinesUnder("|C300|02|U||901|", "C321", "|C300|"),
+                ElementsAre(StartsWith("|C321|102|2,000|UN|9,00|1,10|9,00|1,53|")));
+}
+
 }  // namespace
