@@ -127,11 +127,13 @@ TEST_F(RelatorioBase, AValueThatTheGeneratorRefusesEndsTheReportWithItsFailure) 
 
 TEST_F(RelatorioBase, TheLocalRoadRefusesTheGenerator) {
     CCFAcesso& replica = shop.Replica();
+    CCFDFDadosRelatorioInicializao opening;
     CCFDFDadosInicializaGerador start;
     CCFDFDadosConfiguracaoGerador configuration;
     CCFDFDadosAdicionaDetalheGerador detail;
     uint16_t field = 0;
     const std::pair<std::function<HRESULT()>, NumeroMensagem> cases[] = {
+        {[&] { return replica.InicializaRelatorio(&opening); }, Msg::InicializaRelatorioSoNoServidor},
         {[&] { return replica.InicializaGerador(&start); }, Msg::InicializaGeradorSoNoServidor},
         {[&] { return replica.GetConfiguracaoGerador(&configuration); }, Msg::GetConfiguracaoGeradorSoNoServidor},
         {[&] { return replica.GetCampoEscolhidoGerador(0, &field); }, Msg::GetCampoEscolhidoGeradorSoNoServidor},
