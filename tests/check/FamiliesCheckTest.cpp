@@ -298,6 +298,14 @@ const Damage kDamages[] = {
          f.Patch<REG_CF_MAPA_RESUMO>("CFMRCAB20260115.DAT", 1, [](REG_CF_MAPA_RESUMO& m) { m.ulCOOInicial = 50; });
      },
      None},
+    {"AnOpeningLaterInTheDayDoesNotCoverAFirstCOOThatTheLogLacks", Family::Summaries,
+     [](FamiliesCheck& f) {
+         f.Log(53, TipoOperacao::AberturaDia);
+         f.Patch<REG_CF_MAPA_RESUMO>("CFMRCAB20260115.DAT", 1, [](REG_CF_MAPA_RESUMO& m) { m.ulCOOInicial = 50; });
+     },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{"0 Registro na posição 1 possui campo \"Log COO\" inválido (50)."};
+     }},
     {"AKitHasNoTaxSituationOfItsOwn", Family::PreSales,
      [](FamiliesCheck& f) {
          const std::string items = platform::ReadFile(f.Path("CFPI202601.DAT"));
