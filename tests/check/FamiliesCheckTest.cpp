@@ -359,6 +359,16 @@ const Damage kDamages[] = {
          });
      },
      [](FamiliesCheck&) { return One("0 Registro na posição 1 possui campo \"Item\" inválido (7)."); }},
+    {"ABlockCountIsShownByItsLowSixteenBits", Family::PreSales,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_PVDAV_ITEM>("CFPI202601.DAT", 1, [](REG_CF_PVDAV_ITEM& item) {
+             item.ulPosicaoComposicao = 0;
+             item.ulQuantItemComposicao = 65538;
+         });
+     },
+     [](FamiliesCheck&) {
+         return One("0 Registro na posição 1 possui campo Quantidade Item Composição fora dos valores permitidos (2).");
+     }},
     {"PreSaleSeal", Family::PreSales,
      [](FamiliesCheck& f) {
          Flip(f, "CFPV202601.DAT", sizeof(REG_CF_PVDAV) + offsetof(REG_CF_PVDAV, lNumeroSequencial));
