@@ -218,8 +218,9 @@ HRESULT CCFCheckValoresReplicado::VerificaArquivoControle(const std::string& nom
     return S_OK;
 }
 
-// The day's opening prints its cash-in and its reading in one command and is logged once, under its last COO; so the
-// first COO of the movement may be one that the log holds only as the opening's.
+// The day's opening prints its cash-in and its reading in one command and is logged once, under its last COO, and the
+// summary takes the COO before the opening's as the day's first; so that first COO may be the one just before an
+// opening that the log holds, and no other COO that the log lacks.
 void CCFCheckValoresMapaResumo::VerificaCOOInicial(const uint8_t* registro) {
     constexpr std::string_view kRotulo = "Log COO";
     REG_CF_MAPA_RESUMO mapa;
@@ -247,7 +248,7 @@ void CCFCheckValoresMapaResumo::VerificaCOOInicial(const uint8_t* registro) {
             return;
         }
         const bool abertura = entrada.usTipoOperacao == TipoOperacao::AberturaDia &&
-                              entrada.ulNumeroCOO > mapa.ulCOOInicial && entrada.ulNumeroCOO <= mapa.ulCOOFinal;
+                              entrada.ulNumeroCOO == static_cast<uint64_t>(mapa.ulCOOInicial) + 1;
         if (entrada.ulNumeroCOO == mapa.ulCOOInicial || abertura)
             return;
     }

@@ -45,3 +45,10 @@ DestinoOperacao CCFAcessoServidor::GetDestino(const DescricaoServico& servico, P
         *erro = m_servidores.GetUltimoErro();
     return {.objeto = objeto};
 }
+
+CConexaoTalvo* CCFAcessoServidor::GetConexaoTalvo(CCFDadosErro* erro) {
+    CConexaoTalvo* conexao = m_servidores.GetConexaoTalvo();
+    if (conexao == nullptr)
+        *erro = m_servidores.GetUltimoErro();
+    return conexao;
+}

@@ -14,6 +14,8 @@ class CCFAcessoBase : public CZQInicializador {
 public:
     // Both pointers are null, and *erro says why, when the service cannot be reached or started.
     virtual DestinoOperacao GetDestino(const DescricaoServico& servico, Partida partida, CCFDadosErro* erro) = 0;
+    // The ERP's library in this process. Null, and *erro says why, on a road that has none.
+    virtual CConexaoTalvo* GetConexaoTalvo(CCFDadosErro* erro) = 0;
 
 protected:
     HRESULT OnFinaliza() override { return S_OK; }
@@ -23,6 +25,8 @@ protected:
 class CCFAcessoLocal : public CCFAcessoBase {
 public:
     DestinoOperacao GetDestino(const DescricaoServico& servico, Partida partida, CCFDadosErro* erro) override;
+    // The operations that need it are refused on this road before they ask.
+    CConexaoTalvo* GetConexaoTalvo(CCFDadosErro*) override { return nullptr; }
 
 private:
     HRESULT OnInicializa() override;
@@ -39,6 +43,7 @@ public:
 
     CCFAcessoServidor();
     DestinoOperacao GetDestino(const DescricaoServico& servico, Partida partida, CCFDadosErro* erro) override;
+    CConexaoTalvo* GetConexaoTalvo(CCFDadosErro* erro) override;
 
 private:
     HRESULT OnInicializa() override;

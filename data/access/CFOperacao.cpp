@@ -51,6 +51,13 @@ DestinoOperacao CCFOperacao::GetDestino(const DescricaoServico& servico) {
     return {};
 }
 
+CConexaoTalvo* CCFOperacao::GetConexaoTalvo() {
+    if (m_acesso != nullptr)
+        return m_acesso->GetConexaoTalvo(m_erro);
+    Falhou(Falha(Msg::NaoInicializado), CodigoServidor::Mestre);
+    return nullptr;
+}
+
 HRESULT CCFOperacao::Julga(HRESULT hr, const DescricaoServico& servico) {
     if (m_ehSucesso(hr))
         return S_OK;

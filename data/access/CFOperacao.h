@@ -39,6 +39,18 @@ public:
         return m_erro->GetHr();
     }
 
+    // Runs `chamada` (a CConexaoTalvo&, then the error object to fill) on the ERP's library in this process, which the
+    // report generator runs in. Returns the link's result: S_OK, or the failure that it left in the error object.
+    template <class F>
+    HRESULT NaConexaoTalvo(F&& chamada) {
+        if (m_recusada)
+            return S_OK;
+        CConexaoTalvo* conexao = GetConexaoTalvo();
+        if (conexao == nullptr)
+            return m_erro->GetHr();
+        return chamada(*conexao, m_erro) ? S_OK : (Failed(m_erro->GetHr()) ? m_erro->GetHr() : E_FAIL);
+    }
+
     // Stores a failure of the operation's own steps, and returns it.
     HRESULT Falhou(HRESULT hr, uint32_t codigoServidor);
     // After a call that filled `erro`: its number, field, kind and text become the caller's. Returns the result.
@@ -82,6 +94,7 @@ private:
 
     CCFOperacao& Recusa(NumeroMensagem recusa);
     DestinoOperacao GetDestino(const DescricaoServico& servico);
+    CConexaoTalvo* GetConexaoTalvo();
     HRESULT Julga(HRESULT hr, const DescricaoServico& servico);
 
     CCFAcessoBase* m_acesso;

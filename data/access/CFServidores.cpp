@@ -3,6 +3,8 @@
 #include "base/Trace.h"
 #include "data/access/remote/CFObjetoRemoto.h"
 #include "data/services/Servidor.h"
+#include "erp/link/ConexaoTalvo.h"
+#include "erp/link/MsgLigacaoERP.h"
 
 namespace {
 
@@ -48,6 +50,29 @@ HRESULT CCFServidores::OnFinaliza() {
 
 void CCFServidores::ReleaseInterfaces() {
     m_interfaces.clear();
+    if (m_conexaoTalvo != nullptr) {
+        m_ultimoErro.Limpar();
+        if (m_conexaoTalvo->EstaCarregada())
+            m_conexaoTalvo->DescarregaDll();
+        m_conexaoTalvo.reset();
+    }
+}
+
+CConexaoTalvo* CCFServidores::GetConexaoTalvo() {
+    m_ultimoErro.Limpar();
+    if (m_conexaoTalvo != nullptr)
+        return m_conexaoTalvo.get();
+    m_conexaoTalvo = std::make_unique<CConexaoTalvo>();
+    if (!m_conexaoTalvo->CarregaDll(&m_ultimoErro)) {
+        m_ultimoErro.Limpar();
+        m_ultimoErro.SetHr(E_FAIL);
+        m_ultimoErro.SetCodigoErro(Msg::ERPBibliotecaAusente);
+        m_ultimoErro.SetCodigoServidor(CodigoServidor::Mestre);
+        return nullptr;
+    }
+    // A session that cannot be opened shows in the link's later operations.
+    m_conexaoTalvo->Inicializa(GetDadosInicializa(), &m_ultimoErro);
+    return m_conexaoTalvo.get();
 }
 
 CCFObjetoRemoto* CCFServidores::GetInterface(const ClasseHost& classe, Partida partida) {

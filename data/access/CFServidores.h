@@ -11,6 +11,7 @@
 #include "data/access/Interface.h"
 
 class CCFObjetoRemoto;
+class CConexaoTalvo;
 class CServidor;
 
 struct DescricaoServico {
@@ -48,6 +49,9 @@ public:
     ~CCFServidores() override;
 
     CCFObjetoRemoto* GetInterface(const ClasseHost& classe, Partida partida);
+    // The ERP's library in this process, for its report generator. Null, with the reason in GetUltimoErro, when the
+    // library cannot be loaded on the first call; later calls return the unloaded link, which tries again itself.
+    CConexaoTalvo* GetConexaoTalvo();
     const CCFDadosErro& GetUltimoErro() const { return m_ultimoErro; }
 
 private:
@@ -62,5 +66,6 @@ private:
     void ReleaseInterfaces();
 
     std::map<uint32_t, Interface> m_interfaces;
+    std::unique_ptr<CConexaoTalvo> m_conexaoTalvo;
     CCFDadosErro m_ultimoErro;
 };

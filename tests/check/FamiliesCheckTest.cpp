@@ -298,6 +298,14 @@ const Damage kDamages[] = {
          f.Patch<REG_CF_MAPA_RESUMO>("CFMRCAB20260115.DAT", 1, [](REG_CF_MAPA_RESUMO& m) { m.ulCOOInicial = 50; });
      },
      None},
+    {"AnOpeningLaterInTheDayDoesNotCoverAFirstCOOThatTheLogLacks", Family::Summaries,
+     [](FamiliesCheck& f) {
+         f.Log(53, TipoOperacao::AberturaDia);
+         f.Patch<REG_CF_MAPA_RESUMO>("CFMRCAB20260115.DAT", 1, [](REG_CF_MAPA_RESUMO& m) { m.ulCOOInicial = 50; });
+     },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{"0 Registro na posição 1 possui campo \"Log COO\" inválido (50)."};
+     }},
     {"AKitHasNoTaxSituationOfItsOwn", Family::PreSales,
      [](FamiliesCheck& f) {
          const std::string items = platform::ReadFile(f.Path("CFPI202601.DAT"));
@@ -351,6 +359,16 @@ const Damage kDamages[] = {
          });
      },
      [](FamiliesCheck&) { return One("0 Registro na posição 1 possui campo \"Item\" inválido (7)."); }},
+    {"ABlockCountIsShownByItsLowSixteenBits", Family::PreSales,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_PVDAV_ITEM>("CFPI202601.DAT", 1, [](REG_CF_PVDAV_ITEM& item) {
+             item.ulPosicaoComposicao = 0;
+             item.ulQuantItemComposicao = 65538;
+         });
+     },
+     [](FamiliesCheck&) {
+         return One("0 Registro na posição 1 possui campo Quantidade Item Composição fora dos valores permitidos (2).");
+     }},
     {"PreSaleSeal", Family::PreSales,
      [](FamiliesCheck& f) {
          Flip(f, "CFPV202601.DAT", sizeof(REG_CF_PVDAV) + offsetof(REG_CF_PVDAV, lNumeroSequencial));
