@@ -193,3 +193,7 @@ void ErroFatal(HRESULT hr, int32_t local, int32_t componente, std::source_locati
     ErroFatal(hr, local, componente, arquivo.substr(0, arquivo.rfind('.')), static_cast<int32_t>(origem.line()),
               DataDoPrograma());
 }
+
+void ErroFatal(HRESULT hr, int32_t local, int32_t componente, std::string_view fonte, std::source_location origem) {
+    ErroFatal(hr, local, componente, fonte, static_cast<int32_t>(origem.line()), DataDoPrograma());
+}

@@ -84,3 +84,7 @@ Resposta RespostaDeRecusa(BotoesCaixa botoes);
 // The same, with the caller's source unit and line and the date of the program's file.
 [[noreturn]] void ErroFatal(HRESULT hr, int32_t local, int32_t componente,
                             std::source_location origem = std::source_location::current());
+
+// The same, for code shared by several classes that each name their own source unit.
+[[noreturn]] void ErroFatal(HRESULT hr, int32_t local, int32_t componente, std::string_view fonte,
+                            std::source_location origem);

@@ -169,9 +169,14 @@ bool CCFGeradorTEF::FinalizarArquivoSolicitacao(std::string_view conteudo, bool 
         platform::Attempt(
             [&] { platform::CopyFile(temporario, ConcatenaPath(pasta, "Debug.txt"), platform::IfExists::Replace); });
     }
-    // Once the name has changed the manager may act on it, even if syncing the folder then fails.
-    return platform::Attempt([&] { platform::RenameFile(temporario, path, platform::IfExists::Fail); }) ||
-           !platform::FileExists(temporario);
+    // Once the name has changed the manager may act on it, even if syncing the folder then fails. A draft that could
+    // not take the name is not left in the manager's folder.
+    const bool publicou =
+        platform::Attempt([&] { platform::RenameFile(temporario, path, platform::IfExists::Fail); }) ||
+        !platform::FileExists(temporario);
+    if (!publicou)
+        platform::Attempt([&] { platform::RemoveFile(temporario); });
+    return publicou;
 }
 
 bool CCFGeradorTEF::RemoveArquivo(const std::string& path) {

@@ -215,6 +215,8 @@ TEST_F(Tef, ARequestThatCannotBeWrittenIsAnError) {
     EXPECT_FALSE(tef.EfetivarPagamentoTEF(&coupon, &card));
     EXPECT_EQ(Error().GetCodigoErro(), 268u);
     EXPECT_EQ(platform::ReadFile(request), "someone else's");
+    EXPECT_THAT(platform::ListFiles(CCFAcessoRegistry::GetDiretorioTEFPayGoRequisicao()),
+                ElementsAre("Debug.txt", "intpos.001"));
     EXPECT_EQ(card.GetQuantidadeDadosTEF(), 0);
 }
 

@@ -336,14 +336,22 @@ Cashier& Cashier::Finish() {
     return *this;
 }
 
-// A transaction is confirmed only once its receipt is on paper.
+// A transaction is confirmed only once its receipt is on paper: in the linked voucher, or in a management report when
+// the printer allows no voucher for the form (some never say that they do), which is refused without a message.
 void Cashier::ConfirmCardPayments() {
     for (CCFDadosCupomFormaPagamento& form :
          *coupon_.GetPtrListaPagamento()->GetAt(kPayment).GetPtrListaFormaPagamento()) {
         for (CCFDadosCupomTEF& transaction : *form.GetPtrListaDadosTEF()) {
-            Check(ecf_.AbrirComprovanteCredito(&coupon_, &form), "AbrirComprovanteCredito");
-            Check(ecf_.EmitirComprovanteTEF(&transaction, false, true, true), "EmitirComprovanteTEF");
-            Check(ecf_.FecharComprovanteCredito(&coupon_, &form), "FecharComprovanteCredito");
+            if (ecf_.AbrirComprovanteCredito(&coupon_, &form)) {
+                Check(ecf_.EmitirComprovanteTEF(&transaction, false, true, true), "EmitirComprovanteTEF");
+                Check(ecf_.FecharComprovanteCredito(&coupon_, &form), "FecharComprovanteCredito");
+            } else {
+                Check(Replica().GetUltimoErro()->GetCodigoErro() == 0, "AbrirComprovanteCredito");
+                Check(ecf_.AbrirRelatorioGerencial(TipoOperacao::RelatorioTEF, CFTipoRelatorioGerencial::TEF),
+                      "AbrirRelatorioGerencial");
+                Check(ecf_.EmitirComprovanteTEF(&transaction, true, true, true), "EmitirComprovanteTEF");
+                Check(ecf_.FecharRelatorioGerencial(), "FecharRelatorioGerencial");
+            }
             const ServingTef serving(tefManager_);
             Check(tef_.ConfirmarPagamentoTEF(&coupon_, &transaction), "ConfirmarPagamentoTEF");
             transaction.SetSituacaoTEF(SituacaoTransacaoTEF::Confirmada);

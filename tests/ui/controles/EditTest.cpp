@@ -96,6 +96,10 @@ TEST(MaskedEdit, TextsWithAndWithoutLiterals) {
     edit.SetMostrarMensagem(false);
     edit.SetTextEx("123456");
     EXPECT_EQ(edit.GetText(), "123.456");
+    edit.SetTextTestando("12x");
+    EXPECT_EQ(edit.GetText(), "12x");
+    screen.Type("7");
+    EXPECT_EQ(edit.GetText(), "");
     edit.SetText("");
     screen.Type("123\n");
     EXPECT_EQ(edit.GetText(), "123");

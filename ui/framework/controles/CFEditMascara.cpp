@@ -212,7 +212,8 @@ bool CCFEditMascara::ProcessKeys(char caractere) {
 void CCFEditMascara::Recomeca(char caractere) {
     ApagaConteudo();
     std::string texto = GetText();
-    if (CaractereValido(m_mascara, 0, caractere))
+    // Without the mask shown the field is only emptied: the key that found it wrong is not typed.
+    if (!texto.empty() && CaractereValido(m_mascara, 0, caractere))
         Mostra(texto.replace(0, 1, 1, caractere), 1);
     else
         selectAll();

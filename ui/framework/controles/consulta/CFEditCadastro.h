@@ -90,7 +90,7 @@ protected:
     void Confere(HRESULT hr, std::source_location origem = std::source_location::current()) {
         if (Failed(hr))
             ErroFatal(hr, kLocalFalha, static_cast<int32_t>(GetConexoes()->GetUltimoErro()->GetCodigoServidor()),
-                      origem);
+                      m_descricao.unidade, origem);
     }
 
 private:

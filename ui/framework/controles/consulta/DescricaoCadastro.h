@@ -26,6 +26,7 @@ struct ParametrosCadastro {
 // when no record has the code.
 template <class T>
 struct DescricaoCadastro {
+    std::string_view unidade;                                       // the edit's own, in a fatal-error report
     std::string_view titulo;                                        // of the look-up dialog
     int limite;                                                     // of the code that can be typed; 0 for none
     NumeroMensagem (*aviso)(const ParametrosCadastro& parametros);  // refuses a code that names nothing

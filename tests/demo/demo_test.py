@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Runs the demo on a fresh root for three days that cross the turn of 2026, on one printer, and then checks what the
+demo cannot check of itself: that each EAD line verifies with the openssl command and the installation's public key,
+and fails once a byte of its file is changed; and that the demo's DAV is in the DAVs-issued file and in D2 of the
+registers file.
+
+    demo_test.py ZQDEMO PRINTER
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ZQDEMO, PRINTER = (sys.argv.pop(1), sys.argv.pop(1)) if len(sys.argv) > 2 else ("build/dev/bin/zqdemo", "bematech")
+# Twelve kinds of sale take turns, so that each day has every one.
+COUPONS = 12
+EAD_LINE = re.compile(rb"EAD([0-9a-f]{256})\r\n\Z")
+
+
+def verifies(folder, content, signature, public_key):
+    """Whether openssl recovers, from the signature, the block that signs the MD5 of the content."""
+    paths = {name: os.path.join(folder, name) for name in ("content", "signature", "digest", "block")}
+    with open(paths["content"], "wb") as file:
+        file.write(content)
+    with open(paths["signature"], "wb") as file:
+        file.write(signature)
+    run = lambda *arguments: subprocess.run(["openssl", *arguments], capture_output=True).returncode == 0
+    if not run("dgst", "-md5", "-binary", "-out", paths["digest"], paths["content"]):
+        raise AssertionError("openssl dgst failed")
+    if not run("pkeyutl", "-verifyrecover", "-pubin", "-inkey", public_key, "-pkeyopt", "rsa_padding_mode:none",
+               "-in", paths["signature"], "-out", paths["block"]):
+        return False
+    with open(paths["digest"], "rb") as digest, open(paths["block"], "rb") as block:
+        return block.read() == b"\x10" + digest.read() + bytes(111)
+
+
+class Demo(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory(prefix="zqdemo-")
+        cls.root = os.path.join(cls.folder.name, "root")
+        cls.demo = subprocess.run([ZQDEMO, "--root", cls.root, "--printer", PRINTER, "--from", "2026-12-30", "--days",
+                                  "3", "--coupons", str(COUPONS)], capture_output=True, text=True, timeout=540)
+        cls.files = []
+        listing = False
+        for line in cls.demo.stdout.splitlines():
+            listing = listing and line.startswith(" ") or line.startswith("PAF-ECF ")
+            if listing:
+                cls.files.append(line[len("PAF-ECF     "):].strip())
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def lines(self, first_record):
+        """Of the one file that has a record of this type."""
+        found = []
+        for path in self.files:
+            with open(path, "rb") as file:
+                lines = file.read().split(b"\r\n")
+            if any(line.startswith(first_record) for line in lines):
+                found.append(lines)
+        self.assertEqual(len(found), 1, f"files with {first_record} among {self.files}")
+        return found[0]
+
+    def test_the_demo_agrees_with_itself(self):
+        self.assertEqual(self.demo.returncode, 0, self.demo.stdout + self.demo.stderr)
+        self.assertIn("agree.", self.demo.stdout)
+        for day in ("2026-12-30", "2026-12-31", "2027-01-01"):
+            self.assertRegex(self.demo.stdout, rf"\n{day} +{COUPONS} ")
+        self.assertRegex(self.demo.stdout, r"Check of the server: 0 errors")
+        self.assertRegex(self.demo.stdout, r"Check of the till's replica: 0 errors")
+
+    def test_every_signature_verifies_and_fails_once_a_byte_changes(self):
+        public_key = os.path.join(self.root, "ead-public.pem")
+        signed = [path for path in self.files if not os.path.basename(path).startswith("ZQECF_CHECK_")]
+        # The identification, registers and DAVs files, and identified sales for December and January.
+        self.assertGreaterEqual(len(signed), 5, self.files)
+        for path in signed:
+            with open(path, "rb") as file:
+                whole = file.read()
+            ead = EAD_LINE.search(whole)
+            self.assertIsNotNone(ead, path)
+            content, signature = whole[:ead.start()], bytes.fromhex(ead.group(1).decode())
+            self.assertTrue(verifies(self.folder.name, content, signature, public_key), path)
+            for offset in (0, len(content) // 2, len(content) - 1):
+                changed = bytearray(content)
+                changed[offset] ^= 0x01
+                self.assertFalse(verifies(self.folder.name, bytes(changed), signature, public_key), (path, offset))
+
+    def test_the_dav_is_in_the_davs_file_and_in_d2(self):
+        # The DAV's number: columns 91 to 103 of D2 in the DAVs-issued file, 94 to 106 in the registers file.
+        issued = {line[90:103] for line in self.lines(b"D1") if line.startswith(b"D2")}
+        registered = {line[93:106] for line in self.lines(b"R01") if line.startswith(b"D2")}
+        self.assertTrue(issued, "no DAV in the DAVs-issued file")
+        self.assertTrue(all(number.isdigit() and int(number) != 0 for number in issued), issued)
+        self.assertLessEqual(issued, registered)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0], "-v"])
