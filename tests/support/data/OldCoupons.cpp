@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Formata.h"
+#include "data/files/CFGeradorMD5.h"
 #include "data/files/records/RegCupom.h"
 #include "tests/support/TestRoot.h"
 
@@ -27,6 +28,12 @@ public:
         if (offset < 0 || offset + text.size() > bytes_.size())
             throw std::logic_error("a text outside its record");
         std::memcpy(bytes_.data() + offset, text.data(), text.size());
+        return *this;
+    }
+    // The seal over the record's last 32 bytes, as the program that wrote the layout gave it.
+    Record& Seal() {
+        if (!CCFGeradorMD5::GravaMD5Registro(bytes_.data(), bytes_.size()))
+            throw std::runtime_error("no seal");
         return *this;
     }
     const std::string& Bytes() const { return bytes_; }
@@ -101,6 +108,9 @@ void WriteOldCoupons(const std::string& folder, int layout, uint32_t day, uint32
             .Set(CouponOffset(layout, offsetof(C, ulQuantPagamentos)), 1u)
             .Set(CouponOffset(layout, offsetof(C, cSituacao)), uint8_t{1})
             .Set(CouponOffset(layout, offsetof(C, cIntegradoEstoque)), expected.stockIntegrated);
+        // Layout 2 is the current coupon layout: no step rewrites it, so it carries its seal.
+        if (layout >= 2)
+            coupon.Seal();
 
         for (const bool product : {true, false}) {
             Record& item = items.emplace_back(kItemSize.In(layout));
