@@ -6,6 +6,39 @@
 #include "base/ZQInicializador.h"
 #include "data/files/Tabelas.h"
 
+// Each table of a check thread: ABERTA for one whose getter can also open it for reading, SIMPLES for the others.
+#define CF_CHECK_TABELAS(ABERTA, SIMPLES)                                        \
+    ABERTA(Categoria)                                                            \
+    ABERTA(Cliente)                                                              \
+    ABERTA(CondicaoPagto)                                                        \
+    SIMPLES(CtrlAtualizacao)                                                     \
+    ABERTA(CtrlEstoque)                                                          \
+    ABERTA(ECF)                                                                  \
+    SIMPLES(Empresa)                                                             \
+    ABERTA(Equipamento)                                                          \
+    ABERTA(Exportacao)                                                           \
+    ABERTA(Filial)                                                               \
+    ABERTA(FormaPagto)                                                           \
+    SIMPLES(Integracao)                                                          \
+    ABERTA(MarcaModelo)                                                          \
+    ABERTA(Mensagem)                                                             \
+    ABERTA(Mestre)                                                               \
+    ABERTA(ProdutoServico)                                                       \
+    SIMPLES(PVDAVCtrl)                                                           \
+    SIMPLES(SaldoEstoque)                                                        \
+    SIMPLES(Sincronizacao)                                                       \
+    ABERTA(TabPreco)                                                             \
+    SIMPLES(TrocaOperador)                                                       \
+    ABERTA(UnidadeMedida)                                                        \
+    ABERTA(Usuario)                                                              \
+    ABERTA(Vendedor)                                                             \
+    SIMPLES(Configuracoes)                                                       \
+    /* Split into periods: the check that uses one opens the period it walks. */ \
+    SIMPLES(COO)                                                                 \
+    SIMPLES(Cupom)                                                               \
+    SIMPLES(MapaResumo)                                                          \
+    SIMPLES(PVDAV)
+
 // The table buffers of one check thread, each made on first use and kept until the holder goes. Nothing is locked: a
 // holder belongs to one thread. With the local flag set, the tables are those of the terminal's replica.
 //
@@ -24,36 +57,7 @@ public:
 
 #define CF_CHECK_TABELA_ABERTA(Nome) [[nodiscard]] HRESULT GetArqBuffer##Nome(CCFArqBuffer##Nome** tabela, bool abrir);
 #define CF_CHECK_TABELA(Nome) [[nodiscard]] HRESULT GetArqBuffer##Nome(CCFArqBuffer##Nome** tabela);
-    CF_CHECK_TABELA_ABERTA(Categoria)
-    CF_CHECK_TABELA_ABERTA(Cliente)
-    CF_CHECK_TABELA_ABERTA(CondicaoPagto)
-    CF_CHECK_TABELA(CtrlAtualizacao)
-    CF_CHECK_TABELA_ABERTA(CtrlEstoque)
-    CF_CHECK_TABELA_ABERTA(ECF)
-    CF_CHECK_TABELA(Empresa)
-    CF_CHECK_TABELA_ABERTA(Equipamento)
-    CF_CHECK_TABELA_ABERTA(Exportacao)
-    CF_CHECK_TABELA_ABERTA(Filial)
-    CF_CHECK_TABELA_ABERTA(FormaPagto)
-    CF_CHECK_TABELA(Integracao)
-    CF_CHECK_TABELA_ABERTA(MarcaModelo)
-    CF_CHECK_TABELA_ABERTA(Mensagem)
-    CF_CHECK_TABELA_ABERTA(Mestre)
-    CF_CHECK_TABELA_ABERTA(ProdutoServico)
-    CF_CHECK_TABELA(PVDAVCtrl)
-    CF_CHECK_TABELA(SaldoEstoque)
-    CF_CHECK_TABELA(Sincronizacao)
-    CF_CHECK_TABELA_ABERTA(TabPreco)
-    CF_CHECK_TABELA(TrocaOperador)
-    CF_CHECK_TABELA_ABERTA(UnidadeMedida)
-    CF_CHECK_TABELA_ABERTA(Usuario)
-    CF_CHECK_TABELA_ABERTA(Vendedor)
-    CF_CHECK_TABELA(Configuracoes)
-    // Split into periods: the check that uses one opens the period it walks.
-    CF_CHECK_TABELA(COO)
-    CF_CHECK_TABELA(Cupom)
-    CF_CHECK_TABELA(MapaResumo)
-    CF_CHECK_TABELA(PVDAV)
+    CF_CHECK_TABELAS(CF_CHECK_TABELA_ABERTA, CF_CHECK_TABELA)
 #undef CF_CHECK_TABELA
 #undef CF_CHECK_TABELA_ABERTA
 
