@@ -23,8 +23,10 @@ namespace {
 class Old {
 public:
     explicit Old(size_t size) : bytes_(size, '\0') {}
+    // By reference, so that a fixed field is copied whole rather than as the address it decays to.
     template <class T>
-    Old& Set(size_t offset, T value) {
+    Old& Set(size_t offset, const T& value) {
+        static_assert(!std::is_pointer_v<T>, "a fixed field is copied whole");
         std::memcpy(bytes_.data() + offset, &value, sizeof value);
         return *this;
     }

@@ -19,6 +19,7 @@ public:
     explicit Bytes(size_t size) : bytes_(size, '\0') {}
     template <class T>
     Bytes& Set(size_t offset, T value) {
+        static_assert(!std::is_pointer_v<T>, "a fixed field decays to its address");
         std::memcpy(bytes_.data() + offset, &value, sizeof value);
         return *this;
     }

@@ -18,6 +18,7 @@ public:
 
     template <class T>
     Record& Set(int offset, T value) {
+        static_assert(!std::is_pointer_v<T>, "a fixed field decays to its address");
         if (offset < 0 || offset + sizeof value > bytes_.size())
             throw std::logic_error("a field outside its record");
         std::memcpy(bytes_.data() + offset, &value, sizeof value);
