@@ -1,0 +1,178 @@
+#include "erp/relatorios/CFRelatorioTransacoesTEF.h"
+
+#include "base/Descricoes.h"
+#include "data/access/CFBufferDados.h"
+#include "data/records/relatorios/CFDadosFiltroRel.h"
+#include "erp/relatorios/FormatosRelatorio.h"
+#include "erp/relatorios/LeituraCupons.h"
+
+using namespace relatorio;
+
+namespace {
+
+namespace TC = TipoCampoRelatorio;
+
+struct Documento {
+    const _REG_CF_CUPOMPS& cupom;
+    const _REG_CF_EMISSOR_ECFPS& ecf;
+    const _REG_CF_FILIALPS& filial;
+    const _REG_CF_VENDEDORPS& vendedor;
+    const _REG_CF_CLIENTEPS& cliente;
+};
+struct Transacao {
+    const _REG_CF_FORMA_PAGAMENTOPS& forma;
+    const _REG_CF_CUPOM_TEFPS& tef;
+};
+
+constexpr CampoRelatorio<Documento> kCamposCupom[] = {
+    {101, TC::Data, 12, [](const Documento& d) { return Data(d.cupom.ulDataMovimentacao); }},
+    {102, TC::Data, 12, [](const Documento& d) { return Data(d.cupom.ulDataEmissao); }},
+    {103, TC::Texto, 12, [](const Documento& d) { return Hora(d.cupom.ulHoraEmissao); }},
+    {104, TC::Valor, 16, [](const Documento& d) { return Valor(d.cupom.vVlrTotalAPagar); }},
+    {105, TC::Texto, 10, [](const Documento& d) { return TextoDe(d.ecf.szCodigo); }},
+    {106, TC::Texto, 30, [](const Documento& d) { return TextoDe(d.ecf.szMarca); }},
+    {107, TC::Texto, 22, [](const Documento& d) { return TextoDe(d.ecf.szModelo); }},
+    {108, TC::Texto, 30, [](const Documento& d) { return TextoDe(d.ecf.szNumeroSerial); }},
+    {109, TC::Texto, 6, [](const Documento& d) { return TextoDe(d.filial.szCodigo); }},
+    {110, TC::Texto, 150, [](const Documento& d) { return TextoDe(d.filial.szRazaoSocial); }},
+    {111, TC::Texto, 40, [](const Documento& d) { return TextoDe(d.filial.szNomeFantasia); }},
+    {112, TC::Texto, 12, [](const Documento& d) { return TextoDe(d.vendedor.szCodigo); }},
+    {113, TC::Texto, 52, [](const Documento& d) { return TextoDe(d.vendedor.szNome); }},
+    {114, TC::Texto, 12, [](const Documento& d) { return TextoDe(d.cliente.szCodigo); }},
+    {115, TC::Texto, 52, [](const Documento& d) { return TextoDe(d.cliente.szNome); }},
+};
+
+constexpr CampoRelatorio<Transacao> kCamposTransacao[] = {
+    {201, TC::Texto, 12, [](const Transacao& t) { return TextoDe(t.forma.szCodigo); }},
+    {202, TC::Texto, 52, [](const Transacao& t) { return TextoDe(t.forma.szDescricao); }},
+    {203, TC::Texto, 16, [](const Transacao& t) { return TextoDe(t.forma.szTotalizadorTEF); }},
+    {301, TC::Valor, 16, [](const Transacao& t) { return Valor(t.tef.vValorTotal); }},
+    {302, TC::Valor, 16, [](const Transacao& t) { return Valor(t.tef.vValorOriginal); }},
+    {303, TC::Valor, 16, [](const Transacao& t) { return Valor(t.tef.vValorTroco); }},
+    {304, TC::Valor, 16, [](const Transacao& t) { return Valor(t.tef.vValorDesconto); }},
+    {305, TC::Data, 12, [](const Transacao& t) { return Data(t.tef.ulDataComprovante); }},
+    {306, TC::Texto, 12, [](const Transacao& t) { return Hora(t.tef.ulHoraComprovante); }},
+    {307, TC::Data, 12, [](const Transacao& t) { return Data(t.tef.ulDataPreDatado); }},
+    {308, TC::Texto, 10, [](const Transacao& t) { return TextoDe(t.tef.szRedeAdquirente); }},
+    {309, TC::Texto, 14, [](const Transacao& t) { return TextoDe(t.tef.szNSU); }},
+    {310, TC::Texto, 22, [](const Transacao& t) { return TextoDe(t.tef.szCodigoAutenticacao); }},
+    {311, TC::Texto, 8, [](const Transacao& t) { return TextoDe(t.tef.szCodigoAutorizacao); }},
+    {312, TC::Texto, 32, [](const Transacao& t) { return TextoDe(t.tef.szCodigoControle); }},
+    {313, TC::Texto, 14, [](const Transacao& t) { return TextoDe(t.tef.szNomeCartaoAdministradora); }},
+    {314, TC::Texto, 3, [](const Transacao& t) { return Numero(t.tef.cQuantidadeParcelas); }},
+    {315, TC::Texto, 45, [](const Transacao& t) { return GetDescricaoTipoTransacaoTEF(t.tef.cTipoTransacao); }},
+    {316, TC::Texto, 26,
+     [](const Transacao& t) {
+         return t.tef.cQuantidadeParcelas == 0 ? std::string()
+                                               : GetDescricaoTipoParcelamentoTEF(t.tef.cTipoFinanciamento);
+     }},
+    {317, TC::Texto, 23, [](const Transacao& t) { return GetDescricaoSituacaoTransacaoTEF(t.tef.cSituacaoTEF); }},
+};
+
+// The origins of the TEF report: those of the other reports but the manual note, which no card pays.
+constexpr uint8_t kOrigensTEF = 0x17;
+constexpr uint8_t kPagamentoTEF = 4;
+constexpr uint32_t kLeitura = LeituraCupom::Cabecalho | LeituraCupom::Pagamentos | LeituraCupom::FormasPagamento |
+                              LeituraCupom::TEF | LeituraCupom::DadosCliente;
+static_assert(kLeitura == 681);
+
+}  // namespace
+
+HRESULT CCFRelatorioTransacoesTEF::CarregaDados() {
+    SetModoLote(false);
+    m_camposECF = m_camposFilial = m_camposVendedor = m_camposCliente = false;
+    bool subordinados = false;
+    CF_RETORNA_SE_FALHA(ParaCadaCampoEscolhido([&](uint16_t campo) {
+        m_camposECF |= campo >= 105 && campo <= 108;
+        m_camposFilial |= campo >= 109 && campo <= 111;
+        m_camposVendedor |= campo >= 112 && campo <= 113;
+        m_camposCliente |= campo >= 114 && campo <= 115;
+        subordinados |= campo > 200;
+    }));
+    SetCamposSubordinadosEscolhidos(subordinados);
+    if (!subordinados)
+        return S_OK;
+
+    const auto& filtro = static_cast<const CCFDadosFiltroRelTransacoesTEF*>(GetFiltro())->GetDados();
+    return ParaCadaCupom(*GetConexoes(),
+                         {.ulPonteiroEmissorECF = filtro.ulPonteiroEmissorECF,
+                          .ulDataMovimentacaoInicial = filtro.ulDataMovimentacaoInicial,
+                          .ulDataMovimentacaoFinal = filtro.ulDataMovimentacaoFinal,
+                          .ulPonteiroCliente = filtro.ulPonteiroCliente,
+                          .ulPonteiroVendedor = filtro.ulPonteiroVendedor,
+                          .ulPonteiroFilial = filtro.ulPonteiroFilial,
+                          .cSituacao = kSituacoesEmitidas,
+                          .cTipoOrigem = kOrigensTEF},
+                         kLeitura, [&](const CCFDadosCupom& cupom) { return AdicionaCupom(cupom); });
+}
+
+void CCFRelatorioTransacoesTEF::LimpaDocumento() {
+    m_cupom.Limpar();
+    m_ecf.Limpar();
+    m_filial.Limpar();
+    m_vendedor.Limpar();
+    m_cliente.Limpar();
+}
+
+HRESULT CCFRelatorioTransacoesTEF::LeParticipantes(const CCFDadosCupom& cupom) {
+    const _REG_CF_CUPOMPS& c = cupom.GetDados();
+    CCFBufferDados* conexoes = GetConexoes();
+    if (m_camposFilial && c.ulPonteiroFilial != 0)
+        CF_RETORNA_SE_FALHA(conexoes->LeBufferFilial(c.ulPonteiroFilial, &m_filial));
+    if (m_camposECF && c.ulPonteiroEmissorECF != 0)
+        CF_RETORNA_SE_FALHA(conexoes->LeBufferEmissorECF(c.ulPonteiroEmissorECF, &m_ecf, 255));
+    if (m_camposVendedor && c.ulPonteiroVendedor != 0)
+        CF_RETORNA_SE_FALHA(conexoes->LeBufferVendedor(c.ulPonteiroVendedor, &m_vendedor));
+    if (m_camposCliente && c.ulPonteiroCliente != 0)
+        CF_RETORNA_SE_FALHA(conexoes->LeBufferCliente(c.ulPonteiroCliente, &m_cliente));
+    else if (m_camposCliente)
+        ClienteDosDados(cupom, m_cliente);
+    return S_OK;
+}
+
+HRESULT CCFRelatorioTransacoesTEF::AdicionaCupom(const CCFDadosCupom& cupom) {
+    LimpaDocumento();
+    m_formaPagto.Limpar();
+    m_tef.Limpar();
+    SetModoLinhaSubordinada(false);
+    m_cupom = cupom;
+    CF_RETORNA_SE_FALHA(LeParticipantes(cupom));
+
+    const uint32_t formaFiltro =
+        static_cast<const CCFDadosFiltroRelTransacoesTEF*>(GetFiltro())->GetDados().ulPonteiroFormaPagto;
+    bool primeira = true;
+    // Every payment of the coupon, so that a card used in a later one is listed too.
+    for (const CCFDadosCupomPagamento& pagamento : cupom.GetRefListaPagamento()) {
+        for (const CCFDadosCupomFormaPagamento& entrada : pagamento.GetRefListaFormaPagamento()) {
+            const auto& e = entrada.GetDados();
+            if (e.cTipoPagamento != kPagamentoTEF || (formaFiltro != 0 && e.ulPonteiroFormaPagamento != formaFiltro))
+                continue;
+            if (!primeira && GetUtilizaLinhaSubordinada()) {
+                LimpaDocumento();
+                SetModoLinhaSubordinada(true);
+            }
+            primeira = false;
+            m_formaPagto.Limpar();
+            m_tef.Limpar();
+            if (e.ulPonteiroFormaPagamento != 0)
+                CF_RETORNA_SE_FALHA(GetConexoes()->LeBufferFormaPagto(e.ulPonteiroFormaPagamento, &m_formaPagto));
+            // An entry without its card record gives empty card fields.
+            if (entrada.GetQuantidadeDadosTEF() > 0)
+                m_tef = entrada.GetRefDadosTEF(0);
+            CF_RETORNA_SE_FALHA(AdicionaLinha());
+        }
+    }
+    return S_OK;
+}
+
+HRESULT CCFRelatorioTransacoesTEF::AdicionaCampo(uint16_t campo, int32_t) {
+    return AdicionaDaTabela<Documento>(
+        kCamposCupom, campo,
+        {m_cupom.GetDados(), m_ecf.GetDados(), m_filial.GetDados(), m_vendedor.GetDados(), m_cliente.GetDados()});
+}
+
+HRESULT CCFRelatorioTransacoesTEF::AdicionaCampoSubordinado(uint16_t campo, int32_t) {
+    if (!EhCampoSubordinado(campo))
+        return AdicionaVazio(campo);
+    return AdicionaDaTabela<Transacao>(kCamposTransacao, campo, {m_formaPagto.GetDados(), m_tef.GetDados()});
+}
