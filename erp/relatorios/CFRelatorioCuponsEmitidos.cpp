@@ -133,8 +133,7 @@ static_assert(kLeitura == 515);
 
 }  // namespace
 
-HRESULT CCFRelatorioCuponsEmitidos::CarregaDados() {
-    SetModoLote(false);
+HRESULT CCFRelatorioCuponsEmitidos::VerificaCamposEscolhidos() {
     m_grupos = {};
     m_campoCondicao = m_campoPVDAV = m_camposItem = false;
     const auto entre = [](uint16_t campo, uint16_t de, uint16_t ate) { return campo >= de && campo <= ate; };
@@ -151,6 +150,12 @@ HRESULT CCFRelatorioCuponsEmitidos::CarregaDados() {
         m_camposItem |= campo > 200;
     }));
     SetCamposSubordinadosEscolhidos(m_camposItem);
+    return S_OK;
+}
+
+HRESULT CCFRelatorioCuponsEmitidos::CarregaDados() {
+    SetModoLote(false);
+    CF_RETORNA_SE_FALHA(VerificaCamposEscolhidos());
 
     const auto& f = static_cast<const CCFDadosFiltroRelCuponsEmitidos*>(GetFiltro())->GetDados();
     CF_RETORNA_SE_FALHA(m_filtroItens.Carrega(*GetConexoes(), f.cDesconsiderarDemaisItens != 0, f.ulPonteiroProduto,
@@ -198,7 +203,7 @@ HRESULT CCFRelatorioCuponsEmitidos::AdicionaCupom(const CCFDadosCupom& cupom) {
                 LimpaDados();
                 SetModoLinhaSubordinada(true);
             }
-            if (m_filtroItens.Desconsidera(item.GetDados()))
+            if (m_filtroItens.ItemDesconsiderado(item.GetDados()))
                 continue;
             LimpaItem();
             m_item = item;

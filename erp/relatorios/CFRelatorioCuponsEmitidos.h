@@ -19,6 +19,8 @@ private:
     HRESULT AdicionaCampo(uint16_t campo, int32_t registro) override;
     HRESULT AdicionaCampoSubordinado(uint16_t campo, int32_t registro) override;
 
+    // Which groups of fields were chosen, and so which registers are read.
+    HRESULT VerificaCamposEscolhidos();
     HRESULT AdicionaCupom(const CCFDadosCupom& cupom);
     void LimpaDados();
     void LimpaItem();

@@ -128,7 +128,7 @@ void CCFRelatorioTotalVendas::SomaCupom(const CCFDadosCupom& cupom) {
     }
     for (const CCFDadosCupomItem& item : cupom.GetRefListaItem()) {
         const _REG_CF_CUPOM_ITEMPS& i = item.GetDados();
-        if (i.cSituacaoItem == kItemCancelado || m_filtroItens.Desconsidera(i))
+        if (i.cSituacaoItem == kItemCancelado || m_filtroItens.ItemDesconsiderado(i))
             continue;
         chave.produto = m_porProduto ? i.ulPonteiroProdutoServicoChave : 0;
         if (m_porCFOP)

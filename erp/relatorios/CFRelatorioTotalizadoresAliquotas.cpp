@@ -50,7 +50,7 @@ HRESULT CCFRelatorioTotalizadoresAliquotas::CarregaDados() {
     SetCamposSubordinadosEscolhidos(m_camposTotal);
 
     const auto& filtro = static_cast<const CCFDadosFiltroRelTotalizadoresAliquotas*>(GetFiltro())->GetDados();
-    std::map<ChaveCabecalho, Cabecalho> cabecalhos;
+    std::map<ChaveCabecalho, REG_CABECALHO> cabecalhos;
     CF_RETORNA_SE_FALHA(
         ParaCadaCupom(*GetConexoes(),
                       {.ulPonteiroEmissorECF = filtro.ulPonteiroECF,
@@ -61,7 +61,7 @@ HRESULT CCFRelatorioTotalizadoresAliquotas::CarregaDados() {
                        .cTipoOrigem = kOrigensRelatorio},
                       LeituraCupom::Cabecalho | LeituraCupom::Itens, [&](const CCFDadosCupom& cupom) {
                           const auto& c = cupom.GetDados();
-                          Cabecalho& totais = cabecalhos[{c.ulDataMovimentacao, c.ulPonteiroEmissorECF}];
+                          REG_CABECALHO& totais = cabecalhos[{c.ulDataMovimentacao, c.ulPonteiroEmissorECF}];
                           for (const CCFDadosCupomItem& item : cupom.GetRefListaItem()) {
                               const auto& i = item.GetDados();
                               if (i.cSituacaoItem != kItemCancelado)
@@ -78,7 +78,8 @@ HRESULT CCFRelatorioTotalizadoresAliquotas::CarregaDados() {
     return hr;
 }
 
-HRESULT CCFRelatorioTotalizadoresAliquotas::AdicionaCabecalho(const ChaveCabecalho& chave, const Cabecalho& totais) {
+HRESULT CCFRelatorioTotalizadoresAliquotas::AdicionaCabecalho(const ChaveCabecalho& chave,
+                                                              const REG_CABECALHO& totais) {
     m_ecf.Limpar();
     m_filial.Limpar();
     m_data = {};

@@ -22,9 +22,10 @@ private:
     // (day, printer position) and (rate, tax situation).
     using ChaveCabecalho = std::pair<uint32_t, uint32_t>;
     using ChaveAliquota = std::pair<CURRENCY, uint8_t>;
-    using Cabecalho = std::map<ChaveAliquota, CURRENCY>;
+    // The totals of one printer and day.
+    using REG_CABECALHO = std::map<ChaveAliquota, CURRENCY>;
 
-    HRESULT AdicionaCabecalho(const ChaveCabecalho& chave, const Cabecalho& totais);
+    HRESULT AdicionaCabecalho(const ChaveCabecalho& chave, const REG_CABECALHO& totais);
 
     CCFDadosEmissorECF m_ecf;
     CCFDadosFilial m_filial;

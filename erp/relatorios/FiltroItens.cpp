@@ -32,7 +32,7 @@ HRESULT CFiltroItens::CarregaClasse(CCFBufferDados& conexoes, uint32_t classe, c
     return S_OK;
 }
 
-bool CFiltroItens::Desconsidera(const _REG_CF_CUPOM_ITEMPS& item) const {
+bool CFiltroItens::ItemDesconsiderado(const _REG_CF_CUPOM_ITEMPS& item) const {
     if (!m_desconsiderar)
         return false;
     const bool produto = item.cTipoProdutoServico == 'P';

@@ -15,7 +15,7 @@ public:
     // With `desconsiderar` clear every item stays, and nothing is read.
     HRESULT Carrega(CCFBufferDados& conexoes, bool desconsiderar, uint32_t produto, uint32_t servico,
                     uint32_t classeProduto, uint32_t classeServico);
-    bool Desconsidera(const _REG_CF_CUPOM_ITEMPS& item) const;
+    bool ItemDesconsiderado(const _REG_CF_CUPOM_ITEMPS& item) const;
 
 private:
     HRESULT CarregaClasse(CCFBufferDados& conexoes, uint32_t classe, char tipo, std::unordered_set<uint32_t>& chaves);
