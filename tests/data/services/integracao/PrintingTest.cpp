@@ -4,6 +4,7 @@
 #include "data/records/cadastro/CFDadosMarcaModelo.h"
 #include "data/records/maparesumo/ImpressaoMapaResumo.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
+#include "erp/link/MsgLigacaoERP.h"
 #include "platform/FileSystem.h"
 #include "sim/report/Pdf.h"
 #include "tests/data/services/integracao/Shop.h"
@@ -143,6 +144,10 @@ TEST_F(Printing, TheNumberOfAPrintedDayIsKeptPerBranchAndOnlyTheServerHasIt) {
     elsewhere.ulPonteiroFilial = shop.Branch(demo::kSecondBranch);
     ASSERT_EQ(server.BuscaNumeroRelatorioMap(&elsewhere), S_OK);
     EXPECT_EQ(elsewhere.ulNrMapa, 0u);
+    Control anotherDay = asked;
+    anotherDay.ulData = 20260101;
+    ASSERT_EQ(server.BuscaNumeroRelatorioMap(&anotherDay), S_OK) << "a day without files has no number";
+    EXPECT_EQ(anotherDay.ulNrMapa, 7u) << "and leaves the one asked with";
 
     CCFBufferDados& replica = shop.Replica();
     const std::pair<std::function<HRESULT()>, NumeroMensagem> refused[] = {
@@ -230,6 +235,15 @@ TEST_F(DavPrinting, ADavShowsTheRegisteredCustomerAndItsItemsAndIsMarkedPrinted)
     EXPECT_EQ(server.ImprimeDAV(key, &file), Falha(Msg::DadosInvalidos));
     EXPECT_EQ(sim::erp::Received("davPrint").size(), 2u);
     EXPECT_EQ(server.ImprimeDAV(0, &file), E_FAIL);
+}
+
+// The library is loaded once in a process, so it is the one that lacks the entry from the start.
+TEST_F(DavPrinting, AnErpThatCannotPrintLeavesTheDocumentAsItWas) {
+    sim::erp::InstallLibrary("without_INTEGRACAO_ImprimeDAV_V09");
+    const uint64_t key = Save(PlainPreSale(till, TipoPVDAV::DAV));
+    EXPECT_EQ(server.ImprimeDAV(key, &file), Falha(Msg::ERPSemFuncao));
+    EXPECT_EQ(server.GetUltimoErro()->GetCodigoServidor(), CodigoServidor::PVDAV);
+    EXPECT_EQ(Read(key).GetSituacao(), SituacaoPVDAV::Aberto);
 }
 
 TEST_F(DavPrinting, AServiceOrderOfAVehicleListsTheOrdersItReplacesAndSkipsABrandThatIsGone) {
