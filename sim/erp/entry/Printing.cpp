@@ -137,7 +137,8 @@ int32_t DFCF_INTEGRACAO_ImprimeDAV_V09(SessaoERP* session, const REG_DFCF_IMPRES
         const auto replaced = Elements(dav->ListaSubstituidos, dav->QuantidadeSubstituidos, "DAV substituídos");
         if (dav->TipoDAV < 1 || dav->TipoDAV > 3)
             Refuse("O tipo do DAV a imprimir é inválido.");
-        std::vector<std::string> lines{Formata("%s Nº %010I64d", dav->Titulo, dav->NumeroDAV),
+        const std::string title = dav->Titulo[0] != '\0' ? LeCampo(dav->Titulo) : dav->TipoDAV == 1 ? "DAV" : "DAV-OS";
+        std::vector<std::string> lines{Formata("%s Nº %010I64d", title, dav->NumeroDAV),
                                        Formata("%s   CNPJ %s", dav->RazaoSocial, dav->CnpjCpf),
                                        Formata("Cliente: %s   CPF/CNPJ %s", dav->NomeCliente, dav->CnpjCpfCliente), ""};
         Json described = Json::array();
@@ -168,7 +169,7 @@ int32_t DFCF_INTEGRACAO_ImprimeDAV_V09(SessaoERP* session, const REG_DFCF_IMPRES
             lines.push_back(Formata("Substitui o DAV-OS Nº %010I64d", number));
             numbers.push_back(number);
         }
-        Print("DAV", Formata("%s %I64d", dav->Titulo, dav->NumeroDAV), lines, file);
+        Print("DAV", Formata("%s %I64d", title, dav->NumeroDAV), lines, file);
         AddReceived(call.GetSession().company, {{{"kind", "davPrint"},
                                                  {"number", dav->NumeroDAV},
                                                  {"type", dav->TipoDAV},
