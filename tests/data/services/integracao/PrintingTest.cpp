@@ -237,6 +237,22 @@ TEST_F(DavPrinting, ADavShowsTheRegisteredCustomerAndItsItemsAndIsMarkedPrinted)
     EXPECT_EQ(server.ImprimeDAV(0, &file), E_FAIL);
 }
 
+TEST_F(DavPrinting, ADavWithoutItemsOrRegisteredCustomerShowsTheTypedOne) {
+    CCFDadosPVDAV dav = FullPreSale(till, TipoPVDAV::DAV);
+    dav.RemoveTodosItem();
+    dav.SetVlrTotalItens(0);
+    dav.SetQtdTotalItens(0);
+    dav.SetVlrTotalAPagar(0);
+    dav.RemoveTodosParcela();
+    const uint64_t key = Save(dav);
+    ASSERT_EQ(server.ImprimeDAV(key, &file), S_OK);
+    const Json print = LastPrint("davPrint");
+    EXPECT_TRUE(print.at("items").empty());
+    EXPECT_EQ(print.at("customer"), "João da Conceição");
+    EXPECT_EQ(print.at("customerTaxNumber"), "52998224725");
+    Opened(file);
+}
+
 // The library is loaded once in a process, so it is the one that lacks the entry from the start.
 TEST_F(DavPrinting, AnErpThatCannotPrintLeavesTheDocumentAsItWas) {
     sim::erp::InstallLibrary("without_INTEGRACAO_ImprimeDAV_V09");
@@ -261,6 +277,23 @@ TEST_F(DavPrinting, AServiceOrderOfAVehicleListsTheOrdersItReplacesAndSkipsABran
     EXPECT_EQ(print.at("model"), "Congelador horizontal de 300 litros");
     EXPECT_EQ(print.at("replaces"), Json::array({older.GetNumeroSequencial(), oldest.GetNumeroSequencial()}));
     EXPECT_TRUE(Mentions(Opened(file), "Substitui o DAV-OS"));
+}
+
+TEST_F(DavPrinting, AServiceOrderOfAnEquipmentShowsItsDescriptionBrandAndSerial) {
+    CCFDadosPVDAV order = PlainPreSale(till, TipoPVDAV::DAVOS);
+    order.GetPtrListaInfoOS()->GetAt(0).GetDados() = {.ulPonteiroEquipamento = shop.Equipment(),
+                                                      .ulPonteiroMarca = BrandOrModel(1),
+                                                      .szNumeroSerie = "SN-0042",
+                                                      .ucTipoItemConserto = TipoItemConserto::Equipamento};
+    ASSERT_EQ(server.ImprimeDAV(Save(order), &file), S_OK);
+    const Json print = LastPrint("davPrint");
+    EXPECT_EQ(print.at("type"), 2);
+    EXPECT_EQ(print.at("object"), "Congelador cedido em comodato");
+    EXPECT_EQ(print.at("brand"), "Polar Refrigeração");
+    EXPECT_EQ(print.at("model"), "");
+    EXPECT_EQ(print.at("serial"), "SN-0042");
+    EXPECT_EQ(print.at("renavam"), "");
+    EXPECT_TRUE(print.at("replaces").empty());
 }
 
 }  // namespace
