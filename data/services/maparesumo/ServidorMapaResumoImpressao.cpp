@@ -30,11 +30,13 @@ bool VemAntes(const Linha& a, const Linha& b) {
     return a.Aliquota != b.Aliquota && a.Aliquota != 0 && (b.Aliquota == 0 || a.Aliquota < b.Aliquota);
 }
 
-// (rate / 100) x value, the rate going through a double as the form has always worked it out.
+// (rate / 100) x value. The rate passes through a double, whose rounding the printed tax due keeps.
 CURRENCY ICMSDevido(const _REG_CF_MAPA_RESUMO_TOTALIZADORPS& totalizador) {
     return MultiplicaCY(DoubleParaCY(CYParaDouble(totalizador.vAliquota) / 100), totalizador.vValor);
 }
 
+// Every entry has exactly `quantidade` lines: its own rates first, then those of the other printers, lowest first, then
+// empty lines. Rates beyond that count are in the tax due and the totals' values, but have no line.
 void CompletaLinhas(std::vector<Linha>& linhas, const Aliquotas& aliquotas, size_t quantidade) {
     for (const auto& [aliquota, valor] : aliquotas) {
         if (linhas.size() >= quantidade)
@@ -215,6 +217,9 @@ HRESULT CServidorMapaResumo::BuscaNumeroRelatorioMap(const _REG_CF_CTRL_IMPRESSA
                                                      _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS* saida) {
     *saida = controle;
     CF_RETORNA_SE_FALHA(VerificaInicializado());
+    // Opening a day's files makes them, and no day 0 has any number.
+    if (controle.ulData == 0)
+        return S_OK;
     CCFArqBufferMapaResumo tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(tabela.VerificaInicializacao());
     CF_RETORNA_SE_FALHA(tabela.Abrir(controle.ulData, ModoArquivo::Leitura));
@@ -229,6 +234,9 @@ HRESULT CServidorMapaResumo::BuscaNumeroRelatorioMap(const _REG_CF_CTRL_IMPRESSA
 }
 
 HRESULT CServidorMapaResumo::GravaImpressaoMapaResumo(const _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS& controle) {
+    CF_RETORNA_SE_FALHA(VerificaInicializado());
+    if (controle.ulData == 0 || controle.ulPonteiroFilial == 0)
+        return E_INVALIDARG;
     CCFArqBufferMapaResumo tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(
         AbreParaGravar(tabela, controle.ulData, CF_MARCA_MAPA_RESUMO, "CServidorMapaResumo::GravaImpressaoMapaResumo"));

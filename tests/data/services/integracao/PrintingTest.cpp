@@ -148,6 +148,15 @@ TEST_F(Printing, TheNumberOfAPrintedDayIsKeptPerBranchAndOnlyTheServerHasIt) {
     anotherDay.ulData = 20260101;
     ASSERT_EQ(server.BuscaNumeroRelatorioMap(&anotherDay), S_OK) << "a day without files has no number";
     EXPECT_EQ(anotherDay.ulNrMapa, 7u) << "and leaves the one asked with";
+    for (const auto& [day, branch] : {std::pair{0u, printed.ulPonteiroFilial}, {printed.ulData, 0u}}) {
+        Control incomplete = printed;
+        incomplete.ulData = day;
+        incomplete.ulPonteiroFilial = branch;
+        EXPECT_EQ(server.GravaImpressaoMapaResumo(&incomplete), E_INVALIDARG);
+    }
+    anotherDay.ulData = 0;
+    ASSERT_EQ(server.BuscaNumeroRelatorioMap(&anotherDay), S_OK);
+    EXPECT_EQ(anotherDay.ulNrMapa, 7u);
 
     CCFBufferDados& replica = shop.Replica();
     const std::pair<std::function<HRESULT()>, NumeroMensagem> refused[] = {
