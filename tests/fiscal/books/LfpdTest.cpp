@@ -1,8 +1,11 @@
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "fiscal/books/lfpd/CFGeradorArquivoCotepe3505.h"
+#include "fiscal/paf/MsgPAF.h"
 #include "platform/FileSystem.h"
 #include "sim/erp/Company.h"
 #include "tests/fiscal/paf/PafFixture.h"
+#include "tests/support/FailingWrites.h"
+#include "tests/support/TestRoot.h"
 
 namespace {
 
@@ -182,6 +185,75 @@ TEST_F(Lfpd, AnEmptyPeriodHasOnlyItsFrameAndCountsEveryLine) {
     EXPECT_THAT(Lines("9900"), Contains("|9900|9900|" + std::to_string(Lines("9900").size()) + "|"));
     EXPECT_EQ(lines_.back(), "|9999|" + std::to_string(lines_.size()) + "|");
     EXPECT_EQ(counts[counts.size() - 2], "|9990|" + std::to_string(Lines("9900").size() + 3) + "|");
+}
+
+TEST_F(Lfpd, NaturesAreListedOnceByTheirDigitsAndOnlyWhenTheErpHasThem) {
+    sim::erp::Change([](sim::erp::Json& company) {
+        sim::erp::Get(company["natures"], "PonteiroNatureza", 72)["Classificacao"] = "5.102";
+        auto& invoices = company["invoices"];
+        sim::erp::Get(invoices, "PonteiroNotaFiscal", 401)["ClassificacaoCFOP"] = "5.102";
+        // The other invoice of goods names it without its dot.
+        sim::erp::Get(invoices, "PonteiroNotaFiscal", 403)["ClassificacaoCFOP"] = "5102";
+        auto& services = sim::erp::Get(invoices, "PonteiroNotaFiscal", 402);
+        services["SituacaoServico"] = "9999";
+        services["ListaServico"][0]["QuantidadeServico"] = 0;
+    });
+    Generate(20260101, 20260120);
+
+    EXPECT_THAT(Lines("C020"), ElementsAre(HasSubstr("|1501|12012026|12012026|5.102|"),
+                                           HasSubstr("|02|1|1502|20012026|20012026|5.102|")));
+    EXPECT_THAT(Lines("0400"), ElementsAre(StartsWith("|0400|5.102|Venda de mercadoria")));
+    // A nature that the ERP does not have leaves the service operation and the nature empty.
+    EXPECT_THAT(Lines("A020"), ElementsAre(HasSubstr("|77|15012026||4205407||40,00|")));
+    // Without a quantity there is no unit value.
+    EXPECT_THAT(Lines("A200"), ElementsAre(StartsWith("|A200|1|201|0,000|0,000|SV|40,00|")));
+}
+
+TEST_F(Lfpd, AStoredTextCannotBreakItsRecord) {
+    sim::erp::Change([](sim::erp::Json& company) {
+        sim::erp::Get(company["natures"], "PonteiroNatureza", 74)["DescricaoLegal"] = "Servi|co\r\nde entrega";
+    });
+    Generate(20260101, kDay);
+
+    EXPECT_THAT(Lines("0400"), Contains("|0400|5933|Servi co  de entrega|"));
+    EXPECT_THAT(lines_, Each(Not(ContainsRegex("[\r\n]"))));
+}
+
+TEST_F(Lfpd, AFailedReadOrWriteGivesFalseAndLeavesTheEarlierFile) {
+    Generate(20260101, kDay);
+    const std::string path = Start<CCFGeradorArquivoCotepe3505>().GetNomeArquivo();
+    const std::string earlier = platform::ReadFile(path);
+
+    const auto fails = [&](uint32_t branch, std::string_view why) {
+        auto generator = Start<CCFGeradorArquivoCotepe3505>();
+        EXPECT_FALSE(generator.GerarArquivo(branch, 20260101, kDay)) << why;
+        EXPECT_EQ(platform::ReadFile(path), earlier) << why;
+        EXPECT_THAT(platform::ListFiles(platform::ParentFolder(path)), ElementsAre("AtoCotepe3505.txt")) << why;
+    };
+    fails(999, "a branch that is not there");
+    {
+        FailingWrites writes("Arquivos-Eletronicos");
+        writes.FailWrite(1);
+        fails(till_.branch, "a full disk");
+        EXPECT_EQ(LastMessage(), Msg::ArquivoFiscalNaoGerado);
+    }
+    CCFDadosCupom lost = CashCoupon(till_, 409);
+    lost.GetDados().ulPonteiroEmissorECF = 999;
+    Store(lost);
+    fails(till_.branch, "a printer that is not there");
+}
+
+// Taken for a day without a summary, it would give a restart and a reduction counter of 0.
+TEST_F(Lfpd, ADailySummaryThatCannotBeSearchedGivesFalse) {
+    Store(CashCoupon(till_, 401));
+    // A folder where the day's file of summaries should be.
+    const std::string day = shop_.Folder() + "/CFMRCAB20260115.DAT";
+    ASSERT_TRUE(platform::RemoveFile(day));
+    platform::CreateFolder(day);
+
+    auto generator = Start<CCFGeradorArquivoCotepe3505>();
+    EXPECT_FALSE(generator.GerarArquivo(till_.branch, 20260101, kDay));
+    EXPECT_FALSE(platform::FileExists(generator.GetNomeArquivo()));
 }
 
 }  // namespace
