@@ -150,6 +150,7 @@ private:
         files_.push_back(WriteDavsFile(server, printer, period));
         for (const std::string& path : WriteIdentifiedSalesFiles(server, printer.GetPonteiroFilial(), period))
             files_.push_back(path);
+        files_.push_back(WriteLfpdFile(server, printer.GetPonteiroFilial(), period));
 
         Say(Formata("\n%-10s %8s %18s %18s", "Day", "Coupons", "Printer's net R$", "Stored net R$"));
         std::vector<std::string> differences;
