@@ -209,6 +209,19 @@ TEST_F(Lfpd, NaturesAreListedOnceByTheirDigitsAndOnlyWhenTheErpHasThem) {
     EXPECT_THAT(Lines("A200"), ElementsAre(StartsWith("|A200|1|201|0,000|0,000|SV|40,00|")));
 }
 
+TEST_F(Lfpd, ParticipantsComeInTheOrderOfTheirCodesWhateverTheirCase) {
+    sim::erp::Change([](sim::erp::Json& company) {
+        sim::erp::Customer(company, demo::kCompanyCustomer.key)["CodigoProprio"] = "b10";
+        sim::erp::Customer(company, demo::kCustomer.key)["CodigoProprio"] = "A20";
+        sim::erp::Get(company["invoices"], "PonteiroNotaFiscal", 401)["PonteiroCliente"] = demo::kCustomer.key;
+    });
+    shop_.Import();
+    Generate(20260101, kDay);
+
+    EXPECT_THAT(Lines("0150"), ElementsAre(StartsWith("|0150|A20|"), StartsWith("|0150|b10|")));
+    EXPECT_THAT(Lines("C020"), ElementsAre(StartsWith("|C020|1|0|A20|")));
+}
+
 TEST_F(Lfpd, AStoredTextCannotBreakItsRecord) {
     sim::erp::Change([](sim::erp::Json& company) {
         sim::erp::Get(company["natures"], "PonteiroNatureza", 74)["DescricaoLegal"] = "Servi|co\r\nde entrega";
@@ -222,7 +235,7 @@ TEST_F(Lfpd, AStoredTextCannotBreakItsRecord) {
 TEST_F(Lfpd, AFailedReadOrWriteGivesFalseAndLeavesTheEarlierFile) {
     Generate(20260101, kDay);
     const std::string path = Start<CCFGeradorArquivoCotepe3505>().GetNomeArquivo();
-    const std::string earlier = platform::ReadFile(path);
+    std::string earlier = platform::ReadFile(path);
 
     const auto fails = [&](uint32_t branch, std::string_view why) {
         auto generator = Start<CCFGeradorArquivoCotepe3505>();
@@ -237,6 +250,12 @@ TEST_F(Lfpd, AFailedReadOrWriteGivesFalseAndLeavesTheEarlierFile) {
         fails(till_.branch, "a full disk");
         EXPECT_EQ(LastMessage(), Msg::ArquivoFiscalNaoGerado);
     }
+    // A later generation replaces the file whole.
+    Store(CashCoupon(till_, 408));
+    Generate(20260101, kDay);
+    EXPECT_THAT(Lines("C600"), ElementsAre(HasSubstr("|408|")));
+    earlier = platform::ReadFile(path);
+
     CCFDadosCupom lost = CashCoupon(till_, 409);
     lost.GetDados().ulPonteiroEmissorECF = 999;
     Store(lost);
