@@ -6,6 +6,7 @@
 #include "tests/fiscal/paf/PafFixture.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/TestRoot.h"
+#include "tests/support/fiscal/Layouts.h"
 
 namespace {
 
@@ -65,7 +66,9 @@ protected:
         ASSERT_TRUE(generator.GerarArquivo(till_.branch, from, to)) << LastMessage();
         EXPECT_THAT(generator.GetNomeArquivo(), EndsWith("/AtoCotepe3505.txt"));
         const std::string whole = platform::ReadFile(generator.GetNomeArquivo());
-        ASSERT_THAT(whole, EndsWith("\r\n"));
+        const fiscal::TaxFile file(whole, fiscal::Lfpd());
+        EXPECT_THAT(file.Problems(), IsEmpty());
+        EXPECT_THAT(fiscal::CheckLfpd(file), IsEmpty());
         lines_ = SeparaLinhas(whole);
     }
 
