@@ -13,8 +13,8 @@ class CCFBufferDados;
 
 // A product or service as the lines of a tax book name it.
 struct ItemLivro {
-    std::string
-        codigo;  // the ERP's, after an "S" for a service if asked; variants share it unless grid codes are in use
+    // The ERP's, after an "S" for a service when the book asks for it; variants share it unless grid codes are in use.
+    std::string codigo;
     std::string unidade;
     CCFDadosProdutoServico produto;
 };
