@@ -2,9 +2,16 @@
 // service.
 
 #include "base/CampoTexto.h"
+#include "base/Codigos.h"
 #include "data/files/CFArqDyn.h"
 #include "data/files/CFArqRegistros.h"
+#include "data/files/records/RegCadastros.h"
+#include "data/files/records/RegEmissorECF.h"
 #include "data/files/records/RegEmpresa.h"
+#include "data/files/records/RegPagamento.h"
+#include "data/files/records/RegProduto.h"
+#include "data/files/records/RegProdutoTributos.h"
+#include "data/files/records/RegTabelaPreco.h"
 #include "data/files/records/RegUsuario.h"
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
@@ -48,10 +55,17 @@ using ErpConversion = Conversion;
 
 }  // namespace
 
-// Every table in the layout that the first step of the family that changes it reads.
+// Every table in the layout that the first step of the family that changes it reads, as the ERP link filled them for a
+// shop of one branch: a kit of a product (key 1) with its installation service (key 2), each in its price table (1 for
+// products, 2 for services), with its unit and taxes; three payment forms (1 cash, 2 cheque, 3 card), two payment
+// conditions (1 cash, 2 a down payment of 60% and the rest in 30 days), a printer (1, "BE0001") and a brand with its
+// model. The tables whose layout never changed are written as they are today.
 void WriteOldErpTables(TestCompany& company, uint32_t branch) {
     const std::string folder = company.Folder();
-    const REG_CF_USUARIO user = company.Tables().Get(Catalogo::Usuario, 1);
+    StoredTables tables = company.Tables();
+    const REG_CF_USUARIO user = tables.Get(Catalogo::Usuario, 1);
+    REG_CF_USUARIO password{};
+    GravaSenha(&password, "4321");
     WriteOld(folder + "CFUSUARI.DAT", 128,
              {Old(128)
                   .Set(0, user.ulPonteiroTalvoUsuario)
@@ -59,57 +73,221 @@ void WriteOldErpTables(TestCompany& company, uint32_t branch) {
                   .Set(8, user.usQuantidadeFiliais)
                   .Text(10, VeCampo(user.szApelido))
                   .Text(28, "Ana Souza")
-                  .Set(68, user.szSenha)
+                  .Set(68, password.szSenha)
                   .Set(87, uint8_t{1})});
-    const REG_CF_FILIAL shop = company.Tables().Get(Catalogo::Filial, branch);
+    const REG_CF_FILIAL shop = tables.Get(Catalogo::Filial, branch);
+    const auto erpBranch = static_cast<uint16_t>(shop.ulPonteiroTalvoFilial);
     std::vector<Old> branches(branch, Old(752));
     branches[branch - 1]
         .Set(0, shop.ulPonteiroTalvoFilial)
         .Text(32, "MTZ")
         .Text(38, "Loja de Teste Ltda")
         .Text(228, "12345678000195")
+        .Text(248, "251234567")
+        .Text(288, "Rua das Flores")
+        .Text(348, "100")
+        .Text(354, "Centro")
+        .Text(434, "Florianópolis")
         .Text(476, "SC")
-        .Text(516, "Dono");
+        .Text(480, "88010000")
+        .Text(490, "48")
+        .Text(496, "32221234")
+        .Text(516, "Dono")
+        .Text(576, "loja@example.com")
+        .Text(636, "5102")  // products
+        .Text(644, "5102")  // goods
+        .Text(652, "5405")  // goods under tax substitution
+        .Text(660, "5933")  // services
+        .Set(668, uint8_t{'J'});
     std::string file(752, '\0');
     for (const Old& record : branches)
         file += record.bytes_;
     WriteTestFile(folder + "CFFILIAL.DAT", file);
     WriteTestFile(folder + "CFEMPRES.DAT", Old(512).Text(14, "Loja de Teste Ltda").Set(12, uint16_t{9}).bytes_);
 
-    // A brand whose code came in its record.
+    // A brand whose code came in its record, a record of neither, and a model of the brand.
     CCFArqDyn texts;
-    int64_t description = 0;
+    int64_t brand = 0, model = 0;
     ASSERT_OK(texts.AbrirCriando(folder + "CFMARTXT.DAT", ModoArquivo::Gravacao));
-    ASSERT_OK(texts.Grava(description, "Marca Boa"));
+    ASSERT_OK(texts.Grava(brand, "Marca Boa"));
+    ASSERT_OK(texts.Grava(model, "Modelo 100"));
     ASSERT_OK(texts.Fechar());
     WriteOld(folder + "CFMARMOD.DAT", 40,
-             {Old(40).Set(0, description).Set(8, 501u).Set(12, uint8_t{1}).Text(14, "MB"),
-              Old(40).Set(8, 502u).Set(12, uint8_t{2})});
+             {Old(40).Set(0, brand).Set(8, 501u).Set(12, uint8_t{1}).Text(14, "MB"),
+              Old(40).Set(8, 502u).Set(12, uint8_t{2}),
+              Old(40).Set(0, model).Set(8, 503u).Set(12, uint8_t{2}).Text(14, "MB100")});
 
+    // The kit and its service. Unit, tax lists, composition (layout 2 kept it in the product), fiscal and extra
+    // information, at their first positions and counts.
     const std::string name(119, 'N');
     WriteOld(folder + "CFPROSRV.DAT", 240,
              {Old(240)
                   .Set(0, 5.0_cy)
                   .Set(16, 301u)
-                  .Set(64, 7u)  // the first composition, in layout 2
-                  .Set(96, 3u)  // and their number
+                  .Set(20, 201u)  // its grade
+                  .Set(32, 401u)
+                  .Set(40, 1u)  // unit
+                  .Set(44, 1u)  // ICMS
+                  .Set(52, 1u)  // IPI
+                  .Set(56, 1u)  // PIS
+                  .Set(60, 2u)  // COFINS
+                  .Set(64, 1u)  // composition
+                  .Set(68, 1u)  // fiscal information
+                  .Set(76, 1u)
+                  .Set(84, 1u)
+                  .Set(88, 1u)
+                  .Set(92, 1u)
+                  .Set(96, 1u)
+                  .Set(100, 1u)
                   .Text(106, name.substr(0, 51))
                   .Text(158, "22030000")
-                  .Set(176, uint8_t{'P'})});
-    WriteOld(folder + "CFPSCHAV.DAT", 16, {Old(16).Set(0, 1u).Set(4, 301u).Set(14, uint8_t{'P'})});
-    WriteOld(folder + "CFPSCODI.DAT", 24, {Old(24).Set(0, 1u).Text(4, "7891234567890123").Set(20, uint8_t{4})});
-    WriteOld(folder + "CFPSINFI.DAT", 40, {Old(40).Set(0, branch).Set(12, uint16_t{4})});
+                  .Set(176, uint8_t{'P'})
+                  .Set(177, uint8_t{2})
+                  .Set(178, uint8_t{'T'})
+                  .Set(179, uint8_t{'A'})
+                  .Set(180, uint8_t{1})
+                  .Text(181, "KIT-CERV")
+                  .Set(202, uint16_t{1})
+                  .Set(204, 1u),  // extra information
+              Old(240)
+                  .Set(0, 2.0_cy)
+                  .Set(16, 302u)
+                  .Set(32, 402u)
+                  .Set(40, 2u)
+                  .Set(48, 1u)  // ISS
+                  .Set(56, 3u)
+                  .Set(60, 4u)
+                  .Set(68, 2u)
+                  .Set(72, 701u)  // the service's code in the list of services
+                  .Set(80, 1u)
+                  .Set(88, 1u)
+                  .Set(92, 1u)
+                  .Set(100, 1u)
+                  .Text(106, "Instalação")
+                  .Set(176, uint8_t{'S'})
+                  .Set(177, uint8_t{2})
+                  .Set(178, uint8_t{'T'})
+                  .Set(179, uint8_t{'A'})});
+    WriteOld(folder + "CFPSCHAV.DAT", 16,
+             {Old(16).Set(0, 1u).Set(4, 301u).Set(8, uint16_t{11}).Set(14, uint8_t{'P'}),
+              Old(16).Set(0, 2u).Set(4, 302u).Set(14, uint8_t{'S'})});
+    WriteOld(folder + "CFPSCODI.DAT", 24,
+             {Old(24).Set(0, 1u).Text(4, "7891234567890123").Set(20, uint8_t{4}),
+              Old(24).Set(0, 2u).Text(4, "INST").Set(20, uint8_t{1})});
+    WriteOld(folder + "CFPSINFI.DAT", 40,
+             {Old(40).Set(0, branch).Set(4, uint32_t{erpBranch}).Set(12, uint16_t{4}),
+              Old(40).Set(0, branch).Set(4, uint32_t{erpBranch}).Set(12, uint16_t{9})});
     WriteOld(folder + "CFECFCAB.DAT", 240,
-             {Old(240).Set(0, 601u).Set(8, branch).Set(36, uint16_t{3}).Text(101, "BE0001").Text(171, "01.00")});
-    WriteOld(folder + "CFFRMPGT.DAT", 128, {Old(128).Set(0, 701u).Text(4, "DIN").Text(16, "Dinheiro")});
+             {Old(240)
+                  .Set(0, 601u)
+                  .Set(4, uint32_t{erpBranch})
+                  .Set(8, branch)
+                  .Set(12, 1u)  // its rates
+                  .Set(16, 2u)
+                  .Set(28, 20230301u)
+                  .Set(32, 100000u)
+                  .Set(36, uint16_t{3})
+                  .Text(39, "ECF03")
+                  .Text(49, "Marca Fiscal")
+                  .Text(79, "MF 4000")
+                  .Text(101, "BE0001")
+                  .Text(171, "01.00")
+                  .Text(183, "ECF-IF")});
+    WriteOld(folder + "CFFRMPGT.DAT", 128,
+             {Old(128).Set(0, 801u).Text(4, "DIN").Text(16, "Dinheiro").Set(85, TipoPagamento::Dinheiro),
+              Old(128).Set(0, 802u).Text(4, "CHQ").Text(16, "Cheque").Set(85, TipoPagamento::Cheque),
+              Old(128)
+                  .Set(0, 803u)
+                  .Text(4, "CRT")
+                  .Text(16, "Cartão")
+                  .Text(68, "CARTAO")
+                  .Set(84, uint8_t{1})
+                  .Set(85, TipoPagamento::TEF)
+                  .Set(86, uint8_t{1})});
     WriteOld(folder + "CFUSUPRM.DAT", 256, {Old(256).Set(0, 1u).Set(4, uint8_t{1}).Set(237, uint8_t{1})});
-    WriteOld(folder + "CFCLIENT.DAT", 520,
-             {Old(520).Set(0, 801u).Text(48, "98765432100").Text(80, "Cliente Um").Set(462, uint8_t{'F'})});
+    WriteOld(
+        folder + "CFCLIENT.DAT", 520,
+        {Old(520).Set(0, 801u).Text(48, "98765432100").Text(68, "C1").Text(80, "Cliente Um").Set(462, uint8_t{'F'})});
     // The control of the branch's stock, whose file holds a balance of another branch too.
-    WriteOld(folder + "CFCTRES.DAT", 24, {Old(24).Set(0, branch).Set(20, uint16_t(shop.ulPonteiroTalvoFilial))});
+    WriteOld(folder + "CFCTRES.DAT", 24, {Old(24).Set(0, branch).Set(20, erpBranch)});
     WriteOld(folder + "CFSLDES0001.DAT", 104,
              {Old(104).Set(8, 12.5_cy).Set(32, branch + 1).Set(36, 1u).Set(40, uint16_t{9}),
-              Old(104).Set(8, 12.5_cy).Set(32, branch).Set(36, 1u).Set(40, uint16_t(shop.ulPonteiroTalvoFilial))});
+              Old(104).Set(8, 12.5_cy).Set(32, branch).Set(36, 1u).Set(40, erpBranch)});
+
+    tables.AddRun(Catalogo::EmissoraECFAliquota,
+                  {{.vAliquota = 17.0_cy, .szCodigoAliquota = "T1700"},
+                   {.vAliquota = 5.0_cy, .szCodigoAliquota = "S0500", .cTipoAliquota = 1}});
+    tables.Add(
+        Catalogo::UnidadeMedida,
+        {.ulPonteiroTalvoUnidadeMedida = 401, .szCodigo = "UN", .szDescricao = "Unidade", .cTipoProdutoServico = 'P'});
+    tables.Add(
+        Catalogo::UnidadeMedida,
+        {.ulPonteiroTalvoUnidadeMedida = 402, .szCodigo = "SV", .szDescricao = "Serviço", .cTipoProdutoServico = 'S'});
+    tables.Add(Catalogo::ProdutoServicoICMS, {.vAliquotaICMS = 17.0_cy,
+                                              .ulPonteiroTalvoFilial = erpBranch,
+                                              .ulPonteiroFilial = branch,
+                                              .szSiglaUF = "SC",
+                                              .szCodigoSituacaoTributaria = "000",
+                                              .cSituacaoTributaria = 'T'});
+    tables.Add(Catalogo::ProdutoServicoISS, {.vAliquotaISS = 5.0_cy, .ulPonteiroTalvoMunicipio = 4205407});
+    tables.Add(Catalogo::ProdutoServicoIPI, {.ulPonteiroTalvoFilial = erpBranch,
+                                             .ulPonteiroFilial = branch,
+                                             .cTipoIPI = 1,
+                                             .cCodigoTributacaoSaidaIPI = "53"});
+    for (const CURRENCY rate : {0.65_cy, 3.0_cy, 0.65_cy, 3.0_cy})
+        tables.Add(Catalogo::ProdutoServicoPisCofins, {.vFatorIncidencia = 1.0_cy,
+                                                       .vAliquota = rate,
+                                                       .ulPonteiroTalvoFilial = erpBranch,
+                                                       .ulPonteiroFilial = branch,
+                                                       .usCST = 1});
+    tables.Add(Catalogo::ProdutoServicoComposicao, {.vQuantidade = 1.0_cy,
+                                                    .ulPonteiroTalvoFilial = erpBranch,
+                                                    .ulPonteiroTalvoProdutoComposicao = 302,
+                                                    .ulPonteiroFilial = branch,
+                                                    .ulPonteiroProdutoServicoChave = 2,
+                                                    .cTipoProdutoServico = 'S'});
+    tables.Add(Catalogo::ProdutoServicoInfoExtra, {.ulPonteiroFilial = branch, .ulPonteiroTalvoFilial = erpBranch});
+    tables.Add(Catalogo::ProdutoGrade, {.ulPonteiroItens = 1, .usPonteiroTalvoGrade = 201, .usQuantidadeItens = 1});
+    tables.Add(Catalogo::ProdutoGradeItem,
+               {.usPonteiroTalvoItemGrade = 11, .szCodigoItemGrade = "350", .szDescricaoItemGrade = "Lata 350 ml"});
+    tables.Add(Catalogo::TabelaPreco, {.ulPonteiroTalvoTabelaPreco = 901,
+                                       .ulPonteiroItens = 1,
+                                       .ulQuantidadeItens = 1,
+                                       .szCodigoTabelaPreco = "VAREJO",
+                                       .szNomeTabelaPreco = "Varejo",
+                                       .cTipoProdutoServico = 'P'});
+    tables.Add(Catalogo::TabelaPreco, {.ulPonteiroTalvoTabelaPreco = 902,
+                                       .ulPonteiroItens = 2,
+                                       .ulQuantidadeItens = 1,
+                                       .szCodigoTabelaPreco = "SERV",
+                                       .szNomeTabelaPreco = "Serviços",
+                                       .cTipoProdutoServico = 'S'});
+    tables.Add(Catalogo::TabelaPrecoItem, {.vPrecoVenda = 5.0_cy,
+                                           .ulPonteiroProdutoServicoChave = 1,
+                                           .ulPonteiroTalvoProdutoServico = 301,
+                                           .ulPonteiroTalvoItemGrade1 = 11,
+                                           .cTipoProdutoServico = 'P'});
+    tables.Add(Catalogo::TabelaPrecoItem, {.vPrecoVenda = 2.0_cy,
+                                           .ulPonteiroProdutoServicoChave = 2,
+                                           .ulPonteiroTalvoProdutoServico = 302,
+                                           .cTipoProdutoServico = 'S'});
+    tables.Add(Catalogo::CondicaoPagto, {.ulPonteiroTalvoCondicaoPagto = 1001,
+                                         .ulPonteiroParcelas = 1,
+                                         .ulNumeroParcelas = 1,
+                                         .szCodigo = "AV",
+                                         .szNome = "À vista",
+                                         .cTipoVistaPrazo = 1,
+                                         .cTipoAmortizacao = 1});
+    tables.Add(Catalogo::CondicaoPagto, {.ulPonteiroTalvoCondicaoPagto = 1002,
+                                         .ulPonteiroParcelas = 2,
+                                         .ulNumeroParcelas = 2,
+                                         .szCodigo = "E30",
+                                         .szNome = "Entrada e 30 dias",
+                                         .cTipoVistaPrazo = 2,
+                                         .cTipoAmortizacao = 1,
+                                         .cPossuiEntrada = 1});
+    for (const auto& [share, days] : {std::pair{100.0_cy, 0u}, {60.0_cy, 0u}, {40.0_cy, 30u}})
+        tables.Add(Catalogo::CondicaoParcelas, {.vPercentualParcela = share, .ulQtdDias = days});
     SetStoredVersions(company, [](REG_CF_VERSAO& version) { version.usVersaoConexaoTalvo = 1; });
 }
 
@@ -140,8 +318,8 @@ TEST_F(ErpConversion, EveryStepFromTheFirstLayout) {
     EXPECT_EQ(produto.GetDados().vValorUnitario, 5.0_cy);
     EXPECT_EQ(LeCampo(produto.GetDados().szCodigoNCM), "22030000");
     const REG_CF_PRODUTO_SERVICO_CHAVE key = company.Tables().Get(Catalogo::ProdutoServicoChave, 1);
-    EXPECT_EQ(key.ulPonteiroComposicao, 7u);
-    EXPECT_EQ(key.ulQtdComposicao, 3u);
+    EXPECT_EQ(key.ulPonteiroComposicao, 1u);
+    EXPECT_EQ(key.ulQtdComposicao, 1u);
     EXPECT_EQ(key.cTipoProdutoServico, 'P');
     const REG_CF_PRODUTO_SERVICO_CODIGO code = company.Tables().Get(Catalogo::ProdutoServicoCodigo, 1);
     EXPECT_EQ(LeCampo(code.szCodigo), "7891234567890123");

@@ -54,12 +54,41 @@ protected:
 
 }  // namespace
 
+// The printers' log of 5 January 2024 in the operation codes of the first numbering: the day's opening, coupons 1001
+// and 1002, a credit voucher and the Z reduction, each with the counters after it.
 void WriteOldMasterFiles(TestCompany& company, uint32_t branch) {
-    // Two printers' log records, with operation codes of the first numbering.
-    const uint16_t seven = 7, fifty = 50;
-    WriteTestFile(company.Folder() + "CFCOO20240105.DAT", std::string(144, '\0') +
-                                                              Record(144, {{64, Raw(seven)}, {66, "BE0001"}}) +
-                                                              Record(144, {{64, Raw(fifty)}, {66, "BE0001"}}));
+    struct Operation {
+        uint16_t code;
+        uint32_t coo, ccf, cdc, time;
+        CURRENCY sales;
+    };
+    constexpr Operation kDay[] = {
+        {1, 1000, 0, 0, 80000, 0},         {14, 1001, 1, 0, 90500, 100'0000},  {14, 1002, 2, 0, 91000, 200'0000},
+        {50, 1003, 2, 1, 91100, 200'0000}, {17, 1004, 2, 1, 180000, 200'0000},
+    };
+    const CURRENCY grandTotal = 10'000'0000;
+    const uint32_t day = 20240105, printer = 1, crz = 51;
+    std::string log(144, '\0');
+    for (const Operation& operation : kDay) {
+        const CURRENCY total = grandTotal + operation.sales;
+        const uint32_t reductions = operation.code == 17 ? crz : crz - 1;
+        log += Record(144, {{0, Raw(total)},
+                            {8, Raw(operation.sales)},
+                            {16, Raw(grandTotal)},
+                            {24, Raw(operation.coo)},
+                            {28, Raw(operation.ccf)},
+                            {36, Raw(operation.cdc)},
+                            {40, Raw(printer)},  // the counter of restarts
+                            {48, Raw(day)},
+                            {52, Raw(day)},
+                            {56, Raw(operation.time)},
+                            {60, Raw(printer)},
+                            {64, Raw(operation.code)},
+                            {66, "BE0001"},
+                            {96, "\1"},
+                            {108, Raw(reductions)}});
+    }
+    WriteTestFile(company.Folder() + "CFCOO20240105.DAT", log);
     // A branch of SP in layout 2, with its second discount limit only.
     const uint32_t two = 2;
     const uint16_t one = 1;
@@ -67,11 +96,12 @@ void WriteOldMasterFiles(TestCompany& company, uint32_t branch) {
                   std::string(256, '\0') +
                       Record(256, {{16, Raw(branch)}, {170, Raw(two)}, {174, Raw(one)}, {182, "SPXY"}, {206, "\1"}}));
     const CURRENCY tenPercent = 10'0000;
-    const uint32_t day = 20240105;
+    const uint32_t user = TestCompany::kUser, last = std::size(kDay);
     WriteTestFile(company.Folder() + "CFLIMDES.DAT",
-                  std::string(16, '\0') + std::string(16, '\0') + Record(16, {{0, Raw(tenPercent)}}));
-    WriteTestFile(company.Folder() + "CFCTRECF.DAT",
-                  std::string(72, '\0') + Record(72, {{0, Raw(day)}, {8, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"}}));
+                  std::string(16, '\0') + std::string(16, '\0') + Record(16, {{0, Raw(tenPercent)}, {8, Raw(user)}}));
+    WriteTestFile(
+        company.Folder() + "CFCTRECF.DAT",
+        std::string(72, '\0') + Record(72, {{0, Raw(day)}, {4, Raw(last)}, {8, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"}}));
     WriteTestFile(company.Folder() + "CFATALHO.DAT", "anything: layout 2 starts from the defaults");
     SetStoredVersions(company, [](REG_CF_VERSAO& version) { version.usVersaoMestre = 1; });
 }
@@ -85,11 +115,12 @@ TEST_F(MasterConversion, EveryStepFromTheFirstLayout) {
     ASSERT_OK(Convert());
     EXPECT_EQ(Versions().usVersaoMestre, 8);
 
-    const auto log = All<REG_CF_LOG_COO>("CFCOO20240105.DAT");
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0].usTipoOperacao, 6);
-    EXPECT_EQ(log[1].usTipoOperacao, 34);
-    EXPECT_TRUE(TemSeloValido(log[1]));
+    std::vector<uint16_t> operations;
+    for (const REG_CF_LOG_COO& entry : All<REG_CF_LOG_COO>("CFCOO20240105.DAT")) {
+        operations.push_back(entry.usTipoOperacao);
+        EXPECT_TRUE(TemSeloValido(entry));
+    }
+    EXPECT_THAT(operations, testing::ElementsAre(1, 11, 11, 34, 13));
 
     const REG_CF_MESTRE_FILIAL sp = Settings(branch);
     EXPECT_EQ(LeCampo(sp.szUFFilial), "SPX");
@@ -100,7 +131,9 @@ TEST_F(MasterConversion, EveryStepFromTheFirstLayout) {
     // The clean-up that ends the run keeps only the limit that the branch uses, and points it there.
     EXPECT_EQ(sp.ulPosicaoLimiteDesconto, 1u);
     EXPECT_EQ(sp.usQtdLimiteDesconto, 1);
-    EXPECT_EQ(platform::ReadFile(folder + "CFLIMDES.DAT"), std::string(16, '\0') + Record(16, {{0, Raw(tenPercent)}}));
+    const uint32_t user = TestCompany::kUser;
+    EXPECT_EQ(platform::ReadFile(folder + "CFLIMDES.DAT"),
+              std::string(16, '\0') + Record(16, {{0, Raw(tenPercent)}, {8, Raw(user)}}));
 
     const auto controls = All<REG_CF_CTRL_EMISSOR_ECF>("CFCTRECF.DAT");
     ASSERT_EQ(controls.size(), 1u);
