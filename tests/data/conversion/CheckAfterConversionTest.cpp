@@ -63,10 +63,13 @@ void WriteOldDailySummary(const std::string& folder, uint32_t branch) {
     WriteTestFile(folder + "CFMRIMP" + day, std::string(sizeof printed, '\0') + Bytes(printed));
 }
 
-// The coupons and the pre-sales start from each older layout; the other families from their oldest.
+// The layout that each family starts from: every older one of each family is a start of some run. The daily summary
+// has only one older layout.
 struct Start {
     int coupons;
     int preSales;
+    int erp;
+    int master;
 };
 
 class CheckAfterConversion : public Conversion, public testing::WithParamInterface<Start> {
@@ -78,8 +81,8 @@ protected:
             version.usVersaoCupomFiscal = static_cast<uint16_t>(GetParam().coupons);
             version.usVersaoMapaResumo = 1;
         });
-        WriteOldMasterFiles(company, branch);
-        WriteOldErpTables(company, branch);
+        WriteOldMasterFiles(company, branch, GetParam().master);
+        WriteOldErpTables(company, branch, GetParam().erp);
         WriteOldPreSales(company, branch, GetParam().preSales);
         // Of the pre-sales, the counters, which no step touches, and the month whose documents name items it lacks.
         platform::RemoveFile(folder + "CFPVDAVC.DAT");
@@ -119,14 +122,21 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, CheckAfterConversion, testing::Values(Start{1, 1}, Start{2, 2}, Start{3, 1}, Start{4, 2}),
+INSTANTIATE_TEST_SUITE_P(, CheckAfterConversion,
+                         testing::Values(Start{1, 1, 1, 1}, Start{2, 2, 2, 2}, Start{3, 1, 3, 3}, Start{4, 2, 4, 4},
+                                         Start{1, 2, 5, 5}, Start{2, 1, 6, 6}, Start{3, 2, 7, 7}, Start{4, 1, 8, 7}),
                          [](const auto& info) {
-                             return Formata("CouponsFromLayout%dPreSalesFromLayout%d", info.param.coupons,
-                                            info.param.preSales);
+                             return Formata("Coupons%dPreSales%dErp%dMaster%d", info.param.coupons, info.param.preSales,
+                                            info.param.erp, info.param.master);
                          });
 
 TEST_P(CheckAfterConversion, TheValueChecksFindOnlyWhatTheOldLayoutsLacked) {
-    // The first layouts of the products had no field for the ERP's code, and no step can invent it.
+    // The first two layouts of the products had no field for the ERP's code, and no step can invent it: the next
+    // import brings it.
+    if (GetParam().erp >= 3) {
+        EXPECT_THAT(Faults(TipoExecucaoCheck::Completa), testing::IsEmpty());
+        return;
+    }
     EXPECT_THAT(Faults(TipoExecucaoCheck::Completa),
                 testing::ElementsAre("produto servi\xE7o: Registro na posi\xE7\xE3o 1 campo \"C\xF3"
                                      "digo Talvo\" deve ser informado.",
