@@ -8,6 +8,8 @@
 #include "base/Formata.h"
 #include "data/files/records/RegMapaResumo.h"
 #include "data/records/CFDadosTipoMensagem.h"
+#include "data/records/maparesumo/CFDadosMapaResumo.h"
+#include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "data/records/mestre/RegistrosManutencao.h"
 #include "platform/FileSystem.h"
 #include "tests/data/conversion/ConversionFixture.h"
@@ -142,6 +144,23 @@ TEST_P(CheckAfterConversion, TheValueChecksFindOnlyWhatTheOldLayoutsLacked) {
                                      "digo Talvo\" deve ser informado.",
                                      "produto servi\xE7o: Registro na posi\xE7\xE3o 2 campo \"C\xF3"
                                      "digo Talvo\" deve ser informado."));
+}
+
+// The other families' tests read their converted records through their services; this one reads the summary.
+TEST_P(CheckAfterConversion, TheSummaryReadsBackWithTheRangeOfItsCOOs) {
+    CCFArray<CCFDadosMapaResumo> summaries;
+    ASSERT_OK(company.Server().BuscaMapaResumo({.ulDataInicial = kDay, .ulDataFinal = kDay}, &summaries));
+    ASSERT_EQ(summaries.GetSize(), 1);
+    const CCFDadosMapaResumo& summary = summaries[0];
+    EXPECT_EQ(summary.GetCRZ(), 51u);
+    EXPECT_EQ(summary.GetCOOReducaoZ(), 1004u);
+    EXPECT_EQ(summary.GetCOOInicial(), 1004u);
+    EXPECT_EQ(summary.GetCOOFinal(), 1004u);
+    EXPECT_EQ(summary.GetVendaBruta(), 200.0_cy);
+    ASSERT_EQ(summary.GetRefListaTotalizadorICMS().GetSize(), 1);
+    EXPECT_EQ(summary.GetRefListaTotalizadorICMS()[0].GetValor(), 150.0_cy);
+    ASSERT_EQ(summary.GetRefListaTotalizadorISSQN().GetSize(), 1);
+    EXPECT_EQ(summary.GetRefListaContador().GetSize(), 2);
 }
 
 TEST_P(CheckAfterConversion, TheRelationshipCheckFindsTheConditionDiscountBookedAsSpecial) {

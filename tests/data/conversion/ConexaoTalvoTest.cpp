@@ -69,10 +69,6 @@ std::string_view Raw(const T& value) {
 
 using ErpConversion = Conversion;
 
-}  // namespace
-
-namespace {
-
 // The values of one product and its layouts: 240 bytes up to layout 2, 336 (sealed) in layouts 3 and 4, 384 (sealed)
 // in layout 5; from layout 6 the current one.
 struct Product {
@@ -384,11 +380,10 @@ void WriteOldErpTables(TestCompany& company, uint32_t branch, int layout) {
         customer.Seal();
     WriteOld(folder + "CFCLIENT.DAT", customer.bytes_.size(), {customer});
 
-    // The control of the branch's stock, whose file holds a balance of another branch too until layout 3.
-    if (layout <= 8)
-        WriteOld(folder + "CFCTRES.DAT", 24, {Old(24).Set(0, branch).Set(20, erpBranch)});
-    else
-        WriteOld(folder + "CFCTRES.DAT", 48, {Old(48).Set(0, branch).Set(40, erpBranch)});
+    // The control of the branch's stock, last brought up to date by the Z reduction of COO 1004 of printer 1, whose
+    // file holds a balance of another branch too until layout 3.
+    WriteOld(folder + "CFCTRES.DAT", 24,
+             {Old(24).Set(0, branch).Set(4, 1u).Set(8, 1004u).Set(12, 20240105u).Set(16, 180000u).Set(20, erpBranch)});
     std::vector<Old> balances;
     for (const uint32_t of : {branch + 1, branch}) {
         if (layout > 2 && of != branch)

@@ -78,9 +78,10 @@ void WriteOldPreSales(TestCompany& company, uint32_t branch, int layout) {
         .Set(offsetof(D, ulPosicaoInfoDAVOS), 1u)
         .Set(offsetof(D, cTipoPVDAV), TipoPVDAV::DAVOS)
         .Set(offsetof(D, cSituacao), uint8_t{1});
-    // Layout 2 is the current document layout: no step rewrites it, so it carries its seal.
+    // Layout 2, the current one, brought the item log. Every layout of the document ended in a seal.
     if (layout >= 2)
-        document.Set(offsetof(D, ulPosicaoLog), 1u).Set(offsetof(D, ulQtdLog), 1u).Seal();
+        document.Set(offsetof(D, ulPosicaoLog), 1u).Set(offsetof(D, ulQtdLog), 1u);
+    document.Seal();
     WriteTestFile(Formata("%sCFPV%06u.DAT", folder, kMonth), File(document.Get().size(), {document}));
 
     // Layouts 1 and 2 share the item's first 112 bytes; the price table and what follows came in layout 3.

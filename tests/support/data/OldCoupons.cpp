@@ -140,9 +140,8 @@ void WriteOldCoupons(const std::string& folder, int layout, uint32_t day, uint32
             .Set(CouponOffset(layout, offsetof(C, cSituacao)), uint8_t{1})
             .Set(CouponOffset(layout, offsetof(C, cIntegradoBaseCentral)), uint8_t{1})
             .Set(CouponOffset(layout, offsetof(C, cIntegradoEstoque)), expected.stockIntegrated);
-        // Layout 2 is the current coupon layout: no step rewrites it, so it carries its seal.
-        if (layout >= 2)
-            coupon.Seal();
+        // Every layout of the coupons and of their items ended in a seal.
+        coupon.Seal();
 
         // Two of the kit at 40.00, which took the payment condition's discount of 5.00, and its installation at 25.00.
         for (const bool product : {true, false}) {
@@ -176,6 +175,7 @@ void WriteOldCoupons(const std::string& folder, int layout, uint32_t day, uint32
                 item.Set(kPriceTable.In(layout), product ? expected.productTable : expected.serviceTable);
             if (layout >= 4)
                 item.Set(kItemStock.In(layout), expected.stockIntegrated);
+            item.Seal();
         }
 
         using L = REG_CF_CUPOM_ITEM_LOTE;
