@@ -25,12 +25,14 @@ std::string Bytes(const T& record) {
 }
 
 // The printer's Z reduction of the day, as layout 1 stored it: without the range of its COOs. Its totals are those of
-// the coupons of WriteOldCoupons and its counters those of the log of WriteOldMasterFiles.
+// the two coupons of WriteOldCoupons (105.00 each, less a discount of 5.00 on their ICMS item) and its counters those
+// of the log of WriteOldMasterFiles.
 void WriteOldDailySummary(const std::string& folder, uint32_t branch) {
     REG_CF_MAPA_RESUMO summary{};
-    summary.vVendaBruta = 200.0_cy;
+    summary.vVendaBruta = 210.0_cy;
     summary.vVendaLiquida = 200.0_cy;
-    summary.vTotalizadorGeral = 10'200.0_cy;
+    summary.vTotalizadorGeral = 10'210.0_cy;
+    summary.vTotalizadorDescontoICMS = 10.0_cy;
     summary.ulPosicaoTotalizadoresICMS = 1;
     summary.usQtdTotalizadoresICMS = 1;
     summary.ulPosicaoTotalizadoresISSQN = 2;
@@ -156,7 +158,7 @@ TEST_P(CheckAfterConversion, TheSummaryReadsBackWithTheRangeOfItsCOOs) {
     EXPECT_EQ(summary.GetCOOReducaoZ(), 1004u);
     EXPECT_EQ(summary.GetCOOInicial(), 1004u);
     EXPECT_EQ(summary.GetCOOFinal(), 1004u);
-    EXPECT_EQ(summary.GetVendaBruta(), 200.0_cy);
+    EXPECT_EQ(summary.GetVendaBruta(), 210.0_cy);
     ASSERT_EQ(summary.GetRefListaTotalizadorICMS().GetSize(), 1);
     EXPECT_EQ(summary.GetRefListaTotalizadorICMS()[0].GetValor(), 150.0_cy);
     ASSERT_EQ(summary.GetRefListaTotalizadorISSQN().GetSize(), 1);

@@ -272,7 +272,7 @@ void WriteOldErpTables(TestCompany& company, uint32_t branch, int layout) {
 
     // The kit and its service.
     const std::string name(119, 'N');
-    const Product kit{.price = 5.0_cy,
+    const Product kit{.price = 40.0_cy,
                       .erp = 301,
                       .grade = 201,
                       .erpUnit = 401,
@@ -290,7 +290,7 @@ void WriteOldErpTables(TestCompany& company, uint32_t branch, int layout) {
                       .code = "301",
                       .kind = 'P',
                       .kit = 1};
-    const Product service{.price = 2.0_cy,
+    const Product service{.price = 25.0_cy,
                           .erp = 302,
                           .erpUnit = 402,
                           .unit = 2,
@@ -444,12 +444,12 @@ void WriteOldErpTables(TestCompany& company, uint32_t branch, int layout) {
                                        .szCodigoTabelaPreco = "SERV",
                                        .szNomeTabelaPreco = "Serviços",
                                        .cTipoProdutoServico = 'S'});
-    tables.Add(Catalogo::TabelaPrecoItem, {.vPrecoVenda = 5.0_cy,
+    tables.Add(Catalogo::TabelaPrecoItem, {.vPrecoVenda = 40.0_cy,
                                            .ulPonteiroProdutoServicoChave = 1,
                                            .ulPonteiroTalvoProdutoServico = 301,
                                            .ulPonteiroTalvoItemGrade1 = 11,
                                            .cTipoProdutoServico = 'P'});
-    tables.Add(Catalogo::TabelaPrecoItem, {.vPrecoVenda = 2.0_cy,
+    tables.Add(Catalogo::TabelaPrecoItem, {.vPrecoVenda = 25.0_cy,
                                            .ulPonteiroProdutoServicoChave = 2,
                                            .ulPonteiroTalvoProdutoServico = 302,
                                            .cTipoProdutoServico = 'S'});
@@ -503,7 +503,7 @@ TEST_P(ErpConversionFrom, EveryStepBringsTheTablesToTheCurrentLayout) {
 
     CCFDadosProdutoServico produto;
     ASSERT_OK(road.LeProdutoServico(1, &produto, 0));
-    EXPECT_EQ(produto.GetDados().vValorUnitario, 5.0_cy);
+    EXPECT_EQ(produto.GetDados().vValorUnitario, 40.0_cy);
     EXPECT_EQ(LeCampo(produto.GetDados().szCodigoNCM), "22030000");
     // The first two layouts had no field for the ERP's code of a product.
     EXPECT_EQ(LeCampo(company.Tables().Get(Catalogo::ProdutoServico, 1).szCodigoProdutoServicoTalvo),

@@ -52,15 +52,15 @@ class PreSaleConversion : public Conversion, public testing::WithParamInterface<
 }  // namespace
 
 // A DAV-OS of the shop's kit (product key 1, whose component, the service of key 2, carries the tax situation) with a
-// batch, and of the service; paid in cash in one instalment, for the repair of a vehicle of brand 1 and model 3, in
-// layout 1 or 2. It replaced a pre-sale, and its item log holds the kit's first writing.
+// batch, and of the service, at the prices of their tables; paid in cash in one instalment, for the repair of a vehicle
+// of brand 1 and model 3, in layout 1 or 2. It replaced a pre-sale, and its item log holds the kit's first writing.
 void WriteOldPreSales(TestCompany& company, uint32_t branch, int layout) {
     const std::string folder = company.Folder();
     using D = REG_CF_PVDAV;
     Bytes document(layout == 1 ? 240 : sizeof(D));
-    document.Set(offsetof(D, vVlrTotalItens), 14.0_cy)
-        .Set(offsetof(D, vQtdTotalItens), 4.0_cy)
-        .Set(offsetof(D, vVlrTotalAPagar), 14.0_cy)
+    document.Set(offsetof(D, vVlrTotalItens), 105.0_cy)
+        .Set(offsetof(D, vQtdTotalItens), 3.0_cy)
+        .Set(offsetof(D, vVlrTotalAPagar), 105.0_cy)
         .Set(offsetof(D, lNumeroSequencial), int64_t{77})
         .Set(offsetof(D, ulPonteiroTabelaPrecoProduto), 1u)
         .Set(offsetof(D, ulPonteiroTabelaPrecoServico), 2u)
@@ -90,10 +90,10 @@ void WriteOldPreSales(TestCompany& company, uint32_t branch, int layout) {
     const size_t kind = 110;
     auto item = [&](bool product) {
         Bytes bytes(itemSize);
-        bytes.Set(offsetof(I, vQuantidade), 2.0_cy)
-            .Set(offsetof(I, vVlrUnitario), product ? 5.0_cy : 2.0_cy)
-            .Set(offsetof(I, vVlrTotalItem), product ? 10.0_cy : 4.0_cy)
-            .Set(offsetof(I, vVlrFinalItem), product ? 10.0_cy : 4.0_cy)
+        bytes.Set(offsetof(I, vQuantidade), product ? 2.0_cy : 1.0_cy)
+            .Set(offsetof(I, vVlrUnitario), product ? 40.0_cy : 25.0_cy)
+            .Set(offsetof(I, vVlrTotalItem), product ? 80.0_cy : 25.0_cy)
+            .Set(offsetof(I, vVlrFinalItem), product ? 80.0_cy : 25.0_cy)
             .Set(offsetof(I, ulPonteiroProdutoServicoChave), product ? 1u : 2u)
             .Set(offsetof(I, ulPosicaoComposicao), product ? 1u : 0u)
             .Set(offsetof(I, ulPosicaoLote), product ? 1u : 0u)
@@ -111,9 +111,9 @@ void WriteOldPreSales(TestCompany& company, uint32_t branch, int layout) {
     WriteTestFile(Formata("%sCFPC%06u.DAT", folder, kMonth),
                   File(componentSize, {Bytes(componentSize)
                                            .Set(offsetof(K, vQuantidade), 1.0_cy)
-                                           .Set(offsetof(K, vVlrUnitario), 5.0_cy)
-                                           .Set(offsetof(K, vVlrTotalItem), 10.0_cy)
-                                           .Set(offsetof(K, vVlrFinalItem), 10.0_cy)
+                                           .Set(offsetof(K, vVlrUnitario), 40.0_cy)
+                                           .Set(offsetof(K, vVlrTotalItem), 80.0_cy)
+                                           .Set(offsetof(K, vVlrFinalItem), 80.0_cy)
                                            .Set(offsetof(K, ulPonteiroProdutoServicoChave), 2u)
                                            .Set(offsetof(K, cTipoProdutoServico), uint8_t{'S'})
                                            .Set(offsetof(K, cSituacaoTributaria), uint8_t{'T'})}));
@@ -136,7 +136,7 @@ void WriteOldPreSales(TestCompany& company, uint32_t branch, int layout) {
     }
     const size_t parcelSize = layout == 1 ? 16 : sizeof(REG_CF_PVDAV_PARCELA);
     WriteTestFile(Formata("%sCFPP%06u.DAT", folder, kMonth),
-                  File(parcelSize, {Bytes(parcelSize).Set(0, 14.0_cy).Set(8, 20150310u).Set(12, 1u)}));
+                  File(parcelSize, {Bytes(parcelSize).Set(0, 105.0_cy).Set(8, 20150310u).Set(12, 1u)}));
     using O = REG_CF_PVDAV_INFOOS;
     const size_t orderSize = layout == 1 ? 112 : sizeof(O);
     WriteTestFile(Formata("%sCFPO%06u.DAT", folder, kMonth),
@@ -156,8 +156,8 @@ void WriteOldPreSales(TestCompany& company, uint32_t branch, int layout) {
     WriteTestFile(Formata("%sCFPA%06u.DAT", folder, kMonth),
                   File(sizeof(G), {Bytes(sizeof(G))
                                        .Set(offsetof(G, vQuantidade), 1.0_cy)
-                                       .Set(offsetof(G, vVlrUnitario), 5.0_cy)
-                                       .Set(offsetof(G, vVlrFinalItem), 5.0_cy)
+                                       .Set(offsetof(G, vVlrUnitario), 40.0_cy)
+                                       .Set(offsetof(G, vVlrFinalItem), 40.0_cy)
                                        .Set(offsetof(G, ulPonteiroProdutoServicoChave), 1u)
                                        .Set(offsetof(G, ulPonteiroUsuario), TestCompany::kUser)
                                        .Set(offsetof(G, ulDataAlteracao), 20150209u)
@@ -189,11 +189,11 @@ TEST_P(PreSaleConversion, EveryStepBringsTheDocumentsToTheCurrentLayout) {
     ASSERT_OK(company.Server().LePonteirosPVDAV({&key, 1}, &found, LeituraPVDAV::Completa));
     ASSERT_EQ(found.GetSize(), 1);
     const CCFDadosPVDAV& document = found[0];
-    EXPECT_EQ(document.GetDados().vVlrTotalAPagar, 14.0_cy);
+    EXPECT_EQ(document.GetDados().vVlrTotalAPagar, 105.0_cy);
     ASSERT_EQ(document.GetRefListaItem().GetSize(), 2);
     const auto& product = document.GetRefItem(0);
     EXPECT_EQ(product.GetDados().ulPonteiroTabelaPreco, 1u);
-    EXPECT_EQ(product.GetDados().vVlrTotalItem, 10.0_cy);
+    EXPECT_EQ(product.GetDados().vVlrTotalItem, 80.0_cy);
     EXPECT_EQ(product.GetDados().ulDataInclusao, 20150209u);
     ASSERT_EQ(product.GetRefListaLote().GetSize(), 1);
     EXPECT_EQ(product.GetRefLote(0).GetDados().vPIUnitario, 7.5_cy);
