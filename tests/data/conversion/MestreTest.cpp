@@ -119,14 +119,12 @@ void WriteOldMasterFiles(TestCompany& company, uint32_t branch, int layout) {
     const uint32_t user = TestCompany::kUser, last = std::size(kDay);
     WriteTestFile(company.Folder() + "CFLIMDES.DAT",
                   std::string(16, '\0') + std::string(16, '\0') + Record(16, {{0, Raw(tenPercent)}, {8, Raw(user)}}));
-    // The printers' control took the number of the Z reduction sent to the tax office in layout 7.
-    const std::string serial = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123";
+    // The printers' control, whose serial moved four bytes up in layout 7 for the last Z reduction sent to the tax
+    // office.
     const size_t control = layout <= 6 ? 72 : 80;
     WriteTestFile(company.Folder() + "CFCTRECF.DAT",
                   std::string(control, '\0') +
-                      Sealed(Record(control, {{0, Raw(day)},
-                                              {4, Raw(last)},
-                                              {layout <= 6 ? 8u : 12u, layout <= 6 ? serial : serial.substr(0, 29)}})));
+                      Sealed(Record(control, {{0, Raw(day)}, {4, Raw(last)}, {layout <= 6 ? 8u : 12u, "BE0001"}})));
     // Layout 2 brought the shortcuts, with their defaults; layout 4 moved one key and added four.
     std::string shortcuts(sizeof(REG_CF_ATALHO), '\0');
     if (layout == 1)
@@ -181,8 +179,9 @@ TEST_P(MasterConversionFrom, EveryStepBringsTheFilesToTheCurrentLayout) {
 
     const auto controls = All<REG_CF_CTRL_EMISSOR_ECF>("CFCTRECF.DAT");
     ASSERT_EQ(controls.size(), 1u);
-    EXPECT_EQ(LeCampo(controls[0].szNumeroSerial), "ABCDEFGHIJKLMNOPQRSTUVWXYZ012");
+    EXPECT_EQ(LeCampo(controls[0].szNumeroSerial), "BE0001");
     EXPECT_EQ(controls[0].ulDataUltimoLogCOO, day);
+    EXPECT_EQ(controls[0].ulPosicaoUltimoLogCOO, 5u);
     EXPECT_TRUE(TemSeloValido(controls[0]));
 
     const auto shortcuts = All<REG_CF_ATALHO>("CFATALHO.DAT");
@@ -237,6 +236,17 @@ TEST_F(MasterConversion, LayoutSevenStartsThePAFSettingsAgainFromTheState) {
         EXPECT_EQ(r.ucPermiteMultiplasTabelasPreco, 1);  // kept, with the reserved byte
         EXPECT_EQ(r.ucConfiguracaoPAF_TrocoCartao, 2);
     }
+}
+
+TEST_F(MasterConversion, APrintersSerialOfThirtyCharactersKeepsTwentyNine) {
+    WriteTestFile(folder + "CFMESFIL.DAT", std::string(264, '\0'));
+    WriteTestFile(folder + "CFATALHO.DAT", std::string(24, '\0'));
+    WriteTestFile(folder + "CFCTRECF.DAT", std::string(72, '\0') + Record(72, {{8, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"}}));
+    SetVersions([](REG_CF_VERSAO& version) { version.usVersaoMestre = 6; });
+    ASSERT_OK(Convert());
+    const auto controls = All<REG_CF_CTRL_EMISSOR_ECF>("CFCTRECF.DAT");
+    ASSERT_EQ(controls.size(), 1u);
+    EXPECT_EQ(LeCampo(controls[0].szNumeroSerial), "ABCDEFGHIJKLMNOPQRSTUVWXYZ012");
 }
 
 TEST_F(MasterConversion, AnOperationOfTheFirstNumberingThatNoLongerExistsStopsTheRun) {
