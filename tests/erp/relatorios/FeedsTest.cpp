@@ -194,4 +194,36 @@ TEST_F(Feeds, LeavingOutOtherItemsKeepsOnlyThoseOfTheChosenClass) {
     EXPECT_EQ(Rows("alone.txt"), std::vector<std::string>{"000001;"});
 }
 
+TEST_F(Feeds, WithoutDetailLinesEachItemIsARecordThatRepeatsItsCoupon) {
+    Choose("CFE", {101, 202}, false);
+    till.products = {shop.Item(demo::kRice), shop.Item(demo::kCoffee)};
+    Store({CashCoupon(till, 1)});
+    ASSERT_EQ(service.RelatorioCuponsEmitidos(TestPath("cfe.txt"), "", "", Day()), S_OK);
+    EXPECT_EQ(Rows("cfe.txt"), (std::vector<std::string>{"000001;101", "000001;102"}));
+}
+
+TEST_F(Feeds, TotalsByRateLeaveOutCancelledItemsAndSumTheRest) {
+    Choose("TAQ", {107, 201, 202, 203});
+    till.products = {shop.Item(demo::kRice), shop.Item(demo::kCoffee), shop.Item(demo::kDetergent)};
+    CCFDadosCupom coupon = CashCoupon(till, 1);
+    coupon.GetPtrListaItem()->GetAt(1).GetDados().cSituacaoItem = 2;
+    coupon.GetPtrListaItem()->GetAt(2).GetDados().vAliquota = 7_cy;
+    Store({coupon});
+    const _REG_CF_FILTRO_REL_TOTALIZADORES_ALIQUOTASPS day{{.ulDataInicial = till.day, .ulDataFinal = till.day}};
+    ASSERT_EQ(service.RelatorioTotalizadoresAliquotas(TestPath("taq.txt"), "", "", day), S_OK);
+    EXPECT_EQ(Rows("taq.txt"), (std::vector<std::string>{"10/03/2026;T;7,00;10,00", "  ;T;17,00;10,00"}));
+}
+
+TEST_F(Feeds, ASummaryWithoutTotalisersIsStillListed) {
+    Choose("MAP", {108, 301});
+    CCFDadosMapaResumo summary = DailySummary(till, 3);
+    summary.RemoveTodosTotalizadorICMS();
+    summary.RemoveTodosTotalizadorISSQN();
+    CCFArray<CCFDadosMapaResumo> summaries{summary};
+    ASSERT_EQ(shop.Server().GravaListaMapaResumo(&summaries), S_OK);
+    const _REG_CF_FILTRO_MAPA_RESUMOPS day{.ulDataInicial = till.day, .ulDataFinal = till.day};
+    ASSERT_EQ(service.RelatorioMapaResumo(TestPath("map.txt"), "", "", day), S_OK);
+    EXPECT_EQ(Rows("map.txt"), (std::vector<std::string>{"3;0,00"}));
+}
+
 }  // namespace
