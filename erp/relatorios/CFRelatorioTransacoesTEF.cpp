@@ -18,6 +18,13 @@ struct Documento {
     const _REG_CF_FILIALPS& filial;
     const _REG_CF_VENDEDORPS& vendedor;
     const _REG_CF_CLIENTEPS& cliente;
+
+    explicit Documento(const DocumentoRelatorio& d)
+        : cupom(d.cupom.GetDados()),
+          ecf(d.ecf.GetDados()),
+          filial(d.filial.GetDados()),
+          vendedor(d.vendedor.GetDados()),
+          cliente(d.cliente.GetDados()) {}
 };
 struct Transacao {
     const _REG_CF_FORMA_PAGAMENTOPS& forma;
@@ -80,13 +87,13 @@ static_assert(kLeitura == 681);
 
 HRESULT CCFRelatorioTransacoesTEF::CarregaDados() {
     SetModoLote(false);
-    m_camposECF = m_camposFilial = m_camposVendedor = m_camposCliente = false;
+    m_grupos = {};
     bool subordinados = false;
     CF_RETORNA_SE_FALHA(ParaCadaCampoEscolhido([&](uint16_t campo) {
-        m_camposECF |= campo >= 105 && campo <= 108;
-        m_camposFilial |= campo >= 109 && campo <= 111;
-        m_camposVendedor |= campo >= 112 && campo <= 113;
-        m_camposCliente |= campo >= 114 && campo <= 115;
+        m_grupos.ecf |= campo >= 105 && campo <= 108;
+        m_grupos.filial |= campo >= 109 && campo <= 111;
+        m_grupos.vendedor |= campo >= 112 && campo <= 113;
+        m_grupos.cliente |= campo >= 114 && campo <= 115;
         subordinados |= campo > 200;
     }));
     SetCamposSubordinadosEscolhidos(subordinados);
@@ -106,37 +113,12 @@ HRESULT CCFRelatorioTransacoesTEF::CarregaDados() {
                          kLeitura, [&](const CCFDadosCupom& cupom) { return AdicionaCupom(cupom); });
 }
 
-void CCFRelatorioTransacoesTEF::LimpaDocumento() {
-    m_cupom.Limpar();
-    m_ecf.Limpar();
-    m_filial.Limpar();
-    m_vendedor.Limpar();
-    m_cliente.Limpar();
-}
-
-HRESULT CCFRelatorioTransacoesTEF::LeParticipantes(const CCFDadosCupom& cupom) {
-    const _REG_CF_CUPOMPS& c = cupom.GetDados();
-    CCFBufferDados* conexoes = GetConexoes();
-    if (m_camposFilial && c.ulPonteiroFilial != 0)
-        CF_RETORNA_SE_FALHA(conexoes->LeBufferFilial(c.ulPonteiroFilial, &m_filial));
-    if (m_camposECF && c.ulPonteiroEmissorECF != 0)
-        CF_RETORNA_SE_FALHA(conexoes->LeBufferEmissorECF(c.ulPonteiroEmissorECF, &m_ecf, 255));
-    if (m_camposVendedor && c.ulPonteiroVendedor != 0)
-        CF_RETORNA_SE_FALHA(conexoes->LeBufferVendedor(c.ulPonteiroVendedor, &m_vendedor));
-    if (m_camposCliente && c.ulPonteiroCliente != 0)
-        CF_RETORNA_SE_FALHA(conexoes->LeBufferCliente(c.ulPonteiroCliente, &m_cliente));
-    else if (m_camposCliente)
-        ClienteDosDados(cupom, m_cliente);
-    return S_OK;
-}
-
 HRESULT CCFRelatorioTransacoesTEF::AdicionaCupom(const CCFDadosCupom& cupom) {
-    LimpaDocumento();
+    m_documento.Limpa();
     m_formaPagto.Limpar();
     m_tef.Limpar();
     SetModoLinhaSubordinada(false);
-    m_cupom = cupom;
-    CF_RETORNA_SE_FALHA(LeParticipantes(cupom));
+    CF_RETORNA_SE_FALHA(m_documento.Le(*GetConexoes(), cupom, m_grupos));
 
     const uint32_t formaFiltro =
         static_cast<const CCFDadosFiltroRelTransacoesTEF*>(GetFiltro())->GetDados().ulPonteiroFormaPagto;
@@ -148,7 +130,7 @@ HRESULT CCFRelatorioTransacoesTEF::AdicionaCupom(const CCFDadosCupom& cupom) {
             if (e.cTipoPagamento != kPagamentoTEF || (formaFiltro != 0 && e.ulPonteiroFormaPagamento != formaFiltro))
                 continue;
             if (!primeira && GetUtilizaLinhaSubordinada()) {
-                LimpaDocumento();
+                m_documento.Limpa();
                 SetModoLinhaSubordinada(true);
             }
             primeira = false;
@@ -166,9 +148,7 @@ HRESULT CCFRelatorioTransacoesTEF::AdicionaCupom(const CCFDadosCupom& cupom) {
 }
 
 HRESULT CCFRelatorioTransacoesTEF::AdicionaCampo(uint16_t campo, int32_t) {
-    return AdicionaDaTabela<Documento>(
-        kCamposCupom, campo,
-        {m_cupom.GetDados(), m_ecf.GetDados(), m_filial.GetDados(), m_vendedor.GetDados(), m_cliente.GetDados()});
+    return AdicionaDaTabela<Documento>(kCamposCupom, campo, Documento(m_documento));
 }
 
 HRESULT CCFRelatorioTransacoesTEF::AdicionaCampoSubordinado(uint16_t campo, int32_t) {
