@@ -155,13 +155,17 @@ TEST_F(Feeds, AnOperatorWhoCannotBeReadLeavesAnEmptyColumn) {
     EXPECT_EQ(Rows("tro.txt"), (std::vector<std::string>{";Antônio Carlos Simões;10,00;"}));
 }
 
-TEST_F(Feeds, TotalisersWithoutAMovementFieldReadNothing) {
+TEST_F(Feeds, TotalisersWithoutAMovementFieldHaveNoRowsButEndTheGenerator) {
     Choose("TOT", {102, 104});
     CCFArray<CCFDadosCupomMovimentoCaixa> movements{
         Make<CCFDadosCupomMovimentoCaixa>({100_cy, till.printer, till.day, 4})};
     ASSERT_EQ(shop.Server().GravaListaMovimentoCaixa(&movements), S_OK);
     const _REG_CF_FILTRO_REL_TOTALIZADORESPS day{{.ulDataInicial = till.day, .ulDataFinal = till.day}};
+    sim::erp::StartCallLog();
     EXPECT_EQ(service.RelatorioTotalizadores(TestPath("tot.txt"), "", "", day), CServidorRelatorios::kSemLinhas);
+    // The generator is still ended.
+    const std::vector<std::string> calls = sim::erp::TakeCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ExecutaComando_Gerador"), 1);
 
     Choose("TOT", {201, 202, 203}, false);
     ASSERT_EQ(service.RelatorioTotalizadores(TestPath("tot.txt"), "", "", day), S_OK);
