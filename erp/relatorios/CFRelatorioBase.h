@@ -43,6 +43,14 @@ const CampoRelatorio<Fonte>* BuscaCampo(std::span<const CampoRelatorio<Fonte>> c
     return nullptr;
 }
 
+// The kind of a field of a table; `padrao` for a number that the table lacks.
+template <class Fonte>
+uint16_t TipoNaTabela(std::span<const CampoRelatorio<Fonte>> campos, uint16_t numero,
+                      uint16_t padrao = TipoCampoRelatorio::Texto) {
+    const CampoRelatorio<Fonte>* campo = BuscaCampo(campos, numero);
+    return campo != nullptr ? campo->tipo : padrao;
+}
+
 // Base of the management reports. The report is not laid out here: its rows are pushed, value by value, into the ERP's
 // report generator, which asks for the fields that the user chose. A report loads its data in CarregaDados and calls
 // AdicionaLinha once per row, having loaded that row into its members; the base turns the row into generator commands

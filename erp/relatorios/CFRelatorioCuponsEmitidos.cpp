@@ -224,8 +224,9 @@ HRESULT CCFRelatorioCuponsEmitidos::AdicionaCampo(uint16_t campo, int32_t) {
 }
 
 HRESULT CCFRelatorioCuponsEmitidos::AdicionaCampoSubordinado(uint16_t campo, int32_t) {
+    // A record field is empty in a detail line, and keeps its kind.
     if (!EhCampoSubordinado(campo))
-        return AdicionaVazio(campo);
+        return AdicionaVazio(campo, TipoNaTabela<Documento>(kCamposCupom, campo));
     if (campo == kCodigoERP) {
         const std::string codigo =
             m_item.GetDados().ulPonteiroProdutoServicoChave == 0

@@ -83,7 +83,8 @@ HRESULT CCFRelatorioLogCOO::AdicionaCampo(uint16_t campo, int32_t) {
 }
 
 HRESULT CCFRelatorioLogCOO::AdicionaCampoSubordinado(uint16_t campo, int32_t) {
+    // A record field is empty in a detail line, and keeps its kind.
     if (!EhCampoSubordinado(campo))
-        return AdicionaVazio(campo);
+        return AdicionaVazio(campo, TipoNaTabela<ECF>(kCamposECF, campo));
     return AdicionaDaTabela<Entrada>(kCamposEntrada, campo, m_entrada.GetDados());
 }

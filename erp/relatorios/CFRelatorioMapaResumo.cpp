@@ -58,8 +58,11 @@ constexpr CampoRelatorio<Totalizador> kCamposTotalizador[] = {
     {303, TC::Texto, 52, [](const Totalizador& t) { return GetDescricaoTipoTotalizador(t.ucTipo); }},
 };
 
-// A field without a value is described by the kind of its neighbours: texts from 106 to 119, else values.
-uint16_t TipoSemValor(uint16_t campo) {
+// The kind of a field follows its number, also where it has no value: 104 and 105 are dates, 106 to 119 and 303 texts,
+// all others values.
+uint16_t TipoDoCampo(uint16_t campo) {
+    if (campo == 104 || campo == 105)
+        return TC::Data;
     return (campo >= 106 && campo <= 119) || campo == 303 ? TC::Texto : TC::Valor;
 }
 
@@ -116,11 +119,11 @@ HRESULT CCFRelatorioMapaResumo::AdicionaMapa(const CCFDadosMapaResumo& mapa) {
 
 HRESULT CCFRelatorioMapaResumo::AdicionaCampo(uint16_t campo, int32_t) {
     return AdicionaDaTabela<Linha>(kCamposMapa, campo, {m_mapa.GetDados(), m_filial.GetDados(), m_ecf.GetDados()},
-                                   TipoSemValor(campo));
+                                   TipoDoCampo(campo));
 }
 
 HRESULT CCFRelatorioMapaResumo::AdicionaCampoSubordinado(uint16_t campo, int32_t) {
     if (!EhCampoSubordinado(campo))
-        return AdicionaVazio(campo, TipoSemValor(campo));
+        return AdicionaVazio(campo, TipoDoCampo(campo));
     return AdicionaDaTabela<Totalizador>(kCamposTotalizador, campo, m_totalizador.GetDados());
 }

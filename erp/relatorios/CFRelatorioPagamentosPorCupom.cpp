@@ -260,8 +260,9 @@ HRESULT CCFRelatorioPagamentosPorCupom::AdicionaCampo(uint16_t campo, int32_t) {
 }
 
 HRESULT CCFRelatorioPagamentosPorCupom::AdicionaCampoSubordinado(uint16_t campo, int32_t) {
+    // A record field is empty in a detail line, and keeps its kind.
     if (!EhCampoSubordinado(campo))
-        return AdicionaVazio(campo);
+        return AdicionaVazio(campo, TipoNaTabela<Documento>(kCamposCupom, campo));
     return AdicionaDaTabela<Detalhe>(kCamposDetalhe, campo,
                                      {m_pagamento.GetDados(), m_documento.condicao.GetDados(), m_forma.GetDados(),
                                       m_formaPagto.GetDados(), m_parcela.GetDados(), m_valorAlocado, m_cheque},

@@ -135,7 +135,8 @@ HRESULT CCFRelatorioTotalizadores::AdicionaCampo(uint16_t campo, int32_t) {
 }
 
 HRESULT CCFRelatorioTotalizadores::AdicionaCampoSubordinado(uint16_t campo, int32_t) {
+    // A record field is empty in a detail line, and keeps its kind.
     if (!EhCampoSubordinado(campo))
-        return AdicionaVazio(campo);
+        return AdicionaVazio(campo, TipoNaTabela<Linha>(kCamposRegistro, campo));
     return AdicionaDaTabela<Linha>(kCamposMovimento, campo, m_linha);
 }

@@ -116,7 +116,8 @@ HRESULT CCFRelatorioTotalizadoresAliquotas::AdicionaCampo(uint16_t campo, int32_
 }
 
 HRESULT CCFRelatorioTotalizadoresAliquotas::AdicionaCampoSubordinado(uint16_t campo, int32_t) {
+    // A record field is empty in a detail line, and keeps its kind.
     if (!EhCampoSubordinado(campo))
-        return AdicionaVazio(campo);
+        return AdicionaVazio(campo, TipoNaTabela<Linha>(kCamposCabecalho, campo));
     return AdicionaDaTabela<Total>(kCamposTotal, campo, m_linha.GetDados());
 }

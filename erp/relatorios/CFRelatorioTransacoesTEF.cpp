@@ -152,7 +152,8 @@ HRESULT CCFRelatorioTransacoesTEF::AdicionaCampo(uint16_t campo, int32_t) {
 }
 
 HRESULT CCFRelatorioTransacoesTEF::AdicionaCampoSubordinado(uint16_t campo, int32_t) {
+    // A record field is empty in a detail line, and keeps its kind.
     if (!EhCampoSubordinado(campo))
-        return AdicionaVazio(campo);
+        return AdicionaVazio(campo, TipoNaTabela<Documento>(kCamposCupom, campo));
     return AdicionaDaTabela<Transacao>(kCamposTransacao, campo, {m_formaPagto.GetDados(), m_tef.GetDados()});
 }

@@ -39,6 +39,12 @@ constexpr CampoRelatorio<Linha> kCamposTroca[] = {
 };
 constexpr uint16_t kLarguraNome = 52, kLarguraFormaPagto = 200, kLarguraValor = 16;
 
+uint16_t TipoDoCampo(uint16_t campo) {
+    if (campo == 107)
+        return TC::Data;
+    return (campo >= 101 && campo <= 117) || campo == 201 || campo == 202 ? TC::Valor : TC::Texto;
+}
+
 }  // namespace
 
 HRESULT CCFRelatorioTrocaOperador::CarregaDados() {
@@ -120,5 +126,6 @@ HRESULT CCFRelatorioTrocaOperador::AdicionaCampoSubordinado(uint16_t campo, int3
     }
     if (campo == 202)
         return AdicionaString(campo, Valor(pagamento.vValor), kLarguraValor, TC::Valor);
-    return AdicionaVazio(campo);
+    // A record field is empty in a detail line, and keeps its kind.
+    return AdicionaVazio(campo, TipoDoCampo(campo));
 }

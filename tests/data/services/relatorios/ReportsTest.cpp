@@ -114,14 +114,14 @@ TEST_F(Reports, EachReportRunsThroughTheHostWithTheTotalsOfTheStoredDay) {
         // Both coupons of 20.00, two items of two units at 5.00 each; the second names its customer.
         "Cupons emitidos por dia\r\n"
         "101:1:8;103:8:12;104:1:12;111:1:200;201:1:6;203:1:200;205:34:16;206:32:16;"
-        "101:1:1;103:1:1;104:1:1;111:1:1;201:1:6;203:1:200;205:34:16;206:32:16\r\n"
+        "101:1:1;103:8:1;104:1:1;111:1:1;201:1:6;203:1:200;205:34:16;206:32:16\r\n"
         "000001;10/03/2026;10:15:00;;0001;Arroz Agulhinha 5 kg;2;5,00\r\n"
         "  ;;;;0002;Camiseta de Algodão Médio Branco;2;5,00\r\n"
         "000002;10/03/2026;10:15:00;João da Conceição;0001;Arroz Agulhinha 5 kg;2;5,00\r\n"
         "  ;;;;0002;Camiseta de Algodão Médio Branco;2;5,00\r\n",
         "Mapa resumo\r\n"
         "104:8:12;108:1:16;101:32:16;102:32:16;301:32:16;302:32:16;303:1:52;"
-        "104:32:1;108:1:1;101:32:1;102:32:1;301:32:16;302:32:16;303:1:52\r\n"
+        "104:8:1;108:1:1;101:32:1;102:32:1;301:32:16;302:32:16;303:1:52\r\n"
         "10/03/2026;1;1.000,00;950,00;500,00;17,00;Parcial Tributado ICMS\r\n"
         "  ;;;;120,00;12,00;Parcial Tributado ICMS\r\n"
         "  ;;;;80,00;5,00;Parcial Tributado ISSQN\r\n",
@@ -131,7 +131,7 @@ TEST_F(Reports, EachReportRunsThroughTheHostWithTheTotalsOfTheStoredDay) {
         "ECF02;ZQ011600000000067890;2;BEMATECH\r\n",
         // Cash: 20.00 and 14.00 received, 1.00 of it given back.
         "Totalizadores\r\n"
-        "101:8:14;104:1:12;201:1:32;202:32:20;203:32:20;101:1:1;104:1:1;201:1:32;202:32:20;203:32:20\r\n"
+        "101:8:14;104:1:12;201:1:32;202:32:20;203:32:20;101:8:1;104:1:1;201:1:32;202:32:20;203:32:20\r\n"
         "10/03/2026;ECF01;Abertura do dia;100,0000;0,0000\r\n"
         "  ;;Sangria;0,0000;30,0000\r\n"
         "  ;;Troco;0,0000;1,0000\r\n"
@@ -140,7 +140,7 @@ TEST_F(Reports, EachReportRunsThroughTheHostWithTheTotalsOfTheStoredDay) {
         "  ;;Cartão de Crédito;4,0000;0,0000\r\n",
         "Troca de operador\r\n"
         "107:8:12;108:32:12;109:32:52;110:32:52;111:32:16;201:32:200;202:32:16;"
-        "107:1:1;108:1:1;109:1:1;110:1:1;111:1:1;201:32:200;202:32:16\r\n"
+        "107:8:1;108:32:1;109:32:1;110:32:1;111:32:1;201:32:200;202:32:16\r\n"
         "10/03/2026;12:00:00;Antônio Carlos Simões;Antônio Carlos Simões;1.234,50;Dinheiro;16,00\r\n"
         "  ;;;;;Cartão de Crédito;4,00\r\n",
         "Totalizadores por alíquota\r\n"
@@ -155,7 +155,7 @@ TEST_F(Reports, EachReportRunsThroughTheHostWithTheTotalsOfTheStoredDay) {
         "10/03/2026;20,00;Cartão de Crédito;4,00;000451\r\n",
         "Pagamentos por cupom\r\n"
         "106:1:8;124:32:16;125:32:16;204:32:16;302:32:16;303:1:9;306:1:52;"
-        "106:1:1;124:1:1;125:1:1;204:32:16;302:32:16;303:1:9;306:1:52\r\n"
+        "106:1:1;124:32:1;125:32:1;204:32:16;302:32:16;303:1:9;306:1:52\r\n"
         "000001;20,00;20,00;20,00;20,00;Dinheiro;Dinheiro\r\n"
         "000002;20,00;21,00;20,00;3,00;Cheque;Cheque\r\n"
         "  ;;;20,00;4,00;TEF;Cartão de Crédito\r\n"
