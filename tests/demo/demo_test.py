@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Runs the demo on a fresh root for three days that cross the turn of 2026, on one printer, and then checks what the
 demo cannot check of itself: that each EAD line verifies with the openssl command and the installation's public key,
-and fails once a byte of its file is changed; and that the demo's DAV is in the DAVs-issued file and in D2 of the
-registers file.
+and fails once a byte of its file is changed; that the demo's DAV is in the DAVs-issued file and in D2 of the
+registers file; and that the tax books pass the tests' tax-file reader.
 
-    demo_test.py ZQDEMO PRINTER
+    demo_test.py ZQDEMO PRINTER TAX_FILE_CHECK
 """
 import os
 import re
@@ -13,7 +13,8 @@ import sys
 import tempfile
 import unittest
 
-ZQDEMO, PRINTER = (sys.argv.pop(1), sys.argv.pop(1)) if len(sys.argv) > 2 else ("build/dev/bin/zqdemo", "bematech")
+ZQDEMO, PRINTER, TAX_FILE_CHECK = ((sys.argv.pop(1), sys.argv.pop(1), sys.argv.pop(1)) if len(sys.argv) > 3 else
+                                   ("build/dev/bin/zqdemo", "bematech", "build/dev/bin/tax_file_check"))
 # Twelve kinds of sale take turns, so that each day has every one.
 COUPONS = 12
 EAD_LINE = re.compile(rb"EAD([0-9a-f]{256})\r\n\Z")
@@ -43,12 +44,17 @@ class Demo(unittest.TestCase):
         cls.root = os.path.join(cls.folder.name, "root")
         cls.demo = subprocess.run([ZQDEMO, "--root", cls.root, "--printer", PRINTER, "--from", "2026-12-30", "--days",
                                   "3", "--coupons", str(COUPONS)], capture_output=True, text=True, timeout=540)
-        cls.files = []
-        listing = False
+        cls.files, cls.books = [], []
+        listing = None
         for line in cls.demo.stdout.splitlines():
-            listing = listing and line.startswith(" ") or line.startswith("PAF-ECF ")
-            if listing:
-                cls.files.append(line[len("PAF-ECF     "):].strip())
+            if line.startswith("PAF-ECF "):
+                listing = cls.files
+            elif line.startswith("Tax books "):
+                listing = cls.books
+            elif not line.startswith(" "):
+                listing = None
+            if listing is not None:
+                listing.append(line[len("PAF-ECF     "):].strip())
 
     @classmethod
     def tearDownClass(cls):
@@ -78,6 +84,7 @@ class Demo(unittest.TestCase):
         signed = [path for path in self.files if not os.path.basename(path).startswith("ZQECF_CHECK_")]
         # The identification, registers and DAVs files, and identified sales for December and January.
         self.assertGreaterEqual(len(signed), 5, self.files)
+        signed += [path for path in self.books if not os.path.basename(path).startswith(("SPED_1600_", "SEFIIPE"))]
         for path in signed:
             with open(path, "rb") as file:
                 whole = file.read()
@@ -97,6 +104,18 @@ class Demo(unittest.TestCase):
         self.assertTrue(issued, "no DAV in the DAVs-issued file")
         self.assertTrue(all(number.isdigit() and int(number) != 0 for number in issued), issued)
         self.assertLessEqual(issued, registered)
+
+    def test_the_tax_books_pass_the_reader(self):
+        kinds = []
+        for path in self.books:
+            name = os.path.basename(path)
+            kind = ("kr" if name.startswith("SPED_1600_FORMATO_KR_") else "sped1600" if name.startswith("SPED_1600_")
+                    else "sef" if name == "SEFIIPE.txt" else "sped")
+            kinds.append(kind)
+            check = subprocess.run([TAX_FILE_CHECK, kind, path], capture_output=True, text=True, errors="replace")
+            self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+        # SPED Fiscal in both profiles, record 1600 in its two layouts, and SEF II.
+        self.assertEqual(sorted(kinds), ["kr", "sef", "sped", "sped", "sped1600"], self.books)
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@
 #include "sim/demo/zqdemo/Audit.h"
 #include "sim/demo/zqdemo/PafFiles.h"
 #include "sim/demo/zqdemo/Script.h"
+#include "sim/demo/zqdemo/TaxFiles.h"
 #include "sim/ecf/core/Storage.h"
 
 namespace sim::demo {
@@ -150,6 +151,7 @@ private:
         files_.push_back(WriteDavsFile(server, printer, period));
         for (const std::string& path : WriteIdentifiedSalesFiles(server, printer.GetPonteiroFilial(), period))
             files_.push_back(path);
+        taxBooks_ = WriteTaxBooks(server, printer.GetPonteiroFilial(), period);
 
         Say(Formata("\n%-10s %8s %18s %18s", "Day", "Coupons", "Printer's net R$", "Stored net R$"));
         std::vector<std::string> differences;
@@ -243,6 +245,8 @@ private:
             Say("Paper tape  " + ecf::SimulatorPath(ecf::kTapeFile));
         for (const std::string& path : files_)
             Say((&path == &files_.front() ? "PAF-ECF     " : "            ") + path);
+        for (const std::string& path : taxBooks_)
+            Say((&path == &taxBooks_.front() ? "Tax books   " : "            ") + path);
     }
 
     const Options options_;
@@ -250,6 +254,7 @@ private:
     std::optional<Cashier> cashier_;
     std::vector<ClosedDay> days_;
     std::vector<std::string> files_;
+    std::vector<std::string> taxBooks_;  // unsigned, but for SPED Fiscal
 };
 
 int Main(std::span<char* const> arguments) {
