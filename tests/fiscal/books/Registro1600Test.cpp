@@ -45,6 +45,34 @@ TEST_F(Registro1600, SumsTheCardsOfCouponsAndInvoicesPerAdministrator) {
     EXPECT_EQ(kr, "\"01\",\"01/2026\",\"33906124000190\",\"420.00\",\"24.90\"\r\n");
 }
 
+// A note of the manual-sale screen, a coupon cancelled for an invoice and an NFC-e add nothing, whatever they were paid
+// with; nor does an instalment that names no form. A name keeps its record on one line.
+TEST_F(Registro1600, CountsOnlyThePrintersSalesThatStandAndKeepsEachRecordOnOneLine) {
+    const uint32_t credit = shop_.PaymentForm(demo::kCreditCard);
+    for (const auto& [coo, origin, state] :
+         {std::tuple(702, OrigemVenda::TelaRVM, SituacaoCupom::Emitido),
+          std::tuple(604, OrigemVenda::Caixa, SituacaoCupom::NotaFiscalCupomCancelado),
+          std::tuple(605, OrigemVenda::Caixa, SituacaoCupom::NFCe)}) {
+        CCFDadosCupom coupon = Coupon(coo, {{rice_, 1_cy, 100_cy, 7_cy, SituacaoTributaria::Tributado}}, credit);
+        coupon.GetDados().cTipoOrigem = origin;
+        coupon.GetDados().cSituacao = state;
+        Store(coupon);
+    }
+    sim::erp::Change([](sim::erp::Json& company) {
+        sim::erp::Get(company["invoices"], "PonteiroNotaFiscal",
+                      demo::kGoodsInvoice)["ListaFatura"][0]["PonteiroFormaPagamento"] = 0;
+        sim::erp::Customer(company, demo::kCardOperator.key)["Nome"] = "Cartões|Litoral\r\nS.A.";
+    });
+    shop_.Import();
+
+    const std::string bytes = Generate<CCFGeradorArquivoSped1600>(Parameters());
+    const fiscal::TaxFile file(bytes, fiscal::Registro1600());
+    EXPECT_THAT(file.Problems(), IsEmpty());
+    // The import drops the line end; the separator becomes a blank.
+    EXPECT_THAT(Texts(file, "0150"), ElementsAre(StartsWith("|0150|C005|Cartões LitoralS.A.|")));
+    EXPECT_THAT(Texts(file, "1600"), ElementsAre("|1600|C005|223,00|24,90|"));
+}
+
 // Named by the month they are made in, which is not the period's.
 TEST_F(Registro1600, AnEmptyPeriodHasOnlyItsOpeningAndTheNamesAreOfTheMonthOfGeneration) {
     const _REG_CF_PARAMETROS_COTEPE_0908PS december = Parameters({.ulDataInicial = 20251201,
