@@ -73,6 +73,23 @@ TEST_F(Registro1600, CountsOnlyThePrintersSalesThatStandAndKeepsEachRecordOnOneL
     EXPECT_THAT(Texts(file, "1600"), ElementsAre("|1600|C005|223,00|24,90|"));
 }
 
+// The month is the period's first, whatever its length; a branch code keeps its first four characters; a natural
+// person has no CNPJ; an amount keeps its first fourteen characters before its comma becomes a point.
+TEST_F(Registro1600, TheKRLineCutsItsFields) {
+    sim::erp::Change([](sim::erp::Json& company) {
+        sim::erp::Get(company["branches"], "PonteiroFilial", demo::kMainBranch.key)["Codigo"] = "01234";
+        sim::erp::Customer(company, demo::kCardOperator.key)["TipoPessoa"] = "F";
+    });
+    shop_.Import();
+    CCFDadosCupom big = Coupon(606, {{rice_, 1_cy, 123456789012.34_cy, 7_cy, SituacaoTributaria::Tributado}},
+                               shop_.PaymentForm(demo::kDebitCard));
+    big.GetDados().ulDataMovimentacao = big.GetDados().ulDataEmissao = 20260210;
+    Store(big);
+
+    EXPECT_EQ(Generate<CCFGeradorArquivoSpedKRFiscal>(Parameters({.ulDataInicial = 20260120, .ulDataFinal = 20260210})),
+              "\"0123\",\"01/2026\",\"\",\"0.00\",\"123456789012.3\"\r\n");
+}
+
 // Named by the month they are made in, which is not the period's.
 TEST_F(Registro1600, AnEmptyPeriodHasOnlyItsOpeningAndTheNamesAreOfTheMonthOfGeneration) {
     const _REG_CF_PARAMETROS_COTEPE_0908PS december = Parameters({.ulDataInicial = 20251201,

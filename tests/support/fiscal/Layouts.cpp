@@ -1,5 +1,6 @@
 #include "tests/support/fiscal/Layouts.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -99,6 +100,7 @@ void CheckNotasFiscais(const TaxFile& file, Faults& faults) {
         const auto analiticos = file.Under(*nota, "C190");
         if (analiticos.empty())
             continue;
+        faults.Compare(*nota, "VL_DOC", Cents((*nota)["VL_DOC"]), file.SumUnder(*nota, "C190", "VL_OPR"));
         faults.Compare(*nota, "VL_BC_ICMS", Cents((*nota)["VL_BC_ICMS"]), file.SumUnder(*nota, "C190", "VL_BC_ICMS"));
         faults.Compare(*nota, "VL_ICMS", Cents((*nota)["VL_ICMS"]), file.SumUnder(*nota, "C190", "VL_ICMS"));
     }
@@ -181,6 +183,31 @@ void CheckApuracao(const TaxFile& file, Faults& faults) {
     faults.Compare(e110, "the obligations of E116", obrigacoes, Cents(e110["VL_ICMS_RECOLHER"]));
 }
 
+// ddmmyyyy as yyyymmdd; 0 when it is no date.
+int Data(std::string_view texto) {
+    if (texto.size() != 8 || !std::ranges::all_of(texto, [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    const int dia = std::stoi(std::string(texto.substr(0, 2))), mes = std::stoi(std::string(texto.substr(2, 2)));
+    if (dia < 1 || dia > 31 || mes < 1 || mes > 12)
+        return 0;
+    return std::stoi(std::string(texto.substr(4))) * 10000 + mes * 100 + dia;
+}
+
+// The days of the reductions and the assessment's are within the period of the file.
+void CheckDatas(const TaxFile& file, const Record& abertura, Faults& faults) {
+    const int inicio = Data(abertura["DT_INI"]), fim = Data(abertura["DT_FIN"]);
+    if (inicio == 0 || fim < inicio)
+        faults.Add(abertura, "not a period");
+    for (const Record* dia : file.All("C405")) {
+        if (const int data = Data((*dia)["DT_DOC"]); data < inicio || data > fim)
+            faults.Add(*dia, "a day outside the period");
+    }
+    for (const Record* periodo : file.All("E100")) {
+        if ((*periodo)["DT_INI"] != abertura["DT_INI"] || (*periodo)["DT_FIN"] != abertura["DT_FIN"])
+            faults.Add(*periodo, "not the period of the file");
+    }
+}
+
 }  // namespace
 
 const Layout& SpedFiscal() {
@@ -251,6 +278,7 @@ std::vector<std::string> CheckSpedFiscal(const TaxFile& file) {
         return {"no single 0000"};
     const char perfil = (*abertura[0])["IND_PERFIL"].front();
     CheckCitados(file, faults);
+    CheckDatas(file, *abertura[0], faults);
     CheckNotasFiscais(file, faults);
     CheckNotasConsumidor(file, faults);
     CheckCupons(file, perfil, faults);
