@@ -135,4 +135,17 @@ TEST_F(Registro1600, AnInstalmentOfAnUnknownFormFailsAndLeavesTheEarlierFile) {
     }
 }
 
+// The invoices come from the ERP, which a till's replica does not reach: no file rather than one without them.
+TEST_F(Registro1600, OnAReplicaTheFileIsNotWritten) {
+    for (const bool kr : {false, true}) {
+        CCFGeradorArquivoSped1600 records;
+        CCFGeradorArquivoSpedKRFiscal krRecords;
+        CCFGeradorArquivo& generator = kr ? static_cast<CCFGeradorArquivo&>(krRecords) : records;
+        generator.SetConexoes(&shop_.Replica());
+        ASSERT_EQ(generator.Inicializa(shop_.Identity()), S_OK);
+        EXPECT_FALSE(kr ? krRecords.GerarArquivo(Parameters()) : records.GerarArquivo(Parameters())) << kr;
+        EXPECT_FALSE(platform::FileExists(generator.GetNomeArquivo())) << kr;
+    }
+}
+
 }  // namespace
