@@ -369,4 +369,125 @@ std::vector<std::string> CheckSefII(const TaxFile& file) {
     return faults.list;
 }
 
+const Layout& Lfpd() {
+    static const Layout kLayout{
+        .blocks = "0ABCDEH89",
+        .unlisted = {"9990"},
+        // The inventory's date is declared without an inventory.
+        .withoutMovement = "H",
+        .records = {
+            {"0000",
+             "TIPO COD_VER COD_CTD COD_FIN DT_INI DT_FIN IND_ED IND_ARQ NOME CNPJ CPF CEI UF IE COD_MUN IM SUFRAMA "
+             "IND_CENTR"},
+            {"0005", "FANTASIA CEP END NUM COMPL BAIRRO CEP_CP CP FONE FAX EMAIL"},
+            {"0015", "UF_ST IE_ST DT_ST"},
+            {"0020", "COD_ICMS COD_ISS"},
+            {"0100", "NOME CNPJ CPF CRC UF CEP END NUM COMPL BAIRRO CEP_CP CP FONE FAX EMAIL"},
+            {"0125", "NOME CNPJ CPF FONE FONE2 EMAIL"},
+            {"0150", "COD_PART NOME COD_PAIS CNPJ CPF CEI NIRE UF IE IE_ST COD_MUN IM SUFRAMA"},
+            {"0175", "CEP END NUM COMPL BAIRRO CEP_CP CP FONE FAX", "0150"},
+            {"0200", "COD_ITEM DESCR_ITEM COD_GEN COD_LST"},
+            {"0400", "COD_NAT DESCR_NAT"},
+            {"A020",
+             "IND_OPER IND_EMIT COD_PART COD_MOD COD_SIT SER SUB NUM_DOC DT_DOC COP COD_MUN COD_NAT VL_DOC IND_PGTO "
+             "VL_DED VL_DESC VL_SERV VL_MAT VL_SUB VL_OUT_DA VL_BC_ISS VL_ISS VL_BC_RT VL_ISS_RT COD_OBS"},
+            {"A200", "NUM_ITEM COD_ITEM VL_UNIT QTD UNID VL_ITEM VL_DESC COD_TRIB VL_BC_ISS ALIQ_ISS VL_ISS", "A020"},
+            {"A300",
+             "CPF CNPJ COD_MOD COD_SIT SER SUB NUM_DOC DT_DOC COP VL_DOC VL_DESC VL_SERV VL_MAT VL_OUT_DA VL_BC_ISS "
+             "VL_ISS COD_OBS"},
+            {"A350",
+             "CPF CNPJ COD_MOD COD_SIT ECF_CX ECF_FAB CRO CRZ NUM_DOC DT_DOC COP VL_DOC VL_CANC_ISS VL_CANC_ICMS "
+             "VL_CANC VL_DESC_ISS VL_DESC_ICMS VL_DESC VL_ACMO_ISS VL_ACMO_ICMS VL_ACMO VL_SERV VL_ISS VL_MAT VL_SUB "
+             "VL_OUT"},
+            {"C020",
+             "IND_OPER IND_EMIT COD_PART COD_MOD COD_SIT SER NUM_DOC DT_EMIS DT_DOC COD_NAT VL_DOC IND_PGTO VL_DESC "
+             "VL_MERC IND_FRT VL_FRT VL_SEG VL_OUT_DA VL_BC_ICMS VL_ICMS VL_BC_ST VL_ST VL_IPI COD_OBS"},
+            {"C300",
+             "NUM_ITEM COD_ITEM VL_UNIT QTD UNID VL_ITEM VL_DESC IND_MOV COD_NCM EX_TIPI EX_II CST CFOP VL_BC_ICMS "
+             "ALIQ_ICMS VL_ICMS VL_BC_ST ALIQ_ST VL_ST CST_IPI VL_BC_IPI ALIQ_IPI VL_IPI",
+             "C020"},
+            {"C550",
+             "CPF CNPJ COD_MOD COD_SIT SER SUB NUM_DOC DT_DOC VL_DOC VL_DESC VL_MERC VL_BC_ICMS VL_ICMS COD_OBS"},
+            {"C600",
+             "CPF CNPJ COD_MOD COD_SIT ECF_CX ECF_FAB CRO CRZ NUM_DOC DT_DOC VL_DOC VL_CANC_ISS VL_CANC_ICMS VL_CANC "
+             "VL_DESC_ISS VL_DESC_ICMS VL_DESC VL_ACMO_ISS VL_ACMO_ICMS VL_ACMO VL_ISS VL_BC_ICMS VL_ICMS VL_ISN "
+             "VL_NT VL_ST"},
+            {"H020", "DT_INV VL_INV"},
+            // The openings and closings, for those with more than IND_MOV.
+            {"0001", "IND_MOV"},
+            {"0990", "QTD_LIN"},
+            {"A001", "IND_MOV COD_MUN"},
+            {"A990", "QTD_LIN"},
+            {"B001", "IND_MOV COD_MUN"},
+            {"B990", "QTD_LIN"},
+            {"C001", "IND_MOV"},
+            {"C990", "QTD_LIN"},
+            {"D001", "IND_MOV"},
+            {"D990", "QTD_LIN"},
+            {"E001", "IND_MOV"},
+            {"E990", "QTD_LIN"},
+            {"H001", "IND_MOV"},
+            {"H990", "QTD_LIN"},
+            {"8001", "IND_MOV UF"},
+            {"8990", "QTD_LIN"},
+            {"9001", "IND_MOV"},
+            {"9900", "REG_BLC QTD_REG_BLC", "9001"},
+            {"9990", "QTD_LIN"},
+            {"9999", "QTD_LIN"},
+        }};
+    return kLayout;
+}
+
+std::vector<std::string> CheckLfpd(const TaxFile& file) {
+    Faults faults;
+    for (const char* notas : {"A020", "C020"}) {
+        faults.Missing(file, notas, "COD_PART", "0150", "COD_PART");
+        faults.Missing(file, notas, "COD_NAT", "0400", "COD_NAT");
+    }
+    for (const char* itens : {"A200", "C300"}) {
+        faults.Missing(file, itens, "COD_ITEM", "0200", "COD_ITEM");
+        for (const Record* item : file.All(itens)) {
+            if ((*item)["UNID"].empty())
+                faults.Add(*item, "an item without its unit");
+        }
+    }
+    faults.Duplicates(file, "0150", {"COD_PART"});
+    faults.Duplicates(file, "0200", {"COD_ITEM"});
+    faults.Duplicates(file, "0400", {"COD_NAT"});
+    for (const Record* nota : file.All("A020"))
+        faults.Compare(*nota, "VL_SERV", Cents((*nota)["VL_SERV"]), file.SumUnder(*nota, "A200", "VL_ITEM"));
+    for (const Record* nota : file.All("C020"))
+        faults.Compare(*nota, "VL_MERC", Cents((*nota)["VL_MERC"]), file.SumUnder(*nota, "C300", "VL_ITEM"));
+
+    // A coupon of the printers is named by the printer and its COO; its services are in A350, its goods in C600.
+    using Cupom = std::pair<std::string, std::string>;
+    std::map<Cupom, const Record*> servicos;
+    for (const Record* cupom : file.All("A350"))
+        servicos[{(*cupom)["ECF_FAB"], (*cupom)["NUM_DOC"]}] = cupom;
+    std::map<std::pair<std::string, std::string>, std::string> reducoes;  // by printer and day
+    const auto mesmaReducao = [&](const Record& cupom) {
+        const auto [dia, novo] = reducoes.emplace(std::pair((cupom)["ECF_FAB"], cupom["DT_DOC"]), cupom["CRZ"]);
+        if (!novo && dia->second != cupom["CRZ"])
+            faults.Add(cupom, "another reduction than " + dia->second + " for the printer's day");
+    };
+    for (const Record* cupom : file.All("C600")) {
+        mesmaReducao(*cupom);
+        const auto servico = servicos.extract({(*cupom)["ECF_FAB"], (*cupom)["NUM_DOC"]});
+        if ((*cupom)["COD_SIT"] != "00") {
+            faults.Compare(*cupom, "VL_CANC", Cents((*cupom)["VL_CANC"]), Cents((*cupom)["VL_DOC"]));
+            continue;
+        }
+        int64_t partes = servico.empty() ? 0 : Cents((*servico.mapped())["VL_SERV"]);
+        for (const char* campo : {"VL_BC_ICMS", "VL_ISN", "VL_NT", "VL_ST"})
+            partes += Cents((*cupom)[campo]);
+        faults.Compare(*cupom, "VL_DOC", Cents((*cupom)["VL_DOC"]), partes);
+    }
+    for (const auto& [chave, cupom] : servicos) {
+        mesmaReducao(*cupom);
+        if ((*cupom)["COD_SIT"] == "00")
+            faults.Compare(*cupom, "VL_DOC", Cents((*cupom)["VL_DOC"]), Cents((*cupom)["VL_SERV"]));
+    }
+    return faults.list;
+}
+
 }  // namespace fiscal
