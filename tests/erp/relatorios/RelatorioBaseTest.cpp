@@ -92,7 +92,7 @@ protected:
 }  // namespace
 
 TEST_F(RelatorioBase, ARecordCarriesItsFirstItemAndTheOthersBecomeSubordinateLines) {
-    Documentos report({{"000101", {"Arroz", "Feijão", "Café"}}, {"000102", {"Açúcar"}}});
+    Documentos report({{"000101", {"Arroz", "Feijão", "Café"}}, {"000102", {"Açúcar; refinado"}}});
     ASSERT_EQ(Run(report), S_OK);
     // Every field is described from the first record, and again from the first subordinate line only.
     EXPECT_EQ(platform::ReadFile(TestPath("cfe.txt")),
@@ -102,7 +102,7 @@ TEST_F(RelatorioBase, ARecordCarriesItsFirstItemAndTheOthersBecomeSubordinateLin
               "000101;28/12/2026;;;Arroz;;;\r\n"
               "  ;;;;Feijão;;;\r\n"
               "  ;;;;Café;;;\r\n"
-              "000102;28/12/2026;;;Açúcar;;;\r\n");
+              "000102;28/12/2026;;;Açúcar\\; refinado;;;\r\n");
 }
 
 TEST_F(RelatorioBase, AReportWithoutRowsOnlyEndsTheGenerator) {
