@@ -3,6 +3,7 @@
 #include "base/Formata.h"
 #include "programs/zqecf/Inicio.h"
 #include "programs/zqecf/JanelaPrincipal.h"
+#include "ui/fiscal/menu/CFMenuFiscalDlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
 
 namespace {
@@ -13,6 +14,7 @@ int Executa(int argc, char** argv) {
     CCFAplicacao aplicacao(argc, argv);
     QApplication::setApplicationName(u"ZQECF"_qs);
     QApplication::setWindowIcon(GetIcone("accessories-calculator"));
+    CCFDialogEx::SetAbridorMenuFiscal(&CCFMenuFiscalDlg::Abre);
     LinhaComando linha;
     try {
         linha = LeLinhaComando({argv + 1, argv + argc});

@@ -6,6 +6,7 @@
 #include "ui/admin/consulta/CFConsultaProdutoServicoDlg.h"
 #include "ui/admin/consulta/ConsultasCadastro.h"
 #include "ui/admin/sobre/CFAboutBoxDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalDlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
 #include "ui/framework/util/CFMensagemErro.h"
 
@@ -71,6 +72,8 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Cadastros", "Con&dições de pagamento...", kQualquerUsuario, Consulta<CCFDadosCondicaoPagto>},
     {"&Cadastros", "&Impressoras fiscais...", kQualquerUsuario, Consulta<CCFDadosEmissorECF>},
     {"&Cadastros", "&Mensagens...", kQualquerUsuario, Consulta<CCFDadosMensagem>},
+    // The PAF-ECF rules open it to every user.
+    {"&Fiscal", "Menu &Fiscal...", kQualquerUsuario, Tela<CCFMenuFiscalDlg>},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},
 };
 

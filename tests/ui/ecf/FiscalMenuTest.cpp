@@ -1,0 +1,121 @@
+#include <QListWidget>
+
+#include "base/Paths.h"
+#include "base/Texto.h"
+#include "data/files/ChaveEAD.h"
+#include "platform/FileSystem.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ui/Screen.h"
+#include "tests/ui/ecf/TillFixture.h"
+#include "ui/fiscal/menu/CFMenuFiscalDlg.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+// The fiscal menu of the till, lent the till's printer access, driven by keys.
+class FiscalMenu : public Till {
+protected:
+    FiscalMenu() {
+        InstalaChaveEAD();
+        menu.SetAcessoECF(&ecf);
+        menu.InicializaDlgCom(ecf, false);
+    }
+
+    // Goes down the list to the line of that text and presses Enter twice: into the OK button, and on it. Then does
+    // what `then` says in the menu that is still open, if it is.
+    int Run(
+        std::string_view line, std::function<void()> then = [] {}) {
+        screen.OnNextModal([this, line, then](QWidget& window) {
+            auto& list = screen.Find<QListWidget>("funcoes");
+            EXPECT_EQ(DeQt(window.windowTitle()), "Menu Fiscal");
+            EXPECT_EQ(list.currentRow(), 0);
+            screen.Shoot("menu-fiscal");
+            for (int row = 0; row < list.count() && DeQt(list.item(list.currentRow())->text()) != line; ++row)
+                screen.Press(Qt::Key_Down);
+            EXPECT_EQ(DeQt(list.currentItem()->text()), line);
+            screen.Press(Qt::Key_Return);
+            screen.Press(Qt::Key_Return);
+            if (window.isVisible()) {
+                then();
+                EXPECT_EQ(DeQt(list.currentItem()->text()), line) << "the failed line stays chosen";
+                screen.Press(Qt::Key_Escape);
+            }
+        });
+        return menu.DoModal();
+    }
+
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        const std::string folder = GetPathArquivosEletronicos(shop.kName);
+        if (platform::FolderExists(folder))
+            for (const auto& name : platform::ListFiles(folder))
+                names.push_back(name);
+        std::ranges::sort(names);
+        return names;
+    }
+
+    Screen screen;
+    MessageRecorder messages;
+    CCFMenuFiscalDlg menu;
+};
+
+// What a line leaves: the menu's end, the boxes in their order, the new part of the tape and the files written.
+struct Case {
+    std::string_view line;
+    std::vector<Resposta> answers;
+    int end;
+    std::vector<std::string> boxes;
+    std::string printed;  // a part of what was printed, or nothing printed
+    std::vector<std::string> files;
+};
+
+TEST_F(FiscalMenu, EachFunctionDoesItsJob) {
+    OpenDay();
+    const std::string stem = serial + "_20261231_090000";
+    const std::string mf = stem + ".MF", mfd = stem + ".MFD", signature = stem + ".TXT";
+    const std::string generated = "Arquivo gerado com sucesso:\n" + GetPathArquivosEletronicos(shop.kName) + "/";
+    const std::string local =
+        "Este terminal está usando os dados locais, que podem não ter tudo o que está no servidor. "
+        "Deseja continuar assim mesmo?";
+    const std::string slow = "A geração do arquivo pode levar vários minutos. Deseja continuar?";
+    const Case cases[] = {
+        {"LX", {}, IDOK, {"Leitura X emitida com sucesso."}, "LEITURA X", {}},
+        {"Tab. Índice Técnico Produção",
+         {},
+         IDOK,
+         {"Este estabelecimento não possui Tabela de Índice Técnico de Produção."},
+         "",
+         {}},
+        {"Parâmetros de Configuração",
+         {},
+         IDOK,
+         {"A impressora fiscal vai imprimir os parâmetros de configuração do programa. Aguarde o fim da impressão.",
+          "Parâmetros de configuração impressos com sucesso."},
+         "PARAM",
+         {}},
+        {"Identificação do PAF-ECF", {Resposta::Nao}, IDOK, {local}, "", {}},
+        {"Identificação do PAF-ECF", {Resposta::Sim}, IDOK, {local}, "IDENTIFICA", {}},
+        {"Arq. MF", {Resposta::Nao}, IDOK, {slow}, "", {}},
+        {"Arq. MF", {Resposta::Sim}, IDOK, {slow, generated + mf}, "", {mf, signature}},
+        {"Arq. MFD", {Resposta::Sim}, IDOK, {slow, generated + mfd}, "", {mfd, signature}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        for (const Resposta answer : c.answers)
+            messages.Answer(answer);
+        const size_t before = Tape().size();
+        EXPECT_EQ(Run(c.line), c.end);
+        EXPECT_EQ(messages.Texts(), c.boxes);
+        if (c.printed.empty())
+            EXPECT_EQ(Tape().size(), before);
+        else
+            EXPECT_THAT(Tape().substr(before), HasSubstr(c.printed));
+        EXPECT_EQ(Files(), c.files);
+        for (const std::string& file : Files())
+            platform::RemoveFile(ConcatenaPath(GetPathArquivosEletronicos(shop.kName), file));
+        messages.Clear();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+#include "ui/fiscal/menu/CFMenuFiscalDlg.h"
+
+#include <QFont>
+
+#include "data/access/CFBufferDados.h"
+#include "fiscal/paf/CFGeradorRelGerIdentificacaoPAFECF.h"
+#include "fiscal/paf/MsgPAF.h"
+#include "ui/devices/ecf/CFAcessoECF.h"
+#include "ui/devices/ecf/CFControleArquivosECF.h"
+#include "ui/fiscal/menu/MsgMenuFiscal.h"
+#include "ui/framework/util/CFMensagemErro.h"
+#include "ui/framework/util/Espera.h"
+
+namespace {
+
+constexpr int32_t kLocalAcessoNaoIniciado = 383406;
+constexpr int32_t kComponenteMenuFiscal = 1151;
+constexpr uint16_t kOperacaoIdentificacaoPAF = 32;
+constexpr std::string_view kFuncaoNaoIdentificada = "** Função não Identificada **";
+
+}  // namespace
+
+// The functions whose screens this program does not have yet stay out of the list; their keys keep their places.
+const CCFMenuFiscalDlg::ItemMenuFiscal CCFMenuFiscalDlg::kItens[kQuantidadeFuncoes] = {
+    {"LX", &CCFMenuFiscalDlg::ChamaLeituraX},
+    {"LMF", nullptr},
+    {"Arq. MF", &CCFMenuFiscalDlg::ChamaArqMF},
+    {"Arq. MFD", &CCFMenuFiscalDlg::ChamaArqMFD},
+    {"Arq. AC 17/04", nullptr},
+    {"Identificação do PAF-ECF", &CCFMenuFiscalDlg::ChamaIdentificacaoPAF},
+    {"Vendas do Período", nullptr},
+    {"Tab. Índice Técnico Produção", &CCFMenuFiscalDlg::ChamaTabIndiceTecnicoProducao},
+    {"Parâmetros de Configuração", &CCFMenuFiscalDlg::ChamaParametrosConfiguracao},
+    {"Registros PAF-ECF", nullptr},
+    {"Espelho MFD", nullptr},
+    {"Envio ao FISCO-REDUÇÃO Z", nullptr},
+    {"Envio ao FISCO-ESTOQUE", nullptr},
+    {"Vendas Identificadas pelo CPF/CNPJ", nullptr},
+};
+
+CCFMenuFiscalDlg::CCFMenuFiscalDlg() : CCFDialogEx("Menu Fiscal") {
+    SetPodeAcessarMenuFiscal(false);
+    m_lista.setFont(QFont(u"Arial"_qs, 24));
+    m_lista.setSortingEnabled(false);
+    Monta(Coluna({Estica(Controle(m_lista, "funcoes")), BotoesOkCancelar()}));
+    SetTamanhoInicial(36, 16);
+}
+
+// The access object that the menu made goes before the connection that it borrowed.
+CCFMenuFiscalDlg::~CCFMenuFiscalDlg() = default;
+
+void CCFMenuFiscalDlg::SetAcessoECF(CCFAcessoECF* acesso) {
+    m_acessoProprio.reset();
+    m_acesso = acesso;
+}
+
+std::string CCFMenuFiscalDlg::GetNomeFuncaoMenuFiscal(int indice) {
+    if (indice < 0 || indice >= kQuantidadeFuncoes)
+        return std::string(kFuncaoNaoIdentificada);
+    return kItens[indice].texto;
+}
+
+bool CCFMenuFiscalDlg::ChaveFuncaoMenuFiscal(int indice) {
+    if (indice < 0 || indice >= kQuantidadeFuncoes || !kItens[indice].chamada)
+        return false;
+    return (this->*kItens[indice].chamada)();
+}
+
+void CCFMenuFiscalDlg::Abre(CCFBaseParaRotinas& origem) {
+    CCFMenuFiscalDlg menu;
+    menu.InicializaDlgCom(origem, false);
+    menu.DoModal();
+}
+
+bool CCFMenuFiscalDlg::OnInitDialog() {
+    CCFDialogEx::OnInitDialog();
+    m_lista.clear();
+    for (int indice = 0; indice < kQuantidadeFuncoes; ++indice) {
+        if (!kItens[indice].chamada)
+            continue;
+        auto* const item = CriaParaQt<QListWidgetItem>(ParaQt(kItens[indice].texto));
+        item->setData(Qt::UserRole, indice);
+        m_lista.addItem(item);
+    }
+    m_lista.setCurrentRow(0);
+    // A menu opened again comes back to its list, whatever had the focus when it closed.
+    m_lista.setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void CCFMenuFiscalDlg::OnOK() {
+    const QListWidgetItem* const escolhido = m_lista.currentItem();
+    if (escolhido && escolhido->isSelected() && ChaveFuncaoMenuFiscal(escolhido->data(Qt::UserRole).toInt()))
+        EndDialog(IDOK);
+}
+
+bool CCFMenuFiscalDlg::ExibeUltimoErro(CCFBaseParaRotinas& rotina) {
+    const CCFDadosErro& erro = *rotina.GetConexoes()->GetUltimoErro();
+    if (erro.GetCodigoErro() != 0)
+        ExibeMensagem(erro.GetCodigoErro(), kCaixaAviso);
+    else if (Failed(erro.GetHr()))
+        ExibeMensagemErro(erro);
+    return false;
+}
+
+bool CCFMenuFiscalDlg::ConfirmaDadosLocais() {
+    return !GetConexoes()->EhConexaoLocal() || ExibeMensagem(Msg::ConfirmaDadosLocais, kCaixaPergunta) == Resposta::Sim;
+}
+
+bool CCFMenuFiscalDlg::InicializaConexaoECF() {
+    if (!m_acesso) {
+        m_acessoProprio = std::make_unique<CCFAcessoECF>();
+        m_acesso = m_acessoProprio.get();
+    }
+    if (!m_acesso->EstaInicializado()) {
+        m_acesso->SetConexoes(GetConexoes());
+        if (const HRESULT hr = m_acesso->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()); Failed(hr))
+            ErroFatal(hr, kLocalAcessoNaoIniciado, kComponenteMenuFiscal);
+    }
+    return AbreImpressora();
+}
+
+bool CCFMenuFiscalDlg::AbreImpressora() {
+    if (!m_acesso->InicializaAcesso(false, true)) {
+        ExibeMensagem(Msg::ImpressoraFiscalNaoConectada, kCaixaAviso);
+        return false;
+    }
+    // The access object keeps its reasons in its own connection, which need not be the menu's.
+    if (!m_acesso->AplicarConsistenciasUtilizacao(false))
+        return ExibeUltimoErro(*m_acesso);
+    if (!m_acesso->ValidaNumeroSeriePAF(m_acesso->GetDadosEmissorECF()->GetNumeroSerial()) ||
+        !m_acesso->ValidaTotalizadorGeralPAF(nullptr)) {
+        ExibeMensagem(Msg::ECFNaoAutorizadoPAF, kCaixaInformacao);
+        return false;
+    }
+    return true;
+}
+
+bool CCFMenuFiscalDlg::ChamaLeituraX() {
+    const CCFCursorEspera espera;
+    if (!InicializaConexaoECF())
+        return false;
+    if (!m_acesso->LeituraX())
+        return ExibeUltimoErro(*m_acesso);
+    ExibeMensagem(Msg::LeituraXEmitida, kCaixaInformacao);
+    return true;
+}
+
+bool CCFMenuFiscalDlg::ChamaArqMF() {
+    return GeraArquivoMemoria(false);
+}
+
+bool CCFMenuFiscalDlg::ChamaArqMFD() {
+    return GeraArquivoMemoria(true);
+}
+
+bool CCFMenuFiscalDlg::GeraArquivoMemoria(bool mfd) {
+    const CCFCursorEspera espera;
+    if (!InicializaConexaoECF())
+        return false;
+    if (ExibeMensagem(Msg::ConfirmaArquivoMemoria, kCaixaPergunta) != Resposta::Sim)
+        return true;
+    CCFControleArquivosECF arquivos(*m_acesso);
+    arquivos.SetAssinar(true);
+    arquivos.SetConexoes(m_acesso->GetConexoes());
+    if (const HRESULT hr = arquivos.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()); Failed(hr)) {
+        const CCFDadosErro& erro = *m_acesso->GetConexoes()->GetUltimoErro();
+        ErroFatal(hr, static_cast<int32_t>(erro.GetCodigoErro()), static_cast<int32_t>(erro.GetCodigoServidor()));
+    }
+    std::string arquivo;
+    if (!(mfd ? arquivos.GeraArquivoMFDBinario(arquivo) : arquivos.GeraArquivoMFBinario(arquivo)))
+        return ExibeUltimoErro(*m_acesso);
+    if (!CCFGeradorArquivo::GerarAssinaturaEAD(arquivo, true)) {
+        ExibeMensagem(Msg::ArquivoFiscalNaoGerado, kCaixaAviso);
+        return false;
+    }
+    ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, arquivo);
+    return true;
+}
+
+bool CCFMenuFiscalDlg::ChamaIdentificacaoPAF() {
+    if (!ConfirmaDadosLocais())
+        return true;
+    const CCFCursorEspera espera;
+    if (!InicializaConexaoECF())
+        return false;
+    if (!m_acesso->PodeEmitirDocumentoNaoFiscal())
+        return ExibeUltimoErro(*m_acesso);
+    CCFGeradorRelGerIdentificacaoPAFECF gerador;
+    gerador.SetConexoes(GetConexoes());
+    CCFGeradorRelGer::Trechos linhas;
+    if (Failed(gerador.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao())) ||
+        !gerador.GerarRelatorio(m_acesso->GetDadosEmissorECF()->GetPonteiroFilial(), &linhas))
+        return ExibeUltimoErro(gerador);
+    if (!m_acesso->ImprimirRelatorioGerencial(linhas, kOperacaoIdentificacaoPAF,
+                                              CFTipoRelatorioGerencial::IdentificacaoPAF))
+        return ExibeUltimoErro(*m_acesso);
+    return true;
+}
+
+bool CCFMenuFiscalDlg::ChamaTabIndiceTecnicoProducao() {
+    ExibeMensagem(Msg::SemIndiceTecnicoProducao, kCaixaAviso);
+    return true;
+}
+
+bool CCFMenuFiscalDlg::ChamaParametrosConfiguracao() {
+    ExibeMensagem(Msg::AvisoParametrosConfiguracao, kCaixaAviso);
+    const CCFCursorEspera espera;
+    if (!InicializaConexaoECF())
+        return false;
+    if (!m_acesso->PodeEmitirDocumentoNaoFiscal() || !m_acesso->ImprimeParametrizacao())
+        return ExibeUltimoErro(*m_acesso);
+    ExibeMensagem(Msg::ParametrosConfiguracaoImpressos, kCaixaInformacao);
+    return true;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QListWidget>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ui/framework/dialogo/CFDialogEx.h"
+
+class CCFAcessoECF;
+
+// The PAF-ECF's fiscal menu: a list of the functions that the rules ask of the program, each run against the fiscal
+// printer or the data on OK. A function that succeeds closes the menu; one that fails leaves it open on its line.
+//
+// The printer access is either lent by the caller (SetAcessoECF) and never deleted, or made by the menu at the first
+// function that needs the printer and deleted with it. For the user-interface thread.
+class CCFMenuFiscalDlg : public CCFDialogEx {
+public:
+    // The positions of the functions in the list, which are also their keys.
+    enum Funcao : int {
+        LeituraX = 0,
+        LeituraMemoriaFiscal = 1,
+        ArqMF = 2,
+        ArqMFD = 3,
+        ArqAtoCotepe1704 = 4,
+        IdentificacaoPAF = 5,
+        VendasPeriodo = 6,
+        TabIndiceTecnicoProducao = 7,
+        ParametrosConfiguracao = 8,
+        RegistrosPAF = 9,
+        EspelhoMFD = 10,
+        EnvioFiscoReducaoZ = 11,
+        EnvioFiscoEstoque = 12,
+        VendasIdentificadas = 13,
+    };
+    static constexpr int kQuantidadeFuncoes = 14;
+
+    CCFMenuFiscalDlg();
+    ~CCFMenuFiscalDlg() override;
+
+    // The caller keeps the object, which must outlive the menu. An object that the menu made is deleted.
+    void SetAcessoECF(CCFAcessoECF* acesso);
+    CCFAcessoECF* GetAcessoECF() const { return m_acesso; }
+
+    static std::string GetNomeFuncaoMenuFiscal(int indice);
+    // Runs the function of that key: true when the menu is to close.
+    bool ChaveFuncaoMenuFiscal(int indice);
+
+    // Runs the menu for another screen's company, user and session, on its connection: what Ctrl+M opens.
+    static void Abre(CCFBaseParaRotinas& origem);
+
+    void OnOK() override;
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    using Chamada = bool (CCFMenuFiscalDlg::*)();
+    struct ItemMenuFiscal {
+        const char* texto;
+        Chamada chamada;  // null for a function that this program does not offer yet
+    };
+    static const ItemMenuFiscal kItens[kQuantidadeFuncoes];
+
+    bool InicializaConexaoECF();
+    // Opens the printer and checks that it is this installation's; a failure is shown.
+    bool AbreImpressora();
+    // On the terminal's replica, whether the user goes on though the data are the local ones.
+    bool ConfirmaDadosLocais();
+    // Shows the reason that `rotina` left in its connection.
+    static bool ExibeUltimoErro(CCFBaseParaRotinas& rotina);
+
+    bool ChamaLeituraX();
+    bool ChamaArqMF();
+    bool ChamaArqMFD();
+    bool ChamaIdentificacaoPAF();
+    bool ChamaTabIndiceTecnicoProducao();
+    bool ChamaParametrosConfiguracao();
+
+    // The binary copy of a whole memory, signed into a companion file.
+    bool GeraArquivoMemoria(bool mfd);
+
+    QListWidget m_lista;
+    CCFAcessoECF* m_acesso = nullptr;
+    std::unique_ptr<CCFAcessoECF> m_acessoProprio;
+};

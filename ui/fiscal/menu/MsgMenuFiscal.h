@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/Tipos.h"
+
+namespace Msg {
+
+inline constexpr NumeroMensagem LeituraXEmitida = 24;
+inline constexpr NumeroMensagem AvisoParametrosConfiguracao = 25;
+inline constexpr NumeroMensagem ParametrosConfiguracaoImpressos = 26;
+inline constexpr NumeroMensagem ImpressoraFiscalNaoConectada = 31;
+inline constexpr NumeroMensagem SemIndiceTecnicoProducao = 34;
+inline constexpr NumeroMensagem ArquivoGeradoEm = 191;
+inline constexpr NumeroMensagem ConfirmaDadosLocais = 194;
+inline constexpr NumeroMensagem ECFNaoAutorizadoPAF = 655;
+inline constexpr NumeroMensagem ConfirmaArquivoMemoria = 724;
+
+}  // namespace Msg
