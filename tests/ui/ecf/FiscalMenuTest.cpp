@@ -118,4 +118,67 @@ TEST_F(FiscalMenu, EachFunctionDoesItsJob) {
     }
 }
 
+TEST_F(FiscalMenu, AFailureIsToldAndLeavesTheMenuOpenOnItsLine) {
+    const std::string off =
+        "Não foi possível conectar à impressora fiscal. Verifique se ela está ligada e conectada a "
+        "este computador.";
+    const std::string slow = "A geração do arquivo pode levar vários minutos. Deseja continuar?";
+    const auto texts = [this] {
+        std::vector<std::string> texts = messages.Texts();
+        messages.Clear();
+        return texts;
+    };
+
+    // The day is not open, so the printer takes no report.
+    messages.Answer(Resposta::Sim);
+    EXPECT_EQ(Run("Identificação do PAF-ECF"), IDCANCEL);
+    EXPECT_THAT(texts(), ElementsAre(HasSubstr("dados locais"), HasSubstr("não tem movimento em aberto")));
+
+    // A coupon is open: the printer writes no file.
+    OpenDay();
+    Must(OpenCoupon());
+    messages.Answer(Resposta::Sim);
+    EXPECT_EQ(Run("Arq. MF"), IDCANCEL);
+    EXPECT_THAT(texts(), ElementsAre(slow, HasSubstr("cupom")));
+    EXPECT_THAT(Files(), IsEmpty());
+
+    // The folder of the electronic files can't be made.
+    Must(ecf.CancelarCupomFiscal(&coupon));
+    const std::string folder = GetPathArquivosEletronicos(shop.kName);
+    platform::CreateFolders(platform::ParentFolder(folder));
+    platform::CreateFileWithContent(folder, "");
+    messages.Answer(Resposta::Sim);
+    EXPECT_EQ(Run("Arq. MFD"), IDCANCEL);
+    EXPECT_THAT(texts(), ElementsAre(slow, HasSubstr("gravar o arquivo")));
+    platform::RemoveFile(folder);
+
+    // The parameters' warning comes first, whatever the printer.
+    Change([](State& s) { s.faults.off = true; });
+    EXPECT_EQ(Run("LX"), IDCANCEL);
+    EXPECT_THAT(texts(), ElementsAre(off));
+    EXPECT_EQ(Run("Parâmetros de Configuração"), IDCANCEL);
+    EXPECT_THAT(texts(), ElementsAre(HasSubstr("vai imprimir os parâmetros"), off));
+}
+
+TEST_F(FiscalMenu, AMenuWithoutAnAccessMakesOneAndKeepsIt) {
+    OpenDay();
+    CCFMenuFiscalDlg own;
+    own.InicializaDlgCom(ecf, false);
+    EXPECT_EQ(own.GetAcessoECF(), nullptr);
+    const size_t before = Tape().size();
+    ASSERT_TRUE(own.ChaveFuncaoMenuFiscal(CCFMenuFiscalDlg::LeituraX));
+    CCFAcessoECF* const made = own.GetAcessoECF();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, &ecf);
+    ASSERT_TRUE(own.ChaveFuncaoMenuFiscal(CCFMenuFiscalDlg::LeituraX));
+    EXPECT_EQ(own.GetAcessoECF(), made);
+    const std::string printed = Tape().substr(before);
+    EXPECT_NE(printed.find("LEITURA X"), printed.rfind("LEITURA X"));
+
+    EXPECT_FALSE(own.ChaveFuncaoMenuFiscal(CCFMenuFiscalDlg::kQuantidadeFuncoes));
+    EXPECT_EQ(CCFMenuFiscalDlg::GetNomeFuncaoMenuFiscal(-1), "** Função não Identificada **");
+    EXPECT_EQ(CCFMenuFiscalDlg::GetNomeFuncaoMenuFiscal(CCFMenuFiscalDlg::VendasIdentificadas),
+              "Vendas Identificadas pelo CPF/CNPJ");
+}
+
 }  // namespace
