@@ -8,9 +8,11 @@
 #include "tests/support/ui/Screen.h"
 #include "tests/ui/ecf/TillFixture.h"
 #include "ui/fiscal/menu/CFMenuFiscalDlg.h"
+#include "ui/framework/controles/CFEditData.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::IsEmpty;
 
 // The fiscal menu of the till, lent the till's printer access, driven by keys.
@@ -23,10 +25,11 @@ protected:
     }
 
     // Goes down the list to the line of that text and presses Enter twice: into the OK button, and on it. Then does
-    // what `then` says in the menu that is still open, if it is.
-    int Run(
-        std::string_view line, std::function<void()> then = [] {}) {
-        screen.OnNextModal([this, line, then](QWidget& window) {
+    // what `then` says in the menu that is still open, if it is. `inner` is what the user does in the window that the
+    // line opens.
+    int Run(std::string_view line, std::function<void()> then = nullptr,
+            std::function<void(QWidget&)> inner = nullptr) {
+        screen.OnNextModal([this, line, then, inner](QWidget& window) {
             auto& list = screen.Find<QListWidget>("funcoes");
             EXPECT_EQ(DeQt(window.windowTitle()), "Menu Fiscal");
             EXPECT_EQ(list.currentRow(), 0);
@@ -34,10 +37,13 @@ protected:
             for (int row = 0; row < list.count() && DeQt(list.item(list.currentRow())->text()) != line; ++row)
                 screen.Press(Qt::Key_Down);
             EXPECT_EQ(DeQt(list.currentItem()->text()), line);
+            if (inner)
+                screen.OnNextModal(inner);
             screen.Press(Qt::Key_Return);
             screen.Press(Qt::Key_Return);
             if (window.isVisible()) {
-                then();
+                if (then)
+                    then();
                 EXPECT_EQ(DeQt(list.currentItem()->text()), line) << "the failed line stays chosen";
                 screen.Press(Qt::Key_Escape);
             }
@@ -179,6 +185,44 @@ TEST_F(FiscalMenu, AMenuWithoutAnAccessMakesOneAndKeepsIt) {
     EXPECT_EQ(CCFMenuFiscalDlg::GetNomeFuncaoMenuFiscal(-1), "** Função não Identificada **");
     EXPECT_EQ(CCFMenuFiscalDlg::GetNomeFuncaoMenuFiscal(CCFMenuFiscalDlg::VendasIdentificadas),
               "Vendas Identificadas pelo CPF/CNPJ");
+}
+
+TEST_F(FiscalMenu, TheFiscalMemoryIsReadByPeriodOrByReductionsUntilTheReadingIsClosed) {
+    OpenDay();
+    SellRice();
+    CloseDay();
+    size_t before = Tape().size();
+    const auto printed = [&before] {
+        std::string tape = Tape();
+        return tape.substr(std::exchange(before, tape.size()));
+    };
+    const std::string done = "Leitura da memória fiscal emitida com sucesso.";
+    EXPECT_EQ(Run(
+                  "LMF", [] {},
+                  [&](QWidget& reading) {
+                      EXPECT_EQ(DeQt(reading.windowTitle()), "Menu Fiscal - LMF");
+                      EXPECT_EQ(screen.Find<CCFEditData>("dataFinal").GetDataComoNumero(), kToday);
+                      EXPECT_FALSE(screen.Find("numeroInicial").isEnabled());
+                      screen.Shoot("menu-fiscal-lmf");
+                      screen.Click(screen.Find("ok"));
+                      EXPECT_THAT(printed(), AllOf(HasSubstr("MEMÓRIA FISCAL SIMPLIFICADA"),
+                                                   HasSubstr("Reduções no período:                        0001")));
+                      EXPECT_THAT(messages.Texts(), ElementsAre(done));
+
+                      screen.Click(screen.Find("porCRZ"));
+                      screen.Click(screen.Find("completa"));
+                      screen.Click(screen.Find("numeroInicial"));
+                      screen.Type("1");
+                      screen.Click(screen.Find("numeroFinal"));
+                      screen.Type("1");
+                      screen.Click(screen.Find("ok"));
+                      EXPECT_THAT(printed(), AllOf(Not(HasSubstr("SIMPLIFICADA")), HasSubstr("CRZ:0001 CRO:001")));
+                      EXPECT_FALSE(screen.Find("dataInicial").isEnabled());
+                      EXPECT_TRUE(reading.isVisible());
+                      screen.Press(Qt::Key_Escape);
+                  }),
+              IDOK);
+    EXPECT_EQ(messages.Texts().size(), 2u);
 }
 
 }  // namespace

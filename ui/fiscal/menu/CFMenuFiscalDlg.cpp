@@ -7,6 +7,8 @@
 #include "fiscal/paf/MsgPAF.h"
 #include "ui/devices/ecf/CFAcessoECF.h"
 #include "ui/devices/ecf/CFControleArquivosECF.h"
+#include "ui/fiscal/menu/AcessoMenuFiscal.h"
+#include "ui/fiscal/menu/CFMenuFiscalLeituraMemoriaFiscalDlg.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
@@ -23,7 +25,7 @@ constexpr std::string_view kFuncaoNaoIdentificada = "** Função não Identifica
 // The functions whose screens this program does not have yet stay out of the list; their keys keep their places.
 const CCFMenuFiscalDlg::ItemMenuFiscal CCFMenuFiscalDlg::kItens[kQuantidadeFuncoes] = {
     {"LX", &CCFMenuFiscalDlg::ChamaLeituraX},
-    {"LMF", nullptr},
+    {"LMF", &CCFMenuFiscalDlg::ChamaLeituraMemoriaFiscal},
     {"Arq. MF", &CCFMenuFiscalDlg::ChamaArqMF},
     {"Arq. MFD", &CCFMenuFiscalDlg::ChamaArqMFD},
     {"Arq. AC 17/04", nullptr},
@@ -94,15 +96,6 @@ void CCFMenuFiscalDlg::OnOK() {
         EndDialog(IDOK);
 }
 
-bool CCFMenuFiscalDlg::ExibeUltimoErro(CCFBaseParaRotinas& rotina) {
-    const CCFDadosErro& erro = *rotina.GetConexoes()->GetUltimoErro();
-    if (erro.GetCodigoErro() != 0)
-        ExibeMensagem(erro.GetCodigoErro(), kCaixaAviso);
-    else if (Failed(erro.GetHr()))
-        ExibeMensagemErro(erro);
-    return false;
-}
-
 bool CCFMenuFiscalDlg::ConfirmaDadosLocais() {
     return !GetConexoes()->EhConexaoLocal() || ExibeMensagem(Msg::ConfirmaDadosLocais, kCaixaPergunta) == Resposta::Sim;
 }
@@ -143,6 +136,21 @@ bool CCFMenuFiscalDlg::ChamaLeituraX() {
     if (!m_acesso->LeituraX())
         return ExibeUltimoErro(*m_acesso);
     ExibeMensagem(Msg::LeituraXEmitida, kCaixaInformacao);
+    return true;
+}
+
+bool CCFMenuFiscalDlg::ChamaLeituraMemoriaFiscal() {
+    {
+        const CCFCursorEspera espera;
+        if (!InicializaConexaoECF())
+            return false;
+    }
+    CCFMenuFiscalLeituraMemoriaFiscalDlg leitura;
+    leitura.SetConexoes(GetConexoes());
+    leitura.SetAcessoECF(m_acesso);
+    leitura.SetTitulo("Menu Fiscal - " + GetNomeFuncaoMenuFiscal(LeituraMemoriaFiscal));
+    leitura.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
+    leitura.DoModal();
     return true;
 }
 

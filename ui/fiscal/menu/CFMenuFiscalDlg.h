@@ -67,10 +67,9 @@ private:
     bool AbreImpressora();
     // On the terminal's replica, whether the user goes on though the data are the local ones.
     bool ConfirmaDadosLocais();
-    // Shows the reason that `rotina` left in its connection.
-    static bool ExibeUltimoErro(CCFBaseParaRotinas& rotina);
 
     bool ChamaLeituraX();
+    bool ChamaLeituraMemoriaFiscal();
     bool ChamaArqMF();
     bool ChamaArqMFD();
     bool ChamaIdentificacaoPAF();
