@@ -1,6 +1,7 @@
 #include "ui/fiscal/menu/CFMenuFiscalDlg.h"
 
 #include <QFont>
+#include <QScrollBar>
 
 #include "data/access/CFBufferDados.h"
 #include "fiscal/paf/CFGeradorRelGerIdentificacaoPAFECF.h"
@@ -45,7 +46,6 @@ CCFMenuFiscalDlg::CCFMenuFiscalDlg() : CCFDialogEx("Menu Fiscal") {
     m_lista.setFont(QFont(u"Arial"_qs, 24));
     m_lista.setSortingEnabled(false);
     Monta(Coluna({Estica(Controle(m_lista, "funcoes")), BotoesOkCancelar()}));
-    SetTamanhoInicial(36, 16);
 }
 
 // The access object that the menu made goes before the connection that it borrowed.
@@ -85,6 +85,10 @@ bool CCFMenuFiscalDlg::OnInitDialog() {
         m_lista.addItem(item);
     }
     m_lista.setCurrentRow(0);
+    // Every line shows whole, without scrolling, in the large font.
+    const int moldura = 2 * m_lista.frameWidth();
+    m_lista.setMinimumSize(m_lista.sizeHintForColumn(0) + moldura + m_lista.verticalScrollBar()->sizeHint().width(),
+                           m_lista.sizeHintForRow(0) * m_lista.count() + moldura);
     // A menu opened again comes back to its list, whatever had the focus when it closed.
     m_lista.setFocus(Qt::OtherFocusReason);
     return false;
