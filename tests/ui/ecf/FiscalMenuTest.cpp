@@ -1,4 +1,5 @@
 #include <QListWidget>
+#include <QRadioButton>
 
 #include "base/Paths.h"
 #include "base/Texto.h"
@@ -9,6 +10,7 @@
 #include "tests/ui/ecf/TillFixture.h"
 #include "ui/fiscal/menu/CFMenuFiscalDlg.h"
 #include "ui/framework/controles/CFEditData.h"
+#include "ui/framework/controles/CFEditValor.h"
 
 namespace {
 
@@ -209,12 +211,12 @@ TEST_F(FiscalMenu, TheFiscalMemoryIsReadByPeriodOrByReductionsUntilTheReadingIsC
                                                    HasSubstr("Reduções no período:                        0001")));
                       EXPECT_THAT(messages.Texts(), ElementsAre(done));
 
-                      screen.Click(screen.Find("porCRZ"));
                       screen.Click(screen.Find("completa"));
-                      screen.Click(screen.Find("numeroInicial"));
-                      screen.Type("1");
-                      screen.Click(screen.Find("numeroFinal"));
-                      screen.Type("1");
+                      screen.Click(screen.Find("porCRZ"));
+                      screen.Press(Qt::Key_Return);
+                      screen.Type("1\n1");
+                      EXPECT_EQ(screen.Find<CCFEditValor>("numeroInicial").GetValorComoNumero(), 1);
+                      EXPECT_EQ(screen.Find<CCFEditValor>("numeroFinal").GetValorComoNumero(), 1);
                       screen.Click(screen.Find("ok"));
                       EXPECT_THAT(printed(), AllOf(Not(HasSubstr("SIMPLIFICADA")), HasSubstr("CRZ:0001 CRO:001")));
                       EXPECT_FALSE(screen.Find("dataInicial").isEnabled());
@@ -223,6 +225,62 @@ TEST_F(FiscalMenu, TheFiscalMemoryIsReadByPeriodOrByReductionsUntilTheReadingIsC
                   }),
               IDOK);
     EXPECT_EQ(messages.Texts().size(), 2u);
+}
+
+TEST_F(FiscalMenu, TheMirrorAndTheTaxOfficeLayoutOfTheDetailMemoryAreWrittenUntilTheDialogIsClosed) {
+    OpenDay();
+    SellRice();
+    const std::string folder = GetPathArquivosEletronicos(shop.kName) + "/";
+    const std::string stem = serial + "_20261231_090000.TXT";
+    const auto file = [&](const std::string& prefix) { return platform::ReadFile(folder + prefix + stem); };
+
+    EXPECT_EQ(Run("Espelho MFD", nullptr,
+                  [&](QWidget& mirror) {
+                      EXPECT_EQ(DeQt(mirror.windowTitle()), "Relatórios - Espelho MFD");
+                      screen.Shoot("menu-fiscal-espelho-mfd");
+                      screen.Click(screen.Find("ok"));
+                      EXPECT_THAT(messages.Texts(),
+                                  ElementsAre("Arquivo gerado com sucesso:\n" + folder + "EMFD" + stem));
+                      EXPECT_THAT(file("EMFD"), HasSubstr("COO:"));
+                      platform::RemoveFile(folder + "EMFD" + stem);
+
+                      // By COO numbers: none of them was issued, so the mirror has no coupon.
+                      screen.Click(screen.Find("porCOO"));
+                      screen.Press(Qt::Key_Return);
+                      screen.Type("900\n901");
+                      EXPECT_EQ(screen.Find<CCFEditValor>("numeroInicial").GetValorComoNumero(), 900);
+                      EXPECT_EQ(screen.Find<CCFEditValor>("numeroFinal").GetValorComoNumero(), 901);
+                      screen.Click(screen.Find("ok"));
+                      EXPECT_EQ(messages.Texts().size(), 2u);
+                      EXPECT_THAT(file("EMFD"), Not(HasSubstr("7,00")));
+                      screen.Press(Qt::Key_Escape);
+                  }),
+              IDOK);
+    messages.Clear();
+
+    EXPECT_EQ(Run("Arq. AC 17/04", nullptr,
+                  [&](QWidget& layout) {
+                      EXPECT_EQ(DeQt(layout.windowTitle()), "Relatórios - Ato Cotepe 17/04");
+                      EXPECT_TRUE(screen.Find<QRadioButton>("mfd").isChecked());
+                      EXPECT_FALSE(screen.Find("mf").isEnabled());
+                      EXPECT_FALSE(screen.Find("tdm").isEnabled());
+                      screen.Click(screen.Find("porCOO"));
+                      EXPECT_EQ(screen.Find<CCFEditData>("dataInicial").GetDataComoNumero(), 0u);
+                      EXPECT_FALSE(screen.Find("dataInicial").isEnabled());
+                      EXPECT_TRUE(screen.Find("numeroFinal").isEnabled());
+                      screen.Click(screen.Find("porData"));
+                      EXPECT_EQ(screen.Find<CCFEditData>("dataFinal").GetDataComoNumero(), kToday);
+                      screen.Shoot("menu-fiscal-ato-cotepe");
+                      screen.Click(screen.Find("ok"));
+                      EXPECT_THAT(messages.Texts(),
+                                  ElementsAre("Arquivo gerado com sucesso:\n" + folder + "MFD" + stem));
+                      const std::vector<std::string> lines = SeparaLinhas(file("MFD"));
+                      ASSERT_FALSE(lines.empty());
+                      EXPECT_THAT(lines.front(), HasSubstr("E01"));
+                      EXPECT_THAT(lines.back(), testing::StartsWith("EAD"));
+                      screen.Press(Qt::Key_Escape);
+                  }),
+              IDOK);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data/access/CFBufferDados.h"
 #include "ui/devices/ecf/CFAcessoECF.h"
+#include "ui/devices/ecf/CFControleArquivosECF.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
@@ -9,6 +10,7 @@
 namespace {
 
 constexpr int32_t kComponenteMenuFiscal = 1151;
+constexpr int32_t kLocalArquivosNaoIniciados = 403822;
 
 }  // namespace
 
@@ -36,4 +38,27 @@ std::unique_ptr<CCFAcessoECF> InstanciaAcessoECF(CCFBaseParaRotinas& tela, bool 
         return nullptr;
     }
     return acesso;
+}
+
+std::unique_ptr<CCFControleArquivosECF> CriaControleArquivosECF(CCFAcessoECF& acesso, CCFBaseParaRotinas& tela) {
+    auto arquivos = std::make_unique<CCFControleArquivosECF>(acesso);
+    arquivos->SetConexoes(acesso.GetConexoes());
+    if (const HRESULT hr = arquivos->Inicializa(tela.GetEmpresa(), tela.GetUsuario(), tela.GetNumeroSessao());
+        Failed(hr))
+        ErroFatal(hr, kLocalArquivosNaoIniciados, kComponenteMenuFiscal);
+    return arquivos;
+}
+
+void GeraArquivoMenuFiscal(CCFAcessoECF& acesso, CCFControleArquivosECF& arquivos, GeracaoArquivoECF geracao,
+                           const IntervaloMenuFiscal& intervalo) {
+    std::string arquivo;
+    bool gerado = false;
+    {
+        const CCFCursorEspera espera;
+        gerado = (arquivos.*geracao)(intervalo.primeiro, intervalo.ultimo, *intervalo.tipo, arquivo);
+    }
+    if (gerado)
+        ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, arquivo);
+    else
+        ExibeUltimoErro(acesso);
 }

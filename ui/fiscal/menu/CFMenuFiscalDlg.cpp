@@ -10,6 +10,8 @@
 #include "ui/devices/ecf/CFControleArquivosECF.h"
 #include "ui/fiscal/menu/AcessoMenuFiscal.h"
 #include "ui/fiscal/menu/CFMenuFiscalLeituraMemoriaFiscalDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalMFDDlg.h"
+#include "ui/fiscal/menu/CFRelatorioCotepe1704Dlg.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
@@ -29,13 +31,13 @@ const CCFMenuFiscalDlg::ItemMenuFiscal CCFMenuFiscalDlg::kItens[kQuantidadeFunco
     {"LMF", &CCFMenuFiscalDlg::ChamaLeituraMemoriaFiscal},
     {"Arq. MF", &CCFMenuFiscalDlg::ChamaArqMF},
     {"Arq. MFD", &CCFMenuFiscalDlg::ChamaArqMFD},
-    {"Arq. AC 17/04", nullptr},
+    {"Arq. AC 17/04", &CCFMenuFiscalDlg::ChamaArqAtoCotepe1704},
     {"Identificação do PAF-ECF", &CCFMenuFiscalDlg::ChamaIdentificacaoPAF},
     {"Vendas do Período", nullptr},
     {"Tab. Índice Técnico Produção", &CCFMenuFiscalDlg::ChamaTabIndiceTecnicoProducao},
     {"Parâmetros de Configuração", &CCFMenuFiscalDlg::ChamaParametrosConfiguracao},
     {"Registros PAF-ECF", nullptr},
-    {"Espelho MFD", nullptr},
+    {"Espelho MFD", &CCFMenuFiscalDlg::ChamaEspelhoMFD},
     {"Envio ao FISCO-REDUÇÃO Z", nullptr},
     {"Envio ao FISCO-ESTOQUE", nullptr},
     {"Vendas Identificadas pelo CPF/CNPJ", nullptr},
@@ -187,6 +189,40 @@ bool CCFMenuFiscalDlg::GeraArquivoMemoria(bool mfd) {
         return false;
     }
     ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, arquivo);
+    return true;
+}
+
+bool CCFMenuFiscalDlg::ChamaArqAtoCotepe1704() {
+    {
+        const CCFCursorEspera espera;
+        if (!InicializaConexaoECF())
+            return false;
+    }
+    CCFRelatorioCotepe1704Dlg relatorio;
+    return AbreDialogoArquivos(relatorio, [&] {
+        relatorio.SetMenuFiscal(true);
+        return relatorio.InstanciaAcessoECF(false);
+    });
+}
+
+bool CCFMenuFiscalDlg::ChamaEspelhoMFD() {
+    {
+        const CCFCursorEspera espera;
+        if (!InicializaConexaoECF())
+            return false;
+    }
+    CCFMenuFiscalMFDDlg espelho;
+    return AbreDialogoArquivos(espelho, [&] { return espelho.InstanciaAcessoECF(false); });
+}
+
+bool CCFMenuFiscalDlg::AbreDialogoArquivos(CCFDialogEx& dialogo, const std::function<bool()>& instanciaAcesso) {
+    dialogo.SetConexoes(GetConexoes());
+    dialogo.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
+    if (!instanciaAcesso()) {
+        ExibeMensagem(Msg::ImpressoraFiscalNaoConectada, kCaixaAviso);
+        return false;
+    }
+    dialogo.DoModal();
     return true;
 }
 

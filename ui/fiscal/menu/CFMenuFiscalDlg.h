@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -72,10 +73,14 @@ private:
     bool ChamaLeituraMemoriaFiscal();
     bool ChamaArqMF();
     bool ChamaArqMFD();
+    bool ChamaArqAtoCotepe1704();
     bool ChamaIdentificacaoPAF();
+    bool ChamaEspelhoMFD();
     bool ChamaTabIndiceTecnicoProducao();
     bool ChamaParametrosConfiguracao();
 
+    // Starts a dialog of the printer's files, which opens a printer access of its own, and shows it.
+    bool AbreDialogoArquivos(CCFDialogEx& dialogo, const std::function<bool()>& instanciaAcesso);
     // The binary copy of a whole memory, signed into a companion file.
     bool GeraArquivoMemoria(bool mfd);
 
