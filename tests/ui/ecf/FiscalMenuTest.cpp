@@ -1,16 +1,23 @@
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 
 #include "base/Paths.h"
 #include "base/Texto.h"
 #include "data/files/ChaveEAD.h"
+#include "data/records/maparesumo/CFDadosMapaResumo.h"
+#include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "platform/FileSystem.h"
+#include "sim/demo/TaxOffice.h"
+#include "sim/fisco/TaxOffice.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ui/Screen.h"
 #include "tests/ui/ecf/TillFixture.h"
+#include "ui/devices/ecf/CFControleEnvioArquivosFISCO.h"
 #include "ui/fiscal/menu/CFMenuFiscalDlg.h"
 #include "ui/framework/controles/CFEditData.h"
 #include "ui/framework/controles/CFEditValor.h"
+#include "ui/framework/controles/consulta/EditsCadastro.h"
 
 namespace {
 
@@ -20,17 +27,17 @@ using testing::IsEmpty;
 // The fiscal menu of the till, lent the till's printer access, driven by keys.
 class FiscalMenu : public Till {
 protected:
-    FiscalMenu() {
-        InstalaChaveEAD();
-        menu.SetAcessoECF(&ecf);
-        menu.InicializaDlgCom(ecf, false);
-    }
+    FiscalMenu() { InstalaChaveEAD(); }
 
     // Goes down the list to the line of that text and presses Enter twice: into the OK button, and on it. Then does
     // what `then` says in the menu that is still open, if it is. `inner` is what the user does in the window that the
     // line opens.
     int Run(std::string_view line, std::function<void()> then = nullptr,
             std::function<void(QWidget&)> inner = nullptr) {
+        if (!menu.EstaInicializado()) {
+            menu.SetAcessoECF(&ecf);
+            menu.InicializaDlgCom(ecf, false);
+        }
         screen.OnNextModal([this, line, then, inner](QWidget& window) {
             auto& list = screen.Find<QListWidget>("funcoes");
             EXPECT_EQ(DeQt(window.windowTitle()), "Menu Fiscal");
@@ -281,6 +288,90 @@ TEST_F(FiscalMenu, TheMirrorAndTheTaxOfficeLayoutOfTheDetailMemoryAreWrittenUnti
                       screen.Press(Qt::Key_Escape);
                   }),
               IDOK);
+}
+
+TEST_F(FiscalMenu, TheReductionsAndTheStockThatArePendingGoToTheTaxOffice) {
+    sim::demo::SetUpTaxOffice(shop.Identity());
+    Reload();
+    Change([](State& s) { s.counters.crz = 9; });
+    OpenDay();
+    CloseDay();
+    // As the till's synchronisation brings them to the server.
+    CCFArray<CCFDadosMapaResumo> summaries;
+    ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = kToday, .ulDataFinal = kToday}, &summaries), S_OK);
+    ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
+    const auto send = [&](std::string_view line, std::string_view caption) {
+        messages.Answer(Resposta::Sim);
+        return Run(line, nullptr, [&, caption](QWidget& dialog) {
+            EXPECT_EQ(DeQt(dialog.windowTitle()), caption);
+            EXPECT_EQ(screen.Find<CCFEditFilial>("filial").GetPosicao(), shop.Branch());
+            screen.Shoot(caption == "Envio ao FISCO - ESTOQUE" ? "envio-fisco-estoque" : "envio-fisco-reducao-z");
+            screen.Click(screen.Find("ok"));
+        });
+    };
+    const auto texts = [this] {
+        std::vector<std::string> texts = messages.Texts();
+        messages.Clear();
+        return texts;
+    };
+    const std::string local =
+        "Este terminal está usando os dados locais, que podem não ter tudo o que está no servidor. "
+        "Deseja continuar assim mesmo?";
+
+    // The tax office can't be reached: the menu says what is still pending, and stays open.
+    ASSERT_EQ(shop.Server().AtualizaCRZEnvioFisco(serial, 9, true), S_OK);
+    ASSERT_EQ(shop.Replica().AtualizaCRZEnvioFisco(serial, 9, true), S_OK);
+    sim::fisco::Order({sim::fisco::Answer::Unreachable});
+    EXPECT_EQ(send("Envio ao FISCO-REDUÇÃO Z", "Envio ao FISCO - REDUÇÃO Z"), IDCANCEL);
+    EXPECT_THAT(texts(), ElementsAre(local, "O envio ao Fisco não foi concluído.", HasSubstr("HÁ 1 (Um) ARQUIVOS")));
+    EXPECT_THAT(sim::fisco::Accepted(), IsEmpty());
+
+    EXPECT_EQ(send("Envio ao FISCO-REDUÇÃO Z", "Envio ao FISCO - REDUÇÃO Z"), IDOK);
+    EXPECT_THAT(texts(), ElementsAre(local, "Os arquivos das Reduções Z foram enviados ao Fisco."));
+    EXPECT_THAT(sim::fisco::Accepted(), ElementsAre("ReducaoZ " + serial + " 10"));
+    uint32_t sent = 0;
+    shop.Replica().LeCRZEnvioFisco(serial, &sent);
+    EXPECT_EQ(sent, 10u);
+
+    // Last month's stock, whose file the opening of January's first day made.
+    clock.Set({2027, 1, 2, 8, 0, 0});
+    OpenDay();
+    ASSERT_EQ(shop.Server().AtualizaMesAnoEstoqueEnvioFisco(shop.Branch(), 20261101, true), S_OK);
+    messages.Answer(Resposta::Sim);
+    EXPECT_EQ(Run("Envio ao FISCO-ESTOQUE", nullptr,
+                  [&](QWidget&) {
+                      EXPECT_FALSE(screen.Find("ecf").isEnabled());
+                      EXPECT_EQ(DeQt(screen.Find<QLabel>("ecfDescricao").text()), "Todos");
+                      screen.Shoot("envio-fisco-estoque");
+                      screen.Click(screen.Find("ok"));
+                  }),
+              IDOK);
+    EXPECT_THAT(texts(), ElementsAre(local, "O arquivo do estoque foi enviado ao Fisco."));
+    ASSERT_FALSE(sim::fisco::Accepted().empty());
+    EXPECT_THAT(sim::fisco::Accepted().back(), HasSubstr("2026-12-01"));
+}
+
+TEST_F(FiscalMenu, ASendingThatDidNotHappenIsNeverTakenForOne) {
+    CCFControleEnvioArquivosFISCO sending;
+    ASSERT_EQ(sending.Inicializa(shop.Identity()), S_OK);
+    // No daily summary yet.
+    EXPECT_EQ(sending.EnviaArquivosRDZPendentes(shop.Printer(), false), CCFControleEnvioArquivosFISCO::kNadaPendente);
+    EXPECT_THAT(messages.Texts(), ElementsAre("Não há arquivos pendentes de envio ao Fisco."));
+    messages.Clear();
+
+    // The replica can't send, and says so without failing the call.
+    OpenDay();
+    CloseDay();
+    ASSERT_EQ(shop.Replica().AtualizaCRZEnvioFisco(serial, 1, true), S_OK);
+    Change([](State& s) { s.counters.crz = 4; });
+    clock.Set({2027, 1, 2, 8, 0, 0});
+    OpenDay();
+    CloseDay();
+    CCFControleEnvioArquivosFISCO onReplica;
+    onReplica.SetConexoes(&shop.Replica());
+    ASSERT_EQ(onReplica.Inicializa(shop.Identity()), S_OK);
+    EXPECT_LT(onReplica.EnviaArquivosRDZPendentes(shop.Printer(), true), 0);
+    EXPECT_THAT(messages.Texts(), IsEmpty());
 }
 
 }  // namespace

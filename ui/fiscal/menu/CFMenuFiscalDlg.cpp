@@ -8,13 +8,16 @@
 #include "fiscal/paf/MsgPAF.h"
 #include "ui/devices/ecf/CFAcessoECF.h"
 #include "ui/devices/ecf/CFControleArquivosECF.h"
+#include "ui/devices/ecf/MsgAcessoECF.h"
 #include "ui/fiscal/menu/AcessoMenuFiscal.h"
+#include "ui/fiscal/menu/CFEnvioFiscoDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalLeituraMemoriaFiscalDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalMFDDlg.h"
 #include "ui/fiscal/menu/CFRelatorioCotepe1704Dlg.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
+#include "ui/sale/util/CFControleSincronizacao.h"
 
 namespace {
 
@@ -38,8 +41,8 @@ const CCFMenuFiscalDlg::ItemMenuFiscal CCFMenuFiscalDlg::kItens[kQuantidadeFunco
     {"Parâmetros de Configuração", &CCFMenuFiscalDlg::ChamaParametrosConfiguracao},
     {"Registros PAF-ECF", nullptr},
     {"Espelho MFD", &CCFMenuFiscalDlg::ChamaEspelhoMFD},
-    {"Envio ao FISCO-REDUÇÃO Z", nullptr},
-    {"Envio ao FISCO-ESTOQUE", nullptr},
+    {"Envio ao FISCO-REDUÇÃO Z", &CCFMenuFiscalDlg::ChamaEnvioFiscoReducaoZ},
+    {"Envio ao FISCO-ESTOQUE", &CCFMenuFiscalDlg::ChamaEnvioFiscoEstoque},
     {"Vendas Identificadas pelo CPF/CNPJ", nullptr},
 };
 
@@ -107,29 +110,38 @@ bool CCFMenuFiscalDlg::ConfirmaDadosLocais() {
 }
 
 bool CCFMenuFiscalDlg::InicializaConexaoECF() {
+    return ConectaECF(false);
+}
+
+bool CCFMenuFiscalDlg::VerificaConexaoECF() {
+    return ConectaECF(true);
+}
+
+bool CCFMenuFiscalDlg::ConectaECF(bool silencioso) {
     if (!m_acesso) {
         m_acessoProprio = std::make_unique<CCFAcessoECF>();
         m_acesso = m_acessoProprio.get();
     }
     if (!m_acesso->EstaInicializado()) {
         m_acesso->SetConexoes(GetConexoes());
-        if (const HRESULT hr = m_acesso->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()); Failed(hr))
+        if (const HRESULT hr = m_acesso->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()); Failed(hr)) {
+            if (silencioso)
+                return false;
             ErroFatal(hr, kLocalAcessoNaoIniciado, kComponenteMenuFiscal);
+        }
     }
-    return AbreImpressora();
-}
-
-bool CCFMenuFiscalDlg::AbreImpressora() {
     if (!m_acesso->InicializaAcesso(false, true)) {
-        ExibeMensagem(Msg::ImpressoraFiscalNaoConectada, kCaixaAviso);
+        if (!silencioso)
+            ExibeMensagem(Msg::ImpressoraFiscalNaoConectada, kCaixaAviso);
         return false;
     }
     // The access object keeps its reasons in its own connection, which need not be the menu's.
     if (!m_acesso->AplicarConsistenciasUtilizacao(false))
-        return ExibeUltimoErro(*m_acesso);
+        return silencioso ? false : ExibeUltimoErro(*m_acesso);
     if (!m_acesso->ValidaNumeroSeriePAF(m_acesso->GetDadosEmissorECF()->GetNumeroSerial()) ||
         !m_acesso->ValidaTotalizadorGeralPAF(nullptr)) {
-        ExibeMensagem(Msg::ECFNaoAutorizadoPAF, kCaixaInformacao);
+        if (!silencioso)
+            ExibeMensagem(Msg::ECFNaoAutorizadoPAF, kCaixaInformacao);
         return false;
     }
     return true;
@@ -260,4 +272,81 @@ bool CCFMenuFiscalDlg::ChamaParametrosConfiguracao() {
         return ExibeUltimoErro(*m_acesso);
     ExibeMensagem(Msg::ParametrosConfiguracaoImpressos, kCaixaInformacao);
     return true;
+}
+
+bool CCFMenuFiscalDlg::ChamaEnvioFiscoReducaoZ() {
+    if (!ConfirmaDadosLocais())
+        return true;
+    std::optional<CCFDadosEmissorECF> emissor;
+    {
+        const CCFCursorEspera espera;
+        if (VerificaConexaoECF())
+            emissor = *m_acesso->GetDadosEmissorECF();
+    }
+    CCFControleSincronizacao sincronizacao;
+    if (Failed(sincronizacao.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao())))
+        return false;
+    const bool local = GetConexoes()->EhConexaoLocal();
+    // The files that this terminal made must reach the server before it sends them.
+    if (local && Failed(sincronizacao.TransferirArquivosFISCO())) {
+        ExibeMensagem(Msg::EnvioFiscoNaoConcluido, kCaixaAviso);
+        sincronizacao.Finaliza();
+        return false;
+    }
+    CCFEnvioFiscoDlg envio;
+    const bool confirmado = AbreEnvioFisco(envio, CCFEnvioFiscoDlg::Modo::ReducaoZ, emissor);
+    if (confirmado && local && emissor)
+        sincronizacao.TransferirCRZEnvioFISCO(emissor->GetNumeroSerial());
+    sincronizacao.Finaliza();
+    if (!confirmado)
+        return true;
+    if (envio.GetConcluido()) {
+        if (envio.GetEnviado())
+            ExibeMensagem(Msg::ArquivosRDZEnviadosFisco, kCaixaInformacao);
+        return true;
+    }
+    return ExibePendencias(emissor.has_value(), &CCFAcessoECF::VerificaPendenciasEnvioRDZ);
+}
+
+bool CCFMenuFiscalDlg::ChamaEnvioFiscoEstoque() {
+    if (!ConfirmaDadosLocais())
+        return true;
+    std::optional<CCFDadosEmissorECF> emissor;
+    {
+        const CCFCursorEspera espera;
+        if (VerificaConexaoECF())
+            emissor = *m_acesso->GetDadosEmissorECF();
+    }
+    CCFEnvioFiscoDlg envio;
+    if (!AbreEnvioFisco(envio, CCFEnvioFiscoDlg::Modo::Estoque, emissor))
+        return true;
+    if (envio.GetConcluido()) {
+        if (envio.GetEnviado())
+            ExibeMensagem(Msg::ArquivoEstoqueEnviadoFisco, kCaixaInformacao);
+        return true;
+    }
+    return ExibePendencias(emissor.has_value(), &CCFAcessoECF::VerificaPendenciasEnvioEstoque);
+}
+
+bool CCFMenuFiscalDlg::AbreEnvioFisco(CCFEnvioFiscoDlg& envio, CCFEnvioFiscoDlg::Modo modo,
+                                      const std::optional<CCFDadosEmissorECF>& emissor) {
+    envio.SetModo(modo);
+    envio.SetPonteiroFilial(emissor ? emissor->GetPonteiroFilial() : 0);
+    envio.SetPonteiroECF(emissor ? emissor->GetPonteiroECF() : 0);
+    envio.SetConexoes(GetConexoes());
+    envio.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
+    return envio.DoModal() == IDOK;
+}
+
+bool CCFMenuFiscalDlg::ExibePendencias(bool conhecido, bool (CCFAcessoECF::*verifica)(std::string&)) {
+    ExibeMensagem(Msg::EnvioFiscoNaoConcluido, kCaixaAviso);
+    if (!conhecido)
+        return false;
+    std::string aviso;
+    (m_acesso->*verifica)(aviso);
+    if (!aviso.empty())
+        ExibeMensagemTexto(kCaixaAviso, aviso);
+    else if (m_acesso->GetConexoes()->GetUltimoErro()->GetCodigoErro() != 0)
+        ExibeUltimoErro(*m_acesso);
+    return false;
 }

@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "data/records/cadastro/CFDadosEmissorECF.h"
+#include "ui/fiscal/menu/CFEnvioFiscoDlg.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 
 class CCFAcessoECF;
@@ -64,8 +67,9 @@ private:
     static const ItemMenuFiscal kItens[kQuantidadeFuncoes];
 
     bool InicializaConexaoECF();
-    // Opens the printer and checks that it is this installation's; a failure is shown.
-    bool AbreImpressora();
+    // The same without a word, and without ending the program.
+    bool VerificaConexaoECF();
+    bool ConectaECF(bool silencioso);
     // On the terminal's replica, whether the user goes on though the data are the local ones.
     bool ConfirmaDadosLocais();
 
@@ -76,6 +80,14 @@ private:
     bool ChamaArqAtoCotepe1704();
     bool ChamaIdentificacaoPAF();
     bool ChamaEspelhoMFD();
+    bool ChamaEnvioFiscoReducaoZ();
+    bool ChamaEnvioFiscoEstoque();
+
+    // True for OK.
+    bool AbreEnvioFisco(CCFEnvioFiscoDlg& envio, CCFEnvioFiscoDlg::Modo modo,
+                        const std::optional<CCFDadosEmissorECF>& emissor);
+    // After a sending that was not completed: what the printer still has to send, when it is known.
+    bool ExibePendencias(bool conhecido, bool (CCFAcessoECF::*verifica)(std::string&));
     bool ChamaTabIndiceTecnicoProducao();
     bool ChamaParametrosConfiguracao();
 
