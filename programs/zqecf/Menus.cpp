@@ -5,6 +5,7 @@
 #include "data/records/produto/CFDadosProdutoServico.h"
 #include "ui/admin/consulta/CFConsultaProdutoServicoDlg.h"
 #include "ui/admin/consulta/ConsultasCadastro.h"
+#include "ui/admin/importacao/CFImportarRegistrosDlg.h"
 #include "ui/admin/sobre/CFAboutBoxDlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
 #include "ui/framework/util/CFMensagemErro.h"
@@ -49,6 +50,14 @@ void ConsultaProdutos(CCFBaseParaRotinas& sessao) {
 
 namespace {
 
+// For a screen whose size is fixed.
+template <class Dialogo>
+void TelaFixa(CCFBaseParaRotinas& sessao) {
+    Dialogo dialogo;
+    dialogo.InicializaDlgCom(sessao, false);
+    dialogo.DoModal();
+}
+
 void Sobre(CCFBaseParaRotinas& sessao) {
     CCFAboutBoxDlg dialogo("ZQECF", QApplication::windowIcon());
     dialogo.InicializaDlgCom(sessao, false);
@@ -71,6 +80,9 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Cadastros", "Con&dições de pagamento...", kQualquerUsuario, Consulta<CCFDadosCondicaoPagto>},
     {"&Cadastros", "&Impressoras fiscais...", kQualquerUsuario, Consulta<CCFDadosEmissorECF>},
     {"&Cadastros", "&Mensagens...", kQualquerUsuario, Consulta<CCFDadosMensagem>},
+    {"&Cadastros", "-", kQualquerUsuario, nullptr},
+    {"&Cadastros", "&Importar Registros...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ImportarCadatros,
+     TelaFixa<CCFImportarRegistrosDlg>},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},
 };
 
