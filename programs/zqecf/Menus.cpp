@@ -3,6 +3,7 @@
 #include "data/access/CFBufferDados.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
+#include "ui/admin/atalhos/CFAtalhosDlg.h"
 #include "ui/admin/consulta/CFConsultaProdutoServicoDlg.h"
 #include "ui/admin/consulta/ConsultasCadastro.h"
 #include "ui/admin/importacao/CFImportarRegistrosDlg.h"
@@ -83,6 +84,8 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Cadastros", "-", kQualquerUsuario, nullptr},
     {"&Cadastros", "&Importar Registros...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ImportarCadatros,
      TelaFixa<CCFImportarRegistrosDlg>},
+    {"&Configurações", "C&onfiguração de Atalhos...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ConfigurarAtalhos,
+     TelaFixa<CCFAtalhosDlg>},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},
 };
 
