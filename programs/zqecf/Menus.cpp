@@ -7,6 +7,7 @@
 #include "ui/admin/consulta/CFConsultaProdutoServicoDlg.h"
 #include "ui/admin/consulta/ConsultasCadastro.h"
 #include "ui/admin/importacao/CFImportarRegistrosDlg.h"
+#include "ui/admin/sincronizacao/CFMonitoramentoSincronizacaoDlg.h"
 #include "ui/admin/sobre/CFAboutBoxDlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
 #include "ui/framework/util/CFMensagemErro.h"
@@ -84,6 +85,8 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Cadastros", "-", kQualquerUsuario, nullptr},
     {"&Cadastros", "&Importar Registros...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ImportarCadatros,
      TelaFixa<CCFImportarRegistrosDlg>},
+    {"&Configurações", "&Monitoramento Sincronização...",
+     &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ExibirMonitoramentoSincronizacao, Tela<CCFMonitoramentoSincronizacaoDlg>},
     {"&Configurações", "C&onfiguração de Atalhos...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ConfigurarAtalhos,
      TelaFixa<CCFAtalhosDlg>},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},
