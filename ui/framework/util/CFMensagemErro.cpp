@@ -40,6 +40,8 @@ void ExibeMensagemErroComoAviso(const CCFDadosErro& erro) {
         ExibeMensagemTexto(kCaixaAviso, texto);
     else if (erro.GetCodigoErro() != 0)
         ExibeMensagem(erro.GetCodigoErro(), kCaixaAviso);
+    else if (EhFalhaDaConexao(erro.GetHr()))
+        ExibeMensagemFormatada(Msg::ServidorNaoResponde, kCaixaAviso, Formata("0x%08X", erro.GetHr()));
     else if (const auto hr = static_cast<uint32_t>(erro.GetHr()); (hr & 0xFFFF0000u) == 0x80040000u)
         ExibeMensagem(hr & 0xFFFFu, kCaixaAviso);
     else

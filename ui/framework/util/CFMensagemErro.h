@@ -25,5 +25,6 @@ void ExibeMensagemErro(uint8_t tipo, HRESULT hr, NumeroMensagem numero, uint32_t
 void ExibeMensagemErro(const CCFDadosErro& erro);
 
 // Tells a failure that the screen can live with as a warning, whatever kind the error names: its own text, else the
-// text of its message number, else that of the number its result carries, else the result.
+// text of its message number, else that of a host that can't be reached or of the number its result carries, else
+// the result.
 void ExibeMensagemErroComoAviso(const CCFDadosErro& erro);
