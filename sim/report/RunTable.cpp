@@ -22,6 +22,23 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
+// A row's values, with the escapes of the generator undone ("\;", "\\"); a line end ("\r", "\n") shows as a blank, so
+// that a value stays within its cell.
+std::vector<std::string> Values(std::string_view row) {
+    std::vector<std::string> values(1);
+    for (size_t i = 0; i < row.size(); ++i) {
+        if (row[i] == ';') {
+            values.emplace_back();
+        } else if (row[i] == '\\' && i + 1 < row.size()) {
+            const char next = row[++i];
+            values.back() += next == 'r' || next == 'n' ? ' ' : next;
+        } else {
+            values.back() += row[i];
+        }
+    }
+    return values;
+}
+
 uint16_t Number(std::string_view text, std::string_view what) {
     uint16_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -121,8 +138,7 @@ Run ReadRun(std::string_view text) {
         const bool subordinate = lines[i].starts_with("  ");
         const std::string_view values = subordinate ? lines[i].substr(2) : lines[i];
         Row& row = run.rows.emplace_back(Row{.subordinate = subordinate});
-        for (const std::string_view value : Split(values, ';'))
-            row.values.emplace_back(value);
+        row.values = Values(values);
     }
     return run;
 }

@@ -50,6 +50,15 @@ TEST(ReportTable, ShowsTheRecordsWithTheirLinesBelowAndAmountsOnTheRight) {
                                             }));
 }
 
+TEST(ReportTable, AValueKeepsTheSeparatorsThatItHolds) {
+    const sim::report::Run run = sim::report::ReadRun(
+        "T\r\n"
+        "101:1:20;102:1:20\r\n"
+        "Cia\\; Filhos;C:\\\\loja\\r\\nfim\r\n");
+    ASSERT_EQ(run.rows.size(), 1u);
+    EXPECT_EQ(run.rows[0].values, (Lines{"Cia; Filhos", "C:\\loja  fim"}));
+}
+
 TEST(ReportTable, AFileThatIsNoRunIsRefused) {
     for (const std::string_view text : {"", "Título só\r\n", "Título\r\n101:1\r\n", "Título\r\n101:x:3\r\n"})
         EXPECT_THROW(sim::report::ReadRun(text), std::runtime_error) << text;
