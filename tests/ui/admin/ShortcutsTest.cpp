@@ -147,7 +147,7 @@ TEST_F(Shortcuts, AChangeIsStoredByOkAndNotByCancel) {
     EXPECT_THAT(messages.Texts(), testing::IsEmpty());
 }
 
-TEST_F(Shortcuts, ARemovedKeyIsStoredWithoutKeyAndShowsItsDefaultAgain) {
+TEST_F(Shortcuts, ARemovedKeyIsStoredWithoutKeyThenShowsAndStoresItsDefault) {
     StoreCtrlQ();
     Run([&] {
         Choose(kChequeScreen);
@@ -156,11 +156,12 @@ TEST_F(Shortcuts, ARemovedKeyIsStoredWithoutKeyAndShowsItsDefaultAgain) {
         Click("remover");
         EXPECT_EQ(Cell(1, 1), "");
         Click("aplicar");
-        // Stored without a key, and shown with its default once more.
+        // Stored without a key, and shown with its default once more, which a further store keeps.
+        EXPECT_EQ(StoredKey(kAdd), TeclaAtalho::Nenhuma);
         EXPECT_EQ(Cell(1, 1), "F9");
-        Click("cancelar");
+        Click("ok");
     });
-    EXPECT_EQ(StoredKey(kAdd), TeclaAtalho::Nenhuma);
+    EXPECT_EQ(StoredKey(kAdd), TeclaAtalho::F9);
 }
 
 TEST_F(Shortcuts, RestoreGivesEveryCommandOfTheScreenItsDefault) {
