@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 
+#include "data/files/Catalogo.h"
 #include "data/records/empresa/CFDadosFilial.h"
 #include "data/records/mestre/CFDadosInfoSincronizacao.h"
 #include "data/records/mestre/FlagCadastro.h"
@@ -102,6 +103,23 @@ TEST_F(SyncMonitor, ShowsTheBranchesTerminalsAndWhatATerminalLastTook) {
         screen.Press(Qt::Key_Escape);
     });
     EXPECT_THAT(messages.Texts(), testing::IsEmpty());
+}
+
+TEST_F(SyncMonitor, ASynchronisationWithoutItsTimeAndNoDailySummaryShowNoDates) {
+    auto record = shop.Tables().Get(Catalogo::Sincronizacao, 1);
+    ASSERT_EQ(record.ulPonteiroECF, shop.Printer());
+    record.ulHoraAtualizacaoBaseCentral = 0;
+    record.ulDataUltimoMovimento = 0;
+    shop.Tables().Put(Catalogo::Sincronizacao, 1, record);
+    Run([&] {
+        Pick(Tree().topLevelItem(0)->child(0)->child(0));
+        EXPECT_EQ(Text("ecf"), demo::kPrinter.code);
+        EXPECT_EQ(Label("dataSincronizacao"), "");
+        EXPECT_EQ(Label("horaSincronizacao"), "");
+        EXPECT_EQ(Label("dataMapaResumo"), "");
+        EXPECT_EQ(Rows(), 9);
+        screen.Press(Qt::Key_Escape);
+    });
 }
 
 TEST_F(SyncMonitor, AWiderWindowGivesTheRoomToTheGrid) {

@@ -84,7 +84,7 @@ TEST(UserBranchAllowed, AUserWhoMayWorkInTheBranchSeesNoDialog) {
     EXPECT_TRUE(till.VerificaPermissaoUsuarioFilial());
 }
 
-TEST_F(UserBranch, ExplainsWhatCanBeDoneAndFechar) {
+TEST_F(UserBranch, ExplainsWhatCanBeDoneAndFecharRefuses) {
     EXPECT_FALSE(Check([&] {
         EXPECT_EQ(DeQt(screen.Find<QLabel>("titulo").text()), "Atenção");
         EXPECT_THAT(
