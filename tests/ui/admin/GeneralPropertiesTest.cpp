@@ -347,6 +347,13 @@ TEST_F(GeneralProperties, ThePagesRulesHoldFromTheLoadOn) {
     EXPECT_EQ(stored.usMinutosEntreAtualizaAutomaticaTalvo, 0);
     EXPECT_EQ(stored.ulFlagAtualizacaoAutomaticaTalvo, 0u);
     EXPECT_EQ(stored.ucAdereHorarioVerao, 0);
+
+    // Cancelling takes back nothing that Aplicar wrote, and writes nothing more.
+    Turn(Coupon);
+    Tick("confirmarAbertura");
+    screen.Press(Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(Same(Stored(), stored));
 }
 
 }  // namespace
