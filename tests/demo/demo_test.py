@@ -2,8 +2,8 @@
 """Runs the demo on a fresh root for three days that cross the turn of 2026, on one printer, and then checks what the
 demo cannot check of itself: that each EAD line verifies with the openssl command and the installation's public key,
 and fails once a byte of its file is changed; that the demo's DAV is in the DAVs-issued file and in D2 of the
-registers file; and that the tests' tax-file reader finds the LFPD file sound, its coupons adding up to each day's net
-sales.
+registers file; and that the tests' tax-file reader finds every tax book sound, the LFPD file's coupons adding up to
+each day's net sales.
 
     demo_test.py ZQDEMO PRINTER TAX_FILE_CHECK
 """
@@ -20,7 +20,7 @@ ZQDEMO, PRINTER, TAX_FILE_CHECK = ((sys.argv.pop(1), sys.argv.pop(1), sys.argv.p
 COUPONS = 12
 EAD_LINE = re.compile(rb"EAD([0-9a-f]{256})\r\n\Z")
 # The tax books are not signed.
-UNSIGNED = re.compile(r"ZQECF_CHECK_.*|AtoCotepe3505\.txt")
+UNSIGNED = re.compile(r"ZQECF_CHECK_.*|AtoCotepe3505\.txt|SPED_1600_.*|SEFIIPE\.txt")
 
 
 def verifies(folder, content, signature, public_key):
@@ -114,6 +114,22 @@ class Demo(unittest.TestCase):
                                                           self.demo.stdout)}
         self.assertEqual(len(net), 3, self.demo.stdout)
         self.assertEqual(days, net)
+
+    def test_the_other_tax_books_pass_the_reader(self):
+        kinds = {}
+        for path in self.files:
+            name = os.path.basename(path)
+            with open(path, "rb") as file:
+                sped = file.read(10) == b"|0000|010|"
+            kind = ("kr" if name.startswith("SPED_1600_FORMATO_KR_") else "sped1600" if name.startswith("SPED_1600_")
+                    else "sef" if name == "SEFIIPE.txt" else "sped" if sped else None)
+            if kind:
+                check = subprocess.run([TAX_FILE_CHECK, kind, path], capture_output=True, text=True, errors="replace")
+                self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+                kinds.setdefault(kind, []).append(name)
+        # SPED Fiscal in both profiles, record 1600 in its two layouts, and SEF II.
+        self.assertEqual({kind: len(names) for kind, names in kinds.items()},
+                         {"sped": 2, "sped1600": 1, "kr": 1, "sef": 1}, self.files)
 
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], "-v"])

@@ -16,6 +16,7 @@
 #include "sim/demo/zqdemo/Audit.h"
 #include "sim/demo/zqdemo/PafFiles.h"
 #include "sim/demo/zqdemo/Script.h"
+#include "sim/demo/zqdemo/TaxFiles.h"
 #include "sim/ecf/core/Storage.h"
 #include "sim/erp/Company.h"
 #include "sim/erp/Simulator.h"
@@ -174,6 +175,8 @@ private:
         for (const std::string& path : WriteIdentifiedSalesFiles(server, printer.GetPonteiroFilial(), period))
             files_.push_back(path);
         files_.push_back(WriteLfpdFile(server, printer.GetPonteiroFilial(), period));
+        for (const std::string& path : WriteTaxBooks(server, printer.GetPonteiroFilial(), period))
+            files_.push_back(path);
 
         Say(Formata("\n%-10s %8s %18s %18s", "Day", "Coupons", "Printer's net R$", "Stored net R$"));
         std::vector<std::string> differences;

@@ -21,23 +21,23 @@ TEST_F(LfpdFile, PassesTheReaderAndAddsUpToTheDailySummary) {
     EXPECT_THAT(file.Problems(), IsEmpty());
     EXPECT_THAT(fiscal::CheckLfpd(file), IsEmpty());
 
-    // The items' tax values are not stored here, so every ICMS and ISS is 0,00. Coupon 601 has a service without a
-    // nature, which leaves its operation code empty.
+    // The items' tax values are as the printer stored them. Coupon 601 has a service without a nature, which leaves its
+    // operation code empty.
     const std::string printer = "|1|ZQ011600000000012345|1|7|";
     EXPECT_THAT(Texts(file, "A350"), ElementsAre("|A350|||2D|00" + printer +
                                                  "601|15012026||26,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
-                                                 "8,00|0,00|0,00|0,00|0,00|"));
+                                                 "8,00|0,40|0,00|0,00|0,00|"));
     EXPECT_THAT(Texts(file, "C600"),
                 ElementsAre("|C600|||2D|00" + printer +
-                                "601|15012026|26,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|15,00|0,00|"
+                                "601|15012026|26,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,40|15,00|1,80|"
                                 "3,00|0,00|0,00|",
                             "|C600|||2D|02" + printer +
                                 "602|15012026|2,79|0,00|2,79|2,79|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
                                 "0,00|0,00|",
                             "|C600|||2D|00" + printer +
-                                "603|15012026|24,90|0,00|2,79|2,79|0,00|0,00|0,00|0,00|0,00|0,00|0,00|24,90|0,00|"
+                                "603|15012026|24,90|0,00|2,79|2,79|0,00|0,00|0,00|0,00|0,00|0,00|0,00|24,90|1,74|"
                                 "0,00|0,00|0,00|"));
-    EXPECT_THAT(Texts(file, "C550"), ElementsAre("|C550|||02|00|U||701|15012026|18,50|0,00|18,50|18,50|0,00||"));
+    EXPECT_THAT(Texts(file, "C550"), ElementsAre("|C550|||02|00|U||701|15012026|18,50|0,00|18,50|18,50|2,22||"));
     EXPECT_THAT(Texts(file, "A300"), IsEmpty());
     // The cancelled invoice keeps its values.
     EXPECT_THAT(Texts(file, "C020"), Contains("|C020|1|0|C003|55|02|1|1502|20012026|20012026|5102|49,80|0|0,00|49,80|0|"
