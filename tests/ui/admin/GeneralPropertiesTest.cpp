@@ -138,6 +138,35 @@ TEST_F(GeneralProperties, ApplyingWithoutAChangeKeepsTheSettingsApartFromWhatThe
     EXPECT_TRUE(dialog.isVisible());
 }
 
+TEST_F(GeneralProperties, KeysOfOnePlaceAreListedInTheirOwnOrderAndStoredInTheOrderShown) {
+    CCFDadosMestre master;
+    ASSERT_EQ(S_OK, shop.Server().LeMestre(&master));
+    master.GetDados().ucValorPesquisaProdutoCodigo = 0;
+    master.GetDados().ucValorPesquisaProdutoReferencia = 0;
+    master.GetDados().ucValorPesquisaProdutoCodigoBarras = 0;
+    master.GetDados().ucValorPesquisaProdutoCodigoGTIN = 0;
+    master.GetDados().ucTipoLimiteDesconto = 0;
+    ASSERT_EQ(S_OK, shop.Server().GravaMestre(&master));
+    Open();
+    QListWidget& order = screen.Find<QListWidget>("ordemPesquisa");
+    std::vector<std::string> shown;
+    for (int i = 0; i < order.count(); ++i)
+        shown.push_back(DeQt(order.item(i)->text()));
+    EXPECT_THAT(shown, ElementsAre("Código", "Referência", "Código de Barras", "Código GTIN"));
+    EXPECT_TRUE(screen.Find<QRadioButton>("percentual").isChecked());
+    // The last can't go further down.
+    order.setCurrentRow(3);
+    screen.Click(screen.Find("pesquisaAbaixo"));
+    screen.Click(screen.Find("pesquisaAcima"));
+    Apply();
+    const _REG_CF_MESTREPS stored = Stored();
+    EXPECT_EQ(stored.ucValorPesquisaProdutoCodigo, 0);
+    EXPECT_EQ(stored.ucValorPesquisaProdutoReferencia, 1);
+    EXPECT_EQ(stored.ucValorPesquisaProdutoCodigoGTIN, 2);
+    EXPECT_EQ(stored.ucValorPesquisaProdutoCodigoBarras, 3);
+    EXPECT_EQ(stored.ucTipoLimiteDesconto, TipoLimiteDesconto::Percentual);
+}
+
 TEST_F(GeneralPropertiesInRealHost, ChangedValuesAreStoredAndReadBack) {
     Open();
     Enter("impressora", "PDF Escritorio");
