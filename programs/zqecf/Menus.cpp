@@ -7,6 +7,7 @@
 #include "ui/admin/consulta/CFConsultaProdutoServicoDlg.h"
 #include "ui/admin/consulta/ConsultasCadastro.h"
 #include "ui/admin/importacao/CFImportarRegistrosDlg.h"
+#include "ui/admin/propriedades/CFPropriedadesDlg.h"
 #include "ui/admin/sincronizacao/CFMonitoramentoSincronizacaoDlg.h"
 #include "ui/admin/sobre/CFAboutBoxDlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
@@ -60,6 +61,13 @@ void TelaFixa(CCFBaseParaRotinas& sessao) {
     dialogo.DoModal();
 }
 
+// Fixed in size, as its pages are.
+void PropriedadesGerais(CCFBaseParaRotinas& sessao) {
+    CCFPropriedadesDlg dialogo;
+    dialogo.InicializaDlgCom(sessao, false);
+    dialogo.DoModal();
+}
+
 void Sobre(CCFBaseParaRotinas& sessao) {
     CCFAboutBoxDlg dialogo("ZQECF", QApplication::windowIcon());
     dialogo.InicializaDlgCom(sessao, false);
@@ -85,9 +93,11 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Cadastros", "-", kQualquerUsuario, nullptr},
     {"&Cadastros", "&Importar Registros...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ImportarCadatros,
      TelaFixa<CCFImportarRegistrosDlg>},
-    {"&Configurações", "&Monitoramento Sincronização...",
+    {"C&onfigurações", "Propriedades &Gerais...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ManterPropriedadesGeral,
+     PropriedadesGerais},
+    {"C&onfigurações", "&Monitoramento Sincronização...",
      &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ExibirMonitoramentoSincronizacao, Tela<CCFMonitoramentoSincronizacaoDlg>},
-    {"&Configurações", "C&onfiguração de Atalhos...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ConfigurarAtalhos,
+    {"C&onfigurações", "C&onfiguração de Atalhos...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ConfigurarAtalhos,
      TelaFixa<CCFAtalhosDlg>},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},
 };
