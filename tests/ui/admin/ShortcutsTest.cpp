@@ -1,4 +1,4 @@
-// The keyboard shortcuts of the screens, edited and stored.
+// The keyboard shortcuts of the screens, edited and stored, on the demo shop.
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -9,7 +9,7 @@
 #include "rules/CFRotinasAuxiliares.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/MessageRecorder.h"
-#include "tests/support/data/TestCompany.h"
+#include "tests/support/data/DemoShop.h"
 #include "tests/support/ui/Screen.h"
 #include "ui/admin/atalhos/CFAtalhosDlg.h"
 
@@ -80,7 +80,7 @@ protected:
     }
 
     Screen screen;
-    TestCompany company;
+    DemoShop company;
     MessageRecorder messages;
 };
 
