@@ -93,7 +93,19 @@ TEST_F(ImportOfRegisters, NothingChosenOrAFailedImportKeepsTheDialogOpenAndRecor
     sim::erp::ClearFaults();
     ASSERT_EQ(messages.Texts().size(), 2u);
     EXPECT_THAT(messages.Texts()[0], HasSubstr("Marque ao menos um item"));
+    EXPECT_THAT(messages.Texts()[1], HasSubstr("não foi concluída"));
     EXPECT_EQ(Master().GetDataAtualizacaoFiliais(), 0u);
+}
+
+TEST_F(ImportOfRegisters, AFailedImportShowsTheERPsOwnText) {
+    sim::erp::Inject({.call = "GetListaFiliais"});
+    Run([&] {
+        Check({"filiais"});
+        screen.Click(screen.Find("ok"));
+        screen.Press(Qt::Key_Escape);
+    });
+    sim::erp::ClearFaults();
+    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("Operação recusada pelo ERP.")));
 }
 
 TEST_F(ImportOfRegisters, DatesThatCantBeRecordedAreToldAfterTheImport) {
