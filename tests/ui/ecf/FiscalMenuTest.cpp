@@ -15,6 +15,7 @@
 #include "tests/ui/ecf/TillFixture.h"
 #include "ui/devices/ecf/CFControleEnvioArquivosFISCO.h"
 #include "ui/fiscal/menu/CFMenuFiscalDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalLeituraMemoriaFiscalDlg.h"
 #include "ui/framework/controles/CFEditData.h"
 #include "ui/framework/controles/CFEditValor.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
@@ -29,6 +30,21 @@ class FiscalMenu : public Till {
 protected:
     FiscalMenu() { InstalaChaveEAD(); }
 
+    // In the menu that is open, goes down the list to the line of that text and presses Enter twice: into the OK
+    // button, and on it.
+    void Choose(QWidget& window, std::string_view line, std::function<void(QWidget&)> inner = nullptr) {
+        auto& list = screen.Find<QListWidget>("funcoes");
+        EXPECT_EQ(DeQt(window.windowTitle()), "Menu Fiscal");
+        EXPECT_EQ(list.currentRow(), 0);
+        for (int row = 0; row < list.count() && DeQt(list.item(list.currentRow())->text()) != line; ++row)
+            screen.Press(Qt::Key_Down);
+        EXPECT_EQ(DeQt(list.currentItem()->text()), line);
+        if (inner)
+            screen.OnNextModal(inner);
+        screen.Press(Qt::Key_Return);
+        screen.Press(Qt::Key_Return);
+    }
+
     // Goes down the list to the line of that text and presses Enter twice: into the OK button, and on it. Then does
     // what `then` says in the menu that is still open, if it is. `inner` is what the user does in the window that the
     // line opens.
@@ -40,16 +56,8 @@ protected:
         }
         screen.OnNextModal([this, line, then, inner](QWidget& window) {
             auto& list = screen.Find<QListWidget>("funcoes");
-            EXPECT_EQ(DeQt(window.windowTitle()), "Menu Fiscal");
-            EXPECT_EQ(list.currentRow(), 0);
             screen.Shoot("menu-fiscal");
-            for (int row = 0; row < list.count() && DeQt(list.item(list.currentRow())->text()) != line; ++row)
-                screen.Press(Qt::Key_Down);
-            EXPECT_EQ(DeQt(list.currentItem()->text()), line);
-            if (inner)
-                screen.OnNextModal(inner);
-            screen.Press(Qt::Key_Return);
-            screen.Press(Qt::Key_Return);
+            Choose(window, line, inner);
             if (window.isVisible()) {
                 if (then)
                     then();
@@ -372,6 +380,26 @@ TEST_F(FiscalMenu, ASendingThatDidNotHappenIsNeverTakenForOne) {
     ASSERT_EQ(onReplica.Inicializa(shop.Identity()), S_OK);
     EXPECT_LT(onReplica.EnviaArquivosRDZPendentes(shop.Printer(), true), 0);
     EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
+TEST_F(FiscalMenu, CtrlMInAnotherScreenOpensTheMenuForItsCompany) {
+    const auto previous = CCFDialogEx::SetAbridorMenuFiscal(&CCFMenuFiscalDlg::Abre);
+    CCFMenuFiscalLeituraMemoriaFiscalDlg other;
+    other.InicializaDlgCom(ecf, false);
+    screen.OnNextModal([&](QWidget& window) {
+        EXPECT_THAT(DeQt(window.windowTitle()), HasSubstr(" - (Menu Fiscal - Ctrl+M)"));
+        screen.OnNextModal([&](QWidget& fiscal) {
+            // The menu itself offers no second menu.
+            EXPECT_EQ(DeQt(fiscal.windowTitle()), "Menu Fiscal");
+            Choose(fiscal, "Tab. Índice Técnico Produção");
+            EXPECT_FALSE(fiscal.isVisible());
+        });
+        screen.Press(Qt::Key_M, Qt::ControlModifier);
+        screen.Press(Qt::Key_Escape);
+    });
+    other.DoModal();
+    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("Índice Técnico de Produção")));
+    CCFDialogEx::SetAbridorMenuFiscal(previous);
 }
 
 }  // namespace
