@@ -1,7 +1,9 @@
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include "base/Descricoes.h"
 #include "base/Paths.h"
 #include "base/Texto.h"
 #include "data/files/ChaveEAD.h"
@@ -14,8 +16,10 @@
 #include "tests/support/ui/Screen.h"
 #include "tests/ui/ecf/TillFixture.h"
 #include "ui/devices/ecf/CFControleEnvioArquivosFISCO.h"
+#include "ui/fiscal/menu/CFGridLogCOO.h"
 #include "ui/fiscal/menu/CFMenuFiscalDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalLeituraMemoriaFiscalDlg.h"
+#include "ui/fiscal/menu/CFPosDesbloqueioECFDlg.h"
 #include "ui/framework/controles/CFEditData.h"
 #include "ui/framework/controles/CFEditValor.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
@@ -400,6 +404,47 @@ TEST_F(FiscalMenu, CtrlMInAnotherScreenOpensTheMenuForItsCompany) {
     other.DoModal();
     EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("Índice Técnico de Produção")));
     CCFDialogEx::SetAbridorMenuFiscal(previous);
+}
+
+TEST_F(FiscalMenu, ASaleBehindItsBackShowsBothSidesOfTheDivergence) {
+    OpenDay();
+    SellRice();
+    const auto previous = SetExibidorDivergenciaECF(&CCFPosDesbloqueioECFDlg::Exibe);
+    Change([](State& s) { s.grandTotal += 100, s.day.gross += 100, ++s.counters.coo; });
+    const auto value = [this](std::string_view name) { return DeQt(screen.Find<CCFEditValor>(name).text()); };
+    bool shown = false;
+    screen.OnNextModal([&](QWidget&) {
+        shown = true;
+        screen.Shoot("divergencia-ecf");
+        EXPECT_EQ(value("grandeTotalLog"), "24,90");
+        EXPECT_EQ(value("grandeTotalImpressora"), "25,90");
+        EXPECT_EQ(std::stoi(value("cooImpressora")), std::stoi(value("cooLog")) + 1);
+        EXPECT_THAT(DeQt(screen.Find<QPlainTextEdit>("texto").toPlainText()),
+                    AllOf(testing::StartsWith("Atenção! A base foi bloqueada"), HasSubstr("intervalo de COO.")));
+        screen.Click(screen.Find("ok"));
+    });
+    SellRice();
+    SetExibidorDivergenciaECF(previous);
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(FiscalMenu, TheCOOLogGridShowsEachEntryUnderItsTitles) {
+    CCFGridLogCOO grid;
+    CCFDadosControleEmissorECF entry;
+    entry.SetDataRegistro(20261231);
+    entry.SetHoraRegistro(90502);
+    entry.SetNumeroCOO(42);
+    entry.SetTipoOperacao(TipoOperacao::LeituraX);
+    entry.SetVendaBrutaAtual(1234.5_cy);
+    entry.SetGrandeTotal(99.9_cy);
+    entry.SetVendaBrutaUltimaRedZ(7_cy);
+    grid.GetListaDados()->Add(entry);
+    grid.OnCarregarArray();
+    const std::vector<std::string> expected = {
+        "31/12/2026", "09:05:02", "42", GetDescricaoTipoOperacao(TipoOperacao::LeituraX), "1.234,50", "99,90", "7,00"};
+    for (size_t column = 0; column < expected.size(); ++column)
+        EXPECT_EQ(grid.GetTextoCelula(0, static_cast<int>(column)), expected[column]) << column;
+    EXPECT_EQ(grid.GetTextoCelula(1, 0), "");
 }
 
 }  // namespace

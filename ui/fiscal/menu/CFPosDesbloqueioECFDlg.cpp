@@ -28,7 +28,7 @@ CCFPosDesbloqueioECFDlg::CCFPosDesbloqueioECFDlg() : CCFDialogEx("Divergência d
                                                  Controle(m_grandeTotalImpressoraEdit, "grandeTotalImpressora")},
                                                 {"Último COO:", Controle(m_cooImpressoraEdit, "cooImpressora")}}))}),
          Linha({Espaco(), BotaoOk()})}));
-    SetTamanhoInicial(92, 16);
+    SetTamanhoInicial(92, 12);
 }
 
 bool CCFPosDesbloqueioECFDlg::OnInitDialog() {
