@@ -10,6 +10,7 @@
 #include "ui/admin/propriedades/CFPropriedadesDlg.h"
 #include "ui/admin/sincronizacao/CFMonitoramentoSincronizacaoDlg.h"
 #include "ui/admin/sobre/CFAboutBoxDlg.h"
+#include "ui/fiscal/menu/CFEnvioFiscoReducaoZDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalDlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
 #include "ui/framework/util/CFMensagemErro.h"
@@ -102,6 +103,9 @@ constexpr ItemMenu kItensMenu[] = {
      TelaFixa<CCFAtalhosDlg>},
     // The PAF-ECF rules open it to every user.
     {"&Fiscal", "Menu &Fiscal...", kQualquerUsuario, Tela<CCFMenuFiscalDlg>},
+    {"&Fiscal", "-", kQualquerUsuario, nullptr},
+    {"&Fiscal", "Envio FISCO - &Redução Z...", kQualquerUsuario, TelaFixa<CCFEnvioFiscoReducaoZDlg>},
+    {"&Fiscal", "Envio FISCO - &Estoque...", kQualquerUsuario, TelaFixa<CCFEnvioFiscoEstoqueDlg>},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},
 };
 

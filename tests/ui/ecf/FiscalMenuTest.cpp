@@ -7,8 +7,10 @@
 #include "base/Paths.h"
 #include "base/Texto.h"
 #include "data/files/ChaveEAD.h"
+#include "data/records/integracao/CFDadosRetornoFisco.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/mestre/TransferenciaArquivos.h"
 #include "platform/FileSystem.h"
 #include "sim/demo/TaxOffice.h"
 #include "sim/fisco/TaxOffice.h"
@@ -16,6 +18,7 @@
 #include "tests/support/ui/Screen.h"
 #include "tests/ui/ecf/TillFixture.h"
 #include "ui/devices/ecf/CFControleEnvioArquivosFISCO.h"
+#include "ui/fiscal/menu/CFEnvioFiscoReducaoZDlg.h"
 #include "ui/fiscal/menu/CFGridLogCOO.h"
 #include "ui/fiscal/menu/CFMenuFiscalDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalLeituraMemoriaFiscalDlg.h"
@@ -445,6 +448,57 @@ TEST_F(FiscalMenu, TheCOOLogGridShowsEachEntryUnderItsTitles) {
     for (size_t column = 0; column < expected.size(); ++column)
         EXPECT_EQ(grid.GetTextoCelula(0, static_cast<int>(column)), expected[column]) << column;
     EXPECT_EQ(grid.GetTextoCelula(1, 0), "");
+}
+
+TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
+    sim::demo::SetUpTaxOffice(shop.Identity());
+    Reload();
+    OpenDay();
+    CloseDay();
+    CCFArray<CCFDadosMapaResumo> summaries;
+    ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = kToday, .ulDataFinal = kToday}, &summaries), S_OK);
+    ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
+    CCFBaseParaRotinas manager;
+    manager.SetConexoes(&shop.Server());
+    ASSERT_EQ(manager.Inicializa(shop.Identity()), S_OK);
+    CCFEnvioFiscoReducaoZDlg reduction;
+    reduction.InicializaDlgCom(manager, false);
+    screen.OnNextModal([&](QWidget& window) {
+        EXPECT_EQ(DeQt(window.windowTitle()), "Envio FISCO-REDUÇÃO Z");
+        screen.Type("01\nECF01\n");
+        // A day without a reduction.
+        screen.Find<CCFEditData>("data").SetData(20261230);
+        screen.Shoot("envio-fisco-reducao-z-gerencia");
+        screen.Click(screen.Find("ok"));
+        EXPECT_THAT(messages.Texts(), ElementsAre("Não há Redução Z desta impressora fiscal nesta data."));
+        EXPECT_EQ(screen.Focus(), "data");
+        screen.Find<CCFEditData>("data").SetData(kToday);
+        screen.Click(screen.Find("ok"));
+    });
+    EXPECT_EQ(reduction.DoModal(), IDOK);
+    // The server had none of this till's files; now it sends the one built.
+    CCFDadosRetornoFisco answer;
+    EXPECT_EQ(shop.Server().EnviarArquivosXMLReducaoZ(serial, 1, &answer), S_OK);
+    EXPECT_THAT(sim::fisco::Accepted(), ElementsAre("ReducaoZ " + serial + " 1"));
+    messages.Clear();
+
+    CCFEnvioFiscoEstoqueDlg stock;
+    stock.InicializaDlgCom(manager, false);
+    screen.OnNextModal([&](QWidget& window) {
+        EXPECT_EQ(DeQt(window.windowTitle()), "Envio FISCO-ESTOQUE");
+        EXPECT_EQ(screen.Find<CCFEditData>("mes").GetDataComoNumero(), kToday / 100);
+        screen.Click(screen.Find("ok"));
+        EXPECT_THAT(messages.Texts(), ElementsAre("Informe a filial."));
+        screen.Click(screen.Find("filial"));
+        screen.Type("01\n");
+        screen.Shoot("envio-fisco-estoque-gerencia");
+        screen.Click(screen.Find("ok"));
+    });
+    EXPECT_EQ(stock.DoModal(), IDOK);
+    EXPECT_THAT(messages.Texts(),
+                ElementsAre("Informe a filial.", "O arquivo foi gerado e está pronto para o envio ao Fisco."));
+    EXPECT_EQ(shop.Server().EnviarArquivosXMLEstoque(shop.Branch(), 20261231, &answer), S_OK);
+    EXPECT_THAT(sim::fisco::Accepted().back(), HasSubstr("2026-12-01"));
 }
 
 }  // namespace

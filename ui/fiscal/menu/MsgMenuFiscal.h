@@ -11,8 +11,11 @@ inline constexpr NumeroMensagem ImpressoraFiscalNaoConectada = 31;
 inline constexpr NumeroMensagem SemIndiceTecnicoProducao = 34;
 inline constexpr NumeroMensagem ArquivoGeradoEm = 191;
 inline constexpr NumeroMensagem ConfirmaDadosLocais = 194;
+inline constexpr NumeroMensagem MapaResumoNaoEncontrado = 365;
 inline constexpr NumeroMensagem LeituraMemoriaFiscalEmitida = 409;
 inline constexpr NumeroMensagem ECFNaoAutorizadoPAF = 655;
 inline constexpr NumeroMensagem ConfirmaArquivoMemoria = 724;
+inline constexpr NumeroMensagem MesEstoqueNaoInformado = 784;
+inline constexpr NumeroMensagem ArquivoFiscoGerado = 786;
 
 }  // namespace Msg
