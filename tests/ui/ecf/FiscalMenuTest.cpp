@@ -22,6 +22,7 @@
 #include "ui/fiscal/menu/CFGridLogCOO.h"
 #include "ui/fiscal/menu/CFMenuFiscalDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalLeituraMemoriaFiscalDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalVendasIdentificadasDlg.h"
 #include "ui/fiscal/menu/CFPosDesbloqueioECFDlg.h"
 #include "ui/framework/controles/CFEditData.h"
 #include "ui/framework/controles/CFEditValor.h"
@@ -499,6 +500,40 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
                 ElementsAre("Informe a filial.", "O arquivo foi gerado e está pronto para o envio ao Fisco."));
     EXPECT_EQ(shop.Server().EnviarArquivosXMLEstoque(shop.Branch(), 20261231, &answer), S_OK);
     EXPECT_THAT(sim::fisco::Accepted().back(), HasSubstr("2026-12-01"));
+}
+
+TEST_F(FiscalMenu, TheSalesOfABuyerAreWrittenOnceItsDocumentChecks) {
+    CCFBaseParaRotinas manager;
+    manager.SetConexoes(&shop.Server());
+    ASSERT_EQ(manager.Inicializa(shop.Identity()), S_OK);
+    CCFMenuFiscalVendasIdentificadasDlg sales;
+    sales.InicializaDlgCom(manager, false);
+    std::string written;
+    screen.OnNextModal([&](QWidget& window) {
+        EXPECT_EQ(DeQt(window.windowTitle()), "Vendas pelo CPF/CNPJ");
+        EXPECT_EQ(screen.Find<CCFEditData>("mes").GetDataComoNumero(), kToday / 100);
+        screen.Type("01\n");
+        screen.Click(screen.Find("documento"));
+        screen.Type("52998224725");
+        EXPECT_EQ(DeQt(screen.Find<CCFEditMascara>("documento").text()), "529.982.247-25");
+        // Another kind of person drops what was typed.
+        screen.Click(screen.Find("juridica"));
+        EXPECT_EQ(screen.Find<CCFEditMascara>("documento").GetText(), "");
+        screen.Click(screen.Find("documento"));
+        screen.Type("11444777000162");
+        screen.Shoot("vendas-identificadas");
+        screen.Click(screen.Find("ok"));
+        EXPECT_THAT(messages.Texts(), ElementsAre("O CPF ou CNPJ informado não é válido. Confira os dígitos."));
+        screen.Find<CCFEditMascara>("documento").SetText("11.444.777/0001-61");
+        screen.Click(screen.Find("ok"));
+    });
+    EXPECT_EQ(sales.DoModal(), IDOK);
+    ASSERT_EQ(messages.Texts().size(), 2u);
+    const std::string done = messages.Texts()[1];
+    ASSERT_THAT(done, testing::StartsWith("Arquivo gerado com sucesso:\n"));
+    const std::string file = done.substr(done.find('\n') + 1);
+    EXPECT_THAT(ExtraiNomeArquivo(file), testing::StartsWith("VENDAS_CPF_CNPJ_"));
+    EXPECT_THAT(platform::ReadFile(file), HasSubstr("Z1"));
 }
 
 }  // namespace

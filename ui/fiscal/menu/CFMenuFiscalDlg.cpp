@@ -13,6 +13,7 @@
 #include "ui/fiscal/menu/CFEnvioFiscoDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalLeituraMemoriaFiscalDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalMFDDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalVendasIdentificadasDlg.h"
 #include "ui/fiscal/menu/CFRelatorioCotepe1704Dlg.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
 #include "ui/framework/util/CFMensagemErro.h"
@@ -43,7 +44,7 @@ const CCFMenuFiscalDlg::ItemMenuFiscal CCFMenuFiscalDlg::kItens[kQuantidadeFunco
     {"Espelho MFD", &CCFMenuFiscalDlg::ChamaEspelhoMFD},
     {"Envio ao FISCO-REDUÇÃO Z", &CCFMenuFiscalDlg::ChamaEnvioFiscoReducaoZ},
     {"Envio ao FISCO-ESTOQUE", &CCFMenuFiscalDlg::ChamaEnvioFiscoEstoque},
-    {"Vendas Identificadas pelo CPF/CNPJ", nullptr},
+    {"Vendas Identificadas pelo CPF/CNPJ", &CCFMenuFiscalDlg::ChamaVendasIdentificadas},
 };
 
 CCFMenuFiscalDlg::CCFMenuFiscalDlg() : CCFDialogEx("Menu Fiscal") {
@@ -349,4 +350,14 @@ bool CCFMenuFiscalDlg::ExibePendencias(bool conhecido, bool (CCFAcessoECF::*veri
     else if (m_acesso->GetConexoes()->GetUltimoErro()->GetCodigoErro() != 0)
         ExibeUltimoErro(*m_acesso);
     return false;
+}
+
+bool CCFMenuFiscalDlg::ChamaVendasIdentificadas() {
+    if (!ConfirmaDadosLocais())
+        return true;
+    CCFMenuFiscalVendasIdentificadasDlg vendas;
+    vendas.SetConexoes(GetConexoes());
+    vendas.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
+    vendas.DoModal();
+    return true;
 }

@@ -82,6 +82,7 @@ private:
     bool ChamaEspelhoMFD();
     bool ChamaEnvioFiscoReducaoZ();
     bool ChamaEnvioFiscoEstoque();
+    bool ChamaVendasIdentificadas();
 
     // True for OK.
     bool AbreEnvioFisco(CCFEnvioFiscoDlg& envio, CCFEnvioFiscoDlg::Modo modo,

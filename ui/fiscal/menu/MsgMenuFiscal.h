@@ -15,6 +15,7 @@ inline constexpr NumeroMensagem MapaResumoNaoEncontrado = 365;
 inline constexpr NumeroMensagem LeituraMemoriaFiscalEmitida = 409;
 inline constexpr NumeroMensagem ECFNaoAutorizadoPAF = 655;
 inline constexpr NumeroMensagem ConfirmaArquivoMemoria = 724;
+inline constexpr NumeroMensagem DocumentoInvalido = 729;
 inline constexpr NumeroMensagem MesEstoqueNaoInformado = 784;
 inline constexpr NumeroMensagem ArquivoFiscoGerado = 786;
 
