@@ -8,6 +8,7 @@
 #include "base/Texto.h"
 #include "data/files/ChaveEAD.h"
 #include "data/records/integracao/CFDadosRetornoFisco.h"
+#include "data/records/livros/ParametrosArquivoFiscal.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "data/records/mestre/TransferenciaArquivos.h"
@@ -23,6 +24,7 @@
 #include "ui/fiscal/menu/CFMenuFiscalDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalLeituraMemoriaFiscalDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalVendasIdentificadasDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalVendasPeriodoDlg.h"
 #include "ui/fiscal/menu/CFPosDesbloqueioECFDlg.h"
 #include "ui/framework/controles/CFEditData.h"
 #include "ui/framework/controles/CFEditValor.h"
@@ -534,6 +536,59 @@ TEST_F(FiscalMenu, TheSalesOfABuyerAreWrittenOnceItsDocumentChecks) {
     const std::string file = done.substr(done.find('\n') + 1);
     EXPECT_THAT(ExtraiNomeArquivo(file), testing::StartsWith("VENDAS_CPF_CNPJ_"));
     EXPECT_THAT(platform::ReadFile(file), HasSubstr("Z1"));
+}
+
+TEST_F(FiscalMenu, ThePeriodsSalesAreWrittenInEitherLayoutWhileTheDialogStaysOpen) {
+    CCFBaseParaRotinas manager;
+    manager.SetConexoes(&shop.Server());
+    ASSERT_EQ(manager.Inicializa(shop.Identity()), S_OK);
+    CCFMenuFiscalVendasPeriodoDlg period;
+    period.InicializaDlgCom(manager, false);
+    const auto texts = [this] {
+        std::vector<std::string> texts = messages.Texts();
+        messages.Clear();
+        return texts;
+    };
+    std::vector<std::string> files;
+    const auto written = [&] {
+        const std::vector<std::string> shown = texts();
+        EXPECT_EQ(shown.size(), 1u);
+        if (shown.empty() || !shown[0].starts_with("Arquivo gerado com sucesso:\n"))
+            return std::string(shown.empty() ? "" : shown[0]);
+        files.push_back(shown[0].substr(shown[0].find('\n') + 1));
+        return std::string("ok");
+    };
+    screen.OnNextModal([&](QWidget& window) {
+        EXPECT_EQ(DeQt(window.windowTitle()), "Menu Fiscal - Vendas do Período");
+        auto& profile = screen.Find<CCFComboBox>("perfil");
+        auto& purpose = screen.Find<CCFComboBox>("finalidade");
+        EXPECT_EQ(profile.currentIndex(), -1);
+        screen.Click(screen.Find("ok"));
+        EXPECT_THAT(texts(), ElementsAre("Informe a filial."));
+        screen.Click(screen.Find("filial"));
+        screen.Type("01\n");
+        screen.Find<CCFEditData>("dataInicial").SetData(20261201);
+        screen.Click(screen.Find("ok"));
+        EXPECT_THAT(texts(), ElementsAre("Escolha o perfil do arquivo."));
+        profile.SelecionaDado(PerfilCotepe0908::B);
+        screen.Click(screen.Find("ok"));
+        EXPECT_THAT(texts(), ElementsAre("Escolha a finalidade do arquivo."));
+        purpose.setCurrentIndex(0);
+        screen.Shoot("vendas-periodo");
+        screen.Click(screen.Find("ok"));
+        EXPECT_EQ(written(), "ok");
+        screen.Click(screen.Find("convenio"));
+        screen.Press(Qt::Key_Tab);
+        EXPECT_FALSE(profile.isEnabled());
+        screen.Click(screen.Find("ok"));
+        EXPECT_EQ(written(), "ok");
+        EXPECT_TRUE(window.isVisible());
+        screen.Press(Qt::Key_Escape);
+    });
+    period.DoModal();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_THAT(platform::ReadFile(files[0]), HasSubstr("|0000|"));
+    EXPECT_THAT(SeparaLinhas(platform::ReadFile(files[1])).back(), testing::StartsWith("EAD"));
 }
 
 }  // namespace

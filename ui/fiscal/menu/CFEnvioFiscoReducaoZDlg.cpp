@@ -4,6 +4,7 @@
 #include "data/access/CFBufferDados.h"
 #include "data/records/RegistrosComuns.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "fiscal/paf/MsgPAF.h"
 #include "rules/MsgVenda.h"
 #include "rules/configuracao/MsgConfiguracao.h"
 #include "ui/devices/ecf/MsgAcessoECF.h"
@@ -126,7 +127,7 @@ void CCFEnvioFiscoEstoqueDlg::OnOK() {
         hr = Resultado(dados, dados.GerarArquivoXMLEstoque(filial, mes * 100 + 1));
     }
     if (Failed(hr)) {
-        ExibeMensagem(Msg::ArquivoECFNaoCopiado, kCaixaAviso);
+        ExibeMensagem(Msg::ArquivoFiscalNaoGerado, kCaixaAviso);
         return;
     }
     ExibeMensagem(Msg::ArquivoFiscoGerado, kCaixaInformacao);

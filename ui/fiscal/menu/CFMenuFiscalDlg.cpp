@@ -14,6 +14,7 @@
 #include "ui/fiscal/menu/CFMenuFiscalLeituraMemoriaFiscalDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalMFDDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalVendasIdentificadasDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalVendasPeriodoDlg.h"
 #include "ui/fiscal/menu/CFRelatorioCotepe1704Dlg.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
 #include "ui/framework/util/CFMensagemErro.h"
@@ -37,7 +38,7 @@ const CCFMenuFiscalDlg::ItemMenuFiscal CCFMenuFiscalDlg::kItens[kQuantidadeFunco
     {"Arq. MFD", &CCFMenuFiscalDlg::ChamaArqMFD},
     {"Arq. AC 17/04", &CCFMenuFiscalDlg::ChamaArqAtoCotepe1704},
     {"Identificação do PAF-ECF", &CCFMenuFiscalDlg::ChamaIdentificacaoPAF},
-    {"Vendas do Período", nullptr},
+    {"Vendas do Período", &CCFMenuFiscalDlg::ChamaVendasPeriodo},
     {"Tab. Índice Técnico Produção", &CCFMenuFiscalDlg::ChamaTabIndiceTecnicoProducao},
     {"Parâmetros de Configuração", &CCFMenuFiscalDlg::ChamaParametrosConfiguracao},
     {"Registros PAF-ECF", nullptr},
@@ -356,6 +357,16 @@ bool CCFMenuFiscalDlg::ChamaVendasIdentificadas() {
     if (!ConfirmaDadosLocais())
         return true;
     CCFMenuFiscalVendasIdentificadasDlg vendas;
+    vendas.SetConexoes(GetConexoes());
+    vendas.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
+    vendas.DoModal();
+    return true;
+}
+
+bool CCFMenuFiscalDlg::ChamaVendasPeriodo() {
+    if (!ConfirmaDadosLocais())
+        return true;
+    CCFMenuFiscalVendasPeriodoDlg vendas;
     vendas.SetConexoes(GetConexoes());
     vendas.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
     vendas.DoModal();

@@ -83,6 +83,7 @@ private:
     bool ChamaEnvioFiscoReducaoZ();
     bool ChamaEnvioFiscoEstoque();
     bool ChamaVendasIdentificadas();
+    bool ChamaVendasPeriodo();
 
     // True for OK.
     bool AbreEnvioFisco(CCFEnvioFiscoDlg& envio, CCFEnvioFiscoDlg::Modo modo,
