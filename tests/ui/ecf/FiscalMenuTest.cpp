@@ -23,6 +23,7 @@
 #include "ui/fiscal/menu/CFGridLogCOO.h"
 #include "ui/fiscal/menu/CFMenuFiscalDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalLeituraMemoriaFiscalDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalRegistrosPAFDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalVendasIdentificadasDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalVendasPeriodoDlg.h"
 #include "ui/fiscal/menu/CFPosDesbloqueioECFDlg.h"
@@ -589,6 +590,44 @@ TEST_F(FiscalMenu, ThePeriodsSalesAreWrittenInEitherLayoutWhileTheDialogStaysOpe
     ASSERT_EQ(files.size(), 2u);
     EXPECT_THAT(platform::ReadFile(files[0]), HasSubstr("|0000|"));
     EXPECT_THAT(SeparaLinhas(platform::ReadFile(files[1])).back(), testing::StartsWith("EAD"));
+}
+
+TEST_F(FiscalMenu, TheRegistersCarryTheStockOfTheProductsChosen) {
+    CCFBaseParaRotinas manager;
+    manager.SetConexoes(&shop.Server());
+    ASSERT_EQ(manager.Inicializa(shop.Identity()), S_OK);
+    CCFMenuFiscalRegistrosPAFDlg registers;
+    registers.InicializaDlgCom(manager, false);
+    registers.SetPonteiroECF(shop.Printer());
+    screen.OnNextModal([&](QWidget& window) {
+        EXPECT_EQ(DeQt(window.windowTitle()), "Registros PAF-ECF");
+        EXPECT_FALSE(screen.Find("adicionar").isEnabled());
+        screen.Type("01\n");
+        screen.Click(screen.Find("parcial"));
+        screen.Click(screen.Find("adicionar"));
+        EXPECT_THAT(messages.Texts(), ElementsAre("Informe um produto para adicionar à lista."));
+        messages.Clear();
+        for (int twice = 0; twice < 2; ++twice) {
+            screen.Click(screen.Find("produto"));
+            screen.Type(std::string(demo::kRice.code));
+            screen.Click(screen.Find("adicionar"));
+        }
+        auto& grid = screen.Find<CCFGridProdutoServico>("grade");
+        EXPECT_EQ(grid.GetQuantidadeLinhas(), 2);
+        grid.SelecionaLinha(2, true);
+        screen.Click(screen.Find("remover"));
+        EXPECT_EQ(grid.GetQuantidadeLinhas(), 1);
+        screen.Shoot("registros-paf");
+        screen.Click(screen.Find("ok"));
+    });
+    EXPECT_EQ(registers.DoModal(), IDOK);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    const std::string done = messages.Texts()[0];
+    ASSERT_THAT(done, testing::StartsWith("Arquivo gerado com sucesso:\n"));
+    const std::string text = platform::ReadFile(done.substr(done.find('\n') + 1));
+    const auto stock =
+        std::ranges::count_if(SeparaLinhas(text), [](const std::string& line) { return line.starts_with("E2"); });
+    EXPECT_EQ(stock, 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ui/fiscal/menu/CFEnvioFiscoDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalLeituraMemoriaFiscalDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalMFDDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalRegistrosPAFDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalVendasIdentificadasDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalVendasPeriodoDlg.h"
 #include "ui/fiscal/menu/CFRelatorioCotepe1704Dlg.h"
@@ -41,7 +42,7 @@ const CCFMenuFiscalDlg::ItemMenuFiscal CCFMenuFiscalDlg::kItens[kQuantidadeFunco
     {"Vendas do Período", &CCFMenuFiscalDlg::ChamaVendasPeriodo},
     {"Tab. Índice Técnico Produção", &CCFMenuFiscalDlg::ChamaTabIndiceTecnicoProducao},
     {"Parâmetros de Configuração", &CCFMenuFiscalDlg::ChamaParametrosConfiguracao},
-    {"Registros PAF-ECF", nullptr},
+    {"Registros PAF-ECF", &CCFMenuFiscalDlg::ChamaRegistrosPAF},
     {"Espelho MFD", &CCFMenuFiscalDlg::ChamaEspelhoMFD},
     {"Envio ao FISCO-REDUÇÃO Z", &CCFMenuFiscalDlg::ChamaEnvioFiscoReducaoZ},
     {"Envio ao FISCO-ESTOQUE", &CCFMenuFiscalDlg::ChamaEnvioFiscoEstoque},
@@ -370,5 +371,21 @@ bool CCFMenuFiscalDlg::ChamaVendasPeriodo() {
     vendas.SetConexoes(GetConexoes());
     vendas.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
     vendas.DoModal();
+    return true;
+}
+
+bool CCFMenuFiscalDlg::ChamaRegistrosPAF() {
+    if (!ConfirmaDadosLocais())
+        return true;
+    {
+        // Without a printer the file lists every printer of the branch.
+        const CCFCursorEspera espera;
+        VerificaConexaoECF();
+    }
+    CCFMenuFiscalRegistrosPAFDlg registros;
+    registros.SetPonteiroECF(m_acesso ? m_acesso->GetDadosEmissorECF()->GetPonteiroECF() : 0);
+    registros.SetConexoes(GetConexoes());
+    registros.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
+    registros.DoModal();
     return true;
 }

@@ -84,6 +84,7 @@ private:
     bool ChamaEnvioFiscoEstoque();
     bool ChamaVendasIdentificadas();
     bool ChamaVendasPeriodo();
+    bool ChamaRegistrosPAF();
 
     // True for OK.
     bool AbreEnvioFisco(CCFEnvioFiscoDlg& envio, CCFEnvioFiscoDlg::Modo modo,
