@@ -31,7 +31,6 @@ constexpr std::string_view kFuncaoNaoIdentificada = "** Função não Identifica
 
 }  // namespace
 
-// The functions whose screens this program does not have yet stay out of the list; their keys keep their places.
 const CCFMenuFiscalDlg::ItemMenuFiscal CCFMenuFiscalDlg::kItens[kQuantidadeFuncoes] = {
     {"LX", &CCFMenuFiscalDlg::ChamaLeituraX},
     {"LMF", &CCFMenuFiscalDlg::ChamaLeituraMemoriaFiscal},
@@ -71,7 +70,7 @@ std::string CCFMenuFiscalDlg::GetNomeFuncaoMenuFiscal(int indice) {
 }
 
 bool CCFMenuFiscalDlg::ChaveFuncaoMenuFiscal(int indice) {
-    if (indice < 0 || indice >= kQuantidadeFuncoes || !kItens[indice].chamada)
+    if (indice < 0 || indice >= kQuantidadeFuncoes)
         return false;
     return (this->*kItens[indice].chamada)();
 }
@@ -86,8 +85,6 @@ bool CCFMenuFiscalDlg::OnInitDialog() {
     CCFDialogEx::OnInitDialog();
     m_lista.clear();
     for (int indice = 0; indice < kQuantidadeFuncoes; ++indice) {
-        if (!kItens[indice].chamada)
-            continue;
         auto* const item = CriaParaQt<QListWidgetItem>(ParaQt(kItens[indice].texto));
         item->setData(Qt::UserRole, indice);
         m_lista.addItem(item);

@@ -62,7 +62,7 @@ private:
     using Chamada = bool (CCFMenuFiscalDlg::*)();
     struct ItemMenuFiscal {
         const char* texto;
-        Chamada chamada;  // null for a function that this program does not offer yet
+        Chamada chamada;
     };
     static const ItemMenuFiscal kItens[kQuantidadeFuncoes];
 
