@@ -6,6 +6,7 @@
 #include "ui/admin/consulta/CFConsultaProdutoServicoDlg.h"
 #include "ui/admin/consulta/ConsultasCadastro.h"
 #include "ui/admin/sobre/CFAboutBoxDlg.h"
+#include "ui/devices/balanca/CFConfiguracaoBalancaCaixaDlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
 #include "ui/framework/util/CFMensagemErro.h"
 
@@ -71,6 +72,7 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Cadastros", "Con&dições de pagamento...", kQualquerUsuario, Consulta<CCFDadosCondicaoPagto>},
     {"&Cadastros", "&Impressoras fiscais...", kQualquerUsuario, Consulta<CCFDadosEmissorECF>},
     {"&Cadastros", "&Mensagens...", kQualquerUsuario, Consulta<CCFDadosMensagem>},
+    {"&Dispositivos", "Configurar &balança...", kQualquerUsuario, Tela<CCFConfiguracaoBalancaCaixaDlg>},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},
 };
 
