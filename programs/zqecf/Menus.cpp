@@ -7,6 +7,8 @@
 #include "ui/admin/consulta/ConsultasCadastro.h"
 #include "ui/admin/sobre/CFAboutBoxDlg.h"
 #include "ui/devices/balanca/CFConfiguracaoBalancaCaixaDlg.h"
+#include "ui/devices/programacao/CFProgramacaoAliquotasDlg.h"
+#include "ui/devices/programacao/CFProgramacaoFormaPagtoDlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
 #include "ui/framework/util/CFMensagemErro.h"
 
@@ -72,6 +74,11 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Cadastros", "Con&dições de pagamento...", kQualquerUsuario, Consulta<CCFDadosCondicaoPagto>},
     {"&Cadastros", "&Impressoras fiscais...", kQualquerUsuario, Consulta<CCFDadosEmissorECF>},
     {"&Cadastros", "&Mensagens...", kQualquerUsuario, Consulta<CCFDadosMensagem>},
+    {"&Dispositivos", "Programar &alíquotas...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ProgramarECFAliquota,
+     Tela<CCFProgramacaoAliquotasDlg>},
+    {"&Dispositivos", "Programar &formas de pagamento...",
+     &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ProgramarECFFormaPagamento, Tela<CCFProgramacaoFormaPagtoDlg>},
+    {"&Dispositivos", "-", kQualquerUsuario, nullptr},
     {"&Dispositivos", "Configurar &balança...", kQualquerUsuario, Tela<CCFConfiguracaoBalancaCaixaDlg>},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},
 };
