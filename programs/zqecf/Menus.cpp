@@ -7,6 +7,8 @@
 #include "ui/admin/consulta/ConsultasCadastro.h"
 #include "ui/admin/sobre/CFAboutBoxDlg.h"
 #include "ui/devices/balanca/CFConfiguracaoBalancaCaixaDlg.h"
+#include "ui/devices/ecf/CFAcessoECF.h"
+#include "ui/devices/informacoes/CFInformacoesImpressoraDlg.h"
 #include "ui/devices/programacao/CFProgramacaoAliquotasDlg.h"
 #include "ui/devices/programacao/CFProgramacaoFormaPagtoDlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
@@ -58,6 +60,20 @@ void Sobre(CCFBaseParaRotinas& sessao) {
     dialogo.DoModal();
 }
 
+// The dialog reads the printer through an access that is already open.
+void InformacoesImpressora(CCFBaseParaRotinas& sessao) {
+    CCFAcessoECF ecf;
+    ecf.SetConexoes(sessao.GetConexoes());
+    if (Failed(ecf.Inicializa(sessao.GetDadosInicializa())) || !ecf.InicializaAcesso(false, true)) {
+        ExibeMensagemErro(*sessao.GetConexoes()->GetUltimoErro());
+        return;
+    }
+    CCFInformacoesImpressoraDlg dialogo;
+    dialogo.SetAcessoECF(&ecf);
+    dialogo.InicializaDlgCom(sessao, true);
+    dialogo.DoModal();
+}
+
 // To add a screen, add its line: menu, caption, right, what opens it, and an icon for the tool bar if it deserves one.
 //   {"&Fiscal", "Menu &Fiscal...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_..., Tela<CCFMenuFiscalDlg>},
 constexpr ItemMenu kItensMenu[] = {
@@ -78,6 +94,8 @@ constexpr ItemMenu kItensMenu[] = {
      Tela<CCFProgramacaoAliquotasDlg>},
     {"&Dispositivos", "Programar &formas de pagamento...",
      &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ProgramarECFFormaPagamento, Tela<CCFProgramacaoFormaPagtoDlg>},
+    {"&Dispositivos", "&Informações da impressora...",
+     &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ExibirInformacoesImpressora, InformacoesImpressora},
     {"&Dispositivos", "-", kQualquerUsuario, nullptr},
     {"&Dispositivos", "Configurar &balança...", kQualquerUsuario, Tela<CCFConfiguracaoBalancaCaixaDlg>},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},
