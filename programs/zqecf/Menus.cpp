@@ -7,6 +7,7 @@
 #include "ui/admin/consulta/ConsultasCadastro.h"
 #include "ui/admin/sobre/CFAboutBoxDlg.h"
 #include "ui/devices/balanca/CFConfiguracaoBalancaCaixaDlg.h"
+#include "ui/devices/configuracao/CFConfiguraImpressoraDlg.h"
 #include "ui/devices/ecf/CFAcessoECF.h"
 #include "ui/devices/informacoes/CFInformacoesImpressoraDlg.h"
 #include "ui/devices/programacao/CFProgramacaoAliquotasDlg.h"
@@ -97,6 +98,8 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Dispositivos", "&Informações da impressora...",
      &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ExibirInformacoesImpressora, InformacoesImpressora},
     {"&Dispositivos", "-", kQualquerUsuario, nullptr},
+    {"&Dispositivos", "Configurar impressora fi&scal...",
+     &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ConfigurarImpressoraFiscal, Tela<CCFConfiguraImpressoraDlg>},
     {"&Dispositivos", "Configurar &balança...", kQualquerUsuario, Tela<CCFConfiguracaoBalancaCaixaDlg>},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},
 };
