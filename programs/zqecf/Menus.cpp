@@ -5,6 +5,7 @@
 #include "data/records/produto/CFDadosProdutoServico.h"
 #include "ui/admin/consulta/CFConsultaProdutoServicoDlg.h"
 #include "ui/admin/consulta/ConsultasCadastro.h"
+#include "ui/admin/propriedades/CFPropriedadesDlg.h"
 #include "ui/admin/sobre/CFAboutBoxDlg.h"
 #include "ui/devices/balanca/CFConfiguracaoBalancaCaixaDlg.h"
 #include "ui/devices/configuracao/CFConfiguraImpressoraDlg.h"
@@ -55,6 +56,13 @@ void ConsultaProdutos(CCFBaseParaRotinas& sessao) {
 
 namespace {
 
+// Fixed in size, as its pages are.
+void PropriedadesGerais(CCFBaseParaRotinas& sessao) {
+    CCFPropriedadesDlg dialogo;
+    dialogo.InicializaDlgCom(sessao, false);
+    dialogo.DoModal();
+}
+
 void Sobre(CCFBaseParaRotinas& sessao) {
     CCFAboutBoxDlg dialogo("ZQECF", QApplication::windowIcon());
     dialogo.InicializaDlgCom(sessao, false);
@@ -101,6 +109,8 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Dispositivos", "Configurar impressora fi&scal...",
      &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ConfigurarImpressoraFiscal, Tela<CCFConfiguraImpressoraDlg>},
     {"&Dispositivos", "Configurar &balança...", kQualquerUsuario, Tela<CCFConfiguracaoBalancaCaixaDlg>},
+    {"C&onfigurações", "Propriedades &Gerais...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ManterPropriedadesGeral,
+     PropriedadesGerais},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},
 };
 
