@@ -13,6 +13,7 @@
 #include "ui/devices/informacoes/CFInformacoesImpressoraDlg.h"
 #include "ui/devices/programacao/CFProgramacaoAliquotasDlg.h"
 #include "ui/devices/programacao/CFProgramacaoFormaPagtoDlg.h"
+#include "ui/devices/totalizadores/CFTotalizadoresDlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
 #include "ui/framework/util/CFMensagemErro.h"
 
@@ -103,6 +104,8 @@ constexpr ItemMenu kItensMenu[] = {
      Tela<CCFProgramacaoAliquotasDlg>},
     {"&Dispositivos", "Programar &formas de pagamento...",
      &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ProgramarECFFormaPagamento, Tela<CCFProgramacaoFormaPagtoDlg>},
+    {"&Dispositivos", "&Totalizadores...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ExibirTotalizadores,
+     Tela<CCFTotalizadoresDlg>},
     {"&Dispositivos", "&Informações da impressora...",
      &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ExibirInformacoesImpressora, InformacoesImpressora},
     {"&Dispositivos", "-", kQualquerUsuario, nullptr},
