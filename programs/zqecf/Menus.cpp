@@ -11,6 +11,7 @@
 #include "ui/devices/configuracao/CFConfiguraImpressoraDlg.h"
 #include "ui/devices/ecf/CFAcessoECF.h"
 #include "ui/devices/informacoes/CFInformacoesImpressoraDlg.h"
+#include "ui/devices/naofiscal/CFConfigurarImpNaoFiscalDlg.h"
 #include "ui/devices/programacao/CFProgramacaoAliquotasDlg.h"
 #include "ui/devices/programacao/CFProgramacaoFormaPagtoDlg.h"
 #include "ui/devices/totalizadores/CFTotalizadoresDlg.h"
@@ -111,6 +112,7 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Dispositivos", "-", kQualquerUsuario, nullptr},
     {"&Dispositivos", "Configurar impressora fi&scal...",
      &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ConfigurarImpressoraFiscal, Tela<CCFConfiguraImpressoraDlg>},
+    {"&Dispositivos", "Configurar impressora &não fiscal...", kQualquerUsuario, Tela<CCFConfigurarImpNaoFiscalDlg>},
     {"&Dispositivos", "Configurar &balança...", kQualquerUsuario, Tela<CCFConfiguracaoBalancaCaixaDlg>},
     {"C&onfigurações", "Propriedades &Gerais...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ManterPropriedadesGeral,
      PropriedadesGerais},
