@@ -1,5 +1,7 @@
 #include <QLabel>
 
+#include <nlohmann/json.hpp>
+
 #include "base/Codigos.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"
@@ -95,6 +97,16 @@ TEST_F(Totalisers, SumTheDaysPaymentsAndMovementsPerRegister) {
     date.SetData(20261230);
     Q_EMIT date.editingFinished();
     EXPECT_THAT(Rows(Grid()), IsEmpty());
+}
+
+TEST_F(Totalisers, ShowTheFirst51CharactersOfAPaymentFormsName) {
+    const std::string name(60, 'D');
+    sim::erp::Change([&](sim::erp::Json& company) { company["paymentForms"][0]["Descricao"] = name; });
+    shop.Import();
+    Sale(shop).Sell(demo::kRice).Choose(demo::kAtOnce).Pay(demo::kCash).Close().Store();
+    Open();
+    EXPECT_THAT(Rows(Grid()), ElementsAre(name.substr(0, 51) + " 24,90"));
+    EXPECT_EQ(Total(), "24,90");
 }
 
 }  // namespace
