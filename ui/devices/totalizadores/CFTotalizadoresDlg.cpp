@@ -36,8 +36,8 @@ bool Subtrai(uint8_t tipo) {
 }  // namespace
 
 CCFTotalizadoresDlg::CCFTotalizadoresDlg(QWidget* pai) : CCFDialogEx("Totalizadores", pai) {
-    QObject::connect(&m_arvore, &QTreeWidget::currentItemChanged, [this] { Recarrega(); });
-    QObject::connect(&m_data, &QLineEdit::editingFinished, [this] { Recarrega(); });
+    QObject::connect(&m_arvore, &QTreeWidget::currentItemChanged, [this] { OnSelchangedTreeEcf(); });
+    QObject::connect(&m_data, &QLineEdit::editingFinished, [this] { OnKillfocusEdtData(); });
     Monta(Coluna({Linha({Rotulado("&Data Movimentação:", Fixo(Controle(m_data, "data"))), Espaco()}),
                   Estica(Linha({Controle(m_arvore, "caixas"), Estica(Controle(m_grade, "grade"), 3)})),
                   Linha({Rotulo("Total Geral:"), Controle(m_total, "total"), Espaco(), BotaoCancelar("&Fechar")})}));
@@ -58,6 +58,14 @@ bool CCFTotalizadoresDlg::OnInitDialog() {
     m_grade.OnInitialUpdate();
     Recarrega();
     return true;
+}
+
+void CCFTotalizadoresDlg::OnSelchangedTreeEcf() {
+    Recarrega();
+}
+
+void CCFTotalizadoresDlg::OnKillfocusEdtData() {
+    Recarrega();
 }
 
 void CCFTotalizadoresDlg::Recarrega() {

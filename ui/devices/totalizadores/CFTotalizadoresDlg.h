@@ -18,6 +18,8 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    void OnSelchangedTreeEcf();
+    void OnKillfocusEdtData();
     void CarregarValores();
     void Recarrega();
 

@@ -6,6 +6,7 @@
 
 #include "base/ArquivoIni.h"
 #include "base/IdentidadePAF.h"
+#include "base/MsgBase.h"
 #include "base/Paths.h"
 #include "base/Registro.h"
 #include "platform/FileSystem.h"
@@ -15,6 +16,7 @@
 #include "printer/MsgImpressora.h"
 #include "sim/ecf/Simulator.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/FailingWrites.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestRoot.h"
 #include "tests/support/ui/Screen.h"
@@ -160,6 +162,24 @@ TEST_F(PrinterSetUp, SendsDefaultForAnEmptyDarumaPortAndShowsItEmpty) {
     third.InicializaDlgSemDoModal("LOJA", 1, 1, false);
     screen.Show(third);
     EXPECT_EQ(Shown("porta"), "COM12");
+}
+
+TEST_F(PrinterSetUp, StaysOpenWhenTheMakersFileCannotBeWritten) {
+    if (!InOwnFolder())
+        return;
+    sim::ecf::Install(Model::Bematech);
+    Open();
+    {
+        FailingWrites disk("program/bin");
+        disk.FailWrite(1, {.lasting = true});
+        Press("ok");
+    }
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::FalhaAoGravarConfiguracao),
+                                              LeTextoMensagem(Msg::ConfiguracaoFabricanteNaoGravada)));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(screen.Focus(), "fabricante");
+    EXPECT_EQ(CCFConexaoImpressora::GetRegistryFabricante(), CCFConexaoImpressora::CFFabricanteImpressora::Bematech);
+    EXPECT_FALSE(platform::FileExists(BesideProgram("BemaFI32.ini")));
 }
 
 TEST_F(PrinterSetUp, KeepsTheMakerWhenThePrinterFailsAndForgetsItOnClearing) {

@@ -7,6 +7,7 @@
 #include "data/records/pvdav/CFDadosPVDAV.h"
 #include "printer/CFConexaoImpNaoFiscal.h"
 #include "sim/ecf/Simulator.h"
+#include "tests/support/FailingWrites.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/data/DemoShop.h"
@@ -114,6 +115,21 @@ TEST(ReceiptPrinterSetUp, StoresTheChosenModelAndPortOrNothingWhenUnused) {
     EXPECT_EQ(GetValorIni(IndiceIni::ImpressoraNaoFiscalUtiliza), "0");
     EXPECT_EQ(GetValorIni(IndiceIni::ImpressoraNaoFiscalImprimeAoGravar), "0");
     EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
+TEST(ReceiptPrinterSetUp, TellsWhenTheSettingsCannotBeStoredAndStillCloses) {
+    Screen screen;
+    MessageRecorder messages;
+    CCFConfigurarImpNaoFiscalDlg dialog;
+    dialog.InicializaDlgSemDoModal("LOJA", 1, 1, false);
+    screen.Show(dialog);
+    {
+        FailingWrites disk;
+        disk.FailWrite(1, {.lasting = true});
+        screen.Click(screen.Find("ok"));
+    }
+    EXPECT_THAT(messages.Texts(), testing::ElementsAre(LeTextoMensagem(Msg::ImpNaoFiscalNaoConfigurada)));
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 }  // namespace
