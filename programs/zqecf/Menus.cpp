@@ -3,9 +3,12 @@
 #include "data/access/CFBufferDados.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
+#include "ui/admin/atalhos/CFAtalhosDlg.h"
 #include "ui/admin/consulta/CFConsultaProdutoServicoDlg.h"
 #include "ui/admin/consulta/ConsultasCadastro.h"
+#include "ui/admin/importacao/CFImportarRegistrosDlg.h"
 #include "ui/admin/propriedades/CFPropriedadesDlg.h"
+#include "ui/admin/sincronizacao/CFMonitoramentoSincronizacaoDlg.h"
 #include "ui/admin/sobre/CFAboutBoxDlg.h"
 #include "ui/devices/balanca/CFConfiguracaoBalancaCaixaDlg.h"
 #include "ui/devices/configuracao/CFConfiguraImpressoraDlg.h"
@@ -58,6 +61,14 @@ void ConsultaProdutos(CCFBaseParaRotinas& sessao) {
 
 namespace {
 
+// For a screen whose size is fixed.
+template <class Dialogo>
+void TelaFixa(CCFBaseParaRotinas& sessao) {
+    Dialogo dialogo;
+    dialogo.InicializaDlgCom(sessao, false);
+    dialogo.DoModal();
+}
+
 // Fixed in size, as its pages are.
 void PropriedadesGerais(CCFBaseParaRotinas& sessao) {
     CCFPropriedadesDlg dialogo;
@@ -101,6 +112,9 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Cadastros", "Con&dições de pagamento...", kQualquerUsuario, Consulta<CCFDadosCondicaoPagto>},
     {"&Cadastros", "&Impressoras fiscais...", kQualquerUsuario, Consulta<CCFDadosEmissorECF>},
     {"&Cadastros", "&Mensagens...", kQualquerUsuario, Consulta<CCFDadosMensagem>},
+    {"&Cadastros", "-", kQualquerUsuario, nullptr},
+    {"&Cadastros", "&Importar Registros...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ImportarCadatros,
+     TelaFixa<CCFImportarRegistrosDlg>},
     {"&Dispositivos", "Programar &alíquotas...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ProgramarECFAliquota,
      Tela<CCFProgramacaoAliquotasDlg>},
     {"&Dispositivos", "Programar &formas de pagamento...",
@@ -116,6 +130,10 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Dispositivos", "Configurar &balança...", kQualquerUsuario, Tela<CCFConfiguracaoBalancaCaixaDlg>},
     {"C&onfigurações", "Propriedades &Gerais...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ManterPropriedadesGeral,
      PropriedadesGerais},
+    {"C&onfigurações", "&Monitoramento Sincronização...",
+     &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ExibirMonitoramentoSincronizacao, Tela<CCFMonitoramentoSincronizacaoDlg>},
+    {"C&onfigurações", "C&onfiguração de Atalhos...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ConfigurarAtalhos,
+     TelaFixa<CCFAtalhosDlg>},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},
 };
 

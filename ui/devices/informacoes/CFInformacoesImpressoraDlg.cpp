@@ -9,7 +9,7 @@
 #include "ui/devices/ecf/CFAcessoECF.h"
 #include "ui/devices/ecf/MsgAcessoECF.h"
 #include "ui/framework/util/Espera.h"
-#include "ui/sale/cupom/CFControleEmissaoCupomFiscal.h"
+#include "ui/sale/controle/CFControleEmissaoCupomFiscal.h"
 
 namespace {
 

@@ -82,10 +82,10 @@ void CCFTotalizadoresDlg::CarregarValores() {
     const uint32_t data = m_data.GetDataComoNumero();
     const QTreeWidgetItem* selecionado = m_arvore.currentItem();
     const bool ehCaixa = selecionado != nullptr && selecionado->childCount() == 0 && selecionado->parent() != nullptr;
-    const uint32_t caixa = ehCaixa ? CCFTreeCaixas::GetDado(*selecionado) : 0;
+    const uint32_t caixa = ehCaixa ? CCFTreeCaixas::GetPosicao(selecionado) : 0;
     const QTreeWidgetItem* ramo = ehCaixa ? selecionado->parent() : selecionado;
     const uint32_t filial =
-        ramo != nullptr && ramo->parent() != nullptr && ramo->childCount() > 0 ? CCFTreeCaixas::GetDado(*ramo) : 0;
+        ramo != nullptr && ramo->parent() != nullptr && ramo->childCount() > 0 ? CCFTreeCaixas::GetPosicao(ramo) : 0;
 
     CCFArray<CCFDadosCupomMovimentoCaixa> lidos;
     if (const HRESULT hr = conexao.BuscaListaMovimentoCaixa(

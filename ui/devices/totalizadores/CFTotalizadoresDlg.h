@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
+#include "ui/admin/sincronizacao/CFTreeCaixas.h"
 #include "ui/devices/totalizadores/CFGridTotalizadores.h"
-#include "ui/devices/totalizadores/CFTreeCaixas.h"
 #include "ui/framework/controles/CFEditData.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 

@@ -1,17 +1,27 @@
 #include "base/Formata.h"
 #include "base/Mensagens.h"
+#include "rules/cupom/CFTrataDadosCupomFiscal.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ui/Screen.h"
 #include "tests/ui/ecf/TillFixture.h"
 #include "ui/devices/ecf/MsgAcessoECF.h"
 #include "ui/devices/informacoes/CFInformacoesImpressoraDlg.h"
 #include "ui/framework/controles/CFEdit.h"
-#include "ui/sale/cupom/CFControleEmissaoCupomFiscal.h"
+#include "ui/sale/controle/CFControleEmissaoCupomFiscal.h"
 
 namespace {
 
+// The sale that opens the dialog, of which only the next activity counts here.
 struct Sale : CCFControleEmissaoCupomFiscal {
+    explicit Sale(CCFAcessoECF& ecf) : ecf(ecf) {}
+    const CCFDadosEmissorECF& GetDadosEmissorECF() const override { return *ecf.GetDadosEmissorECF(); }
+    CCFTrataDadosCupomFiscal& GetTrataDadosCupomFiscal() override { return rules; }
+    uint32_t GetOperador() const override { return GetUsuario(); }
+    bool EfetuaTrocaOperador() override { return false; }
     void SetProximaAtividade(CFAtividadeEmissaoCupomFiscal atividade) override { next.push_back(atividade); }
+
+    CCFAcessoECF& ecf;
+    CCFTrataDadosCupomFiscal rules;
     std::vector<CFAtividadeEmissaoCupomFiscal> next;
 };
 
@@ -27,7 +37,7 @@ protected:
 
     Screen screen;
     MessageRecorder messages;
-    Sale sale;
+    Sale sale{ecf};
 };
 
 TEST_F(PrinterInfo, ShowsWhatThePrinterSaysBesideItsRegister) {
