@@ -1,10 +1,13 @@
 #include "programs/zqecf/Menus.h"
 
+#include "base/Registro.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
+#include "programs/zqecf/Inicio.h"
 #include "ui/admin/consulta/CFConsultaProdutoServicoDlg.h"
 #include "ui/admin/consulta/ConsultasCadastro.h"
+#include "ui/admin/filial/CFPropriedadesFilialDlg.h"
 #include "ui/admin/sobre/CFAboutBoxDlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
 #include "ui/framework/util/CFMensagemErro.h"
@@ -49,6 +52,23 @@ void ConsultaProdutos(CCFBaseParaRotinas& sessao) {
 
 namespace {
 
+// The machine's setting that holds the access value with which the suite's launchers open the PAF-ECF configuration.
+constexpr std::string_view kValorAcessoConfiguracaoPAF = "AcessoConfiguracaoPAF";
+
+// Only the PAF-ECF configuration, for a program started with the access value of the settings; with none set, never.
+bool AbreConfiguracaoPAF(CCFBaseParaRotinas& sessao) {
+    const auto* zqecf = dynamic_cast<const CSessaoZQECF*>(&sessao);
+    const std::string esperado = LeValorRegistro(GetChaveSistema(TipoSistema::ZQECF), kValorAcessoConfiguracaoPAF);
+    return zqecf && !esperado.empty() && zqecf->acesso == esperado;
+}
+
+void PropriedadesFilial(CCFBaseParaRotinas& sessao) {
+    CCFPropriedadesFilialDlg dialogo;
+    dialogo.MostraTabConfiguracao(AbreConfiguracaoPAF(sessao));
+    dialogo.InicializaDlgCom(sessao, false);
+    dialogo.DoModal();
+}
+
 void Sobre(CCFBaseParaRotinas& sessao) {
     CCFAboutBoxDlg dialogo("ZQECF", QApplication::windowIcon());
     dialogo.InicializaDlgCom(sessao, false);
@@ -71,6 +91,8 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Cadastros", "Con&dições de pagamento...", kQualquerUsuario, Consulta<CCFDadosCondicaoPagto>},
     {"&Cadastros", "&Impressoras fiscais...", kQualquerUsuario, Consulta<CCFDadosEmissorECF>},
     {"&Cadastros", "&Mensagens...", kQualquerUsuario, Consulta<CCFDadosMensagem>},
+    {"C&onfigurações", "Propriedades &Filial...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ManterPropriedadesFilial,
+     PropriedadesFilial},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},
 };
 

@@ -127,6 +127,29 @@ TEST_F(BranchProperties, ChangedValuesAreStoredAndShownAsStored) {
     EXPECT_FALSE(Find("limiteDesconto").isEnabled());
 }
 
+TEST_F(BranchProperties, SwitchingTheBranchsOwnCouponOptionsOnStartsThemAfresh) {
+    CCFDadosMestreFilial odd = Stored();
+    odd.SetLimiteParaSangria(100_cy);
+    odd.SetCupomFiscalConfirmarAbertura(1);
+    odd.SetCupomFiscalHabilitarFocoQuantidade(1);
+    odd.SetCupomFiscalHabilitarUsoLocalEstoque(1);
+    odd.SetDataUltimoMapImpresso(20261201);
+    Store(odd);
+    Open();
+    // Once a daily summary has been printed its number is no longer typed.
+    EXPECT_FALSE(Find("numeroUltimoMapa").isEnabled());
+    SelectPage("Cupom Fiscal");
+    EXPECT_EQ(Find<CCFEditValor>("limiteSangria").GetValor(), 100_cy);
+    EXPECT_FALSE(Find("limiteSangria").isEnabled());
+    Click("parametrosDiferenciados");
+    EXPECT_EQ(Find<CCFEditValor>("limiteSangria").GetValor(), 0);
+    EXPECT_TRUE(Find("limiteSangria").isEnabled());
+    EXPECT_FALSE(Find<QCheckBox>("confirmarAbertura").isChecked());
+    EXPECT_TRUE(Find<QCheckBox>("focoQuantidade").isChecked());
+    EXPECT_TRUE(Find<QCheckBox>("usoLocalEstoque").isChecked());
+    EXPECT_FALSE(Find("exigirNome").isEnabled());
+}
+
 TEST_F(BranchProperties, ARejectedValueIsToldTakesTheFocusAndWritesNothing) {
     const CCFDadosMestreFilial before = Stored();
     Open();
