@@ -28,30 +28,35 @@ HRESULT CCFAcesso::ImprimeMapaResumo(const _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS&
     if (hr != S_OK || operacao.Recusada())
         return hr;
 
-    const std::string nome = ExtraiNomeArquivo(LeCampo(retorno.szNomeArquivoPDF));
+    if (const HRESULT hrTraz = TrazArquivoImpresso(LeCampo(retorno.szNomeArquivoPDF), "MAP", nomeArquivoPDF);
+        Failed(hrTraz))
+        return operacao.Falhou(hrTraz, CodigoServidor::MapaResumo);
+    return S_OK;
+}
+
+HRESULT CCFAcesso::TrazArquivoImpresso(std::string_view nomeNoServidor, std::string_view prefixo, std::string* local) {
+    // The name comes from the host: only a plain name of its temporary folder is fetched or removed.
+    const std::string nome = ExtraiNomeArquivo(nomeNoServidor);
     if (nome.empty() || !EhParteDeNomeSegura(nome))
-        return operacao.Falhou(E_FAIL, CodigoServidor::MapaResumo);
-    const std::string reserva = GetArquivoTemporario("MAP");
-    const std::string local = AlteraExtensao(reserva, "pdf");
+        return E_FAIL;
+    const std::string reserva = GetArquivoTemporario(prefixo);
+    const std::string destino = AlteraExtensao(reserva, "pdf");
     const auto traz = [&] {
         if (reserva.empty())
             return E_FAIL;
         std::vector<uint8_t> bytes;
         CF_RETORNA_SE_FALHA(BuscaArquivoServidor(CFFileTransfer_SpecFolders_Temp, nome, &bytes, 0));
-        return CCFTrocaArquivos::SafeArrayToFile(bytes, local, true);
+        return CCFTrocaArquivos::SafeArrayToFile(bytes, destino, true);
     };
     const HRESULT hrCopia = traz();
     const HRESULT hrRemocao = RemoveArquivoServidor(CFFileTransfer_SpecFolders_Temp, nome, 0);
     // The reserved name has served its purpose once the PDF lies beside it.
     if (!reserva.empty())
         platform::Attempt([&] { platform::RemoveFile(reserva); });
-    if (Succeeded(hrCopia))
-        *nomeArquivoPDF = local;
     if (Failed(hrCopia))
-        return operacao.Falhou(hrCopia, CodigoServidor::MapaResumo);
-    if (Failed(hrRemocao))
-        return operacao.Falhou(hrRemocao, CodigoServidor::MapaResumo);
-    return S_OK;
+        return hrCopia;
+    *local = destino;
+    return hrRemocao;
 }
 
 HRESULT CCFAcesso::BuscaNumeroRelatorioMap(_REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS* controle) {

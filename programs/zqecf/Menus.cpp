@@ -8,6 +8,7 @@
 #include "ui/admin/consulta/CFConsultaProdutoServicoDlg.h"
 #include "ui/admin/consulta/ConsultasCadastro.h"
 #include "ui/admin/filial/CFPropriedadesFilialDlg.h"
+#include "ui/admin/propriedades/CFPropriedadesDlg.h"
 #include "ui/admin/sobre/CFAboutBoxDlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
 #include "ui/framework/util/CFMensagemErro.h"
@@ -52,6 +53,13 @@ void ConsultaProdutos(CCFBaseParaRotinas& sessao) {
 
 namespace {
 
+// Fixed in size, as its pages are.
+void PropriedadesGerais(CCFBaseParaRotinas& sessao) {
+    CCFPropriedadesDlg dialogo;
+    dialogo.InicializaDlgCom(sessao, false);
+    dialogo.DoModal();
+}
+
 // The machine's setting that holds the access value with which the suite's launchers open the PAF-ECF configuration.
 constexpr std::string_view kValorAcessoConfiguracaoPAF = "AcessoConfiguracaoPAF";
 
@@ -91,6 +99,8 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Cadastros", "Con&dições de pagamento...", kQualquerUsuario, Consulta<CCFDadosCondicaoPagto>},
     {"&Cadastros", "&Impressoras fiscais...", kQualquerUsuario, Consulta<CCFDadosEmissorECF>},
     {"&Cadastros", "&Mensagens...", kQualquerUsuario, Consulta<CCFDadosMensagem>},
+    {"C&onfigurações", "Propriedades &Gerais...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ManterPropriedadesGeral,
+     PropriedadesGerais},
     {"C&onfigurações", "Propriedades &Filial...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ManterPropriedadesFilial,
      PropriedadesFilial},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},

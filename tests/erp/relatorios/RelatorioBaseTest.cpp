@@ -125,6 +125,20 @@ TEST_F(RelatorioBase, AValueThatTheGeneratorRefusesEndsTheReportWithItsFailure) 
     EXPECT_TRUE(Failed(Run(unknown, "xyz.txt")));
 }
 
+// A value or a description that the generator lost would leave a report that looks whole.
+TEST_F(RelatorioBase, AValueOrDescriptionThatTheGeneratorLosesEndsTheReport) {
+    for (const char* call : {"AdicionaString_Gerador", "AdicionaDetalhe_Gerador"}) {
+        SCOPED_TRACE(call);
+        sim::erp::Inject({.call = call, .after = 3, .times = 1});
+        Documentos report(std::vector<Documento>{{"000101", {"Arroz", "Feijão"}}});
+        const std::string file = std::string(call) + ".txt";
+        const HRESULT hr = Run(report, file);
+        sim::erp::ClearFaults();
+        EXPECT_TRUE(Failed(hr)) << std::hex << hr;
+        EXPECT_FALSE(platform::FileExists(TestPath(file)));
+    }
+}
+
 TEST_F(RelatorioBase, TheLocalRoadRefusesTheGenerator) {
     CCFAcesso& replica = shop.Replica();
     CCFDFDadosRelatorioInicializao opening;

@@ -1,4 +1,5 @@
 #include "base/CampoTexto.h"
+#include "base/Paths.h"
 #include "data/access/MsgAcessoDocumentos.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/cadastro/CFDadosMarcaModelo.h"
@@ -6,6 +7,7 @@
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "erp/link/MsgLigacaoERP.h"
 #include "platform/FileSystem.h"
+#include "rules/pvdav/CFTrataDadosDAV.h"
 #include "sim/report/Pdf.h"
 #include "tests/data/services/integracao/Shop.h"
 
@@ -244,6 +246,26 @@ TEST_F(DavPrinting, ADavShowsTheRegisteredCustomerAndItsItemsAndIsMarkedPrinted)
     EXPECT_EQ(server.ImprimeDAV(key, &file), Falha(Msg::DadosInvalidos));
     EXPECT_EQ(sim::erp::Received("davPrint").size(), 2u);
     EXPECT_EQ(server.ImprimeDAV(0, &file), E_FAIL);
+}
+
+TEST_F(DavPrinting, ThePdfOfADavComesToThisMachineAndTheHostsCopyGoes) {
+    const uint64_t key = Save(FullPreSale(till, TipoPVDAV::DAV));
+    CCFTrataDadosDAV rules;
+    rules.SetConexoes(&server);
+    std::string local;
+    ASSERT_TRUE(rules.ImprimePDF(key, &local));
+    EXPECT_TRUE(ExtraiNomeArquivo(local).starts_with("DAV")) << local;
+    EXPECT_TRUE(local.ends_with(".pdf")) << local;
+    EXPECT_TRUE(Mentions(Opened(local), "Orçamento Nº"));
+    const std::string inHost = LastPrint("davPrint").at("file");
+    EXPECT_NE(inHost, local);
+    EXPECT_FALSE(platform::FileExists(inHost)) << "the host's copy is removed";
+    platform::RemoveFile(local);
+
+    std::string none;
+    EXPECT_FALSE(rules.ImprimePDF(0, &none));
+    EXPECT_EQ(none, "");
+    EXPECT_EQ(sim::erp::Received("davPrint").size(), 1u);
 }
 
 TEST_F(DavPrinting, ADavWithoutItemsOrRegisteredCustomerShowsTheTypedOne) {
