@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/CampoTexto.h"
+#include "data/files/Catalogo.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/data/DemoShop.h"
@@ -236,6 +237,10 @@ TEST_F(BranchProperties, EachUserHasOneDiscountLimitInABranch) {
     EXPECT_FALSE(Find("remover").isEnabled());
     EXPECT_FALSE(Find("alterar").isEnabled());
     Click("aplicar");
+    // Applied again, the same limits keep their records.
+    const uint32_t records = shop.Tables().Count(Catalogo::LimiteDesconto);
+    Click("aplicar");
+    EXPECT_EQ(shop.Tables().Count(Catalogo::LimiteDesconto), records);
     const CCFDadosMestreFilial stored = Stored();
     ASSERT_EQ(stored.GetQuantidadeLimiteDesconto(), 1);
     EXPECT_EQ(stored.GetRefLimiteDesconto(0).GetPonteiroUsuario(), demo::kSupervisor.key);
