@@ -224,6 +224,7 @@ TEST_F(BranchProperties, EachUserHasOneDiscountLimitInABranch) {
     Enter("limite", "5");
     Click("adicionar");
     ASSERT_EQ(grid.GetQuantidadeLinhas(), 2);
+    screen.Shoot("filial-excecoes-linhas");
     // Changing the second row to the first row's user is refused as adding it would be.
     grid.SelecionaLinha(2, true);
     Enter("usuario", demo::kCashier.login);

@@ -105,9 +105,9 @@ CCFPropriedadesFilialTabConfiguracaoDlg::CCFPropriedadesFilialTabConfiguracaoDlg
         coluna->addStretch();
     }
     Monta(Coluna({
-        Linha({Rotulado("&UF:", Largura(Controle(m_uf, "uf"), 4)),
+        Linha({Rotulado("UF:", Largura(Controle(m_uf, "uf"), 4)),
                Botao("Definição Padrão", "definicaoPadrao", [this] { OnClickedBtnDefinicaoPadrao(); }), Espaco(),
-               Rotulado("&Perfil:", Controle(m_perfil, "perfil"))}),
+               Rotulado("Perfil:", Controle(m_perfil, "perfil"))}),
         Linha({Rotulado("Tipo Funcionamento:",
                         Linha({Controle(m_standAlone, "standAlone"), Controle(m_onLine, "onLine")})),
                Espaco(),
