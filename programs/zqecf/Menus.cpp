@@ -1,11 +1,14 @@
 #include "programs/zqecf/Menus.h"
 
+#include "base/Registro.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
+#include "programs/zqecf/Inicio.h"
 #include "ui/admin/atalhos/CFAtalhosDlg.h"
 #include "ui/admin/consulta/CFConsultaProdutoServicoDlg.h"
 #include "ui/admin/consulta/ConsultasCadastro.h"
+#include "ui/admin/filial/CFPropriedadesFilialDlg.h"
 #include "ui/admin/importacao/CFImportarRegistrosDlg.h"
 #include "ui/admin/propriedades/CFPropriedadesDlg.h"
 #include "ui/admin/sincronizacao/CFMonitoramentoSincronizacaoDlg.h"
@@ -76,6 +79,23 @@ void PropriedadesGerais(CCFBaseParaRotinas& sessao) {
     dialogo.DoModal();
 }
 
+// The machine's setting that holds the access value with which the suite's launchers open the PAF-ECF configuration.
+constexpr std::string_view kValorAcessoConfiguracaoPAF = "AcessoConfiguracaoPAF";
+
+// Only the PAF-ECF configuration, for a program started with the access value of the settings; with none set, never.
+bool AbreConfiguracaoPAF(CCFBaseParaRotinas& sessao) {
+    const auto* zqecf = dynamic_cast<const CSessaoZQECF*>(&sessao);
+    const std::string esperado = LeValorRegistro(GetChaveSistema(TipoSistema::ZQECF), kValorAcessoConfiguracaoPAF);
+    return zqecf && !esperado.empty() && zqecf->acesso == esperado;
+}
+
+void PropriedadesFilial(CCFBaseParaRotinas& sessao) {
+    CCFPropriedadesFilialDlg dialogo;
+    dialogo.MostraTabConfiguracao(AbreConfiguracaoPAF(sessao));
+    dialogo.InicializaDlgCom(sessao, false);
+    dialogo.DoModal();
+}
+
 void Sobre(CCFBaseParaRotinas& sessao) {
     CCFAboutBoxDlg dialogo("ZQECF", QApplication::windowIcon());
     dialogo.InicializaDlgCom(sessao, false);
@@ -130,6 +150,8 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Dispositivos", "Configurar &balança...", kQualquerUsuario, Tela<CCFConfiguracaoBalancaCaixaDlg>},
     {"C&onfigurações", "Propriedades &Gerais...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ManterPropriedadesGeral,
      PropriedadesGerais},
+    {"C&onfigurações", "Propriedades &Filial...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ManterPropriedadesFilial,
+     PropriedadesFilial},
     {"C&onfigurações", "&Monitoramento Sincronização...",
      &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ExibirMonitoramentoSincronizacao, Tela<CCFMonitoramentoSincronizacaoDlg>},
     {"C&onfigurações", "C&onfiguração de Atalhos...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ConfigurarAtalhos,
