@@ -5,6 +5,7 @@
 #include "data/access/CFBufferDados.h"
 #include "data/records/produto/LeituraProduto.h"
 #include "fiscal/paf/Leituras.h"
+#include "fiscal/paf/MsgPAF.h"
 
 template <class Chave, class Codigo, class Dados>
 const Dados* CCFCadastrosLivro::Cadastro<Chave, Codigo, Dados>::Le(const Chave& chave, auto leitura) {
@@ -44,7 +45,9 @@ const ItemLivro* CCFCadastrosLivro::GetProdutoServico(uint32_t chave, Uso uso) {
 
 const CCFDadosNaturezaOperacao* CCFCadastrosLivro::GetNaturezaOperacao(const std::string& classificacao, Uso uso) {
     const CCFDadosNaturezaOperacao* natureza = m_naturezas.Le(classificacao, [&](CCFDadosNaturezaOperacao& dados) {
-        return FoiAtendida(m_dados, m_dados.LeNaturezaOperacao(m_filial, 0, classificacao, &dados));
+        // The ERP answers a nature that it does not give with an empty one.
+        return FoiAtendida(m_dados, m_dados.LeNaturezaOperacao(m_filial, 0, classificacao, &dados)) &&
+               (dados.GetPonteiroTalvoNatureza() != 0 || FalhaCom(m_dados, Msg::NaturezaOperacaoNaoInformada));
     });
     if (natureza != nullptr && uso == Uso::Citacao)
         m_naturezas.citados.try_emplace(classificacao, natureza);

@@ -219,18 +219,26 @@ HRESULT CControleIntegracaoIntranetZafirela::GravaArquivo(uint32_t filial) {
     const std::string codigo = CCFGeradorArquivo::ParteDeNome(dadosFilial.GetCodigo());
     CCFDataEx momento = CCFDataEx::Agora();
     std::string path;
+    std::string criando;  // a failing sync may leave it behind, whole
     const bool gravou = platform::Attempt([&] {
         platform::CreateFolders(m_pathGravacao);
         for (int tentativa = 0; tentativa < kSegundosTentados; ++tentativa, AvancaUmSegundo(momento)) {
             path = ConcatenaPath(m_pathGravacao,
                                  Formata("Filial_%s_%d_%d.txt", codigo, momento.GetData(), momento.GetHora()));
-            if (platform::CreateFileWithContent(path, conteudo))
+            criando = path;
+            const bool criou = platform::CreateFileWithContent(path, conteudo);
+            criando.clear();
+            if (criou)
                 return;
         }
         throw platform::FileError(platform::SystemError::FileExists, path, "todos os nomes estão em uso");
     });
-    if (!gravou)
+    if (!gravou) {
+        // Its coupons stay unmarked, so a file found later would export them twice.
+        if (!criando.empty())
+            platform::Attempt([&] { platform::RemoveFile(criando); });
         return Falha(Msg::ErroDeArquivo);
+    }
     m_pathArquivoGravado = path;
     return S_OK;
 }

@@ -9,6 +9,7 @@ inline constexpr NumeroMensagem ArquivoFiscalNaoGerado = 469;
 inline constexpr NumeroMensagem NotasFiscaisNaoLidas = 601;
 inline constexpr NumeroMensagem ParcelaDoPagamentoInexistente = 642;
 inline constexpr NumeroMensagem CampoExportacaoDesconhecido = 643;
+inline constexpr NumeroMensagem NaturezaOperacaoNaoInformada = 644;
 inline constexpr NumeroMensagem FormaPagamentoDaNotaNaoEncontrada = 721;
 inline constexpr NumeroMensagem SemECFParaRegistrosPAF = 900;
 }  // namespace Msg

@@ -130,12 +130,12 @@ TEST_F(Intranet, EachDailySummaryOfABatchExportsItsDayIntoAFileOfItsOwn) {
 
 TEST_F(Intranet, AFileThatCannotBeWrittenMarksNothingAndKeepsTheDate) {
     Store(Sale(123));
-    {
+    for (const auto& [failing, sync] : {std::pair{1, false}, {1, true}, {2, true}}) {
         FailingWrites writes(folder_);
-        writes.FailWrite(1);
-        EXPECT_EQ(Export(kStart, kDay, false), Falha(Msg::ErroDeArquivo));
+        sync ? writes.FailSync(failing) : writes.FailWrite(failing);
+        EXPECT_EQ(Export(kStart, kDay, false), Falha(Msg::ErroDeArquivo)) << failing << sync;
+        EXPECT_THAT(Files(), IsEmpty()) << failing << sync;
     }
-    EXPECT_THAT(Files(), IsEmpty());
     EXPECT_THAT(Marks(), ElementsAre(0));
     EXPECT_EQ(LastDate(), 0u);
 
