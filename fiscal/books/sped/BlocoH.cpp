@@ -1,5 +1,8 @@
 // Block H: the inventory at the end of the period.
 
+#include <map>
+#include <tuple>
+
 #include "base/Moeda.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/estoque/CFDadosInventario.h"
@@ -29,7 +32,27 @@ namespace {
 constexpr int kMotivoFinalDoPeriodo = 1;
 constexpr uint8_t kProprioEmSeuPoder = 0;
 
-bool CarregarCamposH010(Escrituracao& livro, const _REG_CF_INVENTARIOPS& saldo, CURRENCY& total, CCFLinhas& linhas) {
+// One line per item, owner and participant: the variants of a product share its code unless grid codes are in use.
+struct LinhaInventario {
+    const ItemLivro* item = nullptr;
+    uint8_t propriedade = 0;
+    std::string participante;
+    CURRENCY quantidade = 0;
+    CURRENCY valor = 0;
+    CURRENCY unitario = 0;  // the variants' own, or their average when they differ
+};
+
+class Inventario {
+public:
+    bool Acumula(Escrituracao& livro, const _REG_CF_INVENTARIOPS& saldo);
+    const std::vector<LinhaInventario>& GetLinhas() const { return m_linhas; }
+
+private:
+    std::vector<LinhaInventario> m_linhas;  // in the order of the first balance of each
+    std::map<std::tuple<std::string_view, uint8_t, std::string>, size_t> m_indices;
+};
+
+bool Inventario::Acumula(Escrituracao& livro, const _REG_CF_INVENTARIOPS& saldo) {
     const CURRENCY quantidade = saldo.vQuantidade + saldo.vQuantidadePreBaixada;
     // The layout has no sign, so a shortfall would be declared as goods in stock.
     if (quantidade < 0)
@@ -46,12 +69,26 @@ bool CarregarCamposH010(Escrituracao& livro, const _REG_CF_INVENTARIOPS& saldo, 
     }
     const CURRENCY unitario = item->produto.GetValorUnitario();
     const CURRENCY valor = TruncaCentavos(MultiplicaCY(quantidade, unitario));
-    linhas.Adiciona<Leiaute::kH010>(CamposItem(*item, quantidade, valor), "VL_UNIT"_c = unitario,
-                                    "IND_PROP"_c = saldo.ucIndicadorPropriedade, "COD_PART"_c = participante,
-                                    "COD_CTA"_c = livro.InfoFiscal(item->produto).GetPonteiroTalvoContaContabilSPED(),
-                                    "VL_ITEM_IR"_c = valor);
-    total += valor;
+    const auto [indice, nova] =
+        m_indices.try_emplace({item->codigo, saldo.ucIndicadorPropriedade, participante}, m_linhas.size());
+    if (nova) {
+        m_linhas.push_back({item, saldo.ucIndicadorPropriedade, participante, quantidade, valor, unitario});
+        return true;
+    }
+    LinhaInventario* mesma = &m_linhas[indice->second];
+    mesma->quantidade += quantidade;
+    mesma->valor += valor;
+    if (mesma->unitario != unitario && mesma->quantidade != 0)
+        mesma->unitario = DivideCY(mesma->valor, mesma->quantidade);
     return true;
+}
+
+void CarregarCamposH010(const Escrituracao& livro, const LinhaInventario& linha, CCFLinhas& linhas) {
+    linhas.Adiciona<Leiaute::kH010>(
+        CamposItem(*linha.item, linha.quantidade, linha.valor), "VL_UNIT"_c = linha.unitario,
+        "IND_PROP"_c = linha.propriedade, "COD_PART"_c = linha.participante,
+        "COD_CTA"_c = livro.InfoFiscal(linha.item->produto).GetPonteiroTalvoContaContabilSPED(),
+        "VL_ITEM_IR"_c = linha.valor);
 }
 
 }  // namespace
@@ -62,10 +99,15 @@ bool CarregarBlocoH(Escrituracao& livro, CCFLinhas& linhas) {
     if (!FoiAtendida(livro.dados,
                      livro.dados.BuscaSaldoEstoquePeriodo(livro.parametros.ulPonteiroFilial, data, &saldos)))
         return false;
-    CURRENCY total = 0;
+    Inventario inventario;
     for (const CCFDadosInventario& saldo : saldos) {
-        if (!CarregarCamposH010(livro, saldo.GetDados(), total, linhas))
+        if (!inventario.Acumula(livro, saldo.GetDados()))
             return false;
+    }
+    CURRENCY total = 0;
+    for (const LinhaInventario& linha : inventario.GetLinhas()) {
+        CarregarCamposH010(livro, linha, linhas);
+        total += linha.valor;
     }
     linhas.AdicionaNoInicio<Leiaute::kH005>("DT_INV"_c = data, "VL_INV"_c = total, "MOT_INV"_c = kMotivoFinalDoPeriodo);
     return true;

@@ -1,0 +1,62 @@
+#pragma once
+
+// One day of the demo shop worked out by hand, for the tax books. On 15 January 2026 its printer issued:
+//
+//   601  cheese 10.00 and two coffees 5.00 at 12%, eggs 3.00 exempt, a delivery 8.00 at ISS 5%: 26.00 by credit card
+//   602  detergent 2.79 at 18%, cancelled
+//   603  rice 24.90 at 7% and a detergent 2.79 that was cancelled: 24.90 by debit card
+//
+// and reduction 7 closed the day with T12 15.00, T07 24.90, I 3.00, S05 8.00 and 5.58 cancelled. The manual-sale
+// screen took note 701: a coffee 18.50 at 12%, cash. Both cards are the card operator's. The ERP has the month's
+// invoices (sim/erp/DemoShop.h).
+
+#include <gmock/gmock.h>
+
+#include "data/records/livros/ParametrosArquivoFiscal.h"
+#include "platform/FileSystem.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/data/DemoShop.h"
+#include "tests/support/data/Documents.h"
+#include "tests/support/fiscal/TaxFile.h"
+
+class SmallShop : public testing::Test {
+protected:
+    static constexpr uint32_t kDay = 20260115;
+
+    struct Sold {
+        uint32_t product;
+        CURRENCY quantity;
+        CURRENCY price;
+        CURRENCY rate;
+        char taxation;  // SituacaoTributaria
+        const char* cst = "000";
+        bool cancelled = false;
+    };
+
+    void SetUp() override;
+
+    template <class Generator>
+    Generator Start() {
+        Generator generator;
+        generator.SetConexoes(&shop_.Server());
+        EXPECT_EQ(generator.Inicializa(shop_.Identity()), S_OK);
+        return generator;
+    }
+
+    CCFDadosCupom Coupon(uint32_t coo, const std::vector<Sold>& sold, uint32_t paidWith);
+    void Store(CCFDadosCupom coupon) { ASSERT_EQ(shop_.Server().GravaCupomFiscal(&coupon), S_OK); }
+    uint32_t LastMessage() { return shop_.Server().GetUltimoErro()->GetCodigoErro(); }
+
+    static std::string Read(const std::string& path) { return platform::ReadFile(path); }
+    static std::vector<std::string> Texts(const fiscal::TaxFile& file, std::string_view type);
+
+    FakeClock clock_{{2026, 2, 3, 9, 0, 0}};
+    DemoShop shop_;
+    const uint32_t cheese_ = shop_.Item(demo::kCheese);
+    const uint32_t coffee_ = shop_.Item(demo::kCoffee);
+    const uint32_t eggs_ = shop_.Item(demo::kEggs);
+    const uint32_t rice_ = shop_.Item(demo::kRice);
+    const uint32_t detergent_ = shop_.Item(demo::kDetergent);
+    const uint32_t delivery_ = shop_.Item(demo::kDelivery);
+    Till till_{.branch = shop_.Branch(), .printer = shop_.Printer(), .day = kDay};
+};
