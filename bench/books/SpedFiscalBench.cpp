@@ -15,7 +15,7 @@ namespace {
 
 constexpr uint32_t kFirstDay = 20260301;
 constexpr uint32_t kCouponsPerDay = 1000;
-constexpr uint32_t kCouponsPerList = 50;
+constexpr uint32_t kCouponsPerList = 50;  // a longer list gives its lock up for a while every 50
 constexpr size_t kItemsPerCoupon = 3;
 constexpr double kMemoryLimitMB = 1024;
 

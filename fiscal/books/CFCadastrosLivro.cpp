@@ -60,7 +60,7 @@ const CCFDadosUnidadeMedida* CCFCadastrosLivro::GetUnidadeMedida(uint32_t pontei
 }
 
 bool CCFCadastrosLivro::LeItem(uint32_t chave, ItemLivro& item) {
-    if (Failed(m_dados.LeBufferProdutoServico(chave, &item.produto, LeituraProduto::Tudo)))
+    if (!LeProdutoServico(chave, item.produto))
         return false;
     const CCFDadosUnidadeMedida* unidade = GetUnidadeMedida(item.produto.GetPonteiroUnidadeMedida());
     if (unidade == nullptr)
@@ -70,4 +70,23 @@ bool CCFCadastrosLivro::LeItem(uint32_t chave, ItemLivro& item) {
     if (item.produto.GetTipoProdutoServico() == TipoProdutoServico::Servico)
         item.codigo.insert(item.codigo.begin(), 'S');
     return true;
+}
+
+// The service finds a product's codes by walking every code of the shop, so reading the products one by one costs the
+// square of their number. One search reads them all in a single walk; what it does not give is read on its own.
+bool CCFCadastrosLivro::LeProdutoServico(uint32_t chave, CCFDadosProdutoServico& produto) {
+    if (!m_produtosDaLoja) {
+        m_produtosDaLoja.emplace();
+        CCFArray<CCFDadosProdutoServico> todos;
+        if (Succeeded(m_dados.BuscaProdutoServico({}, &todos, LeituraProduto::Tudo))) {
+            for (CCFDadosProdutoServico& lido : todos)
+                m_produtosDaLoja->try_emplace(lido.GetPonteiroProdutoServicoChave(), std::move(lido));
+        }
+    }
+    if (const auto lido = m_produtosDaLoja->find(chave); lido != m_produtosDaLoja->end()) {
+        produto = std::move(lido->second);
+        m_produtosDaLoja->erase(lido);
+        return true;
+    }
+    return Succeeded(m_dados.LeBufferProdutoServico(chave, &produto, LeituraProduto::Tudo));
 }

@@ -32,13 +32,17 @@ bool CCFGeradorArquivoExportacaoBase::GerarArquivo(const REG_PARAMETROS_BASE* pa
 }
 
 std::string CCFGeradorArquivoExportacaoBase::GetNomeArquivo() {
-    if (m_nomeArquivo.empty()) {
-        const CCFDataEx agora = CCFDataEx::Agora();
-        const std::string nome = Formata("%s%s%s.txt", ParteDeNome(m_pExportacao->GetCodigo()),
-                                         FormataDataCampo(agora.GetData()), FormataHoraCampo(agora.GetHora()));
-        m_nomeArquivo = ConcatenaPath(GetDiretorioDestino(), nome);
-    }
-    return m_nomeArquivo;
+    if (!m_nomeArquivo.empty())
+        return m_nomeArquivo;
+    const CCFDataEx agora = CCFDataEx::Agora();
+    const std::string codigo = m_pExportacao != nullptr ? ParteDeNome(m_pExportacao->GetCodigo()) : std::string();
+    const std::string nome =
+        Formata("%s%s%s.txt", codigo, FormataDataCampo(agora.GetData()), FormataHoraCampo(agora.GetHora()));
+    const std::string path = ConcatenaPath(GetDiretorioDestino(), nome);
+    // Before a layout is given, the name that a file would get now.
+    if (m_pExportacao != nullptr)
+        m_nomeArquivo = path;
+    return path;
 }
 
 HRESULT CCFGeradorArquivoExportacaoBase::OnFinaliza() {

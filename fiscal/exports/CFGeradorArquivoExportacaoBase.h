@@ -32,8 +32,8 @@ public:
     // The layout stays the caller's, and must outlive the call.
     bool GerarArquivo(const REG_PARAMETROS_BASE* parametros, const CCFDadosExportacao* exportacao);
 
-    // Fixed at the first call, so that one generator always writes to one name: the layout's code, then the date and
-    // time as ddmmyyyyhhmmss.
+    // Fixed at the first call once the layout is known, so that one generator always writes to one name: the layout's
+    // code, then the date and time as ddmmyyyyhhmmss.
     std::string GetNomeArquivo() override;
 
     // A piece is never longer than this.
