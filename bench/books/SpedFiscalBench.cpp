@@ -6,6 +6,7 @@
 #include "data/records/produto/CFDadosProdutoServico.h"
 #include "fiscal/books/sped/CFGeradorArquivoCotepe0908.h"
 #include "platform/FileSystem.h"
+#include "tests/support/FakeClock.h"
 #include "tests/support/TestRoot.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/support/data/Documents.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr uint32_t kFirstDay = 20260301;
 constexpr uint32_t kCouponsPerDay = 1000;
-constexpr uint32_t kCouponsPerList = 50;  // a longer list gives its lock up for a while every 50
 constexpr size_t kItemsPerCoupon = 3;
 constexpr double kMemoryLimitMB = 1024;
 
@@ -28,6 +28,9 @@ constexpr Size kTenth{kLarge.coupons / 10, kLarge.products / 10};
 
 // Each product is sold as often as any other, and each day is closed by its reduction. Gives the last day.
 uint32_t StoreSales(DemoShop& shop, uint32_t count) {
+    // A day's coupons are stored at once, since each store refreshes the compressed copies of the stock; the waits of
+    // the lock that a long list gives up now and then pass at once.
+    const FakeClock clock({2026, 3, 1, 8, 0, 0});
     CCFArray<uint32_t> products;
     if (shop.Server().BuscaPonteirosProdutoServico(
             {.cTipoProdutoServico = static_cast<uint8_t>(TipoProdutoServico::Produto)}, &products) != S_OK ||
@@ -46,7 +49,7 @@ uint32_t StoreSales(DemoShop& shop, uint32_t count) {
                 throw std::runtime_error("a daily summary could not be stored");
         }
         CCFArray<CCFDadosCupom> coupons;
-        while (coupons.size() < kCouponsPerList && stored < count) {
+        while (coupons.size() < kCouponsPerDay && stored < count) {
             till.products.clear();
             for (size_t i = 0; i < kItemsPerCoupon; ++i, next = (next + 1) % products.size())
                 till.products.push_back(products[next]);
