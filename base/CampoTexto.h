@@ -28,6 +28,15 @@ void GravaCampo(char (&campo)[N], std::string_view texto) {
     std::memset(campo + tamanho, 0, N - tamanho);
 }
 
+// Stores a text in a field that needs no terminator: all N characters when the text fills it, the rest zeroed.
+template <size_t N>
+void GravaCampoCheio(char (&campo)[N], std::string_view texto) {
+    const size_t tamanho = std::min(texto.size(), N);
+    if (tamanho != 0)
+        std::memmove(campo, texto.data(), tamanho);
+    std::memset(campo + tamanho, 0, N - tamanho);
+}
+
 // From one fixed field to another, of any width.
 template <size_t N, size_t M>
 void CopiaCampo(char (&destino)[N], const char (&origem)[M]) {

@@ -6,6 +6,7 @@
 #include "data/services/maparesumo/IZQCF_MapaResumo.h"
 #include "data/services/mestre/IZQCF_Mestre.h"
 #include "data/services/pvdav/IZQCF_PVDAV.h"
+#include "data/services/relatorios/IZQCF_Relatorios.h"
 #include "data/services/talvo/IZQCF_ConexaoTalvo.h"
 
 namespace {
@@ -35,6 +36,7 @@ std::vector<ClasseServida> ClassesServidas() {
         Serve<CServidorMapaResumo>(),
         Serve<CServidorPVDAV>(),
         Serve<CServidorIntegracao>(),
+        Serve<CServidorRelatorios>(),
         Serve<CZQCF_Log>(),
     };
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "base/CFDataEx.h"
 #include "base/Paths.h"
 #include "bench/Yardstick.h"
 #include "data/files/ArquivoVersao.h"
@@ -33,8 +34,9 @@ std::vector<std::string> OldCouponFiles(uint32_t coupons) {
     const std::string folder = Company().Folder();
     for (const std::string& name : platform::ListFiles(folder, "CFCX*"))
         platform::RemoveFile(folder + name);
-    for (uint32_t day = 0; day * kCouponsPerDay < coupons; ++day)
-        WriteOldCoupons(folder, 1, 20240101 + day, Branch(), std::min(kCouponsPerDay, coupons - day * kCouponsPerDay));
+    CCFDataEx date(20240101);
+    for (uint32_t day = 0; day * kCouponsPerDay < coupons; ++day, date.SomaDias(1))
+        WriteOldCoupons(folder, 1, date.GetData(), Branch(), std::min(kCouponsPerDay, coupons - day * kCouponsPerDay));
     REG_CF_VERSAO version = kVersaoAtual;
     version.usVersaoCupomFiscal = 1;
     Company().Tables().Put(Catalogo::Versao, 0, version);

@@ -245,6 +245,10 @@ public:
     HRESULT LePonteirosMapaResumo(std::span<const uint64_t> chaves, CCFArray<CCFDadosMapaResumo>* lista,
                                   uint16_t tipoLeitura);
     HRESULT ImprimeMapaResumo(const _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS& controle, std::string* nomeArquivoPDF);
+    // Brings a PDF that a print left in the host's temporary folder to a new file in this machine's, whose name begins
+    // with `prefixo`, and removes the host's copy whatever the copy gave. `local` is set once the copy is whole; S_OK
+    // only when the removal succeeded too.
+    HRESULT TrazArquivoImpresso(std::string_view nomeNoServidor, std::string_view prefixo, std::string* local);
     HRESULT BuscaNumeroRelatorioMap(_REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS* controle);
     HRESULT GravaImpressaoMapaResumo(const _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS* registro);
     HRESULT BuscaStatusSincronizacao(CCFArray<CCFDadosMapaResumo>* lista);

@@ -43,6 +43,14 @@ const CampoRelatorio<Fonte>* BuscaCampo(std::span<const CampoRelatorio<Fonte>> c
     return nullptr;
 }
 
+// The kind of a field of a table; `padrao` for a number that the table lacks.
+template <class Fonte>
+uint16_t TipoNaTabela(std::span<const CampoRelatorio<Fonte>> campos, uint16_t numero,
+                      uint16_t padrao = TipoCampoRelatorio::Texto) {
+    const CampoRelatorio<Fonte>* campo = BuscaCampo(campos, numero);
+    return campo != nullptr ? campo->tipo : padrao;
+}
+
 // Base of the management reports. The report is not laid out here: its rows are pushed, value by value, into the ERP's
 // report generator, which asks for the fields that the user chose. A report loads its data in CarregaDados and calls
 // AdicionaLinha once per row, having loaded that row into its members; the base turns the row into generator commands
@@ -82,12 +90,28 @@ protected:
     // Sends one value, and describes its field while the first record or the first subordinate line is being sent.
     // The first failure is kept, and ends the row and the report.
     HRESULT AdicionaString(uint16_t campo, std::string_view valor, uint16_t tamanho, uint16_t tipo);
-    // Sends the value of a field of `campos` from `fonte`; a number that the table lacks gets an empty text of width 1.
+    // An empty value for a field that has none in this row.
+    HRESULT AdicionaVazio(uint16_t campo, uint16_t tipo = TipoCampoRelatorio::Texto) {
+        return AdicionaString(campo, "", 1, tipo);
+    }
+    // The chosen fields, in the generator's order. Stops at the first that cannot be read.
+    template <class F>
+    HRESULT ParaCadaCampoEscolhido(F&& f) {
+        for (uint32_t i = 0; i < m_quantCampos; ++i) {
+            uint16_t campo = 0;
+            CF_RETORNA_SE_FALHA(GetCampoEscolhido(static_cast<uint16_t>(i), &campo));
+            f(campo);
+        }
+        return S_OK;
+    }
+    // Sends the value of a field of `campos` from `fonte`; a number that the table lacks gets an empty text of width 1,
+    // described with `tipoSemValor`.
     template <class Fonte>
-    HRESULT AdicionaDaTabela(std::span<const CampoRelatorio<Fonte>> campos, uint16_t numero, const Fonte& fonte) {
+    HRESULT AdicionaDaTabela(std::span<const CampoRelatorio<Fonte>> campos, uint16_t numero, const Fonte& fonte,
+                             uint16_t tipoSemValor = TipoCampoRelatorio::Texto) {
         const CampoRelatorio<Fonte>* campo = BuscaCampo(campos, numero);
         if (campo == nullptr)
-            return AdicionaString(numero, "", 1, TipoCampoRelatorio::Texto);
+            return AdicionaString(numero, "", 1, tipoSemValor);
         return AdicionaString(numero, campo->valor(fonte), campo->tamanho, campo->tipo);
     }
 
@@ -95,7 +119,10 @@ protected:
     void SetModoLote(bool lote) { m_modoLote = lote; }
     void SetModoLinhaSubordinada(bool subordinada) { m_modoLinhaSubordinada = subordinada; }
     void SetCamposSubordinadosEscolhidos(bool escolhidos) { m_camposSubordinadosEscolhidos = escolhidos; }
+    bool GetCamposSubordinadosEscolhidos() const { return m_camposSubordinadosEscolhidos; }
     uint16_t GetQuantCampos() const { return m_quantCampos; }
+    // Whether the generator takes detail lines under a record; without them every row is a record.
+    bool GetUtilizaLinhaSubordinada() const { return m_utilizaLinhaSubordinada; }
     // The chosen field at a position, 0 to GetQuantCampos() - 1.
     HRESULT GetCampoEscolhido(uint16_t posicao, uint16_t* campo);
     int32_t GetLinhasAdicionadas() const { return m_linhasAdicionadas; }

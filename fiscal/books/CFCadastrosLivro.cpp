@@ -67,7 +67,7 @@ bool CCFCadastrosLivro::LeItem(uint32_t chave, ItemLivro& item) {
         return false;
     item.unidade = Apara(unidade->GetCodigo());
     item.codigo = Apara(item.produto.GetCodigoProdutoServicoTalvo(&m_dados, m_dataFinal));
-    if (item.produto.GetTipoProdutoServico() == TipoProdutoServico::Servico)
+    if (m_codigoServico == CodigoServico::ComS && item.produto.GetTipoProdutoServico() == TipoProdutoServico::Servico)
         item.codigo.insert(item.codigo.begin(), 'S');
     return true;
 }

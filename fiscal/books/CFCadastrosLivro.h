@@ -14,7 +14,8 @@ class CCFBufferDados;
 
 // A product or service as the lines of a tax book name it.
 struct ItemLivro {
-    std::string codigo;  // the ERP's, after an "S" for a service; variants share it unless grid codes are in use
+    // The ERP's, after an "S" for a service when the book asks for it; variants share it unless grid codes are in use.
+    std::string codigo;
     std::string unidade;
     CCFDadosProdutoServico produto;
 };
@@ -31,9 +32,13 @@ public:
     template <class Chave, class Dados>
     using Citados = std::map<Chave, const Dados*>;
 
+    // Whether a service's code begins with an "S", which keeps it apart from a product's of the same ERP code.
+    enum class CodigoServico { ComS, SemS };
+
     // Item codes are those in force on `dataFinal`.
-    CCFCadastrosLivro(CCFBufferDados& dados, uint32_t filial, uint32_t dataFinal)
-        : m_dados(dados), m_filial(filial), m_dataFinal(dataFinal) {}
+    CCFCadastrosLivro(CCFBufferDados& dados, uint32_t filial, uint32_t dataFinal,
+                      CodigoServico codigoServico = CodigoServico::ComS)
+        : m_dados(dados), m_filial(filial), m_dataFinal(dataFinal), m_codigoServico(codigoServico) {}
     CCFCadastrosLivro(const CCFCadastrosLivro&) = delete;
 
     // Position 0 is an empty customer, which is never listed.
@@ -67,6 +72,7 @@ private:
     CCFBufferDados& m_dados;
     uint32_t m_filial;
     uint32_t m_dataFinal;
+    CodigoServico m_codigoServico;
     Cadastro<uint32_t, uint32_t, CCFDadosCliente> m_clientes;
     Cadastro<uint32_t, uint32_t, CCFDadosCliente> m_fornecedores;
     Cadastro<uint32_t, std::string, ItemLivro> m_itens;

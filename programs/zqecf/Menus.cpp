@@ -3,8 +3,12 @@
 #include "data/access/CFBufferDados.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
+#include "ui/admin/atalhos/CFAtalhosDlg.h"
 #include "ui/admin/consulta/CFConsultaProdutoServicoDlg.h"
 #include "ui/admin/consulta/ConsultasCadastro.h"
+#include "ui/admin/importacao/CFImportarRegistrosDlg.h"
+#include "ui/admin/propriedades/CFPropriedadesDlg.h"
+#include "ui/admin/sincronizacao/CFMonitoramentoSincronizacaoDlg.h"
 #include "ui/admin/sobre/CFAboutBoxDlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
 #include "ui/framework/util/CFMensagemErro.h"
@@ -49,6 +53,21 @@ void ConsultaProdutos(CCFBaseParaRotinas& sessao) {
 
 namespace {
 
+// For a screen whose size is fixed.
+template <class Dialogo>
+void TelaFixa(CCFBaseParaRotinas& sessao) {
+    Dialogo dialogo;
+    dialogo.InicializaDlgCom(sessao, false);
+    dialogo.DoModal();
+}
+
+// Fixed in size, as its pages are.
+void PropriedadesGerais(CCFBaseParaRotinas& sessao) {
+    CCFPropriedadesDlg dialogo;
+    dialogo.InicializaDlgCom(sessao, false);
+    dialogo.DoModal();
+}
+
 void Sobre(CCFBaseParaRotinas& sessao) {
     CCFAboutBoxDlg dialogo("ZQECF", QApplication::windowIcon());
     dialogo.InicializaDlgCom(sessao, false);
@@ -71,6 +90,15 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Cadastros", "Con&dições de pagamento...", kQualquerUsuario, Consulta<CCFDadosCondicaoPagto>},
     {"&Cadastros", "&Impressoras fiscais...", kQualquerUsuario, Consulta<CCFDadosEmissorECF>},
     {"&Cadastros", "&Mensagens...", kQualquerUsuario, Consulta<CCFDadosMensagem>},
+    {"&Cadastros", "-", kQualquerUsuario, nullptr},
+    {"&Cadastros", "&Importar Registros...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ImportarCadatros,
+     TelaFixa<CCFImportarRegistrosDlg>},
+    {"C&onfigurações", "Propriedades &Gerais...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ManterPropriedadesGeral,
+     PropriedadesGerais},
+    {"C&onfigurações", "&Monitoramento Sincronização...",
+     &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ExibirMonitoramentoSincronizacao, Tela<CCFMonitoramentoSincronizacaoDlg>},
+    {"C&onfigurações", "C&onfiguração de Atalhos...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ConfigurarAtalhos,
+     TelaFixa<CCFAtalhosDlg>},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},
 };
 

@@ -1,5 +1,6 @@
 #include "rules/pvdav/CFTrataDadosDAV.h"
 
+#include "data/access/CFBufferDados.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "rules/pvdav/MsgPVDAV.h"
 
@@ -18,4 +19,13 @@ bool CCFTrataDadosDAV::ValidaDAV(CCFDadosPVDAV& pv, const CCFDadosMestre& mestre
     }
     pv.SetTitulo(mestre.GetDescricaoCabecalhoDAV());
     return ValidaTabelasETipo(pv) && ValidaValores(pv);
+}
+
+bool CCFTrataDadosDAV::ImprimePDF(uint64_t chave, std::string* destino) {
+    std::string nome;
+    if (Failed(ComRecusa(GetConexoes()->ImprimeDAV(chave, &nome))))
+        return false;
+    if (const HRESULT hr = GetConexoes()->TrazArquivoImpresso(nome, "DAV", destino); Failed(hr))
+        return RecusaComErro(hr, CodigoServidor::PVDAV);
+    return true;
 }

@@ -8,15 +8,29 @@
 
 namespace sim {
 
-void LinkLibrary(std::string_view name, std::string_view path) {
-    const std::string prefix = platform::ParentFolder(platform::ParentFolder(platform::ExecutablePath()));
-    const std::string library = prefix + "/lib/sim/" + std::string(name) + ".so";
+namespace {
+
+void Link(const std::string& target, std::string_view path) {
     platform::CreateFolders(platform::ParentFolder(path));
     platform::RemoveFile(path);
     std::error_code error;
-    std::filesystem::create_symlink(platform::NativePath(library), platform::NativePath(path), error);
+    std::filesystem::create_symlink(platform::NativePath(target), platform::NativePath(path), error);
     if (error)
         throw platform::FileError(platform::SystemErrorFromErrno(error.value()), std::string(path), error.message());
+}
+
+std::string Prefix() {
+    return platform::ParentFolder(platform::ParentFolder(platform::ExecutablePath()));
+}
+
+}  // namespace
+
+void LinkLibrary(std::string_view name, std::string_view path) {
+    Link(Prefix() + "/lib/sim/" + std::string(name) + ".so", path);
+}
+
+void LinkProgram(std::string_view name, std::string_view path) {
+    Link(Prefix() + "/bin/" + std::string(name), path);
 }
 
 }  // namespace sim

@@ -8,4 +8,7 @@ namespace sim {
 // Whatever was at the path goes. Throws FileError.
 void LinkLibrary(std::string_view name, std::string_view path);
 
+// The same for a simulated program of the running program's folder, such as "PXRELAT".
+void LinkProgram(std::string_view name, std::string_view path);
+
 }  // namespace sim

@@ -27,6 +27,7 @@ void Install(std::string_view company) {
         !RegistraSistema(TipoSistema::Talvo, platform::PathInRoot("Talvo")))
         throw std::runtime_error("the ERP's folder could not be registered");
     InstallLibrary("PXERPLINK");
+    LinkProgram("PXRELAT", PathInErp("PXRELAT"));
     CreateCompany(company, platform::ReadFile(SIM_DEMO_COMPANY));
 }
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Runs the demo on a fresh root for three days that cross the turn of 2026, on one printer, and then checks what the
 demo cannot check of itself: that each EAD line verifies with the openssl command and the installation's public key,
-and fails once a byte of its file is changed; and that the demo's DAV is in the DAVs-issued file and in D2 of the
-registers file.
+and fails once a byte of its file is changed; that the demo's DAV is in the DAVs-issued file and in D2 of the
+registers file; and that the tests' tax-file reader finds every tax book sound, the LFPD file's coupons adding up to
+each day's net sales.
 
-    demo_test.py ZQDEMO PRINTER
+    demo_test.py ZQDEMO PRINTER TAX_FILE_CHECK
 """
 import os
 import re
@@ -13,10 +14,13 @@ import sys
 import tempfile
 import unittest
 
-ZQDEMO, PRINTER = (sys.argv.pop(1), sys.argv.pop(1)) if len(sys.argv) > 2 else ("build/dev/bin/zqdemo", "bematech")
+ZQDEMO, PRINTER, TAX_FILE_CHECK = ((sys.argv.pop(1), sys.argv.pop(1), sys.argv.pop(1)) if len(sys.argv) > 3 else
+                                  ("build/dev/bin/zqdemo", "bematech", "build/dev/bin/tax_file_check"))
 # Twelve kinds of sale take turns, so that each day has every one.
 COUPONS = 12
 EAD_LINE = re.compile(rb"EAD([0-9a-f]{256})\r\n\Z")
+# The tax books are not signed.
+UNSIGNED = re.compile(r"ZQECF_CHECK_.*|AtoCotepe3505\.txt|SPED_1600_.*|SEFIIPE\.txt")
 
 
 def verifies(folder, content, signature, public_key):
@@ -75,7 +79,7 @@ class Demo(unittest.TestCase):
 
     def test_every_signature_verifies_and_fails_once_a_byte_changes(self):
         public_key = os.path.join(self.root, "ead-public.pem")
-        signed = [path for path in self.files if not os.path.basename(path).startswith("ZQECF_CHECK_")]
+        signed = [path for path in self.files if not UNSIGNED.fullmatch(os.path.basename(path))]
         # The identification, registers and DAVs files, and identified sales for December and January.
         self.assertGreaterEqual(len(signed), 5, self.files)
         for path in signed:
@@ -98,6 +102,34 @@ class Demo(unittest.TestCase):
         self.assertTrue(all(number.isdigit() and int(number) != 0 for number in issued), issued)
         self.assertLessEqual(issued, registered)
 
+    def test_the_lfpd_file_reads_whole_and_adds_up_to_each_days_sales(self):
+        books = [path for path in self.files if os.path.basename(path) == "AtoCotepe3505.txt"]
+        self.assertEqual(len(books), 1, self.files)
+        check = subprocess.run([TAX_FILE_CHECK, "lfpd", books[0]], capture_output=True, text=True)
+        self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+        days = dict(line.split()[1:] for line in check.stdout.splitlines() if line.startswith("day "))
+        # The printer's net sales of each day as the demo lists them, in cents; the books write ddmmyyyy.
+        net = {f"{day}{month}{year}": figure.replace(".", "").replace(",", "")
+               for year, month, day, figure in re.findall(r"\n(\d{4})-(\d\d)-(\d\d) +\d+ +([\d.,]+) ",
+                                                          self.demo.stdout)}
+        self.assertEqual(len(net), 3, self.demo.stdout)
+        self.assertEqual(days, net)
+
+    def test_the_other_tax_books_pass_the_reader(self):
+        kinds = {}
+        for path in self.files:
+            name = os.path.basename(path)
+            with open(path, "rb") as file:
+                sped = file.read(10) == b"|0000|010|"
+            kind = ("kr" if name.startswith("SPED_1600_FORMATO_KR_") else "sped1600" if name.startswith("SPED_1600_")
+                    else "sef" if name == "SEFIIPE.txt" else "sped" if sped else None)
+            if kind:
+                check = subprocess.run([TAX_FILE_CHECK, kind, path], capture_output=True, text=True, errors="replace")
+                self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+                kinds.setdefault(kind, []).append(name)
+        # SPED Fiscal in both profiles, record 1600 in its two layouts, and SEF II.
+        self.assertEqual({kind: len(names) for kind, names in kinds.items()},
+                         {"sped": 2, "sped1600": 1, "kr": 1, "sef": 1}, self.files)
 
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], "-v"])

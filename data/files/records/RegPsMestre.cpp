@@ -1,5 +1,7 @@
 #include "data/files/records/RegPsMestre.h"
 
+#include <cstring>
+
 #include "base/CampoTexto.h"
 
 namespace {
@@ -196,6 +198,8 @@ void PsToReg(const _REG_CF_MESTREPS& ps, REG_CF_MESTRE* reg) {
 
 void RegToPs(const REG_CF_MESTRE& reg, _REG_CF_MESTREPS* ps) {
     CopiaMestre(reg, ps);
+    // The stored record's first reserved bytes carry it; PsToReg leaves them alone.
+    std::memcpy(&ps->ulCodigoCliente, reg.cReservado1, sizeof ps->ulCodigoCliente);
     ps->ulDataUltimaAtualizacaoAutomaticaTalvo = reg.ulDataUltimaAtualizacaoAutomaticaTalvo;
     ps->ulHoraUltimaAtualizacaoAutomaticaTalvo = reg.ulHoraUltimaAtualizacaoAutomaticaTalvo;
 }

@@ -27,7 +27,7 @@ enum : uint8_t { Quantidade = 0, Preco = 1 };
 // A scale barcode is szIdentificadorCodigoBarras, the product code, the information and the check digits, each of
 // the length that its ucQtd*CodigoBarras gives.
 struct _REG_CF_MESTREPS {
-    uint32_t ulReservado1;
+    uint32_t ulCodigoCliente;        // the maker's number for the customer, kept by the maker in the stored record
     CURRENCY vLimiteDesconto;        // in the unit of ucTipoLimiteDesconto
     CURRENCY vLimiteParaSangria;     // cash and cheques in the till above which a withdrawal is asked for; 0: no check
     CURRENCY vLimiteQuantidadeItem;  // 0: no limit
@@ -126,6 +126,8 @@ static_assert(sizeof(_REG_CF_MESTREPS) == 520);
 
 class CCFDadosMestre : public CCFDadosReg<_REG_CF_MESTREPS> {
 public:
+    // Read only: no write of the settings changes it.
+    uint32_t GetCodigoCliente() const { return GetDados().ulCodigoCliente; }
     CF_CAMPO(LimiteDesconto, vLimiteDesconto)
     CF_CAMPO(LimiteParaSangria, vLimiteParaSangria)
     CF_CAMPO(LimiteQuantidadeItem, vLimiteQuantidadeItem)

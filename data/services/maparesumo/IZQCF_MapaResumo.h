@@ -17,6 +17,9 @@ struct InterfaceDe<CServidorMapaResumo> {
         Metodo<8, &S::BuscaMapaResumo>,
         Metodo<9, &S::LePonteiros>,
         Metodo<10, &S::AtualizaStatusIntegracao>,
+        Metodo<11, &S::ImprimeMapaResumo>,
+        Metodo<12, &S::BuscaNumeroRelatorioMap>,
+        Metodo<13, &S::GravaImpressaoMapaResumo>,
         Metodo<14, &S::BuscaStatusSincronizacao>>;
     // clang-format on
 };

@@ -7,9 +7,11 @@
 #include "data/records/RegistrosComuns.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/maparesumo/ImpressaoMapaResumo.h"
 #include "data/records/maparesumo/StatusIntegracaoMapaResumo.h"
 #include "data/services/ServidorDocumentos.h"
 
+class CCFDadosEmissorECF;
 struct CCFArqBufferMapaResumo;
 struct REG_CF_MAPA_RESUMO;
 
@@ -44,9 +46,25 @@ public:
     // Goes on after a failure, and returns the first.
     HRESULT AtualizaStatusIntegracao(std::span<const _REG_CF_MAPA_RESUMO_STATUS_INTEGRACAOPS> status);
 
+    // ---- The printed form of a branch's day, which the ERP makes as a PDF file; its name is this machine's.
+
+    HRESULT ImprimeMapaResumo(const _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS& controle,
+                              _REG_CF_RETORNO_IMPRESSAOPS* retorno);
+    // The number under which that branch's day was printed; *saida is the control record, with ulNrMapa changed only
+    // when the day has one.
+    HRESULT BuscaNumeroRelatorioMap(const _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS& controle,
+                                    _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS* saida);
+    HRESULT GravaImpressaoMapaResumo(const _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS& controle);
+
     HRESULT FuncaoGenerica(uint32_t, const _REG_CF_FUNCAO_GENERICAPS&, _REG_CF_FUNCAO_GENERICAPS*) { return E_NOTIMPL; }
 
 private:
+    class Impressao;
+
+    HRESULT CarregaDadosImpressao(const _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS& controle, Impressao& impressao);
+    // Appends an empty summary, holding only its printer, for each printer of the list that has none.
+    static void AdicionaRestoECFs(CCFArray<CCFDadosMapaResumo>& mapas, const CCFArray<CCFDadosEmissorECF>& emissores);
+
     using Visita = std::function<HRESULT(uint64_t chave, const REG_CF_MAPA_RESUMO&, CCFArqBufferMapaResumo&)>;
 
     HRESULT GravaMapa(uint64_t chaveEntrada, const Mapa& mapa, uint64_t& chaveSaida, CCFArqBufferMapaResumo& tabela);

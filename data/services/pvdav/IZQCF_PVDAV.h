@@ -16,6 +16,7 @@ struct InterfaceDe<CServidorPVDAV> {
         Metodo<7, &S::RelacionaCupom>,
         Metodo<8, &S::AlteraSituacao>,
         Metodo<9, &S::AdquirePVDAV>,
+        Metodo<10, &S::ImprimeDAV>,
         Metodo<11, &S::BuscaListaDAVsSubstituidos>,
         Metodo<12, &S::BuscaQuantidadesPreBaixadas>,
         Metodo<13, &S::FuncaoGenerica>>;

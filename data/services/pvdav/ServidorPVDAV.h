@@ -4,6 +4,7 @@
 #include <span>
 
 #include "data/records/RegistrosComuns.h"
+#include "data/records/maparesumo/ImpressaoMapaResumo.h"
 #include "data/records/pvdav/CFDadosPVDAV.h"
 #include "data/records/pvdav/CFDadosPVDAVRelacaoCupom.h"
 #include "data/records/pvdav/CFDadosPVDAV_QuantPreBaixada.h"
@@ -12,6 +13,7 @@
 
 struct CCFArqBufferPVDAV;
 struct REG_CF_PVDAV;
+struct REG_DFCF_IMPRESSAO_DAV_V09;
 
 // Pre-sales, DAVs and DAV-OS, in the files of the month of their first write. They exist on the server only. A
 // pre-sale reserves its products in the stock, whose lock is always taken after this service's.
@@ -36,9 +38,17 @@ public:
     HRESULT BuscaQuantidadesPreBaixadas(const _REG_CF_FILTRO_PVDAVPS& filtro,
                                         _REG_CF_LISTA_QUANT_PREBAIXADA_PVPS* lista);
 
+    // Has the ERP print the document as a PDF file, whose name on this machine it answers, and marks it as printed. A
+    // document that has been taken for a sale, or has ended otherwise, is refused before anything is sent.
+    HRESULT ImprimeDAV(uint64_t chave, _REG_CF_RETORNO_IMPRESSAOPS* retorno);
+
     HRESULT FuncaoGenerica(uint32_t, const _REG_CF_FUNCAO_GENERICAPS&, _REG_CF_FUNCAO_GENERICAPS*) { return E_FAIL; }
 
 private:
+    class Impressao;
+
+    HRESULT CarregaDadosImpressao(Impressao& impressao, const CCFDadosPVDAV& documento);
+    HRESULT CarregaOrdemServico(Impressao& impressao, const CCFDadosPVDAVInfoOS& info);
     using Visita = std::function<HRESULT(uint64_t chave, const REG_CF_PVDAV&, CCFArqBufferPVDAV&)>;
     using Alteracao = std::function<HRESULT(REG_CF_PVDAV&, CCFArqBufferPVDAV&)>;
 

@@ -51,7 +51,6 @@ namespace {
 
 using Leiaute::Se;
 
-constexpr int kVersaoLeiaute = 10;
 constexpr uint32_t kPaisBrasil = 1058;
 constexpr uint16_t kTipoItemServico = 9;
 
@@ -80,20 +79,6 @@ void CarregarCampos0100(const CCFDadosContabilista& contador, CCFLinhas& linhas)
         "COD_MUN"_c = contador.GetDados().ulCodigoMunicipioIBGE);
 }
 
-void CarregarCampos0150(const CCFDadosCliente& pessoa, CCFLinhas& linhas) {
-    const _REG_CF_CLIENTEPS& reg = pessoa.GetDados();
-    const bool noBrasil = reg.cBrasil != 0;
-    const bool juridica = reg.cTipoPessoa == TipoPessoa::Juridica;
-    const uint32_t local = reg.ulCodigoMunicipioIBGE;  // abroad, it holds the country
-    linhas.Adiciona<Leiaute::k0150>(
-        "COD_PART"_c = pessoa.GetCodigo(), "NOME"_c = pessoa.GetNome(), "COD_PAIS"_c = noBrasil ? kPaisBrasil : local,
-        "CNPJ"_c = Se(noBrasil && juridica, pessoa.GetCnpjCpf()),
-        "CPF"_c = Se(noBrasil && reg.cTipoPessoa == TipoPessoa::Fisica, pessoa.GetCnpjCpf()),
-        "IE"_c = Se(juridica, pessoa.GetInscricaoEstadual()), "COD_MUN"_c = Se(noBrasil, local),
-        "SUFRAMA"_c = pessoa.GetInscricaoSuframa(), "END"_c = pessoa.GetEndereco(), "NUM"_c = reg.ulNumero,
-        "COMPL"_c = pessoa.GetComplemento(), "BAIRRO"_c = pessoa.GetBairro());
-}
-
 void CarregarCampos0200(const Escrituracao& livro, const ItemLivro& item, CCFLinhas& linhas) {
     const CCFDadosProdutoServico& produto = item.produto;
     const _REG_CF_PRODUTO_SERVICOPS& reg = produto.GetDados();
@@ -112,10 +97,24 @@ void CarregarCampos0200(const Escrituracao& livro, const ItemLivro& item, CCFLin
 
 }  // namespace
 
-void CarregarCampos0000(const Escrituracao& livro, CCFLinhas& linhas) {
+void CarregarCampos0150(const CCFDadosCliente& pessoa, CCFLinhas& linhas) {
+    const _REG_CF_CLIENTEPS& reg = pessoa.GetDados();
+    const bool noBrasil = reg.cBrasil != 0;
+    const bool juridica = reg.cTipoPessoa == TipoPessoa::Juridica;
+    const uint32_t local = reg.ulCodigoMunicipioIBGE;  // abroad, it holds the country
+    linhas.Adiciona<Leiaute::k0150>(
+        "COD_PART"_c = pessoa.GetCodigo(), "NOME"_c = pessoa.GetNome(), "COD_PAIS"_c = noBrasil ? kPaisBrasil : local,
+        "CNPJ"_c = Se(noBrasil && juridica, pessoa.GetCnpjCpf()),
+        "CPF"_c = Se(noBrasil && reg.cTipoPessoa == TipoPessoa::Fisica, pessoa.GetCnpjCpf()),
+        "IE"_c = Se(juridica, pessoa.GetInscricaoEstadual()), "COD_MUN"_c = Se(noBrasil, local),
+        "SUFRAMA"_c = pessoa.GetInscricaoSuframa(), "END"_c = pessoa.GetEndereco(), "NUM"_c = reg.ulNumero,
+        "COMPL"_c = pessoa.GetComplemento(), "BAIRRO"_c = pessoa.GetBairro());
+}
+
+void CarregarCampos0000(const Escrituracao& livro, CCFLinhas& linhas, int versao) {
     const CCFDadosFilial& filial = livro.filial;
     linhas.AdicionaNoInicio<Leiaute::k0000>(
-        "COD_VER"_c = kVersaoLeiaute, "COD_FIN"_c = livro.parametros.ucFinalidadeArquivo,
+        "COD_VER"_c = versao, "COD_FIN"_c = livro.parametros.ucFinalidadeArquivo,
         "DT_INI"_c = livro.parametros.ulDataInicial, "DT_FIN"_c = livro.parametros.ulDataFinal,
         "NOME"_c = filial.GetRazaoSocial(), "CNPJ"_c = filial.GetCnpjCpf(), "UF"_c = filial.GetEstado(),
         "IE"_c = filial.GetInscricaoEstadual(), "COD_MUN"_c = filial.GetCodigoMunicipioIBGE(),

@@ -1,8 +1,8 @@
 // Block 1: what each card administrator paid for the period's sales.
 
 #include "data/access/CFBufferDados.h"
-#include "data/records/cadastro/CFDadosFormaPagto.h"
 #include "data/records/cupom/CFDadosCupom.h"
+#include "fiscal/books/sped/Cartoes.h"
 #include "fiscal/books/sped/Escrituracao.h"
 #include "fiscal/paf/Leituras.h"
 
@@ -24,32 +24,6 @@ constexpr auto k1600 = Delimitado("1600", {
 
 namespace Sped {
 namespace {
-
-struct REG_REGISTRO_1600 {
-    CURRENCY vTotalCredito = 0;
-    CURRENCY vTotalDebito = 0;
-};
-
-// By the administrator's position among the customers.
-using TotaisCartoes = std::map<uint32_t, REG_REGISTRO_1600>;
-
-bool AcumulaPagamentos(CCFBufferDados& dados, const CCFDadosCupom& cupom, TotaisCartoes& totais) {
-    for (const CCFDadosCupomPagamento& pagamento : cupom.GetRefListaPagamento()) {
-        for (const CCFDadosCupomFormaPagamento& pago : pagamento.GetRefListaFormaPagamento()) {
-            CCFDadosFormaPagto forma;
-            if (Failed(dados.LeBufferFormaPagto(pago.GetPonteiroFormaPagamento(), &forma)))
-                return false;
-            if (forma.GetPonteiroAdminSacado() == 0)
-                continue;
-            REG_REGISTRO_1600& total = totais[forma.GetPonteiroAdminSacado()];
-            if (forma.GetTipoContaAdminSacado() == TipoContaAdminSacado::Credito)
-                total.vTotalCredito += pago.GetVlrPago();
-            else if (forma.GetTipoContaAdminSacado() == TipoContaAdminSacado::Debito)
-                total.vTotalDebito += pago.GetVlrPago();
-        }
-    }
-    return true;
-}
 
 bool SomaCartoes(Escrituracao& livro, TotaisCartoes& totais) {
     const _REG_CF_FILTRO_CUPOMPS filtro = livro.FiltroPorEmissao(kOrigensCupomFiscal | OrigemVenda::TelaRVM);

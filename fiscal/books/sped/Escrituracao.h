@@ -42,8 +42,10 @@ struct Escrituracao {
 // Block 0 lists what the other blocks cited, so it is loaded after them. It needs an accountant.
 void CarregarBloco0(const Escrituracao& livro, CCFLinhas& linhas);
 void CarregarUnidadesEItens(const Escrituracao& livro, CCFLinhas& linhas);
-// At the head of the lines.
-void CarregarCampos0000(const Escrituracao& livro, CCFLinhas& linhas);
+// At the head of the lines. The full file is of layout version 10; the one of record 1600 alone, of version 6.
+void CarregarCampos0000(const Escrituracao& livro, CCFLinhas& linhas, int versao = 10);
+// A participant.
+void CarregarCampos0150(const CCFDadosCliente& pessoa, CCFLinhas& linhas);
 
 bool CarregarSubBlocoC1(Escrituracao& livro, CCFLinhas& linhas);  // invoices
 bool CarregarSubBlocoC3(Escrituracao& livro, CCFLinhas& linhas);  // consumer sale notes

@@ -16,7 +16,10 @@
 #include "sim/demo/zqdemo/Audit.h"
 #include "sim/demo/zqdemo/PafFiles.h"
 #include "sim/demo/zqdemo/Script.h"
+#include "sim/demo/zqdemo/TaxFiles.h"
 #include "sim/ecf/core/Storage.h"
+#include "sim/erp/Company.h"
+#include "sim/erp/Simulator.h"
 
 namespace sim::demo {
 namespace {
@@ -53,6 +56,26 @@ uint32_t AddDays(uint32_t day, int32_t count) {
 uint32_t TimeOfTurn(uint32_t turn, uint32_t turns) {
     const uint32_t minutes = (turn + 1) * kMinutesOpen / (turns + 1);
     return kOpeningTime + minutes / 60 * 10000 + minutes % 60 * 100;
+}
+
+// The ERP invoices the company customer on the day, for goods and for services, as it did in the month that its data
+// come from, so that the tax books have invoices to declare. Once for each day, however often the demo runs.
+void IssueInvoices(uint32_t day) {
+    erp::Change([day](erp::Json& company) {
+        erp::Json& invoices = company["invoices"];
+        uint32_t kind = 0;
+        for (const uint32_t model : {erp::demo::kGoodsInvoice, erp::demo::kServiceInvoice}) {
+            const uint32_t key = day * 10 + ++kind;
+            if (erp::Find(invoices, "PonteiroNotaFiscal", key) != nullptr)
+                continue;
+            erp::Json invoice = erp::Get(invoices, "PonteiroNotaFiscal", model);
+            invoice["PonteiroNotaFiscal"] = key;
+            invoice["NumeroNotaFiscal"] = day % 100000 * 10 + kind;
+            invoice["DataEmissao"] = invoice["DataEntradaSaida"] = day;
+            invoice.erase("ChaveNfe");
+            invoices.push_back(std::move(invoice));
+        }
+    });
 }
 
 struct ClosedDay {
@@ -145,10 +168,14 @@ private:
         CCFBufferDados& server = shop_.Server();
         const CCFDadosEmissorECF& printer = *cashier_->Printer().GetDadosEmissorECF();
         const Periodo period{days_.front().date, days_.back().date};
+        IssueInvoices(period.inicio);
         files_.push_back(WriteRegistersFile(server, printer, period));
         const std::multimap<uint32_t, Figures> registers = FromRegistersFile(server, files_.back());
         files_.push_back(WriteDavsFile(server, printer, period));
         for (const std::string& path : WriteIdentifiedSalesFiles(server, printer.GetPonteiroFilial(), period))
+            files_.push_back(path);
+        files_.push_back(WriteLfpdFile(server, printer.GetPonteiroFilial(), period));
+        for (const std::string& path : WriteTaxBooks(server, printer.GetPonteiroFilial(), period))
             files_.push_back(path);
 
         Say(Formata("\n%-10s %8s %18s %18s", "Day", "Coupons", "Printer's net R$", "Stored net R$"));

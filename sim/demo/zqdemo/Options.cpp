@@ -45,7 +45,8 @@ uint32_t ParseDate(std::string_view text) {
 const std::string_view kHelp = R"(Usage: zqdemo --root DIR [options]
 
 Sets up a shop in DIR with simulated devices, lets a scripted cashier trade in it, closes each day, writes the signed
-PAF-ECF files and checks that all the totals agree. Run again on the same DIR, it goes on from the next day.
+PAF-ECF files and the tax books, and checks that all the totals agree. Run again on the same DIR, it goes on from the
+next day.
 
   --root DIR         the installation root, which the other programs take in ZQECF_ROOT
   --printer NAME     bematech (the default), bematech0909, daruma, elgin, epson or sweda

@@ -2,6 +2,7 @@
 
 #include "base/Formata.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
+#include "fiscal/books/lfpd/CFGeradorArquivoCotepe3505.h"
 #include "fiscal/paf/CFGeradorArquivoDAVsEmitidos.h"
 #include "fiscal/paf/CFGeradorArquivoIdentificacao.h"
 #include "fiscal/paf/CFGeradorArquivoRegistrosPAF.h"
@@ -58,6 +59,10 @@ std::vector<std::string> WriteIdentifiedSalesFiles(CCFBufferDados& server, uint3
             Write<CCFGeradorArquivoVendasIdentificadas>(server, "identified sales", branch, "", yearAndMonth));
     }
     return paths;
+}
+
+std::string WriteLfpdFile(CCFBufferDados& server, uint32_t branch, Periodo period) {
+    return Write<CCFGeradorArquivoCotepe3505>(server, "LFPD", branch, period.inicio, period.fim);
 }
 
 }  // namespace sim::demo

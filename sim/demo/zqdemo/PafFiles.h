@@ -7,8 +7,8 @@
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "fiscal/paf/Leituras.h"
 
-// The signed PAF-ECF files, as the fiscal menu would ask for them. Each gives the path of what it wrote, or throws
-// std::runtime_error.
+// The files of the fiscal menu, as a manager would ask for them; the PAF-ECF ones are signed. Each gives the path of
+// what it wrote, or throws std::runtime_error.
 namespace sim::demo {
 
 std::string WriteIdentificationFile();
@@ -18,5 +18,8 @@ std::string WriteRegistersFile(CCFBufferDados& server, const CCFDadosEmissorECF&
 std::string WriteDavsFile(CCFBufferDados& server, const CCFDadosEmissorECF& printer, Periodo period);
 // One for each month of the period.
 std::vector<std::string> WriteIdentifiedSalesFiles(CCFBufferDados& server, uint32_t branch, Periodo period);
+
+// The branch's tax books of the period (LFPD), which are not signed.
+std::string WriteLfpdFile(CCFBufferDados& server, uint32_t branch, Periodo period);
 
 }  // namespace sim::demo

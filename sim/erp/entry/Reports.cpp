@@ -180,7 +180,16 @@ int32_t DFCF_RELATORIO_AdicionaString_Gerador_V08(SessaoERP* session, const REG_
         const std::string_view buffer(value->Buffer, value->Tamanho);
         if (run.values++ > 0)
             run.row += ';';
-        run.row += buffer.substr(0, buffer.find('\0'));
+        // Values are separated by ';' and rows by line ends, so those and the escape itself go escaped.
+        for (const char c : buffer.substr(0, buffer.find('\0'))) {
+            switch (c) {
+                case ';': run.row += "\\;"; break;
+                case '\\': run.row += "\\\\"; break;
+                case '\r': run.row += "\\r"; break;
+                case '\n': run.row += "\\n"; break;
+                default: run.row += c;
+            }
+        }
     });
 }
 

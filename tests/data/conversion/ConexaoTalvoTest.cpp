@@ -2,9 +2,17 @@
 // service.
 
 #include "base/CampoTexto.h"
+#include "base/Codigos.h"
 #include "data/files/CFArqDyn.h"
 #include "data/files/CFArqRegistros.h"
+#include "data/files/CFGeradorMD5.h"
+#include "data/files/records/RegCadastros.h"
+#include "data/files/records/RegEmissorECF.h"
 #include "data/files/records/RegEmpresa.h"
+#include "data/files/records/RegPagamento.h"
+#include "data/files/records/RegProduto.h"
+#include "data/files/records/RegProdutoTributos.h"
+#include "data/files/records/RegTabelaPreco.h"
 #include "data/files/records/RegUsuario.h"
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
@@ -34,89 +42,447 @@ public:
         std::memcpy(bytes_.data() + offset, text.data(), text.size());
         return *this;
     }
+    // The seal over the record's last 32 bytes, for a layout that had one.
+    Old& Seal() {
+        if (!CCFGeradorMD5::GravaMD5Registro(bytes_.data(), bytes_.size()))
+            throw std::runtime_error("no seal");
+        return *this;
+    }
     std::string bytes_;
 };
 
-void WriteOld(const std::string& path, size_t size, std::initializer_list<Old> records) {
+void WriteOldRun(const std::string& path, size_t size, const std::vector<Old>& records) {
     std::string content(size, '\0');
     for (const Old& record : records)
         content += record.bytes_;
     WriteTestFile(path, content);
 }
 
+void WriteOld(const std::string& path, size_t size, std::initializer_list<Old> records) {
+    WriteOldRun(path, size, records);
+}
+
+template <class T>
+std::string_view Raw(const T& value) {
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
 using ErpConversion = Conversion;
+
+// The values of one product and its layouts: 240 bytes up to layout 2, 336 (sealed) in layouts 3 and 4, 384 (sealed)
+// in layout 5; from layout 6 the current one.
+struct Product {
+    CURRENCY price;
+    uint32_t erp, grade, erpUnit, unit;
+    uint32_t icms, iss, ipi, pis, cofins, composition, fiscal, extra;  // first positions; a count of 1 each
+    uint32_t services;                                                 // the code in the list of services
+    std::string_view name, ncm, reference, code;
+    uint8_t kind, kit;
+};
+
+std::string ProductBytes(const Product& p, int layout) {
+    const auto count = [](uint32_t first) { return first == 0 ? 0u : 1u; };
+    const uint8_t decimals = 2, ppt = 'T', iat = 'A';
+    if (layout <= 2) {
+        Old old(240);
+        old.Set(0, p.price).Set(16, p.erp).Set(20, p.grade).Set(32, p.erpUnit).Set(40, p.unit);
+        for (const auto& [at, first] : {std::pair{44, p.icms},
+                                        {48, p.iss},
+                                        {52, p.ipi},
+                                        {56, p.pis},
+                                        {60, p.cofins},
+                                        {64, p.composition},
+                                        {68, p.fiscal}})
+            old.Set(at, first).Set(at + 32, count(first));
+        return old.Set(72, p.services)
+            .Text(106, p.name.substr(0, 51))
+            .Text(158, p.ncm)
+            .Set(176, p.kind)
+            .Set(177, decimals)
+            .Set(178, ppt)
+            .Set(179, iat)
+            .Set(180, p.kit)
+            .Text(181, p.reference)
+            .Set(202, static_cast<uint16_t>(count(p.extra)))
+            .Set(204, p.extra)
+            .bytes_;
+    }
+    if (layout <= 5) {
+        // Layout 5 moved the unit and the lists four bytes down, and the texts after them.
+        const bool five = layout == 5;
+        const int lists = five ? 36 : 40, texts = five ? 108 : 112;
+        Old old(five ? 384 : 336);
+        old.Set(0, p.price).Set(16, p.erp).Set(20, p.grade).Set(32, p.erpUnit).Set(lists, p.unit);
+        for (const auto& [index, first] : {std::pair{1, p.icms},
+                                           {2, p.iss},
+                                           {3, p.ipi},
+                                           {4, p.pis},
+                                           {5, p.cofins},
+                                           {6, p.composition},
+                                           {7, p.fiscal}})
+            old.Set(lists + 4 * index, first).Set(lists + 36 + 4 * index, count(first));
+        old.Set(lists + 32, p.extra).Set(lists + 36, p.services).Set(texts - 4, static_cast<uint16_t>(count(p.extra)));
+        old.Text(texts, p.code)
+            .Text(five ? 124 : 128, p.reference)
+            .Text(five ? 142 : 144, p.name)
+            .Text(five ? 262 : 264, p.ncm);
+        const int flags = five ? 284 : 282;
+        return old.Set(flags, p.kind)
+            .Set(flags + 1, decimals)
+            .Set(flags + 2, ppt)
+            .Set(flags + 3, iat)
+            .Set(flags + 4, p.kit)
+            .Seal()
+            .bytes_;
+    }
+    REG_CF_PRODUTO_SERVICO current{.vValorUnitario = p.price,
+                                   .ulPonteiroTalvoProdutoServico = p.erp,
+                                   .ulPonteiroTalvoGrade1 = p.grade,
+                                   .ulPonteiroTalvoUnidadeMedida = p.erpUnit,
+                                   .ulPonteiroUnidadeMedida = p.unit,
+                                   .ulPonteiroAliquotasICMS = p.icms,
+                                   .ulPonteiroAliquotasISS = p.iss,
+                                   .ulPonteiroAliquotasIPI = p.ipi,
+                                   .ulPonteiroAliquotasPIS = p.pis,
+                                   .ulPonteiroAliquotasCOFINS = p.cofins,
+                                   .ulPonteiroInfoFiscal = p.fiscal,
+                                   .ulPonteiroInfoExtra = p.extra,
+                                   .ulCodigoServicoLei116 = p.services,
+                                   .ulQtdAliquotasICMS = count(p.icms),
+                                   .ulQtdAliquotasISS = count(p.iss),
+                                   .ulQtdAliquotasIPI = count(p.ipi),
+                                   .ulQtdAliquotasPIS = count(p.pis),
+                                   .ulQtdAliquotasCOFINS = count(p.cofins),
+                                   .ulQtdInfoFiscal = count(p.fiscal),
+                                   .usQtdInfoExtra = static_cast<uint16_t>(count(p.extra)),
+                                   .cTipoProdutoServico = p.kind,
+                                   .cCasasDecimaisValorUnitario = decimals,
+                                   .cIndicadorPPT = ppt,
+                                   .cIndicadorIAT = iat,
+                                   .cEhKitProduto = p.kit};
+    GravaCampo(current.szCodigoProdutoServicoTalvo, p.code);
+    GravaCampo(current.szReferenciaPrincipal, p.reference);
+    GravaCampo(current.szNomeProdutoServico, p.name);
+    GravaCampo(current.szCodigoNCM, p.ncm);
+    // Until layout 7 the product kept its composition, in the bytes that its keys took it from.
+    if (layout == 6) {
+        std::memcpy(current.cReservado1, &p.composition, sizeof p.composition);
+        const uint32_t components = count(p.composition);
+        std::memcpy(current.cReservado2, &components, sizeof components);
+    }
+    CCFGeradorMD5::GravaMD5Registro(&current, sizeof current);
+    return std::string(Raw(current));
+}
 
 }  // namespace
 
-// Every table in the layout that the first step of the family that changes it reads.
-void WriteOldErpTables(TestCompany& company, uint32_t branch) {
+// Every table in the layout of the family's version `layout` (1 to 8), as the ERP link filled them for a shop of one
+// branch: a kit of a product (key 1) with its installation service (key 2), each in its price table (1 for products, 2
+// for services), with its unit and taxes; three payment forms (1 cash, 2 cheque, 3 card), two payment conditions (1
+// cash, 2 a down payment of 60% and the rest in 30 days), a printer (1, "BE0001") and a brand with its model. A table
+// in the current layout is written with its record as it is today.
+void WriteOldErpTables(TestCompany& company, uint32_t branch, int layout) {
     const std::string folder = company.Folder();
-    const REG_CF_USUARIO user = company.Tables().Get(Catalogo::Usuario, 1);
-    WriteOld(folder + "CFUSUARI.DAT", 128,
-             {Old(128)
-                  .Set(0, user.ulPonteiroTalvoUsuario)
-                  .Set(4, user.ulPonteiroFiliais)
-                  .Set(8, user.usQuantidadeFiliais)
-                  .Text(10, VeCampo(user.szApelido))
-                  .Text(28, "Ana Souza")
-                  .Set(68, user.szSenha)
-                  .Set(87, uint8_t{1})});
-    const REG_CF_FILIAL shop = company.Tables().Get(Catalogo::Filial, branch);
-    std::vector<Old> branches(branch, Old(752));
-    branches[branch - 1]
-        .Set(0, shop.ulPonteiroTalvoFilial)
-        .Text(32, "MTZ")
-        .Text(38, "Loja de Teste Ltda")
-        .Text(228, "12345678000195")
-        .Text(476, "SC")
-        .Text(516, "Dono");
-    std::string file(752, '\0');
-    for (const Old& record : branches)
-        file += record.bytes_;
-    WriteTestFile(folder + "CFFILIAL.DAT", file);
-    WriteTestFile(folder + "CFEMPRES.DAT", Old(512).Text(14, "Loja de Teste Ltda").Set(12, uint16_t{9}).bytes_);
+    StoredTables tables = company.Tables();
+    REG_CF_USUARIO user = tables.Get(Catalogo::Usuario, 1);
+    GravaSenha(&user, "4321");
+    GravaCampo(user.szNome, "Ana Souza");
+    user.cUsuarioSupervisor = 1;
+    if (layout <= 3)
+        WriteOld(folder + "CFUSUARI.DAT", 128,
+                 {Old(128)
+                      .Set(0, user.ulPonteiroTalvoUsuario)
+                      .Set(4, user.ulPonteiroFiliais)
+                      .Set(8, user.usQuantidadeFiliais)
+                      .Text(10, VeCampo(user.szApelido))
+                      .Text(28, VeCampo(user.szNome))
+                      .Set(68, user.szSenha)
+                      .Set(87, user.cUsuarioSupervisor)});
+    else
+        tables.Put(Catalogo::Usuario, 1, user);
 
-    // A brand whose code came in its record.
+    REG_CF_FILIAL shop = tables.Get(Catalogo::Filial, branch);
+    const auto erpBranch = static_cast<uint16_t>(shop.ulPonteiroTalvoFilial);
+    // Up to layout 6 the branch had no trade name, and its texts from the tax number on lay 80 bytes lower.
+    const std::pair<int, std::string_view> branchTexts[] = {
+        {308, "12345678000195"},
+        {328, "251234567"},
+        {368, "Rua das Flores"},
+        {428, "100"},
+        {434, "Centro"},
+        {514, "Florianópolis"},
+        {556, "SC"},
+        {560, "88010000"},
+        {570, "48"},
+        {576, "32221234"},
+        {596, "Dono"},
+        {656, "loja@example.com"},
+        {716, "5102"},
+        {724, "5102"},
+        {732, "5405"},
+        {740, "5933"},
+    };
+    if (layout <= 6) {
+        std::vector<Old> branches(branch, Old(752));
+        Old& record = branches[branch - 1];
+        record.Set(0, shop.ulPonteiroTalvoFilial).Text(32, "MTZ").Text(38, "Loja de Teste Ltda");
+        for (const auto& [at, text] : branchTexts)
+            record.Text(at - 80, text);
+        record.Set(668, uint8_t{'J'});
+        std::string file(752, '\0');
+        for (const Old& each : branches)
+            file += each.bytes_;
+        WriteTestFile(folder + "CFFILIAL.DAT", file);
+    } else {
+        auto* bytes = reinterpret_cast<char*>(&shop);
+        for (const auto& [at, text] : branchTexts)
+            std::memcpy(bytes + at, text.data(), text.size());
+        shop.cTipoPessoa = 'J';
+        tables.Put(Catalogo::Filial, branch, shop);
+    }
+    REG_CF_EMPRESA empresa{.usVersaoTalvo = 9};
+    GravaCampo(empresa.szRazaoSocial, "Loja de Teste Ltda");
+    if (layout >= 6)
+        CCFGeradorMD5::GravaMD5Registro(&empresa, sizeof empresa);
+    WriteTestFile(folder + "CFEMPRES.DAT", std::string(Raw(empresa)));
+
+    // A brand whose code came in its record, a record of neither, and a model of the brand.
     CCFArqDyn texts;
-    int64_t description = 0;
+    int64_t brand = 0, model = 0, brandCode = 0, modelCode = 0;
     ASSERT_OK(texts.AbrirCriando(folder + "CFMARTXT.DAT", ModoArquivo::Gravacao));
-    ASSERT_OK(texts.Grava(description, "Marca Boa"));
+    if (layout >= 2) {
+        ASSERT_OK(texts.Grava(brandCode, "MB"));
+    }
+    ASSERT_OK(texts.Grava(brand, "Marca Boa"));
+    if (layout >= 2) {
+        ASSERT_OK(texts.Grava(modelCode, "MB100"));
+    }
+    ASSERT_OK(texts.Grava(model, "Modelo 100"));
     ASSERT_OK(texts.Fechar());
-    WriteOld(folder + "CFMARMOD.DAT", 40,
-             {Old(40).Set(0, description).Set(8, 501u).Set(12, uint8_t{1}).Text(14, "MB"),
-              Old(40).Set(8, 502u).Set(12, uint8_t{2})});
+    if (layout == 1)
+        WriteOld(folder + "CFMARMOD.DAT", 40,
+                 {Old(40).Set(0, brand).Set(8, 501u).Set(12, uint8_t{1}).Text(14, "MB"),
+                  Old(40).Set(8, 502u).Set(12, uint8_t{2}),
+                  Old(40).Set(0, model).Set(8, 503u).Set(12, uint8_t{2}).Text(14, "MB100")});
+    else
+        WriteOld(folder + "CFMARMOD.DAT", 40,
+                 {Old(40).Set(0, brandCode).Set(8, brand).Set(16, 501u).Set(20, uint8_t{1}),
+                  Old(40).Set(16, 502u).Set(20, uint8_t{2}),
+                  Old(40).Set(0, modelCode).Set(8, model).Set(16, 503u).Set(20, uint8_t{2})});
 
+    // The kit and its service.
     const std::string name(119, 'N');
-    WriteOld(folder + "CFPROSRV.DAT", 240,
-             {Old(240)
-                  .Set(0, 5.0_cy)
-                  .Set(16, 301u)
-                  .Set(64, 7u)  // the first composition, in layout 2
-                  .Set(96, 3u)  // and their number
-                  .Text(106, name.substr(0, 51))
-                  .Text(158, "22030000")
-                  .Set(176, uint8_t{'P'})});
-    WriteOld(folder + "CFPSCHAV.DAT", 16, {Old(16).Set(0, 1u).Set(4, 301u).Set(14, uint8_t{'P'})});
-    WriteOld(folder + "CFPSCODI.DAT", 24, {Old(24).Set(0, 1u).Text(4, "7891234567890123").Set(20, uint8_t{4})});
-    WriteOld(folder + "CFPSINFI.DAT", 40, {Old(40).Set(0, branch).Set(12, uint16_t{4})});
-    WriteOld(folder + "CFECFCAB.DAT", 240,
-             {Old(240).Set(0, 601u).Set(8, branch).Set(36, uint16_t{3}).Text(101, "BE0001").Text(171, "01.00")});
-    WriteOld(folder + "CFFRMPGT.DAT", 128, {Old(128).Set(0, 701u).Text(4, "DIN").Text(16, "Dinheiro")});
-    WriteOld(folder + "CFUSUPRM.DAT", 256, {Old(256).Set(0, 1u).Set(4, uint8_t{1}).Set(237, uint8_t{1})});
-    WriteOld(folder + "CFCLIENT.DAT", 520,
-             {Old(520).Set(0, 801u).Text(48, "98765432100").Text(80, "Cliente Um").Set(462, uint8_t{'F'})});
-    // The control of the branch's stock, whose file holds a balance of another branch too.
-    WriteOld(folder + "CFCTRES.DAT", 24, {Old(24).Set(0, branch).Set(20, uint16_t(shop.ulPonteiroTalvoFilial))});
-    WriteOld(folder + "CFSLDES0001.DAT", 104,
-             {Old(104).Set(8, 12.5_cy).Set(32, branch + 1).Set(36, 1u).Set(40, uint16_t{9}),
-              Old(104).Set(8, 12.5_cy).Set(32, branch).Set(36, 1u).Set(40, uint16_t(shop.ulPonteiroTalvoFilial))});
-    SetStoredVersions(company, [](REG_CF_VERSAO& version) { version.usVersaoConexaoTalvo = 1; });
+    const Product kit{.price = 40.0_cy,
+                      .erp = 301,
+                      .grade = 201,
+                      .erpUnit = 401,
+                      .unit = 1,
+                      .icms = 1,
+                      .ipi = 1,
+                      .pis = 1,
+                      .cofins = 2,
+                      .composition = 1,
+                      .fiscal = 1,
+                      .extra = 1,
+                      .name = name,
+                      .ncm = "22030000",
+                      .reference = "KIT-CERV",
+                      .code = "301",
+                      .kind = 'P',
+                      .kit = 1};
+    const Product service{.price = 25.0_cy,
+                          .erp = 302,
+                          .erpUnit = 402,
+                          .unit = 2,
+                          .iss = 1,
+                          .pis = 3,
+                          .cofins = 4,
+                          .fiscal = 2,
+                          .services = 701,
+                          .name = "Instalação",
+                          .code = "302",
+                          .kind = 'S'};
+    WriteTestFile(folder + "CFPROSRV.DAT", std::string(layout <= 2   ? 240
+                                                       : layout <= 4 ? 336
+                                                                     : 384,
+                                                       '\0') +
+                                               ProductBytes(kit, layout) + ProductBytes(service, layout));
+    if (layout <= 6)
+        WriteOld(folder + "CFPSCHAV.DAT", 16,
+                 {Old(16).Set(0, 1u).Set(4, 301u).Set(8, uint16_t{11}).Set(14, uint8_t{'P'}),
+                  Old(16).Set(0, 2u).Set(4, 302u).Set(14, uint8_t{'S'})});
+    else
+        WriteOld(folder + "CFPSCHAV.DAT", 40,
+                 {Old(40).Set(0, 1u).Set(4, 301u).Set(8, 1u).Set(12, 1u).Set(16, uint16_t{11}).Set(22, uint8_t{'P'}),
+                  Old(40).Set(0, 2u).Set(4, 302u).Set(22, uint8_t{'S'})});
+    // The code had 16 characters and its kind at byte 20 until layout 5.
+    const int codeKind = layout <= 4 ? 20 : 22;
+    WriteOld(folder + "CFPSCODI.DAT", 24,
+             {Old(24).Set(0, 1u).Text(4, "7891234567890123").Set(codeKind, uint8_t{4}),
+              Old(24).Set(0, 2u).Text(4, "INST").Set(codeKind, uint8_t{1})});
+    if (layout <= 5)
+        WriteOld(folder + "CFPSINFI.DAT", 40,
+                 {Old(40).Set(0, branch).Set(4, uint32_t{erpBranch}).Set(12, uint16_t{4}),
+                  Old(40).Set(0, branch).Set(4, uint32_t{erpBranch}).Set(12, uint16_t{9})});
+    else
+        WriteOld(folder + "CFPSINFI.DAT", 56,
+                 {Old(56).Set(16, branch).Set(20, uint32_t{erpBranch}).Set(32, uint16_t{4}),
+                  Old(56).Set(16, branch).Set(20, uint32_t{erpBranch}).Set(32, uint16_t{9})});
+
+    // Layout 3 moved the printer's fields after its till number four bytes up, and sealed it.
+    const int printer = layout <= 2 ? 0 : 4;
+    Old ecf(layout <= 2 ? 240 : 248);
+    ecf.Set(0, 601u)
+        .Set(4, uint32_t{erpBranch})
+        .Set(8, branch)
+        .Set(12, 1u)  // its rates
+        .Set(16, 2u)
+        .Set(28, 20230301u)
+        .Set(32, 100000u)
+        .Set(36 + printer, uint16_t{3})
+        .Text(39 + printer, "ECF03")
+        .Text(49 + printer, "Marca Fiscal")
+        .Text(79 + printer, "MF 4000")
+        .Text(101 + printer, "BE0001")
+        .Text(171 + printer, "01.00")
+        .Text(183 + printer, "ECF-IF");
+    if (layout >= 3)
+        ecf.Seal();
+    WriteOld(folder + "CFECFCAB.DAT", ecf.bytes_.size(), {ecf});
+
+    // Layout 3 moved a form's fields after its key eight bytes up, and sealed it.
+    const int form = layout <= 2 ? 0 : 8;
+    const auto paymentForm = [&](uint32_t erp, std::string_view code, std::string_view description, uint8_t kind) {
+        Old old(layout <= 2 ? 128 : 144);
+        old.Set(0, erp).Text(4 + form, code).Text(16 + form, description).Set(85 + form, kind);
+        if (kind == TipoPagamento::TEF)
+            old.Text(68 + form, "CARTAO").Set(84 + form, uint8_t{1}).Set(86 + form, uint8_t{1});
+        if (layout >= 3)
+            old.Seal();
+        return old;
+    };
+    WriteOld(folder + "CFFRMPGT.DAT", layout <= 2 ? 128 : 144,
+             {paymentForm(801, "DIN", "Dinheiro", TipoPagamento::Dinheiro),
+              paymentForm(802, "CHQ", "Cheque", TipoPagamento::Cheque),
+              paymentForm(803, "CRT", "Cartão", TipoPagamento::TEF)});
+    // The mirror of the tape moved from byte 237 to byte 179 in layout 3.
+    WriteOld(folder + "CFUSUPRM.DAT", 256,
+             {Old(256).Set(0, 1u).Set(4, uint8_t{1}).Set(layout <= 2 ? 237 : 179, uint8_t{1})});
+    // Layout 8 put the suggested discount first.
+    const int client = layout <= 7 ? 0 : 8;
+    Old customer(layout <= 7 ? 520 : 528);
+    customer.Set(client, 801u)
+        .Text(48 + client, "98765432100")
+        .Text(68 + client, "C1")
+        .Text(80 + client, "Cliente Um")
+        .Set(462 + client, uint8_t{'F'});
+    if (layout >= 8)
+        customer.Seal();
+    WriteOld(folder + "CFCLIENT.DAT", customer.bytes_.size(), {customer});
+
+    // The control of the branch's stock, last brought up to date by the Z reduction of COO 1004 of printer 1, whose
+    // file holds a balance of another branch too until layout 3.
+    WriteOld(folder + "CFCTRES.DAT", 24,
+             {Old(24).Set(0, branch).Set(4, 1u).Set(8, 1004u).Set(12, 20240105u).Set(16, 180000u).Set(20, erpBranch)});
+    std::vector<Old> balances;
+    for (const uint32_t of : {branch + 1, branch}) {
+        if (layout > 2 && of != branch)
+            continue;
+        const uint16_t erp = of == branch ? erpBranch : uint16_t{9};
+        if (layout <= 7)
+            balances.push_back(std::move(Old(104).Set(8, 12.5_cy).Set(32, of).Set(36, 1u).Set(40, erp).Seal()));
+        else
+            balances.push_back(std::move(Old(112).Set(8, 12.5_cy).Set(40, of).Set(44, 1u).Set(48, erp).Seal()));
+    }
+    WriteOldRun(folder + "CFSLDES0001.DAT", layout <= 7 ? 104 : 112, balances);
+
+    tables.AddRun(Catalogo::EmissoraECFAliquota,
+                  {{.vAliquota = 17.0_cy, .szCodigoAliquota = "T1700"},
+                   {.vAliquota = 5.0_cy, .szCodigoAliquota = "S0500", .cTipoAliquota = 1}});
+    tables.Add(
+        Catalogo::UnidadeMedida,
+        {.ulPonteiroTalvoUnidadeMedida = 401, .szCodigo = "UN", .szDescricao = "Unidade", .cTipoProdutoServico = 'P'});
+    tables.Add(
+        Catalogo::UnidadeMedida,
+        {.ulPonteiroTalvoUnidadeMedida = 402, .szCodigo = "SV", .szDescricao = "Serviço", .cTipoProdutoServico = 'S'});
+    tables.Add(Catalogo::ProdutoServicoICMS, {.vAliquotaICMS = 17.0_cy,
+                                              .ulPonteiroTalvoFilial = erpBranch,
+                                              .ulPonteiroFilial = branch,
+                                              .szSiglaUF = "SC",
+                                              .szCodigoSituacaoTributaria = "000",
+                                              .cSituacaoTributaria = 'T'});
+    tables.Add(Catalogo::ProdutoServicoISS, {.vAliquotaISS = 5.0_cy, .ulPonteiroTalvoMunicipio = 4205407});
+    tables.Add(Catalogo::ProdutoServicoIPI, {.ulPonteiroTalvoFilial = erpBranch,
+                                             .ulPonteiroFilial = branch,
+                                             .cTipoIPI = 1,
+                                             .cCodigoTributacaoSaidaIPI = "53"});
+    for (const CURRENCY rate : {0.65_cy, 3.0_cy, 0.65_cy, 3.0_cy})
+        tables.Add(Catalogo::ProdutoServicoPisCofins, {.vFatorIncidencia = 1.0_cy,
+                                                       .vAliquota = rate,
+                                                       .ulPonteiroTalvoFilial = erpBranch,
+                                                       .ulPonteiroFilial = branch,
+                                                       .usCST = 1});
+    tables.Add(Catalogo::ProdutoServicoComposicao, {.vQuantidade = 1.0_cy,
+                                                    .ulPonteiroTalvoFilial = erpBranch,
+                                                    .ulPonteiroTalvoProdutoComposicao = 302,
+                                                    .ulPonteiroFilial = branch,
+                                                    .ulPonteiroProdutoServicoChave = 2,
+                                                    .cTipoProdutoServico = 'S'});
+    tables.Add(Catalogo::ProdutoServicoInfoExtra, {.ulPonteiroFilial = branch, .ulPonteiroTalvoFilial = erpBranch});
+    tables.Add(Catalogo::ProdutoGrade, {.ulPonteiroItens = 1, .usPonteiroTalvoGrade = 201, .usQuantidadeItens = 1});
+    tables.Add(Catalogo::ProdutoGradeItem,
+               {.usPonteiroTalvoItemGrade = 11, .szCodigoItemGrade = "350", .szDescricaoItemGrade = "Lata 350 ml"});
+    tables.Add(Catalogo::TabelaPreco, {.ulPonteiroTalvoTabelaPreco = 901,
+                                       .ulPonteiroItens = 1,
+                                       .ulQuantidadeItens = 1,
+                                       .szCodigoTabelaPreco = "VAREJO",
+                                       .szNomeTabelaPreco = "Varejo",
+                                       .cTipoProdutoServico = 'P'});
+    tables.Add(Catalogo::TabelaPreco, {.ulPonteiroTalvoTabelaPreco = 902,
+                                       .ulPonteiroItens = 2,
+                                       .ulQuantidadeItens = 1,
+                                       .szCodigoTabelaPreco = "SERV",
+                                       .szNomeTabelaPreco = "Serviços",
+                                       .cTipoProdutoServico = 'S'});
+    tables.Add(Catalogo::TabelaPrecoItem, {.vPrecoVenda = 40.0_cy,
+                                           .ulPonteiroProdutoServicoChave = 1,
+                                           .ulPonteiroTalvoProdutoServico = 301,
+                                           .ulPonteiroTalvoItemGrade1 = 11,
+                                           .cTipoProdutoServico = 'P'});
+    tables.Add(Catalogo::TabelaPrecoItem, {.vPrecoVenda = 25.0_cy,
+                                           .ulPonteiroProdutoServicoChave = 2,
+                                           .ulPonteiroTalvoProdutoServico = 302,
+                                           .cTipoProdutoServico = 'S'});
+    tables.Add(Catalogo::CondicaoPagto, {.ulPonteiroTalvoCondicaoPagto = 1001,
+                                         .ulPonteiroParcelas = 1,
+                                         .ulNumeroParcelas = 1,
+                                         .szCodigo = "AV",
+                                         .szNome = "À vista",
+                                         .cTipoVistaPrazo = 1,
+                                         .cTipoAmortizacao = 1});
+    tables.Add(Catalogo::CondicaoPagto, {.ulPonteiroTalvoCondicaoPagto = 1002,
+                                         .ulPonteiroParcelas = 2,
+                                         .ulNumeroParcelas = 2,
+                                         .szCodigo = "E30",
+                                         .szNome = "Entrada e 30 dias",
+                                         .cTipoVistaPrazo = 2,
+                                         .cTipoAmortizacao = 1,
+                                         .cPossuiEntrada = 1});
+    for (const auto& [share, days] : {std::pair{100.0_cy, 0u}, {60.0_cy, 0u}, {40.0_cy, 30u}})
+        tables.Add(Catalogo::CondicaoParcelas, {.vPercentualParcela = share, .ulQtdDias = days});
+    SetStoredVersions(company,
+                      [&](REG_CF_VERSAO& version) { version.usVersaoConexaoTalvo = static_cast<uint16_t>(layout); });
 }
 
 namespace {
 
-TEST_F(ErpConversion, EveryStepFromTheFirstLayout) {
-    WriteOldErpTables(company, branch);
+class ErpConversionFrom : public Conversion, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(, ErpConversionFrom, testing::Range(1, 9),
+                         [](const auto& info) { return "Layout" + std::to_string(info.param); });
+
+TEST_P(ErpConversionFrom, EveryStepBringsTheTablesToTheCurrentLayout) {
+    WriteOldErpTables(company, branch, GetParam());
     ASSERT_OK(Convert());
     EXPECT_EQ(Versions().usVersaoConexaoTalvo, 9);
     CCFBufferDados& road = company.Server();
@@ -137,11 +503,14 @@ TEST_F(ErpConversion, EveryStepFromTheFirstLayout) {
 
     CCFDadosProdutoServico produto;
     ASSERT_OK(road.LeProdutoServico(1, &produto, 0));
-    EXPECT_EQ(produto.GetDados().vValorUnitario, 5.0_cy);
+    EXPECT_EQ(produto.GetDados().vValorUnitario, 40.0_cy);
     EXPECT_EQ(LeCampo(produto.GetDados().szCodigoNCM), "22030000");
+    // The first two layouts had no field for the ERP's code of a product.
+    EXPECT_EQ(LeCampo(company.Tables().Get(Catalogo::ProdutoServico, 1).szCodigoProdutoServicoTalvo),
+              GetParam() <= 2 ? "" : "301");
     const REG_CF_PRODUTO_SERVICO_CHAVE key = company.Tables().Get(Catalogo::ProdutoServicoChave, 1);
-    EXPECT_EQ(key.ulPonteiroComposicao, 7u);
-    EXPECT_EQ(key.ulQtdComposicao, 3u);
+    EXPECT_EQ(key.ulPonteiroComposicao, 1u);
+    EXPECT_EQ(key.ulQtdComposicao, 1u);
     EXPECT_EQ(key.cTipoProdutoServico, 'P');
     const REG_CF_PRODUTO_SERVICO_CODIGO code = company.Tables().Get(Catalogo::ProdutoServicoCodigo, 1);
     EXPECT_EQ(LeCampo(code.szCodigo), "7891234567890123");

@@ -23,9 +23,10 @@ void SetStoredVersions(TestCompany& company, Change&& change) {
     company.Tables().Put(Catalogo::Versao, 0, version);
 }
 
-// Each writes the files of its family in their oldest layout, and stores that layout's version.
-void WriteOldMasterFiles(TestCompany& company, uint32_t branch);
-void WriteOldErpTables(TestCompany& company, uint32_t branch);
+// Each writes the files of its family in the layout of one of its older versions, by default the oldest, and stores
+// that version.
+void WriteOldMasterFiles(TestCompany& company, uint32_t branch, int layout = 1);
+void WriteOldErpTables(TestCompany& company, uint32_t branch, int layout = 1);
 void WriteOldPreSales(TestCompany& company, uint32_t branch, int layout = 1);
 
 // A company whose files are current but for the families that a test writes in an older layout.

@@ -66,15 +66,15 @@ TEST_P(CouponConversion, EveryStepBringsTheCouponsToTheCurrentLayout) {
 
         const _REG_CF_CUPOM_ITEMPS& product = coupon.GetRefItem(0).GetDados();
         EXPECT_EQ(product.vQuantidade, 2.0_cy);
-        EXPECT_EQ(product.vVlrTotalItem, 10.0_cy);
-        EXPECT_EQ(product.vVlrDescontoRateioEspecial, 2.5_cy);
-        EXPECT_EQ(product.vVlrDescontoRateio, 2.5_cy);
+        EXPECT_EQ(product.vVlrTotalItem, 80.0_cy);
+        EXPECT_EQ(product.vVlrDescontoRateioEspecial, 5.0_cy);
+        EXPECT_EQ(product.vVlrDescontoRateio, 5.0_cy);
         EXPECT_EQ(product.vVlrDescontoRateioCondicao, 0);
-        EXPECT_EQ(product.vVlrFinalItem, 7.5_cy);
+        EXPECT_EQ(product.vVlrFinalItem, 75.0_cy);
         EXPECT_EQ(product.vVlrTotalAproxTributos, 1.23_cy);
         EXPECT_EQ(product.ulPonteiroTabelaPreco, expected.productTable);
         EXPECT_EQ(product.usCSTPIS, 1);
-        EXPECT_EQ(LeCampo(product.szCodigoAliquota), "FF123");  // six characters never fitted with the terminator
+        EXPECT_EQ(LeCampo(product.szCodigoAliquota), "T17,0");  // six characters never fitted with the terminator
         EXPECT_EQ(LeCampo(product.szCodigoCFOP), "5102");
         EXPECT_EQ(product.cIntegradoEstoque, expected.stockIntegrated);
         ASSERT_EQ(coupon.GetRefItem(0).GetRefListaLote().GetSize(), 1);
@@ -103,7 +103,7 @@ TEST_P(CouponConversion, EveryStepBringsTheCouponsToTheCurrentLayout) {
         EXPECT_EQ(cheque.GetDados().vVlrAPagar, expected.chequeToPay);
         ASSERT_EQ(cheque.GetRefListaDadosCheque().GetSize(), 1);
         EXPECT_EQ(LeCampo(cheque.GetRefDadosCheque(0).GetDados().szNumeroCheque), Formata("%06u", i));
-        EXPECT_EQ(cheque.GetRefDadosCheque(0).GetDados().vVlrRecebido, 30.0_cy);
+        EXPECT_EQ(cheque.GetRefDadosCheque(0).GetDados().vVlrRecebido, 40.0_cy);
         // The form that no payment lists keeps its value, and the forms after it are recomputed all the same.
         EXPECT_EQ(StoredForm(3 * i).vVlrAPagar, expected.unlistedToPay);
     }

@@ -2,11 +2,13 @@
 
 #include "base/ArquivoIni.h"
 #include "base/CampoTexto.h"
+#include "base/Codigos.h"
 #include "base/Criptografia.h"
 #include "base/Formata.h"
 #include "base/Moeda.h"
 #include "base/Paths.h"
 #include "data/files/CFArqRegistros.h"
+#include "data/files/CFGeradorMD5.h"
 #include "data/files/records/RegAtalho.h"
 #include "data/files/records/RegMestre.h"
 #include "data/files/records/RegOperacao.h"
@@ -26,6 +28,13 @@ std::string Record(size_t size, std::initializer_list<std::pair<size_t, std::str
 template <class T>
 std::string_view Raw(const T& value) {
     return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
+// The record with the seal over its last 32 bytes, as the layouts that had one stored it.
+std::string Sealed(std::string record) {
+    if (!CCFGeradorMD5::GravaMD5Registro(record.data(), record.size()))
+        throw std::runtime_error("no seal");
+    return record;
 }
 
 class MasterConversion : public Conversion {
@@ -54,45 +63,109 @@ protected:
 
 }  // namespace
 
-void WriteOldMasterFiles(TestCompany& company, uint32_t branch) {
-    // Two printers' log records, with operation codes of the first numbering.
-    const uint16_t seven = 7, fifty = 50;
-    WriteTestFile(company.Folder() + "CFCOO20240105.DAT", std::string(144, '\0') +
-                                                              Record(144, {{64, Raw(seven)}, {66, "BE0001"}}) +
-                                                              Record(144, {{64, Raw(fifty)}, {66, "BE0001"}}));
-    // A branch of SP in layout 2, with its second discount limit only.
+// The master files in the layout of the family's version `layout` (1 to 7). The printers' log of 5 January 2024, in
+// the operation codes of the first numbering in layout 1, holds the day's opening, coupons 1001 and 1002, a credit
+// voucher and the Z reduction, each with the counters after it.
+void WriteOldMasterFiles(TestCompany& company, uint32_t branch, int layout) {
+    struct Operation {
+        uint16_t code, renumbered;
+        uint32_t coo, ccf, cdc, time;
+        CURRENCY sales;
+    };
+    constexpr Operation kDay[] = {
+        {1, 1, 1000, 0, 0, 80000, 0},           {14, 11, 1001, 1, 0, 90500, 105'0000},
+        {14, 11, 1002, 2, 0, 91000, 210'0000},  {50, 34, 1003, 2, 1, 91100, 210'0000},
+        {17, 13, 1004, 2, 1, 180000, 210'0000},
+    };
+    const CURRENCY grandTotal = 10'000'0000;
+    const uint32_t day = 20240105, printer = 1, crz = 51;
+    std::string log(144, '\0');
+    for (const Operation& operation : kDay) {
+        const CURRENCY total = grandTotal + operation.sales;
+        const uint32_t reductions = operation.renumbered == TipoOperacao::FechamentoDia ? crz : crz - 1;
+        const uint16_t code = layout == 1 ? operation.code : operation.renumbered;
+        log += Sealed(Record(144, {{0, Raw(total)},
+                                   {8, Raw(operation.sales)},
+                                   {16, Raw(grandTotal)},
+                                   {24, Raw(operation.coo)},
+                                   {28, Raw(operation.ccf)},
+                                   {36, Raw(operation.cdc)},
+                                   {40, Raw(printer)},  // the counter of restarts
+                                   {48, Raw(day)},
+                                   {52, Raw(day)},
+                                   {56, Raw(operation.time)},
+                                   {60, Raw(printer)},
+                                   {64, Raw(code)},
+                                   {66, "BE0001"},
+                                   {96, "\1"},
+                                   {108, Raw(reductions)}}));
+    }
+    WriteTestFile(company.Folder() + "CFCOO20240105.DAT", log);
+
+    // A branch of SP with its second discount limit only. Its settings moved in layouts 3, 5, 6 and 7, and its state
+    // had no terminator in layout 2.
+    const int at = layout <= 2 ? 0 : layout <= 5 ? 1 : layout == 6 ? 2 : 3;
+    constexpr size_t kSize[] = {256, 256, 264, 272};
+    constexpr int kLimits[] = {170, 166, 174, 174}, kState[] = {182, 178, 186, 186}, kOrders[] = {206, 201, 209, 209};
     const uint32_t two = 2;
     const uint16_t one = 1;
-    WriteTestFile(company.Folder() + "CFMESFIL.DAT",
-                  std::string(256, '\0') +
-                      Record(256, {{16, Raw(branch)}, {170, Raw(two)}, {174, Raw(one)}, {182, "SPXY"}, {206, "\1"}}));
+    const std::string settings = Sealed(Record(kSize[at], {{16, Raw(branch)},
+                                                           {kLimits[at], Raw(two)},
+                                                           {kLimits[at] + 4, Raw(one)},
+                                                           {kState[at], layout <= 2 ? "SPXY" : "SP"},
+                                                           {kOrders[at], "\1"}}));
+    WriteTestFile(company.Folder() + "CFMESFIL.DAT", std::string(kSize[at], '\0') + settings);
     const CURRENCY tenPercent = 10'0000;
-    const uint32_t day = 20240105;
+    const uint32_t user = TestCompany::kUser, last = std::size(kDay);
     WriteTestFile(company.Folder() + "CFLIMDES.DAT",
-                  std::string(16, '\0') + std::string(16, '\0') + Record(16, {{0, Raw(tenPercent)}}));
+                  std::string(16, '\0') + std::string(16, '\0') + Record(16, {{0, Raw(tenPercent)}, {8, Raw(user)}}));
+    // The printers' control, whose serial moved four bytes up in layout 7 for the last Z reduction sent to the tax
+    // office.
+    const size_t control = layout <= 6 ? 72 : 80;
     WriteTestFile(company.Folder() + "CFCTRECF.DAT",
-                  std::string(72, '\0') + Record(72, {{0, Raw(day)}, {8, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"}}));
-    WriteTestFile(company.Folder() + "CFATALHO.DAT", "anything: layout 2 starts from the defaults");
-    SetStoredVersions(company, [](REG_CF_VERSAO& version) { version.usVersaoMestre = 1; });
+                  std::string(control, '\0') +
+                      Sealed(Record(control, {{0, Raw(day)}, {4, Raw(last)}, {layout <= 6 ? 8u : 12u, "BE0001"}})));
+    // Layout 2 brought the shortcuts, with their defaults; layout 4 moved one key and added four.
+    std::string shortcuts(sizeof(REG_CF_ATALHO), '\0');
+    if (layout == 1)
+        shortcuts = "anything: layout 2 starts from the defaults";
+    for (REG_CF_ATALHO shortcut : layout == 1 ? std::vector<REG_CF_ATALHO>{} : GetAtalhosPadrao()) {
+        if (layout >= 4 && (shortcut.ulTela == 1 || shortcut.ulTela == 2) && shortcut.ulComando == 7)
+            shortcut.ucTecla = 0x7A;
+        shortcuts += Raw(shortcut);
+    }
+    if (layout >= 4)
+        for (const auto& [screen, command, key] :
+             {std::tuple{1u, 6u, 0x75}, {2u, 6u, 0x75}, {14u, 6u, 0x75}, {14u, 54u, 0x76}})
+            shortcuts += Raw(REG_CF_ATALHO{
+                .ulTela = screen, .ulComando = command, .ucTecla = static_cast<uint8_t>(key), .ucMostraAtalho = 1});
+    WriteTestFile(company.Folder() + "CFATALHO.DAT", shortcuts);
+    SetStoredVersions(company, [&](REG_CF_VERSAO& version) { version.usVersaoMestre = static_cast<uint16_t>(layout); });
 }
 
 namespace {
 
-TEST_F(MasterConversion, EveryStepFromTheFirstLayout) {
-    WriteOldMasterFiles(company, branch);
+class MasterConversionFrom : public MasterConversion, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(, MasterConversionFrom, testing::Range(1, 8),
+                         [](const auto& info) { return "Layout" + std::to_string(info.param); });
+
+TEST_P(MasterConversionFrom, EveryStepBringsTheFilesToTheCurrentLayout) {
+    WriteOldMasterFiles(company, branch, GetParam());
     const CURRENCY tenPercent = 10'0000;
     const uint32_t day = 20240105;
     ASSERT_OK(Convert());
     EXPECT_EQ(Versions().usVersaoMestre, 8);
 
-    const auto log = All<REG_CF_LOG_COO>("CFCOO20240105.DAT");
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0].usTipoOperacao, 6);
-    EXPECT_EQ(log[1].usTipoOperacao, 34);
-    EXPECT_TRUE(TemSeloValido(log[1]));
+    std::vector<uint16_t> operations;
+    for (const REG_CF_LOG_COO& entry : All<REG_CF_LOG_COO>("CFCOO20240105.DAT")) {
+        operations.push_back(entry.usTipoOperacao);
+        EXPECT_TRUE(TemSeloValido(entry));
+    }
+    EXPECT_THAT(operations, testing::ElementsAre(1, 11, 11, 34, 13));
 
     const REG_CF_MESTRE_FILIAL sp = Settings(branch);
-    EXPECT_EQ(LeCampo(sp.szUFFilial), "SPX");
+    EXPECT_EQ(LeCampo(sp.szUFFilial), GetParam() <= 2 ? "SPX" : "SP");
     EXPECT_EQ(sp.ucConfiguracaoPAF_Perfil, 0);
     EXPECT_EQ(sp.ucConfiguracaoPAF_EmitirNFCe, 0);
     EXPECT_EQ(sp.ucConfiguracaoPAF_EmiteDAVOS, 1);
@@ -100,12 +173,15 @@ TEST_F(MasterConversion, EveryStepFromTheFirstLayout) {
     // The clean-up that ends the run keeps only the limit that the branch uses, and points it there.
     EXPECT_EQ(sp.ulPosicaoLimiteDesconto, 1u);
     EXPECT_EQ(sp.usQtdLimiteDesconto, 1);
-    EXPECT_EQ(platform::ReadFile(folder + "CFLIMDES.DAT"), std::string(16, '\0') + Record(16, {{0, Raw(tenPercent)}}));
+    const uint32_t user = TestCompany::kUser;
+    EXPECT_EQ(platform::ReadFile(folder + "CFLIMDES.DAT"),
+              std::string(16, '\0') + Record(16, {{0, Raw(tenPercent)}, {8, Raw(user)}}));
 
     const auto controls = All<REG_CF_CTRL_EMISSOR_ECF>("CFCTRECF.DAT");
     ASSERT_EQ(controls.size(), 1u);
-    EXPECT_EQ(LeCampo(controls[0].szNumeroSerial), "ABCDEFGHIJKLMNOPQRSTUVWXYZ012");
+    EXPECT_EQ(LeCampo(controls[0].szNumeroSerial), "BE0001");
     EXPECT_EQ(controls[0].ulDataUltimoLogCOO, day);
+    EXPECT_EQ(controls[0].ulPosicaoUltimoLogCOO, 5u);
     EXPECT_TRUE(TemSeloValido(controls[0]));
 
     const auto shortcuts = All<REG_CF_ATALHO>("CFATALHO.DAT");
@@ -160,6 +236,17 @@ TEST_F(MasterConversion, LayoutSevenStartsThePAFSettingsAgainFromTheState) {
         EXPECT_EQ(r.ucPermiteMultiplasTabelasPreco, 1);  // kept, with the reserved byte
         EXPECT_EQ(r.ucConfiguracaoPAF_TrocoCartao, 2);
     }
+}
+
+TEST_F(MasterConversion, APrintersSerialOfThirtyCharactersKeepsTwentyNine) {
+    WriteTestFile(folder + "CFMESFIL.DAT", std::string(264, '\0'));
+    WriteTestFile(folder + "CFATALHO.DAT", std::string(24, '\0'));
+    WriteTestFile(folder + "CFCTRECF.DAT", std::string(72, '\0') + Record(72, {{8, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"}}));
+    SetVersions([](REG_CF_VERSAO& version) { version.usVersaoMestre = 6; });
+    ASSERT_OK(Convert());
+    const auto controls = All<REG_CF_CTRL_EMISSOR_ECF>("CFCTRECF.DAT");
+    ASSERT_EQ(controls.size(), 1u);
+    EXPECT_EQ(LeCampo(controls[0].szNumeroSerial), "ABCDEFGHIJKLMNOPQRSTUVWXYZ012");
 }
 
 TEST_F(MasterConversion, AnOperationOfTheFirstNumberingThatNoLongerExistsStopsTheRun) {

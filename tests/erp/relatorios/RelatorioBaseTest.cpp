@@ -92,7 +92,7 @@ protected:
 }  // namespace
 
 TEST_F(RelatorioBase, ARecordCarriesItsFirstItemAndTheOthersBecomeSubordinateLines) {
-    Documentos report({{"000101", {"Arroz", "Feijão", "Café"}}, {"000102", {"Açúcar"}}});
+    Documentos report({{"000101", {"Arroz", "Feijão", "Café"}}, {"000102", {"Açúcar; refinado"}}});
     ASSERT_EQ(Run(report), S_OK);
     // Every field is described from the first record, and again from the first subordinate line only.
     EXPECT_EQ(platform::ReadFile(TestPath("cfe.txt")),
@@ -102,7 +102,7 @@ TEST_F(RelatorioBase, ARecordCarriesItsFirstItemAndTheOthersBecomeSubordinateLin
               "000101;28/12/2026;;;Arroz;;;\r\n"
               "  ;;;;Feijão;;;\r\n"
               "  ;;;;Café;;;\r\n"
-              "000102;28/12/2026;;;Açúcar;;;\r\n");
+              "000102;28/12/2026;;;Açúcar\\; refinado;;;\r\n");
 }
 
 TEST_F(RelatorioBase, AReportWithoutRowsOnlyEndsTheGenerator) {
@@ -123,6 +123,20 @@ TEST_F(RelatorioBase, AValueThatTheGeneratorRefusesEndsTheReportWithItsFailure) 
 
     Documentos unknown(std::vector<Documento>{{"000101", {"Arroz"}}}, "XYZ");
     EXPECT_TRUE(Failed(Run(unknown, "xyz.txt")));
+}
+
+// A value or a description that the generator lost would leave a report that looks whole.
+TEST_F(RelatorioBase, AValueOrDescriptionThatTheGeneratorLosesEndsTheReport) {
+    for (const char* call : {"AdicionaString_Gerador", "AdicionaDetalhe_Gerador"}) {
+        SCOPED_TRACE(call);
+        sim::erp::Inject({.call = call, .after = 3, .times = 1});
+        Documentos report(std::vector<Documento>{{"000101", {"Arroz", "Feijão"}}});
+        const std::string file = std::string(call) + ".txt";
+        const HRESULT hr = Run(report, file);
+        sim::erp::ClearFaults();
+        EXPECT_TRUE(Failed(hr)) << std::hex << hr;
+        EXPECT_FALSE(platform::FileExists(TestPath(file)));
+    }
 }
 
 TEST_F(RelatorioBase, TheLocalRoadRefusesTheGenerator) {

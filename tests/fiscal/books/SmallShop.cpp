@@ -62,7 +62,7 @@ CCFDadosCupom SmallShop::Coupon(uint32_t coo, const std::vector<Sold>& sold, uin
         item.vVlrUnitario = line.price;
         item.vVlrTotalItem = item.vVlrFinalItem = MultiplicaCY(line.quantity, line.price);
         item.vAliquota = line.rate;
-        item.vVlrAliquota = 0;
+        item.vVlrAliquota = DivideCY(MultiplicaCY(item.vVlrFinalItem, line.rate), 100_cy);  // as the printer has it
         item.cSituacaoTributaria = line.taxation;
         item.cTipoProdutoServico = service ? TipoProdutoServico::Servico : TipoProdutoServico::Produto;
         item.cTipoAliquota = service ? TipoAliquota::ISS : TipoAliquota::ICMS;

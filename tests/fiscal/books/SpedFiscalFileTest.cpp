@@ -9,12 +9,10 @@ using namespace testing;
 
 class SpedFiscalFile : public SmallShop, public WithParamInterface<uint8_t> {
 protected:
-    std::string Generate(uint8_t profile) {
+    std::string Generate(uint8_t profile, uint32_t first = demo::kInvoicesFrom, uint32_t last = demo::kInvoicesTo) {
         auto generator = Start<CCFGeradorArquivoCotepe0908>();
-        EXPECT_TRUE(generator.GerarArquivo({.ulPonteiroFilial = till_.branch,
-                                            .ulDataInicial = demo::kInvoicesFrom,
-                                            .ulDataFinal = demo::kInvoicesTo,
-                                            .ucPerfil = profile}))
+        EXPECT_TRUE(generator.GerarArquivo(
+            {.ulPonteiroFilial = till_.branch, .ulDataInicial = first, .ulDataFinal = last, .ucPerfil = profile}))
             << LastMessage();
         return Read(generator.GetNomeArquivo());
     }
@@ -38,6 +36,49 @@ TEST_P(SpedFiscalFile, PassesTheReaderAndAddsUp) {
     EXPECT_THAT(Texts(file, "1600"), ElementsAre("|1600|C005|26,00|24,90|"));
     // The shirt's three combinations share its code, so they are one line.
     EXPECT_THAT(Texts(file, "H010"), Contains("|H010|108|UN|60,000|39,900000|2394,00|0|||0|2394,00|"));
+}
+
+// Profile A declares each coupon: the cancelled one without its items, the live one without its cancelled item. The
+// manual-sale note is a C350.
+TEST_P(SpedFiscalFile, DeclaresEachDocumentInProfileAAndTheDaysInProfileB) {
+    const fiscal::TaxFile file(Generate(GetParam()), fiscal::SpedFiscal());
+    ASSERT_THAT(file.Problems(), IsEmpty());
+    if (GetParam() == PerfilCotepe0908::A) {
+        EXPECT_THAT(Texts(file, "C460"),
+                    ElementsAre("|C460|2D|00|601|15012026|26,00|0,00|0,00|||", "|C460|2D|02|602|||||||",
+                                "|C460|2D|00|603|15012026|24,90|0,00|0,00|||"));
+        EXPECT_THAT(Texts(file, "C470"), ElementsAre(StartsWith("|C470|106|1,000||KG|10,00|000|5102|12,00|"),
+                                                     StartsWith("|C470|102|2,000||UN|5,00|000|5102|12,00|"),
+                                                     StartsWith("|C470|105|1,000||UN|3,00|040|5102|0,00|"),
+                                                     StartsWith("|C470|S201|1,000||SV|8,00|090|5933|0,00|"),
+                                                     StartsWith("|C470|101|1,000||UN|24,90|000|5102|7,00|")));
+        EXPECT_THAT(Texts(file, "C350"), ElementsAre("|C350|U||701|15012026||18,50|18,50|0,00|0,00|0,00||"));
+        EXPECT_THAT(Texts(file, "C390"), ElementsAre("|C390|000|5102|12,00|18,50|18,50|2,22|||"));
+        EXPECT_THAT(Texts(file, "C300"), IsEmpty());
+        return;
+    }
+    // Each item under the totaliser that took it; the service's totaliser has none.
+    EXPECT_THAT(Texts(file, "C420"), ElementsAre("|C420|I1|3,00|||", "|C420|Can-T|5,58|||", "|C420|01T1200|15,00|1||",
+                                                 "|C420|02T0700|24,90|2||", "|C420|03S0500|8,00|3||"));
+    const fiscal::Record& twelve = *file.All("C420")[2];
+    EXPECT_THAT(file.Under(twelve, "C425"), SizeIs(2));
+    EXPECT_THAT(file.Under(*file.All("C420")[4], "C425"), IsEmpty());
+    EXPECT_THAT(Texts(file, "C425"), Contains("|C425|102|2,000|UN|5,00|0,00|0,00|"));
+    EXPECT_THAT(Texts(file, "C460"), IsEmpty());
+    EXPECT_THAT(Texts(file, "C300"), ElementsAre("|C300|02|U||701|701|15012026|18,50|0,00|0,00||"));
+    EXPECT_THAT(Texts(file, "C321"), ElementsAre("|C321|102|1,000|UN|18,50|0,00|18,50|2,22|0,00|0,00|"));
+    EXPECT_THAT(Texts(file, "E110"), ElementsAre(StartsWith("|E110|41,79|")));
+}
+
+// A month without sales or invoices: block C is empty and nothing is due; the stock is still declared.
+TEST_P(SpedFiscalFile, AnEmptyPeriodPassesTheReader) {
+    const fiscal::TaxFile file(Generate(GetParam(), 20251201, 20251231), fiscal::SpedFiscal());
+    EXPECT_THAT(file.Problems(), IsEmpty());
+    EXPECT_THAT(fiscal::CheckSpedFiscal(file), IsEmpty());
+    EXPECT_THAT(Texts(file, "C001"), ElementsAre("|C001|1|"));
+    EXPECT_THAT(Texts(file, "E116"), ElementsAre("|E116|000|0,00|10012026|144910014|||||122025|"));
+    EXPECT_THAT(Texts(file, "1010"), ElementsAre("|1010|N|N|N|N|N|N|N|N|N|"));
+    EXPECT_THAT(file.All("H010"), Not(IsEmpty()));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothProfiles, SpedFiscalFile, Values(PerfilCotepe0908::A, PerfilCotepe0908::B));

@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "sim/erp/Company.h"
 #include "tests/fiscal/paf/PafFixture.h"
+#include "tests/support/fiscal/Layouts.h"
 
 namespace {
 
@@ -70,7 +71,10 @@ protected:
                                             .ulDataFinal = kDay,  // the last movement day
                                             .ucPerfil = profile}))
             << LastMessage();
-        lines_ = SeparaLinhas(platform::ReadFile(generator.GetNomeArquivo()));
+        const std::string bytes = platform::ReadFile(generator.GetNomeArquivo());
+        // The day's summary is made up, so only the form of the file is checked, not its sums.
+        EXPECT_THAT(fiscal::TaxFile(bytes, fiscal::SpedFiscal()).Problems(), IsEmpty());
+        lines_ = SeparaLinhas(bytes);
     }
 
     std::vector<std::string> Lines(std::string_view record) const {

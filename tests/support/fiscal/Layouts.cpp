@@ -1,5 +1,6 @@
 #include "tests/support/fiscal/Layouts.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -10,7 +11,7 @@ namespace {
 const char* const k0000Sped =
     "COD_VER COD_FIN DT_INI DT_FIN NOME CNPJ CPF UF IE COD_MUN IM SUFRAMA IND_PERFIL IND_ATIV";
 const char* const k0150 = "COD_PART NOME COD_PAIS CNPJ CPF IE COD_MUN SUFRAMA END NUM COMPL BAIRRO";
-const char* const kAnalitico = "CST_ICMS CFOP ALIQ_ICMS VL_OPR VL_BC_ICMS VL_ICMS";
+const char* const kAnalytic = "CST_ICMS CFOP ALIQ_ICMS VL_OPR VL_BC_ICMS VL_ICMS";
 
 std::string Show(int64_t cents) {
     const std::string sign = cents < 0 ? "-" : "";
@@ -53,32 +54,32 @@ public:
     std::vector<std::string> list;
 };
 
-using Grupo = std::tuple<std::string, std::string, std::string>;  // CST, CFOP and rate, as written
+using Group = std::tuple<std::string, std::string, std::string>;  // CST, CFOP and rate, as written
 
-Grupo GrupoDe(const Record& record) {
+Group GroupOf(const Record& record) {
     return {record["CST_ICMS"], record["CFOP"], record["ALIQ_ICMS"]};
 }
 
-bool EhServico(std::string_view totalizador) {
+bool IsService(std::string_view totaliser) {
     // "01S0500", "FS1", "IS1", "NS1", "Can-S", "DS", "AS"
-    return totalizador.find('S') != std::string_view::npos;
+    return totaliser.find('S') != std::string_view::npos;
 }
 
 // The totalisers of sales: taxed "01T1700", and "F1", "I1", "N1"; with services, also "01S0500", "FS1", "IS1" and
 // "NS1". Not discounts, surcharges or cancellations.
-bool EhVenda(std::string_view totalizador, bool comServicos) {
-    if (totalizador.size() < 2 || (EhServico(totalizador) && !comServicos))
+bool IsSale(std::string_view totaliser, bool withServices) {
+    if (totaliser.size() < 2 || (IsService(totaliser) && !withServices))
         return false;
-    if (totalizador.size() == 7 && (totalizador[2] == 'T' || totalizador[2] == 'S'))
+    if (totaliser.size() == 7 && (totaliser[2] == 'T' || totaliser[2] == 'S'))
         return true;
-    const std::string_view tipo = totalizador.substr(0, totalizador.size() - 1);
-    return tipo == "F" || tipo == "I" || tipo == "N" || tipo == "FS" || tipo == "IS" || tipo == "NS";
+    const std::string_view kind = totaliser.substr(0, totaliser.size() - 1);
+    return kind == "F" || kind == "I" || kind == "N" || kind == "FS" || kind == "IS" || kind == "NS";
 }
 
-void CheckCitados(const TaxFile& file, Faults& faults) {
-    for (const char* itens : {"C170", "C321", "C370", "C425", "C470", "C495", "H010"}) {
-        faults.Missing(file, itens, "COD_ITEM", "0200", "COD_ITEM");
-        faults.Missing(file, itens, "UNID", "0190", "UNID");
+void CheckCited(const TaxFile& file, Faults& faults) {
+    for (const char* items : {"C170", "C321", "C370", "C425", "C470", "C495", "H010"}) {
+        faults.Missing(file, items, "COD_ITEM", "0200", "COD_ITEM");
+        faults.Missing(file, items, "UNID", "0190", "UNID");
     }
     faults.Missing(file, "0200", "UNID_INV", "0190", "UNID");
     faults.Duplicates(file, "0150", {"COD_PART"});
@@ -88,97 +89,123 @@ void CheckCitados(const TaxFile& file, Faults& faults) {
     faults.Duplicates(file, "C425", {"COD_ITEM"});
     faults.Duplicates(file, "C495", {"COD_ITEM"});
     faults.Duplicates(file, "1600", {"COD_PART"});
-    for (const char* analitico : {"C190", "C320", "C390", "C490"})
-        faults.Duplicates(file, analitico, {"CST_ICMS", "CFOP", "ALIQ_ICMS"});
-    for (const char* participantes : {"C100", "1600", "H010"})
-        faults.Missing(file, participantes, "COD_PART", "0150", "COD_PART");
+    for (const char* analyticType : {"C190", "C320", "C390", "C490"})
+        faults.Duplicates(file, analyticType, {"CST_ICMS", "CFOP", "ALIQ_ICMS"});
+    for (const char* parties : {"C100", "1600", "H010"})
+        faults.Missing(file, parties, "COD_PART", "0150", "COD_PART");
 }
 
-void CheckNotasFiscais(const TaxFile& file, Faults& faults) {
-    for (const Record* nota : file.All("C100")) {
-        const auto analiticos = file.Under(*nota, "C190");
-        if (analiticos.empty())
+void CheckInvoices(const TaxFile& file, Faults& faults) {
+    for (const Record* note : file.All("C100")) {
+        const auto analytic = file.Under(*note, "C190");
+        if (analytic.empty())
             continue;
-        faults.Compare(*nota, "VL_BC_ICMS", Cents((*nota)["VL_BC_ICMS"]), file.SumUnder(*nota, "C190", "VL_BC_ICMS"));
-        faults.Compare(*nota, "VL_ICMS", Cents((*nota)["VL_ICMS"]), file.SumUnder(*nota, "C190", "VL_ICMS"));
+        faults.Compare(*note, "VL_DOC", Cents((*note)["VL_DOC"]), file.SumUnder(*note, "C190", "VL_OPR"));
+        faults.Compare(*note, "VL_BC_ICMS", Cents((*note)["VL_BC_ICMS"]), file.SumUnder(*note, "C190", "VL_BC_ICMS"));
+        faults.Compare(*note, "VL_ICMS", Cents((*note)["VL_ICMS"]), file.SumUnder(*note, "C190", "VL_ICMS"));
     }
 }
 
 // Each analytic line of a document or day adds up the item lines of its taxation below it.
-void CheckAnaliticos(const TaxFile& file, const Record& documento, std::string_view analitico, std::string_view item,
-                     Faults& faults) {
-    std::map<Grupo, int64_t> porGrupo;
-    for (const Record* linha : file.Under(documento, item))
-        porGrupo[GrupoDe(*linha)] += Cents((*linha)["VL_ITEM"]);
-    for (const Record* linha : file.Under(documento, analitico)) {
-        const auto soma = porGrupo.extract(GrupoDe(*linha));
-        faults.Compare(*linha, "VL_OPR", Cents((*linha)["VL_OPR"]), soma.empty() ? 0 : soma.mapped());
+void CheckAnalytic(const TaxFile& file, const Record& document, std::string_view analyticType,
+                   std::string_view itemType, Faults& faults) {
+    std::map<Group, int64_t> byGroup;
+    for (const Record* line : file.Under(document, itemType))
+        byGroup[GroupOf(*line)] += Cents((*line)["VL_ITEM"]);
+    for (const Record* line : file.Under(document, analyticType)) {
+        const auto sum = byGroup.extract(GroupOf(*line));
+        faults.Compare(*line, "VL_OPR", Cents((*line)["VL_OPR"]), sum.empty() ? 0 : sum.mapped());
     }
-    for (const auto& [grupo, soma] : porGrupo)
-        faults.Add(documento, std::string(item) + " lines of " + std::get<0>(grupo) + " " + std::get<1>(grupo) + " " +
-                                  std::get<2>(grupo) + " have no " + std::string(analitico));
+    for (const auto& [group, sum] : byGroup)
+        faults.Add(document, std::string(itemType) + " lines of " + std::get<0>(group) + " " + std::get<1>(group) +
+                                 " " + std::get<2>(group) + " have no " + std::string(analyticType));
 }
 
-void CheckNotasConsumidor(const TaxFile& file, Faults& faults) {
-    for (const Record* nota : file.All("C350")) {
-        faults.Compare(*nota, "VL_MERC", Cents((*nota)["VL_MERC"]), file.SumUnder(*nota, "C370", "VL_ITEM"));
-        faults.Compare(*nota, "VL_DOC", Cents((*nota)["VL_DOC"]), file.SumUnder(*nota, "C390", "VL_OPR"));
+void CheckConsumerNotes(const TaxFile& file, Faults& faults) {
+    for (const Record* note : file.All("C350")) {
+        faults.Compare(*note, "VL_MERC", Cents((*note)["VL_MERC"]), file.SumUnder(*note, "C370", "VL_ITEM"));
+        faults.Compare(*note, "VL_DOC", Cents((*note)["VL_DOC"]), file.SumUnder(*note, "C390", "VL_OPR"));
     }
-    for (const Record* dia : file.All("C300")) {
-        faults.Compare(*dia, "VL_DOC", Cents((*dia)["VL_DOC"]), file.SumUnder(*dia, "C320", "VL_OPR"));
-        for (const Record* analitico : file.Under(*dia, "C320"))
-            faults.Compare(*analitico, "VL_OPR", Cents((*analitico)["VL_OPR"]),
-                           file.SumUnder(*analitico, "C321", "VL_ITEM"));
+    for (const Record* day : file.All("C300")) {
+        faults.Compare(*day, "VL_DOC", Cents((*day)["VL_DOC"]), file.SumUnder(*day, "C320", "VL_OPR"));
+        for (const Record* analytic : file.Under(*day, "C320"))
+            faults.Compare(*analytic, "VL_OPR", Cents((*analytic)["VL_OPR"]),
+                           file.SumUnder(*analytic, "C321", "VL_ITEM"));
     }
 }
 
-void CheckCupons(const TaxFile& file, char perfil, Faults& faults) {
-    for (const Record* dia : file.All("C405")) {
-        int64_t totalizadores = 0;
-        for (const Record* totalizador : file.Under(*dia, "C420")) {
-            const std::string& codigo = (*totalizador)["COD_TOT_PAR"];
-            if (EhVenda(codigo, perfil == 'A'))
-                totalizadores += Cents((*totalizador)["VLR_ACUM_TOT"]);
-            const auto itens = file.Under(*totalizador, "C425");
-            if (perfil == 'B' && !EhServico(codigo) && (EhVenda(codigo, false) || !itens.empty()))
-                faults.Compare(*totalizador, "VLR_ACUM_TOT", Cents((*totalizador)["VLR_ACUM_TOT"]),
-                               file.SumUnder(*totalizador, "C425", "VL_ITEM"));
+void CheckCoupons(const TaxFile& file, char profile, Faults& faults) {
+    for (const Record* day : file.All("C405")) {
+        int64_t totalisers = 0;
+        for (const Record* totaliser : file.Under(*day, "C420")) {
+            const std::string& code = (*totaliser)["COD_TOT_PAR"];
+            if (IsSale(code, profile == 'A'))
+                totalisers += Cents((*totaliser)["VLR_ACUM_TOT"]);
+            const auto items = file.Under(*totaliser, "C425");
+            if (profile == 'B' && !IsService(code) && (IsSale(code, false) || !items.empty()))
+                faults.Compare(*totaliser, "VLR_ACUM_TOT", Cents((*totaliser)["VLR_ACUM_TOT"]),
+                               file.SumUnder(*totaliser, "C425", "VL_ITEM"));
         }
-        faults.Compare(*dia, "the sales totalisers", totalizadores, file.SumUnder(*dia, "C490", "VL_OPR"));
-        if (perfil == 'A')
-            CheckAnaliticos(file, *dia, "C490", "C470", faults);
+        faults.Compare(*day, "the sales totalisers", totalisers, file.SumUnder(*day, "C490", "VL_OPR"));
+        if (profile == 'A')
+            CheckAnalytic(file, *day, "C490", "C470", faults);
     }
-    for (const Record* cupom : file.All("C460")) {
-        const auto itens = file.Under(*cupom, "C470");
-        if ((*cupom)["COD_SIT"] == "02" && !itens.empty())
-            faults.Add(*cupom, "a cancelled coupon with items");
-        if ((*cupom)["COD_SIT"] == "00")
-            faults.Compare(*cupom, "VL_DOC", Cents((*cupom)["VL_DOC"]), file.SumUnder(*cupom, "C470", "VL_ITEM"));
+    for (const Record* coupon : file.All("C460")) {
+        const auto items = file.Under(*coupon, "C470");
+        if ((*coupon)["COD_SIT"] == "02" && !items.empty())
+            faults.Add(*coupon, "a cancelled coupon with items");
+        if ((*coupon)["COD_SIT"] == "00")
+            faults.Compare(*coupon, "VL_DOC", Cents((*coupon)["VL_DOC"]), file.SumUnder(*coupon, "C470", "VL_ITEM"));
     }
 }
 
-void CheckApuracao(const TaxFile& file, Faults& faults) {
-    int64_t debitos = 0;
-    for (const Record* linha : file.All("C190")) {
-        if (const char saida = (*linha)["CFOP"].front(); saida >= '5')
-            debitos += Cents((*linha)["VL_ICMS"]);
+void CheckAssessment(const TaxFile& file, Faults& faults) {
+    int64_t debits = 0;
+    for (const Record* line : file.All("C190")) {
+        if (const char outgoing = (*line)["CFOP"].front(); outgoing >= '5')
+            debits += Cents((*line)["VL_ICMS"]);
     }
-    for (const char* analitico : {"C320", "C390", "C490"}) {
-        for (const Record* linha : file.All(analitico))
-            debitos += Cents((*linha)["VL_ICMS"]);
+    for (const char* analyticType : {"C320", "C390", "C490"}) {
+        for (const Record* line : file.All(analyticType))
+            debits += Cents((*line)["VL_ICMS"]);
     }
-    const auto apuracoes = file.All("E110");
-    if (apuracoes.size() != 1) {
-        faults.list.push_back(std::to_string(apuracoes.size()) + " E110 lines");
+    const auto assessments = file.All("E110");
+    if (assessments.size() != 1) {
+        faults.list.push_back(std::to_string(assessments.size()) + " E110 lines");
         return;
     }
-    const Record& e110 = *apuracoes[0];
-    for (const char* campo : {"VL_TOT_DEBITOS", "VL_SLD_APURADO", "VL_ICMS_RECOLHER"})
-        faults.Compare(e110, campo, Cents(e110[campo]), debitos);
-    int64_t obrigacoes = 0;
-    for (const Record* linha : file.All("E116"))
-        obrigacoes += Cents((*linha)["VL_OR"]);
-    faults.Compare(e110, "the obligations of E116", obrigacoes, Cents(e110["VL_ICMS_RECOLHER"]));
+    const Record& e110 = *assessments[0];
+    for (const char* field : {"VL_TOT_DEBITOS", "VL_SLD_APURADO", "VL_ICMS_RECOLHER"})
+        faults.Compare(e110, field, Cents(e110[field]), debits);
+    int64_t obligations = 0;
+    for (const Record* line : file.All("E116"))
+        obligations += Cents((*line)["VL_OR"]);
+    faults.Compare(e110, "the obligations of E116", obligations, Cents(e110["VL_ICMS_RECOLHER"]));
+}
+
+// ddmmyyyy as yyyymmdd; 0 when it is no date.
+int Date(std::string_view text) {
+    if (text.size() != 8 || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    const int day = std::stoi(std::string(text.substr(0, 2))), month = std::stoi(std::string(text.substr(2, 2)));
+    if (day < 1 || day > 31 || month < 1 || month > 12)
+        return 0;
+    return std::stoi(std::string(text.substr(4))) * 10000 + month * 100 + day;
+}
+
+// The days of the reductions and the assessment's are within the period of the file.
+void CheckDates(const TaxFile& file, const Record& opening, Faults& faults) {
+    const int first = Date(opening["DT_INI"]), last = Date(opening["DT_FIN"]);
+    if (first == 0 || last < first)
+        faults.Add(opening, "not a period");
+    for (const Record* day : file.All("C405")) {
+        if (const int date = Date((*day)["DT_DOC"]); date < first || date > last)
+            faults.Add(*day, "a day outside the period");
+    }
+    for (const Record* period : file.All("E100")) {
+        if ((*period)["DT_INI"] != opening["DT_INI"] || (*period)["DT_FIN"] != opening["DT_FIN"])
+            faults.Add(*period, "not the period of the file");
+    }
 }
 
 }  // namespace
@@ -209,15 +236,15 @@ const Layout& SpedFiscal() {
              "CST_PIS VL_BC_PIS ALIQ_PIS QUANT_BC_PIS ALIQ_PIS_QUANT VL_PIS CST_COFINS VL_BC_COFINS ALIQ_COFINS "
              "QUANT_BC_COFINS ALIQ_COFINS_QUANT VL_COFINS COD_CTA",
              "C100"},
-            {"C190", std::string(kAnalitico) + " VL_BC_ICMS_ST VL_ICMS_ST VL_RED_BC VL_IPI COD_OBS", "C100"},
+            {"C190", std::string(kAnalytic) + " VL_BC_ICMS_ST VL_ICMS_ST VL_RED_BC VL_IPI COD_OBS", "C100"},
             {"C195", "COD_OBS TXT_COMPL", "C100"},
             {"C300", "COD_MOD SER SUB NUM_DOC_INI NUM_DOC_FIN DT_DOC VL_DOC VL_PIS VL_COFINS COD_CTA"},
             {"C310", "NUM_DOC_CANC", "C300"},
-            {"C320", std::string(kAnalitico) + " VL_RED_BC COD_OBS", "C300"},
+            {"C320", std::string(kAnalytic) + " VL_RED_BC COD_OBS", "C300"},
             {"C321", "COD_ITEM QTD UNID VL_ITEM VL_DESC VL_BC_ICMS VL_ICMS VL_PIS VL_COFINS", "C320"},
             {"C350", "SER SUB_SER NUM_DOC DT_DOC CNPJ_CPF VL_MERC VL_DOC VL_DESC VL_PIS VL_COFINS COD_CTA"},
             {"C370", "NUM_ITEM COD_ITEM QTD UNID VL_ITEM VL_DESC", "C350"},
-            {"C390", std::string(kAnalitico) + " VL_RED_BC COD_OBS", "C350"},
+            {"C390", std::string(kAnalytic) + " VL_RED_BC COD_OBS", "C350"},
             {"C400", "COD_MOD ECF_MOD ECF_FAB ECF_CX"},
             {"C405", "DT_DOC CRO CRZ NUM_COO_FIN GT_FIN VL_BRT", "C400"},
             {"C410", "VL_PIS VL_COFINS", "C405"},
@@ -225,7 +252,7 @@ const Layout& SpedFiscal() {
             {"C425", "COD_ITEM QTD UNID VL_ITEM VL_PIS VL_COFINS", "C420"},
             {"C460", "COD_MOD COD_SIT NUM_DOC DT_DOC VL_DOC VL_PIS VL_COFINS CPF_CNPJ NOM_ADQ", "C405"},
             {"C470", "COD_ITEM QTD QTD_CANC UNID VL_ITEM CST_ICMS CFOP ALIQ_ICMS VL_PIS VL_COFINS", "C460"},
-            {"C490", std::string(kAnalitico) + " COD_OBS", "C405"},
+            {"C490", std::string(kAnalytic) + " COD_OBS", "C405"},
             {"C495",
              "ALIQ_ICMS COD_ITEM QTD QTD_CANC UNID VL_ITEM VL_DESC VL_CANC VL_ACMO VL_BC_ICMS VL_ICMS VL_ISEN "
              "VL_NT VL_ICMS_ST"},
@@ -246,15 +273,16 @@ const Layout& SpedFiscal() {
 
 std::vector<std::string> CheckSpedFiscal(const TaxFile& file) {
     Faults faults;
-    const auto abertura = file.All("0000");
-    if (abertura.size() != 1)
+    const auto opening = file.All("0000");
+    if (opening.size() != 1)
         return {"no single 0000"};
-    const char perfil = (*abertura[0])["IND_PERFIL"].front();
-    CheckCitados(file, faults);
-    CheckNotasFiscais(file, faults);
-    CheckNotasConsumidor(file, faults);
-    CheckCupons(file, perfil, faults);
-    CheckApuracao(file, faults);
+    const char profile = (*opening[0])["IND_PERFIL"].front();
+    CheckCited(file, faults);
+    CheckDates(file, *opening[0], faults);
+    CheckInvoices(file, faults);
+    CheckConsumerNotes(file, faults);
+    CheckCoupons(file, profile, faults);
+    CheckAssessment(file, faults);
     return faults.list;
 }
 
@@ -270,16 +298,16 @@ const Layout& Registro1600() {
 std::vector<std::string> CheckRegistro1600(const TaxFile& file) {
     Faults faults;
     faults.Missing(file, "1600", "COD_PART", "0150", "COD_PART");
-    std::map<std::string, int> vezes;
-    for (const Record* participante : file.All("0150")) {
-        if (++vezes[(*participante)["COD_PART"]] == 2)
-            faults.Add(*participante, "a second 0150 of the participant");
+    std::map<std::string, int> times;
+    for (const Record* party : file.All("0150")) {
+        if (++times[(*party)["COD_PART"]] == 2)
+            faults.Add(*party, "a second 0150 of the participant");
     }
-    for (const Record* cartoes : file.All("1600")) {
-        if (++vezes[(*cartoes)["COD_PART"] + "|1600"] == 2)
-            faults.Add(*cartoes, "a second 1600 of the participant");
-        Cents((*cartoes)["TOT_CREDITO"]);  // throws when not an amount
-        Cents((*cartoes)["TOT_DEBITO"]);
+    for (const Record* cards : file.All("1600")) {
+        if (++times[(*cards)["COD_PART"] + "|1600"] == 2)
+            faults.Add(*cards, "a second 1600 of the participant");
+        Cents((*cards)["TOT_CREDITO"]);  // throws when not an amount
+        Cents((*cards)["TOT_DEBITO"]);
     }
     if (file.All("0000").size() != 1 || (!file.Records().empty() && file.Records().front().name != "0000"))
         faults.list.push_back("the file does not open with its single 0000");
@@ -318,25 +346,146 @@ const Layout& SefII() {
 
 std::vector<std::string> CheckSefII(const TaxFile& file) {
     Faults faults;
-    for (const Record* nota : file.All("C550"))
-        faults.Compare(*nota, "VL_BC_ICMS", Cents((*nota)["VL_BC_ICMS"]), file.SumUnder(*nota, "C560", "VL_BC_ICMS_I"));
-    for (const Record* cupom : file.All("C600")) {
+    for (const Record* note : file.All("C550"))
+        faults.Compare(*note, "VL_BC_ICMS", Cents((*note)["VL_BC_ICMS"]), file.SumUnder(*note, "C560", "VL_BC_ICMS_I"));
+    for (const Record* coupon : file.All("C600")) {
         const struct {
-            const char* documento;
+            const char* document;
             const char* item;
-        } kSomas[] = {
+        } kSums[] = {
             {"VL_BC_ICMS", "VL_BC_ICMS_I"}, {"VL_ISN", "VL_ISN_I"}, {"VL_NT", "VL_NT_I"}, {"VL_ST", "VL_ST_I"}};
-        for (const auto& soma : kSomas)
-            faults.Compare(*cupom, soma.documento, Cents((*cupom)[soma.documento]),
-                           file.SumUnder(*cupom, "C610", soma.item));
-        const auto servicos = file.Under(*cupom, "C605");
-        const auto itensServico = file.Under(*cupom, "C615");
-        if (servicos.empty() != itensServico.empty() ||
-            (!servicos.empty() && itensServico.size() != file.Under(*cupom, "C610").size()))
-            faults.Add(*cupom, "C605 and a C615 under every C610 go together");
-        if (!servicos.empty())
-            faults.Compare(*servicos[0], "VL_BC_ISS", Cents((*servicos[0])["VL_BC_ISS"]),
-                           file.SumUnder(*cupom, "C615", "VL_BC_ISS_I"));
+        for (const auto& sum : kSums)
+            faults.Compare(*coupon, sum.document, Cents((*coupon)[sum.document]),
+                           file.SumUnder(*coupon, "C610", sum.item));
+        const auto services = file.Under(*coupon, "C605");
+        const auto serviceItems = file.Under(*coupon, "C615");
+        if (services.empty() != serviceItems.empty() ||
+            (!services.empty() && serviceItems.size() != file.Under(*coupon, "C610").size()))
+            faults.Add(*coupon, "C605 and a C615 under every C610 go together");
+        if (!services.empty())
+            faults.Compare(*services[0], "VL_BC_ISS", Cents((*services[0])["VL_BC_ISS"]),
+                           file.SumUnder(*coupon, "C615", "VL_BC_ISS_I"));
+    }
+    return faults.list;
+}
+
+const Layout& Lfpd() {
+    static const Layout kLayout{
+        .blocks = "0ABCDEH89",
+        .unlisted = {"9990"},
+        // The inventory's date is declared without an inventory.
+        .withoutMovement = "H",
+        .records = {
+            {"0000",
+             "TIPO COD_VER COD_CTD COD_FIN DT_INI DT_FIN IND_ED IND_ARQ NOME CNPJ CPF CEI UF IE COD_MUN IM SUFRAMA "
+             "IND_CENTR"},
+            {"0005", "FANTASIA CEP END NUM COMPL BAIRRO CEP_CP CP FONE FAX EMAIL"},
+            {"0015", "UF_ST IE_ST DT_ST"},
+            {"0020", "COD_ICMS COD_ISS"},
+            {"0100", "NOME CNPJ CPF CRC UF CEP END NUM COMPL BAIRRO CEP_CP CP FONE FAX EMAIL"},
+            {"0125", "NOME CNPJ CPF FONE FONE2 EMAIL"},
+            {"0150", "COD_PART NOME COD_PAIS CNPJ CPF CEI NIRE UF IE IE_ST COD_MUN IM SUFRAMA"},
+            {"0175", "CEP END NUM COMPL BAIRRO CEP_CP CP FONE FAX", "0150"},
+            {"0200", "COD_ITEM DESCR_ITEM COD_GEN COD_LST"},
+            {"0400", "COD_NAT DESCR_NAT"},
+            {"A020",
+             "IND_OPER IND_EMIT COD_PART COD_MOD COD_SIT SER SUB NUM_DOC DT_DOC COP COD_MUN COD_NAT VL_DOC IND_PGTO "
+             "VL_DED VL_DESC VL_SERV VL_MAT VL_SUB VL_OUT_DA VL_BC_ISS VL_ISS VL_BC_RT VL_ISS_RT COD_OBS"},
+            {"A200", "NUM_ITEM COD_ITEM VL_UNIT QTD UNID VL_ITEM VL_DESC COD_TRIB VL_BC_ISS ALIQ_ISS VL_ISS", "A020"},
+            {"A300",
+             "CPF CNPJ COD_MOD COD_SIT SER SUB NUM_DOC DT_DOC COP VL_DOC VL_DESC VL_SERV VL_MAT VL_OUT_DA VL_BC_ISS "
+             "VL_ISS COD_OBS"},
+            {"A350",
+             "CPF CNPJ COD_MOD COD_SIT ECF_CX ECF_FAB CRO CRZ NUM_DOC DT_DOC COP VL_DOC VL_CANC_ISS VL_CANC_ICMS "
+             "VL_CANC VL_DESC_ISS VL_DESC_ICMS VL_DESC VL_ACMO_ISS VL_ACMO_ICMS VL_ACMO VL_SERV VL_ISS VL_MAT VL_SUB "
+             "VL_OUT"},
+            {"C020",
+             "IND_OPER IND_EMIT COD_PART COD_MOD COD_SIT SER NUM_DOC DT_EMIS DT_DOC COD_NAT VL_DOC IND_PGTO VL_DESC "
+             "VL_MERC IND_FRT VL_FRT VL_SEG VL_OUT_DA VL_BC_ICMS VL_ICMS VL_BC_ST VL_ST VL_IPI COD_OBS"},
+            {"C300",
+             "NUM_ITEM COD_ITEM VL_UNIT QTD UNID VL_ITEM VL_DESC IND_MOV COD_NCM EX_TIPI EX_II CST CFOP VL_BC_ICMS "
+             "ALIQ_ICMS VL_ICMS VL_BC_ST ALIQ_ST VL_ST CST_IPI VL_BC_IPI ALIQ_IPI VL_IPI",
+             "C020"},
+            {"C550",
+             "CPF CNPJ COD_MOD COD_SIT SER SUB NUM_DOC DT_DOC VL_DOC VL_DESC VL_MERC VL_BC_ICMS VL_ICMS COD_OBS"},
+            {"C600",
+             "CPF CNPJ COD_MOD COD_SIT ECF_CX ECF_FAB CRO CRZ NUM_DOC DT_DOC VL_DOC VL_CANC_ISS VL_CANC_ICMS VL_CANC "
+             "VL_DESC_ISS VL_DESC_ICMS VL_DESC VL_ACMO_ISS VL_ACMO_ICMS VL_ACMO VL_ISS VL_BC_ICMS VL_ICMS VL_ISN "
+             "VL_NT VL_ST"},
+            {"H020", "DT_INV VL_INV"},
+            // The openings and closings, for those with more than IND_MOV.
+            {"0001", "IND_MOV"},
+            {"0990", "QTD_LIN"},
+            {"A001", "IND_MOV COD_MUN"},
+            {"A990", "QTD_LIN"},
+            {"B001", "IND_MOV COD_MUN"},
+            {"B990", "QTD_LIN"},
+            {"C001", "IND_MOV"},
+            {"C990", "QTD_LIN"},
+            {"D001", "IND_MOV"},
+            {"D990", "QTD_LIN"},
+            {"E001", "IND_MOV"},
+            {"E990", "QTD_LIN"},
+            {"H001", "IND_MOV"},
+            {"H990", "QTD_LIN"},
+            {"8001", "IND_MOV UF"},
+            {"8990", "QTD_LIN"},
+            {"9001", "IND_MOV"},
+            {"9900", "REG_BLC QTD_REG_BLC", "9001"},
+            {"9990", "QTD_LIN"},
+            {"9999", "QTD_LIN"},
+        }};
+    return kLayout;
+}
+
+std::vector<std::string> CheckLfpd(const TaxFile& file) {
+    Faults faults;
+    for (const char* notas : {"A020", "C020"}) {
+        faults.Missing(file, notas, "COD_PART", "0150", "COD_PART");
+        faults.Missing(file, notas, "COD_NAT", "0400", "COD_NAT");
+    }
+    for (const char* itens : {"A200", "C300"}) {
+        faults.Missing(file, itens, "COD_ITEM", "0200", "COD_ITEM");
+        for (const Record* item : file.All(itens)) {
+            if ((*item)["UNID"].empty())
+                faults.Add(*item, "an item without its unit");
+        }
+    }
+    faults.Duplicates(file, "0150", {"COD_PART"});
+    faults.Duplicates(file, "0200", {"COD_ITEM"});
+    faults.Duplicates(file, "0400", {"COD_NAT"});
+    for (const Record* nota : file.All("A020"))
+        faults.Compare(*nota, "VL_SERV", Cents((*nota)["VL_SERV"]), file.SumUnder(*nota, "A200", "VL_ITEM"));
+    for (const Record* nota : file.All("C020"))
+        faults.Compare(*nota, "VL_MERC", Cents((*nota)["VL_MERC"]), file.SumUnder(*nota, "C300", "VL_ITEM"));
+
+    // A coupon of the printers is named by the printer and its COO; its services are in A350, its goods in C600.
+    using Cupom = std::pair<std::string, std::string>;
+    std::map<Cupom, const Record*> servicos;
+    for (const Record* cupom : file.All("A350"))
+        servicos[{(*cupom)["ECF_FAB"], (*cupom)["NUM_DOC"]}] = cupom;
+    std::map<std::pair<std::string, std::string>, std::string> reducoes;  // by printer and day
+    const auto mesmaReducao = [&](const Record& cupom) {
+        const auto [dia, novo] = reducoes.emplace(std::pair((cupom)["ECF_FAB"], cupom["DT_DOC"]), cupom["CRZ"]);
+        if (!novo && dia->second != cupom["CRZ"])
+            faults.Add(cupom, "another reduction than " + dia->second + " for the printer's day");
+    };
+    for (const Record* cupom : file.All("C600")) {
+        mesmaReducao(*cupom);
+        const auto servico = servicos.extract({(*cupom)["ECF_FAB"], (*cupom)["NUM_DOC"]});
+        if ((*cupom)["COD_SIT"] != "00") {
+            faults.Compare(*cupom, "VL_CANC", Cents((*cupom)["VL_CANC"]), Cents((*cupom)["VL_DOC"]));
+            continue;
+        }
+        int64_t partes = servico.empty() ? 0 : Cents((*servico.mapped())["VL_SERV"]);
+        for (const char* campo : {"VL_BC_ICMS", "VL_ISN", "VL_NT", "VL_ST"})
+            partes += Cents((*cupom)[campo]);
+        faults.Compare(*cupom, "VL_DOC", Cents((*cupom)["VL_DOC"]), partes);
+    }
+    for (const auto& [chave, cupom] : servicos) {
+        mesmaReducao(*cupom);
+        if ((*cupom)["COD_SIT"] == "00")
+            faults.Compare(*cupom, "VL_DOC", Cents((*cupom)["VL_DOC"]), Cents((*cupom)["VL_SERV"]));
     }
     return faults.list;
 }

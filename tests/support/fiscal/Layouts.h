@@ -28,4 +28,12 @@ const Layout& SefII();
 // The notes' and coupons' sums against their items.
 std::vector<std::string> CheckSefII(const TaxFile& file);
 
+// LFPD, the digital books of Ato COTEPE/ICMS 35/05 as the Distrito Federal takes them: blocks 0, A, B, C, D, E, H, 8
+// and 9, unsigned, and 9990 counted in 9999 only.
+const Layout& Lfpd();
+// Block 0 names every participant, item and nature that an invoice cites, once; the items add up to their invoices;
+// the goods of each live coupon and its services add up to its total, and a cancelled coupon's cancelled items to its
+// total; the coupons of one printer's day name one reduction.
+std::vector<std::string> CheckLfpd(const TaxFile& file);
+
 }  // namespace fiscal

@@ -250,7 +250,11 @@ void TaxFile::CheckCounts() {
             continue;
         const char block = record.name.front();
         if (record.name == BlockOpening(block))
-            count(record, "IND_MOV", perBlock[block] > 2 + (block == '0') + (block == '9') ? 0 : 1);
+            count(record, "IND_MOV",
+                  perBlock[block] > 2 + (block == '0') + (block == '9') &&
+                          m_layout.withoutMovement.find(block) == std::string::npos
+                      ? 0
+                      : 1);
         else if (record.name == BlockClosing(block))
             count(record, "QTD_LIN", perBlock[block]);
         else if (record.name == "9999")

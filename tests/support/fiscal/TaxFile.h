@@ -43,6 +43,10 @@ struct Layout {
     std::string blocks;
     // Types that the file has but that 9900 does not list.
     std::set<std::string, std::less<>> unlisted;
+    // Blocks whose opening declares no movement (IND_MOV 1) whatever lines follow it. A layout may also give an
+    // opening record more fields than IND_MOV by listing it, with every other opening and closing record, after its
+    // own records.
+    std::string withoutMovement;
     // Whether the file ends with the EAD line.
     bool signedEad = false;
     std::vector<RecordType> records;

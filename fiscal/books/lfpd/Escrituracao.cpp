@@ -1,0 +1,74 @@
+#include "fiscal/books/lfpd/Escrituracao.h"
+
+#include "base/LimpezaTexto.h"
+#include "data/access/CFBufferDados.h"
+#include "data/records/cadastro/LeituraCadastro.h"
+#include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "fiscal/paf/Leituras.h"
+
+namespace Lfpd {
+
+Escrituracao::Escrituracao(CCFBufferDados& dados, uint32_t filial, uint32_t dataInicial, uint32_t dataFinal)
+    : dados(dados),
+      ponteiroFilial(filial),
+      dataInicial(dataInicial),
+      dataFinal(dataFinal),
+      cadastros(dados, filial, dataFinal, CCFCadastrosLivro::CodigoServico::SemS) {}
+
+bool Escrituracao::CarregarDadosEmpresa() {
+    return Succeeded(dados.LeBufferFilial(ponteiroFilial, &filial)) &&
+           FoiAtendida(dados, dados.GetDadosAtoCotepe(ponteiroFilial, &atoCotepe));
+}
+
+const CCFDadosNaturezaOperacao& Escrituracao::GetNaturezaOperacao(std::string_view classificacao, uint32_t data) {
+    const auto [natureza, nova] = m_naturezasPorClassificacao.try_emplace(SomenteNumeros(classificacao));
+    if (!nova)
+        return natureza->second;
+    CCFDadosNaturezaOperacao& lida = natureza->second;
+    // A nature that the ERP does not have is no failure, and comes back empty.
+    if (!FoiAtendida(dados, dados.LeNaturezaOperacao(ponteiroFilial, data, classificacao, &lida)) ||
+        lida.GetClassificacao().empty())
+        lida.Limpar();
+    else
+        naturezas.push_back(&lida);
+    return lida;
+}
+
+const CCFDadosNaturezaOperacao& Escrituracao::GetNaturezaOperacao(uint16_t ponteiroTalvo, uint32_t data) {
+    const auto [natureza, nova] = m_naturezasPorChave.try_emplace(ponteiroTalvo);
+    // Without a key the filter would ask for nothing in particular, and get whatever came first.
+    if (nova && ponteiroTalvo != 0) {
+        const _REG_CF_FILTRO_NATUREZA_OPERACAOPS filtro{.ulDataNatureza = data,
+                                                        .usPonteiroTalvoNatureza = ponteiroTalvo};
+        if (!FoiAtendida(dados, dados.LeNaturezaOperacao(&filtro, &natureza->second)))
+            natureza->second.Limpar();
+    }
+    return natureza->second;
+}
+
+const CCFDadosMapaResumo* Escrituracao::GetMapaResumo(uint32_t emissorECF, uint32_t dataMovimentacao) {
+    const auto chave = std::pair(emissorECF, dataMovimentacao);
+    if (const auto achado = m_mapas.find(chave); achado != m_mapas.end())
+        return &achado->second;
+    const _REG_CF_FILTRO_MAPA_RESUMOPS filtro{
+        .ulPonteiroECF = emissorECF, .ulDataInicial = dataMovimentacao, .ulDataFinal = dataMovimentacao};
+    CCFArray<CCFDadosMapaResumo> mapas;
+    if (Failed(dados.BuscaMapaResumo(filtro, &mapas)))
+        return nullptr;
+    // A day without a summary is kept too, so that it is searched once.
+    CCFDadosMapaResumo& mapa = m_mapas[chave];
+    if (!mapas.IsEmpty())
+        mapa = mapas[0];
+    return &mapa;
+}
+
+const CCFDadosEmissorECF* Escrituracao::GetEmissorECF(uint32_t emissorECF) {
+    if (const auto achado = m_emissores.find(emissorECF); achado != m_emissores.end())
+        return &achado->second;
+    CCFDadosEmissorECF ecf;
+    if (Failed(dados.LeBufferEmissorECF(emissorECF, &ecf, LeituraCadastro::Cabecalho)))
+        return nullptr;
+    return &(m_emissores[emissorECF] = std::move(ecf));
+}
+
+}  // namespace Lfpd

@@ -1,0 +1,68 @@
+#include "fiscal/books/sped1600/CFGeradorArquivoSpedKRFiscal.h"
+
+#include "base/CFDataEx.h"
+#include "base/Codigos.h"
+#include "base/Moeda.h"
+#include "base/Paths.h"
+#include "base/Texto.h"
+#include "data/access/CFBufferDados.h"
+#include "data/records/cadastro/CFDadosCliente.h"
+#include "fiscal/books/sped1600/VendasCartao.h"
+#include "fiscal/paf/CFLinhas.h"
+
+namespace {
+
+constexpr size_t kLarguraFilial = 4;
+constexpr size_t kLarguraCnpj = 18;
+constexpr size_t kLarguraValor = 14;
+
+// Cut to its width before the decimal comma becomes a point: "1234.56", "0.00".
+std::string Valor(CURRENCY valor) {
+    std::string texto = Esquerda(RemoveCaracteres(FormataValorDecimais(valor, 2), ".-"), kLarguraValor);
+    std::ranges::replace(texto, ',', '.');
+    return texto;
+}
+
+// Quoted and joined by commas. A quote or a line end inside a value would break its line, so it becomes a blank.
+std::string Linha(std::initializer_list<std::string> campos) {
+    std::string linha;
+    for (std::string campo : campos) {
+        std::ranges::replace_if(
+            campo, [](char c) { return c == '"' || c == '\r' || c == '\n' || c == '\0'; }, ' ');
+        linha += (linha.empty() ? "\"" : ",\"") + campo + "\"";
+    }
+    return linha;
+}
+
+}  // namespace
+
+bool CCFGeradorArquivoSpedKRFiscal::GerarArquivo(const _REG_CF_PARAMETROS_COTEPE_0908PS& parametros) {
+    CCFBufferDados& dados = *GetConexoes();
+    CCFDadosFilial filial;
+    TotaisCartoes totais;
+    if (Failed(dados.LeFilial(parametros.ulPonteiroFilial, &filial)) ||
+        !SomaVendasCartao(dados, filial, parametros, totais))
+        return false;
+
+    const std::string loja = Esquerda(Apara(filial.GetCodigo()), kLarguraFilial);
+    const std::string mes = CCFDataEx(parametros.ulDataInicial).GetMesAno("/");
+    CCFLinhas linhas;
+    for (const auto& [ponteiro, total] : totais) {
+        CCFDadosCliente administradora;
+        if (Failed(dados.LeBufferCliente(ponteiro, &administradora)))
+            return false;
+        const _REG_CF_CLIENTEPS& reg = administradora.GetDados();
+        const bool comCnpj = reg.cBrasil != 0 && reg.cTipoPessoa == TipoPessoa::Juridica;
+        const std::string cnpj =
+            comCnpj ? Esquerda(RemoveCaracteres(administradora.GetCnpjCpf(), "./-"), kLarguraCnpj) : std::string();
+        linhas.AdicionaPronta("", Linha({loja, mes, cnpj, Valor(total.vTotalCredito), Valor(total.vTotalDebito)}));
+    }
+    return GravaArquivo(linhas, Assinatura::Nenhuma);
+}
+
+std::string CCFGeradorArquivoSpedKRFiscal::GetNomeArquivo() {
+    if (m_nomeArquivo.empty())
+        m_nomeArquivo =
+            ConcatenaPath(GetDiretorioDestino(), "SPED_1600_FORMATO_KR_" + CCFDataEx::Hoje().GetMesAno("") + ".txt");
+    return m_nomeArquivo;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "data/records/livros/ParametrosArquivoFiscal.h"
+#include "fiscal/paf/CFGeradorArquivo.h"
+
+// The totals of the record-1600 file as an import file for the KR products: one line per card administrator,
+// "branch","mm/yyyy","CNPJ","credit","debit". Only the branch and the period of the parameters are used. After a
+// failure an earlier file stays as it was.
+class CCFGeradorArquivoSpedKRFiscal : public CCFGeradorArquivo {
+public:
+    bool GerarArquivo(const _REG_CF_PARAMETROS_COTEPE_0908PS& parametros);
+
+    // "SPED_1600_FORMATO_KR_mmyyyy.txt" of the month it is first asked for, in the electronic files' folder.
+    std::string GetNomeArquivo() override;
+
+private:
+    std::string m_nomeArquivo;
+};

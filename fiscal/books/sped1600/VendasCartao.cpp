@@ -1,0 +1,37 @@
+#include "fiscal/books/sped1600/VendasCartao.h"
+
+#include "data/access/CFBufferDados.h"
+#include "data/records/cupom/ConsultaCupom.h"
+#include "data/records/notafiscal/CFDadosNotaFiscal.h"
+#include "fiscal/paf/Leituras.h"
+
+namespace {
+
+// Issued, or turned into an invoice; never cancelled.
+constexpr uint8_t kSituacoesPagas = SituacaoCupom::Emitido | SituacaoCupom::NotaFiscal;
+
+}  // namespace
+
+bool SomaVendasCartao(CCFBufferDados& dados, const CCFDadosFilial& filial,
+                      const _REG_CF_PARAMETROS_COTEPE_0908PS& parametros, TotaisCartoes& totais) {
+    const _REG_CF_FILTRO_CUPOMPS filtro{.ulDataMovimentacaoInicial = parametros.ulDataInicial,
+                                        .ulDataMovimentacaoFinal = parametros.ulDataFinal,
+                                        .ulPonteiroFilial = parametros.ulPonteiroFilial,
+                                        .cSituacao = kSituacoesPagas,
+                                        .cTipoOrigem = kOrigensCupomFiscal};
+    const uint32_t partes = LeituraCupom::Pagamentos | LeituraCupom::FormasPagamento;
+    if (!ParaCadaCupom(dados, filtro, partes,
+                       [&](const CCFDadosCupom& cupom) { return AcumulaPagamentos(dados, cupom, totais); }))
+        return false;
+
+    CCFArray<CCFDadosNotaFiscal> notas;
+    if (!BuscaNotasNormais(dados, filial.GetDados().ulPonteiroFilial,
+                           {parametros.ulDataInicial, parametros.ulDataFinal}, &notas))
+        return false;
+    CCFCartoesNotas parcelas(dados);
+    for (const CCFDadosNotaFiscal& nota : notas) {
+        if (!parcelas.Acumula(nota, totais))
+            return false;
+    }
+    return true;
+}

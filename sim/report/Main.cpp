@@ -1,0 +1,70 @@
+// PXRELAT, the report program: shows the file of a report run as a table, or prints it to a PDF file beside it.
+//
+//     PXRELAT -E<file of the run> -TV     the table, on standard output
+//     PXRELAT -E<file of the run> -TI     <file of the run without its extension>.pdf, whose name it writes
+
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "base/Paths.h"
+#include "platform/Cp1252.h"
+#include "platform/FileSystem.h"
+#include "platform/Process.h"
+#include "sim/report/Pdf.h"
+#include "sim/report/RunTable.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: PXRELAT -E<file of a report run> [-TV | -TI]\n\n"
+    "Shows the rows of a run of the report generator as a table (-TV, the default), or prints them (-TI) to a PDF "
+    "file\n"
+    "of the same name beside it.\n";
+
+struct Options {
+    std::string file;
+    bool print = false;
+    bool ok = true;
+};
+
+Options Read(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.size() > 2 && (argument[0] == '-' || argument[0] == '/') && (argument[1] | 0x20) == 'e')
+            options.file = Cp1252::FromUtf8(argument.substr(2));
+        else if (argument == "-TI" || argument == "/TI")
+            options.print = true;
+        else if (argument != "-TV" && argument != "/TV")
+            options.ok = false;
+    }
+    options.ok = options.ok && !options.file.empty();
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = Read(argc, argv);
+    if (!options.ok) {
+        std::cout << kUsage;
+        return 2;
+    }
+    try {
+        const sim::report::Run run = sim::report::ReadRun(platform::ReadFile(options.file));
+        const std::vector<std::string> table = sim::report::TableLines(run);
+        if (!options.print) {
+            for (const std::string& line : table)
+                std::cout << Cp1252::ToUtf8(line) << '\n';
+            return 0;
+        }
+        const std::string pdf = AlteraExtensao(options.file, "pdf");
+        platform::ReplaceFile(pdf, sim::report::MakePdf(run.title, table));
+        std::cout << Cp1252::ToUtf8(pdf) << '\n';
+        return 0;
+    } catch (const std::exception& error) {
+        platform::PrintErrorLine("PXRELAT: " + Cp1252::ToUtf8(options.file) + ": " + error.what());
+        return 1;
+    }
+}

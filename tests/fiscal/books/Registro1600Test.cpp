@@ -1,0 +1,151 @@
+#include "base/Texto.h"
+#include "fiscal/books/sped1600/CFGeradorArquivoSped1600.h"
+#include "fiscal/books/sped1600/CFGeradorArquivoSpedKRFiscal.h"
+#include "sim/erp/Company.h"
+#include "tests/fiscal/books/SmallShop.h"
+#include "tests/support/fiscal/Layouts.h"
+
+namespace {
+
+using namespace testing;
+
+// The card operator took 26.00 on credit and 24.90 on debit at the printer, and the goods invoice's two instalments of
+// 197.00 on credit. The cancelled coupon and the manual-sale note were paid in cash.
+class Registro1600 : public SmallShop {
+protected:
+    static constexpr _REG_CF_PARAMETROS_COTEPE_0908PS kJanuary{
+        .ulDataInicial = demo::kInvoicesFrom, .ulDataFinal = demo::kInvoicesTo, .ucPerfil = PerfilCotepe0908::A};
+
+    _REG_CF_PARAMETROS_COTEPE_0908PS Parameters(_REG_CF_PARAMETROS_COTEPE_0908PS parameters = kJanuary) const {
+        parameters.ulPonteiroFilial = till_.branch;
+        return parameters;
+    }
+
+    template <class Generator>
+    std::string Generate(const _REG_CF_PARAMETROS_COTEPE_0908PS& parameters) {
+        auto generator = Start<Generator>();
+        EXPECT_TRUE(generator.GerarArquivo(parameters)) << LastMessage();
+        return Read(generator.GetNomeArquivo());
+    }
+};
+
+TEST_F(Registro1600, SumsTheCardsOfCouponsAndInvoicesPerAdministrator) {
+    const std::string bytes = Generate<CCFGeradorArquivoSped1600>(Parameters());
+    const fiscal::TaxFile file(bytes, fiscal::Registro1600());
+    EXPECT_THAT(file.Problems(), IsEmpty());
+    EXPECT_THAT(fiscal::CheckRegistro1600(file), IsEmpty());
+    EXPECT_EQ(
+        bytes,
+        "|0000|006|0|01012026|31012026|MERCADO EXEMPLO LTDA|11222333000181||SC|251040852|4205407|4512307||A|0|\r\n"
+        "|0150|C005|Cartões Litoral S.A.|01058|33906124000190|||4205407||Praça do Comércio|1||Centro|\r\n"
+        "|1600|C005|420,00|24,90|\r\n");
+
+    const std::string kr = Generate<CCFGeradorArquivoSpedKRFiscal>(Parameters());
+    EXPECT_THAT(fiscal::TaxFile(kr, fiscal::Registro1600KR()).Problems(), IsEmpty());
+    EXPECT_EQ(kr, "\"01\",\"01/2026\",\"33906124000190\",\"420.00\",\"24.90\"\r\n");
+}
+
+// A note of the manual-sale screen, a coupon cancelled for an invoice and an NFC-e add nothing, whatever they were paid
+// with; nor does an instalment that names no form. A name keeps its record on one line.
+TEST_F(Registro1600, CountsOnlyThePrintersSalesThatStandAndKeepsEachRecordOnOneLine) {
+    const uint32_t credit = shop_.PaymentForm(demo::kCreditCard);
+    for (const auto& [coo, origin, state] :
+         {std::tuple(702, OrigemVenda::TelaRVM, SituacaoCupom::Emitido),
+          std::tuple(604, OrigemVenda::Caixa, SituacaoCupom::NotaFiscalCupomCancelado),
+          std::tuple(605, OrigemVenda::Caixa, SituacaoCupom::NFCe)}) {
+        CCFDadosCupom coupon = Coupon(coo, {{rice_, 1_cy, 100_cy, 7_cy, SituacaoTributaria::Tributado}}, credit);
+        coupon.GetDados().cTipoOrigem = origin;
+        coupon.GetDados().cSituacao = state;
+        Store(coupon);
+    }
+    sim::erp::Change([](sim::erp::Json& company) {
+        sim::erp::Get(company["invoices"], "PonteiroNotaFiscal",
+                      demo::kGoodsInvoice)["ListaFatura"][0]["PonteiroFormaPagamento"] = 0;
+        sim::erp::Customer(company, demo::kCardOperator.key)["Nome"] = "Cartões|Litoral\r\nS.A.";
+    });
+    shop_.Import();
+
+    const std::string bytes = Generate<CCFGeradorArquivoSped1600>(Parameters());
+    const fiscal::TaxFile file(bytes, fiscal::Registro1600());
+    EXPECT_THAT(file.Problems(), IsEmpty());
+    // The import drops the line end; the separator becomes a blank.
+    EXPECT_THAT(Texts(file, "0150"), ElementsAre(StartsWith("|0150|C005|Cartões LitoralS.A.|")));
+    EXPECT_THAT(Texts(file, "1600"), ElementsAre("|1600|C005|223,00|24,90|"));
+}
+
+// The month is the period's first, whatever its length; a branch code keeps its first four characters; a natural
+// person has no CNPJ; an amount keeps its first fourteen characters before its comma becomes a point.
+TEST_F(Registro1600, TheKRLineCutsItsFields) {
+    sim::erp::Change([](sim::erp::Json& company) {
+        sim::erp::Get(company["branches"], "PonteiroFilial", demo::kMainBranch.key)["Codigo"] = "01234";
+        sim::erp::Customer(company, demo::kCardOperator.key)["TipoPessoa"] = "F";
+    });
+    shop_.Import();
+    CCFDadosCupom big = Coupon(606, {{rice_, 1_cy, 123456789012.34_cy, 7_cy, SituacaoTributaria::Tributado}},
+                               shop_.PaymentForm(demo::kDebitCard));
+    big.GetDados().ulDataMovimentacao = big.GetDados().ulDataEmissao = 20260210;
+    Store(big);
+
+    EXPECT_EQ(Generate<CCFGeradorArquivoSpedKRFiscal>(Parameters({.ulDataInicial = 20260120, .ulDataFinal = 20260210})),
+              "\"0123\",\"01/2026\",\"\",\"0.00\",\"123456789012.3\"\r\n");
+}
+
+// Named by the month they are made in, which is not the period's.
+TEST_F(Registro1600, AnEmptyPeriodHasOnlyItsOpeningAndTheNamesAreOfTheMonthOfGeneration) {
+    const _REG_CF_PARAMETROS_COTEPE_0908PS december = Parameters({.ulDataInicial = 20251201,
+                                                                  .ulDataFinal = 20251231,
+                                                                  .ucPerfil = PerfilCotepe0908::B,
+                                                                  .ucFinalidadeArquivo = 1});
+    auto generator = Start<CCFGeradorArquivoSped1600>();
+    ASSERT_TRUE(generator.GerarArquivo(december)) << LastMessage();
+    EXPECT_THAT(generator.GetNomeArquivo(), EndsWith("/SPED_1600_022026.txt"));
+    EXPECT_THAT(SeparaLinhas(Read(generator.GetNomeArquivo())), ElementsAre(StartsWith("|0000|006|1|01122025|")));
+
+    auto kr = Start<CCFGeradorArquivoSpedKRFiscal>();
+    ASSERT_TRUE(kr.GerarArquivo(december)) << LastMessage();
+    EXPECT_THAT(kr.GetNomeArquivo(), EndsWith("/SPED_1600_FORMATO_KR_022026.txt"));
+    EXPECT_EQ(Read(kr.GetNomeArquivo()), "");
+}
+
+// An instalment whose form of payment the shop does not have fails the file, which keeps the earlier one.
+TEST_F(Registro1600, AnInstalmentOfAnUnknownFormFailsAndLeavesTheEarlierFile) {
+    const std::string earlier = Generate<CCFGeradorArquivoSped1600>(Parameters());
+    sim::erp::Change([](sim::erp::Json& company) {
+        sim::erp::Get(company["invoices"], "PonteiroNotaFiscal",
+                      demo::kGoodsInvoice)["ListaFatura"][1]["PonteiroFormaPagamento"] = 49;
+    });
+    for (const bool kr : {false, true}) {
+        std::string path;
+        bool written = true;
+        if (kr) {
+            auto generator = Start<CCFGeradorArquivoSpedKRFiscal>();
+            written = generator.GerarArquivo(Parameters());
+            path = generator.GetNomeArquivo();
+        } else {
+            auto generator = Start<CCFGeradorArquivoSped1600>();
+            written = generator.GerarArquivo(Parameters());
+            path = generator.GetNomeArquivo();
+        }
+        EXPECT_FALSE(written) << kr;
+        EXPECT_EQ(LastMessage(), 721u) << kr;
+        if (!kr)
+            EXPECT_EQ(Read(path), earlier);
+        else
+            EXPECT_FALSE(platform::FileExists(path));
+    }
+}
+
+// The invoices come from the ERP, which a till's replica does not reach: no file rather than one without them.
+TEST_F(Registro1600, OnAReplicaTheFileIsNotWritten) {
+    for (const bool kr : {false, true}) {
+        CCFGeradorArquivoSped1600 records;
+        CCFGeradorArquivoSpedKRFiscal krRecords;
+        CCFGeradorArquivo& generator = kr ? static_cast<CCFGeradorArquivo&>(krRecords) : records;
+        generator.SetConexoes(&shop_.Replica());
+        ASSERT_EQ(generator.Inicializa(shop_.Identity()), S_OK);
+        EXPECT_FALSE(kr ? krRecords.GerarArquivo(Parameters()) : records.GerarArquivo(Parameters())) << kr;
+        EXPECT_FALSE(platform::FileExists(generator.GetNomeArquivo())) << kr;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "base/Texto.h"
+#include "fiscal/books/sef/CFGeradorArquivoSEFIIPE.h"
+#include "tests/fiscal/books/SmallShop.h"
+#include "tests/support/FailingWrites.h"
+#include "tests/support/fiscal/Layouts.h"
+
+namespace {
+
+using namespace testing;
+
+class SefII : public SmallShop {
+protected:
+    REG_CF_FILTRO_SEF Day(uint32_t first = kDay, uint32_t last = kDay) const {
+        return {.ulPonteiroFilial = till_.branch, .ulDataInicial = first, .ulDataFinal = last};
+    }
+
+    std::string Generate(const REG_CF_FILTRO_SEF& filter) {
+        auto generator = Start<CCFGeradorArquivoSEFIIPE>();
+        EXPECT_TRUE(generator.GerarArquivo(filter)) << LastMessage();
+        EXPECT_THAT(generator.GetNomeArquivo(), EndsWith("/SEFIIPE.txt"));
+        return Read(generator.GetNomeArquivo());
+    }
+};
+
+// The note and the three coupons of the day, worked out by hand. Nobody is named, so the branch's anonymous customer
+// stands for the consumer, whose CPF and CNPJ are "0". The delivery has its ISS in C605 and C615, and no ICMS; a
+// cancelled item counts only as cancelled; the cancelled coupon keeps its computed ICMS, without a base.
+TEST_F(SefII, DeclaresTheDayOfTheSmallShop) {
+    const std::string bytes = Generate(Day());
+    const fiscal::TaxFile file(bytes, fiscal::SefII());
+    EXPECT_THAT(file.Problems(), IsEmpty());
+    EXPECT_THAT(fiscal::CheckSefII(file), IsEmpty());
+    const std::string kPrinter = "|02|00|ECF01|ZQ011600000000012345|1|7|";
+    EXPECT_THAT(
+        SeparaLinhas(bytes),
+        ElementsAre(
+            "|0000|LFPD|15012026|15012026|MERCADO EXEMPLO LTDA|11222333000181|SC|251040852|4205407|4512307|||2000|0|91|"
+            "Brasil|Mercado Exemplo Centro|100|0||",
+            "|C550|0|0|02|00|U||701|15012026|SP10|18,50|0,00|0,00|18,50|18,50|2,22||",
+            "|C560|1|102|UN|18,500000|1,000000|0,00|0,00|18,50|000|5102|18,50|12,00|2,22|",
+            "|C600|0|0" + kPrinter + "601|15012026|SP10|26,00|0,00|0,00|0,00|8,00|15,00|1,80|3,00|0,00|0,00|",
+            "|C605|0,00|0,00|0,00|8,00|0,40|0,00|0,00|",
+            "|C610|1|106|KG|10,000000|1,000000|0,00|0,00|10,00|000|5102|10,00|12,00|1,20|0,00|0,00|0,00|",
+            "|C615|0,00|0,00|0,00|0,00|0|",
+            "|C610|2|102|UN|2,500000|2,000000|0,00|0,00|5,00|000|5102|5,00|12,00|0,60|0,00|0,00|0,00|",
+            "|C615|0,00|0,00|0,00|0,00|0|",
+            "|C610|3|105|UN|3,000000|1,000000|0,00|0,00|3,00|040|5102|0,00|0,00|0,00|3,00|0,00|0,00|",
+            "|C615|0,00|0,00|0,00|0,00|0|",
+            "|C610|4|201|SV|8,000000|1,000000|0,00|0,00|8,00|090|5102|0,00|0,00|0,00|0,00|0,00|0,00|",
+            "|C615|8,00|5,00|0,40|0,00|0|",
+            "|C600|0|0|02|90|ECF01|ZQ011600000000012345|1|7|602|15012026|SP10|2,79|2,79|0,00|0,00|0,00|0,00|0,50|0,00|"
+            "0,00|0,00|",
+            "|C610|1|103|UN|2,790000|1,000000|0,00|0,00|2,79|000|5102|0,00|0,00|0,50|0,00|0,00|0,00|",
+            "|C600|0|0" + kPrinter + "603|15012026|SP10|24,90|2,79|0,00|0,00|0,00|24,90|1,74|0,00|0,00|0,00|",
+            "|C610|1|101|UN|24,900000|1,000000|0,00|0,00|24,90|000|5102|24,90|7,00|1,74|0,00|0,00|0,00|",
+            "|C610|2|103|UN|2,790000|1,000000|0,00|0,00|2,79|000|5102|0,00|18,00|0,00|0,00|0,00|0,00|"));
+}
+
+// A coupon cancelled to give way to an invoice is cancelled here too, and a CST of 10, 30 or 70 is declared as 00, 40
+// and 20. A named customer with a CPF gives it, and a day without a daily summary gives both counters 0.
+TEST_F(SefII, ReadsTheStateAsBitsAndWritesTheCustomerAndTheCST) {
+    CCFDadosCupom coupon = Coupon(801,
+                                  {{detergent_, 1_cy, 10_cy, 18_cy, SituacaoTributaria::Tributado, "010"},
+                                   {eggs_, 1_cy, 5_cy, 0, SituacaoTributaria::Substituicao, "130"},
+                                   {rice_, 1_cy, 5_cy, 0, SituacaoTributaria::NaoTributado, "270"}},
+                                  shop_.PaymentForm(demo::kCash));
+    coupon.GetDados().cSituacao = SituacaoCupom::NotaFiscalCupomCancelado;
+    coupon.GetDados().ulPonteiroCliente = shop_.Customer(demo::kCustomer);
+    coupon.GetDados().ulDataMovimentacao = coupon.GetDados().ulDataEmissao = kDay + 1;
+    Store(coupon);
+
+    const std::string bytes = Generate(Day(kDay + 1, kDay + 1));
+    const fiscal::TaxFile file(bytes, fiscal::SefII());
+    EXPECT_THAT(file.Problems(), IsEmpty());
+    EXPECT_THAT(fiscal::CheckSefII(file), IsEmpty());
+    EXPECT_THAT(Texts(file, "C600"),
+                ElementsAre("|C600|52998224725|0|02|90|ECF01|ZQ011600000000012345|0|0|801|16012026|"
+                            "SP10|20,00|20,00|0,00|0,00|0,00|0,00|1,80|0,00|5,00|5,00|"));
+    EXPECT_THAT(Texts(file, "C610"), ElementsAre(HasSubstr("|10,00|000|5102|0,00|0,00|1,80|"),
+                                                 HasSubstr("|5,00|140|5102|0,00|0,00|0,00|0,00|0,00|5,00|"),
+                                                 HasSubstr("|5,00|220|5102|0,00|0,00|0,00|0,00|5,00|0,00|")));
+}
+
+TEST_F(SefII, AnEmptyPeriodHasOnlyItsOpening) {
+    EXPECT_THAT(SeparaLinhas(Generate(Day(20251201, 20251231))), ElementsAre(StartsWith("|0000|LFPD|01122025|")));
+}
+
+// A branch that can't be read, and a disk that is full: false, and the earlier file as it was.
+TEST_F(SefII, AFailedReadOrWriteLeavesTheEarlierFile) {
+    const std::string earlier = Generate(Day());
+    {
+        auto generator = Start<CCFGeradorArquivoSEFIIPE>();
+        REG_CF_FILTRO_SEF nowhere = Day();
+        nowhere.ulPonteiroFilial = 999;
+        EXPECT_FALSE(generator.GerarArquivo(nowhere));
+        EXPECT_EQ(Read(generator.GetNomeArquivo()), earlier);
+    }
+    CCFDadosCupom late =
+        Coupon(604, {{cheese_, 1_cy, 1_cy, 12_cy, SituacaoTributaria::Tributado}}, shop_.PaymentForm(demo::kCash));
+    Store(late);
+    FailingWrites writes("Arquivos-Eletronicos");
+    writes.FailWrite(1, {.lasting = true});
+    auto generator = Start<CCFGeradorArquivoSEFIIPE>();
+    EXPECT_FALSE(generator.GerarArquivo(Day()));
+    writes.Heal();
+    EXPECT_EQ(Read(generator.GetNomeArquivo()), earlier);
+}
+
+}  // namespace
