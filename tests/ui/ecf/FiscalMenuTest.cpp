@@ -19,6 +19,10 @@
 #include "tests/support/ui/Screen.h"
 #include "tests/ui/ecf/TillFixture.h"
 #include "ui/devices/ecf/CFControleEnvioArquivosFISCO.h"
+#include "ui/fiscal/livros/CFAtoCotepe3505Dlg.h"
+#include "ui/fiscal/livros/CFRelatorioSEFIIPEDlg.h"
+#include "ui/fiscal/livros/CFSintegraDlg.h"
+#include "ui/fiscal/livros/CFSpedFiscalDlg.h"
 #include "ui/fiscal/menu/CFEnvioFiscoReducaoZDlg.h"
 #include "ui/fiscal/menu/CFGridLogCOO.h"
 #include "ui/fiscal/menu/CFMenuFiscalDlg.h"
@@ -628,6 +632,73 @@ TEST_F(FiscalMenu, TheRegistersCarryTheStockOfTheProductsChosen) {
     const auto stock =
         std::ranges::count_if(SeparaLinhas(text), [](const std::string& line) { return line.starts_with("E2"); });
     EXPECT_EQ(stock, 1);
+}
+
+TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
+    CCFBaseParaRotinas manager;
+    manager.SetConexoes(&shop.Server());
+    ASSERT_EQ(manager.Inicializa(shop.Identity()), S_OK);
+    const auto combos = [this](bool kr) {
+        if (kr) {
+            screen.Click(screen.Find("leiauteKR"));
+            EXPECT_FALSE(screen.Find("perfil").isEnabled());
+            return;
+        }
+        screen.Find<CCFComboBox>("perfil").SelecionaDado(PerfilCotepe0908::A);
+        screen.Find<CCFComboBox>("finalidade").SelecionaDado(FinalidadeCotepe0908::Original);
+    };
+    struct Book {
+        std::string caption;
+        std::function<std::unique_ptr<CCFDialogEx>()> make;
+        std::string refusal;  // of an empty branch, or of the dates first
+        std::function<void()> choose;
+    };
+    const auto sped = [](bool record1600) {
+        return [record1600]() -> std::unique_ptr<CCFDialogEx> {
+            auto dialog = std::make_unique<CCFSpedFiscalDlg>();
+            dialog->SetSped1600(record1600);
+            return dialog;
+        };
+    };
+    const Book books[] = {
+        {"Ato COTEPE/ICMS 35/2005", [] { return std::make_unique<CCFAtoCotepe3505Dlg>(); }, "Informe a filial.",
+         nullptr},
+        {"Arquivo Sintegra", [] { return std::make_unique<CCFSintegraDlg>(); }, "", nullptr},
+        {"Sped Fiscal", sped(false), "Informe a filial.", [&] { combos(false); }},
+        {"Sped Fiscal", sped(true), "Informe a filial.", [&] { combos(true); }},
+        {"Sped Fiscal", sped(true), "Informe a filial.", [&] { combos(false); }},
+        {"Relatório - SEF II PE", [] { return std::make_unique<CCFRelatorioSEFIIPEDlg>(); }, "Informe a filial.",
+         nullptr},
+    };
+    for (const Book& book : books) {
+        SCOPED_TRACE(book.caption);
+        messages.Clear();
+        std::unique_ptr<CCFDialogEx> dialog = book.make();
+        dialog->InicializaDlgCom(manager, false);
+        screen.OnNextModal([&](QWidget& window) {
+            EXPECT_EQ(DeQt(window.windowTitle()), book.caption);
+            if (!book.refusal.empty()) {
+                screen.Click(screen.Find("ok"));
+                EXPECT_THAT(messages.Texts(), ElementsAre(book.refusal));
+                messages.Clear();
+            }
+            screen.Click(screen.Find("filial"));
+            screen.Type("01\n");
+            screen.Find<CCFEditData>("dataInicial").SetData(20261201);
+            if (book.choose)
+                book.choose();
+            screen.Shoot("livro-" + std::to_string(&book - books));
+            screen.Click(screen.Find("ok"));
+        });
+        EXPECT_EQ(dialog->DoModal(), IDOK);
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        const std::string done = messages.Texts()[0];
+        ASSERT_THAT(done, testing::StartsWith("Arquivo gerado com sucesso"));
+        std::string file = done.substr(done.find('\n') + 1);
+        if (file.starts_with("("))
+            file = file.substr(1, file.size() - 2);
+        EXPECT_TRUE(platform::FileExists(file)) << file;
+    }
 }
 
 }  // namespace
