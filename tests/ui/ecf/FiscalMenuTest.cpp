@@ -701,4 +701,18 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
     }
 }
 
+TEST_F(FiscalMenu, TheTillsReplicaCantWriteTheSintegraFileAndSaysSo) {
+    messages.Answer(Resposta::Sim);
+    EXPECT_EQ(Run("Vendas do Período", nullptr,
+                  [&](QWidget&) {
+                      screen.Click(screen.Find("filial"));
+                      screen.Type("01\n");
+                      screen.Click(screen.Find("convenio"));
+                      screen.Click(screen.Find("ok"));
+                      screen.Press(Qt::Key_Escape);
+                  }),
+              IDOK);
+    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("dados locais"), HasSubstr("Não foi possível gerar")));
+}
+
 }  // namespace
