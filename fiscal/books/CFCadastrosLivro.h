@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -66,6 +67,7 @@ private:
 
     const CCFDadosUnidadeMedida* GetUnidadeMedida(uint32_t ponteiro);
     bool LeItem(uint32_t chave, ItemLivro& item);
+    bool LeProdutoServico(uint32_t chave, CCFDadosProdutoServico& produto);
 
     CCFBufferDados& m_dados;
     uint32_t m_filial;
@@ -76,4 +78,6 @@ private:
     Cadastro<uint32_t, std::string, ItemLivro> m_itens;
     Cadastro<uint32_t, std::string, CCFDadosUnidadeMedida> m_unidades;
     Cadastro<std::string, std::string, CCFDadosNaturezaOperacao> m_naturezas;
+    // Read all at once at the first need, each taken out when it is first asked for.
+    std::optional<std::unordered_map<uint32_t, CCFDadosProdutoServico>> m_produtosDaLoja;
 };

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QWindow>
 
 #include "data/files/ArquivoVersao.h"
 #include "data/records/mestre/FlagCadastro.h"
@@ -21,6 +22,7 @@ protected:
     std::pair<int, uint32_t> Choose(std::vector<std::string> clicks, Qt::Key close = Qt::Key_Return) {
         CCFAtualizacaoBaseLocalDlg dialog;
         screen.OnNextModal([&](QWidget&) {
+            screen.Shoot("AtualizacaoBaseLocal");
             for (const std::string& name : clicks) {
                 QWidget& box = screen.Find(name);
                 screen.Click(box, name == "todos" ? QPoint() : QPoint(6, box.height() / 2));
@@ -52,7 +54,11 @@ TEST(ConversionNotice, ShowsItsTextAtOnceAndHasNoFiscalMenu) {
     {
         CCFProgressoConversaoDlg notice;
         EXPECT_TRUE(notice.isVisible());
+        // Painted before the caller blocks the thread, which runs nothing else meanwhile.
+        ASSERT_TRUE(notice.windowHandle());
+        EXPECT_TRUE(notice.windowHandle()->isExposed());
         screen.Show(notice);
+        screen.Shoot("Convertendo");
         EXPECT_EQ(DeQt(notice.windowTitle()), "Convertendo");
         EXPECT_EQ(DeQt(notice.findChild<QLabel*>(QStringLiteral("aviso"))->text()),
                   "Convertendo base de dados... Por favor aguarde.");

@@ -26,6 +26,8 @@ CCFAtualizacaoBaseLocalDlg::CCFAtualizacaoBaseLocalDlg(QWidget* pai)
         Grupo("", Coluna({caixa(0), caixa(1), caixa(2), caixa(3), caixa(4), caixa(5), caixa(6), caixa(7)})),
         Linha({Botao("Marcar Todos", "todos", [this] { OnClickedBtnTodos(); }), Espaco(), BotaoOk(), BotaoCancelar()}),
     }));
+    // Only its buttons and Escape end it.
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
 }
 
 void CCFAtualizacaoBaseLocalDlg::OnClickedBtnTodos() {

@@ -25,7 +25,6 @@ inline constexpr NumeroMensagem CupomAbertoNaReducaoZ = 259;
 inline constexpr NumeroMensagem CupomAbertoNoSuprimento = 263;
 inline constexpr NumeroMensagem CupomAbertoNaSangria = 277;
 inline constexpr NumeroMensagem MapaResumoNaoMontado = 295;
-inline constexpr NumeroMensagem ArquivoECFNaoCopiado = 384;
 inline constexpr NumeroMensagem ImpressoraPoucoPapel = 392;
 inline constexpr NumeroMensagem GrandeTotalPAFNaoGravado = 605;
 inline constexpr NumeroMensagem NumeroSeriePAFNaoGravado = 607;

@@ -34,3 +34,16 @@ void ExibeMensagemErro(const CCFDadosErro& erro) {
     ExibeMensagemErro(erro.GetTipoErro(), erro.GetHr(), erro.GetCodigoErro(), erro.GetCodigoServidor(),
                       erro.GetMensagemErro());
 }
+
+void ExibeMensagemErroComoAviso(const CCFDadosErro& erro) {
+    if (const std::string texto = erro.GetMensagemErro(); !texto.empty())
+        ExibeMensagemTexto(kCaixaAviso, texto);
+    else if (erro.GetCodigoErro() != 0)
+        ExibeMensagem(erro.GetCodigoErro(), kCaixaAviso);
+    else if (EhFalhaDaConexao(erro.GetHr()))
+        ExibeMensagemFormatada(Msg::ServidorNaoResponde, kCaixaAviso, Formata("0x%08X", erro.GetHr()));
+    else if (const auto hr = static_cast<uint32_t>(erro.GetHr()); (hr & 0xFFFF0000u) == 0x80040000u)
+        ExibeMensagem(hr & 0xFFFFu, kCaixaAviso);
+    else
+        ExibeMensagemFormatada(Msg::OperacaoNaoConcluida, kCaixaAviso, Formata("0x%08X", erro.GetHr()));
+}

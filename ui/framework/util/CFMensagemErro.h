@@ -23,3 +23,8 @@ Resposta ExibeMensagemFormatada(NumeroMensagem numero, EstiloCaixa estilo, const
 // be reached, which gives no message number, is said so.
 void ExibeMensagemErro(uint8_t tipo, HRESULT hr, NumeroMensagem numero, uint32_t componente, std::string_view texto);
 void ExibeMensagemErro(const CCFDadosErro& erro);
+
+// Tells a failure that the screen can live with as a warning, whatever kind the error names: its own text, else the
+// text of its message number, else that of a host that can't be reached or of the number its result carries, else
+// the result.
+void ExibeMensagemErroComoAviso(const CCFDadosErro& erro);

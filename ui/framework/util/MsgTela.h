@@ -24,5 +24,6 @@ inline constexpr NumeroMensagem UsuarioNaoEncontrado = 715;
 inline constexpr NumeroMensagem ClassificacaoNaoAceita = 755;
 inline constexpr NumeroMensagem SistemaNaoInstalado = 16217;
 inline constexpr NumeroMensagem ServidorNaoResponde = 16220;
+inline constexpr NumeroMensagem OperacaoNaoConcluida = 16221;
 
 }  // namespace Msg

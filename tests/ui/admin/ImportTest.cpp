@@ -1,0 +1,126 @@
+// The import of registers from the ERP, on the demo shop.
+
+#include <QLabel>
+
+#include "base/CFDataEx.h"
+#include "data/records/mestre/CFDadosMestre.h"
+#include "sim/erp/Simulator.h"
+#include "tests/support/FailingWrites.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/data/DemoShop.h"
+#include "tests/support/ui/Screen.h"
+#include "ui/admin/importacao/CFImportarRegistrosDlg.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ImportOfRegisters : public testing::Test {
+protected:
+    // Runs the dialog on the server's connection; `user` acts in it, and is expected to close it.
+    int Run(const std::function<void()>& user) {
+        CCFImportarRegistrosDlg dialog;
+        dialog.InicializaDlgSemDoModal(TestCompany::kName, TestCompany::kUser, TestCompany::kSession, false);
+        dialog.SetConexoes(&shop.Server());
+        screen.OnNextModal([&](QWidget&) { user(); });
+        return dialog.InicializaDlg();
+    }
+    void Check(std::initializer_list<std::string_view> names) {
+        for (std::string_view name : names)
+            screen.Click(screen.Find(name), QPoint(6, screen.Find(name).height() / 2));
+    }
+    std::string Label(std::string_view name) { return DeQt(screen.Find<QLabel>("data_" + std::string(name)).text()); }
+    CCFDadosMestre Master() {
+        CCFDadosMestre master;
+        EXPECT_EQ(shop.Server().LeMestre(&master), S_OK);
+        return master;
+    }
+
+    Screen screen;
+    DemoShop shop;
+    MessageRecorder messages;
+};
+
+TEST_F(ImportOfRegisters, ImportsTheChosenRegistersAndShowsWhenEachWasLastImported) {
+    sim::erp::StartCallLog();
+    EXPECT_EQ(Run([&] {
+                  EXPECT_EQ(Label("filiais"), "");
+                  screen.Shoot("ImportarRegistros");
+                  Check({"filiais", "usuarios"});
+                  screen.Click(screen.Find("ok"));
+              }),
+              IDOK);
+    EXPECT_THAT(messages.Texts(), ElementsAre("A importação dos registros foi concluída."));
+    const CCFDadosMestre master = Master();
+    EXPECT_NE(master.GetDataAtualizacaoFiliais(), 0u);
+    EXPECT_NE(master.GetDataAtualizacaoUsuario(), 0u);
+    EXPECT_EQ(master.GetDataAtualizacaoClientes(), 0u);
+    EXPECT_THAT(sim::erp::TakeCalls(), testing::Contains(HasSubstr("GetListaFiliais")));
+
+    Run([&] {
+        const std::string expected =
+            CCFDataEx(master.GetDataAtualizacaoFiliais(), master.GetHoraAtualizacaoFiliais()).GetDataHora();
+        EXPECT_EQ(Label("filiais"), expected);
+        EXPECT_THAT(Label("usuarios"), testing::MatchesRegex("../../.... - ..:..:.."));
+        EXPECT_EQ(Label("clientes"), "");
+        screen.Shoot("ImportarRegistrosDatas");
+        screen.Press(Qt::Key_Escape);
+    });
+}
+
+TEST_F(ImportOfRegisters, MarkAllChoosesEveryRegisterTheDialogOffers) {
+    Run([&] {
+        screen.Click(screen.Find("todos"));
+        screen.Click(screen.Find("ok"));
+    });
+    const CCFDadosMestre master = Master();
+    for (uint32_t date : {master.GetDataAtualizacaoUsuario(), master.GetDataAtualizacaoEquipamentos(),
+                          master.GetDataAtualizacaoEstoqueProdutos(), master.GetDataAtualizacaoUnidadesMedida()})
+        EXPECT_NE(date, 0u);
+}
+
+TEST_F(ImportOfRegisters, NothingChosenOrAFailedImportKeepsTheDialogOpenAndRecordsNoDate) {
+    sim::erp::Inject({.call = "GetListaFiliais", .complaint = sim::erp::Complaint::Refusal("")});
+    EXPECT_EQ(Run([&] {
+                  screen.Click(screen.Find("ok"));
+                  Check({"filiais"});
+                  screen.Click(screen.Find("ok"));
+                  EXPECT_TRUE(screen.Find<QCheckBox>("filiais").isChecked());
+                  screen.Press(Qt::Key_Escape);
+              }),
+              IDCANCEL);
+    sim::erp::ClearFaults();
+    ASSERT_EQ(messages.Texts().size(), 2u);
+    EXPECT_THAT(messages.Texts()[0], HasSubstr("Marque ao menos um item"));
+    EXPECT_THAT(messages.Texts()[1], HasSubstr("não foi concluída"));
+    EXPECT_EQ(Master().GetDataAtualizacaoFiliais(), 0u);
+}
+
+TEST_F(ImportOfRegisters, AFailedImportShowsTheERPsOwnText) {
+    sim::erp::Inject({.call = "GetListaFiliais"});
+    Run([&] {
+        Check({"filiais"});
+        screen.Click(screen.Find("ok"));
+        screen.Press(Qt::Key_Escape);
+    });
+    sim::erp::ClearFaults();
+    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("Operação recusada pelo ERP.")));
+}
+
+TEST_F(ImportOfRegisters, DatesThatCantBeRecordedAreToldAfterTheImport) {
+    FailingWrites disk("CFMESTRE");
+    disk.FailWrite(1, {.lasting = true});
+    EXPECT_EQ(Run([&] {
+                  Check({"clientes"});
+                  screen.Click(screen.Find("ok"));
+              }),
+              IDOK);
+    disk.Heal();
+    ASSERT_EQ(messages.Texts().size(), 2u);
+    EXPECT_EQ(messages.Texts()[0], "A importação dos registros foi concluída.");
+    EXPECT_THAT(messages.Texts()[1], HasSubstr("disco"));
+    EXPECT_EQ(Master().GetDataAtualizacaoClientes(), 0u);
+}
+
+}  // namespace

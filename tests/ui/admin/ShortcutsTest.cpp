@@ -1,0 +1,208 @@
+// The keyboard shortcuts of the screens, edited and stored, on the demo shop.
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <filesystem>
+
+#include "data/records/mestre/CodigosAtalho.h"
+#include "rules/CFRotinasAuxiliares.h"
+#include "tests/support/FailingWrites.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/data/DemoShop.h"
+#include "tests/support/ui/Screen.h"
+#include "ui/admin/atalhos/CFAtalhosDlg.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view kChequeScreen = "Recebimento de Cheque";
+// Its commands, in the order of the grid, and the keys that they have at first.
+constexpr uint32_t kAdd = ComandoAtalho::Adicionar;
+
+class Shortcuts : public testing::Test {
+protected:
+    int Run(const std::function<void()>& user) {
+        CCFAtalhosDlg dialog;
+        dialog.InicializaDlgSemDoModal(TestCompany::kName, TestCompany::kUser, TestCompany::kSession, false);
+        dialog.SetConexoes(&company.Server());
+        screen.OnNextModal([&](QWidget&) { user(); });
+        return dialog.InicializaDlg();
+    }
+    void Choose(std::string_view screenName) {
+        auto& screens = screen.Find<QComboBox>("telas");
+        screens.setFocus();
+        screen.Press(Qt::Key_Home);
+        for (int i = 0; i < screens.count() && DeQt(screens.currentText()) != screenName; ++i)
+            screen.Press(Qt::Key_Down);
+        ASSERT_EQ(DeQt(screens.currentText()), screenName);
+    }
+    CCFGrid& Grid() { return screen.Find<CCFGrid>("grade"); }
+    std::string Cell(int row, int column) { return DeQt(Grid().model()->index(row - 1, column).data().toString()); }
+    void SelectRow(int row) {
+        CCFGrid& grid = Grid();
+        screen.Click(*grid.viewport(), grid.visualRect(grid.model()->index(row - 1, 0)).center());
+    }
+    void PressInKeyField(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        screen.Find("tecla").setFocus();
+        screen.Press(key, modifiers);
+    }
+    // After the idle moment in which the dialog enables its buttons.
+    void Click(std::string_view name) {
+        dynamic_cast<CCFDialog&>(screen.Top()).OnIdleUpdateCmdUI();
+        screen.Click(screen.Find(name));
+    }
+    // The stored shortcut of that command of the cheque screen; none when there is none.
+    std::optional<CCFDadosAtalho> Stored(uint32_t command) {
+        CCFArray<CCFDadosAtalho> stored;
+        EXPECT_EQ(company.Server().BuscaAtalhos(TelaAtalho::RecebimentoCheque, &stored), S_OK);
+        for (const CCFDadosAtalho& shortcut : stored) {
+            if (shortcut.GetComando() == command)
+                return shortcut;
+        }
+        return std::nullopt;
+    }
+    uint8_t StoredKey(uint32_t command) {
+        const auto stored = Stored(command);
+        return stored ? stored->GetTecla() : uint8_t{TeclaAtalho::Nenhuma};
+    }
+    // Gives Adicionar the key Ctrl+Q, and OK.
+    void StoreCtrlQ() {
+        Run([&] {
+            Choose(kChequeScreen);
+            SelectRow(1);
+            PressInKeyField(Qt::Key_Q, Qt::ControlModifier);
+            Click("alterar");
+            Click("ok");
+        });
+    }
+
+    Screen screen;
+    DemoShop company;
+    MessageRecorder messages;
+};
+
+TEST_F(Shortcuts, ListsTheScreensByNameAndShowsACommandWithoutKeyWithItsDefault) {
+    Run([&] {
+        const auto& screens = screen.Find<QComboBox>("telas");
+        EXPECT_EQ(screens.currentIndex(), -1);
+        EXPECT_EQ(Grid().model()->rowCount(), 0);
+        std::vector<std::string> names;
+        for (int i = 0; i < screens.count(); ++i)
+            names.push_back(DeQt(screens.itemText(i)));
+        EXPECT_TRUE(std::ranges::is_sorted(names));
+        EXPECT_EQ(names.size(), 20u);
+        Choose(kChequeScreen);
+        ASSERT_EQ(Grid().model()->rowCount(), 6);
+        EXPECT_EQ(Cell(1, 0), "Adicionar");
+        EXPECT_EQ(Cell(1, 1), "F9");
+        SelectRow(1);
+        EXPECT_EQ(DeQt(screen.Find<CCFEdit>("tecla").text()), "F9");
+        EXPECT_TRUE(screen.Find<QCheckBox>("mostraAtalho").isChecked());
+        screen.Shoot("Atalhos");
+        Click("cancelar");
+    });
+}
+
+TEST_F(Shortcuts, AKeyMustBeGivenAndFreeOnItsScreen) {
+    Run([&] {
+        Choose(kChequeScreen);
+        SelectRow(1);
+        screen.Find<CCFEditAtalho>("tecla").Limpar();
+        Click("alterar");
+        EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("Pressione")));
+        // F11 is Alterar's.
+        SelectRow(1);
+        PressInKeyField(Qt::Key_F11);
+        Click("alterar");
+        ASSERT_EQ(messages.Texts().size(), 2u);
+        EXPECT_THAT(messages.Texts()[1], HasSubstr("já é usada"));
+        EXPECT_EQ(Grid().GetLinhaSelecionada(), 2);
+        EXPECT_EQ(DeQt(screen.Find<CCFEdit>("tecla").text()), "");
+        EXPECT_EQ(Cell(1, 1), "F9");
+        Click("cancelar");
+    });
+    EXPECT_NE(StoredKey(kAdd), 'Q');
+}
+
+TEST_F(Shortcuts, AChangeIsStoredByOkAndNotByCancel) {
+    Run([&] {
+        Choose(kChequeScreen);
+        SelectRow(1);
+        PressInKeyField(Qt::Key_Q, Qt::ControlModifier);
+        Click("alterar");
+        EXPECT_EQ(Cell(1, 1), "Ctrl+Q");
+        Click("cancelar");
+    });
+    EXPECT_NE(StoredKey(kAdd), 'Q');
+
+    StoreCtrlQ();
+    const auto stored = Stored(kAdd);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->GetTecla(), 'Q');
+    EXPECT_EQ(stored->GetModificador(), 4);
+    EXPECT_EQ(stored->GetMostraAtalho(), 1);
+    EXPECT_THAT(messages.Texts(), testing::IsEmpty());
+}
+
+TEST_F(Shortcuts, ARemovedKeyIsStoredWithoutKeyThenShowsAndStoresItsDefault) {
+    StoreCtrlQ();
+    Run([&] {
+        Choose(kChequeScreen);
+        EXPECT_EQ(Cell(1, 1), "Ctrl+Q");
+        SelectRow(1);
+        Click("remover");
+        EXPECT_EQ(Cell(1, 1), "");
+        Click("aplicar");
+        // Stored without a key, and shown with its default once more, which a further store keeps.
+        EXPECT_EQ(StoredKey(kAdd), TeclaAtalho::Nenhuma);
+        EXPECT_EQ(Cell(1, 1), "F9");
+        Click("ok");
+    });
+    EXPECT_EQ(StoredKey(kAdd), TeclaAtalho::F9);
+}
+
+TEST_F(Shortcuts, RestoreGivesEveryCommandOfTheScreenItsDefault) {
+    StoreCtrlQ();
+    Run([&] {
+        Choose(kChequeScreen);
+        Click("restaurar");
+        EXPECT_EQ(Cell(1, 1), "F9");
+        Click("ok");
+    });
+    EXPECT_EQ(StoredKey(kAdd), TeclaAtalho::F9);
+}
+
+TEST_F(Shortcuts, AFailedStoreIsToldAndKeepsTheChanges) {
+    Run([&] {
+        FailingWrites disk("CFATALHO");
+        disk.FailWrite(1, {.lasting = true});
+        Choose(kChequeScreen);
+        SelectRow(1);
+        PressInKeyField(Qt::Key_Q, Qt::ControlModifier);
+        Click("alterar");
+        Click("ok");
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        EXPECT_THAT(messages.Texts()[0], HasSubstr("disco"));
+        EXPECT_EQ(Cell(1, 1), "Ctrl+Q");
+        disk.Heal();
+        Click("ok");
+    });
+    EXPECT_EQ(StoredKey(kAdd), 'Q');
+}
+
+TEST_F(Shortcuts, ATableThatCantBeLoadedIsNeverStored) {
+    const std::string file = company.Folder() + "CFATALHO.DAT";
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    Run([&] {
+        EXPECT_EQ(messages.Texts().size(), 1u);
+        EXPECT_FALSE(screen.Find("ok").isEnabled());
+        EXPECT_FALSE(screen.Find("aplicar").isEnabled());
+        Click("cancelar");
+    });
+}
+
+}  // namespace

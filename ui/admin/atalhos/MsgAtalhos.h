@@ -1,0 +1,10 @@
+#pragma once
+
+#include "base/Tipos.h"
+
+namespace Msg {
+
+inline constexpr NumeroMensagem AtalhoJaUsado = 490;
+inline constexpr NumeroMensagem AtalhoInvalido = 491;
+
+}  // namespace Msg
