@@ -687,6 +687,14 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
             screen.Find<CCFEditData>("dataInicial").SetData(20261201);
             if (book.choose)
                 book.choose();
+            if (!book.refusal.empty()) {
+                auto& last = screen.Find<CCFEditData>("dataFinal");
+                last.SetData(20261130);
+                screen.Click(screen.Find("ok"));
+                EXPECT_THAT(messages.Texts(), ElementsAre("A data inicial não pode ser posterior à data final."));
+                messages.Clear();
+                last.SetData(kToday);
+            }
             screen.Shoot("livro-" + std::to_string(&book - books));
             screen.Click(screen.Find("ok"));
         });
