@@ -15,6 +15,7 @@
 #include "platform/FileSystem.h"
 #include "sim/demo/TaxOffice.h"
 #include "sim/fisco/TaxOffice.h"
+#include "tests/support/FailingWrites.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ui/Screen.h"
 #include "tests/ui/ecf/TillFixture.h"
@@ -340,6 +341,16 @@ TEST_F(FiscalMenu, TheReductionsAndTheStockThatArePendingGoToTheTaxOffice) {
     const std::string local =
         "Este terminal está usando os dados locais, que podem não ter tudo o que está no servidor. "
         "Deseja continuar assim mesmo?";
+
+    // The till's files can't reach the server: nothing is sent, and the menu stays open.
+    {
+        FailingWrites writes("Locais");
+        writes.FailWrite(1, {.lasting = true});
+        messages.Answer(Resposta::Sim);
+        EXPECT_EQ(Run("Envio ao FISCO-REDUÇÃO Z"), IDCANCEL);
+        EXPECT_THAT(texts(), ElementsAre(local, "O envio ao Fisco não foi concluído."));
+        EXPECT_GT(writes.Failures(), 0);
+    }
 
     // The tax office can't be reached: the menu says what is still pending, and stays open.
     ASSERT_EQ(shop.Server().AtualizaCRZEnvioFisco(serial, 9, true), S_OK);
