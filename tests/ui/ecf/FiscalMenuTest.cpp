@@ -220,6 +220,19 @@ TEST_F(FiscalMenu, AMenuWithoutAnAccessMakesOneAndKeepsIt) {
               "Vendas Identificadas pelo CPF/CNPJ");
 }
 
+// The till's access keeps its reasons on the replica, while a menu lent it may read the server.
+TEST_F(FiscalMenu, ALentAccessTellsItsOwnReason) {
+    OpenDay();
+    Must(OpenCoupon());
+    CCFMenuFiscalDlg lent;
+    lent.SetConexoes(&shop.Server());
+    lent.SetAcessoECF(&ecf);
+    lent.InicializaDlgSemDoModal(ecf.GetEmpresa(), ecf.GetUsuario(), ecf.GetNumeroSessao(), false);
+    EXPECT_FALSE(lent.ChaveFuncaoMenuFiscal(CCFMenuFiscalDlg::LeituraX));
+    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("cupom")));
+    EXPECT_EQ(lent.GetAcessoECF(), &ecf);
+}
+
 TEST_F(FiscalMenu, TheFiscalMemoryIsReadByPeriodOrByReductionsUntilTheReadingIsClosed) {
     OpenDay();
     SellRice();
