@@ -1,0 +1,12 @@
+#pragma once
+
+#include "base/Tipos.h"
+
+namespace Msg {
+
+inline constexpr NumeroMensagem IntranetSemPastaGravacao = 751;
+inline constexpr NumeroMensagem IntranetAntesDoInicio = 752;
+inline constexpr NumeroMensagem IntranetNadaExportado = 753;
+inline constexpr NumeroMensagem IntranetArquivosGravadosNaPasta = 754;
+
+}  // namespace Msg
