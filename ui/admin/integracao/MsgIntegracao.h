@@ -4,6 +4,7 @@
 
 namespace Msg {
 
+inline constexpr NumeroMensagem IntegracaoSemPermissao = 360;
 inline constexpr NumeroMensagem IntranetSemPastaGravacao = 751;
 inline constexpr NumeroMensagem IntranetAntesDoInicio = 752;
 inline constexpr NumeroMensagem IntranetNadaExportado = 753;
