@@ -26,6 +26,13 @@
 #include "ui/devices/programacao/CFProgramacaoAliquotasDlg.h"
 #include "ui/devices/programacao/CFProgramacaoFormaPagtoDlg.h"
 #include "ui/devices/totalizadores/CFTotalizadoresDlg.h"
+#include "ui/fiscal/livros/CFAtoCotepe3505Dlg.h"
+#include "ui/fiscal/livros/CFRelatorioSEFIIPEDlg.h"
+#include "ui/fiscal/livros/CFSintegraDlg.h"
+#include "ui/fiscal/livros/CFSpedFiscalDlg.h"
+#include "ui/fiscal/menu/CFEnvioFiscoReducaoZDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalDlg.h"
+#include "ui/fiscal/menu/CFRelatorioCotepe1704Dlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
 #include "ui/framework/util/CFMensagemErro.h"
 
@@ -139,6 +146,21 @@ void InformacoesImpressora(CCFBaseParaRotinas& sessao) {
     dialogo.DoModal();
 }
 
+void Sped1600(CCFBaseParaRotinas& sessao) {
+    CCFSpedFiscalDlg dialogo;
+    dialogo.InicializaDlgCom(sessao, false);
+    dialogo.SetSped1600(true);
+    dialogo.DoModal();
+}
+
+// It opens the printer of its own, and is shown only when that worked.
+void AtoCotepe1704(CCFBaseParaRotinas& sessao) {
+    CCFRelatorioCotepe1704Dlg dialogo;
+    dialogo.InicializaDlgCom(sessao, false);
+    if (dialogo.InstanciaAcessoECF(false))
+        dialogo.DoModal();
+}
+
 // To add a screen, add its line: menu, caption, right, what opens it, and an icon for the tool bar if it deserves one.
 //   {"&Fiscal", "Menu &Fiscal...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_..., Tela<CCFMenuFiscalDlg>},
 constexpr ItemMenu kItensMenu[] = {
@@ -179,6 +201,26 @@ constexpr ItemMenu kItensMenu[] = {
      &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ExibirMonitoramentoSincronizacao, Tela<CCFMonitoramentoSincronizacaoDlg>},
     {"C&onfigurações", "C&onfiguração de Atalhos...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ConfigurarAtalhos,
      TelaFixa<CCFAtalhosDlg>},
+    // The PAF-ECF rules open it to every user.
+    {"&Fiscal", "Menu &Fiscal...", kQualquerUsuario, Tela<CCFMenuFiscalDlg>},
+    {"&Fiscal", "-", kQualquerUsuario, nullptr},
+    {"&Fiscal", "Envio FISCO - &Redução Z...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ArqEletronicoFISCOReducaoZ,
+     TelaFixa<CCFEnvioFiscoReducaoZDlg>},
+    {"&Fiscal", "Envio FISCO - &Estoque...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ArqEletronicoFISCOEstoque,
+     TelaFixa<CCFEnvioFiscoEstoqueDlg>},
+    {"&Fiscal", "-", kQualquerUsuario, nullptr},
+    {"&Fiscal", "Ato COTEPE/ICMS &35/05...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ArqEletronicoCotepe3505,
+     TelaFixa<CCFAtoCotepe3505Dlg>},
+    {"&Fiscal", "&Sintegra...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ArqEletronicoSintegra,
+     TelaFixa<CCFSintegraDlg>},
+    {"&Fiscal", "S&PED Fiscal...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ArqEletronicoSpedFiscal,
+     TelaFixa<CCFSpedFiscalDlg>},
+    {"&Fiscal", "SPED Registro &1600...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ArqEletronicoSpedFiscal1600,
+     Sped1600},
+    {"&Fiscal", "SEF &II PE...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ArqEletronicoSEFIIPE,
+     TelaFixa<CCFRelatorioSEFIIPEDlg>},
+    {"&Fiscal", "Ato COTEPE/ICMS 1&7/04...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ArqEletronicoCotepe1704,
+     AtoCotepe1704},
     {"&Movimentos", "&Integração Múltipla...", kQualquerUsuario, IntegracaoMultipla},
     {"&Relatórios", "I&ntegração Intranet...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_GerarIntegracaoIntranetZafirela,
      TelaFixa<CCFIntegracaoIntranetZafirelaDlg>},

@@ -69,7 +69,7 @@ protected:
     std::vector<std::string> Written() {
         std::smatch match;
         const std::string text = messages.Texts().empty() ? std::string() : messages.Texts().back();
-        if (!std::regex_search(text, match, std::regex("O arquivo (.*) foi gerado\\.")))
+        if (!std::regex_search(text, match, std::regex("Arquivo gerado com sucesso:\n(.*)")))
             return {};
         return SeparaLinhas(platform::ReadFile(match[1].str()));
     }

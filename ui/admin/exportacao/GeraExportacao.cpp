@@ -35,7 +35,7 @@ bool GeraExportacao(CCFDialogEx& dialogo, CCFGeradorArquivoExportacaoBase& gerad
         gerador.SetConexoes(&conexao);
         if (Succeeded(gerador.Inicializa(dialogo.GetEmpresa(), dialogo.GetUsuario(), dialogo.GetNumeroSessao())) &&
             gerador.GerarArquivo(&parametros, &lista.GetAt(0))) {
-            ExibeMensagemFormatada(Msg::ArquivoGerado, kCaixaInformacao, gerador.GetNomeArquivo());
+            ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, gerador.GetNomeArquivo());
             gerador.Finaliza();
             return true;
         }

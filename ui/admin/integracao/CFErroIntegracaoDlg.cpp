@@ -80,7 +80,7 @@ bool CCFErroIntegracaoDlg::Gravar(std::string& path) {
 void CCFErroIntegracaoDlg::OnGravar() {
     std::string path;
     if (Gravar(path))
-        ExibeMensagemFormatada(Msg::ArquivoGerado, kCaixaInformacao, path);
+        ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, path);
     else
         ExibeMensagem(Msg::ArquivoEletronicoNaoGravado, kCaixaAviso);
 }

@@ -151,6 +151,6 @@ void CCFIntegracaoIntranetZafirelaDlg::ExecutaIntegracao() {
     else if (todasFiliais)
         ExibeMensagemFormatada(Msg::IntranetArquivosGravadosNaPasta, kCaixaInformacao, controle.GetPathGravacao());
     else
-        ExibeMensagemFormatada(Msg::ArquivoGerado, kCaixaInformacao, controle.GetPathArquivoGravado());
+        ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, controle.GetPathArquivoGravado());
     controle.Finaliza();
 }

@@ -16,12 +16,12 @@ inline constexpr NumeroMensagem BalancaNaoAberta = 653;
 inline constexpr NumeroMensagem BalancaNaoLeu = 654;
 
 // What the scale's library answers through GetCodigoUltimoErro.
-inline constexpr NumeroMensagem BalancaSemBiblioteca = 655;
 inline constexpr NumeroMensagem BalancaSemModelo = 656;
 inline constexpr NumeroMensagem BalancaPortaInexistente = 657;
 inline constexpr NumeroMensagem BalancaNaoResponde = 658;
 inline constexpr NumeroMensagem BalancaConfiguracaoNaoGravada = 659;
 inline constexpr NumeroMensagem BalancaNaoLiberada = 660;
 inline constexpr NumeroMensagem BalancaFechada = 661;
+inline constexpr NumeroMensagem BalancaSemBiblioteca = 662;
 
 }  // namespace Msg
