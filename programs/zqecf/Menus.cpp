@@ -10,8 +10,11 @@
 #include "ui/admin/propriedades/CFPropriedadesDlg.h"
 #include "ui/admin/sincronizacao/CFMonitoramentoSincronizacaoDlg.h"
 #include "ui/admin/sobre/CFAboutBoxDlg.h"
+#include "ui/devices/ecf/CFAcessoECF.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
 #include "ui/framework/util/CFMensagemErro.h"
+#include "ui/relatorios/CFRelatorioDAVsEmitidosDlg.h"
+#include "ui/relatorios/CFRelatorioMeiosPagtoDlg.h"
 
 template <class T>
 void Consulta(CCFBaseParaRotinas& sessao) {
@@ -74,6 +77,21 @@ void Sobre(CCFBaseParaRotinas& sessao) {
     dialogo.DoModal();
 }
 
+// A management report printed on this machine's fiscal printer, which is opened for it and closed after.
+template <class Dialogo>
+void RelatorioGerencial(CCFBaseParaRotinas& sessao) {
+    CCFAcessoECF ecf;
+    ecf.SetConexoes(sessao.GetConexoes());
+    if (Failed(ecf.Inicializa(sessao.GetDadosInicializa())) || !ecf.InicializaAcesso(false, false)) {
+        ExibeMensagemErro(*sessao.GetConexoes()->GetUltimoErro());
+        return;
+    }
+    Dialogo dialogo;
+    dialogo.SetAcessoECF(&ecf);
+    dialogo.InicializaDlgCom(sessao, false);
+    dialogo.DoModal();
+}
+
 // To add a screen, add its line: menu, caption, right, what opens it, and an icon for the tool bar if it deserves one.
 //   {"&Fiscal", "Menu &Fiscal...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_..., Tela<CCFMenuFiscalDlg>},
 constexpr ItemMenu kItensMenu[] = {
@@ -93,6 +111,8 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Cadastros", "-", kQualquerUsuario, nullptr},
     {"&Cadastros", "&Importar Registros...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ImportarCadatros,
      TelaFixa<CCFImportarRegistrosDlg>},
+    {"&Relatórios", "&DAV Emitidos...", kQualquerUsuario, RelatorioGerencial<CCFRelatorioDAVsEmitidosDlg>},
+    {"&Relatórios", "&Meios de Pagamento...", kQualquerUsuario, RelatorioGerencial<CCFRelatorioMeiosPagtoDlg>},
     {"C&onfigurações", "Propriedades &Gerais...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ManterPropriedadesGeral,
      PropriedadesGerais},
     {"C&onfigurações", "&Monitoramento Sincronização...",
