@@ -15,6 +15,7 @@
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/relatorios/CFRelatorioDAVsEmitidosDlg.h"
 #include "ui/relatorios/CFRelatorioMeiosPagtoDlg.h"
+#include "ui/relatorios/CFRelatoriosStrategy.h"
 
 template <class T>
 void Consulta(CCFBaseParaRotinas& sessao) {
@@ -77,6 +78,18 @@ void Sobre(CCFBaseParaRotinas& sessao) {
     dialogo.DoModal();
 }
 
+// A report of the ERP's report tools, which the factory opens by its kind.
+template <int tipo>
+void Relatorio(CCFBaseParaRotinas& sessao) {
+    CCFRelatoriosStrategy relatorios;
+    relatorios.SetConexoes(sessao.GetConexoes());
+    if (Failed(relatorios.Inicializa(sessao.GetDadosInicializa()))) {
+        ExibeMensagemErro(*sessao.GetConexoes()->GetUltimoErro());
+        return;
+    }
+    relatorios.CriaRelatorio(tipo, false);
+}
+
 // A management report printed on this machine's fiscal printer, which is opened for it and closed after.
 template <class Dialogo>
 void RelatorioGerencial(CCFBaseParaRotinas& sessao) {
@@ -111,6 +124,13 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Cadastros", "-", kQualquerUsuario, nullptr},
     {"&Cadastros", "&Importar Registros...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ImportarCadatros,
      TelaFixa<CCFImportarRegistrosDlg>},
+    {"&Relatórios", "&Log COO...", kQualquerUsuario, Relatorio<CCFRelatoriosStrategy::LogCOO>},
+    {"&Relatórios", "&Totalizadores Formas de Pagamento...", kQualquerUsuario,
+     Relatorio<CCFRelatoriosStrategy::Totalizadores>},
+    {"&Relatórios", "T&rocas de Operador...", kQualquerUsuario, Relatorio<CCFRelatoriosStrategy::TrocaOperador>},
+    {"&Relatórios", "Totalizadores de &Alíquotas...", kQualquerUsuario,
+     Relatorio<CCFRelatoriosStrategy::TotalizadoresAliquotas>},
+    {"&Relatórios", "-", kQualquerUsuario, nullptr},
     {"&Relatórios", "&DAV Emitidos...", kQualquerUsuario, RelatorioGerencial<CCFRelatorioDAVsEmitidosDlg>},
     {"&Relatórios", "&Meios de Pagamento...", kQualquerUsuario, RelatorioGerencial<CCFRelatorioMeiosPagtoDlg>},
     {"C&onfigurações", "Propriedades &Gerais...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ManterPropriedadesGeral,

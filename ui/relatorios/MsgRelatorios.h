@@ -5,7 +5,11 @@
 namespace Msg {
 
 inline constexpr NumeroMensagem ArquivoDAVsGerado = 191;
+inline constexpr NumeroMensagem DataInicialVazia = 353;
+inline constexpr NumeroMensagem DataFinalVazia = 354;
 inline constexpr NumeroMensagem DAVsNaoLidos = 382;
 inline constexpr NumeroMensagem RelatorioGerencialImpresso = 383;
+inline constexpr NumeroMensagem PastaTalvoNaoConfigurada = 483;
+inline constexpr NumeroMensagem RelatorioNaoDisponivel = 730;
 
 }  // namespace Msg

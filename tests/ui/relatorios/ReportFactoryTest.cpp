@@ -1,0 +1,205 @@
+// The management reports of the ERP's report tools: the factory, the filter of a report by period, branch and printer,
+// and the start of the report program on the run's file.
+
+#include <QAction>
+#include <QCheckBox>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "base/Paths.h"
+#include "base/Registro.h"
+#include "platform/FileSystem.h"
+#include "platform/Path.h"
+#include "programs/zqecf/Inicio.h"
+#include "programs/zqecf/JanelaPrincipal.h"
+#include "sim/report/RunTable.h"
+#include "tests/data/services/relatorios/Shop.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ui/Screen.h"
+#include "ui/framework/controles/CFEditData.h"
+#include "ui/relatorios/CFRelatoriosStrategy.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Kind = CCFRelatoriosStrategy::RelatoriosECF;
+
+constexpr std::string_view kNoRows = "Não existem dados para este relatório.";
+constexpr std::string_view kKeepLogFilter = "MFA Log de COO - Contador de Ordem de Operação";
+
+class ReportFactory : public testing::Test {
+protected:
+    void SetUp() override {
+        shop.StoreDay();
+        ASSERT_TRUE(GravaValorRegistro(kChaveFabricante, "LocalTalvo", platform::PathInRoot("TalvoLocal")));
+        // In place of the report program, one that writes down how it was started.
+        const std::string program = GetPathInstalacao(TipoSistema::Talvo) + "/PXRELAT";
+        std::filesystem::remove(program);
+        platform::ReplaceFile(program, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + started + ".part\"\nmv \"" + started +
+                                           ".part\" \"" + started + "\"\n");
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    }
+
+    void Ask(int kind, bool print = false) {
+        CCFRelatoriosStrategy factory;
+        factory.SetConexoes(&shop.Server());
+        ASSERT_EQ(factory.Inicializa(shop.Identity()), S_OK);
+        factory.CriaRelatorio(kind, print);
+    }
+
+    // Without waiting: a program started by mistake would also show in the next Started, under its own run's name.
+    bool NothingStarted() { return !platform::FileExists(started); }
+
+    // The arguments of the report program, once it has written them.
+    std::vector<std::string> Started() {
+        for (int i = 0; i < 500 && !platform::FileExists(started); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!platform::FileExists(started))
+            return {};
+        std::vector<std::string> arguments;
+        std::istringstream lines(platform::ReadFile(started));
+        for (std::string line; std::getline(lines, line);)
+            arguments.push_back(line);
+        std::filesystem::remove(started);
+        return arguments;
+    }
+
+    void Period(uint32_t from, uint32_t to) {
+        screen.Find<CCFEditData>("dataInicial").SetData(from);
+        screen.Find<CCFEditData>("dataFinal").SetData(to);
+    }
+    void Ok() { screen.Click(screen.Find("ok")); }
+    // On its box, which is at the left of its row.
+    void ToggleKeepFilter() {
+        QWidget& box = screen.Find("manterFiltro");
+        screen.Click(box, QPoint(box.height() / 2, box.height() / 2));
+    }
+
+    FakeClock clock;
+    ReportShop shop{Host::Real};
+    const std::string started = platform::PathInRoot("pxrelat-started.txt");
+    Screen screen;
+    MessageRecorder messages;
+};
+
+TEST_F(ReportFactory, RefusesAnUnknownKindAndAMachineWithoutTheERPsLocalFolder) {
+    Ask(0);
+    Ask(11);
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(730), LeTextoMensagem(730)));
+    messages.Clear();
+    ASSERT_TRUE(GravaValorRegistro(kChaveFabricante, "LocalTalvo", ""));
+    Ask(Kind::LogCOO);
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(483)));
+}
+
+TEST_F(ReportFactory, TheLogOfADayIsWrittenAndShownByTheReportProgram) {
+    screen.OnNextModal([&](QWidget& dialog) {
+        EXPECT_EQ(DeQt(dialog.windowTitle()), "Relatórios - Trocas de Operador");
+        EXPECT_EQ(screen.Find<CCFEditData>("dataInicial").GetDataComoNumero(), 20260310u);
+        Period(20260301, 20260302);
+        Ok();
+        EXPECT_THAT(messages.Texts(), ElementsAre(kNoRows));
+        EXPECT_TRUE(NothingStarted());
+        EXPECT_FALSE(dialog.isVisible()) << "without the kept filter a run closes the dialog";
+    });
+    Ask(Kind::TrocaOperador);
+
+    messages.Clear();
+    screen.OnNextModal([&](QWidget& /*dialog*/) {
+        Period(shop.till.day, shop.till.day);
+        screen.Shoot("log-coo");
+        Ok();
+    });
+    Ask(Kind::LogCOO);
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+    const std::vector<std::string> arguments = Started();
+    ASSERT_EQ(arguments.size(), 2u);
+    EXPECT_EQ(arguments[1], "-TV");
+    ASSERT_THAT(arguments[0], testing::StartsWith("-E" + GetPathTemporario() + "COO"));
+    const sim::report::Run run = sim::report::ReadRun(platform::ReadFile(arguments[0].substr(2)));
+    EXPECT_EQ(run.rows.size(), 2u);
+}
+
+TEST_F(ReportFactory, AKeptFilterRunsWithoutClosingAndReopensAfterCancel) {
+    screen.OnNextModal([&](QWidget& dialog) {
+        ToggleKeepFilter();
+        EXPECT_EQ(LePerfil("Relatorios", kKeepLogFilter), "1");
+        Period(shop.till.day, shop.till.day);
+        Ok();
+        EXPECT_EQ(Started().size(), 2u);
+        EXPECT_TRUE(dialog.isVisible());
+        screen.Press(Qt::Key_Escape);
+    });
+    // Shown again, from its start, with the box as stored; unticked, Cancel ends it.
+    screen.OnNextModal([&](QWidget& /*dialog*/) {
+        EXPECT_EQ(screen.Find<CCFEditData>("dataInicial").GetDataComoNumero(), 20260310u);
+        EXPECT_TRUE(screen.Find<QCheckBox>("manterFiltro").isChecked());
+        ToggleKeepFilter();
+        screen.Press(Qt::Key_Escape);
+    });
+    Ask(Kind::LogCOO);
+    EXPECT_EQ(LePerfil("Relatorios", kKeepLogFilter), "0");
+}
+
+TEST_F(ReportFactory, EachReportByPrinterRefusesAReversedPeriodAndTheTotalizersAnEmptyDate) {
+    struct Case {
+        int kind;
+        uint32_t from, to;
+        NumeroMensagem warning;
+        std::string_view focus;
+    };
+    const Case cases[] = {
+        {Kind::LogCOO, 20260310, 20260309, 148, "dataInicial"},
+        {Kind::TrocaOperador, 20260310, 20260309, 148, "dataInicial"},
+        {Kind::TotalizadoresAliquotas, 20260310, 20260309, 148, "dataInicial"},
+        {Kind::Totalizadores, 20260310, 20260309, 148, "dataInicial"},
+        {Kind::Totalizadores, 0, 20260309, 353, "dataInicial"},
+        {Kind::Totalizadores, 20260310, 0, 354, "dataFinal"},
+    };
+    for (const Case& c : cases) {
+        messages.Clear();
+        screen.OnNextModal([&](QWidget& dialog) {
+            Period(c.from, c.to);
+            screen.Shoot("report-" + std::to_string(c.kind));
+            Ok();
+            EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(c.warning))) << c.kind;
+            EXPECT_EQ(screen.Focus(), c.focus) << c.kind;
+            EXPECT_TRUE(dialog.isVisible());
+            screen.Press(Qt::Key_Escape);
+        });
+        Ask(c.kind);
+        EXPECT_TRUE(NothingStarted());
+    }
+}
+
+// The management program's report menu runs each report on the host's data, for anyone.
+TEST_F(ReportFactory, EachEntryOfTheReportMenuRunsItsReport) {
+    const std::pair<std::string_view, std::string_view> entries[] = {
+        {"Log COO", "COO"},
+        {"Totalizadores Formas de Pagamento", "TOT"},
+        {"Trocas de Operador", "TRO"},
+        {"Totalizadores de Alíquotas", "TAQ"},
+    };
+    CSessaoZQECF session;
+    session.SetConexoes(&shop.Server());
+    ASSERT_EQ(session.Inicializa(DemoShop::Identity()), S_OK);
+    CCFJanelaPrincipal window(session);
+    screen.Show(window);
+    for (const auto& [entry, component] : entries) {
+        auto* action = window.findChild<QAction*>(ParaQt(entry));
+        ASSERT_TRUE(action) << entry;
+        screen.OnNextModal([&](QWidget& /*dialog*/) {
+            Period(shop.till.day, shop.till.day);
+            Ok();
+        });
+        action->trigger();
+        const std::vector<std::string> arguments = Started();
+        ASSERT_EQ(arguments.size(), 2u) << entry;
+        EXPECT_THAT(arguments[0], testing::StartsWith("-E" + GetPathTemporario() + std::string(component))) << entry;
+    }
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
+}  // namespace
