@@ -2,7 +2,9 @@
 
 #include "data/access/CFBufferDados.h"
 
-CCFRelatorioLogCOODlg::CCFRelatorioLogCOODlg() : CCFRelatorioPorECFDlg("Relatório - Log COO") {}
+CCFRelatorioLogCOODlg::CCFRelatorioLogCOODlg() : CCFRelatorioPorECFDlg("Relatório - Log COO") {
+    MontaFiltro();
+}
 
 void CCFRelatorioLogCOODlg::PreencheFiltro(uint32_t dataInicial, uint32_t dataFinal, uint32_t filial, uint32_t ecf) {
     m_filtro.Limpar();

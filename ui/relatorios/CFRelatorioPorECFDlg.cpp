@@ -9,15 +9,18 @@ CCFRelatorioPorECFDlg::CCFRelatorioPorECFDlg(std::string_view titulo, std::strin
     // The factory shows the same dialog again after each Cancel while the filter is kept.
     m_filial.SetForcarInicializacao(true);
     m_ecf.SetForcarInicializacao(true);
-    Monta(Coluna({Grupo("Período", Formulario({{"Data &inicial:", Fixo(Controle(m_dataInicial, "dataInicial"))},
-                                               {"Data &final:", Fixo(Controle(m_dataFinal, "dataFinal"))}})),
-                  Formulario({{"Fi&lial:", m_filial.ComDescricao("filial")}, {"&ECF:", m_ecf.ComDescricao("ecf")}}),
-                  Controle(m_manterFiltro, "manterFiltro"), BotoesOkCancelar()}));
     QObject::connect(&m_manterFiltro, &QCheckBox::clicked, this, [this](bool marcado) { GravaManterFiltro(marcado); });
     QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* /*agora*/) {
         if (antes == &m_filial)
             OnSaidaFilial();
     });
+}
+
+void CCFRelatorioPorECFDlg::MontaFiltro(ItemLayout extras) {
+    Monta(Coluna({Grupo("Período", Formulario({{"Data &inicial:", Fixo(Controle(m_dataInicial, "dataInicial"))},
+                                               {"Data &final:", Fixo(Controle(m_dataFinal, "dataFinal"))}})),
+                  Formulario({{"Fi&lial:", m_filial.ComDescricao("filial")}, {"&ECF:", m_ecf.ComDescricao("ecf")}}),
+                  extras, Controle(m_manterFiltro, "manterFiltro"), BotoesOkCancelar()}));
 }
 
 bool CCFRelatorioPorECFDlg::OnInitDialog() {

@@ -21,6 +21,8 @@ public:
 protected:
     bool OnInitDialog() override;
 
+    // Lays the dialog out, with the report's own controls after the printer; each report's constructor calls it once.
+    void MontaFiltro(ItemLayout extras = Coluna({}));
     // Clears the report's filter and sets its fields from the controls.
     virtual void PreencheFiltro(uint32_t dataInicial, uint32_t dataFinal, uint32_t filial, uint32_t ecf) = 0;
     // Shows a warning of the filter and puts the focus on that control.

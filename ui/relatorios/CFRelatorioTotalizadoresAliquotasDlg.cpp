@@ -3,7 +3,9 @@
 #include "data/access/CFBufferDados.h"
 
 CCFRelatorioTotalizadoresAliquotasDlg::CCFRelatorioTotalizadoresAliquotasDlg()
-    : CCFRelatorioPorECFDlg("Relatórios - Totalizadores de Alíquotas") {}
+    : CCFRelatorioPorECFDlg("Relatórios - Totalizadores de Alíquotas") {
+    MontaFiltro();
+}
 
 void CCFRelatorioTotalizadoresAliquotasDlg::PreencheFiltro(uint32_t dataInicial, uint32_t dataFinal, uint32_t filial,
                                                            uint32_t ecf) {

@@ -4,7 +4,9 @@
 #include "ui/relatorios/MsgRelatorios.h"
 
 CCFRelatorioTotalizadoresDlg::CCFRelatorioTotalizadoresDlg()
-    : CCFRelatorioPorECFDlg("Relatório - Totalizadores Formas de Pagamento", "&Manter Filtro Ativo") {}
+    : CCFRelatorioPorECFDlg("Relatório - Totalizadores Formas de Pagamento", "&Manter Filtro Ativo") {
+    MontaFiltro();
+}
 
 void CCFRelatorioTotalizadoresDlg::PreencheFiltro(uint32_t dataInicial, uint32_t dataFinal, uint32_t filial,
                                                   uint32_t ecf) {

@@ -3,7 +3,9 @@
 #include "data/access/CFBufferDados.h"
 
 CCFRelatorioTrocaOperadorDlg::CCFRelatorioTrocaOperadorDlg()
-    : CCFRelatorioPorECFDlg("Relatórios - Trocas de Operador") {}
+    : CCFRelatorioPorECFDlg("Relatórios - Trocas de Operador") {
+    MontaFiltro();
+}
 
 void CCFRelatorioTrocaOperadorDlg::PreencheFiltro(uint32_t dataInicial, uint32_t dataFinal, uint32_t filial,
                                                   uint32_t ecf) {

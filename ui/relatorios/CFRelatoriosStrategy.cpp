@@ -4,8 +4,10 @@
 #include "data/access/CFBufferDados.h"
 #include "erp/records/CFDFDadosRelatorio.h"
 #include "ui/relatorios/CFRelatorioLogCOODlg.h"
+#include "ui/relatorios/CFRelatorioMapaResumoDlg.h"
 #include "ui/relatorios/CFRelatorioTotalizadoresAliquotasDlg.h"
 #include "ui/relatorios/CFRelatorioTotalizadoresDlg.h"
+#include "ui/relatorios/CFRelatorioTransacoesTEFDlg.h"
 #include "ui/relatorios/CFRelatorioTrocaOperadorDlg.h"
 #include "ui/relatorios/MsgRelatorios.h"
 
@@ -21,10 +23,12 @@ CCFRelatoriosStrategy::~CCFRelatoriosStrategy() {
 
 std::unique_ptr<CCFRelatorioBaseDlg> CCFRelatoriosStrategy::CriaDialogo(int tipo) {
     switch (tipo) {
+        case MapaResumo: return std::make_unique<CCFRelatorioMapaResumoDlg>();
         case LogCOO: return std::make_unique<CCFRelatorioLogCOODlg>();
         case Totalizadores: return std::make_unique<CCFRelatorioTotalizadoresDlg>();
         case TrocaOperador: return std::make_unique<CCFRelatorioTrocaOperadorDlg>();
         case TotalizadoresAliquotas: return std::make_unique<CCFRelatorioTotalizadoresAliquotasDlg>();
+        case TransacoesTEF: return std::make_unique<CCFRelatorioTransacoesTEFDlg>();
         default: return nullptr;
     }
 }

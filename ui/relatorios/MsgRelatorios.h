@@ -4,6 +4,7 @@
 
 namespace Msg {
 
+inline constexpr NumeroMensagem ChaveFinalAntesInicial = 149;
 inline constexpr NumeroMensagem ArquivoDAVsGerado = 191;
 inline constexpr NumeroMensagem DataInicialVazia = 353;
 inline constexpr NumeroMensagem DataFinalVazia = 354;

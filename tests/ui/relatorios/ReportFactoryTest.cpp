@@ -18,6 +18,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ui/Screen.h"
 #include "ui/framework/controles/CFEditData.h"
+#include "ui/framework/controles/CFEditValor.h"
 #include "ui/relatorios/CFRelatoriosStrategy.h"
 
 namespace {
@@ -149,6 +150,7 @@ TEST_F(ReportFactory, EachReportByPrinterRefusesAReversedPeriodAndTheTotalizersA
         uint32_t from, to;
         NumeroMensagem warning;
         std::string_view focus;
+        int64_t fromKey = 0, toKey = 0;
     };
     const Case cases[] = {
         {Kind::LogCOO, 20260310, 20260309, 148, "dataInicial"},
@@ -157,11 +159,19 @@ TEST_F(ReportFactory, EachReportByPrinterRefusesAReversedPeriodAndTheTotalizersA
         {Kind::Totalizadores, 20260310, 20260309, 148, "dataInicial"},
         {Kind::Totalizadores, 0, 20260309, 353, "dataInicial"},
         {Kind::Totalizadores, 20260310, 0, 354, "dataFinal"},
+        {Kind::TransacoesTEF, 20260310, 20260309, 148, "dataInicial"},
+        {Kind::MapaResumo, 20260310, 20260309, 148, "dataInicial"},
+        {Kind::MapaResumo, 20260310, 20260310, 149, "dataInicial", 10, 5},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
         messages.Clear();
         screen.OnNextModal([&](QWidget& dialog) {
             Period(c.from, c.to);
+            if (c.kind == Kind::MapaResumo) {
+                screen.Find<CCFEditValor>("chaveInicial").SetValor(c.fromKey * kEscalaCurrency);
+                screen.Find<CCFEditValor>("chaveFinal").SetValor(c.toKey * kEscalaCurrency);
+            }
             screen.Shoot("report-" + std::to_string(c.kind));
             Ok();
             EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(c.warning))) << c.kind;
@@ -177,10 +187,12 @@ TEST_F(ReportFactory, EachReportByPrinterRefusesAReversedPeriodAndTheTotalizersA
 // The management program's report menu runs each report on the host's data, for anyone.
 TEST_F(ReportFactory, EachEntryOfTheReportMenuRunsItsReport) {
     const std::pair<std::string_view, std::string_view> entries[] = {
+        {"Mapas Resumo", "MAP"},
         {"Log COO", "COO"},
         {"Totalizadores Formas de Pagamento", "TOT"},
         {"Trocas de Operador", "TRO"},
         {"Totalizadores de Alíquotas", "TAQ"},
+        {"Transações TEF", "TEF"},
     };
     CSessaoZQECF session;
     session.SetConexoes(&shop.Server());
