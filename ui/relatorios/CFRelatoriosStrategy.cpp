@@ -3,8 +3,11 @@
 #include "base/Paths.h"
 #include "data/access/CFBufferDados.h"
 #include "erp/records/CFDFDadosRelatorio.h"
+#include "ui/relatorios/CFRelatorioCuponsEmitidosDlg.h"
 #include "ui/relatorios/CFRelatorioLogCOODlg.h"
 #include "ui/relatorios/CFRelatorioMapaResumoDlg.h"
+#include "ui/relatorios/CFRelatorioPagamentosPorCupomDlg.h"
+#include "ui/relatorios/CFRelatorioTotalVendasDlg.h"
 #include "ui/relatorios/CFRelatorioTotalizadoresAliquotasDlg.h"
 #include "ui/relatorios/CFRelatorioTotalizadoresDlg.h"
 #include "ui/relatorios/CFRelatorioTransacoesTEFDlg.h"
@@ -23,12 +26,15 @@ CCFRelatoriosStrategy::~CCFRelatoriosStrategy() {
 
 std::unique_ptr<CCFRelatorioBaseDlg> CCFRelatoriosStrategy::CriaDialogo(int tipo) {
     switch (tipo) {
+        case CuponsEmitidos: return std::make_unique<CCFRelatorioCuponsEmitidosDlg>();
         case MapaResumo: return std::make_unique<CCFRelatorioMapaResumoDlg>();
         case LogCOO: return std::make_unique<CCFRelatorioLogCOODlg>();
         case Totalizadores: return std::make_unique<CCFRelatorioTotalizadoresDlg>();
         case TrocaOperador: return std::make_unique<CCFRelatorioTrocaOperadorDlg>();
         case TotalizadoresAliquotas: return std::make_unique<CCFRelatorioTotalizadoresAliquotasDlg>();
+        case TotalVendas: return std::make_unique<CCFRelatorioTotalVendasDlg>();
         case TransacoesTEF: return std::make_unique<CCFRelatorioTransacoesTEFDlg>();
+        case PagamentosPorCupom: return std::make_unique<CCFRelatorioPagamentosPorCupomDlg>();
         default: return nullptr;
     }
 }

@@ -162,15 +162,20 @@ TEST_F(ReportFactory, EachReportByPrinterRefusesAReversedPeriodAndTheTotalizersA
         {Kind::TransacoesTEF, 20260310, 20260309, 148, "dataInicial"},
         {Kind::MapaResumo, 20260310, 20260309, 148, "dataInicial"},
         {Kind::MapaResumo, 20260310, 20260310, 149, "dataInicial", 10, 5},
+        {Kind::CuponsEmitidos, 20260310, 20260309, 148, "dataInicial"},
+        {Kind::CuponsEmitidos, 20260310, 20260310, 290, "dataInicial", 10, 5},
+        {Kind::TotalVendas, 20260310, 20260309, 148, "dataInicial"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         messages.Clear();
         screen.OnNextModal([&](QWidget& dialog) {
             Period(c.from, c.to);
-            if (c.kind == Kind::MapaResumo) {
-                screen.Find<CCFEditValor>("chaveInicial").SetValor(c.fromKey * kEscalaCurrency);
-                screen.Find<CCFEditValor>("chaveFinal").SetValor(c.toKey * kEscalaCurrency);
+            if (c.fromKey != 0) {
+                const bool summaries = c.kind == Kind::MapaResumo;
+                screen.Find<CCFEditValor>(summaries ? "chaveInicial" : "cooInicial")
+                    .SetValor(c.fromKey * kEscalaCurrency);
+                screen.Find<CCFEditValor>(summaries ? "chaveFinal" : "cooFinal").SetValor(c.toKey * kEscalaCurrency);
             }
             screen.Shoot("report-" + std::to_string(c.kind));
             Ok();
@@ -187,11 +192,14 @@ TEST_F(ReportFactory, EachReportByPrinterRefusesAReversedPeriodAndTheTotalizersA
 // The management program's report menu runs each report on the host's data, for anyone.
 TEST_F(ReportFactory, EachEntryOfTheReportMenuRunsItsReport) {
     const std::pair<std::string_view, std::string_view> entries[] = {
+        {"Cupons Emitidos", "CFE"},
+        {"Pagamentos Efetuados por Cupom", "PGT"},
         {"Mapas Resumo", "MAP"},
         {"Log COO", "COO"},
         {"Totalizadores Formas de Pagamento", "TOT"},
         {"Trocas de Operador", "TRO"},
         {"Totalizadores de Alíquotas", "TAQ"},
+        {"Total de Vendas", "TVE"},
         {"Transações TEF", "TEF"},
     };
     CSessaoZQECF session;
@@ -202,8 +210,10 @@ TEST_F(ReportFactory, EachEntryOfTheReportMenuRunsItsReport) {
     for (const auto& [entry, component] : entries) {
         auto* action = window.findChild<QAction*>(ParaQt(entry));
         ASSERT_TRUE(action) << entry;
-        screen.OnNextModal([&](QWidget& /*dialog*/) {
+        screen.OnNextModal([&](QWidget& dialog) {
+            EXPECT_THAT(DeQt(dialog.windowTitle()), testing::HasSubstr(std::string(entry))) << entry;
             Period(shop.till.day, shop.till.day);
+            screen.Shoot(component);
             Ok();
         });
         action->trigger();
