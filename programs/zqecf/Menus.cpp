@@ -78,8 +78,9 @@ void Sobre(CCFBaseParaRotinas& sessao) {
     dialogo.DoModal();
 }
 
-// A report of the ERP's report tools, which the factory opens by its kind.
-template <int tipo>
+// A report that the factory opens by its kind. Those of the ERP's report tools go to the screen; the daily-summary form
+// is printed.
+template <int tipo, bool imprimir = false>
 void Relatorio(CCFBaseParaRotinas& sessao) {
     CCFRelatoriosStrategy relatorios;
     relatorios.SetConexoes(sessao.GetConexoes());
@@ -87,7 +88,7 @@ void Relatorio(CCFBaseParaRotinas& sessao) {
         ExibeMensagemErro(*sessao.GetConexoes()->GetUltimoErro());
         return;
     }
-    relatorios.CriaRelatorio(tipo, false);
+    relatorios.CriaRelatorio(tipo, imprimir);
 }
 
 // A management report printed on this machine's fiscal printer, which is opened for it and closed after.
@@ -128,6 +129,8 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Relatórios", "&Pagamentos Efetuados por Cupom...", kQualquerUsuario,
      Relatorio<CCFRelatoriosStrategy::PagamentosPorCupom>},
     {"&Relatórios", "&Mapas Resumo...", kQualquerUsuario, Relatorio<CCFRelatoriosStrategy::MapaResumo>},
+    {"&Relatórios", "Mapa Resumo - &Formulário...", kQualquerUsuario,
+     Relatorio<CCFRelatoriosStrategy::ImpressaoMapaResumo, true>},
     {"&Relatórios", "&Log COO...", kQualquerUsuario, Relatorio<CCFRelatoriosStrategy::LogCOO>},
     {"&Relatórios", "&Totalizadores Formas de Pagamento...", kQualquerUsuario,
      Relatorio<CCFRelatoriosStrategy::Totalizadores>},

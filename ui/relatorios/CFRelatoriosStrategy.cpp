@@ -3,6 +3,7 @@
 #include "base/Paths.h"
 #include "data/access/CFBufferDados.h"
 #include "erp/records/CFDFDadosRelatorio.h"
+#include "ui/relatorios/CFImpressaoMapaResumoDlg.h"
 #include "ui/relatorios/CFRelatorioCuponsEmitidosDlg.h"
 #include "ui/relatorios/CFRelatorioLogCOODlg.h"
 #include "ui/relatorios/CFRelatorioMapaResumoDlg.h"
@@ -28,6 +29,7 @@ std::unique_ptr<CCFRelatorioBaseDlg> CCFRelatoriosStrategy::CriaDialogo(int tipo
     switch (tipo) {
         case CuponsEmitidos: return std::make_unique<CCFRelatorioCuponsEmitidosDlg>();
         case MapaResumo: return std::make_unique<CCFRelatorioMapaResumoDlg>();
+        case ImpressaoMapaResumo: return std::make_unique<CCFImpressaoMapaResumoDlg>();
         case LogCOO: return std::make_unique<CCFRelatorioLogCOODlg>();
         case Totalizadores: return std::make_unique<CCFRelatorioTotalizadoresDlg>();
         case TrocaOperador: return std::make_unique<CCFRelatorioTrocaOperadorDlg>();

@@ -9,6 +9,7 @@
 
 #include "base/Paths.h"
 #include "base/Registro.h"
+#include "data/records/mestre/CFDadosMestreFilial.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
 #include "programs/zqecf/Inicio.h"
@@ -19,6 +20,7 @@
 #include "tests/support/ui/Screen.h"
 #include "ui/framework/controles/CFEditData.h"
 #include "ui/framework/controles/CFEditValor.h"
+#include "ui/framework/controles/consulta/EditsCadastro.h"
 #include "ui/relatorios/CFRelatoriosStrategy.h"
 
 namespace {
@@ -222,6 +224,98 @@ TEST_F(ReportFactory, EachEntryOfTheReportMenuRunsItsReport) {
         EXPECT_THAT(arguments[0], testing::StartsWith("-E" + GetPathTemporario() + std::string(component))) << entry;
     }
     EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
+// The daily summary of a branch on its numbered form: the stored day holds the only summary.
+class SummaryForm : public ReportFactory {
+protected:
+    SummaryForm() {
+        WriteTestFile(TestPath("bin/xdg-open"),
+                      "#!/bin/sh\nprintf '%s' \"$1\" >\"$0.new\" && mv \"$0.new\" \"$0.got\"\n");
+        std::filesystem::permissions(TestPath("bin/xdg-open"), std::filesystem::perms::owner_all);
+        qputenv("PATH", QByteArray::fromStdString(TestPath("bin:")) + path_);
+    }
+    ~SummaryForm() override { qputenv("PATH", path_); }
+
+    // The file that the desktop was asked to open since the last time, once it has been.
+    std::string Opened() {
+        const std::string got = TestPath("bin/xdg-open.got");
+        for (int i = 0; i < 500 && !platform::FileExists(got); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!platform::FileExists(got))
+            return {};
+        std::string file = platform::ReadFile(got);
+        std::filesystem::remove(got);
+        return file;
+    }
+    bool NothingOpened() { return !platform::FileExists(TestPath("bin/xdg-open.got")); }
+
+    void SetLastPrinted(uint32_t day, uint32_t number) {
+        CCFDadosMestreFilial master;
+        ASSERT_EQ(shop.Server().LeMestreFilial(shop.till.branch, &master, 0xFFFF), S_OK);
+        master.SetDataUltimoMapImpresso(day);
+        master.SetNumeroUltimoMapImpresso(number);
+        ASSERT_EQ(shop.Server().GravaMestreFilial(shop.till.branch, &master), S_OK);
+    }
+    std::pair<uint32_t, uint32_t> LastPrinted() {
+        CCFDadosMestreFilial master;
+        EXPECT_EQ(shop.Server().LeMestreFilial(shop.till.branch, &master, 0xFFFF), S_OK);
+        return {master.GetDataUltimoMapImpresso(), master.GetNumeroUltimoMapImpresso()};
+    }
+
+    // Asks for the form of that branch and day, and tells whether the dialog closed.
+    bool Print(uint32_t branch, uint32_t day) {
+        bool closed = false;
+        screen.OnNextModal([&](QWidget& dialog) {
+            EXPECT_EQ(DeQt(dialog.windowTitle()), "Mapa Resumo");
+            screen.Find<CCFEditFilial>("filial").SetPosicao(branch);
+            screen.Find<CCFEditData>("dia").SetData(day);
+            screen.Shoot("summary-form");
+            Ok();
+            closed = !dialog.isVisible();
+            if (!closed)
+                screen.Press(Qt::Key_Escape);
+        });
+        Ask(Kind::ImpressaoMapaResumo, true);
+        return closed;
+    }
+
+    const QByteArray path_ = qgetenv("PATH");
+};
+
+TEST_F(SummaryForm, PrintsTheDaysInOrderAndKeepsTheirNumbers) {
+    // The form needs neither the ERP's local folder nor its report tools.
+    ASSERT_TRUE(GravaValorRegistro(kChaveFabricante, "LocalTalvo", ""));
+    const uint32_t day = shop.till.day;
+    SetLastPrinted(day - 1, 7);
+
+    EXPECT_FALSE(Print(0, day));
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(129)));
+    messages.Clear();
+
+    // Asked for a later day, the skipped day with a summary is offered first.
+    messages.Answer(Resposta::Nao);
+    EXPECT_FALSE(Print(shop.till.branch, day + 1));
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(364)));
+    EXPECT_EQ(LastPrinted(), std::pair(day - 1, 7u));
+    EXPECT_TRUE(NothingOpened());
+
+    messages.Clear();
+    messages.Answer(Resposta::Sim);
+    EXPECT_TRUE(Print(shop.till.branch, day + 1));
+    EXPECT_EQ(LastPrinted(), std::pair(day, 8u));
+    const std::string pdf = Opened();
+    EXPECT_THAT(pdf, testing::EndsWith(".pdf"));
+    EXPECT_TRUE(platform::FileExists(pdf)) << pdf;
+
+    // The same day again keeps its number; a day without a summary is refused.
+    messages.Clear();
+    EXPECT_TRUE(Print(shop.till.branch, day));
+    EXPECT_EQ(LastPrinted(), std::pair(day, 8u));
+    EXPECT_THAT(Opened(), testing::EndsWith(".pdf"));
+    EXPECT_FALSE(Print(shop.till.branch, day + 1));
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(365)));
+    EXPECT_TRUE(NothingOpened());
 }
 
 }  // namespace
