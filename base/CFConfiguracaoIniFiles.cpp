@@ -4,6 +4,7 @@
 #include "base/Moeda.h"
 #include "base/MsgBase.h"
 #include "base/Paths.h"
+#include "platform/FileSystem.h"
 #include "platform/Process.h"
 
 namespace {
@@ -18,11 +19,15 @@ void ConverteSeCouber(const std::string& texto, Numero& numero) {
 }  // namespace
 
 void CCFConfiguracaoIniFiles::Inicializa(std::string_view arquivo) {
-    SetArquivoPerfil(ConcatenaPath(ExtraiDiretorio(platform::ExecutablePath()), arquivo));
+    m_arquivo = platform::IniFile(ConcatenaPath(ExtraiDiretorio(platform::ExecutablePath()), arquivo));
+}
+
+std::string CCFConfiguracaoIniFiles::Le(std::string_view secao, std::string_view chave) const {
+    return m_arquivo.Path().empty() ? std::string() : m_arquivo.Get(secao, chave).value_or(std::string());
 }
 
 bool CCFConfiguracaoIniFiles::SetValor(std::string_view secao, std::string_view chave, std::string_view texto) {
-    if (GravaPerfil(secao, chave, texto))
+    if (!m_arquivo.Path().empty() && platform::Attempt([&] { m_arquivo.Set(secao, chave, texto); }))
         return true;
     ExibeMensagem(Msg::FalhaAoGravarConfiguracao, kCaixaAviso);
     return false;
@@ -33,13 +38,13 @@ bool CCFConfiguracaoIniFiles::SetValor(std::string_view secao, std::string_view 
 }
 
 void CCFConfiguracaoIniFiles::GetValor(std::string_view secao, std::string_view chave, std::string& texto) const {
-    texto = LePerfil(secao, chave);
+    texto = Le(secao, chave);
 }
 
 void CCFConfiguracaoIniFiles::GetValor(std::string_view secao, std::string_view chave, uint8_t& numero) const {
-    ConverteSeCouber(LePerfil(secao, chave), numero);
+    ConverteSeCouber(Le(secao, chave), numero);
 }
 
 void CCFConfiguracaoIniFiles::GetValor(std::string_view secao, std::string_view chave, uint16_t& numero) const {
-    ConverteSeCouber(LePerfil(secao, chave), numero);
+    ConverteSeCouber(Le(secao, chave), numero);
 }

@@ -4,10 +4,13 @@
 #include <string>
 #include <string_view>
 
-// Reads and writes a printer maker's own INI file, through the program's profile (see LePerfil).
+#include "platform/IniFile.h"
+
+// Reads and writes a printer maker's own INI file. The program's own profile (see LePerfil) stays where it is, so that
+// what the program keeps for itself never lands in a maker's file.
 class CCFConfiguracaoIniFiles {
 public:
-    // Makes that file, in the folder of the running program, the profile of the whole process from now on.
+    // The file of that name in the folder of the running program. Until then no file is read or written.
     void Inicializa(std::string_view arquivo);
 
     // On failure they warn the user and return false.
@@ -18,4 +21,9 @@ public:
     void GetValor(std::string_view secao, std::string_view chave, std::string& texto) const;
     void GetValor(std::string_view secao, std::string_view chave, uint8_t& numero) const;
     void GetValor(std::string_view secao, std::string_view chave, uint16_t& numero) const;
+
+private:
+    std::string Le(std::string_view secao, std::string_view chave) const;
+
+    platform::IniFile m_arquivo{std::string()};
 };

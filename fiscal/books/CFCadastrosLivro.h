@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "data/records/cadastro/CFDadosNaturezaOperacao.h"
@@ -66,6 +68,7 @@ private:
 
     const CCFDadosUnidadeMedida* GetUnidadeMedida(uint32_t ponteiro);
     bool LeItem(uint32_t chave, ItemLivro& item);
+    bool LeProdutoServico(uint32_t chave, CCFDadosProdutoServico& produto);
 
     CCFBufferDados& m_dados;
     uint32_t m_filial;
@@ -74,6 +77,9 @@ private:
     Cadastro<uint32_t, uint32_t, CCFDadosCliente> m_clientes;
     Cadastro<uint32_t, uint32_t, CCFDadosCliente> m_fornecedores;
     Cadastro<uint32_t, std::string, ItemLivro> m_itens;
+    std::unordered_set<uint32_t> m_chavesCitadas;
     Cadastro<uint32_t, std::string, CCFDadosUnidadeMedida> m_unidades;
     Cadastro<std::string, std::string, CCFDadosNaturezaOperacao> m_naturezas;
+    // Read all at once at the first need, each taken out when it is first asked for.
+    std::optional<std::unordered_map<uint32_t, CCFDadosProdutoServico>> m_produtosDaLoja;
 };

@@ -53,10 +53,18 @@ std::string CCFGeradorArquivo::GerarMD5Arquivo(std::string_view nome) {
 }
 
 bool CCFGeradorArquivo::EscreveLinhas(std::string_view nome, const CCFLinhas& linhas, Assinatura assinatura) {
-    return platform::Attempt([&] {
-        platform::ReplaceFileWith(
-            nome, [&](platform::File& arquivo) { EscreveConteudo(arquivo, linhas, assinatura == Assinatura::EAD); });
-    });
+    const bool existia = platform::GetFileInfo(nome).has_value();
+    if (platform::Attempt([&] {
+            platform::ReplaceFileWith(nome, [&](platform::File& arquivo) {
+                EscreveConteudo(arquivo, linhas, assinatura == Assinatura::EAD);
+            });
+        }))
+        return true;
+    // A sync that fails after the rename leaves a whole file that may not survive a crash. Reported as not written,
+    // it must not be found as if it were.
+    if (!existia)
+        platform::Attempt([&] { platform::RemoveFile(nome); });
+    return false;
 }
 
 std::string CCFGeradorArquivo::ParteDeNome(std::string_view texto) {

@@ -26,7 +26,8 @@ public:
     // In lower case; empty when the file can't be read.
     static std::string GerarMD5Arquivo(std::string_view nome);
 
-    // Ends each line with NewLine. The file appears whole, with its signature, or an earlier one stays as it was.
+    // Ends each line with NewLine. The file appears whole, with its signature, or an earlier one stays as it was; after
+    // a failure there is no file where there was none.
     static bool EscreveLinhas(std::string_view nome, const CCFLinhas& linhas, Assinatura assinatura);
 
     // Stored text made fit for a file's name: slashes and control characters become '_'.

@@ -3,9 +3,13 @@
 #include "base/Tipos.h"
 
 namespace Msg {
+inline constexpr NumeroMensagem ArquivoEletronicoNaoGravado = 384;
 inline constexpr NumeroMensagem SemPagamentosNoPeriodo = 385;
 inline constexpr NumeroMensagem ArquivoFiscalNaoGerado = 469;
 inline constexpr NumeroMensagem NotasFiscaisNaoLidas = 601;
+inline constexpr NumeroMensagem ParcelaDoPagamentoInexistente = 642;
+inline constexpr NumeroMensagem CampoExportacaoDesconhecido = 643;
+inline constexpr NumeroMensagem NaturezaOperacaoNaoInformada = 644;
 inline constexpr NumeroMensagem FormaPagamentoDaNotaNaoEncontrada = 721;
 inline constexpr NumeroMensagem SemECFParaRegistrosPAF = 900;
 }  // namespace Msg

@@ -57,6 +57,7 @@ std::optional<int> Entra(const LinhaComando& linha, CSessaoZQECF& sessao) {
         return kSemEmpresa;
     if (Failed(sessao.Inicializa(empresa, usuario, linha.sessao.value_or(0))))
         return kFalhou;
+    sessao.acesso = linha.acesso;
     return {};
 }
 

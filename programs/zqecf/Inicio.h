@@ -16,6 +16,7 @@ public:
     CCFDadosUsuario usuario;
     CCFDadosUsuarioPermissao direitos;
     CCFDadosInicializacaoOut empresa;  // what the ERP tells of the company when the session starts
+    std::string acesso;                // the access value that the program was started with (flag C)
 };
 
 // The steps of the start-up, each of which tells the user what went wrong. They give the exit code with which the

@@ -3,6 +3,9 @@
 #include "base/Formata.h"
 #include "programs/zqecf/Inicio.h"
 #include "programs/zqecf/JanelaPrincipal.h"
+#include "ui/devices/ecf/CFAcessoECF.h"
+#include "ui/fiscal/menu/CFMenuFiscalDlg.h"
+#include "ui/fiscal/menu/CFPosDesbloqueioECFDlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
 
 namespace {
@@ -13,6 +16,8 @@ int Executa(int argc, char** argv) {
     CCFAplicacao aplicacao(argc, argv);
     QApplication::setApplicationName(u"ZQECF"_qs);
     QApplication::setWindowIcon(GetIcone("accessories-calculator"));
+    CCFDialogEx::SetAbridorMenuFiscal(&CCFMenuFiscalDlg::Abre);
+    SetExibidorDivergenciaECF(&CCFPosDesbloqueioECFDlg::Exibe);
     LinhaComando linha;
     try {
         linha = LeLinhaComando({argv + 1, argv + argc});

@@ -1,16 +1,33 @@
 #include "programs/zqecf/Menus.h"
 
+#include "base/Registro.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
+#include "programs/zqecf/Inicio.h"
 #include "ui/admin/atalhos/CFAtalhosDlg.h"
 #include "ui/admin/consulta/CFConsultaProdutoServicoDlg.h"
 #include "ui/admin/consulta/ConsultasCadastro.h"
+#include "ui/admin/filial/CFPropriedadesFilialDlg.h"
 #include "ui/admin/importacao/CFImportarRegistrosDlg.h"
 #include "ui/admin/propriedades/CFPropriedadesDlg.h"
 #include "ui/admin/sincronizacao/CFMonitoramentoSincronizacaoDlg.h"
 #include "ui/admin/sobre/CFAboutBoxDlg.h"
+#include "ui/devices/balanca/CFConfiguracaoBalancaCaixaDlg.h"
+#include "ui/devices/configuracao/CFConfiguraImpressoraDlg.h"
 #include "ui/devices/ecf/CFAcessoECF.h"
+#include "ui/devices/informacoes/CFInformacoesImpressoraDlg.h"
+#include "ui/devices/naofiscal/CFConfigurarImpNaoFiscalDlg.h"
+#include "ui/devices/programacao/CFProgramacaoAliquotasDlg.h"
+#include "ui/devices/programacao/CFProgramacaoFormaPagtoDlg.h"
+#include "ui/devices/totalizadores/CFTotalizadoresDlg.h"
+#include "ui/fiscal/livros/CFAtoCotepe3505Dlg.h"
+#include "ui/fiscal/livros/CFRelatorioSEFIIPEDlg.h"
+#include "ui/fiscal/livros/CFSintegraDlg.h"
+#include "ui/fiscal/livros/CFSpedFiscalDlg.h"
+#include "ui/fiscal/menu/CFEnvioFiscoReducaoZDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalDlg.h"
+#include "ui/fiscal/menu/CFRelatorioCotepe1704Dlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/relatorios/CFRelatorioDAVsEmitidosDlg.h"
@@ -72,6 +89,23 @@ void PropriedadesGerais(CCFBaseParaRotinas& sessao) {
     dialogo.DoModal();
 }
 
+// The machine's setting that holds the access value with which the suite's launchers open the PAF-ECF configuration.
+constexpr std::string_view kValorAcessoConfiguracaoPAF = "AcessoConfiguracaoPAF";
+
+// Only the PAF-ECF configuration, for a program started with the access value of the settings; with none set, never.
+bool AbreConfiguracaoPAF(CCFBaseParaRotinas& sessao) {
+    const auto* zqecf = dynamic_cast<const CSessaoZQECF*>(&sessao);
+    const std::string esperado = LeValorRegistro(GetChaveSistema(TipoSistema::ZQECF), kValorAcessoConfiguracaoPAF);
+    return zqecf && !esperado.empty() && zqecf->acesso == esperado;
+}
+
+void PropriedadesFilial(CCFBaseParaRotinas& sessao) {
+    CCFPropriedadesFilialDlg dialogo;
+    dialogo.MostraTabConfiguracao(AbreConfiguracaoPAF(sessao));
+    dialogo.InicializaDlgCom(sessao, false);
+    dialogo.DoModal();
+}
+
 void Sobre(CCFBaseParaRotinas& sessao) {
     CCFAboutBoxDlg dialogo("ZQECF", QApplication::windowIcon());
     dialogo.InicializaDlgCom(sessao, false);
@@ -104,6 +138,35 @@ void RelatorioGerencial(CCFBaseParaRotinas& sessao) {
     dialogo.SetAcessoECF(&ecf);
     dialogo.InicializaDlgCom(sessao, false);
     dialogo.DoModal();
+}
+
+// The dialog reads the printer through an access that is already open.
+void InformacoesImpressora(CCFBaseParaRotinas& sessao) {
+    CCFAcessoECF ecf;
+    ecf.SetConexoes(sessao.GetConexoes());
+    if (Failed(ecf.Inicializa(sessao.GetDadosInicializa())) || !ecf.InicializaAcesso(false, true)) {
+        ExibeMensagemErro(*sessao.GetConexoes()->GetUltimoErro());
+        return;
+    }
+    CCFInformacoesImpressoraDlg dialogo;
+    dialogo.SetAcessoECF(&ecf);
+    dialogo.InicializaDlgCom(sessao, true);
+    dialogo.DoModal();
+}
+
+void Sped1600(CCFBaseParaRotinas& sessao) {
+    CCFSpedFiscalDlg dialogo;
+    dialogo.InicializaDlgCom(sessao, false);
+    dialogo.SetSped1600(true);
+    dialogo.DoModal();
+}
+
+// It opens the printer of its own, and is shown only when that worked.
+void AtoCotepe1704(CCFBaseParaRotinas& sessao) {
+    CCFRelatorioCotepe1704Dlg dialogo;
+    dialogo.InicializaDlgCom(sessao, false);
+    if (dialogo.InstanciaAcessoECF(false))
+        dialogo.DoModal();
 }
 
 // To add a screen, add its line: menu, caption, right, what opens it, and an icon for the tool bar if it deserves one.
@@ -142,12 +205,47 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Relatórios", "-", kQualquerUsuario, nullptr},
     {"&Relatórios", "&DAV Emitidos...", kQualquerUsuario, RelatorioGerencial<CCFRelatorioDAVsEmitidosDlg>},
     {"&Relatórios", "&Meios de Pagamento...", kQualquerUsuario, RelatorioGerencial<CCFRelatorioMeiosPagtoDlg>},
+    {"&Dispositivos", "Programar &alíquotas...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ProgramarECFAliquota,
+     Tela<CCFProgramacaoAliquotasDlg>},
+    {"&Dispositivos", "Programar &formas de pagamento...",
+     &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ProgramarECFFormaPagamento, Tela<CCFProgramacaoFormaPagtoDlg>},
+    {"&Dispositivos", "&Totalizadores...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ExibirTotalizadores,
+     Tela<CCFTotalizadoresDlg>},
+    {"&Dispositivos", "&Informações da impressora...",
+     &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ExibirInformacoesImpressora, InformacoesImpressora},
+    {"&Dispositivos", "-", kQualquerUsuario, nullptr},
+    {"&Dispositivos", "Configurar impressora fi&scal...",
+     &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ConfigurarImpressoraFiscal, Tela<CCFConfiguraImpressoraDlg>},
+    {"&Dispositivos", "Configurar impressora &não fiscal...", kQualquerUsuario, Tela<CCFConfigurarImpNaoFiscalDlg>},
+    {"&Dispositivos", "Configurar &balança...", kQualquerUsuario, Tela<CCFConfiguracaoBalancaCaixaDlg>},
     {"C&onfigurações", "Propriedades &Gerais...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ManterPropriedadesGeral,
      PropriedadesGerais},
+    {"C&onfigurações", "Propriedades &Filial...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ManterPropriedadesFilial,
+     PropriedadesFilial},
     {"C&onfigurações", "&Monitoramento Sincronização...",
      &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ExibirMonitoramentoSincronizacao, Tela<CCFMonitoramentoSincronizacaoDlg>},
     {"C&onfigurações", "C&onfiguração de Atalhos...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ConfigurarAtalhos,
      TelaFixa<CCFAtalhosDlg>},
+    // The PAF-ECF rules open it to every user.
+    {"&Fiscal", "Menu &Fiscal...", kQualquerUsuario, Tela<CCFMenuFiscalDlg>},
+    {"&Fiscal", "-", kQualquerUsuario, nullptr},
+    {"&Fiscal", "Envio FISCO - &Redução Z...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ArqEletronicoFISCOReducaoZ,
+     TelaFixa<CCFEnvioFiscoReducaoZDlg>},
+    {"&Fiscal", "Envio FISCO - &Estoque...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ArqEletronicoFISCOEstoque,
+     TelaFixa<CCFEnvioFiscoEstoqueDlg>},
+    {"&Fiscal", "-", kQualquerUsuario, nullptr},
+    {"&Fiscal", "Ato COTEPE/ICMS &35/05...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ArqEletronicoCotepe3505,
+     TelaFixa<CCFAtoCotepe3505Dlg>},
+    {"&Fiscal", "&Sintegra...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ArqEletronicoSintegra,
+     TelaFixa<CCFSintegraDlg>},
+    {"&Fiscal", "S&PED Fiscal...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ArqEletronicoSpedFiscal,
+     TelaFixa<CCFSpedFiscalDlg>},
+    {"&Fiscal", "SPED Registro &1600...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ArqEletronicoSpedFiscal1600,
+     Sped1600},
+    {"&Fiscal", "SEF &II PE...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ArqEletronicoSEFIIPE,
+     TelaFixa<CCFRelatorioSEFIIPEDlg>},
+    {"&Fiscal", "Ato COTEPE/ICMS 1&7/04...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ArqEletronicoCotepe1704,
+     AtoCotepe1704},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},
 };
 

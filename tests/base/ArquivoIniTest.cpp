@@ -72,7 +72,7 @@ TEST(ArquivoIni, EveryByteComesBackFromAnyPosition) {
     }
 }
 
-TEST(ConfiguracaoIniFiles, TakesOverTheProfileAndReadsNumbersThatFit) {
+TEST(ConfiguracaoIniFiles, LeavesTheProfileAloneAndReadsNumbersThatFit) {
     ASSERT_TRUE(GravaPerfil("Janela", "X", "10"));
     EXPECT_EQ(platform::IniFile(TestPath("user/zqecf/base_tests.ini")).Get("Janela", "X"), "10");
 
@@ -80,9 +80,11 @@ TEST(ConfiguracaoIniFiles, TakesOverTheProfileAndReadsNumbersThatFit) {
     CCFConfiguracaoIniFiles ini;
     ini.Inicializa(
         std::filesystem::relative(TestPath("Maker.ini"), ExtraiDiretorio(platform::ExecutablePath())).native());
-    EXPECT_EQ(LePerfil("Janela", "X"), "");
     EXPECT_TRUE(ini.SetValor("Sistema", "Porta", uint8_t{65}));
     EXPECT_EQ(platform::ReadFile(TestPath("Maker.ini")), "[Sistema]\r\nPorta=65\r\n");
+    ASSERT_TRUE(GravaPerfil("Janela", "Y", "20"));
+    EXPECT_EQ(LePerfil("Janela", "X"), "10");
+    EXPECT_EQ(platform::IniFile(TestPath("Maker.ini")).Get("Janela", "Y"), std::nullopt);
 
     const std::tuple<const char*, int, int> cases[] = {{"300", 9, 300}, {"2,5", 2, 2},   {"3,5", 4, 4},
                                                        {"2,51", 3, 3},  {"65536", 9, 9}, {"", 0, 0}};

@@ -6,6 +6,7 @@
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
 #include "rules/MsgVenda.h"
+#include "ui/fiscal/menu/MsgMenuFiscal.h"
 #include "ui/framework/sistema/Modulos.h"
 #include "ui/framework/util/Espera.h"
 #include "ui/relatorios/MsgRelatorios.h"
@@ -99,7 +100,7 @@ bool CCFImpressaoMapaResumoDlg::ValidaFiltro() {
         }
     }
     if (!TemMapaResumo(m_controle.ulData, kLocalDiaEscolhido)) {
-        ExibeMensagem(Msg::DiaSemMapaResumo, kCaixaAviso);
+        ExibeMensagem(Msg::MapaResumoNaoEncontrado, kCaixaAviso);
         return false;
     }
     if (ultimo > m_controle.ulData) {

@@ -6,8 +6,9 @@
 #include "data/records/pvdav/SituacaoPVDAV.h"
 #include "fiscal/paf/CFGeradorArquivoDAVsEmitidos.h"
 #include "fiscal/paf/CFGeradorRelGerDAVsEmitidos.h"
+#include "fiscal/paf/MsgPAF.h"
 #include "ui/devices/ecf/CFAcessoECF.h"
-#include "ui/devices/ecf/MsgAcessoECF.h"
+#include "ui/fiscal/menu/MsgMenuFiscal.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
 #include "ui/relatorios/MsgRelatorios.h"
@@ -75,10 +76,10 @@ bool CCFRelatorioDAVsEmitidosDlg::GerarArquivo(CCFArray<CCFDadosPVDAV>* davs) {
     gerador.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
     if (!gerador.GerarArquivo(m_acessoECF->GetDadosEmissorECF(), davs, m_dataInicial.GetDataComoNumero(),
                               m_dataFinal.GetDataComoNumero())) {
-        ExibeMensagem(Msg::ArquivoECFNaoCopiado, kCaixaAviso);
+        ExibeMensagem(Msg::ArquivoEletronicoNaoGravado, kCaixaAviso);
         return false;
     }
-    ExibeMensagemFormatada(Msg::ArquivoDAVsGerado, kCaixaInformacao, gerador.GetNomeArquivo());
+    ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, gerador.GetNomeArquivo());
     return true;
 }
 
@@ -87,7 +88,7 @@ bool CCFRelatorioDAVsEmitidosDlg::ImprimirRelatorioGerencial(CCFArray<CCFDadosPV
     CCFGeradorRelGerDAVsEmitidos gerador;
     // A report that could not be built is not printed in part.
     if (!gerador.GerarRelatorio(davs, m_dataInicial.GetDataComoNumero(), m_dataFinal.GetDataComoNumero(), &linhas)) {
-        ExibeMensagem(Msg::ArquivoECFNaoCopiado, kCaixaAviso);
+        ExibeMensagem(Msg::ArquivoEletronicoNaoGravado, kCaixaAviso);
         return false;
     }
     if (!m_acessoECF->ImprimirRelatorioGerencial(linhas, TipoOperacao::RelatorioDAVsEmitidos,

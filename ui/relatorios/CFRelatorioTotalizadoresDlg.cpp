@@ -1,6 +1,7 @@
 #include "ui/relatorios/CFRelatorioTotalizadoresDlg.h"
 
 #include "data/access/CFBufferDados.h"
+#include "ui/fiscal/livros/MsgLivrosFiscais.h"
 #include "ui/relatorios/MsgRelatorios.h"
 
 CCFRelatorioTotalizadoresDlg::CCFRelatorioTotalizadoresDlg()
@@ -19,9 +20,9 @@ void CCFRelatorioTotalizadoresDlg::PreencheFiltro(uint32_t dataInicial, uint32_t
 
 bool CCFRelatorioTotalizadoresDlg::ValidaFiltro() {
     if (m_dataInicial.GetDataComoNumero() == 0)
-        return Recusa(Msg::DataInicialVazia, m_dataInicial);
+        return Recusa(Msg::DataInicialNaoInformada, m_dataInicial);
     if (m_dataFinal.GetDataComoNumero() == 0)
-        return Recusa(Msg::DataFinalVazia, m_dataFinal);
+        return Recusa(Msg::DataFinalNaoInformada, m_dataFinal);
     return CCFRelatorioPorECFDlg::ValidaFiltro();
 }
 

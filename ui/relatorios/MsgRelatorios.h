@@ -5,12 +5,8 @@
 namespace Msg {
 
 inline constexpr NumeroMensagem ChaveFinalAntesInicial = 149;
-inline constexpr NumeroMensagem ArquivoDAVsGerado = 191;
-inline constexpr NumeroMensagem DataInicialVazia = 353;
-inline constexpr NumeroMensagem DataFinalVazia = 354;
 inline constexpr NumeroMensagem MapaResumoNuncaImpresso = 363;
 inline constexpr NumeroMensagem MapaResumoPulado = 364;
-inline constexpr NumeroMensagem DiaSemMapaResumo = 365;
 inline constexpr NumeroMensagem DAVsNaoLidos = 382;
 inline constexpr NumeroMensagem RelatorioGerencialImpresso = 383;
 inline constexpr NumeroMensagem PastaTalvoNaoConfigurada = 483;

@@ -216,7 +216,7 @@ static_assert(offsetof(REG_CF_MESTRE_FILIAL, szUFFilial) == 186);
 static_assert(offsetof(REG_CF_MESTRE_FILIAL, ucConfiguracaoPAF_TrocoEntidade) == 222);
 static_assert(offsetof(REG_CF_MESTRE_FILIAL, ucConfiguracaoPAF_TransmitirEstoqueAutomaticamente) == 229);
 
-// CFLIMDES.DAT: a user's limit. Each write of a branch appends a new run.
+// CFLIMDES.DAT: a user's limit. Each write that changes a branch's limits appends a new run.
 struct REG_CF_LIMITE_DESCONTO {
     CURRENCY vLimiteDesconto;
     uint32_t ulPonteiroUsuario;

@@ -86,6 +86,9 @@ public:
     HRESULT GeradorArquivo(const PedidoArquivo& pedido, NomeGerado* nome);
     HRESULT GeradorArquivoSped(const PedidoArquivo& pedido, NomeGerado* nome);
     HRESULT GeradorArquivoSintegra(const PedidoArquivo& pedido, NomeGerado* nome);
+    // The record-1600 file, or its KR form, which this service writes itself.
+    HRESULT GeradorArquivSped1600(const PedidoArquivo& pedido, NomeGerado* nome);
+    HRESULT GeradorArquivSpedKRFiscal(const PedidoArquivo& pedido, NomeGerado* nome);
 
 private:
     struct RegistroIntegracao {
@@ -122,6 +125,8 @@ private:
                                  REG_DFCF_LISTA_MAPA_RESUMO_V09& mapas, uint32_t& filialTalvo,
                                  _REG_CF_RETORNO_ERROPS* erro);
     HRESULT InformaInicioOperacaoECF(const PedidoArquivo& pedido, NomeGerado* nome);
+    template <class Gerador>
+    HRESULT GeraRegistro1600(Gerador& gerador, const PedidoArquivo& pedido, NomeGerado* nome);
 
     // Starts a routine for this service's company, user and session, on its connection.
     HRESULT Prepara(CCFBaseParaRotinas& rotina);

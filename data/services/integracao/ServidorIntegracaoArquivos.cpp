@@ -11,6 +11,8 @@
 #include "data/services/integracao/PonteirosTalvo.h"
 #include "data/services/integracao/ServidorIntegracao.h"
 #include "erp/records/CFDonoERP.h"
+#include "fiscal/books/sped1600/CFGeradorArquivoSped1600.h"
+#include "fiscal/books/sped1600/CFGeradorArquivoSpedKRFiscal.h"
 
 namespace {
 
@@ -111,6 +113,9 @@ HRESULT CServidorIntegracao::GeradorArquivo(const PedidoArquivo& pedido, NomeGer
     switch (pedido.TipoArquivo) {
         case TipoArquivoGerador::Sped: return GeradorArquivoSped(pedido, nome);
         case TipoArquivoGerador::Sintegra: return GeradorArquivoSintegra(pedido, nome);
+        case TipoArquivoGerador::Registro1600:
+            return pedido.LeiauteKR == 1 ? GeradorArquivSpedKRFiscal(pedido, nome)
+                                         : GeradorArquivSped1600(pedido, nome);
         case TipoArquivoGerador::InicioOperacaoECF: return InformaInicioOperacaoECF(pedido, nome);
         default: return E_INVALIDARG;
     }
@@ -127,6 +132,38 @@ HRESULT CServidorIntegracao::GeradorArquivoSintegra(const PedidoArquivo& pedido,
                          .usCodigoNatureza = pedido.PerfilOuNatureza,
                          .usCodigoFinalidade = pedido.Finalidade},
                         nome);
+}
+
+HRESULT CServidorIntegracao::GeradorArquivSped1600(const PedidoArquivo& pedido, NomeGerado* nome) {
+    CCFGeradorArquivoSped1600 gerador;
+    return GeraRegistro1600(gerador, pedido, nome);
+}
+
+HRESULT CServidorIntegracao::GeradorArquivSpedKRFiscal(const PedidoArquivo& pedido, NomeGerado* nome) {
+    CCFGeradorArquivoSpedKRFiscal gerador;
+    return GeraRegistro1600(gerador, pedido, nome);
+}
+
+template <class Gerador>
+HRESULT CServidorIntegracao::GeraRegistro1600(Gerador& gerador, const PedidoArquivo& pedido, NomeGerado* nome) {
+    *nome = {};
+    _REG_CF_PARAMETROS_COTEPE_0908PS parametros{.ulDataInicial = pedido.DataInicial,
+                                                .ulDataFinal = pedido.DataFinal,
+                                                .ucPerfil = pedido.PerfilOuNatureza,
+                                                .ucFinalidadeArquivo = pedido.Finalidade};
+    CF_RETORNA_SE_FALHA(
+        CPonteirosTalvo(*GetConexoes()).GetPonteiroFilialCF(pedido.PonteiroFilial, parametros.ulPonteiroFilial));
+    const HRESULT inicializacao = Prepara(gerador);
+    CF_RETORNA_SE_FALHA(inicializacao);
+    if (!gerador.GerarArquivo(parametros)) {
+        // A generator that refuses leaves a warning, whose result reads as success.
+        const CCFDadosErro& erro = *GetConexoes()->GetUltimoErro();
+        if (Failed(erro.GetHr()))
+            return erro.GetHr();
+        return erro.GetCodigoErro() != 0 ? Falha(erro.GetCodigoErro()) : E_FAIL;
+    }
+    GravaCampo(nome->Nome, gerador.GetNomeArquivo());
+    return inicializacao;
 }
 
 HRESULT CServidorIntegracao::InformaInicioOperacaoECF(const PedidoArquivo& pedido, NomeGerado* nome) {

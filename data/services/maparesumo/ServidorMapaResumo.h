@@ -72,6 +72,8 @@ private:
     HRESULT AjustaCOOInicial(Mapa& mapa);
     // On the server, hands the summaries to the ERP. One that it does not take stays unmarked, and fails no store.
     void EfetuaIntegracao(const std::vector<uint64_t>& chaves);
+    // The sales of the summary's branch up to its day, when the automatic export to the intranet is on.
+    HRESULT EfetuaIntegracaoIntranetZafirela(const Mapa& mapa);
 
     HRESULT GetDataFiltro(const _REG_CF_FILTRO_MAPA_RESUMOPS& filtro, uint32_t& primeiro, uint32_t& ultimo);
     HRESULT ListaDias(const _REG_CF_FILTRO_MAPA_RESUMOPS& filtro, std::vector<uint32_t>& dias,

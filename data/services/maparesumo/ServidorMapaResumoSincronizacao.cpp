@@ -7,6 +7,7 @@
 #include "data/files/Tabelas.h"
 #include "data/records/integracao/PedidoIntegracao.h"
 #include "data/services/maparesumo/ServidorMapaResumo.h"
+#include "fiscal/exports/ControleIntegracaoIntranetZafirela.h"
 
 namespace {
 
@@ -60,12 +61,23 @@ HRESULT CServidorMapaResumo::GravaLista(std::span<const Mapa> mapas, std::span<u
             CF_RETORNA_SE_FALHA(BuscaChave(mapas[i], ModoArquivo::Gravacao, chave, gravado, tabela));
             CF_RETORNA_SE_FALHA(GravaMapa(chave, mapas[i], chave, tabela));
             chaves.push_back(chave);
+            // Written, whatever becomes of its export.
+            sincronizados[i] = 1;
+            return EfetuaIntegracaoIntranetZafirela(mapas[i]);
         }
         sincronizados[i] = 1;
         return S_OK;
     }));
     EfetuaIntegracao(chaves);
     return S_OK;
+}
+
+// Runs under lock 6, and marks the coupons and dates the branch through this service's connection.
+HRESULT CServidorMapaResumo::EfetuaIntegracaoIntranetZafirela(const Mapa& mapa) {
+    CControleIntegracaoIntranetZafirela intranet;
+    intranet.SetConexoes(GetConexoes());
+    CF_RETORNA_SE_FALHA(intranet.Inicializa(GetDadosInicializa()));
+    return intranet.EfetuaIntegracao(mapa, false);
 }
 
 void CServidorMapaResumo::EfetuaIntegracao(const std::vector<uint64_t>& chaves) {

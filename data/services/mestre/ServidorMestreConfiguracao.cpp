@@ -49,7 +49,26 @@ HRESULT ProcuraFilial(CCFArqBufferMestre& tabela, uint32_t filial, uint32_t& pos
     return tabela.filiais.Procura([&](const auto& lido) { return lido.ulPonteiroFilial == filial; }, posicao, reg);
 }
 
+// Whether the branch's stored run holds these limits already. A run that can't be read is taken as different.
+bool MesmosLimites(CCFArqBufferMestre& tabela, const _REG_CF_MESTRE_FILIALPS& ps, const REG_CF_MESTRE_FILIAL& reg) {
+    const auto novos = LeLista(ps, &_REG_CF_MESTRE_FILIALPS::pListaLimiteDesconto);
+    if (novos.empty() || reg.ulPosicaoLimiteDesconto == 0 || reg.usQtdLimiteDesconto != novos.size())
+        return false;
+    CCFDono<_REG_CF_MESTRE_FILIALPS> gravados;
+    if (Failed(LeFilhos(tabela.limitesDesconto, reg.ulPosicaoLimiteDesconto, reg.usQtdLimiteDesconto, &gravados,
+                        &_REG_CF_MESTRE_FILIALPS::pListaLimiteDesconto)))
+        return false;
+    const auto antigos = LeLista(gravados, &_REG_CF_MESTRE_FILIALPS::pListaLimiteDesconto);
+    return std::ranges::equal(novos, antigos, [](const auto& a, const auto& b) {
+        return a.vLimiteDesconto == b.vLimiteDesconto && a.ulPonteiroUsuario == b.ulPonteiroUsuario &&
+               a.ucTipoLimiteDesconto == b.ucTipoLimiteDesconto;
+    });
+}
+
+// Settings saved again with the same limits keep their run, so that the file grows only when the limits change.
 HRESULT GravaLimiteDesconto(CCFArqBufferMestre& tabela, const _REG_CF_MESTRE_FILIALPS& ps, REG_CF_MESTRE_FILIAL& reg) {
+    if (MesmosLimites(tabela, ps, reg))
+        return S_OK;
     uint32_t primeiro = 0;
     CF_RETORNA_SE_FALHA(GravaFilhos(tabela.limitesDesconto, ps, &_REG_CF_MESTRE_FILIALPS::pListaLimiteDesconto,
                                     primeiro, reg.usQtdLimiteDesconto));

@@ -118,6 +118,28 @@ TEST_F(Feeds, APaymentsFormTakesAtMostWhatIsLeftOfItsInstalmentUnlessACardPaidIt
     }
 }
 
+// The second index names an instalment that the payment does not have: its line shows none, not the first one's.
+TEST_F(Feeds, AnIndexBeyondThePaymentsInstalmentsShowsAnEmptyInstalment) {
+    Choose("PGT", {402, 403, 404});
+    CCFDadosCupom coupon = CashCoupon(till, 1);
+    auto payment = Make<CCFDadosCupomPagamento>({.vVlrTotalAPagar = 10_cy});
+    payment.AdicionaParcela(
+        Make<CCFDadosCupomParcela>({.vVlrParcela = 10_cy, .ulDataVencimento = 20260410, .ulNroParcela = 1}));
+    auto form = Form(till.cashForm, 1, 10_cy);
+    form.AdicionaIndiceParcela(Make<CCFDadosCupomIndiceParcelaPagto>({.vVlrRecebidoParcela = 6_cy}));
+    form.AdicionaIndiceParcela(
+        Make<CCFDadosCupomIndiceParcelaPagto>({.vVlrRecebidoParcela = 4_cy, .ulIndiceParcela = 5}));
+    payment.SetListaFormaPagamento({form});
+    coupon.SetListaPagamento({payment});
+    Store({coupon});
+
+    ASSERT_EQ(service.RelatorioPagamentosPorCupom(TestPath("pgt.txt"), "", "", Day()), S_OK);
+    const std::vector<std::string> rows = Rows("pgt.txt");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "6,00;10/04/2026;1");
+    EXPECT_EQ(rows[1], "  0,00;00/00/0000;0");
+}
+
 TEST_F(Feeds, TheCardReportListsCardsOfEveryPaymentAndAnEntryWithoutItsRecordEmpty) {
     Choose("TEF", {101, 202, 301, 309});
     CCFDadosCupom cash = CashCoupon(till, 1);

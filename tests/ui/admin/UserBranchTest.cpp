@@ -46,6 +46,7 @@ public:
         operator_ = nextOperator;
         return true;
     }
+    void SetProximaAtividade(CFAtividadeEmissaoCupomFiscal) override {}
 
     uint32_t nextOperator = 0;
     CCFDadosEmissorECF printer_;

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QRadioButton>
+#include <array>
 
 #include "tests/support/ui/Screen.h"
 #include "ui/framework/dialogo/CFDialog.h"
@@ -16,6 +17,8 @@ struct Settings {
     CURRENCY limit;
     uint32_t day;
     char name[6];
+    uint8_t demand;
+    uint8_t profile;
 };
 
 // A page with one control of each kind, and two sets of buttons side by side.
@@ -24,7 +27,8 @@ public:
     Page() {
         Monta(Coluna({Controle(used, "usado"), Linha({Controle(kindA, "tipoA"), Controle(kindB, "tipoB")}),
                       Linha({Controle(left, "esquerda"), Controle(right, "direita")}), Controle(digits, "digitos"),
-                      Controle(flag, "bit"), Controle(limit, "limite"), Controle(day, "dia"), Controle(name, "nome")}));
+                      Controle(flag, "bit"), Controle(limit, "limite"), Controle(day, "dia"), Controle(name, "nome"),
+                      Controle(demand, "exigencia"), Controle(profile, "perfil")}));
         binding.Marca(used, &Settings::used);
         binding.Opcoes<uint8_t>({{&kindA, 0}, {&kindB, 1}}, &Settings::kind);
         binding.Opcoes<uint8_t>({{&left, 1}, {&right, 2}}, &Settings::side);
@@ -33,10 +37,15 @@ public:
         binding.Valor(limit, &Settings::limit);
         binding.Data(day, &Settings::day);
         binding.Texto(name, &Settings::name);
+        binding.TresEstados(demand, &Settings::demand);
+        binding.Lista(profile, &Settings::profile);
+        profile.Adiciona("ND", 0);
+        profile.Adiciona("R", 5);
         digits.SetDecimais(0);
     }
 
-    QCheckBox used, flag;
+    QCheckBox used, flag, demand;
+    CCFComboBox profile;
     QRadioButton kindA, kindB, left, right;
     CCFEditValor digits;
     CCFEditValor limit;
@@ -98,6 +107,25 @@ TEST_F(PageBinding, ANumberTooBigForItsFieldIsRefusedNotCut) {
     Settings stored{.digits = 12};
     EXPECT_EQ(page.binding.Guarda(stored), &page.digits);
     EXPECT_EQ(stored.digits, 12);
+}
+
+// Stored states run unchecked, checked, indeterminate; Qt's run unchecked, indeterminate, checked.
+TEST_F(PageBinding, AThreeStateBoxKeepsEachStoredStateAndAListKeepsAValueItLacks) {
+    screen.Show(page);
+    for (const uint8_t state : {0, 1, 2}) {
+        page.binding.Carrega(Settings{.demand = state, .profile = 5});
+        constexpr std::array kShown{Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+        EXPECT_EQ(page.demand.checkState(), kShown[state]);
+        Settings stored{.demand = 9};
+        ASSERT_EQ(page.binding.Guarda(stored), nullptr);
+        EXPECT_EQ(stored.demand, state);
+        EXPECT_EQ(stored.profile, 5);
+    }
+    page.binding.Carrega(Settings{.profile = 10});
+    EXPECT_EQ(page.profile.currentIndex(), -1);
+    Settings stored{.profile = 10};
+    ASSERT_EQ(page.binding.Guarda(stored), nullptr);
+    EXPECT_EQ(stored.profile, 10);
 }
 
 }  // namespace

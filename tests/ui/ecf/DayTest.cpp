@@ -47,6 +47,7 @@ TEST_P(EveryPrinter, TradesADayIntoItsSummaryAndOpensTheNewYear) {
     Pay(demo::kCash, 23.22_cy);
     Must(ecf.FinalizaVenda(coupon));
     SellRice();
+    EXPECT_FALSE(ecf.CancelarCupomFiscal(nullptr)) << "nothing reaches the printer or the log";
     Must(ecf.CancelarCupomFiscal(&coupon) && ecf.EfetuaSangria(10_cy) && ecf.ImprimeParametrizacao());
     clock.Set({2026, 12, 31, 22, 30, 0});
     CloseDay();

@@ -38,7 +38,9 @@ HRESULT CCFTreeCaixas::OnInicializa() {
     raiz->setData(0, kPapelPosicao, 0u);
     for (const auto& [posicaoFilial, caixas] : porFilial) {
         CCFDadosFilial filial;
-        confere(conexao.LeFilial(posicaoFilial, &filial));
+        // A branch that can't be read ends the filling: the branches after it stay out and the root collapsed.
+        if (const HRESULT hr = conexao.LeFilial(posicaoFilial, &filial); Failed(hr))
+            return hr;
         QTreeWidgetItem* const item =
             InsertItem(Formata("%s - %s", filial.GetCodigo(), filial.GetNomeFantasia()), raiz);
         item->setData(0, kPapelPosicao, posicaoFilial);

@@ -108,7 +108,8 @@ public:
     bool VerificaFormaPagamentoValida(std::string_view nome) const;
     // Numbers the coupon's forms of payment, cards last. It may be repeated: what the printer has is not sent again.
     bool FinalizaVenda(CCFDadosCupom& cupom);
-    // The open coupon, or else the last one.
+    // The printer decides whether it cancels the open coupon or the last one; `cupom` is that coupon's data, and
+    // without it nothing is sent (E_INVALIDARG).
     bool CancelarCupomFiscal(const CCFDadosCupom* cupom);
     bool GetVendaLiquida(CURRENCY* valor);
 

@@ -209,6 +209,10 @@ bool CCFAcessoECF::FinalizaVenda(CCFDadosCupom& cupom) {
 }
 
 bool CCFAcessoECF::CancelarCupomFiscal(const CCFDadosCupom* cupom) {
+    if (cupom == nullptr) {
+        GetConexoes()->GetUltimoErro()->SetErro(E_INVALIDARG, 0);
+        return false;
+    }
     REG_PXPRINT_CUPOM_FISCAL reg;
     return SetDadosToRegCupomFiscal(*cupom, &reg) && Impressora(m_impressora.CancelarCupom(reg)) &&
            GravaLogOperacao(TipoOperacao::CupomCancelado);

@@ -2,6 +2,7 @@
 
 #include "base/CFArquivoTexto.h"
 #include "base/Trace.h"
+#include "fiscal/paf/MsgPAF.h"
 #include "platform/FileSystem.h"
 #include "printer/MsgImpressora.h"
 #include "ui/devices/ecf/CFAcessoECF.h"
@@ -71,7 +72,7 @@ bool CCFControleArquivosECF::GeraArquivoTexto(TipoArquivo tipo, std::string& arq
     if (!GeraArquivo(tipo, arquivo, geracao))
         return false;
     const bool gravou = m_assinar ? GerarAssinaturaEAD(arquivo, /*separada=*/false) : RetiraAssinaturaEAD(arquivo);
-    return gravou || RegistraErro(Msg::ArquivoECFNaoCopiado);
+    return gravou || RegistraErro(Msg::ArquivoEletronicoNaoGravado);
 }
 
 bool CCFControleArquivosECF::CopiaArquivoGerado(const std::string& gerado, const std::string& arquivo) {
@@ -87,7 +88,7 @@ bool CCFControleArquivosECF::CopiaArquivoGerado(const std::string& gerado, const
         if (erro == platform::SystemError::None)
             return true;
         GravaTrace("(%i) - Falha a mover arquivos: %s para %s\n", erro, gerado, arquivo);
-        return RegistraErro(Msg::ArquivoECFNaoCopiado);
+        return RegistraErro(Msg::ArquivoEletronicoNaoGravado);
     }
     return RegistraErro(Msg::ArquivoOuPastaNaoEncontrado);
 }

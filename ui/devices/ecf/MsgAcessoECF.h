@@ -25,7 +25,6 @@ inline constexpr NumeroMensagem CupomAbertoNaReducaoZ = 259;
 inline constexpr NumeroMensagem CupomAbertoNoSuprimento = 263;
 inline constexpr NumeroMensagem CupomAbertoNaSangria = 277;
 inline constexpr NumeroMensagem MapaResumoNaoMontado = 295;
-inline constexpr NumeroMensagem ArquivoECFNaoCopiado = 384;
 inline constexpr NumeroMensagem ImpressoraPoucoPapel = 392;
 inline constexpr NumeroMensagem GrandeTotalPAFNaoGravado = 605;
 inline constexpr NumeroMensagem NumeroSeriePAFNaoGravado = 607;
@@ -33,6 +32,10 @@ inline constexpr NumeroMensagem NumeroCaixaEmUso = 761;
 inline constexpr NumeroMensagem ECFSemDocumentos = 767;
 inline constexpr NumeroMensagem CRZEnviadoNaoLido = 794;
 inline constexpr NumeroMensagem CRZEnviadoNaoGravado = 795;
+inline constexpr NumeroMensagem ArquivosRDZEnviadosFisco = 796;
+inline constexpr NumeroMensagem ArquivoEstoqueEnviadoFisco = 797;
+inline constexpr NumeroMensagem NadaPendenteFisco = 798;
 inline constexpr NumeroMensagem ControleEstoqueNaoLido = 802;
+inline constexpr NumeroMensagem EnvioFiscoNaoConcluido = 804;
 
 }  // namespace Msg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QObject>
 #include <QWidget>
 #include <concepts>
@@ -13,6 +14,7 @@
 
 #include "base/CampoTexto.h"
 #include "base/Moeda.h"
+#include "ui/framework/controles/CFComboBox.h"
 #include "ui/framework/controles/CFEdit.h"
 #include "ui/framework/controles/CFEditData.h"
 #include "ui/framework/controles/CFEditValor.h"
@@ -54,6 +56,37 @@ public:
             &caixa, [&caixa, campo, bit](const R& r) { caixa.setChecked((r.*campo & bit) != 0); },
             [&caixa, campo, bit](R& r) {
                 r.*campo = static_cast<N>(caixa.isChecked() ? (r.*campo | bit) : (r.*campo & ~bit));
+                return true;
+            });
+    }
+
+    // A box of three states, stored as 0 unchecked, 1 checked and 2 indeterminate (an order that Qt's own differs
+    // from). Any other value loads unchecked.
+    template <std::integral N>
+    void TresEstados(QCheckBox& caixa, N R::*campo) {
+        caixa.setTristate(true);
+        Liga(
+            &caixa,
+            [&caixa, campo](const R& r) {
+                const auto valor = r.*campo;
+                caixa.setCheckState(valor == 1 ? Qt::Checked : valor == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+            },
+            [&caixa, campo](R& r) {
+                const Qt::CheckState estado = caixa.checkState();
+                r.*campo = static_cast<N>(estado == Qt::Checked ? 1 : estado == Qt::PartiallyChecked ? 2 : 0);
+                return true;
+            });
+    }
+
+    // A list whose items carry the field's values. A value that no item carries loads with none selected, and with
+    // none selected the field keeps its value.
+    template <std::integral N>
+    void Lista(CCFComboBox& lista, N R::*campo) {
+        Liga(
+            &lista, [&lista, campo](const R& r) { lista.setCurrentIndex(lista.GetItemIndex(r.*campo)); },
+            [&lista, campo](R& r) {
+                if (lista.currentIndex() >= 0)
+                    r.*campo = static_cast<N>(lista.GetDadoSelecionado());
                 return true;
             });
     }

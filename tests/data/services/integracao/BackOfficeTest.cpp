@@ -9,6 +9,7 @@
 #include "data/records/notafiscal/ConsultaNotaFiscal.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "data/services/integracao/MsgIntegracao.h"
+#include "fiscal/paf/MsgPAF.h"
 #include "platform/FileSystem.h"
 #include "sim/erp/BackOffice.h"
 #include "tests/data/services/integracao/Shop.h"
@@ -239,6 +240,44 @@ TEST_F(BackOffice, AsksForFilesAndFactsOfABranchByItsOwnKey) {
     EXPECT_TRUE(info.PossuiMD5 && VeCampo(info.MD5).size() == 32);
     EXPECT_EQ(office.Service().BuscaMD5(99, &info), S_OK);
     EXPECT_FALSE(info.PossuiMD5);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace testing;
+
+// The ERP's own request for the record-1600 file, in either layout, which this service writes.
+TEST_F(BackOffice, WritesTheRecord1600FileForTheERPAndFailsWhenItCannot) {
+    const auto ask = [&](uint32_t month, uint8_t layoutKR, HRESULT* result) {
+        REG_DF_GERADOR_ARQUIVO_NOME_GERADO name{"untouched"};
+        *result = office.Service().GeradorArquivo(
+            {month + 1, month + 31, {}, demo::kMainBranch.key, TipoArquivoGerador::Registro1600, 'A', 0, layoutKR},
+            &name);
+        return LeCampo(name.Nome);
+    };
+    HRESULT result = E_FAIL;
+    const std::string plain = ask(20260300, 0, &result);
+    ASSERT_EQ(result, S_OK);
+    EXPECT_EQ(ExtraiNomeArquivo(plain), "SPED_1600_032026.txt");
+    EXPECT_THAT(platform::ReadFile(plain), StartsWith("|0000|"));
+    EXPECT_EQ(ExtraiNomeArquivo(ask(20260300, 1, &result)), "SPED_1600_FORMATO_KR_032026.txt");
+    EXPECT_EQ(result, S_OK);
+
+    // An instalment of a form that the shop lacks refuses the file with a warning, which must not read as success.
+    sim::erp::Change([](sim::erp::Json& company) {
+        sim::erp::Get(company["invoices"], "PonteiroNotaFiscal",
+                      demo::kGoodsInvoice)["ListaFatura"][1]["PonteiroFormaPagamento"] = 49;
+    });
+    for (const uint8_t layoutKR : {0, 1}) {
+        EXPECT_EQ(ask(20260100, layoutKR, &result), "");
+        EXPECT_EQ(result, Falha(Msg::FormaPagamentoDaNotaNaoEncontrada)) << int{layoutKR};
+    }
+    // A refusal of the ERP fails it too.
+    sim::erp::Inject({.call = "GetListaNotasFiscais"});
+    EXPECT_EQ(ask(20260300, 0, &result), "");
+    EXPECT_TRUE(Failed(result));
 }
 
 }  // namespace

@@ -310,6 +310,22 @@ TEST_F(DavPrinting, AServiceOrderOfAVehicleListsTheOrdersItReplacesAndSkipsABran
     EXPECT_TRUE(Mentions(Opened(file), "Substitui o DAV-OS"));
 }
 
+// The older order, stored again, names the newer one as replaced: the chain comes back to where it began.
+TEST_F(DavPrinting, AChainOfReplacedOrdersThatComesBackEndsThere) {
+    const uint64_t older = Save(ServiceOrder(0));
+    const uint64_t newer = Save(ServiceOrder(older));
+    CCFDadosPVDAV again = Read(older);
+    again.GetPtrListaInfoOS()->GetAt(0).SetChaveCompostaSubstituido(newer);
+    uint64_t key = 0;
+    uint32_t answer = 0;
+    ASSERT_EQ(server.GravaPVDAV(older, &again, &key, &answer), S_OK);
+    ASSERT_EQ(key, older);
+
+    ASSERT_EQ(server.ImprimeDAV(newer, &file), S_OK);
+    EXPECT_EQ(LastPrint("davPrint").at("replaces"),
+              Json::array({Read(older).GetNumeroSequencial(), Read(newer).GetNumeroSequencial()}));
+}
+
 TEST_F(DavPrinting, AServiceOrderOfAnEquipmentShowsItsDescriptionBrandAndSerial) {
     CCFDadosPVDAV order = PlainPreSale(till, TipoPVDAV::DAVOS);
     order.GetPtrListaInfoOS()->GetAt(0).GetDados() = {.ulPonteiroEquipamento = shop.Equipment(),

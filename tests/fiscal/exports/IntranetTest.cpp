@@ -1,0 +1,168 @@
+#include "base/Codigos.h"
+#include "base/Paths.h"
+#include "data/files/MsgArquivos.h"
+#include "data/records/cadastro/LeituraCadastro.h"
+#include "data/records/cupom/ConsultaCupom.h"
+#include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/mestre/CFDadosMestreFilial.h"
+#include "data/records/mestre/LeituraMestre.h"
+#include "fiscal/exports/ControleIntegracaoIntranetZafirela.h"
+#include "platform/FileSystem.h"
+#include "sim/erp/Company.h"
+#include "tests/fiscal/paf/PafFixture.h"
+#include "tests/support/FailingWrites.h"
+#include "tests/support/TestRoot.h"
+
+namespace {
+
+using namespace testing;
+
+constexpr uint32_t kStart = 20260101;
+
+class Intranet : public PafFixture {
+protected:
+    void SetUp() override {
+        auto settings = Make<CCFDadosParametrosIntegracaoZafirela>(
+            {.ulDataInicioIntegracao = kStart, .ucHabilitarIntegracaoAutomatica = 1});
+        settings.SetDiretorioGravacao(folder_);
+        ASSERT_EQ(shop_.Server().GravaParametrosIntegracaoZafirela(&settings), S_OK);
+    }
+
+    // Cheese and coffee; the coffee was cancelled.
+    CCFDadosCupom Sale(uint32_t coo, uint32_t day = kDay) {
+        Till till = till_;
+        till.day = day;
+        till.products = {shop_.Item(demo::kCheese), shop_.Item(demo::kCoffee)};
+        CCFDadosCupom coupon = CashCoupon(till, coo);
+        coupon.GetPtrListaItem()->GetAt(1).GetDados().cSituacaoItem = SituacaoItem::Cancelado;
+        return coupon;
+    }
+
+    HRESULT Export(uint32_t first, uint32_t last, bool everyCoupon, uint32_t branch = 0) {
+        auto intranet = Start<CControleIntegracaoIntranetZafirela>();
+        _REG_CF_FILTRO_CUPOMPS filter{
+            .ulDataMovimentacaoInicial = first, .ulDataMovimentacaoFinal = last, .ulPonteiroFilial = branch};
+        const HRESULT hr = intranet.EfetuaIntegracao(&filter, everyCoupon);
+        written_ = intranet.GetPathArquivoGravado();
+        return hr;
+    }
+
+    std::vector<std::string> Lines() const { return SeparaLinhas(platform::ReadFile(written_)); }
+    std::vector<std::string> Files() const { return platform::ListFiles(folder_); }
+
+    uint32_t LastDate() {
+        CCFDadosMestreFilial settings;
+        EXPECT_EQ(shop_.Server().LeMestreFilial(till_.branch, &settings, LeituraMestreFilial::Basica), S_OK);
+        return settings.GetDataUltimaIntegracaoIntranetZafirela();
+    }
+
+    std::vector<uint8_t> Marks() {
+        CCFArray<CCFDadosCupom> coupons;
+        EXPECT_EQ(shop_.Server().BuscaCupomFiscal({.ulPonteiroFilial = till_.branch}, &coupons, 1), S_OK);
+        std::vector<uint8_t> marks;
+        for (const CCFDadosCupom& coupon : coupons)
+            marks.push_back(coupon.GetIntegradoIntranetZafirela());
+        return marks;
+    }
+
+    const std::string folder_ = TestPath("intranet");
+    std::string written_;
+};
+
+TEST_F(Intranet, ExportsEachCouponWithItsLiveItemsAndPaymentsAndMarksThem) {
+    CCFDadosCupom cancelled = Sale(123);
+    cancelled.GetDados().cSituacao = SituacaoCupom::Cancelado;
+    cancelled.GetDados().vVlrDescontoEspecial = 1.5_cy;
+    cancelled.GetDados().vVlrTotalDescontosItens = 0.25_cy;
+    Store(cancelled);
+    Store(FullCoupon(till_, 124));
+
+    ASSERT_EQ(Export(kStart, kDay, false, till_.branch), S_OK);
+    EXPECT_EQ(ExtraiNomeArquivo(written_), "Filial_01_20260115_90000.txt");
+    EXPECT_THAT(Lines(), ElementsAre("0;01;001-000123;V01;15/01/2026;20.00;1.75;S;S;;", "1;106;2.000;5.00;",
+                                     "2;DIN;20.00;",  //
+                                     StartsWith("0;01;001-000124;V01;15/01/2026;"), "1;106;2.000;5.00;", "2;CHQ;3.00;",
+                                     "2;CRE;4.00;", StartsWith("2;DIN;"), "9;"));
+    EXPECT_THAT(Marks(), Each(1));
+    EXPECT_EQ(LastDate(), kDay);
+
+    // Nothing new: no file, and the date still moves.
+    ASSERT_EQ(Export(kStart, kDay + 1, false, till_.branch), S_OK);
+    EXPECT_EQ(written_, "");
+    EXPECT_EQ(LastDate(), kDay + 1);
+    EXPECT_THAT(Files(), SizeIs(1));
+
+    // Every coupon again; a period that starts after the last date leaves it alone.
+    ASSERT_EQ(Export(kDay + 5, kDay + 9, true), S_OK);
+    EXPECT_EQ(written_, "");
+    ASSERT_EQ(Export(kDay, kDay, true), S_OK);
+    EXPECT_THAT(Lines(), SizeIs(9));
+    EXPECT_EQ(LastDate(), kDay) << "a manual export may move it back";
+}
+
+TEST_F(Intranet, EachDailySummaryOfABatchExportsItsDayIntoAFileOfItsOwn) {
+    Store(Sale(123, kDay - 1));
+    Store(Sale(124, kDay));
+    CCFArray<CCFDadosMapaResumo> summaries;
+    for (const uint32_t day : {kDay - 1, kDay}) {
+        Till till = till_;
+        till.day = day;
+        summaries.Adiciona(DailySummary(till, day - kDay + 10));
+    }
+    ASSERT_EQ(shop_.Server().GravaListaMapaResumo(&summaries), S_OK);
+
+    // In one second: the second file takes the next.
+    EXPECT_THAT(Files(), ElementsAre("Filial_01_20260115_90000.txt", "Filial_01_20260115_90001.txt"));
+    EXPECT_THAT(SeparaLinhas(platform::ReadFile(ConcatenaPath(folder_, Files()[1]))),
+                ElementsAre(StartsWith("0;01;001-000124;"), StartsWith("1;"), StartsWith("2;"), "9;"));
+    EXPECT_THAT(Marks(), ElementsAre(1, 1));
+    EXPECT_EQ(LastDate(), kDay);
+
+    // A summary of a day already exported does nothing.
+    Store(Sale(125, kDay - 2));
+    CCFArray<CCFDadosMapaResumo> late;
+    Till till = till_;
+    till.day = kDay - 2;
+    late.Adiciona(DailySummary(till, 8));
+    ASSERT_EQ(shop_.Server().GravaListaMapaResumo(&late), S_OK);
+    EXPECT_THAT(Files(), SizeIs(2));
+    EXPECT_THAT(Marks(), Contains(0));
+}
+
+TEST_F(Intranet, AFileThatCannotBeWrittenMarksNothingAndKeepsTheDate) {
+    Store(Sale(123));
+    for (const auto& [failing, sync] : {std::pair{1, false}, {1, true}, {2, true}}) {
+        FailingWrites writes(folder_);
+        sync ? writes.FailSync(failing) : writes.FailWrite(failing);
+        EXPECT_EQ(Export(kStart, kDay, false), Falha(Msg::ErroDeArquivo)) << failing << sync;
+        EXPECT_THAT(Files(), IsEmpty()) << failing << sync;
+    }
+    EXPECT_THAT(Marks(), ElementsAre(0));
+    EXPECT_EQ(LastDate(), 0u);
+
+    // In a batch of daily summaries, the export's failure ends the batch; the summary stays written.
+    CCFArray<CCFDadosMapaResumo> summaries;
+    summaries.Adiciona(DailySummary(till_, 10));
+    {
+        FailingWrites writes(folder_);
+        writes.FailWrite(1);
+        EXPECT_EQ(shop_.Server().GravaListaMapaResumo(&summaries), Falha(Msg::ErroDeArquivo));
+    }
+    CCFArray<CCFDadosMapaResumo> stored;
+    ASSERT_EQ(shop_.Server().BuscaMapaResumo({.ulDataInicial = kDay, .ulDataFinal = kDay}, &stored), S_OK);
+    EXPECT_THAT(stored, SizeIs(1));
+    EXPECT_THAT(Files(), IsEmpty());
+    EXPECT_THAT(Marks(), ElementsAre(0));
+
+    // A branch code cannot lead the file out of its folder.
+    sim::erp::Change([](sim::erp::Json& company) {
+        sim::erp::Get(company["branches"], "PonteiroFilial", demo::kMainBranch.key)["Codigo"] = "../1";
+    });
+    shop_.Import();
+    ASSERT_EQ(Export(kStart, kDay, false), S_OK);
+    EXPECT_EQ(ExtraiNomeArquivo(written_), "Filial_.._1_20260115_90000.txt");
+    EXPECT_THAT(Files(), ElementsAre(ExtraiNomeArquivo(written_)));
+    EXPECT_THAT(Marks(), ElementsAre(1));
+}
+
+}  // namespace

@@ -1,0 +1,737 @@
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "base/Descricoes.h"
+#include "base/Paths.h"
+#include "base/Texto.h"
+#include "data/files/ChaveEAD.h"
+#include "data/records/integracao/CFDadosRetornoFisco.h"
+#include "data/records/livros/ParametrosArquivoFiscal.h"
+#include "data/records/maparesumo/CFDadosMapaResumo.h"
+#include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/mestre/TransferenciaArquivos.h"
+#include "platform/FileSystem.h"
+#include "sim/demo/TaxOffice.h"
+#include "sim/fisco/TaxOffice.h"
+#include "tests/support/FailingWrites.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ui/Screen.h"
+#include "tests/ui/ecf/TillFixture.h"
+#include "ui/devices/ecf/CFControleEnvioArquivosFISCO.h"
+#include "ui/fiscal/livros/CFAtoCotepe3505Dlg.h"
+#include "ui/fiscal/livros/CFRelatorioSEFIIPEDlg.h"
+#include "ui/fiscal/livros/CFSintegraDlg.h"
+#include "ui/fiscal/livros/CFSpedFiscalDlg.h"
+#include "ui/fiscal/menu/CFEnvioFiscoReducaoZDlg.h"
+#include "ui/fiscal/menu/CFGridLogCOO.h"
+#include "ui/fiscal/menu/CFMenuFiscalDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalLeituraMemoriaFiscalDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalRegistrosPAFDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalVendasIdentificadasDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalVendasPeriodoDlg.h"
+#include "ui/fiscal/menu/CFPosDesbloqueioECFDlg.h"
+#include "ui/framework/controles/CFEditData.h"
+#include "ui/framework/controles/CFEditValor.h"
+#include "ui/framework/controles/consulta/EditsCadastro.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::IsEmpty;
+
+// The fiscal menu of the till, lent the till's printer access, driven by keys.
+class FiscalMenu : public Till {
+protected:
+    FiscalMenu() { InstalaChaveEAD(); }
+
+    // In the menu that is open, goes down the list to the line of that text and presses Enter twice: into the OK
+    // button, and on it.
+    void Choose(QWidget& window, std::string_view line, std::function<void(QWidget&)> inner = nullptr) {
+        auto& list = screen.Find<QListWidget>("funcoes");
+        EXPECT_EQ(DeQt(window.windowTitle()), "Menu Fiscal");
+        EXPECT_EQ(list.currentRow(), 0);
+        for (int row = 0; row < list.count() && DeQt(list.item(list.currentRow())->text()) != line; ++row)
+            screen.Press(Qt::Key_Down);
+        EXPECT_EQ(DeQt(list.currentItem()->text()), line);
+        if (inner)
+            screen.OnNextModal(inner);
+        screen.Press(Qt::Key_Return);
+        screen.Press(Qt::Key_Return);
+    }
+
+    // Goes down the list to the line of that text and presses Enter twice: into the OK button, and on it. Then does
+    // what `then` says in the menu that is still open, if it is. `inner` is what the user does in the window that the
+    // line opens.
+    int Run(std::string_view line, std::function<void()> then = nullptr,
+            std::function<void(QWidget&)> inner = nullptr) {
+        if (!menu.EstaInicializado()) {
+            menu.SetAcessoECF(&ecf);
+            menu.InicializaDlgCom(ecf, false);
+        }
+        screen.OnNextModal([this, line, then, inner](QWidget& window) {
+            auto& list = screen.Find<QListWidget>("funcoes");
+            screen.Shoot("menu-fiscal");
+            Choose(window, line, inner);
+            if (window.isVisible()) {
+                if (then)
+                    then();
+                EXPECT_EQ(DeQt(list.currentItem()->text()), line) << "the failed line stays chosen";
+                screen.Press(Qt::Key_Escape);
+            }
+        });
+        return menu.DoModal();
+    }
+
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        const std::string folder = GetPathArquivosEletronicos(shop.kName);
+        if (platform::FolderExists(folder))
+            for (const auto& name : platform::ListFiles(folder))
+                names.push_back(name);
+        std::ranges::sort(names);
+        return names;
+    }
+
+    Screen screen;
+    MessageRecorder messages;
+    CCFMenuFiscalDlg menu;
+};
+
+// What a line leaves: the menu's end, the boxes in their order, the new part of the tape and the files written.
+struct Case {
+    std::string_view line;
+    std::vector<Resposta> answers;
+    int end;
+    std::vector<std::string> boxes;
+    std::string printed;  // a part of what was printed, or nothing printed
+    std::vector<std::string> files;
+};
+
+TEST_F(FiscalMenu, EachFunctionDoesItsJob) {
+    OpenDay();
+    const std::string stem = serial + "_20261231_090000";
+    const std::string mf = stem + ".MF", mfd = stem + ".MFD", signature = stem + ".TXT";
+    const std::string generated = "Arquivo gerado com sucesso:\n" + GetPathArquivosEletronicos(shop.kName) + "/";
+    const std::string local =
+        "Este terminal está usando os dados locais, que podem não ter tudo o que está no servidor. "
+        "Deseja continuar assim mesmo?";
+    const std::string slow = "A geração do arquivo pode levar vários minutos. Deseja continuar?";
+    const Case cases[] = {
+        {"LX", {}, IDOK, {"Leitura X emitida com sucesso."}, "LEITURA X", {}},
+        {"Tab. Índice Técnico Produção",
+         {},
+         IDOK,
+         {"Este estabelecimento não possui Tabela de Índice Técnico de Produção."},
+         "",
+         {}},
+        {"Parâmetros de Configuração",
+         {},
+         IDOK,
+         {"A impressora fiscal vai imprimir os parâmetros de configuração do programa. Aguarde o fim da impressão.",
+          "Parâmetros de configuração impressos com sucesso."},
+         "PARAM",
+         {}},
+        {"Identificação do PAF-ECF", {Resposta::Nao}, IDOK, {local}, "", {}},
+        {"Identificação do PAF-ECF", {Resposta::Sim}, IDOK, {local}, "IDENTIFICA", {}},
+        {"Arq. MF", {Resposta::Nao}, IDOK, {slow}, "", {}},
+        {"Arq. MF", {Resposta::Sim}, IDOK, {slow, generated + mf}, "", {mf, signature}},
+        {"Arq. MFD", {Resposta::Sim}, IDOK, {slow, generated + mfd}, "", {mfd, signature}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        for (const Resposta answer : c.answers)
+            messages.Answer(answer);
+        const size_t before = Tape().size();
+        EXPECT_EQ(Run(c.line), c.end);
+        EXPECT_EQ(messages.Texts(), c.boxes);
+        if (c.printed.empty())
+            EXPECT_EQ(Tape().size(), before);
+        else
+            EXPECT_THAT(Tape().substr(before), HasSubstr(c.printed));
+        EXPECT_EQ(Files(), c.files);
+        for (const std::string& file : Files())
+            platform::RemoveFile(ConcatenaPath(GetPathArquivosEletronicos(shop.kName), file));
+        messages.Clear();
+    }
+}
+
+TEST_F(FiscalMenu, AFailureIsToldAndLeavesTheMenuOpenOnItsLine) {
+    const std::string off =
+        "Não foi possível conectar à impressora fiscal. Verifique se ela está ligada e conectada a "
+        "este computador.";
+    const std::string slow = "A geração do arquivo pode levar vários minutos. Deseja continuar?";
+    const auto texts = [this] {
+        std::vector<std::string> texts = messages.Texts();
+        messages.Clear();
+        return texts;
+    };
+
+    // The day is not open, so the printer takes no report.
+    messages.Answer(Resposta::Sim);
+    EXPECT_EQ(Run("Identificação do PAF-ECF"), IDCANCEL);
+    EXPECT_THAT(texts(), ElementsAre(HasSubstr("dados locais"), HasSubstr("não tem movimento em aberto")));
+
+    // A coupon is open: the printer writes no file.
+    OpenDay();
+    Must(OpenCoupon());
+    messages.Answer(Resposta::Sim);
+    EXPECT_EQ(Run("Arq. MF"), IDCANCEL);
+    EXPECT_THAT(texts(), ElementsAre(slow, HasSubstr("cupom")));
+    EXPECT_THAT(Files(), IsEmpty());
+
+    // The folder of the electronic files can't be made.
+    Must(ecf.CancelarCupomFiscal(&coupon));
+    const std::string folder = GetPathArquivosEletronicos(shop.kName);
+    platform::CreateFolders(platform::ParentFolder(folder));
+    platform::CreateFileWithContent(folder, "");
+    messages.Answer(Resposta::Sim);
+    EXPECT_EQ(Run("Arq. MFD"), IDCANCEL);
+    EXPECT_THAT(texts(), ElementsAre(slow, HasSubstr("gravar o arquivo")));
+    platform::RemoveFile(folder);
+
+    // The parameters' warning comes first, whatever the printer.
+    Change([](State& s) { s.faults.off = true; });
+    EXPECT_EQ(Run("LX"), IDCANCEL);
+    EXPECT_THAT(texts(), ElementsAre(off));
+    EXPECT_EQ(Run("Parâmetros de Configuração"), IDCANCEL);
+    EXPECT_THAT(texts(), ElementsAre(HasSubstr("vai imprimir os parâmetros"), off));
+}
+
+TEST_F(FiscalMenu, AMenuWithoutAnAccessMakesOneAndKeepsIt) {
+    OpenDay();
+    CCFMenuFiscalDlg own;
+    own.InicializaDlgCom(ecf, false);
+    EXPECT_EQ(own.GetAcessoECF(), nullptr);
+    const size_t before = Tape().size();
+    ASSERT_TRUE(own.ChaveFuncaoMenuFiscal(CCFMenuFiscalDlg::LeituraX));
+    CCFAcessoECF* const made = own.GetAcessoECF();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, &ecf);
+    ASSERT_TRUE(own.ChaveFuncaoMenuFiscal(CCFMenuFiscalDlg::LeituraX));
+    EXPECT_EQ(own.GetAcessoECF(), made);
+    const std::string printed = Tape().substr(before);
+    EXPECT_NE(printed.find("LEITURA X"), printed.rfind("LEITURA X"));
+
+    EXPECT_FALSE(own.ChaveFuncaoMenuFiscal(CCFMenuFiscalDlg::kQuantidadeFuncoes));
+    EXPECT_EQ(CCFMenuFiscalDlg::GetNomeFuncaoMenuFiscal(-1), "** Função não Identificada **");
+    EXPECT_EQ(CCFMenuFiscalDlg::GetNomeFuncaoMenuFiscal(CCFMenuFiscalDlg::VendasIdentificadas),
+              "Vendas Identificadas pelo CPF/CNPJ");
+}
+
+TEST_F(FiscalMenu, TheFiscalMemoryIsReadByPeriodOrByReductionsUntilTheReadingIsClosed) {
+    OpenDay();
+    SellRice();
+    CloseDay();
+    size_t before = Tape().size();
+    const auto printed = [&before] {
+        std::string tape = Tape();
+        return tape.substr(std::exchange(before, tape.size()));
+    };
+    const std::string done = "Leitura da memória fiscal emitida com sucesso.";
+    EXPECT_EQ(Run(
+                  "LMF", [] {},
+                  [&](QWidget& reading) {
+                      EXPECT_EQ(DeQt(reading.windowTitle()), "Menu Fiscal - LMF");
+                      EXPECT_EQ(screen.Find<CCFEditData>("dataFinal").GetDataComoNumero(), kToday);
+                      EXPECT_FALSE(screen.Find("numeroInicial").isEnabled());
+                      screen.Shoot("menu-fiscal-lmf");
+                      screen.Click(screen.Find("ok"));
+                      EXPECT_THAT(printed(), AllOf(HasSubstr("MEMÓRIA FISCAL SIMPLIFICADA"),
+                                                   HasSubstr("Reduções no período:                        0001")));
+                      EXPECT_THAT(messages.Texts(), ElementsAre(done));
+
+                      screen.Click(screen.Find("completa"));
+                      screen.Click(screen.Find("porCRZ"));
+                      screen.Press(Qt::Key_Return);
+                      screen.Type("1\n1");
+                      EXPECT_EQ(screen.Find<CCFEditValor>("numeroInicial").GetValorComoNumero(), 1);
+                      EXPECT_EQ(screen.Find<CCFEditValor>("numeroFinal").GetValorComoNumero(), 1);
+                      screen.Click(screen.Find("ok"));
+                      EXPECT_THAT(printed(), AllOf(Not(HasSubstr("SIMPLIFICADA")), HasSubstr("CRZ:0001 CRO:001")));
+                      EXPECT_FALSE(screen.Find("dataInicial").isEnabled());
+                      EXPECT_TRUE(reading.isVisible());
+                      screen.Press(Qt::Key_Escape);
+                  }),
+              IDOK);
+    EXPECT_EQ(messages.Texts().size(), 2u);
+}
+
+TEST_F(FiscalMenu, TheMirrorAndTheTaxOfficeLayoutOfTheDetailMemoryAreWrittenUntilTheDialogIsClosed) {
+    OpenDay();
+    SellRice();
+    const std::string folder = GetPathArquivosEletronicos(shop.kName) + "/";
+    const std::string stem = serial + "_20261231_090000.TXT";
+    const auto file = [&](const std::string& prefix) { return platform::ReadFile(folder + prefix + stem); };
+
+    EXPECT_EQ(Run("Espelho MFD", nullptr,
+                  [&](QWidget& mirror) {
+                      EXPECT_EQ(DeQt(mirror.windowTitle()), "Relatórios - Espelho MFD");
+                      screen.Shoot("menu-fiscal-espelho-mfd");
+                      screen.Click(screen.Find("ok"));
+                      EXPECT_THAT(messages.Texts(),
+                                  ElementsAre("Arquivo gerado com sucesso:\n" + folder + "EMFD" + stem));
+                      EXPECT_THAT(file("EMFD"), HasSubstr("COO:"));
+                      platform::RemoveFile(folder + "EMFD" + stem);
+
+                      // By COO numbers: none of them was issued, so the mirror has no coupon.
+                      screen.Click(screen.Find("porCOO"));
+                      screen.Press(Qt::Key_Return);
+                      screen.Type("900\n901");
+                      EXPECT_EQ(screen.Find<CCFEditValor>("numeroInicial").GetValorComoNumero(), 900);
+                      EXPECT_EQ(screen.Find<CCFEditValor>("numeroFinal").GetValorComoNumero(), 901);
+                      screen.Click(screen.Find("ok"));
+                      EXPECT_EQ(messages.Texts().size(), 2u);
+                      EXPECT_THAT(file("EMFD"), Not(HasSubstr("7,00")));
+                      screen.Press(Qt::Key_Escape);
+                  }),
+              IDOK);
+    messages.Clear();
+
+    EXPECT_EQ(Run("Arq. AC 17/04", nullptr,
+                  [&](QWidget& layout) {
+                      EXPECT_EQ(DeQt(layout.windowTitle()), "Relatórios - Ato Cotepe 17/04");
+                      EXPECT_TRUE(screen.Find<QRadioButton>("mfd").isChecked());
+                      EXPECT_FALSE(screen.Find("mf").isEnabled());
+                      EXPECT_FALSE(screen.Find("tdm").isEnabled());
+                      screen.Click(screen.Find("porCOO"));
+                      EXPECT_EQ(screen.Find<CCFEditData>("dataInicial").GetDataComoNumero(), 0u);
+                      EXPECT_FALSE(screen.Find("dataInicial").isEnabled());
+                      EXPECT_TRUE(screen.Find("numeroFinal").isEnabled());
+                      screen.Click(screen.Find("porData"));
+                      EXPECT_EQ(screen.Find<CCFEditData>("dataFinal").GetDataComoNumero(), kToday);
+                      screen.Shoot("menu-fiscal-ato-cotepe");
+                      screen.Click(screen.Find("ok"));
+                      EXPECT_THAT(messages.Texts(),
+                                  ElementsAre("Arquivo gerado com sucesso:\n" + folder + "MFD" + stem));
+                      const std::vector<std::string> lines = SeparaLinhas(file("MFD"));
+                      ASSERT_FALSE(lines.empty());
+                      EXPECT_THAT(lines.front(), HasSubstr("E01"));
+                      EXPECT_THAT(lines.back(), testing::StartsWith("EAD"));
+                      screen.Press(Qt::Key_Escape);
+                  }),
+              IDOK);
+}
+
+TEST_F(FiscalMenu, TheReductionsAndTheStockThatArePendingGoToTheTaxOffice) {
+    sim::demo::SetUpTaxOffice(shop.Identity());
+    Reload();
+    Change([](State& s) { s.counters.crz = 9; });
+    OpenDay();
+    CloseDay();
+    // As the till's synchronisation brings them to the server.
+    CCFArray<CCFDadosMapaResumo> summaries;
+    ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = kToday, .ulDataFinal = kToday}, &summaries), S_OK);
+    ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
+    const auto send = [&](std::string_view line, std::string_view caption) {
+        messages.Answer(Resposta::Sim);
+        return Run(line, nullptr, [&, caption](QWidget& dialog) {
+            EXPECT_EQ(DeQt(dialog.windowTitle()), caption);
+            EXPECT_EQ(screen.Find<CCFEditFilial>("filial").GetPosicao(), shop.Branch());
+            screen.Shoot(caption == "Envio ao FISCO - ESTOQUE" ? "envio-fisco-estoque" : "envio-fisco-reducao-z");
+            screen.Click(screen.Find("ok"));
+        });
+    };
+    const auto texts = [this] {
+        std::vector<std::string> texts = messages.Texts();
+        messages.Clear();
+        return texts;
+    };
+    const std::string local =
+        "Este terminal está usando os dados locais, que podem não ter tudo o que está no servidor. "
+        "Deseja continuar assim mesmo?";
+
+    // The till's files can't reach the server: nothing is sent, and the menu stays open.
+    {
+        FailingWrites writes("Locais");
+        writes.FailWrite(1, {.lasting = true});
+        messages.Answer(Resposta::Sim);
+        EXPECT_EQ(Run("Envio ao FISCO-REDUÇÃO Z"), IDCANCEL);
+        EXPECT_THAT(texts(), ElementsAre(local, "O envio ao Fisco não foi concluído."));
+        EXPECT_GT(writes.Failures(), 0);
+    }
+
+    // The tax office can't be reached: the menu says what is still pending, and stays open.
+    ASSERT_EQ(shop.Server().AtualizaCRZEnvioFisco(serial, 9, true), S_OK);
+    ASSERT_EQ(shop.Replica().AtualizaCRZEnvioFisco(serial, 9, true), S_OK);
+    sim::fisco::Order({sim::fisco::Answer::Unreachable});
+    EXPECT_EQ(send("Envio ao FISCO-REDUÇÃO Z", "Envio ao FISCO - REDUÇÃO Z"), IDCANCEL);
+    EXPECT_THAT(texts(), ElementsAre(local, "O envio ao Fisco não foi concluído.", HasSubstr("HÁ 1 (Um) ARQUIVOS")));
+    EXPECT_THAT(sim::fisco::Accepted(), IsEmpty());
+
+    EXPECT_EQ(send("Envio ao FISCO-REDUÇÃO Z", "Envio ao FISCO - REDUÇÃO Z"), IDOK);
+    EXPECT_THAT(texts(), ElementsAre(local, "Os arquivos das Reduções Z foram enviados ao Fisco."));
+    EXPECT_THAT(sim::fisco::Accepted(), ElementsAre("ReducaoZ " + serial + " 10"));
+    uint32_t sent = 0;
+    shop.Replica().LeCRZEnvioFisco(serial, &sent);
+    EXPECT_EQ(sent, 10u);
+
+    // Last month's stock, whose file the opening of January's first day made.
+    clock.Set({2027, 1, 2, 8, 0, 0});
+    OpenDay();
+    ASSERT_EQ(shop.Server().AtualizaMesAnoEstoqueEnvioFisco(shop.Branch(), 20261101, true), S_OK);
+    messages.Answer(Resposta::Sim);
+    EXPECT_EQ(Run("Envio ao FISCO-ESTOQUE", nullptr,
+                  [&](QWidget&) {
+                      EXPECT_FALSE(screen.Find("ecf").isEnabled());
+                      EXPECT_EQ(DeQt(screen.Find<QLabel>("ecfDescricao").text()), "Todos");
+                      screen.Shoot("envio-fisco-estoque");
+                      screen.Click(screen.Find("ok"));
+                  }),
+              IDOK);
+    EXPECT_THAT(texts(), ElementsAre(local, "O arquivo do estoque foi enviado ao Fisco."));
+    ASSERT_FALSE(sim::fisco::Accepted().empty());
+    EXPECT_THAT(sim::fisco::Accepted().back(), HasSubstr("2026-12-01"));
+}
+
+TEST_F(FiscalMenu, ASendingThatDidNotHappenIsNeverTakenForOne) {
+    CCFControleEnvioArquivosFISCO sending;
+    ASSERT_EQ(sending.Inicializa(shop.Identity()), S_OK);
+    // No daily summary yet.
+    EXPECT_EQ(sending.EnviaArquivosRDZPendentes(shop.Printer(), false), CCFControleEnvioArquivosFISCO::kNadaPendente);
+    EXPECT_THAT(messages.Texts(), ElementsAre("Não há arquivos pendentes de envio ao Fisco."));
+    messages.Clear();
+
+    // The replica can't send, and says so without failing the call.
+    OpenDay();
+    CloseDay();
+    ASSERT_EQ(shop.Replica().AtualizaCRZEnvioFisco(serial, 1, true), S_OK);
+    Change([](State& s) { s.counters.crz = 4; });
+    clock.Set({2027, 1, 2, 8, 0, 0});
+    OpenDay();
+    CloseDay();
+    CCFControleEnvioArquivosFISCO onReplica;
+    onReplica.SetConexoes(&shop.Replica());
+    ASSERT_EQ(onReplica.Inicializa(shop.Identity()), S_OK);
+    EXPECT_LT(onReplica.EnviaArquivosRDZPendentes(shop.Printer(), true), 0);
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
+TEST_F(FiscalMenu, CtrlMInAnotherScreenOpensTheMenuForItsCompany) {
+    const auto previous = CCFDialogEx::SetAbridorMenuFiscal(&CCFMenuFiscalDlg::Abre);
+    CCFMenuFiscalLeituraMemoriaFiscalDlg other;
+    other.InicializaDlgCom(ecf, false);
+    screen.OnNextModal([&](QWidget& window) {
+        EXPECT_THAT(DeQt(window.windowTitle()), HasSubstr(" - (Menu Fiscal - Ctrl+M)"));
+        screen.OnNextModal([&](QWidget& fiscal) {
+            // The menu itself offers no second menu.
+            EXPECT_EQ(DeQt(fiscal.windowTitle()), "Menu Fiscal");
+            Choose(fiscal, "Tab. Índice Técnico Produção");
+            EXPECT_FALSE(fiscal.isVisible());
+        });
+        screen.Press(Qt::Key_M, Qt::ControlModifier);
+        screen.Press(Qt::Key_Escape);
+    });
+    other.DoModal();
+    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("Índice Técnico de Produção")));
+    CCFDialogEx::SetAbridorMenuFiscal(previous);
+}
+
+TEST_F(FiscalMenu, ASaleBehindItsBackShowsBothSidesOfTheDivergence) {
+    OpenDay();
+    SellRice();
+    const auto previous = SetExibidorDivergenciaECF(&CCFPosDesbloqueioECFDlg::Exibe);
+    Change([](State& s) { s.grandTotal += 100, s.day.gross += 100, ++s.counters.coo; });
+    const auto value = [this](std::string_view name) { return DeQt(screen.Find<CCFEditValor>(name).text()); };
+    bool shown = false;
+    screen.OnNextModal([&](QWidget&) {
+        shown = true;
+        screen.Shoot("divergencia-ecf");
+        EXPECT_EQ(value("grandeTotalLog"), "24,90");
+        EXPECT_EQ(value("grandeTotalImpressora"), "25,90");
+        EXPECT_EQ(std::stoi(value("cooImpressora")), std::stoi(value("cooLog")) + 1);
+        EXPECT_THAT(DeQt(screen.Find<QPlainTextEdit>("texto").toPlainText()),
+                    AllOf(testing::StartsWith("Atenção! A base foi bloqueada"), HasSubstr("intervalo de COO.")));
+        screen.Click(screen.Find("ok"));
+    });
+    SellRice();
+    SetExibidorDivergenciaECF(previous);
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(FiscalMenu, TheCOOLogGridShowsEachEntryUnderItsTitles) {
+    CCFGridLogCOO grid;
+    CCFDadosControleEmissorECF entry;
+    entry.SetDataRegistro(20261231);
+    entry.SetHoraRegistro(90502);
+    entry.SetNumeroCOO(42);
+    entry.SetTipoOperacao(TipoOperacao::LeituraX);
+    entry.SetVendaBrutaAtual(1234.5_cy);
+    entry.SetGrandeTotal(99.9_cy);
+    entry.SetVendaBrutaUltimaRedZ(7_cy);
+    grid.GetListaDados()->Add(entry);
+    grid.OnCarregarArray();
+    const std::vector<std::string> expected = {
+        "31/12/2026", "09:05:02", "42", GetDescricaoTipoOperacao(TipoOperacao::LeituraX), "1.234,50", "99,90", "7,00"};
+    for (size_t column = 0; column < expected.size(); ++column)
+        EXPECT_EQ(grid.GetTextoCelula(0, static_cast<int>(column)), expected[column]) << column;
+    EXPECT_EQ(grid.GetTextoCelula(1, 0), "");
+}
+
+TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
+    sim::demo::SetUpTaxOffice(shop.Identity());
+    Reload();
+    OpenDay();
+    CloseDay();
+    CCFArray<CCFDadosMapaResumo> summaries;
+    ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = kToday, .ulDataFinal = kToday}, &summaries), S_OK);
+    ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
+    CCFBaseParaRotinas manager;
+    manager.SetConexoes(&shop.Server());
+    ASSERT_EQ(manager.Inicializa(shop.Identity()), S_OK);
+    CCFEnvioFiscoReducaoZDlg reduction;
+    reduction.InicializaDlgCom(manager, false);
+    screen.OnNextModal([&](QWidget& window) {
+        EXPECT_EQ(DeQt(window.windowTitle()), "Envio FISCO-REDUÇÃO Z");
+        screen.Type("01\nECF01\n");
+        // A day without a reduction.
+        screen.Find<CCFEditData>("data").SetData(20261230);
+        screen.Shoot("envio-fisco-reducao-z-gerencia");
+        screen.Click(screen.Find("ok"));
+        EXPECT_THAT(messages.Texts(), ElementsAre("Não há Redução Z desta impressora fiscal nesta data."));
+        EXPECT_EQ(screen.Focus(), "data");
+        screen.Find<CCFEditData>("data").SetData(kToday);
+        screen.Click(screen.Find("ok"));
+    });
+    EXPECT_EQ(reduction.DoModal(), IDOK);
+    // The server had none of this till's files; now it sends the one built.
+    CCFDadosRetornoFisco answer;
+    EXPECT_EQ(shop.Server().EnviarArquivosXMLReducaoZ(serial, 1, &answer), S_OK);
+    EXPECT_THAT(sim::fisco::Accepted(), ElementsAre("ReducaoZ " + serial + " 1"));
+    messages.Clear();
+
+    CCFEnvioFiscoEstoqueDlg stock;
+    stock.InicializaDlgCom(manager, false);
+    screen.OnNextModal([&](QWidget& window) {
+        EXPECT_EQ(DeQt(window.windowTitle()), "Envio FISCO-ESTOQUE");
+        EXPECT_EQ(screen.Find<CCFEditData>("mes").GetDataComoNumero(), kToday / 100);
+        screen.Click(screen.Find("ok"));
+        EXPECT_THAT(messages.Texts(), ElementsAre("Informe a filial."));
+        screen.Click(screen.Find("filial"));
+        screen.Type("01\n");
+        screen.Shoot("envio-fisco-estoque-gerencia");
+        screen.Click(screen.Find("ok"));
+    });
+    EXPECT_EQ(stock.DoModal(), IDOK);
+    EXPECT_THAT(messages.Texts(),
+                ElementsAre("Informe a filial.", "O arquivo foi gerado e está pronto para o envio ao Fisco."));
+    EXPECT_EQ(shop.Server().EnviarArquivosXMLEstoque(shop.Branch(), 20261231, &answer), S_OK);
+    EXPECT_THAT(sim::fisco::Accepted().back(), HasSubstr("2026-12-01"));
+}
+
+TEST_F(FiscalMenu, TheSalesOfABuyerAreWrittenOnceItsDocumentChecks) {
+    CCFBaseParaRotinas manager;
+    manager.SetConexoes(&shop.Server());
+    ASSERT_EQ(manager.Inicializa(shop.Identity()), S_OK);
+    CCFMenuFiscalVendasIdentificadasDlg sales;
+    sales.InicializaDlgCom(manager, false);
+    std::string written;
+    screen.OnNextModal([&](QWidget& window) {
+        EXPECT_EQ(DeQt(window.windowTitle()), "Vendas pelo CPF/CNPJ");
+        EXPECT_EQ(screen.Find<CCFEditData>("mes").GetDataComoNumero(), kToday / 100);
+        screen.Type("01\n");
+        screen.Click(screen.Find("documento"));
+        screen.Type("52998224725");
+        EXPECT_EQ(DeQt(screen.Find<CCFEditMascara>("documento").text()), "529.982.247-25");
+        // Another kind of person drops what was typed.
+        screen.Click(screen.Find("juridica"));
+        EXPECT_EQ(screen.Find<CCFEditMascara>("documento").GetText(), "");
+        screen.Click(screen.Find("documento"));
+        screen.Type("11444777000162");
+        screen.Shoot("vendas-identificadas");
+        screen.Click(screen.Find("ok"));
+        EXPECT_THAT(messages.Texts(), ElementsAre("O CPF ou CNPJ informado não é válido. Confira os dígitos."));
+        screen.Find<CCFEditMascara>("documento").SetText("11.444.777/0001-61");
+        screen.Click(screen.Find("ok"));
+    });
+    EXPECT_EQ(sales.DoModal(), IDOK);
+    ASSERT_EQ(messages.Texts().size(), 2u);
+    const std::string done = messages.Texts()[1];
+    ASSERT_THAT(done, testing::StartsWith("Arquivo gerado com sucesso:\n"));
+    const std::string file = done.substr(done.find('\n') + 1);
+    EXPECT_THAT(ExtraiNomeArquivo(file), testing::StartsWith("VENDAS_CPF_CNPJ_"));
+    EXPECT_THAT(platform::ReadFile(file), HasSubstr("Z1"));
+}
+
+TEST_F(FiscalMenu, ThePeriodsSalesAreWrittenInEitherLayoutWhileTheDialogStaysOpen) {
+    CCFBaseParaRotinas manager;
+    manager.SetConexoes(&shop.Server());
+    ASSERT_EQ(manager.Inicializa(shop.Identity()), S_OK);
+    CCFMenuFiscalVendasPeriodoDlg period;
+    period.InicializaDlgCom(manager, false);
+    const auto texts = [this] {
+        std::vector<std::string> texts = messages.Texts();
+        messages.Clear();
+        return texts;
+    };
+    std::vector<std::string> files;
+    const auto written = [&] {
+        const std::vector<std::string> shown = texts();
+        EXPECT_EQ(shown.size(), 1u);
+        if (shown.empty() || !shown[0].starts_with("Arquivo gerado com sucesso:\n"))
+            return std::string(shown.empty() ? "" : shown[0]);
+        files.push_back(shown[0].substr(shown[0].find('\n') + 1));
+        return std::string("ok");
+    };
+    screen.OnNextModal([&](QWidget& window) {
+        EXPECT_EQ(DeQt(window.windowTitle()), "Menu Fiscal - Vendas do Período");
+        auto& profile = screen.Find<CCFComboBox>("perfil");
+        auto& purpose = screen.Find<CCFComboBox>("finalidade");
+        EXPECT_EQ(profile.currentIndex(), -1);
+        screen.Click(screen.Find("ok"));
+        EXPECT_THAT(texts(), ElementsAre("Informe a filial."));
+        screen.Click(screen.Find("filial"));
+        screen.Type("01\n");
+        screen.Find<CCFEditData>("dataInicial").SetData(20261201);
+        screen.Click(screen.Find("ok"));
+        EXPECT_THAT(texts(), ElementsAre("Escolha o perfil do arquivo."));
+        profile.SelecionaDado(PerfilCotepe0908::B);
+        screen.Click(screen.Find("ok"));
+        EXPECT_THAT(texts(), ElementsAre("Escolha a finalidade do arquivo."));
+        purpose.setCurrentIndex(0);
+        screen.Shoot("vendas-periodo");
+        screen.Click(screen.Find("ok"));
+        EXPECT_EQ(written(), "ok");
+        screen.Click(screen.Find("convenio"));
+        screen.Press(Qt::Key_Tab);
+        EXPECT_FALSE(profile.isEnabled());
+        screen.Click(screen.Find("ok"));
+        EXPECT_EQ(written(), "ok");
+        EXPECT_TRUE(window.isVisible());
+        screen.Press(Qt::Key_Escape);
+    });
+    period.DoModal();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_THAT(platform::ReadFile(files[0]), HasSubstr("|0000|"));
+    EXPECT_THAT(SeparaLinhas(platform::ReadFile(files[1])).back(), testing::StartsWith("EAD"));
+}
+
+TEST_F(FiscalMenu, TheRegistersCarryTheStockOfTheProductsChosen) {
+    CCFBaseParaRotinas manager;
+    manager.SetConexoes(&shop.Server());
+    ASSERT_EQ(manager.Inicializa(shop.Identity()), S_OK);
+    CCFMenuFiscalRegistrosPAFDlg registers;
+    registers.InicializaDlgCom(manager, false);
+    registers.SetPonteiroECF(shop.Printer());
+    screen.OnNextModal([&](QWidget& window) {
+        EXPECT_EQ(DeQt(window.windowTitle()), "Registros PAF-ECF");
+        EXPECT_FALSE(screen.Find("adicionar").isEnabled());
+        screen.Type("01\n");
+        screen.Click(screen.Find("parcial"));
+        screen.Click(screen.Find("adicionar"));
+        EXPECT_THAT(messages.Texts(), ElementsAre("Informe um produto para adicionar à lista."));
+        messages.Clear();
+        for (int twice = 0; twice < 2; ++twice) {
+            screen.Click(screen.Find("produto"));
+            screen.Type(std::string(demo::kRice.code));
+            screen.Click(screen.Find("adicionar"));
+        }
+        auto& grid = screen.Find<CCFGridProdutoServico>("grade");
+        EXPECT_EQ(grid.GetQuantidadeLinhas(), 2);
+        grid.SelecionaLinha(2, true);
+        screen.Click(screen.Find("remover"));
+        EXPECT_EQ(grid.GetQuantidadeLinhas(), 1);
+        screen.Shoot("registros-paf");
+        screen.Click(screen.Find("ok"));
+    });
+    EXPECT_EQ(registers.DoModal(), IDOK);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    const std::string done = messages.Texts()[0];
+    ASSERT_THAT(done, testing::StartsWith("Arquivo gerado com sucesso:\n"));
+    const std::string text = platform::ReadFile(done.substr(done.find('\n') + 1));
+    const auto stock =
+        std::ranges::count_if(SeparaLinhas(text), [](const std::string& line) { return line.starts_with("E2"); });
+    EXPECT_EQ(stock, 1);
+}
+
+TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
+    CCFBaseParaRotinas manager;
+    manager.SetConexoes(&shop.Server());
+    ASSERT_EQ(manager.Inicializa(shop.Identity()), S_OK);
+    const auto combos = [this](bool kr) {
+        if (kr) {
+            screen.Click(screen.Find("leiauteKR"));
+            EXPECT_FALSE(screen.Find("perfil").isEnabled());
+            return;
+        }
+        screen.Find<CCFComboBox>("perfil").SelecionaDado(PerfilCotepe0908::A);
+        screen.Find<CCFComboBox>("finalidade").SelecionaDado(FinalidadeCotepe0908::Original);
+    };
+    struct Book {
+        std::string caption;
+        std::function<std::unique_ptr<CCFDialogEx>()> make;
+        std::string refusal;  // of an empty branch, or of the dates first
+        std::function<void()> choose;
+    };
+    const auto sped = [](bool record1600) {
+        return [record1600]() -> std::unique_ptr<CCFDialogEx> {
+            auto dialog = std::make_unique<CCFSpedFiscalDlg>();
+            dialog->SetSped1600(record1600);
+            return dialog;
+        };
+    };
+    const Book books[] = {
+        {"Ato COTEPE/ICMS 35/2005", [] { return std::make_unique<CCFAtoCotepe3505Dlg>(); }, "Informe a filial.",
+         nullptr},
+        {"Arquivo Sintegra", [] { return std::make_unique<CCFSintegraDlg>(); }, "", nullptr},
+        {"Sped Fiscal", sped(false), "Informe a filial.", [&] { combos(false); }},
+        {"Sped Fiscal", sped(true), "Informe a filial.", [&] { combos(true); }},
+        {"Sped Fiscal", sped(true), "Informe a filial.", [&] { combos(false); }},
+        {"Relatório - SEF II PE", [] { return std::make_unique<CCFRelatorioSEFIIPEDlg>(); }, "Informe a filial.",
+         nullptr},
+    };
+    for (const Book& book : books) {
+        SCOPED_TRACE(book.caption);
+        messages.Clear();
+        std::unique_ptr<CCFDialogEx> dialog = book.make();
+        dialog->InicializaDlgCom(manager, false);
+        screen.OnNextModal([&](QWidget& window) {
+            EXPECT_EQ(DeQt(window.windowTitle()), book.caption);
+            if (!book.refusal.empty()) {
+                screen.Click(screen.Find("ok"));
+                EXPECT_THAT(messages.Texts(), ElementsAre(book.refusal));
+                messages.Clear();
+            }
+            screen.Click(screen.Find("filial"));
+            screen.Type("01\n");
+            screen.Find<CCFEditData>("dataInicial").SetData(20261201);
+            if (book.choose)
+                book.choose();
+            if (!book.refusal.empty()) {
+                auto& last = screen.Find<CCFEditData>("dataFinal");
+                last.SetData(20261130);
+                screen.Click(screen.Find("ok"));
+                EXPECT_THAT(messages.Texts(), ElementsAre("A data inicial não pode ser posterior à data final."));
+                messages.Clear();
+                last.SetData(kToday);
+            }
+            screen.Shoot("livro-" + std::to_string(&book - books));
+            screen.Click(screen.Find("ok"));
+        });
+        EXPECT_EQ(dialog->DoModal(), IDOK);
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        const std::string done = messages.Texts()[0];
+        ASSERT_THAT(done, testing::StartsWith("Arquivo gerado com sucesso"));
+        std::string file = done.substr(done.find('\n') + 1);
+        if (file.starts_with("("))
+            file = file.substr(1, file.size() - 2);
+        EXPECT_TRUE(platform::FileExists(file)) << file;
+    }
+}
+
+TEST_F(FiscalMenu, TheTillsReplicaCantWriteTheSintegraFileAndSaysSo) {
+    messages.Answer(Resposta::Sim);
+    EXPECT_EQ(Run("Vendas do Período", nullptr,
+                  [&](QWidget&) {
+                      screen.Click(screen.Find("filial"));
+                      screen.Type("01\n");
+                      screen.Click(screen.Find("convenio"));
+                      screen.Click(screen.Find("ok"));
+                      screen.Press(Qt::Key_Escape);
+                  }),
+              IDOK);
+    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("dados locais"), HasSubstr("Não foi possível gerar")));
+}
+
+}  // namespace

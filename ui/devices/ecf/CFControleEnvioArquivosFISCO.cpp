@@ -1,0 +1,103 @@
+#include "ui/devices/ecf/CFControleEnvioArquivosFISCO.h"
+
+#include "base/CFDataEx.h"
+#include "base/Mensagens.h"
+#include "data/access/CFBufferDados.h"
+#include "data/records/RegistrosComuns.h"
+#include "data/records/cadastro/CFDadosEmissorECF.h"
+#include "data/records/estoque/CFDadosCtrlEstoque.h"
+#include "data/records/integracao/CFDadosRetornoFisco.h"
+#include "data/records/maparesumo/CFDadosMapaResumo.h"
+#include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "rules/cupom/MsgRegrasCupom.h"
+#include "ui/devices/ecf/MsgAcessoECF.h"
+
+namespace {
+
+constexpr uint16_t kLeituraCompletaMapaResumo = 0xFFFF;
+
+// The tax office's own words for a refusal, when it gave any.
+void ExibeRetorno(const CCFDadosRetornoFisco& retorno, bool silencioso) {
+    if (!silencioso && !retorno.GetMensagem().empty())
+        ExibeMensagemTexto(kCaixaAviso, retorno.GetMensagem());
+}
+
+}  // namespace
+
+HRESULT CCFControleEnvioArquivosFISCO::Resultado(HRESULT hr) {
+    return Succeeded(hr) && GetConexoes()->GetUltimoErro()->GetCodigoErro() != 0 ? E_FAIL : hr;
+}
+
+void CCFControleEnvioArquivosFISCO::Avisa(NumeroMensagem mensagem, bool silencioso, bool informacao) const {
+    if (!silencioso)
+        ExibeMensagem(mensagem, informacao ? kCaixaInformacao : kCaixaAviso);
+}
+
+int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosRDZPendentes(uint32_t ponteiroECF, bool silencioso) {
+    CCFBufferDados& dados = *GetConexoes();
+    CCFDadosEmissorECF emissor;
+    if (const HRESULT hr = Resultado(dados.LeEmissorECF(ponteiroECF, &emissor, 1)); Failed(hr)) {
+        Avisa(Msg::EmissorDoCupomNaoEncontrado, silencioso);
+        return hr;
+    }
+    const _REG_CF_FILTRO_MAPA_RESUMOPS filtro{.ulPonteiroFilial = emissor.GetPonteiroFilial(),
+                                              .ulPonteiroECF = emissor.GetPonteiroECF()};
+    CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> chaves;
+    const HRESULT busca = Resultado(dados.BuscaPonteirosMapaResumo(filtro, &chaves));
+    if (Failed(busca)) {
+        Avisa(Msg::ReducaoZNaoLidaDoECF, silencioso);
+        return busca;
+    }
+    // A printer without a daily summary has nothing to send, which is no sending.
+    if (chaves.ulQuantidade == 0) {
+        Avisa(Msg::NadaPendenteFisco, silencioso, true);
+        return kNadaPendente;
+    }
+
+    const uint64_t ultima = chaves.pLista[chaves.ulQuantidade - 1];
+    CCFArray<CCFDadosMapaResumo> mapas;
+    if (const HRESULT hr = Resultado(dados.LePonteirosMapaResumo({&ultima, 1}, &mapas, kLeituraCompletaMapaResumo));
+        Failed(hr) || mapas.IsEmpty()) {
+        Avisa(Msg::ReducaoZNaoLidaDoECF, silencioso);
+        return Failed(hr) ? hr : E_FAIL;
+    }
+    const uint32_t crz = mapas[0].GetCRZ();
+    uint32_t enviado = 0;
+    if (const HRESULT hr = Resultado(dados.LeCRZEnvioFisco(emissor.GetNumeroSerial(), &enviado)); Failed(hr)) {
+        Avisa(Msg::CRZEnviadoNaoLido, silencioso);
+        return hr;
+    }
+    // Before the first sending, what the printer did is not this program's to send.
+    if (crz == enviado || enviado == 0) {
+        Avisa(Msg::NadaPendenteFisco, silencioso, true);
+        return kNadaPendente;
+    }
+    CCFDadosRetornoFisco retorno;
+    const HRESULT hr = Resultado(dados.EnviarArquivosXMLReducaoZ(emissor.GetNumeroSerial(), crz, &retorno));
+    if (Failed(hr))
+        ExibeRetorno(retorno, silencioso);
+    return hr;
+}
+
+int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosEstoquePendentes(uint32_t ponteiroFilial, bool silencioso) {
+    CCFDataEx referencia = CCFDataEx::Hoje();
+    referencia.SomaMeses(-1);
+    const uint32_t mes = referencia.GetData() / 100 * 100 + 1;
+
+    CCFBufferDados& dados = *GetConexoes();
+    CCFDadosCtrlEstoque controle;
+    if (const HRESULT hr = Resultado(dados.LeCtrlEstoque(ponteiroFilial, &controle)); Failed(hr)) {
+        Avisa(Msg::ControleEstoqueNaoLido, silencioso);
+        return hr;
+    }
+    const uint32_t enviado = controle.GetMesAnoEnvioEstoque();
+    if (enviado == mes || enviado == 0) {
+        Avisa(Msg::NadaPendenteFisco, silencioso, true);
+        return kNadaPendente;
+    }
+    CCFDadosRetornoFisco retorno;
+    const HRESULT hr = Resultado(dados.EnviarArquivosXMLEstoque(ponteiroFilial, mes, &retorno));
+    if (Failed(hr))
+        ExibeRetorno(retorno, silencioso);
+    return hr;
+}

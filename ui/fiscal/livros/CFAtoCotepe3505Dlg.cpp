@@ -1,0 +1,36 @@
+#include "ui/fiscal/livros/CFAtoCotepe3505Dlg.h"
+
+#include "base/Mensagens.h"
+#include "data/access/CFBufferDados.h"
+#include "fiscal/books/lfpd/CFGeradorArquivoCotepe3505.h"
+#include "ui/fiscal/livros/MsgLivrosFiscais.h"
+#include "ui/framework/util/Espera.h"
+
+namespace {
+
+constexpr int32_t kLocalGeradorNaoIniciado = 382272;
+
+}  // namespace
+
+CCFAtoCotepe3505Dlg::CCFAtoCotepe3505Dlg() : CCFDialogoLivroFiscal("Ato COTEPE/ICMS 35/2005") {
+    Monta(Coluna({CamposFilialPeriodo(), BotoesOkCancelar()}));
+    SetTamanhoInicial(64, 0);
+}
+
+void CCFAtoCotepe3505Dlg::OnOK() {
+    if (!ValidaPeriodo() || !ValidaFilial())
+        return;
+    const CCFCursorEspera espera;
+    CCFGeradorArquivoCotepe3505 gerador;
+    gerador.SetConexoes(GetConexoes());
+    if (const HRESULT hr = gerador.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()); Failed(hr))
+        ErroFatal(hr, kLocalGeradorNaoIniciado,
+                  static_cast<int32_t>(GetConexoes()->GetUltimoErro()->GetCodigoServidor()));
+    if (!gerador.GerarArquivo(m_filial.GetPosicao(), m_dataInicial.GetDataComoNumero(),
+                              m_dataFinal.GetDataComoNumero())) {
+        ExibeMensagem(Msg::ArquivoLFPDNaoGerado, kCaixaAviso);
+        return;
+    }
+    ExibeArquivoGerado(gerador.GetNomeArquivo());
+    EndDialog(IDOK);
+}

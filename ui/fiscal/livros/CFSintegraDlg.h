@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/fiscal/livros/CFDialogoLivroFiscal.h"
+#include "ui/framework/controles/CFComboBox.h"
+
+// The Convênio 57/95 (Sintegra) file of a branch and period, unsigned. It checks nothing: without a branch the data
+// services take position 0.
+class CCFSintegraDlg : public CCFDialogoLivroFiscal {
+public:
+    CCFSintegraDlg();
+    void OnOK() override;
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    CCFComboBox m_natureza, m_finalidade;
+};

@@ -1,0 +1,109 @@
+#include "ui/fiscal/livros/CFSpedFiscalDlg.h"
+
+#include "base/CampoTexto.h"
+#include "base/IdentidadePAF.h"
+#include "base/Mensagens.h"
+#include "data/access/CFBufferDados.h"
+#include "data/records/livros/ParametrosArquivoFiscal.h"
+#include "fiscal/books/sped1600/CFGeradorArquivoSped1600.h"
+#include "fiscal/books/sped1600/CFGeradorArquivoSpedKRFiscal.h"
+#include "ui/fiscal/menu/MsgMenuFiscal.h"
+#include "ui/framework/util/Espera.h"
+
+namespace {
+
+constexpr int32_t kLocalSpedFiscal = 401480;
+constexpr int32_t kLocalSpedKRFiscal = 405043;
+constexpr int32_t kLocalSped1600 = 420557;
+
+template <class Gerador>
+std::string GeraNestePrograma(CCFBaseParaRotinas& tela, const _REG_CF_PARAMETROS_COTEPE_0908PS& parametros,
+                              int32_t local) {
+    Gerador gerador;
+    gerador.SetConexoes(tela.GetConexoes());
+    const auto fatal = [&](HRESULT hr) {
+        ErroFatal(hr, local, static_cast<int32_t>(tela.GetConexoes()->GetUltimoErro()->GetCodigoServidor()));
+    };
+    if (const HRESULT hr = gerador.Inicializa(tela.GetEmpresa(), tela.GetUsuario(), tela.GetNumeroSessao()); Failed(hr))
+        fatal(hr);
+    if (!gerador.GerarArquivo(parametros))
+        fatal(S_OK);
+    return gerador.GetNomeArquivo();
+}
+
+}  // namespace
+
+CCFSpedFiscalDlg::CCFSpedFiscalDlg()
+    : CCFDialogoLivroFiscal("Sped Fiscal"),
+      m_perfil({{"A", PerfilCotepe0908::A}, {"B", PerfilCotepe0908::B}}),
+      m_finalidade({{"0 - Remessa do arquivo original", FinalidadeCotepe0908::Original},
+                    {"1 - Remessa do arquivo substituto", FinalidadeCotepe0908::Substituto}}),
+      m_leiauteKR(u"Gerar no leiaute &KRFiscal"_qs) {
+    const auto combos = [this] { return !m_leiauteKR.isChecked(); };
+    Monta(Coluna({CamposFilialPeriodo(),
+                  Formulario({{"&Perfil:", Fixo(HabilitaQuando(Controle(m_perfil, "perfil"), combos))},
+                              {"Finalida&de:", Fixo(HabilitaQuando(Controle(m_finalidade, "finalidade"), combos))}}),
+                  Fixo(Controle(m_leiauteKR, "leiauteKR")), BotoesOkCancelar()}));
+    QObject::connect(&m_leiauteKR, &QCheckBox::toggled, this, [this] { OnIdleUpdateCmdUI(); });
+    SetTamanhoInicial(64, 0);
+}
+
+bool CCFSpedFiscalDlg::OnInitDialog() {
+    CCFDialogoLivroFiscal::OnInitDialog();
+    m_perfil.setCurrentIndex(-1);
+    m_finalidade.setCurrentIndex(-1);
+    m_leiauteKR.setVisible(m_sped1600);
+    return true;
+}
+
+bool CCFSpedFiscalDlg::Valida() {
+    if (!ValidaFilial())
+        return false;
+    if (!(m_sped1600 && m_leiauteKR.isChecked())) {
+        if (m_perfil.currentIndex() < 0) {
+            ExibeMensagem(Msg::PerfilNaoEscolhido, kCaixaAviso);
+            m_perfil.setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        if (m_finalidade.currentIndex() < 0) {
+            ExibeMensagem(Msg::FinalidadeNaoEscolhida, kCaixaAviso);
+            m_finalidade.setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return ValidaPeriodo();
+}
+
+std::string CCFSpedFiscalDlg::Gera(const _REG_CF_PARAMETROS_COTEPE_0908PS& parametros) {
+    if (m_sped1600 && m_leiauteKR.isChecked())
+        return GeraNestePrograma<CCFGeradorArquivoSpedKRFiscal>(*this, parametros, kLocalSpedKRFiscal);
+    if (m_sped1600)
+        return GeraNestePrograma<CCFGeradorArquivoSped1600>(*this, parametros, kLocalSped1600);
+    CCFBufferDados& dados = *GetConexoes();
+    std::string arquivo;
+    const HRESULT hr = dados.GerarArquivoCotepe0908(&parametros, &arquivo, true);
+    // A refusal of the connection, with its reason and no failure, is as fatal as a failure.
+    if (Failed(hr) || dados.GetUltimoErro()->GetCodigoErro() != 0)
+        ErroFatal(Failed(hr) ? hr : E_FAIL, kLocalSpedFiscal,
+                  static_cast<int32_t>(dados.GetUltimoErro()->GetCodigoServidor()));
+    return arquivo;
+}
+
+void CCFSpedFiscalDlg::OnOK() {
+    if (!Valida())
+        return;
+    _REG_CF_PARAMETROS_COTEPE_0908PS parametros{
+        .ulDataInicial = m_dataInicial.GetDataComoNumero(),
+        .ulDataFinal = m_dataFinal.GetDataComoNumero(),
+        .ulPonteiroFilial = m_filial.GetPosicao(),
+        .ucPerfil = static_cast<uint8_t>(m_perfil.GetDadoSelecionado()),
+        .ucFinalidadeArquivo = static_cast<uint8_t>(m_finalidade.GetDadoSelecionado())};
+    GravaCampo(parametros.szLaudo, GetNumeroLaudoPAF());
+    std::string arquivo;
+    {
+        const CCFCursorEspera espera;
+        arquivo = Gera(parametros);
+    }
+    ExibeArquivoGerado(arquivo);
+    EndDialog(IDOK);
+}

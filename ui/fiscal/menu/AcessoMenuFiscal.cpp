@@ -1,0 +1,64 @@
+#include "ui/fiscal/menu/AcessoMenuFiscal.h"
+
+#include "data/access/CFBufferDados.h"
+#include "ui/devices/ecf/CFAcessoECF.h"
+#include "ui/devices/ecf/CFControleArquivosECF.h"
+#include "ui/fiscal/menu/MsgMenuFiscal.h"
+#include "ui/framework/util/CFMensagemErro.h"
+#include "ui/framework/util/Espera.h"
+
+namespace {
+
+constexpr int32_t kComponenteMenuFiscal = 1151;
+constexpr int32_t kLocalArquivosNaoIniciados = 403822;
+
+}  // namespace
+
+bool ExibeUltimoErro(CCFBaseParaRotinas& rotina) {
+    const CCFDadosErro& erro = *rotina.GetConexoes()->GetUltimoErro();
+    if (erro.GetCodigoErro() != 0)
+        ExibeMensagem(erro.GetCodigoErro(), kCaixaAviso);
+    else if (Failed(erro.GetHr()))
+        ExibeMensagemErro(erro);
+    return false;
+}
+
+std::unique_ptr<CCFAcessoECF> InstanciaAcessoECF(CCFBaseParaRotinas& tela, bool somenteSerial, int32_t local) {
+    const CCFCursorEspera espera;
+    auto acesso = std::make_unique<CCFAcessoECF>();
+    acesso->SetConexoes(tela.GetConexoes());
+    if (const HRESULT hr = acesso->Inicializa(tela.GetEmpresa(), tela.GetUsuario(), tela.GetNumeroSessao()); Failed(hr))
+        ErroFatal(hr, local, kComponenteMenuFiscal);
+    if (!acesso->InicializaAcesso(somenteSerial, true)) {
+        ExibeMensagem(Msg::ImpressoraFiscalNaoConectada, kCaixaAviso);
+        return nullptr;
+    }
+    if (!somenteSerial && !acesso->AplicarConsistenciasUtilizacao(false)) {
+        ExibeUltimoErro(*acesso);
+        return nullptr;
+    }
+    return acesso;
+}
+
+std::unique_ptr<CCFControleArquivosECF> CriaControleArquivosECF(CCFAcessoECF& acesso, CCFBaseParaRotinas& tela) {
+    auto arquivos = std::make_unique<CCFControleArquivosECF>(acesso);
+    arquivos->SetConexoes(acesso.GetConexoes());
+    if (const HRESULT hr = arquivos->Inicializa(tela.GetEmpresa(), tela.GetUsuario(), tela.GetNumeroSessao());
+        Failed(hr))
+        ErroFatal(hr, kLocalArquivosNaoIniciados, kComponenteMenuFiscal);
+    return arquivos;
+}
+
+void GeraArquivoMenuFiscal(CCFAcessoECF& acesso, CCFControleArquivosECF& arquivos, GeracaoArquivoECF geracao,
+                           const IntervaloMenuFiscal& intervalo) {
+    std::string arquivo;
+    bool gerado = false;
+    {
+        const CCFCursorEspera espera;
+        gerado = (arquivos.*geracao)(intervalo.primeiro, intervalo.ultimo, *intervalo.tipo, arquivo);
+    }
+    if (gerado)
+        ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, arquivo);
+    else
+        ExibeUltimoErro(acesso);
+}

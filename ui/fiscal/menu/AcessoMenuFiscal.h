@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "printer/RegistrosImpressora.h"
+
+class CCFAcessoECF;
+class CCFBaseParaRotinas;
+class CCFControleArquivosECF;
+
+// What the fiscal menu's screens share about the printer access.
+
+// Shows, as a warning, the reason that `rotina` left in its connection. Always false, for `return`.
+bool ExibeUltimoErro(CCFBaseParaRotinas& rotina);
+
+// A printer access of its own for a screen, on the screen's connection, for its company, user and session, with the
+// printer open and, unless `somenteSerial`, checked as this installation's. Null, after a message, when the printer
+// can't be used; a failure to start the object is fatal at `local`.
+std::unique_ptr<CCFAcessoECF> InstanciaAcessoECF(CCFBaseParaRotinas& tela, bool somenteSerial, int32_t local);
+
+// The file control of a screen, over the access and on its connection, started for the screen's company, user and
+// session; a failure to start it is fatal.
+std::unique_ptr<CCFControleArquivosECF> CriaControleArquivosECF(CCFAcessoECF& acesso, CCFBaseParaRotinas& tela);
+
+// The range that a screen chose; none when no kind of range is checked.
+struct IntervaloMenuFiscal {
+    uint32_t primeiro = 0;
+    uint32_t ultimo = 0;
+    std::optional<TipoIntervalo> tipo;
+};
+
+// Has the printer write one of its text files, and tells the user its name or why it failed.
+using GeracaoArquivoECF = bool (CCFControleArquivosECF::*)(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo,
+                                                           std::string& arquivo);
+void GeraArquivoMenuFiscal(CCFAcessoECF& acesso, CCFControleArquivosECF& arquivos, GeracaoArquivoECF geracao,
+                           const IntervaloMenuFiscal& intervalo);

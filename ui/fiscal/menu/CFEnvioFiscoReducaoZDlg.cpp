@@ -1,0 +1,135 @@
+#include "ui/fiscal/menu/CFEnvioFiscoReducaoZDlg.h"
+
+#include "base/Mensagens.h"
+#include "data/access/CFBufferDados.h"
+#include "data/records/RegistrosComuns.h"
+#include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "fiscal/paf/MsgPAF.h"
+#include "rules/MsgVenda.h"
+#include "rules/configuracao/MsgConfiguracao.h"
+#include "ui/devices/ecf/MsgAcessoECF.h"
+#include "ui/fiscal/menu/AcessoMenuFiscal.h"
+#include "ui/fiscal/menu/MsgMenuFiscal.h"
+#include "ui/framework/util/Espera.h"
+
+namespace {
+
+constexpr int32_t kLocalBuscaMapaResumo = 433373;
+constexpr int32_t kLocalArquivoReducaoZ = 438162;
+
+// A refusal of the connection, which leaves its reason and S_OK, is no success.
+HRESULT Resultado(CCFBufferDados& dados, HRESULT hr) {
+    return Succeeded(hr) && dados.GetUltimoErro()->GetCodigoErro() != 0 ? E_FAIL : hr;
+}
+
+[[noreturn]] void FalhaFatal(CCFBufferDados& dados, HRESULT hr, int32_t local) {
+    ErroFatal(hr, local, static_cast<int32_t>(dados.GetUltimoErro()->GetCodigoServidor()));
+}
+
+}  // namespace
+
+CCFEnvioFiscoReducaoZDlg::CCFEnvioFiscoReducaoZDlg() : CCFDialogEx("Envio FISCO-REDUÇÃO Z") {
+    Monta(Coluna({Formulario({{"&Filial:", m_filial.ComDescricao("filial")},
+                              {"&ECF:", m_ecf.ComDescricao("ecf")},
+                              {"&Data:", Fixo(Controle(m_data, "data"))}}),
+                  BotoesOkCancelar()}));
+    QObject::connect(&m_filial, &QLineEdit::editingFinished, this, [this] { OnSaidaFilial(); });
+    SetTamanhoInicial(64, 0);
+}
+
+bool CCFEnvioFiscoReducaoZDlg::OnInitDialog() {
+    CCFDialogEx::OnInitDialog();
+    m_filial.InicializaCom(*this);
+    m_ecf.InicializaCom(*this);
+    m_filial.SetPosicao(0);
+    m_ecf.SetPosicao(0);
+    m_data.SetHoje();
+    return true;
+}
+
+void CCFEnvioFiscoReducaoZDlg::OnSaidaFilial() {
+    const uint32_t filial = m_filial.GetPosicao();
+    if (filial == m_ultimaFilial)
+        return;
+    m_ultimaFilial = filial;
+    m_ecf.SetPonteiroFilial(filial);
+    m_ecf.SetPosicao(0);
+}
+
+void CCFEnvioFiscoReducaoZDlg::OnOK() {
+    const auto recusa = [](QWidget& campo, NumeroMensagem mensagem) {
+        ExibeMensagem(mensagem, kCaixaAviso);
+        campo.setFocus(Qt::OtherFocusReason);
+    };
+    const uint32_t filial = m_filial.GetPosicao();
+    const uint32_t ecf = m_ecf.GetPosicao();
+    const uint32_t data = m_data.GetDataComoNumero();
+    if (filial == 0)
+        return recusa(m_filial, Msg::VendaSemFilial);
+    if (ecf == 0)
+        return recusa(m_ecf, Msg::CupomSemEmissorECF);
+    if (data == 0)
+        return recusa(m_data, Msg::MapaSemDataMovimentacao);
+
+    const CCFCursorEspera espera;
+    CCFBufferDados& dados = *GetConexoes();
+    const _REG_CF_FILTRO_MAPA_RESUMOPS filtro{
+        .ulPonteiroFilial = filial, .ulPonteiroECF = ecf, .ulDataInicial = data, .ulDataFinal = data};
+    CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> chaves;
+    if (const HRESULT hr = dados.BuscaPonteirosMapaResumo(filtro, &chaves); Failed(hr))
+        FalhaFatal(dados, hr, kLocalBuscaMapaResumo);
+    if (chaves.ulQuantidade == 0)
+        return recusa(m_data, Msg::MapaResumoNaoEncontrado);
+    const HRESULT hr = dados.GerarArquivoXMLReducaoZ(chaves.pLista[0]);
+    if (Failed(hr))
+        FalhaFatal(dados, hr, kLocalArquivoReducaoZ);
+    // A connection that can't build it says why, and nothing was built.
+    if (Failed(Resultado(dados, hr))) {
+        ExibeUltimoErro(*this);
+        return;
+    }
+    ExibeMensagem(Msg::ArquivoFiscoGerado, kCaixaInformacao);
+    EndDialog(IDOK);
+}
+
+CCFEnvioFiscoEstoqueDlg::CCFEnvioFiscoEstoqueDlg() : CCFDialogEx("Envio FISCO-ESTOQUE") {
+    Monta(Coluna(
+        {Formulario({{"&Filial:", m_filial.ComDescricao("filial")}, {"&Mês/Ano:", Fixo(Controle(m_mes, "mes"))}}),
+         BotoesOkCancelar()}));
+    SetTamanhoInicial(64, 0);
+}
+
+bool CCFEnvioFiscoEstoqueDlg::OnInitDialog() {
+    CCFDialogEx::OnInitDialog();
+    m_filial.InicializaCom(*this);
+    m_filial.SetPosicao(0);
+    m_mes.SetHoje();
+    return true;
+}
+
+void CCFEnvioFiscoEstoqueDlg::OnOK() {
+    const uint32_t filial = m_filial.GetPosicao();
+    const uint32_t mes = m_mes.GetDataComoNumero();
+    if (filial == 0) {
+        ExibeMensagem(Msg::VendaSemFilial, kCaixaAviso);
+        m_filial.setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (mes == 0) {
+        ExibeMensagem(Msg::MesEstoqueNaoInformado, kCaixaAviso);
+        m_mes.setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    CCFBufferDados& dados = *GetConexoes();
+    HRESULT hr = S_OK;
+    {
+        const CCFCursorEspera espera;
+        hr = Resultado(dados, dados.GerarArquivoXMLEstoque(filial, mes * 100 + 1));
+    }
+    if (Failed(hr)) {
+        ExibeMensagem(Msg::ArquivoFiscalNaoGerado, kCaixaAviso);
+        return;
+    }
+    ExibeMensagem(Msg::ArquivoFiscoGerado, kCaixaInformacao);
+    EndDialog(IDOK);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/framework/controles/CFEditData.h"
+#include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "ui/framework/dialogo/CFDialogEx.h"
+
+// Builds anew, in the data services, the tax office's file of one day's Z reduction of a printer, ready to be sent.
+class CCFEnvioFiscoReducaoZDlg : public CCFDialogEx {
+public:
+    CCFEnvioFiscoReducaoZDlg();
+
+    void OnOK() override;
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    void OnSaidaFilial();
+
+    CCFEditFilial m_filial;
+    CCFEditECF m_ecf;
+    CCFEditData m_data;
+    uint32_t m_ultimaFilial = 0;
+};
+
+// Builds anew, in the data services, the tax office's stock file of one month of a branch, ready to be sent.
+class CCFEnvioFiscoEstoqueDlg : public CCFDialogEx {
+public:
+    CCFEnvioFiscoEstoqueDlg();
+
+    void OnOK() override;
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    CCFEditFilial m_filial;
+    CCFEditData m_mes{CCFTipoData::MesAno};
+};

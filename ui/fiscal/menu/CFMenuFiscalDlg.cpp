@@ -1,0 +1,388 @@
+#include "ui/fiscal/menu/CFMenuFiscalDlg.h"
+
+#include <QFont>
+#include <QScrollBar>
+
+#include "data/access/CFBufferDados.h"
+#include "fiscal/paf/CFGeradorRelGerIdentificacaoPAFECF.h"
+#include "fiscal/paf/MsgPAF.h"
+#include "ui/devices/ecf/CFAcessoECF.h"
+#include "ui/devices/ecf/CFControleArquivosECF.h"
+#include "ui/devices/ecf/MsgAcessoECF.h"
+#include "ui/fiscal/menu/AcessoMenuFiscal.h"
+#include "ui/fiscal/menu/CFEnvioFiscoDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalLeituraMemoriaFiscalDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalMFDDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalRegistrosPAFDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalVendasIdentificadasDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalVendasPeriodoDlg.h"
+#include "ui/fiscal/menu/CFRelatorioCotepe1704Dlg.h"
+#include "ui/fiscal/menu/MsgMenuFiscal.h"
+#include "ui/framework/util/CFMensagemErro.h"
+#include "ui/framework/util/Espera.h"
+#include "ui/sale/util/CFControleSincronizacao.h"
+
+namespace {
+
+constexpr int32_t kLocalAcessoNaoIniciado = 383406;
+constexpr int32_t kComponenteMenuFiscal = 1151;
+constexpr uint16_t kOperacaoIdentificacaoPAF = 32;
+constexpr std::string_view kFuncaoNaoIdentificada = "** Função não Identificada **";
+
+}  // namespace
+
+const CCFMenuFiscalDlg::ItemMenuFiscal CCFMenuFiscalDlg::kItens[kQuantidadeFuncoes] = {
+    {"LX", &CCFMenuFiscalDlg::ChamaLeituraX},
+    {"LMF", &CCFMenuFiscalDlg::ChamaLeituraMemoriaFiscal},
+    {"Arq. MF", &CCFMenuFiscalDlg::ChamaArqMF},
+    {"Arq. MFD", &CCFMenuFiscalDlg::ChamaArqMFD},
+    {"Arq. AC 17/04", &CCFMenuFiscalDlg::ChamaArqAtoCotepe1704},
+    {"Identificação do PAF-ECF", &CCFMenuFiscalDlg::ChamaIdentificacaoPAF},
+    {"Vendas do Período", &CCFMenuFiscalDlg::ChamaVendasPeriodo},
+    {"Tab. Índice Técnico Produção", &CCFMenuFiscalDlg::ChamaTabIndiceTecnicoProducao},
+    {"Parâmetros de Configuração", &CCFMenuFiscalDlg::ChamaParametrosConfiguracao},
+    {"Registros PAF-ECF", &CCFMenuFiscalDlg::ChamaRegistrosPAF},
+    {"Espelho MFD", &CCFMenuFiscalDlg::ChamaEspelhoMFD},
+    {"Envio ao FISCO-REDUÇÃO Z", &CCFMenuFiscalDlg::ChamaEnvioFiscoReducaoZ},
+    {"Envio ao FISCO-ESTOQUE", &CCFMenuFiscalDlg::ChamaEnvioFiscoEstoque},
+    {"Vendas Identificadas pelo CPF/CNPJ", &CCFMenuFiscalDlg::ChamaVendasIdentificadas},
+};
+
+CCFMenuFiscalDlg::CCFMenuFiscalDlg() : CCFDialogEx("Menu Fiscal") {
+    SetPodeAcessarMenuFiscal(false);
+    m_lista.setFont(QFont(u"Arial"_qs, 24));
+    m_lista.setSortingEnabled(false);
+    Monta(Coluna({Estica(Controle(m_lista, "funcoes")), BotoesOkCancelar()}));
+}
+
+// The access object that the menu made goes before the connection that it borrowed.
+CCFMenuFiscalDlg::~CCFMenuFiscalDlg() = default;
+
+void CCFMenuFiscalDlg::SetAcessoECF(CCFAcessoECF* acesso) {
+    m_acessoProprio.reset();
+    m_acesso = acesso;
+}
+
+std::string CCFMenuFiscalDlg::GetNomeFuncaoMenuFiscal(int indice) {
+    if (indice < 0 || indice >= kQuantidadeFuncoes)
+        return std::string(kFuncaoNaoIdentificada);
+    return kItens[indice].texto;
+}
+
+bool CCFMenuFiscalDlg::ChaveFuncaoMenuFiscal(int indice) {
+    if (indice < 0 || indice >= kQuantidadeFuncoes)
+        return false;
+    return (this->*kItens[indice].chamada)();
+}
+
+void CCFMenuFiscalDlg::Abre(CCFBaseParaRotinas& origem) {
+    CCFMenuFiscalDlg menu;
+    menu.InicializaDlgCom(origem, false);
+    menu.DoModal();
+}
+
+bool CCFMenuFiscalDlg::OnInitDialog() {
+    CCFDialogEx::OnInitDialog();
+    m_lista.clear();
+    for (int indice = 0; indice < kQuantidadeFuncoes; ++indice) {
+        auto* const item = CriaParaQt<QListWidgetItem>(ParaQt(kItens[indice].texto));
+        item->setData(Qt::UserRole, indice);
+        m_lista.addItem(item);
+    }
+    m_lista.setCurrentRow(0);
+    // Every line shows whole, without scrolling, in the large font.
+    const int moldura = 2 * m_lista.frameWidth();
+    m_lista.setMinimumSize(m_lista.sizeHintForColumn(0) + moldura + m_lista.verticalScrollBar()->sizeHint().width(),
+                           m_lista.sizeHintForRow(0) * m_lista.count() + moldura);
+    // A menu opened again comes back to its list, whatever had the focus when it closed.
+    m_lista.setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void CCFMenuFiscalDlg::OnOK() {
+    const QListWidgetItem* const escolhido = m_lista.currentItem();
+    if (escolhido && escolhido->isSelected() && ChaveFuncaoMenuFiscal(escolhido->data(Qt::UserRole).toInt()))
+        EndDialog(IDOK);
+}
+
+bool CCFMenuFiscalDlg::ConfirmaDadosLocais() {
+    return !GetConexoes()->EhConexaoLocal() || ExibeMensagem(Msg::ConfirmaDadosLocais, kCaixaPergunta) == Resposta::Sim;
+}
+
+bool CCFMenuFiscalDlg::InicializaConexaoECF() {
+    return ConectaECF(false);
+}
+
+bool CCFMenuFiscalDlg::VerificaConexaoECF() {
+    return ConectaECF(true);
+}
+
+bool CCFMenuFiscalDlg::ConectaECF(bool silencioso) {
+    if (!m_acesso) {
+        m_acessoProprio = std::make_unique<CCFAcessoECF>();
+        m_acesso = m_acessoProprio.get();
+    }
+    if (!m_acesso->EstaInicializado()) {
+        m_acesso->SetConexoes(GetConexoes());
+        if (const HRESULT hr = m_acesso->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()); Failed(hr)) {
+            if (silencioso)
+                return false;
+            ErroFatal(hr, kLocalAcessoNaoIniciado, kComponenteMenuFiscal);
+        }
+    }
+    if (!m_acesso->InicializaAcesso(false, true)) {
+        if (!silencioso)
+            ExibeMensagem(Msg::ImpressoraFiscalNaoConectada, kCaixaAviso);
+        return false;
+    }
+    // The access object keeps its reasons in its own connection, which need not be the menu's.
+    if (!m_acesso->AplicarConsistenciasUtilizacao(false))
+        return silencioso ? false : ExibeUltimoErro(*m_acesso);
+    if (!m_acesso->ValidaNumeroSeriePAF(m_acesso->GetDadosEmissorECF()->GetNumeroSerial()) ||
+        !m_acesso->ValidaTotalizadorGeralPAF(nullptr)) {
+        if (!silencioso)
+            ExibeMensagem(Msg::ECFNaoAutorizadoPAF, kCaixaInformacao);
+        return false;
+    }
+    return true;
+}
+
+bool CCFMenuFiscalDlg::ChamaLeituraX() {
+    const CCFCursorEspera espera;
+    if (!InicializaConexaoECF())
+        return false;
+    if (!m_acesso->LeituraX())
+        return ExibeUltimoErro(*m_acesso);
+    ExibeMensagem(Msg::LeituraXEmitida, kCaixaInformacao);
+    return true;
+}
+
+bool CCFMenuFiscalDlg::ChamaLeituraMemoriaFiscal() {
+    {
+        const CCFCursorEspera espera;
+        if (!InicializaConexaoECF())
+            return false;
+    }
+    CCFMenuFiscalLeituraMemoriaFiscalDlg leitura;
+    leitura.SetConexoes(GetConexoes());
+    leitura.SetAcessoECF(m_acesso);
+    leitura.SetTitulo("Menu Fiscal - " + GetNomeFuncaoMenuFiscal(LeituraMemoriaFiscal));
+    leitura.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
+    leitura.DoModal();
+    return true;
+}
+
+bool CCFMenuFiscalDlg::ChamaArqMF() {
+    return GeraArquivoMemoria(false);
+}
+
+bool CCFMenuFiscalDlg::ChamaArqMFD() {
+    return GeraArquivoMemoria(true);
+}
+
+bool CCFMenuFiscalDlg::GeraArquivoMemoria(bool mfd) {
+    const CCFCursorEspera espera;
+    if (!InicializaConexaoECF())
+        return false;
+    if (ExibeMensagem(Msg::ConfirmaArquivoMemoria, kCaixaPergunta) != Resposta::Sim)
+        return true;
+    CCFControleArquivosECF arquivos(*m_acesso);
+    arquivos.SetAssinar(true);
+    arquivos.SetConexoes(m_acesso->GetConexoes());
+    if (const HRESULT hr = arquivos.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()); Failed(hr)) {
+        const CCFDadosErro& erro = *m_acesso->GetConexoes()->GetUltimoErro();
+        ErroFatal(hr, static_cast<int32_t>(erro.GetCodigoErro()), static_cast<int32_t>(erro.GetCodigoServidor()));
+    }
+    std::string arquivo;
+    if (!(mfd ? arquivos.GeraArquivoMFDBinario(arquivo) : arquivos.GeraArquivoMFBinario(arquivo)))
+        return ExibeUltimoErro(*m_acesso);
+    if (!CCFGeradorArquivo::GerarAssinaturaEAD(arquivo, true)) {
+        ExibeMensagem(Msg::ArquivoFiscalNaoGerado, kCaixaAviso);
+        return false;
+    }
+    ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, arquivo);
+    return true;
+}
+
+bool CCFMenuFiscalDlg::ChamaArqAtoCotepe1704() {
+    {
+        const CCFCursorEspera espera;
+        if (!InicializaConexaoECF())
+            return false;
+    }
+    CCFRelatorioCotepe1704Dlg relatorio;
+    return AbreDialogoArquivos(relatorio, [&] {
+        relatorio.SetMenuFiscal(true);
+        return relatorio.InstanciaAcessoECF(false);
+    });
+}
+
+bool CCFMenuFiscalDlg::ChamaEspelhoMFD() {
+    {
+        const CCFCursorEspera espera;
+        if (!InicializaConexaoECF())
+            return false;
+    }
+    CCFMenuFiscalMFDDlg espelho;
+    return AbreDialogoArquivos(espelho, [&] { return espelho.InstanciaAcessoECF(false); });
+}
+
+bool CCFMenuFiscalDlg::AbreDialogoArquivos(CCFDialogEx& dialogo, const std::function<bool()>& instanciaAcesso) {
+    dialogo.SetConexoes(GetConexoes());
+    dialogo.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
+    if (!instanciaAcesso()) {
+        ExibeMensagem(Msg::ImpressoraFiscalNaoConectada, kCaixaAviso);
+        return false;
+    }
+    dialogo.DoModal();
+    return true;
+}
+
+bool CCFMenuFiscalDlg::ChamaIdentificacaoPAF() {
+    if (!ConfirmaDadosLocais())
+        return true;
+    const CCFCursorEspera espera;
+    if (!InicializaConexaoECF())
+        return false;
+    if (!m_acesso->PodeEmitirDocumentoNaoFiscal())
+        return ExibeUltimoErro(*m_acesso);
+    CCFGeradorRelGerIdentificacaoPAFECF gerador;
+    gerador.SetConexoes(GetConexoes());
+    CCFGeradorRelGer::Trechos linhas;
+    if (Failed(gerador.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao())) ||
+        !gerador.GerarRelatorio(m_acesso->GetDadosEmissorECF()->GetPonteiroFilial(), &linhas))
+        return ExibeUltimoErro(gerador);
+    if (!m_acesso->ImprimirRelatorioGerencial(linhas, kOperacaoIdentificacaoPAF,
+                                              CFTipoRelatorioGerencial::IdentificacaoPAF))
+        return ExibeUltimoErro(*m_acesso);
+    return true;
+}
+
+bool CCFMenuFiscalDlg::ChamaTabIndiceTecnicoProducao() {
+    ExibeMensagem(Msg::SemIndiceTecnicoProducao, kCaixaAviso);
+    return true;
+}
+
+bool CCFMenuFiscalDlg::ChamaParametrosConfiguracao() {
+    ExibeMensagem(Msg::AvisoParametrosConfiguracao, kCaixaAviso);
+    const CCFCursorEspera espera;
+    if (!InicializaConexaoECF())
+        return false;
+    if (!m_acesso->PodeEmitirDocumentoNaoFiscal() || !m_acesso->ImprimeParametrizacao())
+        return ExibeUltimoErro(*m_acesso);
+    ExibeMensagem(Msg::ParametrosConfiguracaoImpressos, kCaixaInformacao);
+    return true;
+}
+
+bool CCFMenuFiscalDlg::ChamaEnvioFiscoReducaoZ() {
+    if (!ConfirmaDadosLocais())
+        return true;
+    std::optional<CCFDadosEmissorECF> emissor;
+    {
+        const CCFCursorEspera espera;
+        if (VerificaConexaoECF())
+            emissor = *m_acesso->GetDadosEmissorECF();
+    }
+    CCFControleSincronizacao sincronizacao;
+    if (Failed(sincronizacao.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao())))
+        return false;
+    const bool local = GetConexoes()->EhConexaoLocal();
+    // The files that this terminal made must reach the server before it sends them.
+    if (local && Failed(sincronizacao.TransferirArquivosFISCO())) {
+        ExibeMensagem(Msg::EnvioFiscoNaoConcluido, kCaixaAviso);
+        sincronizacao.Finaliza();
+        return false;
+    }
+    CCFEnvioFiscoDlg envio;
+    const bool confirmado = AbreEnvioFisco(envio, CCFEnvioFiscoDlg::Modo::ReducaoZ, emissor);
+    if (confirmado && local && emissor)
+        sincronizacao.TransferirCRZEnvioFISCO(emissor->GetNumeroSerial());
+    sincronizacao.Finaliza();
+    if (!confirmado)
+        return true;
+    if (envio.GetConcluido()) {
+        if (envio.GetEnviado())
+            ExibeMensagem(Msg::ArquivosRDZEnviadosFisco, kCaixaInformacao);
+        return true;
+    }
+    return ExibePendencias(emissor.has_value(), &CCFAcessoECF::VerificaPendenciasEnvioRDZ);
+}
+
+bool CCFMenuFiscalDlg::ChamaEnvioFiscoEstoque() {
+    if (!ConfirmaDadosLocais())
+        return true;
+    std::optional<CCFDadosEmissorECF> emissor;
+    {
+        const CCFCursorEspera espera;
+        if (VerificaConexaoECF())
+            emissor = *m_acesso->GetDadosEmissorECF();
+    }
+    CCFEnvioFiscoDlg envio;
+    if (!AbreEnvioFisco(envio, CCFEnvioFiscoDlg::Modo::Estoque, emissor))
+        return true;
+    if (envio.GetConcluido()) {
+        if (envio.GetEnviado())
+            ExibeMensagem(Msg::ArquivoEstoqueEnviadoFisco, kCaixaInformacao);
+        return true;
+    }
+    return ExibePendencias(emissor.has_value(), &CCFAcessoECF::VerificaPendenciasEnvioEstoque);
+}
+
+bool CCFMenuFiscalDlg::AbreEnvioFisco(CCFEnvioFiscoDlg& envio, CCFEnvioFiscoDlg::Modo modo,
+                                      const std::optional<CCFDadosEmissorECF>& emissor) {
+    envio.SetModo(modo);
+    envio.SetPonteiroFilial(emissor ? emissor->GetPonteiroFilial() : 0);
+    envio.SetPonteiroECF(emissor ? emissor->GetPonteiroECF() : 0);
+    envio.SetConexoes(GetConexoes());
+    envio.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
+    return envio.DoModal() == IDOK;
+}
+
+bool CCFMenuFiscalDlg::ExibePendencias(bool conhecido, bool (CCFAcessoECF::*verifica)(std::string&)) {
+    ExibeMensagem(Msg::EnvioFiscoNaoConcluido, kCaixaAviso);
+    if (!conhecido)
+        return false;
+    std::string aviso;
+    (m_acesso->*verifica)(aviso);
+    if (!aviso.empty())
+        ExibeMensagemTexto(kCaixaAviso, aviso);
+    else if (m_acesso->GetConexoes()->GetUltimoErro()->GetCodigoErro() != 0)
+        ExibeUltimoErro(*m_acesso);
+    return false;
+}
+
+bool CCFMenuFiscalDlg::ChamaVendasIdentificadas() {
+    if (!ConfirmaDadosLocais())
+        return true;
+    CCFMenuFiscalVendasIdentificadasDlg vendas;
+    vendas.SetConexoes(GetConexoes());
+    vendas.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
+    vendas.DoModal();
+    return true;
+}
+
+bool CCFMenuFiscalDlg::ChamaVendasPeriodo() {
+    if (!ConfirmaDadosLocais())
+        return true;
+    CCFMenuFiscalVendasPeriodoDlg vendas;
+    vendas.SetConexoes(GetConexoes());
+    vendas.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
+    vendas.DoModal();
+    return true;
+}
+
+bool CCFMenuFiscalDlg::ChamaRegistrosPAF() {
+    if (!ConfirmaDadosLocais())
+        return true;
+    {
+        // Without a printer the file lists every printer of the branch.
+        const CCFCursorEspera espera;
+        VerificaConexaoECF();
+    }
+    CCFMenuFiscalRegistrosPAFDlg registros;
+    registros.SetPonteiroECF(m_acesso ? m_acesso->GetDadosEmissorECF()->GetPonteiroECF() : 0);
+    registros.SetConexoes(GetConexoes());
+    registros.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
+    registros.DoModal();
+    return true;
+}
