@@ -1,8 +1,11 @@
 // The management reports that the fiscal printer prints: the DAVs issued and the means of payment of a period.
 
+#include <QAction>
 #include <filesystem>
 
 #include "base/Mensagens.h"
+#include "programs/zqecf/Inicio.h"
+#include "programs/zqecf/JanelaPrincipal.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ui/Screen.h"
 #include "tests/ui/ecf/TillFixture.h"
@@ -96,6 +99,34 @@ TEST_F(ManagementReports, DAVsIssuedGoToTheFileOrThePrinterWhenItMayPrint) {
     EXPECT_THAT(Run(dialog, kToday, kToday), ElementsAre(LeTextoMensagem(383)));
     EXPECT_THAT(Tape().substr(before.size()), HasSubstr("DAV EMITIDOS"));
     EXPECT_THAT(TakeLog(), testing::Contains(TipoOperacao::RelatorioDAVsEmitidos));
+}
+
+// From the management program's menu, which opens this machine's printer for each report.
+TEST_F(ManagementReports, TheMenuPrintsBothReportsOnThisMachinesPrinter) {
+    OpenDay();
+    ecf.Finaliza();
+    CSessaoZQECF menuSession;
+    menuSession.SetConexoes(&shop.Server());
+    ASSERT_EQ(menuSession.Inicializa(DemoShop::Identity()), S_OK);
+    CCFJanelaPrincipal window(menuSession);
+    screen.Show(window);
+    for (const auto& [entry, printed] :
+         {std::pair{"Meios de Pagamento", "MEIOS DE PAGTO"}, std::pair{"DAV Emitidos", "DAV EMITIDOS"}}) {
+        auto* action = window.findChild<QAction*>(ParaQt(entry));
+        ASSERT_TRUE(action) << entry;
+        const std::string before = Tape();
+        messages.Clear();
+        screen.OnNextModal([&](QWidget& dialog) {
+            screen.Find<CCFEditData>("dataInicial").SetData(20260101);
+            screen.Find<CCFEditData>("dataFinal").SetData(20260131);
+            screen.Click(screen.Find("ok"));
+            EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(383))) << entry;
+            EXPECT_TRUE(dialog.isVisible());
+            screen.Press(Qt::Key_Escape);
+        });
+        action->trigger();
+        EXPECT_THAT(Tape().substr(before.size()), HasSubstr(printed)) << entry;
+    }
 }
 
 }  // namespace
