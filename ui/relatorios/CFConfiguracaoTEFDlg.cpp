@@ -5,8 +5,8 @@
 #include "base/MsgBase.h"
 
 CCFConfiguracaoTEFDlg::CCFConfiguracaoTEFDlg(QWidget* pai) : CCFDialogEx("Configurações para TEF", pai) {
-    Monta(Coluna({Grupo("Diretórios CIELO/REDECARD", Formulario({{"Re&quisição:", Controle(m_requisicao, "requisicao")},
-                                                                 {"Re&sposta:", Controle(m_resposta, "resposta")}})),
+    Monta(Coluna({Grupo("Diretórios CIELO/REDECARD", Formulario({{"Requisição:", Controle(m_requisicao, "requisicao")},
+                                                                 {"Resposta:", Controle(m_resposta, "resposta")}})),
                   BotoesOkCancelar()}));
     SetTamanhoInicial(60, 0);
 }
@@ -35,8 +35,12 @@ bool CCFConfiguracaoTEFDlg::SetDadosRegistry() {
     return requisicao && resposta;
 }
 
-// The card payments would go on through folders that were never stored, so a failed store is not taken for success.
 void CCFConfiguracaoTEFDlg::OnOK() {
+    OnClickedBtnOk();
+}
+
+// The card payments would go on through folders that were never stored, so a failed store is not taken for success.
+void CCFConfiguracaoTEFDlg::OnClickedBtnOk() {
     if (!SetDadosRegistry()) {
         ExibeMensagem(Msg::FalhaAoGravarConfiguracao, kCaixaAviso);
         return;

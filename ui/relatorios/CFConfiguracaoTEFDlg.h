@@ -15,6 +15,7 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    void OnClickedBtnOk();
     void GetDadosRegistry();
     bool SetDadosRegistry();
 

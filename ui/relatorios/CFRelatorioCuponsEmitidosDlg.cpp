@@ -16,18 +16,19 @@ CCFRelatorioCuponsEmitidosDlg::CCFRelatorioCuponsEmitidosDlg() : CCFRelatorioPor
          std::initializer_list<CCFCampoConsulta*>{&m_vendedor, &m_cliente, &m_tabelaProduto, &m_tabelaServico})
         consulta->SetForcarInicializacao(true);
     MontaFiltro(Coluna({
-        // Every letter of "Inicial" and "Final" is taken by another label, so the range has no mnemonics.
-        Grupo("Contador de Ordem de Operação",
-              Linha({Rotulado("Inicial:", Fixo(Controle(m_cooInicial, "cooInicial"))),
-                     Rotulado("Final:", Fixo(Controle(m_cooFinal, "cooFinal"))), Espaco()})),
-        Formulario({{"&Vendedor:", m_vendedor.ComDescricao("vendedor")},
-                    {"Clie&nte:", m_cliente.ComDescricao("cliente")},
-                    {"&Produto:", m_itens.Produto().ComDescricao("produto")},
-                    {"&Serviço:", m_itens.Servico().ComDescricao("servico")},
-                    {"&Tabela de produtos:", m_tabelaProduto.ComDescricao("tabelaProduto")},
-                    {"Tabela de servi&ços:", m_tabelaServico.ComDescricao("tabelaServico")}}),
-        Controle(m_itens.Desconsiderar(), "desconsiderar"),
-    }));
+                    // Every letter of "Inicial" and "Final" is taken by another label, so the range has no mnemonics.
+                    Grupo("Contador de Ordem de Operação",
+                          Linha({Rotulado("Inicial:", Fixo(Controle(m_cooInicial, "cooInicial"))),
+                                 Rotulado("Final:", Fixo(Controle(m_cooFinal, "cooFinal"))), Espaco()})),
+                    Formulario({{"&Vendedor:", m_vendedor.ComDescricao("vendedor")},
+                                {"Clie&nte:", m_cliente.ComDescricao("cliente")},
+                                {"&Produto:", m_itens.Produto().ComDescricao("produto")},
+                                {"&Serviço:", m_itens.Servico().ComDescricao("servico")},
+                                {"&Tabela de produtos:", m_tabelaProduto.ComDescricao("tabelaProduto")},
+                                {"Tabela de servi&ços:", m_tabelaServico.ComDescricao("tabelaServico")}}),
+                    Controle(m_itens.Desconsiderar(), "desconsiderar"),
+                }),
+                "Período de Emissão");
     QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* /*agora*/) {
         if (antes == &m_itens.Produto() || antes == &m_itens.Servico())
             m_itens.AtualizaDesconsiderar();

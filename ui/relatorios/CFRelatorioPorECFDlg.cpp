@@ -16,9 +16,9 @@ CCFRelatorioPorECFDlg::CCFRelatorioPorECFDlg(std::string_view titulo, std::strin
     });
 }
 
-void CCFRelatorioPorECFDlg::MontaFiltro(ItemLayout extras) {
-    Monta(Coluna({Grupo("Período", Formulario({{"Data &inicial:", Fixo(Controle(m_dataInicial, "dataInicial"))},
-                                               {"Data &final:", Fixo(Controle(m_dataFinal, "dataFinal"))}})),
+void CCFRelatorioPorECFDlg::MontaFiltro(ItemLayout extras, std::string_view periodo) {
+    Monta(Coluna({Grupo(periodo, Formulario({{"Data &inicial:", Fixo(Controle(m_dataInicial, "dataInicial"))},
+                                             {"Data &final:", Fixo(Controle(m_dataFinal, "dataFinal"))}})),
                   Formulario({{"Fi&lial:", m_filial.ComDescricao("filial")}, {"&ECF:", m_ecf.ComDescricao("ecf")}}),
                   extras, Controle(m_manterFiltro, "manterFiltro"), BotoesOkCancelar()}));
 }

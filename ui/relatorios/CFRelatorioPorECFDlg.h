@@ -22,7 +22,7 @@ protected:
     bool OnInitDialog() override;
 
     // Lays the dialog out, with the report's own controls after the printer; each report's constructor calls it once.
-    void MontaFiltro(ItemLayout extras = Coluna({}));
+    void MontaFiltro(ItemLayout extras = Coluna({}), std::string_view periodo = "Período");
     // Clears the report's filter and sets its fields from the controls.
     virtual void PreencheFiltro(uint32_t dataInicial, uint32_t dataFinal, uint32_t filial, uint32_t ecf) = 0;
     // Shows a warning of the filter and puts the focus on that control.
