@@ -11,5 +11,6 @@ inline constexpr NumeroMensagem DAVsNaoLidos = 382;
 inline constexpr NumeroMensagem RelatorioGerencialImpresso = 383;
 inline constexpr NumeroMensagem PastaTalvoNaoConfigurada = 483;
 inline constexpr NumeroMensagem RelatorioNaoDisponivel = 730;
+inline constexpr NumeroMensagem ImpressoraNaoEscolhida = 783;
 
 }  // namespace Msg
