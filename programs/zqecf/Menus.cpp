@@ -1,5 +1,7 @@
 #include "programs/zqecf/Menus.h"
 
+#include <algorithm>
+
 #include "base/Registro.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/mestre/CFDadosMestre.h"
@@ -10,6 +12,9 @@
 #include "ui/admin/consulta/ConsultasCadastro.h"
 #include "ui/admin/filial/CFPropriedadesFilialDlg.h"
 #include "ui/admin/importacao/CFImportarRegistrosDlg.h"
+#include "ui/admin/integracao/CFIntegracaoIntranetZafirelaDlg.h"
+#include "ui/admin/integracao/CFIntegracaoMultiplaDlg.h"
+#include "ui/admin/integracao/MsgIntegracao.h"
 #include "ui/admin/propriedades/CFPropriedadesDlg.h"
 #include "ui/admin/sincronizacao/CFMonitoramentoSincronizacaoDlg.h"
 #include "ui/admin/sobre/CFAboutBoxDlg.h"
@@ -82,6 +87,11 @@ void TelaFixa(CCFBaseParaRotinas& sessao) {
     dialogo.DoModal();
 }
 
+using P = _REG_CF_USUARIO_PERMISSAOPS;
+constexpr DireitoUsuario kDireitosIntegracao[] = {&P::cPermissao_IntegrarCN, &P::cPermissao_IntegrarKR,
+                                                  &P::cPermissao_IntegrarFT, &P::cPermissao_IntegrarES,
+                                                  &P::cPermissao_IntegrarFN};
+
 // Fixed in size, as its pages are.
 void PropriedadesGerais(CCFBaseParaRotinas& sessao) {
     CCFPropriedadesDlg dialogo;
@@ -104,6 +114,19 @@ void PropriedadesFilial(CCFBaseParaRotinas& sessao) {
     dialogo.MostraTabConfiguracao(AbreConfiguracaoPAF(sessao));
     dialogo.InicializaDlgCom(sessao, false);
     dialogo.DoModal();
+}
+
+// Any one of the rights to integrate a kind of document opens the run.
+void IntegracaoMultipla(CCFBaseParaRotinas& sessao) {
+    const auto* zqecf = dynamic_cast<const CSessaoZQECF*>(&sessao);
+    const bool pode = zqecf && std::ranges::any_of(kDireitosIntegracao, [&](DireitoUsuario direito) {
+                          return zqecf->direitos.GetDados().*direito == 1;
+                      });
+    if (!pode) {
+        ExibeMensagem(Msg::IntegracaoSemPermissao, kCaixaAviso);
+        return;
+    }
+    TelaFixa<CCFIntegracaoMultiplaDlg>(sessao);
 }
 
 void Sobre(CCFBaseParaRotinas& sessao) {
@@ -246,6 +269,9 @@ constexpr ItemMenu kItensMenu[] = {
      TelaFixa<CCFRelatorioSEFIIPEDlg>},
     {"&Fiscal", "Ato COTEPE/ICMS 1&7/04...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ArqEletronicoCotepe1704,
      AtoCotepe1704},
+    {"&Movimentos", "&Integração Múltipla...", kQualquerUsuario, IntegracaoMultipla},
+    {"&Relatórios", "I&ntegração Intranet...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_GerarIntegracaoIntranetZafirela,
+     TelaFixa<CCFIntegracaoIntranetZafirelaDlg>},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},
 };
 
