@@ -191,6 +191,25 @@ TEST_F(ReportFactory, EachReportByPrinterRefusesAReversedPeriodAndTheTotalizersA
     }
 }
 
+TEST_F(ReportFactory, AnotherBranchEmptiesThePrinterAndTheSameBranchKeepsIt) {
+    screen.OnNextModal([&](QWidget& /*dialog*/) {
+        auto& branch = screen.Find<CCFEditFilial>("filial");
+        auto& printer = screen.Find<CCFEditECF>("ecf");
+        printer.SetText("ECF01");
+        screen.Click(branch);
+        screen.Type("01");
+        screen.Press(Qt::Key_Tab);
+        EXPECT_EQ(branch.GetPosicao(), shop.till.branch);
+        EXPECT_EQ(printer.GetText(), "");
+        printer.SetText("ECF01");
+        screen.Click(branch);
+        screen.Press(Qt::Key_Tab);
+        EXPECT_EQ(printer.GetText(), "ECF01");
+        screen.Press(Qt::Key_Escape);
+    });
+    Ask(Kind::LogCOO);
+}
+
 // The management program's report menu runs each report on the host's data, for anyone.
 TEST_F(ReportFactory, EachEntryOfTheReportMenuRunsItsReport) {
     const std::pair<std::string_view, std::string_view> entries[] = {
