@@ -19,6 +19,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ui/Screen.h"
 #include "ui/framework/controles/CFEditData.h"
+#include "ui/framework/controles/CFEditProdutoServico.h"
 #include "ui/framework/controles/CFEditValor.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
 #include "ui/relatorios/CFRelatoriosStrategy.h"
@@ -208,6 +209,25 @@ TEST_F(ReportFactory, AnotherBranchEmptiesThePrinterAndTheSameBranchKeepsIt) {
         screen.Press(Qt::Key_Escape);
     });
     Ask(Kind::LogCOO);
+}
+
+TEST_F(ReportFactory, LeavingOutOtherItemsIsOfferedOnlyWhileAProductIsChosen) {
+    screen.OnNextModal([&](QWidget& /*dialog*/) {
+        auto& leaveOut = screen.Find("desconsiderar");
+        EXPECT_FALSE(leaveOut.isEnabled());
+        auto& product = screen.Find<CCFEditProdutoServico>("produto");
+        screen.Click(product);
+        screen.Type(std::string(demo::kRice.barCode));
+        screen.Press(Qt::Key_Tab);
+        EXPECT_NE(product.GetPosicaoAnalitico(), 0u);
+        EXPECT_TRUE(leaveOut.isEnabled());
+        screen.Click(product);
+        product.SetText("");
+        screen.Press(Qt::Key_Tab);
+        EXPECT_FALSE(leaveOut.isEnabled());
+        screen.Press(Qt::Key_Escape);
+    });
+    Ask(Kind::TotalVendas);
 }
 
 // The management program's report menu runs each report on the host's data, for anyone.
