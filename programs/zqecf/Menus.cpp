@@ -35,6 +35,9 @@
 #include "ui/fiscal/menu/CFRelatorioCotepe1704Dlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
 #include "ui/framework/util/CFMensagemErro.h"
+#include "ui/relatorios/CFRelatorioDAVsEmitidosDlg.h"
+#include "ui/relatorios/CFRelatorioMeiosPagtoDlg.h"
+#include "ui/relatorios/CFRelatoriosStrategy.h"
 
 template <class T>
 void Consulta(CCFBaseParaRotinas& sessao) {
@@ -132,6 +135,34 @@ void Sobre(CCFBaseParaRotinas& sessao) {
     dialogo.DoModal();
 }
 
+// A report that the factory opens by its kind. Those of the ERP's report tools go to the screen; the daily-summary form
+// is printed.
+template <int tipo, bool imprimir = false>
+void Relatorio(CCFBaseParaRotinas& sessao) {
+    CCFRelatoriosStrategy relatorios;
+    relatorios.SetConexoes(sessao.GetConexoes());
+    if (Failed(relatorios.Inicializa(sessao.GetDadosInicializa()))) {
+        ExibeMensagemErro(*sessao.GetConexoes()->GetUltimoErro());
+        return;
+    }
+    relatorios.CriaRelatorio(tipo, imprimir);
+}
+
+// A management report printed on this machine's fiscal printer, which is opened for it and closed after.
+template <class Dialogo>
+void RelatorioGerencial(CCFBaseParaRotinas& sessao) {
+    CCFAcessoECF ecf;
+    ecf.SetConexoes(sessao.GetConexoes());
+    if (Failed(ecf.Inicializa(sessao.GetDadosInicializa())) || !ecf.InicializaAcesso(false, false)) {
+        ExibeMensagemErro(*sessao.GetConexoes()->GetUltimoErro());
+        return;
+    }
+    Dialogo dialogo;
+    dialogo.SetAcessoECF(&ecf);
+    dialogo.InicializaDlgCom(sessao, false);
+    dialogo.DoModal();
+}
+
 // The dialog reads the printer through an access that is already open.
 void InformacoesImpressora(CCFBaseParaRotinas& sessao) {
     CCFAcessoECF ecf;
@@ -180,6 +211,23 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Cadastros", "-", kQualquerUsuario, nullptr},
     {"&Cadastros", "&Importar Registros...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ImportarCadatros,
      TelaFixa<CCFImportarRegistrosDlg>},
+    {"&Relatórios", "&Cupons Emitidos...", kQualquerUsuario, Relatorio<CCFRelatoriosStrategy::CuponsEmitidos>},
+    {"&Relatórios", "&Pagamentos Efetuados por Cupom...", kQualquerUsuario,
+     Relatorio<CCFRelatoriosStrategy::PagamentosPorCupom>},
+    {"&Relatórios", "&Mapas Resumo...", kQualquerUsuario, Relatorio<CCFRelatoriosStrategy::MapaResumo>},
+    {"&Relatórios", "Mapa Resumo - &Formulário...", kQualquerUsuario,
+     Relatorio<CCFRelatoriosStrategy::ImpressaoMapaResumo, true>},
+    {"&Relatórios", "&Log COO...", kQualquerUsuario, Relatorio<CCFRelatoriosStrategy::LogCOO>},
+    {"&Relatórios", "&Totalizadores Formas de Pagamento...", kQualquerUsuario,
+     Relatorio<CCFRelatoriosStrategy::Totalizadores>},
+    {"&Relatórios", "T&rocas de Operador...", kQualquerUsuario, Relatorio<CCFRelatoriosStrategy::TrocaOperador>},
+    {"&Relatórios", "Totalizadores de &Alíquotas...", kQualquerUsuario,
+     Relatorio<CCFRelatoriosStrategy::TotalizadoresAliquotas>},
+    {"&Relatórios", "Total de &Vendas...", kQualquerUsuario, Relatorio<CCFRelatoriosStrategy::TotalVendas>},
+    {"&Relatórios", "Transações T&EF...", kQualquerUsuario, Relatorio<CCFRelatoriosStrategy::TransacoesTEF>},
+    {"&Relatórios", "-", kQualquerUsuario, nullptr},
+    {"&Relatórios", "&DAV Emitidos...", kQualquerUsuario, RelatorioGerencial<CCFRelatorioDAVsEmitidosDlg>},
+    {"&Relatórios", "&Meios de Pagamento...", kQualquerUsuario, RelatorioGerencial<CCFRelatorioMeiosPagtoDlg>},
     {"&Dispositivos", "Programar &alíquotas...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ProgramarECFAliquota,
      Tela<CCFProgramacaoAliquotasDlg>},
     {"&Dispositivos", "Programar &formas de pagamento...",
