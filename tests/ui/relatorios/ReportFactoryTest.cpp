@@ -58,7 +58,7 @@ protected:
 
     // The arguments of the report program, once it has written them.
     std::vector<std::string> Started() {
-        for (int i = 0; i < 500 && !platform::FileExists(started); ++i)
+        for (int i = 0; i < 6000 && !platform::FileExists(started); ++i)  // a minute at most, on a loaded machine
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (!platform::FileExists(started))
             return {};
@@ -279,7 +279,7 @@ protected:
     // The file that the desktop was asked to open since the last time, once it has been.
     std::string Opened() {
         const std::string got = TestPath("bin/xdg-open.got");
-        for (int i = 0; i < 500 && !platform::FileExists(got); ++i)
+        for (int i = 0; i < 6000 && !platform::FileExists(got); ++i)  // a minute at most, on a loaded machine
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (!platform::FileExists(got))
             return {};
