@@ -85,6 +85,13 @@ TEST_F(ManagementReports, DAVsIssuedGoToTheFileOrThePrinterWhenItMayPrint) {
     EXPECT_TRUE(std::filesystem::exists(name)) << name;
     EXPECT_EQ(Tape(), before);
 
+    // A file that can't be written (a folder holds its name) is said so, and nothing is printed instead.
+    std::filesystem::remove(name);
+    std::filesystem::create_directory(name);
+    EXPECT_THAT(Run(dialog, kToday, kToday - 30), ElementsAre(LeTextoMensagem(384)));
+    EXPECT_EQ(Tape(), before);
+    std::filesystem::remove(name);
+
     // A management report is refused while a coupon is open, with the printer's reason.
     screen.Find<QRadioButton>("relatorioGerencial").setChecked(true);
     ASSERT_TRUE(OpenCoupon());
