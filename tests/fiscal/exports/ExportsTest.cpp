@@ -205,7 +205,7 @@ TEST_F(Exports, CouponsGiveTheirLinesAndSpreadWhatWasReceivedOverTheInstallments
 
     // Coupons without a customer or a price table, and one without a seller, have empty codes for them.
     EXPECT_THAT(lines_, ElementsAre("C;123;20260115;S;V01;;", "I;S;KG", "P;DIN;10,00;0,00;15/01/2026",  //
-                                    "C;124;20260115;N;;;", "I;N;KG",
+                                    "C;124;20260115;N;;;", "I;N;KG",                                    //
                                     "P;CHQ;60,00;0,00;15/01/2026", "P;DIN;40,00;10,00;15/01/2026"));
 }
 
