@@ -154,6 +154,7 @@ TEST_F(ExportGeneration, ADefinitionThatCantBeReadIsToldAndTheDialogStays) {
         std::string_view message;
     } cases[] = {
         {definition, &shop.Replica(), "só pode ser feita com conexão ao servidor"},
+        {definition + 1000, nullptr, "não foi encontrada"},
     };
     for (const auto& c : cases) {
         messages.Clear();

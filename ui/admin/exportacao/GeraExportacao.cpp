@@ -22,25 +22,24 @@ bool GeraExportacao(CCFDialogEx& dialogo, CCFGeradorArquivoExportacaoBase& gerad
     const std::array ponteiros{ponteiro};
     CCFArray<CCFDadosExportacao> lista;
     const HRESULT hr = conexao.LePonteirosExportacao(ponteiros, &lista, kLeituraTudo);
-    if (Succeeded(hr) && lista.IsEmpty()) {
-        // A refused read answers success and leaves its reason as a warning; a definition that is simply not there is
-        // the caller's mistake. Neither is a reason to end the program.
+    if (Failed(hr) || lista.IsEmpty()) {
+        // A refused read answers success and leaves its reason as a warning; a definition that is not there (a
+        // position past the table, or one since removed) is the caller's mistake. Neither is a reason to end the
+        // program: the dialog stays open.
         if (conexao.GetUltimoErro()->GetCodigoErro() != 0)
             ExibeMensagemErroComoAviso(*conexao.GetUltimoErro());
         else
             ExibeMensagem(Msg::ExportacaoNaoEncontrada, kCaixaAviso);
         return false;
     }
-    if (Succeeded(hr)) {
-        gerador.SetConexoes(&conexao);
-        if (Succeeded(gerador.Inicializa(dialogo.GetEmpresa(), dialogo.GetUsuario(), dialogo.GetNumeroSessao())) &&
-            gerador.GerarArquivo(&parametros, &lista.GetAt(0))) {
-            ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, gerador.GetNomeArquivo());
-            gerador.Finaliza();
-            return true;
-        }
+    gerador.SetConexoes(&conexao);
+    if (Succeeded(gerador.Inicializa(dialogo.GetEmpresa(), dialogo.GetUsuario(), dialogo.GetNumeroSessao())) &&
+        gerador.GerarArquivo(&parametros, &lista.GetAt(0))) {
+        ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, gerador.GetNomeArquivo());
         gerador.Finaliza();
+        return true;
     }
+    gerador.Finaliza();
     const CCFDadosErro erro = *conexao.GetUltimoErro();
     if (erro.GetCodigoErro() == 0)
         ErroFatal(erro.GetHr(), local, static_cast<int32_t>(erro.GetCodigoServidor()), fonte,
