@@ -36,7 +36,8 @@ const CCFDadosCliente* CCFCadastrosLivro::GetFornecedor(uint32_t ponteiroTalvo) 
 
 const ItemLivro* CCFCadastrosLivro::GetProdutoServico(uint32_t chave, Uso uso) {
     const ItemLivro* item = m_itens.Le(chave, [&](ItemLivro& dados) { return LeItem(chave, dados); });
-    if (item != nullptr && uso == Uso::Citacao) {
+    // Each sold item cites, so the lists by code are searched only at a variant's first citation.
+    if (item != nullptr && uso == Uso::Citacao && m_chavesCitadas.insert(chave).second) {
         m_itens.citados.try_emplace(item->codigo, item);
         m_unidades.citados.try_emplace(item->unidade, GetUnidadeMedida(item->produto.GetPonteiroUnidadeMedida()));
     }

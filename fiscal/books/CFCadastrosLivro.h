@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "data/records/cadastro/CFDadosNaturezaOperacao.h"
@@ -76,6 +77,7 @@ private:
     Cadastro<uint32_t, uint32_t, CCFDadosCliente> m_clientes;
     Cadastro<uint32_t, uint32_t, CCFDadosCliente> m_fornecedores;
     Cadastro<uint32_t, std::string, ItemLivro> m_itens;
+    std::unordered_set<uint32_t> m_chavesCitadas;
     Cadastro<uint32_t, std::string, CCFDadosUnidadeMedida> m_unidades;
     Cadastro<std::string, std::string, CCFDadosNaturezaOperacao> m_naturezas;
     // Read all at once at the first need, each taken out when it is first asked for.

@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <iostream>
+#include <string_view>
 
 #include "base/Formata.h"
 #include "programs/zqecf/Inicio.h"
@@ -12,7 +14,25 @@ namespace {
 
 constexpr int kUsoIncorreto = 2;
 
+constexpr std::string_view kAjuda =
+    "Usage: ZQECF [-E company] [-U user] [-L session] [-R ERP user] [-C access]\n"
+    "\n"
+    "The management program of the installation that ZQECF_ROOT names. -E skips the choice of company, -U names\n"
+    "whom the login expects, -L goes on with a session, -R is the ERP's user and -C the access value that the\n"
+    "suite's launchers pass on. A flag's value may follow it or be joined to it: -ELOJA, /e LOJA.\n";
+
 int Executa(int argc, char** argv) {
+    // Answered before a window, a setting or a file is touched, so that they also work without a display.
+    for (const std::string_view argumento : std::span(argv + 1, argv + argc)) {
+        if (argumento == "--help") {
+            std::cout << kAjuda;
+            return EXIT_SUCCESS;
+        }
+        if (argumento == "--version") {
+            std::cout << "ZQECF " ZQ_VERSAO "\n";
+            return EXIT_SUCCESS;
+        }
+    }
     CCFAplicacao aplicacao(argc, argv);
     QApplication::setApplicationName(u"ZQECF"_qs);
     QApplication::setWindowIcon(GetIcone("accessories-calculator"));

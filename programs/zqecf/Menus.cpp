@@ -1,5 +1,7 @@
 #include "programs/zqecf/Menus.h"
 
+#include <algorithm>
+
 #include "base/Registro.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/mestre/CFDadosMestre.h"
@@ -10,6 +12,9 @@
 #include "ui/admin/consulta/ConsultasCadastro.h"
 #include "ui/admin/filial/CFPropriedadesFilialDlg.h"
 #include "ui/admin/importacao/CFImportarRegistrosDlg.h"
+#include "ui/admin/integracao/CFIntegracaoIntranetZafirelaDlg.h"
+#include "ui/admin/integracao/CFIntegracaoMultiplaDlg.h"
+#include "ui/admin/integracao/MsgIntegracao.h"
 #include "ui/admin/propriedades/CFPropriedadesDlg.h"
 #include "ui/admin/sincronizacao/CFMonitoramentoSincronizacaoDlg.h"
 #include "ui/admin/sobre/CFAboutBoxDlg.h"
@@ -30,6 +35,9 @@
 #include "ui/fiscal/menu/CFRelatorioCotepe1704Dlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
 #include "ui/framework/util/CFMensagemErro.h"
+#include "ui/relatorios/CFRelatorioDAVsEmitidosDlg.h"
+#include "ui/relatorios/CFRelatorioMeiosPagtoDlg.h"
+#include "ui/relatorios/CFRelatoriosStrategy.h"
 
 template <class T>
 void Consulta(CCFBaseParaRotinas& sessao) {
@@ -79,6 +87,11 @@ void TelaFixa(CCFBaseParaRotinas& sessao) {
     dialogo.DoModal();
 }
 
+using P = _REG_CF_USUARIO_PERMISSAOPS;
+constexpr DireitoUsuario kDireitosIntegracao[] = {&P::cPermissao_IntegrarCN, &P::cPermissao_IntegrarKR,
+                                                  &P::cPermissao_IntegrarFT, &P::cPermissao_IntegrarES,
+                                                  &P::cPermissao_IntegrarFN};
+
 // Fixed in size, as its pages are.
 void PropriedadesGerais(CCFBaseParaRotinas& sessao) {
     CCFPropriedadesDlg dialogo;
@@ -103,8 +116,49 @@ void PropriedadesFilial(CCFBaseParaRotinas& sessao) {
     dialogo.DoModal();
 }
 
+// Any one of the rights to integrate a kind of document opens the run.
+void IntegracaoMultipla(CCFBaseParaRotinas& sessao) {
+    const auto* zqecf = dynamic_cast<const CSessaoZQECF*>(&sessao);
+    const bool pode = zqecf && std::ranges::any_of(kDireitosIntegracao, [&](DireitoUsuario direito) {
+                          return zqecf->direitos.GetDados().*direito == 1;
+                      });
+    if (!pode) {
+        ExibeMensagem(Msg::IntegracaoSemPermissao, kCaixaAviso);
+        return;
+    }
+    TelaFixa<CCFIntegracaoMultiplaDlg>(sessao);
+}
+
 void Sobre(CCFBaseParaRotinas& sessao) {
     CCFAboutBoxDlg dialogo("ZQECF", QApplication::windowIcon());
+    dialogo.InicializaDlgCom(sessao, false);
+    dialogo.DoModal();
+}
+
+// A report that the factory opens by its kind. Those of the ERP's report tools go to the screen; the daily-summary form
+// is printed.
+template <int tipo, bool imprimir = false>
+void Relatorio(CCFBaseParaRotinas& sessao) {
+    CCFRelatoriosStrategy relatorios;
+    relatorios.SetConexoes(sessao.GetConexoes());
+    if (Failed(relatorios.Inicializa(sessao.GetDadosInicializa()))) {
+        ExibeMensagemErro(*sessao.GetConexoes()->GetUltimoErro());
+        return;
+    }
+    relatorios.CriaRelatorio(tipo, imprimir);
+}
+
+// A management report printed on this machine's fiscal printer, which is opened for it and closed after.
+template <class Dialogo>
+void RelatorioGerencial(CCFBaseParaRotinas& sessao) {
+    CCFAcessoECF ecf;
+    ecf.SetConexoes(sessao.GetConexoes());
+    if (Failed(ecf.Inicializa(sessao.GetDadosInicializa())) || !ecf.InicializaAcesso(false, false)) {
+        ExibeMensagemErro(*sessao.GetConexoes()->GetUltimoErro());
+        return;
+    }
+    Dialogo dialogo;
+    dialogo.SetAcessoECF(&ecf);
     dialogo.InicializaDlgCom(sessao, false);
     dialogo.DoModal();
 }
@@ -157,6 +211,23 @@ constexpr ItemMenu kItensMenu[] = {
     {"&Cadastros", "-", kQualquerUsuario, nullptr},
     {"&Cadastros", "&Importar Registros...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ImportarCadatros,
      TelaFixa<CCFImportarRegistrosDlg>},
+    {"&Relatórios", "&Cupons Emitidos...", kQualquerUsuario, Relatorio<CCFRelatoriosStrategy::CuponsEmitidos>},
+    {"&Relatórios", "&Pagamentos Efetuados por Cupom...", kQualquerUsuario,
+     Relatorio<CCFRelatoriosStrategy::PagamentosPorCupom>},
+    {"&Relatórios", "&Mapas Resumo...", kQualquerUsuario, Relatorio<CCFRelatoriosStrategy::MapaResumo>},
+    {"&Relatórios", "Mapa Resumo - &Formulário...", kQualquerUsuario,
+     Relatorio<CCFRelatoriosStrategy::ImpressaoMapaResumo, true>},
+    {"&Relatórios", "&Log COO...", kQualquerUsuario, Relatorio<CCFRelatoriosStrategy::LogCOO>},
+    {"&Relatórios", "&Totalizadores Formas de Pagamento...", kQualquerUsuario,
+     Relatorio<CCFRelatoriosStrategy::Totalizadores>},
+    {"&Relatórios", "T&rocas de Operador...", kQualquerUsuario, Relatorio<CCFRelatoriosStrategy::TrocaOperador>},
+    {"&Relatórios", "Totalizadores de &Alíquotas...", kQualquerUsuario,
+     Relatorio<CCFRelatoriosStrategy::TotalizadoresAliquotas>},
+    {"&Relatórios", "Total de &Vendas...", kQualquerUsuario, Relatorio<CCFRelatoriosStrategy::TotalVendas>},
+    {"&Relatórios", "Transações T&EF...", kQualquerUsuario, Relatorio<CCFRelatoriosStrategy::TransacoesTEF>},
+    {"&Relatórios", "-", kQualquerUsuario, nullptr},
+    {"&Relatórios", "&DAV Emitidos...", kQualquerUsuario, RelatorioGerencial<CCFRelatorioDAVsEmitidosDlg>},
+    {"&Relatórios", "&Meios de Pagamento...", kQualquerUsuario, RelatorioGerencial<CCFRelatorioMeiosPagtoDlg>},
     {"&Dispositivos", "Programar &alíquotas...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ProgramarECFAliquota,
      Tela<CCFProgramacaoAliquotasDlg>},
     {"&Dispositivos", "Programar &formas de pagamento...",
@@ -198,6 +269,9 @@ constexpr ItemMenu kItensMenu[] = {
      TelaFixa<CCFRelatorioSEFIIPEDlg>},
     {"&Fiscal", "Ato COTEPE/ICMS 1&7/04...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ArqEletronicoCotepe1704,
      AtoCotepe1704},
+    {"&Movimentos", "&Integração Múltipla...", kQualquerUsuario, IntegracaoMultipla},
+    {"&Relatórios", "I&ntegração Intranet...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_GerarIntegracaoIntranetZafirela,
+     TelaFixa<CCFIntegracaoIntranetZafirelaDlg>},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},
 };
 

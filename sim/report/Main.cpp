@@ -4,6 +4,7 @@
 //     PXRELAT -E<file of the run> -TI     <file of the run without its extension>.pdf, whose name it writes
 
 #include <iostream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,16 @@ Options Read(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (const std::string_view argument : std::span(argv + 1, argv + argc)) {
+        if (argument == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (argument == "--version") {
+            std::cout << "PXRELAT " ZQ_VERSAO "\n";
+            return 0;
+        }
+    }
     const Options options = Read(argc, argv);
     if (!options.ok) {
         std::cout << kUsage;

@@ -61,7 +61,9 @@ HRESULT CServidorMapaResumo::GravaLista(std::span<const Mapa> mapas, std::span<u
             CF_RETORNA_SE_FALHA(BuscaChave(mapas[i], ModoArquivo::Gravacao, chave, gravado, tabela));
             CF_RETORNA_SE_FALHA(GravaMapa(chave, mapas[i], chave, tabela));
             chaves.push_back(chave);
-            CF_RETORNA_SE_FALHA(EfetuaIntegracaoIntranetZafirela(mapas[i]));
+            // Written, whatever becomes of its export.
+            sincronizados[i] = 1;
+            return EfetuaIntegracaoIntranetZafirela(mapas[i]);
         }
         sincronizados[i] = 1;
         return S_OK;

@@ -192,6 +192,8 @@ TEST_F(Exports, CouponsGiveTheirLinesAndSpreadWhatWasReceivedOverTheInstallments
                 {.ulCampo = Cupom::DataMovimentacao, .ucFormatoDataHora = 3},
                 {.ulCampo = Cupom::Cancelado},
                 {.ulCampo = Cupom::CodigoVendedor},
+                {.ulCampo = Cupom::CodigoCliente},
+                {.ulCampo = Cupom::CodigoTabPrecoProduto},
                 {.ulCampo = Cupom::ItemCancelado},
                 {.ulCampo = Cupom::ProdutoCodigoUnidadeMedida},
                 {.ulCampo = Cupom::PagamentoCodigo},
@@ -201,8 +203,9 @@ TEST_F(Exports, CouponsGiveTheirLinesAndSpreadWhatWasReceivedOverTheInstallments
     auto generator = Start<CCFGeradorArquivoExportacaoCupom>();
     ASSERT_TRUE(Generate(generator, layout, Period())) << LastMessage();
 
-    EXPECT_THAT(lines_, ElementsAre("C;123;20260115;S;V01", "I;S;KG", "P;DIN;10,00;0,00;15/01/2026",  //
-                                    "C;124;20260115;N;", "I;N;KG",  // a coupon without a seller has an empty code
+    // Coupons without a customer or a price table, and one without a seller, have empty codes for them.
+    EXPECT_THAT(lines_, ElementsAre("C;123;20260115;S;V01;;", "I;S;KG", "P;DIN;10,00;0,00;15/01/2026",  //
+                                    "C;124;20260115;N;;;", "I;N;KG",                                    //
                                     "P;CHQ;60,00;0,00;15/01/2026", "P;DIN;40,00;10,00;15/01/2026"));
 }
 

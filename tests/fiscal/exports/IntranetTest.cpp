@@ -3,6 +3,7 @@
 #include "data/files/MsgArquivos.h"
 #include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/cupom/ConsultaCupom.h"
+#include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
 #include "data/records/mestre/LeituraMestre.h"
 #include "fiscal/exports/ControleIntegracaoIntranetZafirela.h"
@@ -138,6 +139,20 @@ TEST_F(Intranet, AFileThatCannotBeWrittenMarksNothingAndKeepsTheDate) {
     }
     EXPECT_THAT(Marks(), ElementsAre(0));
     EXPECT_EQ(LastDate(), 0u);
+
+    // In a batch of daily summaries, the export's failure ends the batch; the summary stays written.
+    CCFArray<CCFDadosMapaResumo> summaries;
+    summaries.Adiciona(DailySummary(till_, 10));
+    {
+        FailingWrites writes(folder_);
+        writes.FailWrite(1);
+        EXPECT_EQ(shop_.Server().GravaListaMapaResumo(&summaries), Falha(Msg::ErroDeArquivo));
+    }
+    CCFArray<CCFDadosMapaResumo> stored;
+    ASSERT_EQ(shop_.Server().BuscaMapaResumo({.ulDataInicial = kDay, .ulDataFinal = kDay}, &stored), S_OK);
+    EXPECT_THAT(stored, SizeIs(1));
+    EXPECT_THAT(Files(), IsEmpty());
+    EXPECT_THAT(Marks(), ElementsAre(0));
 
     // A branch code cannot lead the file out of its folder.
     sim::erp::Change([](sim::erp::Json& company) {

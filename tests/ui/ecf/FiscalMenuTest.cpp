@@ -99,6 +99,10 @@ protected:
     CCFMenuFiscalDlg menu;
 };
 
+const std::string kNotWritten =
+    "Não foi possível gravar ou assinar o arquivo na pasta de arquivos eletrônicos. Verifique a pasta e o espaço em "
+    "disco.";
+
 // What a line leaves: the menu's end, the boxes in their order, the new part of the tape and the files written.
 struct Case {
     std::string_view line;
@@ -218,6 +222,19 @@ TEST_F(FiscalMenu, AMenuWithoutAnAccessMakesOneAndKeepsIt) {
     EXPECT_EQ(CCFMenuFiscalDlg::GetNomeFuncaoMenuFiscal(-1), "** Função não Identificada **");
     EXPECT_EQ(CCFMenuFiscalDlg::GetNomeFuncaoMenuFiscal(CCFMenuFiscalDlg::VendasIdentificadas),
               "Vendas Identificadas pelo CPF/CNPJ");
+}
+
+// The till's access keeps its reasons on the replica, while a menu lent it may read the server.
+TEST_F(FiscalMenu, ALentAccessTellsItsOwnReason) {
+    OpenDay();
+    Must(OpenCoupon());
+    CCFMenuFiscalDlg lent;
+    lent.SetConexoes(&shop.Server());
+    lent.SetAcessoECF(&ecf);
+    lent.InicializaDlgSemDoModal(ecf.GetEmpresa(), ecf.GetUsuario(), ecf.GetNumeroSessao(), false);
+    EXPECT_FALSE(lent.ChaveFuncaoMenuFiscal(CCFMenuFiscalDlg::LeituraX));
+    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("cupom")));
+    EXPECT_EQ(lent.GetAcessoECF(), &ecf);
 }
 
 TEST_F(FiscalMenu, TheFiscalMemoryIsReadByPeriodOrByReductionsUntilTheReadingIsClosed) {
@@ -511,11 +528,18 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
         screen.Click(screen.Find("filial"));
         screen.Type("01\n");
         screen.Shoot("envio-fisco-estoque-gerencia");
+        {
+            FailingWrites disk;
+            disk.FailWrite(1, {.lasting = true});
+            screen.Click(screen.Find("ok"));
+            EXPECT_THAT(messages.Texts(), ElementsAre("Informe a filial.", kNotWritten));
+            EXPECT_TRUE(window.isVisible());
+        }
+        messages.Clear();
         screen.Click(screen.Find("ok"));
     });
     EXPECT_EQ(stock.DoModal(), IDOK);
-    EXPECT_THAT(messages.Texts(),
-                ElementsAre("Informe a filial.", "O arquivo foi gerado e está pronto para o envio ao Fisco."));
+    EXPECT_THAT(messages.Texts(), ElementsAre("O arquivo foi gerado e está pronto para o envio ao Fisco."));
     EXPECT_EQ(shop.Server().EnviarArquivosXMLEstoque(shop.Branch(), 20261231, &answer), S_OK);
     EXPECT_THAT(sim::fisco::Accepted().back(), HasSubstr("2026-12-01"));
 }
@@ -591,6 +615,12 @@ TEST_F(FiscalMenu, ThePeriodsSalesAreWrittenInEitherLayoutWhileTheDialogStaysOpe
         EXPECT_THAT(texts(), ElementsAre("Escolha a finalidade do arquivo."));
         purpose.setCurrentIndex(0);
         screen.Shoot("vendas-periodo");
+        {
+            FailingWrites disk(GetPathArquivosEletronicos(shop.kName));
+            disk.FailWrite(1, {.lasting = true});
+            screen.Click(screen.Find("ok"));
+            EXPECT_THAT(texts(), ElementsAre(kNotWritten));
+        }
         screen.Click(screen.Find("ok"));
         EXPECT_EQ(written(), "ok");
         screen.Click(screen.Find("convenio"));
@@ -663,6 +693,7 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
         std::function<std::unique_ptr<CCFDialogEx>()> make;
         std::string refusal;  // of an empty branch, or of the dates first
         std::function<void()> choose;
+        bool toldWhenNotWritten = false;  // a file that can't be written leaves the dialog open with a message
     };
     const auto sped = [](bool record1600) {
         return [record1600]() -> std::unique_ptr<CCFDialogEx> {
@@ -674,12 +705,12 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
     const Book books[] = {
         {"Ato COTEPE/ICMS 35/2005", [] { return std::make_unique<CCFAtoCotepe3505Dlg>(); }, "Informe a filial.",
          nullptr},
-        {"Arquivo Sintegra", [] { return std::make_unique<CCFSintegraDlg>(); }, "", nullptr},
+        {"Arquivo Sintegra", [] { return std::make_unique<CCFSintegraDlg>(); }, "", nullptr, true},
         {"Sped Fiscal", sped(false), "Informe a filial.", [&] { combos(false); }},
         {"Sped Fiscal", sped(true), "Informe a filial.", [&] { combos(true); }},
         {"Sped Fiscal", sped(true), "Informe a filial.", [&] { combos(false); }},
         {"Relatório - SEF II PE", [] { return std::make_unique<CCFRelatorioSEFIIPEDlg>(); }, "Informe a filial.",
-         nullptr},
+         nullptr, true},
     };
     for (const Book& book : books) {
         SCOPED_TRACE(book.caption);
@@ -707,6 +738,14 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
                 last.SetData(kToday);
             }
             screen.Shoot("livro-" + std::to_string(&book - books));
+            if (book.toldWhenNotWritten) {
+                FailingWrites disk(GetPathArquivosEletronicos(shop.kName));
+                disk.FailWrite(1, {.lasting = true});
+                screen.Click(screen.Find("ok"));
+                EXPECT_THAT(messages.Texts(), ElementsAre(kNotWritten));
+                EXPECT_TRUE(window.isVisible());
+                messages.Clear();
+            }
             screen.Click(screen.Find("ok"));
         });
         EXPECT_EQ(dialog->DoModal(), IDOK);
@@ -731,7 +770,8 @@ TEST_F(FiscalMenu, TheTillsReplicaCantWriteTheSintegraFileAndSaysSo) {
                       screen.Press(Qt::Key_Escape);
                   }),
               IDOK);
-    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("dados locais"), HasSubstr("Não foi possível gerar")));
+    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("dados locais"),
+                                              "A geração do arquivo do Convênio 57/95 só pode ser feita no servidor."));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void CCFRelatorioSEFIIPEDlg::OnOK() {
                                    .ulDataInicial = m_dataInicial.GetDataComoNumero(),
                                    .ulDataFinal = m_dataFinal.GetDataComoNumero()};
     if (!gerador.GerarArquivo(filtro)) {
-        ExibeMensagem(Msg::ArquivoFiscalNaoGerado, kCaixaAviso);
+        ExibeMensagem(Msg::ArquivoEletronicoNaoGravado, kCaixaAviso);
         return;
     }
     ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, gerador.GetNomeArquivo());

@@ -49,7 +49,7 @@ void CCFSintegraDlg::OnOK() {
     const HRESULT hr = dados.GerarArquivoConvenio5795(&parametros, &arquivo, false);
     // A connection that can't build it refuses with a reason and no failure.
     if (Failed(hr) || dados.GetUltimoErro()->GetCodigoErro() != 0) {
-        ExibeMensagem(Msg::ArquivoFiscalNaoGerado, kCaixaAviso);
+        ExibeMensagem(Msg::ArquivoEletronicoNaoGravado, kCaixaAviso);
         return;
     }
     ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, arquivo);

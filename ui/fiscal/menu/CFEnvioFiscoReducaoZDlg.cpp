@@ -127,7 +127,7 @@ void CCFEnvioFiscoEstoqueDlg::OnOK() {
         hr = Resultado(dados, dados.GerarArquivoXMLEstoque(filial, mes * 100 + 1));
     }
     if (Failed(hr)) {
-        ExibeMensagem(Msg::ArquivoFiscalNaoGerado, kCaixaAviso);
+        ExibeMensagem(Msg::ArquivoEletronicoNaoGravado, kCaixaAviso);
         return;
     }
     ExibeMensagem(Msg::ArquivoFiscoGerado, kCaixaInformacao);

@@ -9,6 +9,7 @@
 #include "fiscal/paf/MsgPAF.h"
 #include "rules/configuracao/MsgConfiguracao.h"
 #include "rules/fiscal/MsgInfoFiscal.h"
+#include "ui/fiscal/menu/AcessoMenuFiscal.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
@@ -59,6 +60,7 @@ void CCFMenuFiscalVendasPeriodoDlg::OnOK() {
         return;
     }
     std::string arquivo;
+    m_recusado = false;
     if (m_cotepe.isChecked()) {
         if (m_perfil.currentIndex() < 0) {
             ExibeMensagem(Msg::PerfilNaoEscolhido, kCaixaAviso);
@@ -74,10 +76,12 @@ void CCFMenuFiscalVendasPeriodoDlg::OnOK() {
     } else {
         return;
     }
-    if (arquivo.empty())
-        ExibeMensagem(Msg::ArquivoFiscalNaoGerado, kCaixaAviso);
-    else
+    if (!arquivo.empty())
         ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, arquivo);
+    else if (m_recusado)
+        ExibeUltimoErro(*this);
+    else
+        ExibeMensagem(Msg::ArquivoEletronicoNaoGravado, kCaixaAviso);
 }
 
 std::string CCFMenuFiscalVendasPeriodoDlg::GeraCotepe0908(uint32_t filial, uint32_t inicio, uint32_t fim) {
@@ -107,8 +111,13 @@ std::string CCFMenuFiscalVendasPeriodoDlg::GeraConvenio5795(uint32_t filial, uin
     CCFBufferDados& dados = *GetConexoes();
     std::string arquivo;
     const HRESULT hr = dados.GerarArquivoConvenio5795(&parametros, &arquivo, true);
-    // The replica refuses it with a reason and no failure; nothing was written then.
-    if (Failed(hr) || dados.GetUltimoErro()->GetCodigoErro() != 0)
+    // The replica refuses it with a reason and no failure; nothing was written then, and the reason is what the
+    // user needs to hear.
+    if (Failed(hr))
         return {};
+    if (dados.GetUltimoErro()->GetCodigoErro() != 0) {
+        m_recusado = true;
+        return {};
+    }
     return arquivo;
 }

@@ -19,7 +19,7 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    // The file's name, or empty after a failure that was told.
+    // The file's name, or empty after a failure.
     std::string GeraCotepe0908(uint32_t filial, uint32_t inicio, uint32_t fim);
     std::string GeraConvenio5795(uint32_t filial, uint32_t inicio, uint32_t fim);
 
@@ -27,4 +27,6 @@ private:
     CCFEditData m_dataInicial, m_dataFinal;
     QRadioButton m_cotepe, m_convenio;
     CCFComboBox m_perfil, m_finalidade;
+    // The data services declined the last run and left their reason in the last error.
+    bool m_recusado = false;
 };

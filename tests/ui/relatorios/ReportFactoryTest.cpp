@@ -1,0 +1,360 @@
+// The management reports of the ERP's report tools: the factory, the filter of a report by period, branch and printer,
+// and the start of the report program on the run's file.
+
+#include <QAction>
+#include <QCheckBox>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "base/Paths.h"
+#include "base/Registro.h"
+#include "data/records/mestre/CFDadosMestreFilial.h"
+#include "platform/FileSystem.h"
+#include "platform/Path.h"
+#include "programs/zqecf/Inicio.h"
+#include "programs/zqecf/JanelaPrincipal.h"
+#include "sim/report/RunTable.h"
+#include "tests/data/services/relatorios/Shop.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ui/Screen.h"
+#include "ui/framework/controles/CFEditData.h"
+#include "ui/framework/controles/CFEditProdutoServico.h"
+#include "ui/framework/controles/CFEditValor.h"
+#include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "ui/relatorios/CFRelatoriosStrategy.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Kind = CCFRelatoriosStrategy::RelatoriosECF;
+
+constexpr std::string_view kNoRows = "Não existem dados para este relatório.";
+constexpr std::string_view kKeepLogFilter = "MFA Log de COO - Contador de Ordem de Operação";
+
+class ReportFactory : public testing::Test {
+protected:
+    void SetUp() override {
+        shop.StoreDay();
+        ASSERT_TRUE(GravaValorRegistro(kChaveFabricante, "LocalTalvo", platform::PathInRoot("TalvoLocal")));
+        // In place of the report program, one that writes down how it was started.
+        const std::string program = GetPathInstalacao(TipoSistema::Talvo) + "/PXRELAT";
+        std::filesystem::remove(program);
+        platform::ReplaceFile(program, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + started + ".part\"\nmv \"" + started +
+                                           ".part\" \"" + started + "\"\n");
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    }
+
+    void Ask(int kind, bool print = false) {
+        CCFRelatoriosStrategy factory;
+        factory.SetConexoes(&shop.Server());
+        ASSERT_EQ(factory.Inicializa(shop.Identity()), S_OK);
+        factory.CriaRelatorio(kind, print);
+    }
+
+    // Without waiting: a program started by mistake would also show in the next Started, under its own run's name.
+    bool NothingStarted() { return !platform::FileExists(started); }
+
+    // The arguments of the report program, once it has written them.
+    std::vector<std::string> Started() {
+        for (int i = 0; i < 6000 && !platform::FileExists(started); ++i)  // a minute at most, on a loaded machine
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!platform::FileExists(started))
+            return {};
+        std::vector<std::string> arguments;
+        std::istringstream lines(platform::ReadFile(started));
+        for (std::string line; std::getline(lines, line);)
+            arguments.push_back(line);
+        std::filesystem::remove(started);
+        return arguments;
+    }
+
+    void Period(uint32_t from, uint32_t to) {
+        screen.Find<CCFEditData>("dataInicial").SetData(from);
+        screen.Find<CCFEditData>("dataFinal").SetData(to);
+    }
+    void Ok() { screen.Click(screen.Find("ok")); }
+    // On its box, which is at the left of its row.
+    void ToggleKeepFilter() {
+        QWidget& box = screen.Find("manterFiltro");
+        screen.Click(box, QPoint(box.height() / 2, box.height() / 2));
+    }
+
+    FakeClock clock;
+    ReportShop shop{Host::Real};
+    const std::string started = platform::PathInRoot("pxrelat-started.txt");
+    Screen screen;
+    MessageRecorder messages;
+};
+
+TEST_F(ReportFactory, RefusesAnUnknownKindAndAMachineWithoutTheERPsLocalFolder) {
+    Ask(0);
+    Ask(11);
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(730), LeTextoMensagem(730)));
+    messages.Clear();
+    ASSERT_TRUE(GravaValorRegistro(kChaveFabricante, "LocalTalvo", ""));
+    Ask(Kind::LogCOO);
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(483)));
+}
+
+TEST_F(ReportFactory, TheLogOfADayIsWrittenAndShownByTheReportProgram) {
+    screen.OnNextModal([&](QWidget& dialog) {
+        EXPECT_EQ(DeQt(dialog.windowTitle()), "Relatórios - Trocas de Operador");
+        EXPECT_EQ(screen.Find<CCFEditData>("dataInicial").GetDataComoNumero(), 20260310u);
+        Period(20260301, 20260302);
+        Ok();
+        EXPECT_THAT(messages.Texts(), ElementsAre(kNoRows));
+        EXPECT_TRUE(NothingStarted());
+        EXPECT_FALSE(dialog.isVisible()) << "without the kept filter a run closes the dialog";
+    });
+    Ask(Kind::TrocaOperador);
+
+    messages.Clear();
+    screen.OnNextModal([&](QWidget& /*dialog*/) {
+        Period(shop.till.day, shop.till.day);
+        screen.Shoot("log-coo");
+        Ok();
+    });
+    Ask(Kind::LogCOO);
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+    const std::vector<std::string> arguments = Started();
+    ASSERT_EQ(arguments.size(), 2u);
+    EXPECT_EQ(arguments[1], "-TV");
+    ASSERT_THAT(arguments[0], testing::StartsWith("-E" + GetPathTemporario() + "COO"));
+    const sim::report::Run run = sim::report::ReadRun(platform::ReadFile(arguments[0].substr(2)));
+    EXPECT_EQ(run.rows.size(), 2u);
+}
+
+TEST_F(ReportFactory, AKeptFilterRunsWithoutClosingAndReopensAfterCancel) {
+    screen.OnNextModal([&](QWidget& dialog) {
+        ToggleKeepFilter();
+        EXPECT_EQ(LePerfil("Relatorios", kKeepLogFilter), "1");
+        Period(shop.till.day, shop.till.day);
+        Ok();
+        EXPECT_EQ(Started().size(), 2u);
+        EXPECT_TRUE(dialog.isVisible());
+        screen.Press(Qt::Key_Escape);
+    });
+    // Shown again, from its start, with the box as stored; unticked, Cancel ends it.
+    screen.OnNextModal([&](QWidget& /*dialog*/) {
+        EXPECT_EQ(screen.Find<CCFEditData>("dataInicial").GetDataComoNumero(), 20260310u);
+        EXPECT_TRUE(screen.Find<QCheckBox>("manterFiltro").isChecked());
+        ToggleKeepFilter();
+        screen.Press(Qt::Key_Escape);
+    });
+    Ask(Kind::LogCOO);
+    EXPECT_EQ(LePerfil("Relatorios", kKeepLogFilter), "0");
+}
+
+TEST_F(ReportFactory, EachReportByPrinterRefusesAReversedPeriodAndTheTotalizersAnEmptyDate) {
+    struct Case {
+        int kind;
+        uint32_t from, to;
+        NumeroMensagem warning;
+        std::string_view focus;
+        int64_t fromKey = 0, toKey = 0;
+    };
+    const Case cases[] = {
+        {Kind::LogCOO, 20260310, 20260309, 148, "dataInicial"},
+        {Kind::TrocaOperador, 20260310, 20260309, 148, "dataInicial"},
+        {Kind::TotalizadoresAliquotas, 20260310, 20260309, 148, "dataInicial"},
+        {Kind::Totalizadores, 20260310, 20260309, 148, "dataInicial"},
+        {Kind::Totalizadores, 0, 20260309, 353, "dataInicial"},
+        {Kind::Totalizadores, 20260310, 0, 354, "dataFinal"},
+        {Kind::TransacoesTEF, 20260310, 20260309, 148, "dataInicial"},
+        {Kind::MapaResumo, 20260310, 20260309, 148, "dataInicial"},
+        {Kind::MapaResumo, 20260310, 20260310, 149, "dataInicial", 10, 5},
+        {Kind::CuponsEmitidos, 20260310, 20260309, 148, "dataInicial"},
+        {Kind::CuponsEmitidos, 20260310, 20260310, 290, "dataInicial", 10, 5},
+        {Kind::TotalVendas, 20260310, 20260309, 148, "dataInicial"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        messages.Clear();
+        screen.OnNextModal([&](QWidget& dialog) {
+            Period(c.from, c.to);
+            if (c.fromKey != 0) {
+                const bool summaries = c.kind == Kind::MapaResumo;
+                screen.Find<CCFEditValor>(summaries ? "chaveInicial" : "cooInicial")
+                    .SetValor(c.fromKey * kEscalaCurrency);
+                screen.Find<CCFEditValor>(summaries ? "chaveFinal" : "cooFinal").SetValor(c.toKey * kEscalaCurrency);
+            }
+            screen.Shoot("report-" + std::to_string(c.kind));
+            Ok();
+            EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(c.warning))) << c.kind;
+            EXPECT_EQ(screen.Focus(), c.focus) << c.kind;
+            EXPECT_TRUE(dialog.isVisible());
+            screen.Press(Qt::Key_Escape);
+        });
+        Ask(c.kind);
+        EXPECT_TRUE(NothingStarted());
+    }
+}
+
+TEST_F(ReportFactory, AnotherBranchEmptiesThePrinterAndTheSameBranchKeepsIt) {
+    screen.OnNextModal([&](QWidget& /*dialog*/) {
+        auto& branch = screen.Find<CCFEditFilial>("filial");
+        auto& printer = screen.Find<CCFEditECF>("ecf");
+        printer.SetText("ECF01");
+        screen.Click(branch);
+        screen.Type("01");
+        screen.Press(Qt::Key_Tab);
+        EXPECT_EQ(branch.GetPosicao(), shop.till.branch);
+        EXPECT_EQ(printer.GetText(), "");
+        printer.SetText("ECF01");
+        screen.Click(branch);
+        screen.Press(Qt::Key_Tab);
+        EXPECT_EQ(printer.GetText(), "ECF01");
+        screen.Press(Qt::Key_Escape);
+    });
+    Ask(Kind::LogCOO);
+}
+
+TEST_F(ReportFactory, LeavingOutOtherItemsIsOfferedOnlyWhileAProductIsChosen) {
+    screen.OnNextModal([&](QWidget& /*dialog*/) {
+        auto& leaveOut = screen.Find("desconsiderar");
+        EXPECT_FALSE(leaveOut.isEnabled());
+        auto& product = screen.Find<CCFEditProdutoServico>("produto");
+        screen.Click(product);
+        screen.Type(std::string(demo::kRice.barCode));
+        screen.Press(Qt::Key_Tab);
+        EXPECT_NE(product.GetPosicaoAnalitico(), 0u);
+        EXPECT_TRUE(leaveOut.isEnabled());
+        screen.Click(product);
+        product.SetText("");
+        screen.Press(Qt::Key_Tab);
+        EXPECT_FALSE(leaveOut.isEnabled());
+        screen.Press(Qt::Key_Escape);
+    });
+    Ask(Kind::TotalVendas);
+}
+
+// The management program's report menu runs each report on the host's data, for anyone.
+TEST_F(ReportFactory, EachEntryOfTheReportMenuRunsItsReport) {
+    const std::pair<std::string_view, std::string_view> entries[] = {
+        {"Cupons Emitidos", "CFE"},
+        {"Pagamentos Efetuados por Cupom", "PGT"},
+        {"Mapas Resumo", "MAP"},
+        {"Log COO", "COO"},
+        {"Totalizadores Formas de Pagamento", "TOT"},
+        {"Trocas de Operador", "TRO"},
+        {"Totalizadores de Alíquotas", "TAQ"},
+        {"Total de Vendas", "TVE"},
+        {"Transações TEF", "TEF"},
+    };
+    CSessaoZQECF session;
+    session.SetConexoes(&shop.Server());
+    ASSERT_EQ(session.Inicializa(DemoShop::Identity()), S_OK);
+    CCFJanelaPrincipal window(session);
+    screen.Show(window);
+    for (const auto& [entry, component] : entries) {
+        auto* action = window.findChild<QAction*>(ParaQt(entry));
+        ASSERT_TRUE(action) << entry;
+        screen.OnNextModal([&](QWidget& dialog) {
+            EXPECT_THAT(DeQt(dialog.windowTitle()), testing::HasSubstr(std::string(entry))) << entry;
+            Period(shop.till.day, shop.till.day);
+            screen.Shoot(component);
+            Ok();
+        });
+        action->trigger();
+        const std::vector<std::string> arguments = Started();
+        ASSERT_EQ(arguments.size(), 2u) << entry;
+        EXPECT_THAT(arguments[0], testing::StartsWith("-E" + GetPathTemporario() + std::string(component))) << entry;
+    }
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
+// The daily summary of a branch on its numbered form: the stored day holds the only summary.
+class SummaryForm : public ReportFactory {
+protected:
+    SummaryForm() {
+        WriteTestFile(TestPath("bin/xdg-open"),
+                      "#!/bin/sh\nprintf '%s' \"$1\" >\"$0.new\" && mv \"$0.new\" \"$0.got\"\n");
+        std::filesystem::permissions(TestPath("bin/xdg-open"), std::filesystem::perms::owner_all);
+        qputenv("PATH", QByteArray::fromStdString(TestPath("bin:")) + path_);
+    }
+    ~SummaryForm() override { qputenv("PATH", path_); }
+
+    // The file that the desktop was asked to open since the last time, once it has been.
+    std::string Opened() {
+        const std::string got = TestPath("bin/xdg-open.got");
+        for (int i = 0; i < 6000 && !platform::FileExists(got); ++i)  // a minute at most, on a loaded machine
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!platform::FileExists(got))
+            return {};
+        std::string file = platform::ReadFile(got);
+        std::filesystem::remove(got);
+        return file;
+    }
+    bool NothingOpened() { return !platform::FileExists(TestPath("bin/xdg-open.got")); }
+
+    void SetLastPrinted(uint32_t day, uint32_t number) {
+        CCFDadosMestreFilial master;
+        ASSERT_EQ(shop.Server().LeMestreFilial(shop.till.branch, &master, 0xFFFF), S_OK);
+        master.SetDataUltimoMapImpresso(day);
+        master.SetNumeroUltimoMapImpresso(number);
+        ASSERT_EQ(shop.Server().GravaMestreFilial(shop.till.branch, &master), S_OK);
+    }
+    std::pair<uint32_t, uint32_t> LastPrinted() {
+        CCFDadosMestreFilial master;
+        EXPECT_EQ(shop.Server().LeMestreFilial(shop.till.branch, &master, 0xFFFF), S_OK);
+        return {master.GetDataUltimoMapImpresso(), master.GetNumeroUltimoMapImpresso()};
+    }
+
+    // Asks for the form of that branch and day, and tells whether the dialog closed.
+    bool Print(uint32_t branch, uint32_t day) {
+        bool closed = false;
+        screen.OnNextModal([&](QWidget& dialog) {
+            EXPECT_EQ(DeQt(dialog.windowTitle()), "Mapa Resumo");
+            screen.Find<CCFEditFilial>("filial").SetPosicao(branch);
+            screen.Find<CCFEditData>("dia").SetData(day);
+            screen.Shoot("summary-form");
+            Ok();
+            closed = !dialog.isVisible();
+            if (!closed)
+                screen.Press(Qt::Key_Escape);
+        });
+        Ask(Kind::ImpressaoMapaResumo, true);
+        return closed;
+    }
+
+    const QByteArray path_ = qgetenv("PATH");
+};
+
+TEST_F(SummaryForm, PrintsTheDaysInOrderAndKeepsTheirNumbers) {
+    // The form needs neither the ERP's local folder nor its report tools.
+    ASSERT_TRUE(GravaValorRegistro(kChaveFabricante, "LocalTalvo", ""));
+    const uint32_t day = shop.till.day;
+    SetLastPrinted(day - 1, 7);
+
+    EXPECT_FALSE(Print(0, day));
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(129)));
+    messages.Clear();
+
+    // Asked for a later day, the skipped day with a summary is offered first.
+    messages.Answer(Resposta::Nao);
+    EXPECT_FALSE(Print(shop.till.branch, day + 1));
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(364)));
+    EXPECT_EQ(LastPrinted(), std::pair(day - 1, 7u));
+    EXPECT_TRUE(NothingOpened());
+
+    messages.Clear();
+    messages.Answer(Resposta::Sim);
+    EXPECT_TRUE(Print(shop.till.branch, day + 1));
+    EXPECT_EQ(LastPrinted(), std::pair(day, 8u));
+    const std::string pdf = Opened();
+    EXPECT_THAT(pdf, testing::EndsWith(".pdf"));
+    EXPECT_TRUE(platform::FileExists(pdf)) << pdf;
+
+    // The same day again keeps its number; a day without a summary is refused.
+    messages.Clear();
+    EXPECT_TRUE(Print(shop.till.branch, day));
+    EXPECT_EQ(LastPrinted(), std::pair(day, 8u));
+    EXPECT_THAT(Opened(), testing::EndsWith(".pdf"));
+    EXPECT_FALSE(Print(shop.till.branch, day + 1));
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(365)));
+    EXPECT_TRUE(NothingOpened());
+}
+
+}  // namespace
