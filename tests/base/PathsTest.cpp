@@ -9,6 +9,7 @@
 #include "base/Paths.h"
 #include "base/Trace.h"
 #include "platform/FileSystem.h"
+#include "platform/Path.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/TestRoot.h"
@@ -144,7 +145,8 @@ TEST(Paths, ALibraryComesFromItsSystemsFolder) {
     RegistraSistema(TipoSistema::Talvo, BuildPath("lib"));
     EXPECT_TRUE(CarregaDLLSistema("libpxbase.dll", TipoSistema::Talvo).IsLoaded());
 
-    std::filesystem::create_directory_symlink(BuildPath("lib"), GetPathInstalacao() + "x64");
+    std::filesystem::create_directory_symlink(platform::NativePath(BuildPath("lib")),
+                                              platform::NativePath(GetPathInstalacao() + "x64"));
     EXPECT_TRUE(CarregaDLLSistema("libpxbase.dll", TipoSistema::ZQECF).IsLoaded());
 }
 

@@ -39,7 +39,7 @@ public:
         return *this;
     }
     Old& Text(size_t offset, std::string_view text) {
-        std::memcpy(bytes_.data() + offset, text.data(), text.size());
+        std::ranges::copy(text, bytes_.begin() + static_cast<ptrdiff_t>(offset));  // an empty text may have no data
         return *this;
     }
     // The seal over the record's last 32 bytes, for a layout that had one.

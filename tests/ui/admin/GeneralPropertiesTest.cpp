@@ -212,7 +212,7 @@ TEST_F(GeneralPropertiesInRealHost, ChangedValuesAreStoredAndReadBack) {
     EXPECT_STREQ(stored.szDescricaoCabecalhoDAV, "PEDIDO DE V");
     EXPECT_EQ(stored.ucPreVendaBloquearEstoqueInsuficiente, 1);
     EXPECT_EQ(stored.ucPreVendaAvisarSaldoNegativo, 0);
-    EXPECT_EQ(stored.vLimiteParaSangria, 2505000);
+    EXPECT_EQ(CURRENCY{stored.vLimiteParaSangria}, 2505000);  // a copy: the packed field may lie off its alignment
     EXPECT_EQ(stored.ucCampoInicializacaoTelaPagamentoCupom, CampoInicialPagamento::FormaPagto);
     EXPECT_EQ(stored.ucUtilizaBalanca, 1);
     EXPECT_STREQ(stored.szIdentificadorCodigoBarras, "02");

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -121,12 +122,19 @@ public:
             });
     }
 
-    // An amount.
+    // An amount. The records are packed to four bytes, so an amount may lie off its natural alignment, which a
+    // member pointer doesn't know: it is copied by bytes.
     void Valor(CCFEditValor& edit, CURRENCY R::*campo) {
         Liga(
-            &edit, [&edit, campo](const R& r) { edit.SetValor(r.*campo); },
+            &edit,
+            [&edit, campo](const R& r) {
+                CURRENCY valor;
+                std::memcpy(&valor, &(r.*campo), sizeof valor);
+                edit.SetValor(valor);
+            },
             [&edit, campo](R& r) {
-                r.*campo = edit.GetValor();
+                const CURRENCY valor = edit.GetValor();
+                std::memcpy(&(r.*campo), &valor, sizeof valor);
                 return true;
             });
     }

@@ -11,6 +11,7 @@
 #include "base/Registro.h"
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"
+#include "platform/Path.h"
 #include "platform/Process.h"
 #include "printer/CFConexaoImpressora.h"
 #include "printer/MsgImpressora.h"
@@ -39,9 +40,11 @@ bool InOwnFolder() {
     namespace fs = std::filesystem;
     const fs::path folder = TestPath("program");
     fs::create_directories(folder / "bin");
-    fs::create_directory_symlink(BuildPath("lib"), folder / "lib");
-    const fs::path program = folder / "bin" / fs::path(platform::ExecutablePath()).filename();
-    fs::create_hard_link(platform::ExecutablePath(), program);
+    // The build's paths are the system's text; the file system takes them back in UTF-8.
+    fs::create_directory_symlink(platform::NativePath(BuildPath("lib")), folder / "lib");
+    const fs::path executable = platform::NativePath(platform::ExecutablePath());
+    const fs::path program = folder / "bin" / executable.filename();
+    fs::create_hard_link(executable, program);
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     setenv(kCopy, "1", 1);
     platform::Process copy(program.native(),
