@@ -1,33 +1,16 @@
+#include "bench/StoredMonth.h"
 #include "bench/Yardstick.h"
 #include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/integracao/PedidoIntegracao.h"
-#include "tests/support/FakeClock.h"
-#include "tests/support/TestRoot.h"
-#include "tests/support/data/DemoShop.h"
-#include "tests/support/data/Documents.h"
 
 namespace {
 
-constexpr uint32_t kDays = 20;
-
-// A month's coupons, which were stored while the ERP was away, go in one request. The clock skips the pauses that
-// let other writers in.
+// A month's coupons, which were stored while the ERP was away, go in one request.
 void Integrate(benchmark::State& state, uint32_t coupons) {
-    const TestRoot root;
-    const FakeClock clock({2026, 3, 31, 9, 0, 0});
-    DemoShop shop;
-    Till till{.branch = shop.Branch(),
-              .printer = shop.Printer(),
-              .products = {shop.Item(demo::kRice), shop.Item(demo::kCoffee)}};
+    StoredMonth month;
+    DemoShop& shop = month.shop;
     sim::erp::InstallLibrary("");
-    bool stored = true;
-    for (uint32_t day = 1, coo = 0; day <= kDays; ++day) {
-        till.day = 20260300 + day;
-        CCFArray<CCFDadosCupom> sales;
-        while (sales.size() < coupons / kDays)
-            sales.Adiciona(CashCoupon(till, ++coo));
-        stored &= shop.Server().GravaListaCupomFiscal(&sales) == S_OK;
-    }
+    const bool stored = month.Store(coupons);
     sim::erp::InstallLibrary("PXERPLINK");
 
     CCFDono<_REG_CF_LISTA_INTEGRACAO_ERROPS> errors;
