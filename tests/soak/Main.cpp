@@ -1,0 +1,319 @@
+// The parts of scripts/soak that speak to the system. Each runs in a process of its own, against the demo shop that
+// ZQECF_ROOT names, and reaches the company only through the host:
+//
+//     soak_driver printers N          the ERP registers N more printers in the main branch, and the server imports them
+//     soak_driver terminal K LOG MAX  sells up to MAX coupons on printer K, appending each acknowledged COO to LOG
+//     soak_driver import | check | sped
+//     soak_driver verify LOG...       every COO in the logs is on the server exactly once
+//
+// Exit codes: 0 done, 1 a fault of the system, 2 wrong usage, 3 the host went away (for import, check and sped, which
+// the script runs again).
+
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <thread>
+
+#include "base/CFDataEx.h"
+#include "base/Formata.h"
+#include "data/access/CFBufferDados.h"
+#include "data/records/cadastro/CFDadosEmissorECF.h"
+#include "data/records/cadastro/CFDadosVendedor.h"
+#include "data/records/cadastro/LeituraCadastro.h"
+#include "data/records/cupom/CFDadosCupom.h"
+#include "data/records/cupom/ConsultaCupom.h"
+#include "data/records/empresa/CFDadosFilial.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "data/records/mestre/FlagCadastro.h"
+#include "data/records/produto/CFDadosProdutoServico.h"
+#include "data/records/produto/LeituraProduto.h"
+#include "fiscal/books/sped/CFGeradorArquivoCotepe0908.h"
+#include "platform/Process.h"
+#include "rules/CFTrataDadosCheck.h"
+#include "sim/demo/Shop.h"
+#include "sim/erp/Company.h"
+#include "sim/erp/Simulator.h"
+#include "tests/support/data/Documents.h"
+#include "tests/support/data/TestCompany.h"
+
+namespace {
+
+namespace demo = sim::erp::demo;
+
+constexpr int kFault = 1, kWrongUsage = 2, kHostGone = 3;
+// A failed call is tried again on a new connection, which starts a new host, until this many fail in a row.
+constexpr int kMostFailuresInARow = 200;
+constexpr auto kPauseAfterFailure = std::chrono::milliseconds(100);
+
+// The soak's printers, after the demo's own.
+constexpr uint32_t kFirstPrinterKey = 9001;
+constexpr uint16_t kFirstTill = 101;
+
+struct HostGone : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The host that was killed gives an RPC failure; one that is starting again may refuse to start for a moment.
+bool IsHostGone(HRESULT result) {
+    return result == static_cast<HRESULT>(0x800706BA) || result == static_cast<HRESULT>(0x800706BE) ||
+           result == static_cast<HRESULT>(0x80080005);
+}
+
+void Require(CCFAcesso& base, HRESULT result, std::string_view step) {
+    if (result == S_OK)
+        return;
+    const std::string text = Formata("%s failed: 0x%08X %s", step, result, base.GetUltimoErro()->GetMensagemErro());
+    if (IsHostGone(result))
+        throw HostGone(text);
+    throw std::runtime_error(text);
+}
+
+std::unique_ptr<CCFBufferDados> Connect(uint32_t user) {
+    auto connection = std::make_unique<CCFBufferDados>();
+    Require(*connection, connection->Inicializa(TestCompany::Identity(user), false), "connecting");
+    return connection;
+}
+
+std::string PrinterCode(uint32_t terminal) {
+    return Formata("SK%02u", terminal);
+}
+
+std::string PrinterSerial(uint32_t terminal) {
+    return Formata("ZQ01160000000009%04u", terminal);
+}
+
+int AddPrinters(uint32_t count) {
+    sim::erp::Change([count](sim::erp::Json& company) {
+        sim::erp::Json& printers = company["printers"];
+        const sim::erp::Json model = sim::erp::Get(printers, "PonteiroECF", demo::kPrinter.key);
+        for (uint32_t terminal = 1; terminal <= count; ++terminal) {
+            sim::erp::Json printer = model;
+            printer["PonteiroECF"] = kFirstPrinterKey + terminal - 1;
+            printer["Codigo"] = PrinterCode(terminal);
+            printer["NroCaixa"] = kFirstTill + terminal - 1;
+            printer["NumeroSerial"] = PrinterSerial(terminal);
+            printers.push_back(std::move(printer));
+        }
+    });
+    const auto server = Connect(demo::kSupervisor.key);
+    Require(*server, server->AtualizarBaseDados(FlagCadastro::EmissoresECF), "AtualizarBaseDados");
+    return EXIT_SUCCESS;
+}
+
+uint32_t PrinterPosition(CCFAcesso& base, uint32_t terminal) {
+    CCFDadosEmissorECF printer;
+    Require(base, base.LeEmissorECFFromSerial(PrinterSerial(terminal), &printer, LeituraCadastro::Cabecalho),
+            "LeEmissorECFFromSerial");
+    return printer.GetPonteiroECF();
+}
+
+// The terminal's registers, as its sale screen would find them.
+Till TillOf(CCFAcesso& base, uint32_t terminal) {
+    CCFDadosFilial branch;
+    Require(base, base.ExisteFilial(demo::kMainBranch.code, &branch), "ExisteFilial");
+    CCFDadosVendedor seller;
+    Require(base, base.ExisteVendedor(demo::kSeller.code, &seller), "ExisteVendedor");
+    Till till{.branch = branch.GetPonteiroFilial(),
+              .printer = PrinterPosition(base, terminal),
+              .products = {},
+              .seller = seller.GetPonteiroVendedor(),
+              .condition = sim::demo::FindCondition(base, demo::kAtOnce),
+              .cashForm = sim::demo::FindPaymentForm(base, demo::kCash)};
+    for (const demo::Item& item : {demo::kRice, demo::kCoffee}) {
+        CCFDadosProdutoServico product;
+        Require(base,
+                base.ExisteProdutoServico(TipoProdutoServico::Produto, item.code, &product, LeituraProduto::Cabecalho),
+                "ExisteProdutoServico");
+        till.products.push_back(product.GetPonteiroProdutoServicoChave());
+    }
+    return till;
+}
+
+CCFDadosControleEmissorECF LogEntry(const Till& till, uint32_t terminal, uint32_t coo) {
+    CCFDadosControleEmissorECF entry;
+    entry.SetPonteiroECF(till.printer);
+    entry.SetNumeroCOO(coo);
+    entry.SetNumeroCCF(coo);
+    entry.SetDataMovimentacao(till.day);
+    entry.SetDataRegistro(till.day);
+    entry.SetHoraRegistro(CCFDataEx::Agora().GetHora());
+    entry.SetTipoOperacao(TipoOperacao::FinalizacaoCupom);
+    entry.SetNumeroSerial(PrinterSerial(terminal));
+    return entry;
+}
+
+std::vector<uint32_t> ReadLog(const std::string& path) {
+    std::vector<uint32_t> coos;
+    std::ifstream log(path);
+    for (uint32_t coo = 0; log >> coo;)
+        coos.push_back(coo);
+    return coos;
+}
+
+// Begins after the last acknowledged coupon. The one after it may be on the server already, if the terminal was killed
+// between the answer and the log; sending it again must not store it twice.
+int Sell(uint32_t terminal, const std::string& logPath, uint32_t most) {
+    const std::vector<uint32_t> logged = ReadLog(logPath);
+    uint32_t coo = logged.empty() ? 1 : logged.back() + 1;
+    std::ofstream log(logPath, std::ios::app);
+    int failures = 0;
+    while (coo <= most) {
+        try {
+            const auto server = Connect(demo::kCashier.key);
+            Till till = TillOf(*server, terminal);
+            for (; coo <= most; ++coo, failures = 0) {
+                till.day = CCFDataEx::Hoje().GetData();
+                // As the till's log of its printer, which tells the checker that the printer issued that COO.
+                CCFArray<CCFDadosControleEmissorECF> entries{LogEntry(till, terminal, coo)};
+                Require(*server, server->GravaListaControleECF(&entries), "GravaListaControleECF");
+                CCFArray<CCFDadosCupom> coupons{CashCoupon(till, coo)};
+                Require(*server, server->GravaListaCupomFiscal(&coupons), "GravaListaCupomFiscal");
+                // Flushed, so that a kill after this line cannot lose it; the process, not the machine, dies here.
+                log << coo << '\n' << std::flush;
+            }
+        } catch (const HostGone& error) {
+            if (++failures == kMostFailuresInARow)
+                throw;
+            std::this_thread::sleep_for(kPauseAfterFailure);
+        }
+    }
+    return EXIT_SUCCESS;
+}
+
+int Import() {
+    const auto server = Connect(demo::kSupervisor.key);
+    Require(*server, server->AtualizarBaseDados(sim::demo::kAllTables), "AtualizarBaseDados");
+    return EXIT_SUCCESS;
+}
+
+// The manager's check of every family on the server, then of the coupons' totals against their items. Prints each
+// error, then one line of counts.
+int Check() {
+    constexpr _REG_CF_FILTRO_CHECKPS kRuns[] = {
+        {.ucMestre = 1, .ucConexaoTalvo = 1, .ucCupom = 1, .ucIntegracao = 1, .ucMapaResumo = 1, .ucPVDAV = 1},
+        {.ucCupom = 1, .ucTipoExecucao = TipoExecucaoCheck::SemValoresCampos},
+    };
+    const auto server = Connect(demo::kSupervisor.key);
+    int errors = 0, warnings = 0;
+    for (const _REG_CF_FILTRO_CHECKPS& run : kRuns) {
+        CCFTrataDadosCheck check;
+        Require(*server, check.Inicializa(TestCompany::Identity(demo::kSupervisor.key)), "starting the check");
+        check.SetConexoes(server.get());
+        Require(*server, check.ExecutaCheck(run), "ExecutaCheck");
+        for (const CCFDadosTipoMensagem& message : check.GetMensagens()) {
+            warnings += message.GetTipoMensagem() == TipoMensagem::Aviso;
+            if (message.GetTipoMensagem() == TipoMensagem::Erro) {
+                ++errors;
+                platform::PrintErrorLine("soak_driver: " + message.GetMensagem());
+            }
+        }
+    }
+    std::cout << Formata("%d errors, %d warnings", errors, warnings) << std::endl;
+    return errors == 0 ? EXIT_SUCCESS : kFault;
+}
+
+// SPED Fiscal, profile A, of the main branch from the first of the month to today.
+int Sped() {
+    const auto server = Connect(demo::kSupervisor.key);
+    CCFDadosFilial branch;
+    Require(*server, server->ExisteFilial(demo::kMainBranch.code, &branch), "ExisteFilial");
+    const uint32_t today = CCFDataEx::Hoje().GetData();
+    CCFGeradorArquivoCotepe0908 generator;
+    generator.SetConexoes(server.get());
+    Require(*server, generator.Inicializa(TestCompany::Identity(demo::kSupervisor.key)), "starting the SPED file");
+    if (!generator.GerarArquivo({.ulPonteiroFilial = branch.GetPonteiroFilial(),
+                                 .ulDataInicial = today / 100 * 100 + 1,
+                                 .ulDataFinal = today,
+                                 .ucPerfil = PerfilCotepe0908::A}))
+        Require(*server, server->GetUltimoErro()->GetHr(), "GerarArquivo");
+    return EXIT_SUCCESS;
+}
+
+// Each log is named terminal-K.log, K being its printer. Prints one line per terminal and one of totals.
+int Verify(std::span<char* const> logs) {
+    const auto server = Connect(demo::kSupervisor.key);
+    uint64_t acknowledged = 0, stored = 0, lost = 0, doubled = 0;
+    for (const std::string path : logs) {
+        const size_t dash = path.rfind('-');
+        uint32_t terminal = 0;
+        if (dash == path.npos ||
+            std::from_chars(path.data() + dash + 1, path.data() + path.size(), terminal).ec != std::errc())
+            throw std::invalid_argument("not a terminal's log: " + path);
+        CCFArray<CCFDadosCupom> coupons;
+        Require(*server,
+                server->BuscaCupomFiscal(
+                    {.ulPonteiroEmissorECF = PrinterPosition(*server, terminal), .ucDesconsiderarUsuarioFiliais = 1},
+                    &coupons, LeituraCupom::Cabecalho),
+                "BuscaCupomFiscal");
+        std::map<uint32_t, int> copies;
+        for (const CCFDadosCupom& coupon : coupons)
+            ++copies[coupon.GetNumeroCOO()];
+        const std::vector<uint32_t> logged = ReadLog(path);
+        uint64_t mine = 0;
+        for (const uint32_t coo : logged) {
+            if (copies[coo] == 0) {
+                ++lost;
+                platform::PrintErrorLine(
+                    Formata("soak_driver: terminal %u: coupon %u was acknowledged and is lost", terminal, coo));
+            }
+        }
+        for (const auto& [coo, count] : copies) {
+            if (count > 1) {
+                doubled += count - 1;
+                platform::PrintErrorLine(
+                    Formata("soak_driver: terminal %u: coupon %u is stored %d times", terminal, coo, count));
+            }
+            mine += count;
+        }
+        acknowledged += logged.size();
+        stored += mine;
+        std::cout << Formata("terminal %2u: %6u acknowledged, %6u stored", terminal, logged.size(), mine) << std::endl;
+    }
+    std::cout << Formata("%u acknowledged, %u stored, %u lost, %u stored twice", acknowledged, stored, lost, doubled)
+              << std::endl;
+    return lost == 0 && doubled == 0 ? EXIT_SUCCESS : kFault;
+}
+
+uint32_t Number(std::string_view text) {
+    uint32_t number = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc() || number == 0)
+        throw std::invalid_argument("not a positive number: " + std::string(text));
+    return number;
+}
+
+int Run(std::span<char* const> arguments) {
+    const std::string_view command = arguments.empty() ? "" : arguments[0];
+    if (command == "printers" && arguments.size() == 2)
+        return AddPrinters(Number(arguments[1]));
+    if (command == "terminal" && arguments.size() == 4)
+        return Sell(Number(arguments[1]), arguments[2], Number(arguments[3]));
+    if (command == "import" && arguments.size() == 1)
+        return Import();
+    if (command == "check" && arguments.size() == 1)
+        return Check();
+    if (command == "sped" && arguments.size() == 1)
+        return Sped();
+    if (command == "verify")
+        return Verify(arguments.subspan(1));
+    throw std::invalid_argument(
+        "usage: soak_driver printers N | terminal K LOG MAX | import | check | sped | verify LOG...");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run({argv + 1, argv + argc});
+    } catch (const std::invalid_argument& error) {
+        platform::PrintErrorLine(Formata("soak_driver: %s", error.what()));
+        return kWrongUsage;
+    } catch (const HostGone& error) {
+        platform::PrintErrorLine(Formata("soak_driver: %s", error.what()));
+        return kHostGone;
+    } catch (const std::exception& error) {
+        platform::PrintErrorLine(Formata("soak_driver: %s", error.what()));
+        return kFault;
+    }
+}
