@@ -1,10 +1,16 @@
-// The parts of scripts/soak that speak to the system. Each runs in a process of its own, against the demo shop that
-// ZQECF_ROOT names, and reaches the company only through the host:
+// The parts of scripts/soak that speak to the system. Each runs in a process of its own, in the installation that
+// ZQECF_ROOT names. On the server, the demo shop:
 //
-//     soak_driver printers N          the ERP registers N more printers in the main branch, and the server imports them
-//     soak_driver terminal K LOG MAX  sells up to MAX coupons on printer K, appending each acknowledged COO to LOG
+//     soak_driver printers N                 the ERP registers N more printers, and the server imports them
+//     soak_driver serve ADDRESS CERTIFICATES  the host also listens there for the terminals
 //     soak_driver import | check | sped
-//     soak_driver verify LOG...       every COO in the logs is on the server exactly once
+//     soak_driver verify LOG...              every COO in the logs is on the server exactly once
+//
+// On a terminal, an installation of its own that reaches the server only through its host:
+//
+//     soak_driver enrol K SERVER CERTIFICATES
+//     soak_driver terminal K LOG MAX         sells until MAX coupons of printer K are acknowledged, appending each to
+//     LOG
 //
 // Exit codes: 0 done, 1 a fault of the system, 2 wrong usage, 3 the host went away (for import, check and sped, which
 // the script runs again).
@@ -17,8 +23,12 @@
 #include <thread>
 
 #include "base/CFDataEx.h"
+#include "base/CampoTexto.h"
 #include "base/Formata.h"
+#include "base/Paths.h"
+#include "base/Registro.h"
 #include "data/access/CFBufferDados.h"
+#include "data/access/remote/RegistroHost.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/cadastro/CFDadosVendedor.h"
 #include "data/records/cadastro/LeituraCadastro.h"
@@ -29,10 +39,14 @@
 #include "data/records/mestre/FlagCadastro.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
 #include "data/records/produto/LeituraProduto.h"
+#include "data/services/Instalador.h"
 #include "fiscal/books/sped/CFGeradorArquivoCotepe0908.h"
+#include "platform/FileSystem.h"
 #include "platform/Process.h"
 #include "rules/CFTrataDadosCheck.h"
 #include "sim/demo/Shop.h"
+#include "sim/demo/till/Pending.h"
+#include "sim/demo/till/Till.h"
 #include "sim/erp/Company.h"
 #include "sim/erp/Simulator.h"
 #include "tests/support/data/Documents.h"
@@ -152,32 +166,94 @@ std::vector<uint32_t> ReadLog(const std::string& path) {
     return coos;
 }
 
-// Begins after the last acknowledged coupon. The one after it may be on the server already, if the terminal was killed
-// between the answer and the log; sending it again must not store it twice.
+// The terminal's installation, beside the server's and reaching it by TCP with the shop's certificates in
+// `certificates` (loja.pem, caixa.pem, caixa.key): the system, the company, and a replica copied from the server.
+int Enrol(uint32_t terminal, std::string_view server, std::string_view certificates) {
+    const std::string programs = platform::ParentFolder(platform::ExecutablePath());
+    InstalaSistema(ConcatenaPath(platform::ParentFolder(programs), "share/zqecf"), ConcatenaPath(programs, kNomeHost));
+    InstalaEmpresa(TestCompany::kName);
+    for (const auto& [name, value] : {std::pair{"Servidor", std::string(server)},
+                                      {"Autoridade", ConcatenaPath(certificates, "loja.pem")},
+                                      {"Certificado", ConcatenaPath(certificates, "caixa.pem")},
+                                      {"Chave", ConcatenaPath(certificates, "caixa.key")}}) {
+        if (!GravaValorRegistro(GetChaveHost(), name, value))
+            throw std::runtime_error("the settings could not be written");
+    }
+    sim::demo::CopyReplica(TestCompany::Identity(demo::kCashier.key), PrinterSerial(terminal));
+    return EXIT_SUCCESS;
+}
+
+// The server's, for its own programs; and its listening address for the terminals, with the certificates of Enrol.
+int Serve(std::string_view address, std::string_view certificates) {
+    for (const auto& [name, value] : {std::pair{"Escuta", std::string(address)},
+                                      {"Autoridade", ConcatenaPath(certificates, "loja.pem")},
+                                      {"Certificado", ConcatenaPath(certificates, "servidor.pem")},
+                                      {"Chave", ConcatenaPath(certificates, "servidor.key")}}) {
+        if (!GravaValorRegistro(GetChaveHost(), name, value))
+            throw std::runtime_error("the settings could not be written");
+    }
+    return EXIT_SUCCESS;
+}
+
+uint32_t LastStoredCoo(CCFAcesso& replica, uint32_t printer) {
+    CCFArray<CCFDadosCupom> coupons;
+    Require(replica,
+            replica.BuscaCupomFiscal({.ulPonteiroEmissorECF = printer, .ucDesconsiderarUsuarioFiliais = 1}, &coupons,
+                                     LeituraCupom::Cabecalho),
+            "BuscaCupomFiscal");
+    uint32_t last = 0;
+    for (const CCFDadosCupom& coupon : coupons)
+        last = std::max(last, coupon.GetNumeroCOO());
+    return last;
+}
+
+bool IsLogged(CCFAcesso& replica, uint32_t terminal, uint32_t coo) {
+    _REG_CF_FILTRO_LOG_COOPS filter{.ulCOOInicio = coo, .ulCOOFinal = coo};
+    GravaCampo(filter.szNumeroSerial, PrinterSerial(terminal));
+    CCFArray<CCFDadosControleEmissorECF> entries;
+    Require(replica, replica.BuscaLogCOO(filter, &entries), "BuscaLogCOO");
+    return !entries.IsEmpty();
+}
+
+// As a till does without its printer: each coupon, with its entry in the printer's log, goes to the replica, and then
+// whatever the replica holds that the server lacks is sent. A coupon is acknowledged once a sending after it has
+// succeeded. Begins after the last coupon in the replica, so that one that a kill cut short is taken up.
 int Sell(uint32_t terminal, const std::string& logPath, uint32_t most) {
+    CCFBufferDados replica;
+    Require(replica, replica.Inicializa(TestCompany::Identity(demo::kCashier.key), true), "opening the replica");
+    Till till = TillOf(replica, terminal);
     const std::vector<uint32_t> logged = ReadLog(logPath);
-    uint32_t coo = logged.empty() ? 1 : logged.back() + 1;
+    uint32_t acknowledged = logged.empty() ? 0 : logged.back();
     std::ofstream log(logPath, std::ios::app);
+    std::unique_ptr<CCFBufferDados> server;
     int failures = 0;
-    while (coo <= most) {
-        try {
-            const auto server = Connect(demo::kCashier.key);
-            Till till = TillOf(*server, terminal);
-            for (; coo <= most; ++coo, failures = 0) {
-                till.day = CCFDataEx::Hoje().GetData();
-                // As the till's log of its printer, which tells the checker that the printer issued that COO.
-                CCFArray<CCFDadosControleEmissorECF> entries{LogEntry(till, terminal, coo)};
-                Require(*server, server->GravaListaControleECF(&entries), "GravaListaControleECF");
-                CCFArray<CCFDadosCupom> coupons{CashCoupon(till, coo)};
-                Require(*server, server->GravaListaCupomFiscal(&coupons), "GravaListaCupomFiscal");
-                // Flushed, so that a kill after this line cannot lose it; the process, not the machine, dies here.
-                log << coo << '\n' << std::flush;
+    for (uint32_t coo = LastStoredCoo(replica, till.printer) + 1; acknowledged < most;) {
+        if (coo <= most) {
+            till.day = CCFDataEx::Hoje().GetData();
+            if (!IsLogged(replica, terminal, coo)) {
+                const CCFDadosControleEmissorECF entry = LogEntry(till, terminal, coo);
+                Require(replica, replica.GravaControleECF(PrinterSerial(terminal), &entry), "GravaControleECF");
             }
-        } catch (const HostGone& error) {
+            CCFDadosCupom coupon = CashCoupon(till, coo);
+            Require(replica, replica.GravaCupomFiscal(&coupon), "GravaCupomFiscal");
+            ++coo;
+        }
+        try {
+            if (server == nullptr)
+                server = Connect(demo::kCashier.key);
+            sim::demo::SendPending(replica, *server);
+        } catch (const std::runtime_error& error) {
+            // A host that was killed; another fault fails every time.
+            server.reset();
             if (++failures == kMostFailuresInARow)
                 throw;
             std::this_thread::sleep_for(kPauseAfterFailure);
+            continue;
         }
+        failures = 0;
+        // Flushed, so that a kill after this line cannot lose it; the process, not the machine, dies here.
+        for (; acknowledged + 1 < coo; log << acknowledged << '\n' << std::flush)
+            ++acknowledged;
     }
     return EXIT_SUCCESS;
 }
@@ -287,6 +363,10 @@ int Run(std::span<char* const> arguments) {
     const std::string_view command = arguments.empty() ? "" : arguments[0];
     if (command == "printers" && arguments.size() == 2)
         return AddPrinters(Number(arguments[1]));
+    if (command == "serve" && arguments.size() == 3)
+        return Serve(arguments[1], arguments[2]);
+    if (command == "enrol" && arguments.size() == 4)
+        return Enrol(Number(arguments[1]), arguments[2], arguments[3]);
     if (command == "terminal" && arguments.size() == 4)
         return Sell(Number(arguments[1]), arguments[2], Number(arguments[3]));
     if (command == "import" && arguments.size() == 1)
@@ -298,7 +378,8 @@ int Run(std::span<char* const> arguments) {
     if (command == "verify")
         return Verify(arguments.subspan(1));
     throw std::invalid_argument(
-        "usage: soak_driver printers N | terminal K LOG MAX | import | check | sped | verify LOG...");
+        "usage: soak_driver printers N | serve ADDRESS CERTIFICATES | enrol K SERVER CERTIFICATES | terminal K LOG MAX "
+        "| import | check | sped | verify LOG...");
 }
 
 }  // namespace
