@@ -11,6 +11,9 @@
 
 namespace {
 
+class Application;
+extern Application* const g_application;
+
 // Qt has to be taken down before main returns.
 class Application : public testing::Environment {
 public:
@@ -21,10 +24,14 @@ public:
         qputenv("QT_LOGGING_RULES", "default.warning=false");
         application_.emplace(argc_, argv_);
         QApplication::setQuitOnLastWindowClosed(false);
+        // A program that runs no tests, such as a benchmark, never tears its environments down; the exit would take
+        // Qt's own statics down first. A handler registered now runs before those that Qt registered until now.
+        std::atexit([] { g_application->TearDown(); });
     }
 
-private:
     void TearDown() override { application_.reset(); }
+
+private:
 
     char name_[6] = "tests";
     int argc_ = 1;
