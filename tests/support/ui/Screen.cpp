@@ -32,7 +32,6 @@ public:
     void TearDown() override { application_.reset(); }
 
 private:
-
     char name_[6] = "tests";
     int argc_ = 1;
     char* argv_[2] = {name_, nullptr};
