@@ -11,3 +11,12 @@ inline void Yardstick(benchmark::State& state, const std::string& name, double l
     state.SetLabel(name);
     state.counters["limit"] = benchmark::Counter(limit, benchmark::Counter::kAvgThreads);
 }
+
+// As Yardstick, for a cost of which a part cannot be measured apart, such as a simulator's: each iteration is charged
+// less `count` iterations of `aside`, another benchmark of the program that prices that part.
+inline void YardstickAside(benchmark::State& state, const std::string& name, double limit, const std::string& aside,
+                           double count) {
+    Yardstick(state, name, limit);
+    state.SetLabel(name + " aside " + aside);
+    state.counters["aside"] = count;
+}

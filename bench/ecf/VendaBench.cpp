@@ -1,10 +1,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "base/CampoTexto.h"
 #include "bench/Yardstick.h"
 #include "platform/FileSystem.h"
 #include "sim/demo/till/Cashier.h"
 #include "sim/demo/till/Till.h"
+#include "sim/ecf/core/Storage.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TestRoot.h"
 #include "tests/support/data/DemoShop.h"
@@ -14,9 +16,20 @@ namespace {
 constexpr int kItems = 200;
 constexpr int kItemsACoupon = 20;
 
-// A test's root skips the syncs.
-struct RealSyncs : EnvironmentLayer {
-    int Sync(int descriptor, std::string_view) override { return fdatasync(descriptor) == 0 ? 0 : errno; }
+// A test's root skips the syncs; these reach the disk. Those of the simulated printer's files are skipped still: a real
+// printer keeps its state in its own memory, so they are part of the simulator's time, which an item is not charged.
+class RealSyncs : EnvironmentLayer {
+public:
+    RealSyncs() : simulator_(platform::ParentFolder(sim::ecf::SimulatorPath(sim::ecf::kStateFile))) {}
+
+private:
+    int Sync(int descriptor, std::string_view path) override {
+        if (path.starts_with(simulator_))
+            return 0;
+        return fdatasync(descriptor) == 0 ? 0 : errno;
+    }
+
+    const std::string simulator_;
 };
 
 // The demo shop's till, enrolled, with its day open.
@@ -63,9 +76,9 @@ void BareReplace(benchmark::State& state) {
 }
 BENCHMARK(BareReplace)->Iterations(kItems)->UseRealTime();
 
-// From the item that the cashier enters to the open coupon's file saved: the rules, the printer and the file. The
-// counter "printer calls" is how many calls into the printer's library an item makes, which PrinterCall prices. Less
-// those, an item should cost at most three BareReplace; no yardstick holds it, as it cannot set the simulator aside.
+// From the item that the cashier enters to the open coupon's file saved: the rules, the printer and the file. Less the
+// printer's part, which PrinterItem prices, an item should cost at most three BareReplace. The counter "printer calls"
+// is how many calls into the printer's library an item makes; PrinterItem's must be the same.
 void ItemToOpenCoupon(benchmark::State& state) {
     OpenTill till;
     RealSyncs syncs;
@@ -86,21 +99,55 @@ void ItemToOpenCoupon(benchmark::State& state) {
         till.cashier->Sell(till.rice);
     }
     calls += sim::ecf::TakeCalls().size();
+    YardstickAside(state, "BareReplace", 3, "PrinterItem", 1);
     state.counters["printer calls"] =
         benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(ItemToOpenCoupon)->Iterations(kItems)->UseRealTime();
 
-// One simple read of the simulated printer, which keeps its state in a file: the part of an item that a real printer
-// would spend in its own way.
-void PrinterCall(benchmark::State& state) {
+// The printer's part of an item: the calls that the till makes for one, straight to the printer's driver, in coupons of
+// as many items.
+void PrinterItem(benchmark::State& state) {
     OpenTill till;
-    CURRENCY total = 0;
+    RealSyncs syncs;
+    sim::ecf::Change([](sim::ecf::State& printer) { printer.logCalls = true; });
+    till.cashier->Begin().Sell(till.rice);
+    const CCFDadosCupomItem sold = till.cashier->Coupon().GetItem(0);
+    REG_PXPRINT_CUPOM_FISCAL_ITEM item{.vQuantidade = sold.GetQuantidade(),
+                                       .vValorUnitario = sold.GetVlrUnitario(),
+                                       .vAliquota = sold.GetAliquota(),
+                                       .ucDecimaisQuantidade = 3,
+                                       .ucDecimaisValorUnitario = 2,
+                                       .cSituacaoTributaria = static_cast<char>(sold.GetSituacaoTributaria()),
+                                       .cTipoProdutoServico = static_cast<char>(sold.GetTipoProdutoServico())};
+    GravaCampo(item.szUnidadeMedida, "UN");
+    GravaCampo(item.szCodigoAliquota, sold.GetCodigoAliquota());
+    GravaCampo(item.szCodigoProduto, demo::kRice.code);
+    GravaCampo(item.szDescricao, "##1006.30.21#Arroz Agulhinha 5 kg");
+    CCFConexaoImpressora& printer = *till.cashier->Printer().GetConexaoImpressora();
+    const REG_PXPRINT_CUPOM_FISCAL coupon{};
+    int items = 1;
+    size_t calls = 0;
+    sim::ecf::TakeCalls();
     for (auto _ : state) {
-        if (!till.cashier->Printer().GetConexaoImpressora()->GrandeTotal(total))
-            state.SkipWithError("the read failed");
+        if (items++ % kItemsACoupon == 0) {
+            state.PauseTiming();
+            calls += sim::ecf::TakeCalls().size();
+            if (!printer.CancelarCupom(coupon) || !printer.AbrirCupom(coupon) || !printer.VenderItem(item))
+                return state.SkipWithError("the next coupon did not open");
+            sim::ecf::TakeCalls();
+            state.ResumeTiming();
+        }
+        CCFDataEx now;
+        CURRENCY before = 0, after = 0;
+        if (!printer.DataHoraAtualImpressora(now) || !printer.SubTotal(before) || !printer.VenderItem(item) ||
+            !printer.SubTotal(after) || after <= before)
+            return state.SkipWithError("the item was not sold");
     }
+    calls += sim::ecf::TakeCalls().size();
+    state.counters["printer calls"] =
+        benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(PrinterCall)->Iterations(kItems)->UseRealTime();
+BENCHMARK(PrinterItem)->Iterations(kItems)->UseRealTime();
 
 }  // namespace
