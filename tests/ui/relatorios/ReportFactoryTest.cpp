@@ -18,6 +18,7 @@
 #include "tests/data/services/relatorios/Shop.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ui/Screen.h"
+#include "tests/support/ui/TabOrder.h"
 #include "ui/framework/controles/CFEditData.h"
 #include "ui/framework/controles/CFEditProdutoServico.h"
 #include "ui/framework/controles/CFEditValor.h"
@@ -228,6 +229,40 @@ TEST_F(ReportFactory, LeavingOutOtherItemsIsOfferedOnlyWhileAProductIsChosen) {
         screen.Press(Qt::Key_Escape);
     });
     Ask(Kind::TotalVendas);
+}
+
+// Tab runs from the period down to the buttons, as the eye reads the dialog; a disabled box is passed over.
+TEST_F(ReportFactory, TabGoesThroughEachFilterAsTheEyeReadsIt) {
+    using Names = std::vector<std::string>;
+    const Names coupons = {"cooInicial", "cooFinal", "vendedor",      "cliente",
+                           "produto",    "servico",  "tabelaProduto", "tabelaServico"};
+    const std::pair<int, Names> reports[] = {
+        {Kind::CuponsEmitidos, coupons},
+        {Kind::PagamentosPorCupom, coupons},
+        {Kind::MapaResumo, {"chaveInicial", "chaveFinal"}},
+        {Kind::LogCOO, {}},
+        {Kind::Totalizadores, {}},
+        {Kind::TrocaOperador, {}},
+        {Kind::TotalizadoresAliquotas, {}},
+        {Kind::TotalVendas, {"vendedor", "produto", "servico"}},
+        {Kind::TransacoesTEF, {"vendedor", "cliente"}},
+    };
+    for (const auto& [kind, own] : reports) {
+        SCOPED_TRACE(kind);
+        screen.OnNextModal([&](QWidget& /*dialog*/) {
+            const std::vector<TabStop> stops = WalkTabs(screen);
+            Names names;
+            for (const TabStop& stop : stops)
+                names.push_back(stop.name);
+            Names expected = {"dataInicial", "dataFinal", "filial", "ecf"};
+            expected.insert(expected.end(), own.begin(), own.end());
+            expected.insert(expected.end(), {"manterFiltro", "ok", "cancelar"});
+            EXPECT_EQ(names, expected);
+            EXPECT_TRUE(InReadingOrder(stops));
+            screen.Press(Qt::Key_Escape);
+        });
+        Ask(kind);
+    }
 }
 
 // The management program's report menu runs each report on the host's data, for anyone.
