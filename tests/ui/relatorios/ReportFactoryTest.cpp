@@ -231,6 +231,32 @@ TEST_F(ReportFactory, LeavingOutOtherItemsIsOfferedOnlyWhileAProductIsChosen) {
     Ask(Kind::TotalVendas);
 }
 
+// The coupons of the day are numbered 1 and 2; a range of COO narrows the report down, and both at 0 leave it open.
+TEST_F(ReportFactory, TheCouponsReportTakesItsRangeOfCOO) {
+    const auto run = [&](int64_t from, int64_t to) {
+        messages.Clear();
+        screen.OnNextModal([&](QWidget& /*dialog*/) {
+            Period(shop.till.day, shop.till.day);
+            screen.Find<CCFEditValor>("cooInicial").SetValor(from * kEscalaCurrency);
+            screen.Find<CCFEditValor>("cooFinal").SetValor(to * kEscalaCurrency);
+            Ok();
+        });
+        Ask(Kind::CuponsEmitidos);
+        if (!messages.Texts().empty())
+            return std::string(messages.Texts().front());
+        const std::vector<std::string> arguments = Started();
+        if (arguments.empty())
+            return std::string("nothing started");
+        size_t coupons = 0;
+        for (const sim::report::Row& row : sim::report::ReadRun(platform::ReadFile(arguments[0].substr(2))).rows)
+            coupons += row.subordinate ? 0 : 1;
+        return std::to_string(coupons) + " coupons";
+    };
+    EXPECT_EQ(run(0, 0), "2 coupons");
+    EXPECT_EQ(run(2, 2), "1 coupons");
+    EXPECT_EQ(run(5, 9), kNoRows);
+}
+
 // Tab runs from the period down to the buttons, as the eye reads the dialog; a disabled box is passed over.
 TEST_F(ReportFactory, TabGoesThroughEachFilterAsTheEyeReadsIt) {
     using Names = std::vector<std::string>;
