@@ -21,12 +21,17 @@ constexpr std::string_view kInvoiceSearch = "GetListaNotasFiscais";
 class NFCeStatus : public testing::Test {
 protected:
     NFCeStatus() {
-        CCFDadosCupom sale = CashCoupon(shop.till, 1);
+        coupon = IssueNFCe(1);
+        invoice = sim::erp::Inspect()["invoices"].back()["PonteiroNotaFiscal"];
+    }
+
+    // A coupon as stored after the ERP has issued its NFC-e, which it authorises at once.
+    CCFDadosCupom IssueNFCe(uint32_t coo) {
+        CCFDadosCupom sale = CashCoupon(shop.till, coo);
         sale.SetTipoOrigem(OrigemVenda::NotaAvulsa);
         const uint64_t key = shop.Store(sale);
         EXPECT_EQ(shop.Server().GeraNFCe(key), S_OK);
-        coupon = shop.Coupon(key);
-        invoice = sim::erp::Inspect()["invoices"].back()["PonteiroNotaFiscal"];
+        return shop.Coupon(key);
     }
 
     // The flags of the issued invoice, in place of its own, and the tax office's messages about it.
@@ -118,6 +123,21 @@ TEST_F(NFCeStatus, AFinalStateShowsAtTheFirstPollAndClosesTheDialogTwoAndAHalfSe
                   &unlinked),
               IDOK);
     EXPECT_FALSE(dialog.GetStatusAutorizada());
+
+    // Each coupon is asked about its own invoice, though the other one of the day comes first.
+    SetState({{"NFeRejeitada", true}});
+    const CCFDadosCupom other = IssueNFCe(3);
+    CCFStatusAutorizacaoNFCeDlg second;
+    EXPECT_EQ(Run(
+                  second,
+                  [&](QWidget&) {
+                      screen.Wait(clock, 1600ms);
+                      EXPECT_EQ(Label(), "NFC-e Autorizada.");
+                      screen.Wait(clock, 2500ms);
+                  },
+                  &other),
+              IDOK);
+    EXPECT_TRUE(second.GetStatusAutorizada());
     EXPECT_THAT(messages.Texts(), IsEmpty()) << "the dialog itself shows no box";
 }
 
