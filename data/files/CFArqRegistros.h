@@ -42,32 +42,35 @@ public:
     // A run of children. The list grows as it is read, so a damaged count cannot exhaust the memory.
     [[nodiscard]] HRESULT LeLista(uint32_t primeira, uint32_t quantidade, std::vector<Reg>& regs) {
         regs.clear();
-        for (int64_t i = 0; i < quantidade; ++i) {
-            Reg reg;
-            CF_RETORNA_SE_FALHA(CCFArqEx::Le(primeira + i, &reg));
-            regs.push_back(reg);
-        }
-        return S_OK;
+        return PercorreLista(primeira, quantidade, [&](uint32_t, const Reg& reg) { regs.push_back(reg); });
     }
 
     // Calls visita(posicao, reg) for each record that the file holds now, in order. The visitor may write to the file.
     // It returns nothing, or an HRESULT: a failure ends the scan and is its result, kInterrompe ends it with S_OK.
     template <class Visita>
     [[nodiscard]] HRESULT Percorre(Visita&& visita) {
-        using Resultado = std::invoke_result_t<Visita&, uint32_t, Reg&>;
-        static_assert(std::is_void_v<Resultado> || std::is_same_v<Resultado, HRESULT>);
         uint32_t quantidade = 0;
         CF_RETORNA_SE_FALHA(Conta(quantidade));
+        return PercorreLista(1, quantidade, visita);
+    }
+
+    // As Percorre, over the run of `quantidade` records from `primeira`, such as a record's children.
+    template <class Visita>
+    [[nodiscard]] HRESULT PercorreLista(uint32_t primeira, uint32_t quantidade, Visita&& visita) {
+        using Resultado = std::invoke_result_t<Visita&, uint32_t, Reg&>;
+        static_assert(std::is_void_v<Resultado> || std::is_same_v<Resultado, HRESULT>);
         for (uint32_t lidos = 0; lidos < quantidade; ++lidos) {
+            const uint32_t posicao = primeira + lidos;
             Reg reg;
-            // The first record is read in full, which drops a buffer that is too old.
-            if (const uint8_t* bytes = lidos != 0 ? NoBuffer(lidos + 1) : nullptr)
+            // The first record is read in full, which drops a buffer that is too old; the others come from the buffer
+            // while it holds them, without asking the clock each time.
+            if (const uint8_t* bytes = lidos != 0 ? NoBuffer(posicao) : nullptr)
                 std::memcpy(&reg, bytes, sizeof reg);
             else
-                CF_RETORNA_SE_FALHA(Le(lidos + 1, reg));
+                CF_RETORNA_SE_FALHA(Le(posicao, reg));
             if constexpr (std::is_void_v<Resultado>)
-                visita(lidos + 1, reg);
-            else if (const HRESULT hr = visita(lidos + 1, reg); Failed(hr) || hr == kInterrompe)
+                visita(posicao, reg);
+            else if (const HRESULT hr = visita(posicao, reg); Failed(hr) || hr == kInterrompe)
                 return Failed(hr) ? hr : S_OK;
         }
         return S_OK;

@@ -103,15 +103,14 @@ HRESULT CCalculoPreco::Calcula(uint32_t chaveProduto, _REG_CF_TABELA_PRECO_VALOR
 HRESULT CCalculoPreco::EscolheItem(uint32_t posicao, const REG_CF_PRODUTO_SERVICO_CHAVE& chave,
                                    REG_CF_TABELA_PRECO_ITEM& escolhido) {
     Alcance melhor = Alcance::Nenhum;
-    for (uint32_t i = 0; i < m_tabela.ulQuantidadeItens && melhor != Alcance::Exato; ++i) {
-        REG_CF_TABELA_PRECO_ITEM item;
-        CF_RETORNA_SE_FALHA(m_precos.itens.Le(m_tabela.ulPonteiroItens + i, item));
-        if (const Alcance alcance = AlcanceDoItem(item, posicao, chave); alcance > melhor) {
-            melhor = alcance;
-            escolhido = item;
-        }
-    }
-    return S_OK;
+    return m_precos.itens.PercorreLista(
+        m_tabela.ulPonteiroItens, m_tabela.ulQuantidadeItens, [&](uint32_t, const REG_CF_TABELA_PRECO_ITEM& item) {
+            if (const Alcance alcance = AlcanceDoItem(item, posicao, chave); alcance > melhor) {
+                melhor = alcance;
+                escolhido = item;
+            }
+            return melhor == Alcance::Exato ? kInterrompe : S_OK;
+        });
 }
 
 HRESULT CCalculoPreco::SomaComponentes(uint32_t posicao, const REG_CF_PRODUTO_SERVICO_CHAVE& chave, CURRENCY& soma) {
