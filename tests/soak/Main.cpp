@@ -13,7 +13,7 @@
 //     LOG
 //
 // Exit codes: 0 done, 1 a fault of the system, 2 wrong usage, 3 the host went away (for import, check and sped, which
-// the script runs again).
+// the script runs again), 4 the check found errors.
 
 #include <charconv>
 #include <cstdlib>
@@ -56,7 +56,7 @@ namespace {
 
 namespace demo = sim::erp::demo;
 
-constexpr int kFault = 1, kWrongUsage = 2, kHostGone = 3;
+constexpr int kFault = 1, kWrongUsage = 2, kHostGone = 3, kCheckErrors = 4;
 // A failed call is tried again on a new connection, which starts a new host, until this many fail in a row.
 constexpr int kMostFailuresInARow = 200;
 constexpr auto kPauseAfterFailure = std::chrono::milliseconds(100);
@@ -287,7 +287,7 @@ int Check() {
         }
     }
     std::cout << Formata("%d errors, %d warnings", errors, warnings) << std::endl;
-    return errors == 0 ? EXIT_SUCCESS : kFault;
+    return errors == 0 ? EXIT_SUCCESS : kCheckErrors;
 }
 
 // SPED Fiscal, profile A, of the main branch from the first of the month to today.
