@@ -26,6 +26,7 @@ MARK = re.compile(r"%%|%-?\d{0,3}(?!\d)(?:I64)?(?:ll)?l?h?[sdiu]")
 def read_texts(root, path, problems):
     """The numbers that have a text, with the number of marks of each."""
     numbers = {}
+    last = -1
     with open(os.path.join(root, path), encoding="utf-8", newline="\n") as file:
         for index, line in enumerate(file, 1):
             if line.startswith(("#", "\n")):
@@ -36,6 +37,9 @@ def read_texts(root, path, problems):
                 continue
             if int(match[1]) in numbers:
                 problems.append(f"{path}:{index}: message {int(match[1])} has two lines")
+            elif int(match[1]) < last:
+                problems.append(f"{path}:{index}: message {int(match[1])} is out of number order")
+            last = max(last, int(match[1]))
             if line.encode("cp1252", "replace").decode("cp1252") != line:
                 problems.append(f"{path}:{index}: a character is not in Windows-1252")
             numbers[int(match[1])] = sum(mark[0] != "%%" for mark in MARK.finditer(line[7:]))

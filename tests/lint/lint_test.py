@@ -41,6 +41,7 @@ FAULTS = [
     ("tef/A.cpp", "return Falha(\n    18);", "not a number"),
     (TEXTS, "000018 a\n000018 b\n", "two lines"),
     (TEXTS, "000018 a\n19 b\n", "six digits"),
+    (TEXTS, "000018 a\n000017 b\n", "number order"),
     (TEXTS, "000018 a → b\n", "Windows-1252"),
     ("ui/A.cpp", "ExibeMensagemFormatada(Msg::NaoGravou, kCaixaErro, nome);", "0 marks and is given 1"),
     ("ui/A.cpp", "PreencheMensagem(LeTextoMensagem(MsgERP::Gravou), (a, b));", "2 marks and is given 1"),
