@@ -1,6 +1,7 @@
 // Every operation of the facade, called once on each road against the demo shop: what the road answers is pinned, so
 // that an operation wired to another service or method, or one that a road serves where it should refuse, shows.
 
+#include <algorithm>
 #include <functional>
 
 #include <gmock/gmock.h>
@@ -26,6 +27,7 @@
 #include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"
 #include "data/records/cupom/CFDadosValorFormaPagamento.h"
 #include "data/records/cupom/ConsultaCupom.h"
+#include "data/records/cupom/StatusIntegracaoCupom.h"
 #include "data/records/empresa/CFDadosBaseDados.h"
 #include "data/records/empresa/CFDadosCertificado.h"
 #include "data/records/empresa/CFDadosEmpresa.h"
@@ -50,6 +52,7 @@
 #include "data/records/livros/ParametrosArquivoFiscal.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ImpressaoMapaResumo.h"
+#include "data/records/maparesumo/StatusIntegracaoMapaResumo.h"
 #include "data/records/mestre/CFDadosAtalho.h"
 #include "data/records/mestre/CFDadosConfiguracoes.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
@@ -92,8 +95,18 @@ namespace {
 struct Stored {
     uint64_t coupon = 0;
     uint64_t preSale = 0;
+    uint64_t summary = 0;
+    uint64_t operatorChange = 0;
     _REG_CF_POSICAO_CUPOMPS position{};
+    _REG_CF_POSICAO_CUPOMPS listed{};  // of the coupon of the list write, which is then removed
 };
+
+// The till on a later day.
+Till DayAfter(const Till& till, uint32_t days) {
+    Till later = till;
+    later.day += days;
+    return later;
+}
 
 struct Road {
     CCFAcesso& facade;
@@ -218,18 +231,18 @@ const std::vector<Operation>& Catalogue() {
         {"LeCredenciamentoPAF", [](Road& r) { CCFDadosCredenciamentoPAF d; r.hr = r.facade.LeCredenciamentoPAF(r.shop.Branch(), &d); return d.GetCodigoPAF(); }, "ok ", kSame},
         {"LeCRZEnvioFisco", [](Road& r) { uint32_t crz = 7; r.hr = r.facade.LeCRZEnvioFisco(demo::kPrinter.serial, &crz); return Formata("%u", crz); }, "ok 0", kSame},
         {"AtualizaCRZEnvioFisco", [](Road& r) { r.hr = r.facade.AtualizaCRZEnvioFisco(demo::kPrinter.serial, 3, false); uint32_t crz = 0; if (r.hr == S_OK) r.hr = r.facade.LeCRZEnvioFisco(demo::kPrinter.serial, &crz); return Formata("%u", crz); }, "ok 3", kSame},
-        {"GravaTrocaOperador", [](Road& r) { auto d = Make<CCFDadosTrocaOperador>({}); d.SetDataTroca(r.till.day); d.SetHoraTroca(101500); d.SetPonteiroECF(r.till.printer); d.SetPonteiroUsuarioAtual(demo::kCashier.key); uint64_t chave = 0; r.hr = r.facade.GravaTrocaOperador(0, &d, &chave); return Formata("%d", chave != 0); }, "ok 1", "refused 346"},
-        {"LePonteirosTrocaOperador", [](Road& r) { CCFArray<CCFDadosTrocaOperador> l; r.hr = r.facade.LePonteirosTrocaOperador({}, &l, (LeituraTrocaOperador::Basica | LeituraTrocaOperador::Pagamentos)); return Rows(l); }, "ok 0", kSame},
+        {"GravaTrocaOperador", [](Road& r) { auto d = Make<CCFDadosTrocaOperador>({}); d.SetDataTroca(r.till.day); d.SetHoraTroca(101500); d.SetPonteiroECF(r.till.printer); d.SetPonteiroUsuarioAtual(demo::kCashier.key); r.hr = r.facade.GravaTrocaOperador(0, &d, &r.stored.operatorChange); return Formata("%d", r.stored.operatorChange != 0); }, "ok 1", "refused 346"},
+        {"LePonteirosTrocaOperador", [](Road& r) { CCFArray<CCFDadosTrocaOperador> l; r.hr = r.facade.LePonteirosTrocaOperador({&r.stored.operatorChange, r.stored.operatorChange != 0}, &l, LeituraTrocaOperador::Basica | LeituraTrocaOperador::Pagamentos); return l.size() == 1 ? Formata("%u", l[0].GetPonteiroUsuarioAtual()) : Rows(l); }, "ok 2", "ok 0"},
         {"BuscaPonteirosTrocaOperador", [](Road& r) { CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> l; r.hr = r.facade.BuscaPonteirosTrocaOperador({}, &l); return Formata("%u", l.ulQuantidade); }, "ok 1", "ok 0"},
         {"BuscaTrocaOperador", [](Road& r) { CCFArray<CCFDadosTrocaOperador> l; r.hr = r.facade.BuscaTrocaOperador({}, &l); return Rows(l); }, "ok 1", "ok 0"},
-        {"GravaListaTrocaOperador", [](Road& r) { CCFArray<CCFDadosTrocaOperador> l; r.hr = r.facade.GravaListaTrocaOperador(&l); return Rows(l); }, "refused 347", "ok 0"},
+        {"GravaListaTrocaOperador", [](Road& r) { auto d = Make<CCFDadosTrocaOperador>({}); d.SetDataTroca(r.till.day); d.SetHoraTroca(111500); d.SetPonteiroECF(r.till.printer); d.SetPonteiroUsuarioAtual(demo::kSupervisor.key); CCFArray<CCFDadosTrocaOperador> l{d}; r.hr = r.facade.GravaListaTrocaOperador(&l); return Formata("%d", l[0].GetIntegradoBaseCentral()); }, "refused 347", "ok 1"},
         {"SetIntegracaoBaseServidorTrocaOperador", [](Road& r) { CCFArray<CCFDadosTrocaOperador> l; r.hr = r.facade.SetIntegracaoBaseServidorTrocaOperador(&l); return Rows(l); }, "ok 0", "refused 348"},
         {"GravaDataAtualizacoes", [](Road& r) { r.hr = r.facade.GravaDataAtualizacoes(1); return std::string(); }, "refused 310", "ok "},
         {"LeControleECF", [](Road& r) { CCFDadosControleEmissorECF d; r.hr = r.facade.LeControleECF(demo::kPrinter.serial, &d); return Formata("%u", d.GetNumeroCOO()); }, "ok 0", kSame},
         {"GravaControleECF", [](Road& r) { CCFDadosControleEmissorECF d; d.SetNumeroSerial(demo::kSecondPrinter.serial); d.SetDataMovimentacao(20260105); d.SetNumeroCOO(17); d.SetTipoOperacao(2); r.hr = r.facade.GravaControleECF(demo::kSecondPrinter.serial, &d); CCFDadosControleEmissorECF e; if (r.hr == S_OK) r.hr = r.facade.LeControleECF(demo::kSecondPrinter.serial, &e); return Formata("%u", e.GetNumeroCOO()); }, "ok 17", kSame},
-        {"GravaListaControleECF", [](Road& r) { CCFArray<CCFDadosControleEmissorECF> l; r.hr = r.facade.GravaListaControleECF(&l); return Rows(l); }, "refused 326", "ok 0"},
+        {"GravaListaControleECF", [](Road& r) { CCFDadosControleEmissorECF d; d.SetNumeroSerial(demo::kPrinter.serial); d.SetDataMovimentacao(r.till.day); d.SetNumeroCOO(30); d.SetTipoOperacao(2); CCFArray<CCFDadosControleEmissorECF> l{d}; r.hr = r.facade.GravaListaControleECF(&l); return Formata("%d", l[0].GetIntegradoBaseCentral()); }, "refused 326", "ok 1"},
         {"SetIntegracaoBaseServidorControleECF", [](Road& r) { CCFArray<CCFDadosControleEmissorECF> l; r.hr = r.facade.SetIntegracaoBaseServidorControleECF(&l); return Rows(l); }, "ok 0", "refused 341"},
-        {"BuscaLogCOO", [](Road& r) { CCFArray<CCFDadosControleEmissorECF> l; r.hr = r.facade.BuscaLogCOO({}, &l); return Rows(l); }, "ok 1", kSame},
+        {"BuscaLogCOO", [](Road& r) { CCFArray<CCFDadosControleEmissorECF> l; r.hr = r.facade.BuscaLogCOO({}, &l); return Rows(l); }, "ok 1", "ok 2"},
         {"BuscaAtalhos", [](Road& r) { CCFArray<CCFDadosAtalho> l; r.hr = r.facade.BuscaAtalhos(1, &l); return Rows(l); }, "ok 11", kSame},
         {"GravaAtalhos", [](Road& r) { CCFArray<CCFDadosAtalho> l; r.hr = r.facade.GravaAtalhos(&l); return Rows(l); }, "refused 507", "ok 0"},
         {"GravaExportacao", [](Road& r) { CCFDadosExportacao d; uint32_t p = 0; r.hr = r.facade.GravaExportacao(0, &d, &p); return Formata("%u", p); }, "refused 511", "ok 1"},
@@ -238,7 +251,7 @@ const std::vector<Operation>& Catalogue() {
         {"LePonteirosExportacao", [](Road& r) { const uint32_t p[] = {1}; CCFArray<CCFDadosExportacao> l; r.hr = r.facade.LePonteirosExportacao(p, &l, LeituraExportacao::Completa); return Rows(l); }, "refused 514", "ok 1"},
         {"ExcluirExportacao", [](Road& r) { r.hr = r.facade.ExcluirExportacao(1); return std::string(); }, "refused 517", "ok "},
         {"LeVersaoSistema", [](Road& r) { CCFDadosVersao d; r.hr = r.facade.LeVersaoSistema(&d); return Formata("%u", d.GetVersaoECF()); }, "ok 11", kSame},
-        {"BuscaListaArquivos", [](Road& r) { CCFArray<std::string> l; r.hr = r.facade.BuscaListaArquivos(demo::kPrinter.serial, 0xFFFF, &l); return Rows(l); }, "refused 312", "ok 42"},
+        {"BuscaListaArquivos", [](Road& r) { CCFArray<std::string> l; r.hr = r.facade.BuscaListaArquivos(demo::kPrinter.serial, 0xFFFF, &l); return Formata("%d", std::ranges::find(l, "CFMESTRE.DAT") != l.end()); }, "refused 312", "ok 1"},
         {"BuscaListaArquivosRDZFISCO", [](Road& r) { std::string raiz; CCFArray<std::string> l; r.hr = r.facade.BuscaListaArquivosRDZFISCO(0, &raiz, &l); return Rows(l); }, "ok 0", kSame},
         {"EnviaArquivoServidor", [](Road& r) { const uint8_t b[] = {'o', 'i'}; r.hr = r.facade.EnviaArquivoServidor(CFFileTransfer_SpecFolders_Temp, "catalogo.txt", 0, b); return std::string(); }, "refused 313", "ok "},
         {"BuscaArquivoServidor", [](Road& r) { std::vector<uint8_t> b; r.hr = r.facade.BuscaArquivoServidor(CFFileTransfer_SpecFolders_Temp, "catalogo.txt", &b, 0); return std::string(b.begin(), b.end()); }, "refused 314", "ok oi"},
@@ -262,36 +275,36 @@ const std::vector<Operation>& Catalogue() {
         {"GravaCupomFiscal", [](Road& r) { CCFDadosCupom d = CashCoupon(r.till, 12); r.hr = r.facade.GravaCupomFiscal(&d); return std::string(); }, "ok ", kSame},
         {"BuscaPonteirosCupomFiscal", [](Road& r) { CCFDono<_REG_CF_LISTA_POSICAO_CUPOMPS> l; r.hr = r.facade.BuscaPonteirosCupomFiscal({}, &l); if (l.ulQuantidade == 1) { r.stored.position = l.pLista[0]; r.stored.coupon = CCFChaveComposta::DoCupomFiscal(l.pLista[0].ulDataPosicao, l.pLista[0].ulPosicao); } return Formata("%u", l.ulQuantidade); }, "ok 1", kSame},
         {"LePonteirosCupomFiscal", [](Road& r) { CCFArray<CCFDadosCupom> l; r.hr = r.facade.LePonteirosCupomFiscal({&r.stored.position, 1}, &l, 0xFFFFFFFF); return l.size() == 1 ? Formata("%u", l[0].GetNumeroCOO()) : Rows(l); }, "ok 12", kSame},
-        {"GravaListaCupomFiscal", [](Road& r) { CCFArray<CCFDadosCupom> l; r.hr = r.facade.GravaListaCupomFiscal(&l); return Rows(l); }, "refused 325", "ok 0"},
+        {"GravaListaCupomFiscal", [](Road& r) { CCFArray<CCFDadosCupom> l{CashCoupon(r.till, 13)}; r.hr = r.facade.GravaListaCupomFiscal(&l); _REG_CF_FILTRO_CUPOMPS f{}; f.ulNumeroCOOInicial = f.ulNumeroCOOFinal = 13; CCFDono<_REG_CF_LISTA_POSICAO_CUPOMPS> found; if (l[0].GetIntegradoBaseCentral() && r.facade.BuscaPonteirosCupomFiscal(f, &found) == S_OK && found.ulQuantidade == 1) r.stored.listed = found.pLista[0]; return Formata("%d", l[0].GetIntegradoBaseCentral()); }, "refused 325", "ok 1"},
         {"GravarDadosNotaFiscal", [](Road& r) { CCFDadosCupom d; r.hr = r.facade.GravarDadosNotaFiscal({}, &d); return std::string(); }, "refused 521", "fails 0x80070057 in 1153"},
-        {"LeUltimoCupomFiscal", [](Road& r) { CCFDadosCupom d; r.hr = r.facade.LeUltimoCupomFiscal(r.till.day, r.till.printer, &d, 0xFFFFFFFF); return Formata("%u", d.GetNumeroCOO()); }, "ok 12", kSame},
-        {"BuscaCupomFiscal", [](Road& r) { CCFArray<CCFDadosCupom> l; r.hr = r.facade.BuscaCupomFiscal({}, &l, 0xFFFFFFFF); return Rows(l); }, "ok 1", kSame},
+        {"LeUltimoCupomFiscal", [](Road& r) { CCFDadosCupom d; r.hr = r.facade.LeUltimoCupomFiscal(r.till.day, r.till.printer, &d, 0xFFFFFFFF); return Formata("%u", d.GetNumeroCOO()); }, "ok 12", "ok 13"},
+        {"BuscaCupomFiscal", [](Road& r) { CCFArray<CCFDadosCupom> l; r.hr = r.facade.BuscaCupomFiscal({}, &l, 0xFFFFFFFF); return Rows(l); }, "ok 1", "ok 2"},
         {"SetIntegracaoBaseServidorCupomFiscal", [](Road& r) { CCFArray<CCFDadosCupom> l; r.hr = r.facade.SetIntegracaoBaseServidorCupomFiscal(&l); return Rows(l); }, "ok 0", "refused 340"},
         {"GravaIntegracaoNotaFiscal", [](Road& r) { CCFDadosCupomNotaFiscal d; r.hr = r.facade.GravaIntegracaoNotaFiscal(r.stored.coupon, &d); return std::string(); }, "refused 522", "ok "},
         {"GravaIntegracaoNFCe", [](Road& r) { CCFDadosCupomNotaFiscal d; r.hr = r.facade.GravaIntegracaoNFCe(r.stored.coupon, &d); return std::string(); }, "refused 522", "ok "},
         {"DesfazIntegracaoNotaFiscal", [](Road& r) { r.hr = r.facade.DesfazIntegracaoNotaFiscal(r.stored.coupon); return std::string(); }, "refused 558", "ok "},
         {"AcumulaMovimentoCaixa", [](Road& r) { const auto d = Make<CCFDadosCupomMovimentoCaixa>({50_cy, r.till.printer, r.till.day, 1}); r.hr = r.facade.AcumulaMovimentoCaixa(&d); return std::string(); }, "ok ", kSame},
-        {"GravaListaMovimentoCaixa", [](Road& r) { CCFArray<CCFDadosCupomMovimentoCaixa> l; r.hr = r.facade.GravaListaMovimentoCaixa(&l); return Rows(l); }, "refused 328", "ok 0"},
+        {"GravaListaMovimentoCaixa", [](Road& r) { CCFArray<CCFDadosCupomMovimentoCaixa> l{Make<CCFDadosCupomMovimentoCaixa>({20_cy, r.till.printer, r.till.day, 1})}; r.hr = r.facade.GravaListaMovimentoCaixa(&l); return Formata("%d", l[0].GetIntegradoBaseCentral()); }, "refused 328", "ok 1"},
         {"BuscaListaMovimentoCaixa", [](Road& r) { CCFArray<CCFDadosCupomMovimentoCaixa> l; r.hr = r.facade.BuscaListaMovimentoCaixa({}, &l); return Rows(l); }, "ok 1", kSame},
         {"SetIntegracaoBaseServidorMovimentoCaixa", [](Road& r) { CCFArray<CCFDadosCupomMovimentoCaixa> l; r.hr = r.facade.SetIntegracaoBaseServidorMovimentoCaixa(&l); return Rows(l); }, "ok 0", "refused 342"},
-        {"RemoveCupomFiscal", [](Road& r) { r.hr = r.facade.RemoveCupomFiscal(r.stored.position); return std::string(); }, "refused 531", "ok "},
+        {"RemoveCupomFiscal", [](Road& r) { r.hr = r.facade.RemoveCupomFiscal(r.stored.listed); return std::string(); }, "refused 531", "ok "},
         {"SetIntegracaoBaseServidorCheque", [](Road& r) { CCFArray<CCFDadosChequeRecebido> l; r.hr = r.facade.SetIntegracaoBaseServidorCheque(&l); return Rows(l); }, "ok 0", "refused 343"},
         {"BuscaListaChequeRecebido", [](Road& r) { CCFArray<CCFDadosChequeRecebido> l; r.hr = r.facade.BuscaListaChequeRecebido({}, &l); return Rows(l); }, "ok 0", kSame},
         {"GravaListaRetiradaCheque", [](Road& r) { CCFArray<CCFDadosChequeRecebido> l; r.hr = r.facade.GravaListaRetiradaCheque(&l); return Rows(l); }, "ok 0", kSame},
-        {"BuscaListaValorFormaPagamento", [](Road& r) { CCFArray<CCFDadosValorFormaPagamento> l; r.hr = r.facade.BuscaListaValorFormaPagamento({}, &l); return Rows(l); }, "ok 1", "ok 0"},
+        {"BuscaListaValorFormaPagamento", [](Road& r) { CCFArray<CCFDadosValorFormaPagamento> l; r.hr = r.facade.BuscaListaValorFormaPagamento({}, &l); return Rows(l); }, "ok 1", kSame},
         {"GravaIntegradoIntranetZafirela", [](Road& r) { CCFDono<_REG_CF_LISTA_POSICAO_CUPOMPS> l; r.hr = r.facade.GravaIntegradoIntranetZafirela(&l, 1); return std::string(); }, "refused 749", "ok "},
         // ---- daily summaries, after one is stored
-        {"GravaMapaResumo", [](Road& r) { const CCFDadosMapaResumo d = DailySummary(r.till, 2); uint64_t k = 0; r.hr = r.facade.GravaMapaResumo(0, &d, &k); return Formata("%d", k != 0); }, "ok 1", kSame},
+        {"GravaMapaResumo", [](Road& r) { const CCFDadosMapaResumo d = DailySummary(r.till, 2); r.hr = r.facade.GravaMapaResumo(0, &d, &r.stored.summary); return Formata("%d", r.stored.summary != 0); }, "ok 1", kSame},
         {"BuscaPonteirosMapaResumo", [](Road& r) { CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> l; r.hr = r.facade.BuscaPonteirosMapaResumo({}, &l); return Formata("%u", l.ulQuantidade); }, "ok 1", kSame},
-        {"GravaListaMapaResumo", [](Road& r) { CCFArray<CCFDadosMapaResumo> l; r.hr = r.facade.GravaListaMapaResumo(&l); return Rows(l); }, "refused 329", "ok 0"},
-        {"GravaListaMapaResumoSincronizacao", [](Road& r) { CCFArray<CCFDadosMapaResumo> l; r.hr = r.facade.GravaListaMapaResumoSincronizacao(&l); return Rows(l); }, "refused 329", "ok 0"},
+        {"GravaListaMapaResumo", [](Road& r) { CCFArray<CCFDadosMapaResumo> l{DailySummary(DayAfter(r.till, 1), 3)}; r.hr = r.facade.GravaListaMapaResumo(&l); return Formata("%d", l[0].GetIntegradoBaseCentral()); }, "refused 329", "ok 1"},
+        {"GravaListaMapaResumoSincronizacao", [](Road& r) { CCFArray<CCFDadosMapaResumo> l{DailySummary(DayAfter(r.till, 2), 4)}; r.hr = r.facade.GravaListaMapaResumoSincronizacao(&l); return Formata("%d", l[0].GetIntegradoBaseCentral()); }, "refused 329", "ok 1"},
         {"SetIntegracaoBaseServidorMapaResumo", [](Road& r) { CCFArray<CCFDadosMapaResumo> l; r.hr = r.facade.SetIntegracaoBaseServidorMapaResumo(&l); return Rows(l); }, "ok 0", "refused 344"},
-        {"BuscaMapaResumo", [](Road& r) { CCFArray<CCFDadosMapaResumo> l; r.hr = r.facade.BuscaMapaResumo({}, &l); return Rows(l); }, "ok 1", kSame},
-        {"LePonteirosMapaResumo", [](Road& r) { CCFArray<CCFDadosMapaResumo> l; r.hr = r.facade.LePonteirosMapaResumo({}, &l, 0); return Rows(l); }, "ok 0", kSame},
+        {"BuscaMapaResumo", [](Road& r) { CCFArray<CCFDadosMapaResumo> l; r.hr = r.facade.BuscaMapaResumo({}, &l); return Rows(l); }, "ok 1", "ok 3"},
+        {"LePonteirosMapaResumo", [](Road& r) { CCFArray<CCFDadosMapaResumo> l; r.hr = r.facade.LePonteirosMapaResumo({&r.stored.summary, 1}, &l, 0xFFFF); return l.size() == 1 ? Formata("%u", l[0].GetCRZ()) : Rows(l); }, "ok 2", kSame},
         {"ImprimeMapaResumo", [](Road& r) { std::string pdf; r.hr = r.facade.ImprimeMapaResumo({}, &pdf); return pdf; }, "refused 331", "fails 0x80004005 in 1156"},
         {"BuscaNumeroRelatorioMap", [](Road& r) { _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS c{}; r.hr = r.facade.BuscaNumeroRelatorioMap(&c); return std::string(); }, "refused 332", "ok "},
         {"GravaImpressaoMapaResumo", [](Road& r) { _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS c{}; r.hr = r.facade.GravaImpressaoMapaResumo(&c); return std::string(); }, "refused 333", "fails 0x80070057 in 1156"},
-        {"BuscaStatusSincronizacao", [](Road& r) { CCFArray<CCFDadosMapaResumo> l; r.hr = r.facade.BuscaStatusSincronizacao(&l); return Rows(l); }, "refused 551", "ok 0"},
+        {"BuscaStatusSincronizacao", [](Road& r) { CCFArray<CCFDadosMapaResumo> l{DailySummary(r.till, 2), DailySummary(DayAfter(r.till, 9), 9)}; r.hr = r.facade.BuscaStatusSincronizacao(&l); return Formata("%d%d", l[0].GetIntegradoBaseCentral(), l[1].GetIntegradoBaseCentral()); }, "refused 551", "ok 10"},
         // ---- equipment, makes and categories
         {"LeEquipamento", [](Road& r) { CCFDadosEquipamento d; r.hr = r.facade.LeEquipamento(r.shop.Equipment(), &d); return Text(d.GetDados().szCodigo); }, "refused 500", "ok EQ01"},
         {"ExisteEquipamento", [](Road& r) { CCFDadosEquipamento d; r.hr = r.facade.ExisteEquipamento(demo::kFreezer.code, &d); return Formata("%u", d.GetDados().ulPonteiroTalvoEquipamento); }, "refused 501", "ok 121"},
@@ -316,9 +329,9 @@ const std::vector<Operation>& Catalogue() {
         {"GeraNFCe", [](Road& r) { r.hr = r.facade.GeraNFCe(r.stored.coupon); return std::string(); }, "refused 561", "fails 0x80040813 in 1154"},
         {"GeraIntegracaoPVDAV", [](Road& r) { CCFDono<_REG_CF_LISTA_INTEGRACAO_ERROPS> e; r.hr = r.facade.GeraIntegracaoPVDAV(r.stored.preSale, &e); return Formata("%u", e.ulQuantidade); }, "refused 526", "ok 0"},
         {"GeraIntegracaoMapaResumo", [](Road& r) { _REG_CF_INTEGRACAO_MAPA_RESUMOPS p{}; CCFDono<_REG_CF_LISTA_INTEGRACAO_ERROPS> e; r.hr = r.facade.GeraIntegracaoMapaResumo(&p, &e); return Formata("%u", e.ulQuantidade); }, "refused 527", "ok 0"},
-        {"AtualizaStatusIntegracaoMapaResumo", [](Road& r) { r.hr = r.facade.AtualizaStatusIntegracaoMapaResumo({}); return std::string(); }, "refused 528", "ok "},
+        {"AtualizaStatusIntegracaoMapaResumo", [](Road& r) { const _REG_CF_MAPA_RESUMO_STATUS_INTEGRACAOPS status{.ulChaveCompostaMapaResumo = r.stored.summary, .cAtualizaIntegracaoFiscal = 1, .cIntegradoFiscal = 1}; r.hr = r.facade.AtualizaStatusIntegracaoMapaResumo({&status, 1}); return std::string(); }, "refused 528", "ok "},
         {"GeraIntegracaoCupomFiscal", [](Road& r) { _REG_CF_INTEGRACAO_CUPOM_FISCALPS p{}; CCFDono<_REG_CF_LISTA_INTEGRACAO_ERROPS> e; r.hr = r.facade.GeraIntegracaoCupomFiscal(&p, &e); return Formata("%u", e.ulQuantidade); }, "refused 529", "ok 0"},
-        {"AtualizaStatusIntegracaoCupomFiscal", [](Road& r) { r.hr = r.facade.AtualizaStatusIntegracaoCupomFiscal({}); return std::string(); }, "refused 530", "ok "},
+        {"AtualizaStatusIntegracaoCupomFiscal", [](Road& r) { _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAO_ITEMPS item{.cIntegradoEstoque = 1}; const _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAOPS status{.ulChaveCompostaCupomFiscal = r.stored.coupon, .ulQuantItens = 1, .cAtualizaIntegracaoFinanceiro = 1, .cIntegradoFinanceiro = 1, .pListaItemps = &item}; r.hr = r.facade.AtualizaStatusIntegracaoCupomFiscal({&status, 1}); return std::string(); }, "refused 530", "ok "},
         {"BuscaListaNotaFiscal", [](Road& r) { _REG_CF_FILTRO_NOTA_FISCALPS f{}; CCFArray<CCFDadosNotaFiscal> l; r.hr = r.facade.BuscaListaNotaFiscal(&f, &l); return Rows(l); }, "refused 330", "ok 3"},
         {"GetDadosAtoCotepe", [](Road& r) { CCFDadosAtoCotepe d; r.hr = r.facade.GetDadosAtoCotepe(r.shop.Branch(), &d); return d.GetNomeFantasia(); }, "refused 334", "ok Mercado Exemplo Centro"},
         // ---- the report generator
@@ -330,15 +343,15 @@ const std::vector<Operation>& Catalogue() {
         {"AdicionaStringGerador", [](Road& r) { r.hr = r.facade.AdicionaStringGerador("x", 1); return std::string(); }, "refused 536", "fails 0x80040813 in 0"},
         {"AdicionaDetalheGerador", [](Road& r) { CCFDFDadosAdicionaDetalheGerador d; r.hr = r.facade.AdicionaDetalheGerador(&d); return std::string(); }, "refused 337", "fails 0x80040813 in 0"},
         // ---- reports
-        {"EmiteRelatorioCuponsEmitidos", [](Road& r) { CCFDadosFiltroRelCuponsEmitidos f; r.hr = r.facade.EmiteRelatorioCuponsEmitidos("cupons", demo::kCompanyName, "", &f); return std::string(); }, "refused 538", "fails 0x00000063 in 1158"},
+        {"EmiteRelatorioCuponsEmitidos", [](Road& r) { CCFDadosFiltroRelCuponsEmitidos f; r.hr = r.facade.EmiteRelatorioCuponsEmitidos("cupons", demo::kCompanyName, "", &f); return std::string(); }, "refused 538", "ok "},
         {"EmiteRelatorioMapaResumo", [](Road& r) { CCFDadosFiltroRelMapaResumo f; r.hr = r.facade.EmiteRelatorioMapaResumo("mapas", demo::kCompanyName, "", &f); return std::string(); }, "refused 339", "ok "},
         {"EmiteRelatorioLogCOO", [](Road& r) { CCFDadosFiltroRelLogCOO f; r.hr = r.facade.EmiteRelatorioLogCOO("log", demo::kCompanyName, "", &f); return std::string(); }, "refused 340", "ok "},
         {"EmiteRelatorioTotalizadores", [](Road& r) { CCFDadosFiltroRelTotalizadores f; r.hr = r.facade.EmiteRelatorioTotalizadores("totais", demo::kCompanyName, "", &f); return std::string(); }, "refused 341", "ok "},
-        {"EmiteRelatorioTrocaOperador", [](Road& r) { CCFDadosFiltroRelTrocaOperador f; r.hr = r.facade.EmiteRelatorioTrocaOperador("trocas", demo::kCompanyName, "", &f); return std::string(); }, "refused 342", "fails 0x00000063 in 1158"},
+        {"EmiteRelatorioTrocaOperador", [](Road& r) { CCFDadosFiltroRelTrocaOperador f; r.hr = r.facade.EmiteRelatorioTrocaOperador("trocas", demo::kCompanyName, "", &f); return std::string(); }, "refused 342", "ok "},
         {"EmiteRelatorioTotalizadoresAliquotas", [](Road& r) { CCFDadosFiltroRelTotalizadoresAliquotas f; r.hr = r.facade.EmiteRelatorioTotalizadoresAliquotas("aliquotas", demo::kCompanyName, "", &f); return std::string(); }, "refused 343", "fails 0x00000063 in 1158"},
         {"EmiteRelatorioTotalVendas", [](Road& r) { CCFDadosFiltroRelTotalVendas f; r.hr = r.facade.EmiteRelatorioTotalVendas("vendas", demo::kCompanyName, "", &f); return std::string(); }, "refused 344", "fails 0x00000063 in 1158"},
         {"EmiteRelatorioTransacoesTEF", [](Road& r) { CCFDadosFiltroRelTransacoesTEF f; r.hr = r.facade.EmiteRelatorioTransacoesTEF("tef", demo::kCompanyName, "", &f); return std::string(); }, "refused 324", "fails 0x00000063 in 1158"},
-        {"EmiteRelatorioPagamentosPorCupom", [](Road& r) { CCFDadosFiltroRelCuponsEmitidos f; r.hr = r.facade.EmiteRelatorioPagamentosPorCupom("pagamentos", demo::kCompanyName, "", &f); return std::string(); }, "refused 324", "fails 0x00000063 in 1158"},
+        {"EmiteRelatorioPagamentosPorCupom", [](Road& r) { CCFDadosFiltroRelCuponsEmitidos f; r.hr = r.facade.EmiteRelatorioPagamentosPorCupom("pagamentos", demo::kCompanyName, "", &f); return std::string(); }, "refused 324", "ok "},
         // ---- last, as they change the session
         {"AtualizarBaseDados", [](Road& r) { r.hr = r.facade.AtualizarBaseDados(0); return std::string(); }, "refused 307", "ok "},
         {"EncerraSessao", [](Road& r) { r.hr = r.facade.EncerraSessao(); return std::string(); }, "refused 559", "ok "},
