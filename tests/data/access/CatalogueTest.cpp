@@ -195,7 +195,7 @@ const std::vector<Operation>& Catalogue() {
         {"BuscaCondicaoPagto", [](Road& r) { CCFArray<CCFDadosCondicaoPagto> l; r.hr = r.facade.BuscaCondicaoPagto({}, &l, LeituraCadastro::Completa); return Rows(l); }, "ok 4", kSame},
         // ---- stock
         {"BuscaSaldoEstoque", [](Road& r) { CCFArray<CCFDadosSaldoEstoque> l; _REG_CF_FILTRO_SALDO_ESTOQUEPS f{}; f.ulPonteiroFilial = r.shop.Branch(); r.hr = r.facade.BuscaSaldoEstoque(f, &l); return Rows(l); }, "ok 12", kSame},
-        {"BuscaSaldoLoteEstoque", [](Road& r) { CCFArray<CCFDadosSaldoLoteEstoque> l; r.hr = r.facade.BuscaSaldoLoteEstoque({}, &l); return Rows(l); }, "refused 349", "ok 0"},
+        {"BuscaSaldoLoteEstoque", [](Road& r) { _REG_CF_FILTRO_SALDO_LOTE_ESTOQUEPS f{r.shop.Item(demo::kCheese), r.shop.Branch()}; CCFArray<CCFDadosSaldoLoteEstoque> l; r.hr = r.facade.BuscaSaldoLoteEstoque(f, &l); return Rows(l); }, "refused 349", "ok 2"},
         {"BuscaLoteEstoque", [](Road& r) { CCFArray<CCFDadosKeyLoteEstoque> k; CCFArray<CCFDadosLoteEstoque> l; r.hr = r.facade.BuscaLoteEstoque(&k, &l); return Rows(l); }, "refused 515", "ok 0"},
         {"MovimentaSaldoEstoque", [](Road& r) { CCFArray<CCFDadosMovimentacaoEstoque> l{{}}; l[0].GetDados().ulPonteiroProdutoServicoChave = r.shop.Item(demo::kRice); l[0].GetDados().vQuantidade = 1; r.hr = r.facade.MovimentaSaldoEstoque(&l, r.shop.Branch()); return std::string(); }, "ok ", kSame},
         {"AtualizaSaldoEstoque", [](Road& r) { CCFDadosAtualizaCtrlEstoque d; d.GetDados().ulPonteiroFilial = r.shop.Branch(); r.hr = r.facade.AtualizaSaldoEstoque(&d); return std::string(); }, "refused 324", "ok "},
@@ -217,7 +217,7 @@ const std::vector<Operation>& Catalogue() {
         {"LeNaturezaOperacao", [](Road& r) { CCFDadosNaturezaOperacao d; r.hr = r.facade.LeNaturezaOperacao(r.shop.Branch(), 0, "5101", &d); return d.GetCFOP(); }, "refused 520", "ok 5101"},
         {"LeNaturezaOperacao (filter)", [](Road& r) { _REG_CF_FILTRO_NATUREZA_OPERACAOPS f{}; f.ulPonteiroFilial = r.shop.Branch(); GravaCampo(f.szClassificacao, "5101"); CCFDadosNaturezaOperacao d; r.hr = r.facade.LeNaturezaOperacao(&f, &d); return d.GetNome(); }, "refused 520", "ok Venda de produção do estabelecimento"},
         {"LeConfiguracoes", [](Road& r) { CCFDadosConfiguracoes d; r.hr = r.facade.LeConfiguracoes(&d); return d.GetFonteVlrAproxTributos(); }, "ok IBPT", kSame},
-        {"GetPosicaoFinanceira", [](Road& r) { _REG_CF_FILTRO_POSICAO_FINANCEIRAPS f{}; f.ulPonteiroCliente = r.shop.Customer(demo::kBlockedCustomer); CCFDadosPosicaoFinanceira d; r.hr = r.facade.GetPosicaoFinanceira(f, &d); return std::string(); }, "refused 548", "ok "},
+        {"GetPosicaoFinanceira", [](Road& r) { _REG_CF_FILTRO_POSICAO_FINANCEIRAPS f{}; f.ulPonteiroCliente = r.shop.Customer(demo::kBlockedCustomer); CCFDadosPosicaoFinanceira d; r.hr = r.facade.GetPosicaoFinanceira(f, &d); return Formata("%zu", d.GetRefListaTitulo().size()); }, "refused 548", "ok 1"},
         {"GetLimiteCredito", [](Road& r) { _REG_CF_FILTRO_LIMITE_CREDITOPS f{}; f.ulPonteiroCliente = r.shop.Customer(demo::kBlockedCustomer); f.ucValidarSomenteCliente = 1; CCFDadosLimiteCredito d; r.hr = r.facade.GetLimiteCredito(f, &d); return Formata("%d", d.GetVendaBloqueada()); }, "refused 549", "ok 1"},
         // ---- master
         {"GravaMestre", [](Road& r) { CCFDadosMestre d; r.hr = r.facade.LeMestre(&d); if (r.hr == S_OK) r.hr = r.facade.GravaMestre(&d); return std::string(); }, "refused 309", "ok "},
