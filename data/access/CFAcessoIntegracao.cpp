@@ -38,8 +38,11 @@ HRESULT GeraETraz(CCFAcesso& acesso, const CCFAcessoBase* conexao, CCFOperacao o
         CF_RETORNA_SE_FALHA(CCFTrocaArquivos::SafeArrayToFile(bytes, destino, true));
         return !assinar || CCFGeradorMD5::AssinaArquivoEAD(destino) ? S_OK : E_FAIL;
     };
-    if (const HRESULT hrCopia = traz(); Failed(hrCopia))
+    if (const HRESULT hrCopia = traz(); Failed(hrCopia)) {
+        // The copy is a step of this operation, whose failure is not shown as a transfer's.
+        acesso.GetUltimoErro()->SetTipoErro(TipoErro::Aviso);
         return operacao.Falhou(hrCopia, CodigoServidor::Integracao);
+    }
     *pathLocal = destino;
     return S_OK;
 }
