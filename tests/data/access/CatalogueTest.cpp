@@ -222,8 +222,8 @@ const std::vector<Operation>& Catalogue() {
         // ---- master
         {"GravaMestre", [](Road& r) { CCFDadosMestre d; r.hr = r.facade.LeMestre(&d); if (r.hr == S_OK) r.hr = r.facade.GravaMestre(&d); return std::string(); }, "refused 309", "ok "},
         {"LeMestre", [](Road& r) { CCFDadosMestre d; r.hr = r.facade.LeMestre(&d); return Formata("%u", d.GetPonteiroTabPrecoProduto() == r.shop.PriceTable()); }, "ok 1", kSame},
-        {"GravaMestreAuxiliar", [](Road& r) { CCFDadosMestreAuxiliar d; r.hr = r.facade.GravaMestreAuxiliar(&d); return std::string(); }, "refused 556", "ok "},
-        {"LeMestreAuxiliar", [](Road& r) { CCFDadosMestreAuxiliar d; r.hr = r.facade.LeMestreAuxiliar(&d); return std::string(); }, "refused 557", "ok "},
+        {"GravaMestreAuxiliar", [](Road& r) { CCFDadosMestreAuxiliar d; d.SetNomeImpressora("PDF Virtual"); r.hr = r.facade.GravaMestreAuxiliar(&d); return std::string(); }, "refused 556", "ok "},
+        {"LeMestreAuxiliar", [](Road& r) { CCFDadosMestreAuxiliar d; r.hr = r.facade.LeMestreAuxiliar(&d); return d.GetNomeImpressora(); }, "refused 557", "ok PDF Virtual"},
         {"GravaMestreFilial", [](Road& r) { CCFDadosMestreFilial d; r.hr = r.facade.LeMestreFilial(r.shop.Branch(), &d, LeituraMestreFilial::Basica); if (r.hr == S_OK) r.hr = r.facade.GravaMestreFilial(r.shop.Branch(), &d); return std::string(); }, "refused 311", "ok "},
         {"LeMestreFilial", [](Road& r) { CCFDadosMestreFilial d; r.hr = r.facade.LeMestreFilial(r.shop.Branch(), &d, LeituraMestreFilial::Basica); return Formata("%u", d.GetDados().ulPonteiroFilial); }, "ok 1", kSame},
         {"AtualizaDataSincronizacao", [](Road& r) { CCFDadosInfoSincronizacao d; r.hr = r.facade.AtualizaDataSincronizacao(&d); return std::string(); }, "refused 339", "fails 0x80070057 in 1151"},
@@ -258,8 +258,8 @@ const std::vector<Operation>& Catalogue() {
         {"RemoveArquivoServidor", [](Road& r) { r.hr = r.facade.RemoveArquivoServidor(CFFileTransfer_SpecFolders_Temp, "catalogo.txt", 0); return std::string(); }, "refused 315", "ok "},
         {"ExecutaCheck", [](Road& r) { CCFArray<CCFDadosTipoMensagem> l; r.hr = r.facade.ExecutaCheck({}, &l); return Rows(l); }, "refused 740", "ok 0"},
         {"ExecutaAtualizaInfoFiscal", [](Road& r) { CCFArray<CCFDadosTipoMensagem> l; r.hr = r.facade.ExecutaAtualizaInfoFiscal({}, &l); return Rows(l); }, "refused 736", "ok 0"},
-        {"GravaParametrosIntegracaoZafirela", [](Road& r) { CCFDadosParametrosIntegracaoZafirela d; r.hr = r.facade.GravaParametrosIntegracaoZafirela(&d); return std::string(); }, "refused 747", "ok "},
-        {"LeParametrosIntegracaoZafirela", [](Road& r) { CCFDadosParametrosIntegracaoZafirela d; r.hr = r.facade.LeParametrosIntegracaoZafirela(&d); return std::string(); }, "refused 550", "ok "},
+        {"GravaParametrosIntegracaoZafirela", [](Road& r) { CCFDadosParametrosIntegracaoZafirela d; d.SetDataInicioIntegracao(20260101); r.hr = r.facade.GravaParametrosIntegracaoZafirela(&d); return std::string(); }, "refused 747", "ok "},
+        {"LeParametrosIntegracaoZafirela", [](Road& r) { CCFDadosParametrosIntegracaoZafirela d; r.hr = r.facade.LeParametrosIntegracaoZafirela(&d); return Formata("%u", d.GetDataInicioIntegracao()); }, "refused 550", "ok 20260101"},
         // ---- pre-sales and DAVs, after one is stored
         {"GravaPVDAV", [](Road& r) { const CCFDadosPVDAV d = PlainPreSale(r.till, TipoPVDAV::DAV); uint32_t ret = 0; r.hr = r.facade.GravaPVDAV(0, &d, &r.stored.preSale, &ret); return Formata("%d", r.stored.preSale != 0); }, "refused 318", "ok 1"},
         {"BuscaPonteirosPVDAV", [](Road& r) { CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> l; r.hr = r.facade.BuscaPonteirosPVDAV(EveryPreSale(), &l); return Formata("%u", l.ulQuantidade); }, "refused 316", "ok 1"},
