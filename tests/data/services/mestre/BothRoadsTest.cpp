@@ -209,7 +209,10 @@ TEST_P(MasterRoads, OnlyTheRemoteRoadLogsEachOperation) {
     StartTrace();
     CCFDadosMestre master;
     ASSERT_OK(road.LeMestre(&master));
-    EXPECT_EQ(ReadTrace().find("CCFAcessoServidor::LeMestre") != std::string::npos, !local);
+    road.ExecutaComandoGerador(1);
+    const std::string trace = ReadTrace();
+    EXPECT_EQ(trace.find("CCFAcessoServidor::LeMestre") != std::string::npos, !local);
+    EXPECT_EQ(trace.find("Gerador"), std::string::npos) << "the report generator runs in this process";
 }
 
 // Null arguments show that a refusal touches none.
