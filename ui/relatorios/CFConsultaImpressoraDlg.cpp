@@ -47,7 +47,9 @@ bool CCFConsultaImpressoraDlg::OnInitDialog() {
 }
 
 void CCFConsultaImpressoraDlg::OnOK() {
-    const QTreeWidgetItem* linha = m_lista.currentItem();
+    // Only a row that the user chose: the list marks its first row as current when it gets the focus.
+    const QList<QTreeWidgetItem*> selecionadas = m_lista.selectedItems();
+    const QTreeWidgetItem* linha = selecionadas.isEmpty() ? nullptr : selecionadas.front();
     m_nome = linha ? DeQt(linha->text(Impressora)) : std::string();
     if (m_nome.empty()) {
         ExibeMensagem(Msg::ImpressoraNaoEscolhida, kCaixaAviso);

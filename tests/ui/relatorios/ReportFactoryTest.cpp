@@ -98,7 +98,7 @@ TEST_F(ReportFactory, RefusesAnUnknownKindAndAMachineWithoutTheERPsLocalFolder) 
     EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(483)));
 }
 
-TEST_F(ReportFactory, TheLogOfADayIsWrittenAndShownByTheReportProgram) {
+TEST_F(ReportFactory, TheLogOfADayIsWrittenAndShownOrPrintedByTheReportProgram) {
     screen.OnNextModal([&](QWidget& dialog) {
         EXPECT_EQ(DeQt(dialog.windowTitle()), "Relatórios - Trocas de Operador");
         EXPECT_EQ(screen.Find<CCFEditData>("dataInicial").GetDataComoNumero(), 20260310u);
@@ -124,6 +124,20 @@ TEST_F(ReportFactory, TheLogOfADayIsWrittenAndShownByTheReportProgram) {
     ASSERT_THAT(arguments[0], testing::StartsWith("-E" + GetPathTemporario() + "COO"));
     const sim::report::Run run = sim::report::ReadRun(platform::ReadFile(arguments[0].substr(2)));
     EXPECT_EQ(run.rows.size(), 2u);
+
+    // Asked for print, the same run goes to the report program's printing.
+    screen.OnNextModal([&](QWidget& /*dialog*/) {
+        Period(shop.till.day, shop.till.day);
+        Ok();
+    });
+    Ask(Kind::LogCOO, true);
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+    const std::vector<std::string> printed = Started();
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[1], "-TI");
+    ASSERT_THAT(printed[0], testing::StartsWith("-E" + GetPathTemporario() + "COO"));
+    EXPECT_NE(printed[0], arguments[0]) << "each run has a file of its own";
+    EXPECT_EQ(sim::report::ReadRun(platform::ReadFile(printed[0].substr(2))).rows.size(), 2u);
 }
 
 TEST_F(ReportFactory, AKeptFilterRunsWithoutClosingAndReopensAfterCancel) {
