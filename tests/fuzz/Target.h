@@ -41,6 +41,7 @@ std::vector<TargetKind> AllTargets();
 
 std::unique_ptr<Target> HostRequestTarget();
 std::unique_ptr<Target> HostReplyTarget();
+std::unique_ptr<Target> ServiceTarget();
 std::unique_ptr<Target> TableTarget();
 std::unique_ptr<Target> CopyTarget();
 std::unique_ptr<Target> TefTarget();

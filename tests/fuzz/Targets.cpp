@@ -4,6 +4,7 @@ std::vector<TargetKind> AllTargets() {
     std::vector<TargetKind> targets{
         {"host-request", HostRequestTarget},
         {"host-reply", HostReplyTarget},
+        {"host-services", ServiceTarget},
         {"table", TableTarget},
         {"copy", CopyTarget},
         {"tef", TefTarget},
