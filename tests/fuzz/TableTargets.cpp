@@ -8,6 +8,7 @@
 
 #include "base/Paths.h"
 #include "check/CFCheckFacade.h"
+#include "data/files/CFArqDyn.h"
 #include "data/files/CFControleArqReplicacao.h"
 #include "platform/FileSystem.h"
 #include "tests/fuzz/Target.h"
@@ -95,6 +96,53 @@ private:
     std::vector<std::string> m_written;
 };
 
+// A file of texts, which records point into by offset: a damaged one gives texts that fit their file, or errors, and
+// the check of the records that point into it ends.
+class TextFile : public Target {
+public:
+    std::vector<std::string> Prepare() override {
+        m_company.emplace();
+        StoredTables tables = m_company->Tables();
+        for (const std::string_view text : {"BEMATECH", "Impressora fiscal MP-4200 TH FI", "", "Ç", "EPSON"}) {
+            const int64_t code = tables.AddText(Catalogo::MarcaModeloTextos, text);
+            const int64_t description = tables.AddText(Catalogo::MarcaModeloTextos, std::string(text) + " (descrição)");
+            tables.Add(Catalogo::MarcaModelo,
+                       {.llPonteiroCodigo = code, .llPonteiroDescricao = description, .ucTipo = 1});
+            m_texts.push_back({code, std::string(text)});
+            m_texts.push_back({description, std::string(text) + " (descrição)"});
+        }
+        m_path = m_company->Folder() + std::string(Catalogo::MarcaModeloTextos.nome);
+        return {platform::ReadFile(m_path)};
+    }
+
+    bool Feed(const std::string& bytes, size_t) override {
+        platform::ReplaceFile(m_path, bytes);
+        bool intact = true;
+        CCFArqDyn file;
+        if (Failed(file.Abrir(m_path, ModoArquivo::Leitura)))
+            intact = false;
+        for (const auto& [pointer, written] : m_texts) {
+            std::string text;
+            char area[12];
+            const bool read = Succeeded(file.Le(pointer, text));
+            Require(!read || pointer + 2 + std::ssize(text) <= std::ssize(bytes), "a text runs past its file");
+            intact = intact && read && text == written;
+            (void)file.Le(pointer, area, sizeof area);
+        }
+        CCFCheckFacade check;
+        check.SetConexoes(&m_company->Server());
+        Require(check.Inicializa(TestCompany::Identity()) == S_OK, "the check did not start");
+        CCFDono<_REG_CF_LISTA_TIPO_MENSAGEMPS> list;
+        Require(check.Executa({.ucConexaoTalvo = 1}, &list) == S_OK, "the check failed on a damaged file of texts");
+        return intact;
+    }
+
+private:
+    std::optional<TestCompany> m_company;
+    std::string m_path;
+    std::vector<std::pair<int64_t, std::string>> m_texts;
+};
+
 // A compressed copy: it gives back exactly what was compressed, or is refused and leaves the table as it was.
 class Copy : public Target {
 public:
@@ -146,6 +194,10 @@ private:
 
 std::unique_ptr<Target> TableTarget() {
     return std::make_unique<Table>();
+}
+
+std::unique_ptr<Target> TextsTarget() {
+    return std::make_unique<TextFile>();
 }
 
 std::unique_ptr<Target> CopyTarget() {

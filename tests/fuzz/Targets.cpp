@@ -6,6 +6,7 @@ std::vector<TargetKind> AllTargets() {
         {"host-reply", HostReplyTarget},
         {"host-services", ServiceTarget},
         {"table", TableTarget},
+        {"table-texts", TextsTarget},
         {"copy", CopyTarget},
         {"tef", TefTarget},
         {"xml-open-coupon", OpenCouponTarget},
