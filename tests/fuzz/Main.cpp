@@ -124,7 +124,8 @@ bool FeedOne(const std::string& name, Target& target, Watchdog& watchdog, Figure
     watchdog.Arm();
     try {
         figures.accepted += target.Feed(bytes, sample) ? 1 : 0;
-    } catch (const Fault& fault) {
+    } catch (const std::exception& fault) {
+        // A Fault, or an exception that escaped a reader which promised none.
         watchdog.Disarm();
         std::fprintf(stderr, "mutation_harness: %s input %s: %s; kept in %s\n", name.c_str(), label.c_str(),
                      fault.what(), Keep(g_current).c_str());
@@ -165,11 +166,11 @@ bool Run(const TargetKind& kind, const Options& options, Watchdog& watchdog) {
             return false;
         }
     }
-    for (const auto& [name, content] : KeptCases(name)) {
+    for (const auto& [file, content] : KeptCases(name)) {
         const size_t end = content.find('\n');
         const size_t sample = std::strtoul(content.substr(0, end).c_str(), nullptr, 10);
         const std::string bytes = end == std::string::npos ? std::string() : content.substr(end + 1);
-        clean = FeedOne(name, target, watchdog, figures, bytes, std::min(sample, samples.size() - 1), name) && clean;
+        clean = FeedOne(name, target, watchdog, figures, bytes, std::min(sample, samples.size() - 1), file) && clean;
     }
     const uint64_t kept = figures.inputs - samples.size();
     const uint64_t acceptedBefore = figures.accepted;
