@@ -7,6 +7,7 @@
 namespace sim::fisco {
 
 void Install() {
+    LinkXmlSignature(PathDentroDe(GetPathInstalacao(), "x64"));
     LinkLibrary("PXWEBSV", PathDentroDe(GetPathInstalacao(), "x64/PXWEBSV.so"));
 }
 

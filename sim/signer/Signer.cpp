@@ -31,6 +31,7 @@ void Write(const std::string& path, int (*print)(BIO*, const T*), const T* objec
 }  // namespace
 
 void Install() {
+    LinkXmlSignature(PathDentroDe(GetPathInstalacao(), "x64"));
     LinkLibrary("PXSELO", PathDentroDe(GetPathInstalacao(), "x64/PXSELO.so"));
 }
 

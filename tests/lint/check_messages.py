@@ -16,6 +16,7 @@ BARE_NUMBER = re.compile(r"(Falha|ExibeMensagem|SetAviso|SetQuestionamento)\(\s*
 def read_texts(root, path, problems):
     """The numbers that have a text."""
     numbers = set()
+    last = -1
     with open(os.path.join(root, path), encoding="utf-8", newline="\n") as file:
         for index, line in enumerate(file, 1):
             if line.startswith(("#", "\n")):
@@ -26,6 +27,9 @@ def read_texts(root, path, problems):
                 continue
             if int(match[1]) in numbers:
                 problems.append(f"{path}:{index}: message {int(match[1])} has two lines")
+            elif int(match[1]) < last:
+                problems.append(f"{path}:{index}: message {int(match[1])} is out of number order")
+            last = max(last, int(match[1]))
             if line.encode("cp1252", "replace").decode("cp1252") != line:
                 problems.append(f"{path}:{index}: a character is not in Windows-1252")
             numbers.add(int(match[1]))

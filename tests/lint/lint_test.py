@@ -39,6 +39,7 @@ FAULTS = [
     ("tef/A.cpp", "return Falha(\n    18);", "not a number"),
     (TEXTS, "000018 a\n000018 b\n", "two lines"),
     (TEXTS, "000018 a\n19 b\n", "six digits"),
+    (TEXTS, "000018 a\n000017 b\n", "number order"),
     (TEXTS, "000018 a → b\n", "Windows-1252"),
 ]
 

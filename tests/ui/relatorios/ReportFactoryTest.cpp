@@ -18,6 +18,7 @@
 #include "tests/data/services/relatorios/Shop.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ui/Screen.h"
+#include "tests/support/ui/TabOrder.h"
 #include "ui/framework/controles/CFEditData.h"
 #include "ui/framework/controles/CFEditProdutoServico.h"
 #include "ui/framework/controles/CFEditValor.h"
@@ -242,6 +243,66 @@ TEST_F(ReportFactory, LeavingOutOtherItemsIsOfferedOnlyWhileAProductIsChosen) {
         screen.Press(Qt::Key_Escape);
     });
     Ask(Kind::TotalVendas);
+}
+
+// The coupons of the day are numbered 1 and 2; a range of COO narrows the report down, and both at 0 leave it open.
+TEST_F(ReportFactory, TheCouponsReportTakesItsRangeOfCOO) {
+    const auto run = [&](int64_t from, int64_t to) {
+        messages.Clear();
+        screen.OnNextModal([&](QWidget& /*dialog*/) {
+            Period(shop.till.day, shop.till.day);
+            screen.Find<CCFEditValor>("cooInicial").SetValor(from * kEscalaCurrency);
+            screen.Find<CCFEditValor>("cooFinal").SetValor(to * kEscalaCurrency);
+            Ok();
+        });
+        Ask(Kind::CuponsEmitidos);
+        if (!messages.Texts().empty())
+            return std::string(messages.Texts().front());
+        const std::vector<std::string> arguments = Started();
+        if (arguments.empty())
+            return std::string("nothing started");
+        size_t coupons = 0;
+        for (const sim::report::Row& row : sim::report::ReadRun(platform::ReadFile(arguments[0].substr(2))).rows)
+            coupons += row.subordinate ? 0 : 1;
+        return std::to_string(coupons) + " coupons";
+    };
+    EXPECT_EQ(run(0, 0), "2 coupons");
+    EXPECT_EQ(run(2, 2), "1 coupons");
+    EXPECT_EQ(run(5, 9), kNoRows);
+}
+
+// Tab runs from the period down to the buttons, as the eye reads the dialog; a disabled box is passed over.
+TEST_F(ReportFactory, TabGoesThroughEachFilterAsTheEyeReadsIt) {
+    using Names = std::vector<std::string>;
+    const Names coupons = {"cooInicial", "cooFinal", "vendedor",      "cliente",
+                           "produto",    "servico",  "tabelaProduto", "tabelaServico"};
+    const std::pair<int, Names> reports[] = {
+        {Kind::CuponsEmitidos, coupons},
+        {Kind::PagamentosPorCupom, coupons},
+        {Kind::MapaResumo, {"chaveInicial", "chaveFinal"}},
+        {Kind::LogCOO, {}},
+        {Kind::Totalizadores, {}},
+        {Kind::TrocaOperador, {}},
+        {Kind::TotalizadoresAliquotas, {}},
+        {Kind::TotalVendas, {"vendedor", "produto", "servico"}},
+        {Kind::TransacoesTEF, {"vendedor", "cliente"}},
+    };
+    for (const auto& [kind, own] : reports) {
+        SCOPED_TRACE(kind);
+        screen.OnNextModal([&](QWidget& /*dialog*/) {
+            const std::vector<TabStop> stops = WalkTabs(screen);
+            Names names;
+            for (const TabStop& stop : stops)
+                names.push_back(stop.name);
+            Names expected = {"dataInicial", "dataFinal", "filial", "ecf"};
+            expected.insert(expected.end(), own.begin(), own.end());
+            expected.insert(expected.end(), {"manterFiltro", "ok", "cancelar"});
+            EXPECT_EQ(names, expected);
+            EXPECT_TRUE(InReadingOrder(stops));
+            screen.Press(Qt::Key_Escape);
+        });
+        Ask(kind);
+    }
 }
 
 // The management program's report menu runs each report on the host's data, for anyone.
