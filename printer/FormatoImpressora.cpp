@@ -97,6 +97,11 @@ std::optional<uint32_t> ConverteHexa(std::string_view texto) {
     return erro == std::errc() && parou == fim ? std::optional(valor) : std::nullopt;
 }
 
+bool EhNumeroDaResposta(std::string_view texto) {
+    const std::string_view digitos = texto.starts_with('-') ? texto.substr(1) : texto;
+    return std::ranges::all_of(digitos, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void LeCampoResposta(std::string_view texto, uint16_t& numero) {
     numero = CYParaUInt16(ConverteTextoParaCY(texto));
 }

@@ -52,6 +52,10 @@ CCFDataEx ConverteTextoParaDataHora(std::string_view texto);
 // Empty unless the whole text is hexadecimal digits.
 std::optional<uint32_t> ConverteHexa(std::string_view texto);
 
+// What a maker's library answers for a counter or an amount: digits, perhaps after a minus sign. Any other text was
+// damaged on its way, and the number read from it would not be the printer's.
+bool EhNumeroDaResposta(std::string_view texto);
+
 // A counter, or money with two implied decimals. What does not fit gives 0.
 void LeCampoResposta(std::string_view texto, uint16_t& numero);
 void LeCampoResposta(std::string_view texto, uint32_t& numero);

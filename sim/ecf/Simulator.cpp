@@ -95,4 +95,15 @@ std::vector<std::string> TakeCalls() {
     return calls;
 }
 
+std::vector<std::pair<std::string, std::string>> TakeReplies() {
+    const Storage lock;
+    std::vector<std::pair<std::string, std::string>> replies;
+    for (const std::string& entry : Separa(ReadIfPresent(kRepliesFile), '\0')) {
+        if (const size_t tab = entry.find('\t'); tab != std::string::npos)
+            replies.emplace_back(entry.substr(0, tab), entry.substr(tab + 1));
+    }
+    platform::RemoveFile(SimulatorPath(kRepliesFile));
+    return replies;
+}
+
 }  // namespace sim::ecf
