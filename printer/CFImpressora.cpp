@@ -1,8 +1,8 @@
 #include "printer/CFImpressora.h"
 
-#include "base/Campos.h"
-#include "base/Formata.h"
-#include "base/Texto.h"
+#include "base/text/Campos.h"
+#include "base/text/Formata.h"
+#include "base/text/Texto.h"
 #include "printer/FormatoImpressora.h"
 
 using namespace FormatoImpressora;

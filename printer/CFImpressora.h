@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "printer/BibliotecaFabricante.h"
 #include "printer/CFControlePathECF.h"
 #include "printer/ErroImpressora.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "base/Campos.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
+#include "base/text/Campos.h"
 
 namespace FormatoImpressora {
 

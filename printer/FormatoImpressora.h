@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "base/CFDataEx.h"
-#include "base/CampoTexto.h"
-#include "base/Texto.h"
 #include "base/Tipos.h"
+#include "base/dates/CFDataEx.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Texto.h"
 #include "printer/RegistrosImpressora.h"
 
 // The forms in which the drivers hand values to the makers' libraries and read their replies. No reply is too short.

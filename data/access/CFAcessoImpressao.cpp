@@ -1,7 +1,7 @@
 // The prints of DAVs and daily summaries, which the ERP makes in the host.
 
-#include "base/CampoTexto.h"
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
+#include "base/text/CampoTexto.h"
 #include "data/access/CFAcesso.h"
 #include "data/access/CFOperacao.h"
 #include "data/access/CFTrocaArquivos.h"

@@ -1,7 +1,7 @@
 // The integration service, which only the host has.
 
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "data/access/CFAcesso.h"
 #include "data/access/CFOperacao.h"
 #include "data/access/CFTrocaArquivos.h"

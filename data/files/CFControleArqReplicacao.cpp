@@ -3,7 +3,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/files/CFArquivos.h"
 #include "data/files/MsgArquivos.h"
 #include "platform/FileSystem.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "base/ArquivoIni.h"
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/ArquivoIni.h"
+#include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "sim/common/Libraries.h"

@@ -5,7 +5,7 @@
 
 #include "tests/fuzz/Target.h"
 #include "tests/support/TestRoot.h"
-#include "ui/framework/controles/CFBitmapLoader.h"
+#include "ui/framework/controles/imagens/CFBitmapLoader.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The settings file of the installation, which any editor may have left in any state.
 
-#include "base/ArquivoIni.h"
+#include "base/settings/ArquivoIni.h"
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"
 #include "tests/fuzz/Target.h"

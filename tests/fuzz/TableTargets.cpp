@@ -6,7 +6,7 @@
 
 #include <zlib.h>
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "check/CFCheckFacade.h"
 #include "data/files/CFArqDyn.h"
 #include "data/files/CFControleArqReplicacao.h"

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "base/CFAcessoRegistry.h"
-#include "base/Moeda.h"
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/money/Moeda.h"
+#include "base/settings/CFAcessoRegistry.h"
+#include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"

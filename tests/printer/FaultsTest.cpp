@@ -1,4 +1,4 @@
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "platform/FileSystem.h"
 #include "tests/printer/PrinterFixture.h"
 #include "tests/support/BuildPaths.h"

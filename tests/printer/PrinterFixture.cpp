@@ -1,6 +1,6 @@
 #include "tests/printer/PrinterFixture.h"
 
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 #include "tests/support/TestRoot.h"
 
 const std::vector<Driver>& Drivers() {

@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-#include "base/CampoTexto.h"
+#include "base/text/CampoTexto.h"
 #include "printer/CFConexaoImpressora.h"
 #include "printer/MsgImpressora.h"
 #include "sim/ecf/Simulator.h"

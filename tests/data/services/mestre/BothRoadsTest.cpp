@@ -1,8 +1,8 @@
 // What both roads serve, against a real PXHOST and on a replica; and what each of them refuses.
 
-#include "base/CFChaveComposta.h"
 #include "base/Codigos.h"
-#include "base/Paths.h"
+#include "base/dates/CFChaveComposta.h"
+#include "base/settings/Paths.h"
 #include "data/files/ArquivoVersao.h"
 #include "data/files/Tabelas.h"
 #include "tests/data/services/mestre/MasterFixture.h"

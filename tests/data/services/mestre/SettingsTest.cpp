@@ -1,4 +1,4 @@
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/access/CFTrocaArquivos.h"
 #include "rules/CFRotinasAuxiliares.h"
 #include "tests/data/services/mestre/MasterFixture.h"
