@@ -6,8 +6,8 @@
 
 #include <gmock/gmock.h>
 
-#include "base/CFChaveComposta.h"
-#include "base/Formata.h"
+#include "base/dates/CFChaveComposta.h"
+#include "base/text/Formata.h"
 #include "data/records/CFDadosTipoMensagem.h"
 #include "data/records/RegistrosComuns.h"
 #include "data/records/cadastro/CFDadosCliente.h"
