@@ -1,6 +1,6 @@
 #include "rules/CFImpressoras.h"
 
-#include "base/Registro.h"
+#include "base/settings/Registro.h"
 #include "platform/Devices.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QMenuBar>
 
-#include "base/Registro.h"
-#include "base/Texto.h"
+#include "base/settings/Registro.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "programs/zqecf/Inicio.h"
 #include "ui/framework/dialogo/CFAplicacao.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Registro.h"
+#include "base/settings/Registro.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
@@ -35,9 +35,9 @@
 #include "ui/fiscal/menu/CFRelatorioCotepe1704Dlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
 #include "ui/framework/util/CFMensagemErro.h"
-#include "ui/relatorios/CFRelatorioDAVsEmitidosDlg.h"
-#include "ui/relatorios/CFRelatorioMeiosPagtoDlg.h"
 #include "ui/relatorios/CFRelatoriosStrategy.h"
+#include "ui/relatorios/vendas/CFRelatorioDAVsEmitidosDlg.h"
+#include "ui/relatorios/vendas/CFRelatorioMeiosPagtoDlg.h"
 
 bool DireitosItem::Permite(const _REG_CF_USUARIO_PERMISSAOPS& direitos) const {
     if (!m_qualquerUm.empty())

@@ -1,8 +1,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "base/Formata.h"
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
+#include "base/text/Formata.h"
 #include "data/access/remote/RegistroHost.h"
 #include "data/services/Instalador.h"
 #include "platform/Cp1252.h"

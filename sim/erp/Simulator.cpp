@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
 #include "sim/common/Libraries.h"

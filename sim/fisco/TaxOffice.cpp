@@ -1,6 +1,6 @@
 #include "sim/fisco/TaxOffice.h"
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "sim/common/Libraries.h"
 #include "sim/fisco/State.h"
 

@@ -5,7 +5,7 @@
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "sim/common/Libraries.h"

@@ -3,9 +3,9 @@
 #include <optional>
 #include <unordered_map>
 
-#include "base/CampoTexto.h"
-#include "base/Formata.h"
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Formata.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/conversion/LayoutsCupomFiscal.h"
 #include "data/files/conversion/PassosConversao.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "base/CampoTexto.h"
+#include "base/text/CampoTexto.h"
 #include "data/files/Catalogo.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
 #include "tests/support/FailingWrites.h"
@@ -15,8 +15,8 @@
 #include "tests/support/ui/TabOrder.h"
 #include "ui/admin/filial/CFPropriedadesFilialDlg.h"
 #include "ui/framework/controles/CFComboBox.h"
-#include "ui/framework/controles/CFEditUsuario.h"
-#include "ui/framework/controles/CFEditValor.h"
+#include "ui/framework/controles/consulta/CFEditUsuario.h"
+#include "ui/framework/controles/edicao/CFEditValor.h"
 
 namespace {
 

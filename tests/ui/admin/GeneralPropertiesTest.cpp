@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 #include <cstring>
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/files/Catalogo.h"
 #include "data/files/records/RegMestre.h"
 #include "data/records/mestre/CFDadosImpressora.h"
@@ -16,7 +16,7 @@
 #include "tests/support/ui/Screen.h"
 #include "tests/support/ui/TabOrder.h"
 #include "ui/admin/propriedades/CFPropriedadesDlg.h"
-#include "ui/framework/controles/CFEditValor.h"
+#include "ui/framework/controles/edicao/CFEditValor.h"
 #include "ui/framework/dialogo/CFTabCtrl.h"
 
 namespace {

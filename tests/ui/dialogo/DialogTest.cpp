@@ -3,7 +3,7 @@
 #include <QTabBar>
 #include <thread>
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ui/Screen.h"

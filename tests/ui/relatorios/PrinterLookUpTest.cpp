@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QTreeWidget>
 
-#include "base/Mensagens.h"
-#include "base/Registro.h"
+#include "base/settings/Registro.h"
+#include "base/text/Mensagens.h"
 #include "rules/CFImpressoras.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestRoot.h"
@@ -12,7 +12,7 @@
 #include "tests/support/ui/Screen.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 #include "ui/framework/dialogo/TextoQt.h"
-#include "ui/relatorios/CFEditImpressora.h"
+#include "ui/relatorios/dispositivos/CFEditImpressora.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "base/Paths.h"
-#include "base/Registro.h"
+#include "base/settings/Paths.h"
+#include "base/settings/Registro.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
@@ -19,10 +19,10 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ui/Screen.h"
 #include "tests/support/ui/TabOrder.h"
-#include "ui/framework/controles/CFEditData.h"
-#include "ui/framework/controles/CFEditProdutoServico.h"
-#include "ui/framework/controles/CFEditValor.h"
+#include "ui/framework/controles/consulta/CFEditProdutoServico.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
+#include "ui/framework/controles/edicao/CFEditValor.h"
 #include "ui/relatorios/CFRelatoriosStrategy.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "base/Registro.h"
+#include "base/settings/Registro.h"
 #include "programs/zqecf/Inicio.h"
 #include "programs/zqecf/Menus.h"
 #include "tests/support/MessageRecorder.h"

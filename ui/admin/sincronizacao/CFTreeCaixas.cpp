@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "base/Formata.h"
-#include "base/Mensagens.h"
+#include "base/text/Formata.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/cadastro/LeituraCadastro.h"

@@ -1,7 +1,7 @@
 #include "ui/devices/nfce/CFStatusAutorizacaoNFCeDlg.h"
 
-#include "base/CFDataEx.h"
-#include "base/Formata.h"
+#include "base/dates/CFDataEx.h"
+#include "base/text/Formata.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/notafiscal/CFDadosNotaFiscal.h"
