@@ -1,7 +1,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "base/CampoTexto.h"
+#include "base/text/CampoTexto.h"
 #include "bench/Yardstick.h"
 #include "platform/FileSystem.h"
 #include "sim/demo/till/Cashier.h"

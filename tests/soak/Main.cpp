@@ -22,11 +22,11 @@
 #include <map>
 #include <thread>
 
-#include "base/CFDataEx.h"
-#include "base/CampoTexto.h"
-#include "base/Formata.h"
-#include "base/Paths.h"
-#include "base/Registro.h"
+#include "base/dates/CFDataEx.h"
+#include "base/settings/Paths.h"
+#include "base/settings/Registro.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Formata.h"
 #include "data/access/CFBufferDados.h"
 #include "data/access/remote/RegistroHost.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
