@@ -5,9 +5,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "base/CampoTexto.h"
 #include "base/TZQBase.h"
 #include "base/Tipos.h"
+#include "base/text/CampoTexto.h"
 
 // Root of the data objects that are cleared, copied and compared as values. They hold no lock and share nothing.
 // Copying from an object of another kind throws std::bad_cast; comparing with one gives false.

@@ -1,7 +1,7 @@
 #include "base/IdentidadePAF.h"
 
-#include "base/Formata.h"
-#include "base/Registro.h"
+#include "base/settings/Registro.h"
+#include "base/text/Formata.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "base/Trace.h"
 
-#include "base/CFDataEx.h"
-#include "base/Paths.h"
+#include "base/dates/CFDataEx.h"
+#include "base/settings/Paths.h"
 #include "platform/FileSystem.h"
 
 std::string GetPathArquivoTrace() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/Formata.h"
+#include "base/text/Formata.h"
 
 // The diagnostic log, "CFTrace.log" in the replica folder. An administrator turns it on by creating that file and off
 // by deleting it. Any thread or process may write; lines stay whole. A line that can't be written is dropped.

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "base/CFDataEx.h"
 #include "base/Codigos.h"
-#include "base/Formata.h"
+#include "base/dates/CFDataEx.h"
+#include "base/text/Formata.h"
 #include "data/access/CFBaseParaRotinas.h"
 #include "data/files/CFArquivos.h"
 #include "data/records/CFArray.h"

@@ -4,7 +4,7 @@
 #include <system_error>
 #include <thread>
 
-#include "base/Formata.h"
+#include "base/text/Formata.h"
 #include "check/CFCheckBase.h"
 #include "check/CFCheckBuffer.h"
 #include "check/TextosVerificacao.h"

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <vector>
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "check/CFCheckFamilias.h"
 #include "data/access/CFBaseParaRotinas.h"
 #include "data/records/CFArray.h"

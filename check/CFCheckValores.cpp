@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "base/CFChaveComposta.h"
+#include "base/dates/CFChaveComposta.h"
 #include "check/TextosVerificacao.h"
 #include "data/files/CFArqDyn.h"
 #include "data/files/CFArqEx.h"

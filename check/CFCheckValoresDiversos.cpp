@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/Codigos.h"
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "check/TextosVerificacao.h"
 #include "data/files/CFArqEx.h"
 #include "data/files/Tabelas.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 #include "check/TextosVerificacao.h"
 #include "data/files/CFArqEx.h"
 #include "platform/FileSystem.h"

@@ -32,3 +32,7 @@ endif()
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
     add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-maybe-uninitialized)
 endif()
+
+# An installation keeps the build tree's layout below its prefix (bin, lib, lib/sim, share/zqecf), and every program and
+# library finds the others relative to itself, so that the prefix can be moved.
+set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib;$ORIGIN")

@@ -1,8 +1,8 @@
 #include <iostream>
 #include <span>
 
-#include "base/Formata.h"
-#include "base/Instalacao.h"
+#include "base/settings/Instalacao.h"
+#include "base/text/Formata.h"
 #include "data/access/remote/RegistroHost.h"
 #include "host/Classes.h"
 #include "host/PXHOSTModule.h"

@@ -1,6 +1,6 @@
 #include "host/PXHOSTModule.h"
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/access/CFAcessoBase.h"
 #include "data/access/remote/Transporte.h"
 #include "host/Contencao.h"

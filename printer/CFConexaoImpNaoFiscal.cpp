@@ -1,7 +1,7 @@
 #include "printer/CFConexaoImpNaoFiscal.h"
 
-#include "base/ArquivoIni.h"
-#include "base/Texto.h"
+#include "base/settings/ArquivoIni.h"
+#include "base/text/Texto.h"
 #include "printer/drivers/CFImpressoraBematechNF.h"
 
 CCFConexaoImpNaoFiscal::CCFConexaoImpNaoFiscal() = default;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/CampoTexto.h"
-#include "base/Texto.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Texto.h"
 #include "printer/MsgImpressora.h"
 #include "printer/drivers/CFImpressoraBematechCV0909.h"
 #include "printer/drivers/CFImpressoraDaruma.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "printer/CFControlePathECF.h"
 #include "printer/RegistrosImpressora.h"
 

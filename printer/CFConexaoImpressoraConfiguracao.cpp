@@ -1,7 +1,7 @@
-#include "base/ArquivoIni.h"
 #include "base/Criptografia.h"
-#include "base/Moeda.h"
-#include "base/Texto.h"
+#include "base/money/Moeda.h"
+#include "base/settings/ArquivoIni.h"
+#include "base/text/Texto.h"
 #include "printer/CFConexaoImpressora.h"
 
 namespace {

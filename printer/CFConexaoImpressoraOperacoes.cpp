@@ -1,5 +1,5 @@
 // The operations that go to the driver with at most a guard or a conversion.
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 #include "printer/CFConexaoImpressora.h"
 #include "printer/CFImpressora.h"
 

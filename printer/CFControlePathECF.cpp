@@ -1,8 +1,8 @@
 #include "printer/CFControlePathECF.h"
 
-#include "base/Formata.h"
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/Paths.h"
+#include "base/text/Formata.h"
+#include "base/text/Texto.h"
 #include "platform/Path.h"
 
 std::string CCFControlePathECF::GetPath(ETipoArquivo tipo) const {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 
 // Names the files that are made from a printer's memories.
 class CCFControlePathECF {

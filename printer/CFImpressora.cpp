@@ -1,8 +1,8 @@
 #include "printer/CFImpressora.h"
 
-#include "base/Campos.h"
-#include "base/Formata.h"
-#include "base/Texto.h"
+#include "base/text/Campos.h"
+#include "base/text/Formata.h"
+#include "base/text/Texto.h"
 #include "printer/FormatoImpressora.h"
 
 using namespace FormatoImpressora;
@@ -51,8 +51,9 @@ bool CCFImpressora::LeTexto(std::string_view funcao, size_t tamanho, std::string
 bool CCFImpressora::LeValor(std::string_view funcao, size_t tamanho, CURRENCY& valor, int decimais) {
     std::string texto;
     const bool leu = LeTexto(funcao, tamanho, texto);
-    valor = ConverteTextoDecimaisParaCY(texto, decimais);
-    return leu;
+    const bool numero = EhNumeroDaResposta(texto);
+    valor = numero ? ConverteTextoDecimaisParaCY(texto, decimais) : 0;
+    return leu && (numero || SetErro(ErroImpressora::RespostaInvalida));
 }
 
 bool CCFImpressora::LePedacos(std::string_view funcao, size_t tamanho, std::vector<std::string>& pedacos) {
@@ -90,8 +91,9 @@ template <class Numero>
 bool CCFImpressora::LeNumero(std::string_view funcao, size_t tamanho, Numero& numero) {
     std::string texto;
     const bool leu = LeTexto(funcao, tamanho, texto);
-    LeCampoResposta(texto, numero);
-    return leu;
+    const bool valido = EhNumeroDaResposta(texto);
+    LeCampoResposta(valido ? texto : "", numero);
+    return leu && (valido || SetErro(ErroImpressora::RespostaInvalida));
 }
 
 template bool CCFImpressora::LeNumero(std::string_view, size_t, uint16_t&);

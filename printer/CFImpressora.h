@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "printer/BibliotecaFabricante.h"
 #include "printer/CFControlePathECF.h"
 #include "printer/ErroImpressora.h"
@@ -191,6 +191,7 @@ protected:
     // Functions whose one argument is a reply buffer of that size.
     bool LeResposta(std::string_view funcao, size_t tamanho, std::string& texto);  // as it came
     bool LeTexto(std::string_view funcao, size_t tamanho, std::string& texto);     // trimmed
+    // Fails with RespostaInvalida, and a value of 0, for a reply that is not a number; so does LeNumero.
     bool LeValor(std::string_view funcao, size_t tamanho, CURRENCY& valor, int decimais = 2);
     bool LePedacos(std::string_view funcao, size_t tamanho, std::vector<std::string>& pedacos);  // split at commas
     bool LeNomes(std::string_view funcao, size_t tamanho, std::vector<std::string>& nomes);      // and each trimmed

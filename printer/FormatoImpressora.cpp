@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "base/Campos.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
+#include "base/text/Campos.h"
 
 namespace FormatoImpressora {
 
@@ -95,6 +95,11 @@ std::optional<uint32_t> ConverteHexa(std::string_view texto) {
     const char* fim = texto.data() + texto.size();
     const auto [parou, erro] = std::from_chars(texto.data(), fim, valor, 16);
     return erro == std::errc() && parou == fim ? std::optional(valor) : std::nullopt;
+}
+
+bool EhNumeroDaResposta(std::string_view texto) {
+    const std::string_view digitos = texto.starts_with('-') ? texto.substr(1) : texto;
+    return std::ranges::all_of(digitos, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void LeCampoResposta(std::string_view texto, uint16_t& numero) {

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "base/CFDataEx.h"
-#include "base/CampoTexto.h"
-#include "base/Texto.h"
 #include "base/Tipos.h"
+#include "base/dates/CFDataEx.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Texto.h"
 #include "printer/RegistrosImpressora.h"
 
 // The forms in which the drivers hand values to the makers' libraries and read their replies. No reply is too short.
@@ -51,6 +51,10 @@ uint32_t ConverteTextoParaData(std::string_view texto);
 CCFDataEx ConverteTextoParaDataHora(std::string_view texto);
 // Empty unless the whole text is hexadecimal digits.
 std::optional<uint32_t> ConverteHexa(std::string_view texto);
+
+// What a maker's library answers for a counter or an amount: digits, perhaps after a minus sign. Any other text was
+// damaged on its way, and the number read from it would not be the printer's.
+bool EhNumeroDaResposta(std::string_view texto);
 
 // A counter, or money with two implied decimals. What does not fit gives 0.
 void LeCampoResposta(std::string_view texto, uint16_t& numero);

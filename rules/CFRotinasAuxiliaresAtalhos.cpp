@@ -1,4 +1,4 @@
-#include "base/Formata.h"
+#include "base/text/Formata.h"
 #include "data/records/mestre/CFDadosAtalho.h"
 #include "rules/CFRotinasAuxiliares.h"
 

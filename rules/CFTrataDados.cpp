@@ -1,8 +1,8 @@
 #include "rules/CFTrataDados.h"
 
-#include "base/Campos.h"
 #include "base/Codigos.h"
-#include "base/Mensagens.h"
+#include "base/text/Campos.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "data/records/mestre/CFDadosMestre.h"

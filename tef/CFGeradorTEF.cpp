@@ -3,11 +3,11 @@
 #include <random>
 
 #include "base/Codigos.h"
-#include "base/Mensagens.h"
-#include "base/Moeda.h"
-#include "base/Paths.h"
-#include "base/Texto.h"
 #include "base/Trace.h"
+#include "base/money/Moeda.h"
+#include "base/settings/Paths.h"
+#include "base/text/Mensagens.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/ModuloTEF.h"
 #include "data/records/cupom/CFDadosCupom.h"

@@ -2,12 +2,12 @@
 
 #include <set>
 
-#include "base/CFArquivoTexto.h"
-#include "base/CFDataEx.h"
 #include "base/Codigos.h"
-#include "base/Moeda.h"
-#include "base/Paths.h"
 #include "base/Trace.h"
+#include "base/dates/CFDataEx.h"
+#include "base/money/Moeda.h"
+#include "base/settings/Paths.h"
+#include "base/text/CFArquivoTexto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cupom/CFDadosCupomCheque.h"
 #include "data/records/cupom/CFDadosCupomTEF.h"

@@ -1,12 +1,12 @@
 // Writing requests, and removing and backing up the exchange files.
 
-#include "base/CFAcessoRegistry.h"
-#include "base/Campos.h"
 #include "base/Codigos.h"
 #include "base/IdentidadePAF.h"
-#include "base/Paths.h"
-#include "base/Registro.h"
 #include "base/Trace.h"
+#include "base/settings/CFAcessoRegistry.h"
+#include "base/settings/Paths.h"
+#include "base/settings/Registro.h"
+#include "base/text/Campos.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/ModuloTEF.h"
 #include "data/records/cupom/CFDadosCupom.h"

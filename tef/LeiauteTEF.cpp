@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "base/Campos.h"
-#include "base/Moeda.h"
-#include "base/Texto.h"
 #include "base/Trace.h"
+#include "base/money/Moeda.h"
+#include "base/text/Campos.h"
+#include "base/text/Texto.h"
 #include "data/records/cupom/CFDadosCupomTEF.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "xml/CFControleAssinaturaXML.h"
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/access/CFBufferDados.h"
 #include "erp/link/MsgLigacaoERP.h"
 #include "xml/BibliotecasExternas.h"

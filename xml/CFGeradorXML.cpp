@@ -2,9 +2,9 @@
 
 #include <tinyxml.h>
 
-#include "base/Formata.h"
-#include "base/Moeda.h"
-#include "base/Texto.h"
+#include "base/money/Moeda.h"
+#include "base/text/Formata.h"
+#include "base/text/Texto.h"
 #include "data/files/CFGeradorMD5.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"

@@ -1,8 +1,8 @@
 #include "xml/CFGeradorXMLCupomFiscal.h"
 
-#include "base/Formata.h"
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/Paths.h"
+#include "base/text/Formata.h"
+#include "base/text/Texto.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "platform/FileSystem.h"
 

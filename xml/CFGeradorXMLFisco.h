@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "data/access/CFBaseParaRotinas.h"
 #include "xml/CFGeradorXML.h"
 

@@ -1,8 +1,8 @@
 #include "xml/CFGeradorXMLReciboFisco.h"
 
-#include "base/Moeda.h"
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/money/Moeda.h"
+#include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "data/records/integracao/CFDadosRetornoFisco.h"
 #include "platform/FileSystem.h"
 

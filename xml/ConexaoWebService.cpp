@@ -1,7 +1,7 @@
 #include "xml/ConexaoWebService.h"
 
-#include "base/Paths.h"
 #include "base/Trace.h"
+#include "base/settings/Paths.h"
 #include "data/access/CFBufferDados.h"
 #include "platform/Cp1252.h"
 #include "xml/BibliotecasExternas.h"

@@ -1,7 +1,7 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "base/Formata.h"
+#include "base/text/Formata.h"
 #include "bench/Yardstick.h"
 
 // The fiscal files format every field of every item, so the formatter must keep up with the C library's.

@@ -1,5 +1,5 @@
-#include "base/Paths.h"
 #include "base/Trace.h"
+#include "base/settings/Paths.h"
 #include "bench/Yardstick.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"

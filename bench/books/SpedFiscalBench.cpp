@@ -1,6 +1,6 @@
 #include <sys/resource.h>
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "bench/Yardstick.h"
 #include "data/records/livros/ParametrosArquivoFiscal.h"
 #include "data/records/produto/CFDadosProdutoServico.h"

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "base/CFDataEx.h"
 #include "base/Codigos.h"
+#include "base/dates/CFDataEx.h"
 #include "bench/Yardstick.h"
 #include "check/CFCheckFacade.h"
 #include "data/files/CFGeradorMD5.h"

@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "base/CFDataEx.h"
-#include "base/Paths.h"
+#include "base/dates/CFDataEx.h"
+#include "base/settings/Paths.h"
 #include "bench/Yardstick.h"
 #include "data/files/ArquivoVersao.h"
 #include "data/files/conversion/CFConversaoFacade.h"

@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "bench/Yardstick.h"
 #include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/estoque/CFDadosMovimentacaoEstoque.h"

@@ -1,4 +1,4 @@
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "bench/Yardstick.h"
 #include "fiscal/paf/CFGeradorArquivoRegistrosPAF.h"
 #include "platform/FileSystem.h"

@@ -36,5 +36,9 @@ void CCFAcesso::Desconectar() {
 CCFOperacao CCFAcesso::Operacao(const char* nome) {
     if (!m_conexaoLocal)
         GravaTrace("CCFAcessoServidor::%s", nome);
+    return OperacaoNoProcesso();
+}
+
+CCFOperacao CCFAcesso::OperacaoNoProcesso() {
     return {m_acesso.get(), m_conexaoLocal, &m_ultimoErro};
 }

@@ -317,6 +317,8 @@ private:
     void Desconectar();
     // Begins an operation: traces its name on the remote road and clears the last error.
     CCFOperacao Operacao(const char* nome = __builtin_FUNCTION());
+    // Begins one of the report generator's, which runs in this process and leaves no trace line.
+    CCFOperacao OperacaoNoProcesso();
 
     CCFDadosErro m_ultimoErro;
     std::unique_ptr<CCFAcessoBase> m_acesso;

@@ -1,7 +1,7 @@
 // The coupon service: coupons, cash movements and cheques.
 
-#include "base/CFChaveComposta.h"
 #include "base/Codigos.h"
+#include "base/dates/CFChaveComposta.h"
 #include "data/access/CFAcesso.h"
 #include "data/access/CFOperacao.h"
 #include "data/access/MsgAcessoDocumentos.h"

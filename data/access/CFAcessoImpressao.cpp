@@ -1,7 +1,7 @@
 // The prints of DAVs and daily summaries, which the ERP makes in the host.
 
-#include "base/CampoTexto.h"
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
+#include "base/text/CampoTexto.h"
 #include "data/access/CFAcesso.h"
 #include "data/access/CFOperacao.h"
 #include "data/access/CFTrocaArquivos.h"
@@ -50,6 +50,8 @@ HRESULT CCFAcesso::TrazArquivoImpresso(std::string_view nomeNoServidor, std::str
     };
     const HRESULT hrCopia = traz();
     const HRESULT hrRemocao = RemoveArquivoServidor(CFFileTransfer_SpecFolders_Temp, nome, 0);
+    // The transfers are steps of this operation, whose failure is not shown as a transfer's.
+    m_ultimoErro.SetTipoErro(TipoErro::Aviso);
     // The reserved name has served its purpose once the PDF lies beside it.
     if (!reserva.empty())
         platform::Attempt([&] { platform::RemoveFile(reserva); });

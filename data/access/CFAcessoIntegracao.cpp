@@ -1,7 +1,7 @@
 // The integration service, which only the host has.
 
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "data/access/CFAcesso.h"
 #include "data/access/CFOperacao.h"
 #include "data/access/CFTrocaArquivos.h"
@@ -38,8 +38,11 @@ HRESULT GeraETraz(CCFAcesso& acesso, const CCFAcessoBase* conexao, CCFOperacao o
         CF_RETORNA_SE_FALHA(CCFTrocaArquivos::SafeArrayToFile(bytes, destino, true));
         return !assinar || CCFGeradorMD5::AssinaArquivoEAD(destino) ? S_OK : E_FAIL;
     };
-    if (const HRESULT hrCopia = traz(); Failed(hrCopia))
+    if (const HRESULT hrCopia = traz(); Failed(hrCopia)) {
+        // The copy is a step of this operation, whose failure is not shown as a transfer's.
+        acesso.GetUltimoErro()->SetTipoErro(TipoErro::Aviso);
         return operacao.Falhou(hrCopia, CodigoServidor::Integracao);
+    }
     *pathLocal = destino;
     return S_OK;
 }

@@ -15,6 +15,13 @@ void CopiaNomes(const _REG_CF_LISTA_TRANSF_REP_ARQPS& lista, CCFArray<std::strin
         nomes->Adiciona(LeCampo(arquivo.szNomeArquivo));
 }
 
+// A failed transfer is shown as an error, not as a warning without a message.
+HRESULT TransferenciaComoErro(HRESULT hr, CCFDadosErro* erro) {
+    if (Failed(hr))
+        erro->SetTipoErro(TipoErro::Erro);
+    return hr;
+}
+
 }  // namespace
 
 HRESULT CCFAcesso::LeVersao(const CCFDadosInicializa& inicializa, CCFDadosInfVersao* dados) {
@@ -200,22 +207,25 @@ HRESULT CCFAcesso::BuscaListaArquivosRDZFISCO(uint32_t situacao, std::string* pa
 
 HRESULT CCFAcesso::EnviaArquivoServidor(CFFileTransfer_SpecFolders area, std::string_view path, uint32_t opcoes,
                                         std::span<const uint8_t> dados) {
-    return Operacao()
-        .SoRemota(Msg::EnviaArquivoServidorSoNoServidor)
-        .Chama<&S::CFFileTransfer_Write>(area, path, opcoes, dados);
+    return TransferenciaComoErro(Operacao()
+                                     .SoRemota(Msg::EnviaArquivoServidorSoNoServidor)
+                                     .Chama<&S::CFFileTransfer_Write>(area, path, opcoes, dados),
+                                 &m_ultimoErro);
 }
 
 HRESULT CCFAcesso::BuscaArquivoServidor(CFFileTransfer_SpecFolders area, std::string_view path,
                                         std::vector<uint8_t>* dados, uint32_t reservado) {
-    return Operacao()
-        .SoRemota(Msg::BuscaArquivoServidorSoNoServidor)
-        .Chama<&S::CFFileTransfer_Read>(area, path, reservado, dados);
+    return TransferenciaComoErro(Operacao()
+                                     .SoRemota(Msg::BuscaArquivoServidorSoNoServidor)
+                                     .Chama<&S::CFFileTransfer_Read>(area, path, reservado, dados),
+                                 &m_ultimoErro);
 }
 
 HRESULT CCFAcesso::RemoveArquivoServidor(CFFileTransfer_SpecFolders area, std::string_view path, uint32_t reservado) {
-    return Operacao()
-        .SoRemota(Msg::RemoveArquivoServidorSoNoServidor)
-        .Chama<&S::CFFileTransfer_Delete>(area, path, reservado);
+    return TransferenciaComoErro(Operacao()
+                                     .SoRemota(Msg::RemoveArquivoServidorSoNoServidor)
+                                     .Chama<&S::CFFileTransfer_Delete>(area, path, reservado),
+                                 &m_ultimoErro);
 }
 
 HRESULT CCFAcesso::ExecutaCheck(const _REG_CF_FILTRO_CHECKPS& filtro, CCFArray<CCFDadosTipoMensagem>* lista) {

@@ -1,6 +1,6 @@
 // What comes from the ERP about goods: products, stock, messages and fiscal data.
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
 #include "data/access/CFOperacao.h"
 #include "data/access/MsgAcessoProdutos.h"

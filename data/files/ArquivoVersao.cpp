@@ -1,7 +1,7 @@
 #include "data/files/ArquivoVersao.h"
 
-#include "base/CFDataEx.h"
-#include "base/Paths.h"
+#include "base/dates/CFDataEx.h"
+#include "base/settings/Paths.h"
 #include "data/files/Tabelas.h"
 #include "platform/FileSystem.h"
 

@@ -2,7 +2,7 @@
 
 #include <ranges>
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/files/MsgArquivos.h"
 #include "platform/FileSystem.h"
 

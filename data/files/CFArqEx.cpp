@@ -1,6 +1,6 @@
 #include "data/files/CFArqEx.h"
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/files/MsgArquivos.h"
 #include "platform/Clock.h"
 

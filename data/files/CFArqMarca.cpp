@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "base/Paths.h"
 #include "base/Trace.h"
+#include "base/settings/Paths.h"
 #include "data/files/CFArqEx.h"
 #include "data/files/MsgArquivos.h"
 #include "platform/Clock.h"

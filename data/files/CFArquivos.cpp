@@ -1,8 +1,8 @@
 #include "data/files/CFArquivos.h"
 
-#include "base/Paths.h"
-#include "base/Texto.h"
 #include "base/Trace.h"
+#include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "data/files/CFArqBase.h"
 #include "platform/FileSystem.h"
 

@@ -3,7 +3,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/files/CFArquivos.h"
 #include "data/files/MsgArquivos.h"
 #include "platform/FileSystem.h"
@@ -81,6 +81,9 @@ void Expande(std::span<const uint8_t> copia, platform::File& destino) {
     }
     if (codigo != Z_STREAM_END)
         FalhaZlib(destino, codigo);
+    // A copy is one stream and nothing after it; what follows its end is damage that the stream's own check misses.
+    if (fluxo.avail_in != 0)
+        FalhaZlib(destino, Z_DATA_ERROR);
 }
 
 bool Transforma(const std::string& origem, const std::string& extensao,

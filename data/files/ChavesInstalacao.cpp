@@ -1,7 +1,7 @@
 #include "data/files/ChavesInstalacao.h"
 
-#include "base/Registro.h"
-#include "base/Texto.h"
+#include "base/settings/Registro.h"
+#include "base/text/Texto.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "data/records/ChavesMapa.h"
 
-#include "base/CampoTexto.h"
+#include "base/text/CampoTexto.h"
 
 bool _REG_CF_KEY_PERIODO_POSICAOPS::operator==(const _REG_CF_KEY_PERIODO_POSICAOPS& outra) const {
     return ulPeriodo == outra.ulPeriodo && ulPosicao == outra.ulPosicao && usValor == outra.usValor;

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "base/CampoTexto.h"
-#include "base/Texto.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Texto.h"
 
 constexpr bool Atende(uint64_t pedido, uint64_t valor) {
     return pedido == 0 || pedido == valor;

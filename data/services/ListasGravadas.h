@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 #include "data/files/CFArqDyn.h"
 #include "data/files/CFArqRegistros.h"
 #include "data/files/MsgArquivos.h"

@@ -1,7 +1,7 @@
 #include "erp/link/ConexaoTalvo.h"
 
 #include "base/Codigos.h"
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/files/MsgArquivos.h"
 #include "erp/link/MsgLigacaoERP.h"
 #include "erp/records/CFDFDadosAtoCotepe.h"

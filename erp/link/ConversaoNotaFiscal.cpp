@@ -1,5 +1,5 @@
 #include "base/Codigos.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 #include "erp/link/ConversaoConsultas.h"
 #include "erp/link/ConverteLista.h"
 

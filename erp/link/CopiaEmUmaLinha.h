@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/CampoTexto.h"
-#include "base/Campos.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Campos.h"
 
 // CopiaCampo for a text that is printed on one line, and in which the ERP allows line breaks.
 template <size_t N, size_t M>

@@ -1,6 +1,6 @@
 #include "erp/relatorios/CFRelatorioCuponsEmitidos.h"
 
-#include "base/Descricoes.h"
+#include "base/text/Descricoes.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "data/records/relatorios/CFDadosFiltroRel.h"

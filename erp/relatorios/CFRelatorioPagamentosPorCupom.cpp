@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Descricoes.h"
+#include "base/text/Descricoes.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/relatorios/CFDadosFiltroRel.h"
 #include "erp/relatorios/FormatosRelatorio.h"

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "base/Descricoes.h"
+#include "base/text/Descricoes.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosFormaPagto.h"
 #include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/empresa/CFDadosFilial.h"
 #include "data/records/relatorios/CFDadosRelTotalizadoresAliquotas.h"

@@ -1,6 +1,6 @@
 #include "erp/relatorios/CFRelatorioTransacoesTEF.h"
 
-#include "base/Descricoes.h"
+#include "base/text/Descricoes.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/relatorios/CFDadosFiltroRel.h"
 #include "erp/relatorios/FormatosRelatorio.h"

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "base/CFDataEx.h"
-#include "base/CampoTexto.h"
-#include "base/Campos.h"
-#include "base/Moeda.h"
+#include "base/dates/CFDataEx.h"
+#include "base/money/Moeda.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Campos.h"
 
 namespace relatorio {
 

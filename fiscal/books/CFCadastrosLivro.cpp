@@ -1,7 +1,7 @@
 #include "fiscal/books/CFCadastrosLivro.h"
 
 #include "base/Codigos.h"
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/produto/LeituraProduto.h"
 #include "fiscal/paf/Leituras.h"

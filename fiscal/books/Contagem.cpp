@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 
 namespace Leiaute {
 namespace {

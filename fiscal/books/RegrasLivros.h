@@ -3,7 +3,7 @@
 // How the tax books read a stored sale.
 
 #include "base/Codigos.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 #include "data/records/cupom/CFDadosCupom.h"
 
 // The sales that are declared as consumer sale notes, model 02. The printer's are kOrigensCupomFiscal.

@@ -1,9 +1,9 @@
 #include "fiscal/exports/CFGeradorArquivoExportacaoCupom.h"
 
 #include "base/Codigos.h"
-#include "base/Descricoes.h"
-#include "base/LimpezaTexto.h"
-#include "base/Texto.h"
+#include "base/text/Descricoes.h"
+#include "base/text/LimpezaTexto.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "data/records/cadastro/CFDadosCondicaoPagto.h"

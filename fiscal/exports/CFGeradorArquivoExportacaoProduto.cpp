@@ -1,7 +1,7 @@
 #include "fiscal/exports/CFGeradorArquivoExportacaoProduto.h"
 
-#include "base/CFDataEx.h"
-#include "base/CampoTexto.h"
+#include "base/dates/CFDataEx.h"
+#include "base/text/CampoTexto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/empresa/CFDadosFilial.h"
 #include "data/records/produto/CFDadosTabelaPrecoValor.h"

@@ -1,8 +1,8 @@
 #include "fiscal/paf/ArquivosAutenticados.h"
 
 #include "base/IdentidadePAF.h"
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "data/access/Interface.h"
 #include "data/access/remote/RegistroHost.h"
 #include "fiscal/paf/CFGeradorArquivo.h"

@@ -1,8 +1,8 @@
 #include "fiscal/paf/CFGeradorArquivo.h"
 
-#include "base/Moeda.h"
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/money/Moeda.h"
+#include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/files/CFGeradorMD5.h"
 #include "fiscal/paf/CFLinhas.h"

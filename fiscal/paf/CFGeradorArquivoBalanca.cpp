@@ -1,8 +1,8 @@
 #include "fiscal/paf/CFGeradorArquivoBalanca.h"
 
 #include "base/Codigos.h"
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/produto/LeituraProduto.h"
 #include "platform/FileSystem.h"

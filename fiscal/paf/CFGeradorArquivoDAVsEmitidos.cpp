@@ -1,9 +1,9 @@
 #include "fiscal/paf/CFGeradorArquivoDAVsEmitidos.h"
 
-#include "base/Campos.h"
-#include "base/Formata.h"
-#include "base/LimpezaTexto.h"
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
+#include "base/text/Campos.h"
+#include "base/text/Formata.h"
+#include "base/text/LimpezaTexto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/empresa/CFDadosFilial.h"
 #include "data/records/pvdav/CFDadosPVDAV.h"

@@ -1,10 +1,10 @@
 #include "fiscal/paf/CFGeradorArquivoIdentificacao.h"
 
-#include "base/CFAcessoRegistry.h"
 #include "base/IdentidadePAF.h"
-#include "base/LimpezaTexto.h"
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/CFAcessoRegistry.h"
+#include "base/settings/Paths.h"
+#include "base/text/LimpezaTexto.h"
+#include "base/text/Texto.h"
 #include "fiscal/paf/ArquivosAutenticados.h"
 #include "fiscal/paf/CFLinhas.h"
 

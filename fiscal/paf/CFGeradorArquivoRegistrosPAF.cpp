@@ -1,11 +1,11 @@
 #include "fiscal/paf/CFGeradorArquivoRegistrosPAF.h"
 
-#include "base/Campos.h"
 #include "base/CodigoNacionalECF.h"
-#include "base/Formata.h"
-#include "base/LimpezaTexto.h"
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/Paths.h"
+#include "base/text/Campos.h"
+#include "base/text/Formata.h"
+#include "base/text/LimpezaTexto.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "fiscal/paf/MsgPAF.h"
 

@@ -1,4 +1,4 @@
-#include "base/Descricoes.h"
+#include "base/text/Descricoes.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosFormaPagto.h"
 #include "data/records/cadastro/LeituraCadastro.h"

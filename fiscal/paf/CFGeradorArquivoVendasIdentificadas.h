@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "fiscal/paf/CFGeradorArquivo.h"
 #include "fiscal/paf/Leituras.h"
 

@@ -1,9 +1,9 @@
 #include "fiscal/paf/CFGeradorRelGerDAVsEmitidos.h"
 
-#include "base/Campos.h"
-#include "base/Formata.h"
-#include "base/LinhasRelatorio.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
+#include "base/text/Campos.h"
+#include "base/text/Formata.h"
+#include "base/text/LinhasRelatorio.h"
 #include "data/records/pvdav/CFDadosPVDAV.h"
 #include "fiscal/paf/TextosRelatorios.h"
 

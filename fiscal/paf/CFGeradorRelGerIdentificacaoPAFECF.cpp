@@ -1,8 +1,8 @@
 #include "fiscal/paf/CFGeradorRelGerIdentificacaoPAFECF.h"
 
-#include "base/Formata.h"
 #include "base/IdentidadePAF.h"
-#include "base/LinhasRelatorio.h"
+#include "base/text/Formata.h"
+#include "base/text/LinhasRelatorio.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "fiscal/paf/ArquivosAutenticados.h"
 #include "fiscal/paf/Leituras.h"

@@ -1,9 +1,9 @@
 #include "fiscal/paf/CFGeradorRelGerMeiosPagto.h"
 
-#include "base/Campos.h"
-#include "base/Formata.h"
-#include "base/LinhasRelatorio.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
+#include "base/text/Campos.h"
+#include "base/text/Formata.h"
+#include "base/text/LinhasRelatorio.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosFormaPagto.h"
 #include "data/records/cupom/CFDadosValorFormaPagamento.h"

@@ -1,8 +1,8 @@
 #include "fiscal/paf/Leiaute.h"
 
-#include "base/Campos.h"
-#include "base/Moeda.h"
-#include "base/Texto.h"
+#include "base/money/Moeda.h"
+#include "base/text/Campos.h"
+#include "base/text/Texto.h"
 
 namespace Leiaute {
 namespace {

@@ -1,6 +1,6 @@
 #include "fiscal/paf/Leituras.h"
 
-#include "base/LimpezaTexto.h"
+#include "base/text/LimpezaTexto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/Moeda.h"
-#include "base/Paths.h"
+#include "base/money/Moeda.h"
+#include "base/settings/Paths.h"
 #include "platform/IniFile.h"
 #include "platform/Process.h"
 #include "printer/FormatoImpressora.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "base/IdentidadePAF.h"
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "printer/FormatoImpressora.h"
 
 using namespace FormatoImpressora;

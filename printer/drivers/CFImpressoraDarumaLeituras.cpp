@@ -94,8 +94,9 @@ template <class Numero>
 bool CCFImpressoraDaruma::LeInformacaoNumerica(Informacao informacao, Numero& numero) {
     std::string texto;
     const bool leu = LeInformacaoAparada(informacao, texto);
-    LeCampoResposta(texto, numero);
-    return leu;
+    const bool valido = EhNumeroDaResposta(texto);
+    LeCampoResposta(valido ? texto : "", numero);
+    return leu && (valido || SetErro(ErroImpressora::RespostaInvalida));
 }
 
 bool CCFImpressoraDaruma::NumeroUltimoItemVendido(uint16_t& item) {

@@ -1,7 +1,7 @@
 #include "printer/drivers/CFImpressoraElgin.h"
 
-#include "base/Formata.h"
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
+#include "base/text/Formata.h"
 #include "platform/Clock.h"
 #include "printer/FormatoImpressora.h"
 #include "printer/drivers/LeituraReducaoZ.h"

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "base/CFAcessoRegistry.h"
-#include "base/Campos.h"
 #include "base/IdentidadePAF.h"
+#include "base/settings/CFAcessoRegistry.h"
+#include "base/text/Campos.h"
 #include "printer/FormatoImpressora.h"
 
 using namespace FormatoImpressora;

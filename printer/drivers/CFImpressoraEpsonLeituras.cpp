@@ -161,8 +161,9 @@ bool CCFImpressoraEpson::GrandeTotal(CURRENCY& valor) {
 bool CCFImpressoraEpson::VendaBruta(CURRENCY& valor) {
     BufferResposta atual(Buffer(15)), anterior(Buffer(15));
     const bool leu = Chama("Obter_Venda_Bruta", atual, anterior);
-    valor = ConverteTextoDecimaisParaCY(atual.Texto());
-    return leu;
+    const bool numero = EhNumeroDaResposta(Apara(atual.Texto()));
+    valor = numero ? ConverteTextoDecimaisParaCY(atual.Texto()) : 0;
+    return leu && (numero || SetErro(ErroImpressora::RespostaInvalida));
 }
 
 // Of ICMS, of ISSQN and non-fiscal.

@@ -1,6 +1,6 @@
 #include "programs/zqecf/Inicio.h"
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/access/CFBufferDados.h"
 #include "fiscal/paf/CFGeradorArquivoIdentificacao.h"
 #include "platform/Path.h"

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QMenuBar>
 
-#include "base/Registro.h"
-#include "base/Texto.h"
+#include "base/settings/Registro.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "programs/zqecf/Inicio.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
@@ -44,14 +44,29 @@ CCFJanelaPrincipal::~CCFJanelaPrincipal() {
     m_sessao.GetConexoes()->EncerraSessao();
 }
 
-QMenu& CCFJanelaPrincipal::GetMenu(std::string_view nome) {
+namespace {
+
+// The menu of that title in the bar or in another menu, added at its end when it is not there yet.
+template <class Pai>
+QMenu& GetMenuEm(Pai& pai, std::string_view nome) {
     const QString titulo = ParaQt(nome);
-    for (QAction* acao : menuBar()->actions())
+    for (QAction* acao : pai.actions())
         if (acao->menu() && acao->text() == titulo)
             return *acao->menu();
-    QMenu* menu = menuBar()->addMenu(titulo);
+    QMenu* menu = pai.addMenu(titulo);
     menu->setObjectName(ParaQt(GetNomeAcao(nome)));
     return *menu;
+}
+
+}  // namespace
+
+QMenu& CCFJanelaPrincipal::GetMenu(std::string_view nome) {
+    return GetMenuEm(*menuBar(), nome);
+}
+
+QMenu& CCFJanelaPrincipal::GetMenu(const LugarMenu& lugar) {
+    QMenu& menu = GetMenu(lugar.menu);
+    return lugar.submenu.empty() ? menu : GetMenuEm(menu, lugar.submenu);
 }
 
 void CCFJanelaPrincipal::MontaMenus(std::span<const ItemMenu> itens) {
@@ -65,7 +80,7 @@ void CCFJanelaPrincipal::MontaMenus(std::span<const ItemMenu> itens) {
         }
         QAction* acao = menu.addAction(ParaQt(item.legenda));
         acao->setObjectName(ParaQt(GetNomeAcao(item.legenda)));
-        acao->setEnabled(!item.direito || m_sessao.direitos.GetDados().*item.direito == 1);
+        acao->setEnabled(item.direito.Permite(m_sessao.direitos.GetDados()));
         QObject::connect(acao, &QAction::triggered, this, [this, abre = item.abre] { abre(m_sessao); });
         if (!item.icone.empty()) {
             acao->setIcon(GetIcone(item.icone));

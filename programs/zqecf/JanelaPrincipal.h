@@ -9,8 +9,9 @@
 
 class CSessaoZQECF;
 
-// The program's main window: the menus of the table, each item enabled by the user's right, the tool bar with the
-// items that have an icon, and the status bar with the user and the company. Closing it ends the session.
+// The program's main window: the menus of the table with their submenus, each item enabled by the user's rights, the
+// tool bar with the items that have an icon, and the status bar with the user and the company. Closing it ends the
+// session.
 class CCFJanelaPrincipal : public QMainWindow {
 public:
     explicit CCFJanelaPrincipal(CSessaoZQECF& sessao, std::span<const ItemMenu> itens = GetItensMenu());
@@ -19,6 +20,7 @@ public:
 private:
     void MontaMenus(std::span<const ItemMenu> itens);
     QMenu& GetMenu(std::string_view nome);
+    QMenu& GetMenu(const LugarMenu& lugar);
 
     CSessaoZQECF& m_sessao;
     CCFZQStatusBar m_status;

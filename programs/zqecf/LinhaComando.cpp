@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "base/Formata.h"
-#include "base/Texto.h"
+#include "base/text/Formata.h"
+#include "base/text/Texto.h"
 #include "platform/Cp1252.h"
 
 namespace {

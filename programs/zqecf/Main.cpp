@@ -2,7 +2,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "base/Formata.h"
+#include "base/text/Formata.h"
 #include "programs/zqecf/Inicio.h"
 #include "programs/zqecf/JanelaPrincipal.h"
 #include "ui/devices/ecf/CFAcessoECF.h"

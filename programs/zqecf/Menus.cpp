@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Registro.h"
+#include "base/settings/Registro.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
@@ -35,9 +35,15 @@
 #include "ui/fiscal/menu/CFRelatorioCotepe1704Dlg.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
 #include "ui/framework/util/CFMensagemErro.h"
-#include "ui/relatorios/CFRelatorioDAVsEmitidosDlg.h"
-#include "ui/relatorios/CFRelatorioMeiosPagtoDlg.h"
 #include "ui/relatorios/CFRelatoriosStrategy.h"
+#include "ui/relatorios/vendas/CFRelatorioDAVsEmitidosDlg.h"
+#include "ui/relatorios/vendas/CFRelatorioMeiosPagtoDlg.h"
+
+bool DireitosItem::Permite(const _REG_CF_USUARIO_PERMISSAOPS& direitos) const {
+    if (!m_qualquerUm.empty())
+        return std::ranges::any_of(m_qualquerUm, [&](DireitoUsuario direito) { return direitos.*direito == 1; });
+    return !m_direito || direitos.*m_direito == 1;
+}
 
 template <class T>
 void Consulta(CCFBaseParaRotinas& sessao) {
@@ -116,13 +122,11 @@ void PropriedadesFilial(CCFBaseParaRotinas& sessao) {
     dialogo.DoModal();
 }
 
-// Any one of the rights to integrate a kind of document opens the run.
+// Any one of the rights to integrate a kind of document opens the run. The menu greys the item for a user with none,
+// and the run asks again for whoever else calls it.
 void IntegracaoMultipla(CCFBaseParaRotinas& sessao) {
     const auto* zqecf = dynamic_cast<const CSessaoZQECF*>(&sessao);
-    const bool pode = zqecf && std::ranges::any_of(kDireitosIntegracao, [&](DireitoUsuario direito) {
-                          return zqecf->direitos.GetDados().*direito == 1;
-                      });
-    if (!pode) {
+    if (!zqecf || !DireitosItem(kDireitosIntegracao).Permite(zqecf->direitos.GetDados())) {
         ExibeMensagem(Msg::IntegracaoSemPermissao, kCaixaAviso);
         return;
     }
@@ -194,6 +198,8 @@ void AtoCotepe1704(CCFBaseParaRotinas& sessao) {
 
 // To add a screen, add its line: menu, caption, right, what opens it, and an icon for the tool bar if it deserves one.
 //   {"&Fiscal", "Menu &Fiscal...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_..., Tela<CCFMenuFiscalDlg>},
+// A line in a submenu names both, {"&Relatórios", "&Arquivos Eletrônicos"}; a line that any of several rights opens
+// names their list, as kDireitosIntegracao.
 constexpr ItemMenu kItensMenu[] = {
     {"&Cadastros", "&Produtos...", kQualquerUsuario, ConsultaProdutos<TipoProdutoServico::Produto>, "system-search"},
     {"&Cadastros", "&Serviços...", kQualquerUsuario, ConsultaProdutos<TipoProdutoServico::Servico>},
@@ -269,8 +275,11 @@ constexpr ItemMenu kItensMenu[] = {
      TelaFixa<CCFRelatorioSEFIIPEDlg>},
     {"&Fiscal", "Ato COTEPE/ICMS 1&7/04...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ArqEletronicoCotepe1704,
      AtoCotepe1704},
-    {"&Movimentos", "&Integração Múltipla...", kQualquerUsuario, IntegracaoMultipla},
-    {"&Relatórios", "I&ntegração Intranet...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_GerarIntegracaoIntranetZafirela,
+    {"&Movimentos", "&Integração Múltipla...", kDireitosIntegracao, IntegracaoMultipla},
+    {"&Relatórios", "-", kQualquerUsuario, nullptr},
+    {{"&Relatórios", "&Arquivos Eletrônicos"},
+     "I&ntegração Intranet...",
+     &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_GerarIntegracaoIntranetZafirela,
      TelaFixa<CCFIntegracaoIntranetZafirelaDlg>},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},
 };

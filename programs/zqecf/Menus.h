@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -12,11 +13,35 @@ class CCFBaseParaRotinas;
 using DireitoUsuario = uint8_t _REG_CF_USUARIO_PERMISSAOPS::*;
 inline constexpr DireitoUsuario kQualquerUsuario = nullptr;
 
+// What an item asks of the user: one right (or none, kQualquerUsuario), or any one of a list of rights, which must
+// outlive the table.
+class DireitosItem {
+public:
+    constexpr DireitosItem(DireitoUsuario direito) : m_direito(direito) {}
+    template <size_t N>
+    constexpr DireitosItem(const DireitoUsuario (&qualquerUm)[N]) : m_qualquerUm(qualquerUm) {}
+
+    bool Permite(const _REG_CF_USUARIO_PERMISSAOPS& direitos) const;
+
+private:
+    DireitoUsuario m_direito = kQualquerUsuario;
+    std::span<const DireitoUsuario> m_qualquerUm;
+};
+
+// Where an item goes: a menu of the bar, or a submenu of one, which appears where the table first names it.
+struct LugarMenu {
+    constexpr LugarMenu(const char* menu) : menu(menu) {}
+    constexpr LugarMenu(const char* menu, const char* submenu) : menu(menu), submenu(submenu) {}
+
+    std::string_view menu;
+    std::string_view submenu;  // empty for the menu itself
+};
+
 // One line of the main window's menus. Menus.cpp holds the table.
 struct ItemMenu {
-    std::string_view menu;     // the menu it goes in; menus appear in the order in which the table first names them
+    LugarMenu menu;            // menus appear in the order in which the table first names them
     std::string_view legenda;  // with its mnemonic; "-" is a separator
-    DireitoUsuario direito;    // without it the item is shown disabled
+    DireitosItem direito;      // without it the item is shown disabled
     // Runs the screen for the logged-in user, on the program's connection.
     void (*abre)(CCFBaseParaRotinas& sessao);
     std::string_view icone = {};  // a freedesktop.org icon name, which also puts the item on the tool bar

@@ -1,8 +1,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "base/Formata.h"
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
+#include "base/text/Formata.h"
 #include "data/access/remote/RegistroHost.h"
 #include "data/services/Instalador.h"
 #include "platform/Cp1252.h"
@@ -15,15 +15,15 @@ namespace {
 
 constexpr int kUsoIncorreto = 2;
 
-constexpr std::string_view kAjuda = R"(Uso: zqsetup --root PASTA --company NOME
+constexpr std::string_view kAjuda = R"(Usage: zqsetup --root FOLDER --company NAME
 
-Instala o ZQ ECF em PASTA e cria nele a empresa NOME. Só acrescenta o que falta:
-execute-o de novo para criar outra empresa ou registrar uma nova porta serial.
+Installs ZQ ECF in FOLDER and makes the company NAME in it. It only adds what is missing:
+run it again to make another company or to register a new serial port.
 
-  --root PASTA    a raiz da instalação, que os programas recebem em ZQECF_ROOT
-  --company NOME  até 23 letras sem acento, algarismos, '-' ou '_'
-  --help          mostra esta ajuda
-  --version       mostra a versão)";
+  --root FOLDER   the installation root, which the programs are given in ZQECF_ROOT
+  --company NAME  up to 23 letters without accents, digits, '-' or '_'
+  --help          shows this help
+  --version       shows the version)";
 
 int Mostra(std::string_view texto) {
     std::cout << Cp1252::ToUtf8(texto) << std::endl;

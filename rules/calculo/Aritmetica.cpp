@@ -1,6 +1,6 @@
 #include "rules/calculo/Aritmetica.h"
 
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 #include "rules/CodigosVenda.h"
 
 CURRENCY MultiplicaEmDouble(CURRENCY a, CURRENCY b) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <ranges>
 
-#include "base/CFDataEx.h"
-#include "base/Decimal.h"
-#include "base/Moeda.h"
+#include "base/dates/CFDataEx.h"
+#include "base/money/Decimal.h"
+#include "base/money/Moeda.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 #include "data/records/cupom/CFDadosCupomItem.h"
 #include "data/records/pvdav/CFDadosPVDAVItem.h"
 #include "rules/CodigosVenda.h"

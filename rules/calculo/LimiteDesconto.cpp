@@ -1,6 +1,6 @@
 #include "rules/calculo/LimiteDesconto.h"
 
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
 #include "rules/calculo/Aritmetica.h"

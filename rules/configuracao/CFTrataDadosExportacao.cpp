@@ -1,6 +1,6 @@
 #include "rules/configuracao/CFTrataDadosExportacao.h"
 
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 #include "rules/configuracao/MsgConfiguracao.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/Codigos.h"
-#include "base/Moeda.h"
-#include "base/Texto.h"
+#include "base/money/Moeda.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/cadastro/LeituraCadastro.h"

@@ -1,5 +1,5 @@
 #include "base/Codigos.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/estoque/CFDadosSaldoEstoque.h"
 #include "data/records/mestre/CFDadosMestre.h"

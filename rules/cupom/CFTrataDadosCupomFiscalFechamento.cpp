@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "base/CFChaveComposta.h"
-#include "base/CFDataEx.h"
 #include "base/Codigos.h"
-#include "base/Moeda.h"
+#include "base/dates/CFChaveComposta.h"
+#include "base/dates/CFDataEx.h"
+#include "base/money/Moeda.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/empresa/CFDadosUsuario.h"

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <ranges>
 
-#include "base/Campos.h"
 #include "base/Codigos.h"
-#include "base/Mensagens.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
+#include "base/text/Campos.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/cadastro/CFDadosFormaPagto.h"

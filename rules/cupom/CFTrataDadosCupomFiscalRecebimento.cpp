@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "base/Codigos.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosFormaPagto.h"
 #include "rules/CodigosVenda.h"

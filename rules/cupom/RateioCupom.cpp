@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/Codigos.h"
-#include "base/Decimal.h"
+#include "base/money/Decimal.h"
 #include "data/records/cupom/CFDadosCupom.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "rules/fiscal/CFAtualizaInfoFiscalFacade.h"
 
-#include "base/CFDataEx.h"
 #include "base/Codigos.h"
-#include "base/Formata.h"
-#include "base/Moeda.h"
+#include "base/dates/CFDataEx.h"
+#include "base/money/Moeda.h"
+#include "base/text/Formata.h"
 #include "data/access/CFBufferDados.h"
 #include "data/files/Tabelas.h"
 #include "data/records/cupom/ConsultaCupom.h"

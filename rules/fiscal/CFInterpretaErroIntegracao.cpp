@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/Formata.h"
-#include "base/Mensagens.h"
+#include "base/text/Formata.h"
+#include "base/text/Mensagens.h"
 
 namespace {
 

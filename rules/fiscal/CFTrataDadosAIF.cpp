@@ -1,9 +1,9 @@
 #include "rules/fiscal/CFTrataDadosAIF.h"
 
-#include "base/CFDataEx.h"
-#include "base/Descricoes.h"
-#include "base/Formata.h"
-#include "base/Paths.h"
+#include "base/dates/CFDataEx.h"
+#include "base/settings/Paths.h"
+#include "base/text/Descricoes.h"
+#include "base/text/Formata.h"
 #include "data/access/CFBufferDados.h"
 #include "platform/FileSystem.h"
 #include "rules/fiscal/MsgInfoFiscal.h"

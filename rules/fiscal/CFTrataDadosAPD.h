@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "rules/CFTrataDados.h"
 

@@ -1,7 +1,7 @@
 #include "rules/pvdav/CFTrataDadosDAVOS.h"
 
 #include "base/Codigos.h"
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 #include "rules/pvdav/MsgPVDAV.h"
 
 bool CCFTrataDadosDAVOS::ValidarGravacao(CCFDadosRegBase* dados) {

@@ -3,7 +3,7 @@
 #include "rules/pvdav/CFTrataDadosPVDAV.h"
 
 #include "base/Codigos.h"
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "base/CFCurrencyEx.h"
+#include "base/money/CFCurrencyEx.h"
 #include "data/records/pvdav/CFDadosPVDAV.h"
 #include "rules/CFTrataDados.h"
 

@@ -1,7 +1,7 @@
 // Inserting, changing, cancelling and removing items.
 
-#include "base/CFDataEx.h"
 #include "base/Codigos.h"
+#include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/empresa/CFDadosFilial.h"
 #include "data/records/mestre/CFDadosMestre.h"

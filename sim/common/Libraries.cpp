@@ -29,6 +29,14 @@ void LinkLibrary(std::string_view name, std::string_view path) {
     Link(Prefix() + "/lib/sim/" + std::string(name) + ".so", path);
 }
 
+void LinkXmlSignature(std::string_view folder) {
+    Link(Prefix() + "/lib/sim/libsim_xmldsig.so", std::string(folder) + "/libsim_xmldsig.so");
+}
+
+std::string SimulatorFile(std::string_view name) {
+    return Prefix() + "/share/zqecf-sim/" + std::string(name);
+}
+
 void LinkProgram(std::string_view name, std::string_view path) {
     Link(Prefix() + "/bin/" + std::string(name), path);
 }

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "base/Codigos.h"
-#include "base/Formata.h"
+#include "base/text/Formata.h"
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "data/records/cadastro/CFDadosCondicaoPagto.h"
 #include "data/records/cadastro/CFDadosFormaPagto.h"

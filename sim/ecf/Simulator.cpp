@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "base/ArquivoIni.h"
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/ArquivoIni.h"
+#include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "sim/common/Libraries.h"
@@ -93,6 +93,17 @@ std::vector<std::string> TakeCalls() {
     std::erase(calls, "");
     platform::RemoveFile(SimulatorPath(kCallsFile));
     return calls;
+}
+
+std::vector<std::pair<std::string, std::string>> TakeReplies() {
+    const Storage lock;
+    std::vector<std::pair<std::string, std::string>> replies;
+    for (const std::string& entry : Separa(ReadIfPresent(kRepliesFile), '\0')) {
+        if (const size_t tab = entry.find('\t'); tab != std::string::npos)
+            replies.emplace_back(entry.substr(0, tab), entry.substr(tab + 1));
+    }
+    platform::RemoveFile(SimulatorPath(kRepliesFile));
+    return replies;
 }
 
 }  // namespace sim::ecf

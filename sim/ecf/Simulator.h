@@ -32,4 +32,8 @@ std::string ReceiptTape();
 // The calls since the last time, while State::logCalls is set: "Elgin_ProgramaAliquota(1800|#0)". Integers get a "#".
 std::vector<std::string> TakeCalls();
 
+// The texts written into reply buffers since the last time, while State::logCalls is set, as the caller got them,
+// each with the function that wrote it: {"Bematech_FI_GrandeTotal", "000000000012345678"}.
+std::vector<std::pair<std::string, std::string>> TakeReplies();
+
 }  // namespace sim::ecf

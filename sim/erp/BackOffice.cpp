@@ -1,6 +1,6 @@
 #include "sim/erp/BackOffice.h"
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "data/records/cupom/ConsultaCupom.h"
 #include "sim/erp/core/Storage.h"
 

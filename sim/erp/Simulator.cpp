@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
 #include "sim/common/Libraries.h"
@@ -28,7 +28,7 @@ void Install(std::string_view company) {
         throw std::runtime_error("the ERP's folder could not be registered");
     InstallLibrary("PXERPLINK");
     LinkProgram("PXRELAT", PathInErp("PXRELAT"));
-    CreateCompany(company, platform::ReadFile(SIM_DEMO_COMPANY));
+    CreateCompany(company, platform::ReadFile(SimulatorFile("demo.json")));
 }
 
 void InstallLibrary(std::string_view file) {

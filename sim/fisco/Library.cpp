@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "base/Formata.h"
+#include "base/text/Formata.h"
 #include "platform/Cp1252.h"
 #include "sim/fisco/State.h"
 #include "sim/signer/XmlSignature.h"

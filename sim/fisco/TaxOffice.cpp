@@ -1,12 +1,13 @@
 #include "sim/fisco/TaxOffice.h"
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "sim/common/Libraries.h"
 #include "sim/fisco/State.h"
 
 namespace sim::fisco {
 
 void Install() {
+    LinkXmlSignature(PathDentroDe(GetPathInstalacao(), "x64"));
     LinkLibrary("PXWEBSV", PathDentroDe(GetPathInstalacao(), "x64/PXWEBSV.so"));
 }
 

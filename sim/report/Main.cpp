@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"

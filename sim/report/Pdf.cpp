@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "base/Formata.h"
+#include "base/text/Formata.h"
 
 namespace sim::report {
 namespace {

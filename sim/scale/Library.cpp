@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "base/ArquivoIni.h"
-#include "base/CFAcessoRegistry.h"
-#include "base/Texto.h"
+#include "base/settings/ArquivoIni.h"
+#include "base/settings/CFAcessoRegistry.h"
+#include "base/text/Texto.h"
 #include "platform/File.h"
 #include "sim/scale/State.h"
 #include "ui/devices/balanca/BibliotecaBalanca.h"

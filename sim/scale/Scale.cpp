@@ -1,6 +1,6 @@
 #include "sim/scale/Scale.h"
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "sim/common/Libraries.h"
 
 namespace sim::scale {

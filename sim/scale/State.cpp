@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "platform/FileSystem.h"
 
 namespace sim::scale {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "base/CampoTexto.h"
+#include "base/text/CampoTexto.h"
 #include "platform/FileSystem.h"
 #include "sim/signer/XmlSignature.h"
 #include "xml/BibliotecasExternas.h"

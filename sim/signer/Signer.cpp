@@ -5,7 +5,7 @@
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "sim/common/Libraries.h"
@@ -31,6 +31,7 @@ void Write(const std::string& path, int (*print)(BIO*, const T*), const T* objec
 }  // namespace
 
 void Install() {
+    LinkXmlSignature(PathDentroDe(GetPathInstalacao(), "x64"));
     LinkLibrary("PXSELO", PathDentroDe(GetPathInstalacao(), "x64/PXSELO.so"));
 }
 

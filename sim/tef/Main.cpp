@@ -1,7 +1,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "base/Instalacao.h"
+#include "base/settings/Instalacao.h"
 #include "platform/Process.h"
 #include "sim/tef/TefManager.h"
 

@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/CFAcessoRegistry.h"
-#include "base/Formata.h"
-#include "base/Paths.h"
+#include "base/settings/CFAcessoRegistry.h"
+#include "base/settings/Paths.h"
+#include "base/text/Formata.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"

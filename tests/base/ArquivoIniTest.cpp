@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include "base/ArquivoIni.h"
-#include "base/CFAcessoRegistry.h"
-#include "base/CFConfiguracaoIniFiles.h"
 #include "base/IdentidadePAF.h"
-#include "base/MsgBase.h"
-#include "base/Paths.h"
+#include "base/settings/ArquivoIni.h"
+#include "base/settings/CFAcessoRegistry.h"
+#include "base/settings/CFConfiguracaoIniFiles.h"
+#include "base/settings/Paths.h"
+#include "base/text/MsgBase.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
 #include "tests/support/FailingWrites.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "base/CFArquivoTexto.h"
-#include "base/Campos.h"
-#include "base/LimpezaTexto.h"
-#include "base/LinhasRelatorio.h"
+#include "base/text/CFArquivoTexto.h"
+#include "base/text/Campos.h"
+#include "base/text/LimpezaTexto.h"
+#include "base/text/LinhasRelatorio.h"
 #include "tests/support/TestRoot.h"
 
 using testing::ElementsAre;

@@ -1,4 +1,4 @@
-#include "base/CFChaveComposta.h"
+#include "base/dates/CFChaveComposta.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "base/CFDataEx.h"
-#include "base/Calendario.h"
 #include "base/ErroResultado.h"
+#include "base/dates/CFDataEx.h"
+#include "base/dates/Calendario.h"
 #include "tests/support/FakeClock.h"
 
 namespace {

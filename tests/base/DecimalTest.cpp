@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/Decimal.h"
+#include "base/money/Decimal.h"
 
 // The expected values come from exact rational arithmetic, rounded half to even at the last place that fits 96 bits.
 TEST(Decimal, HardCasesAgreeWithExactArithmetic) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/Descricoes.h"
+#include "base/text/Descricoes.h"
 
 TEST(Descricoes, StoredValuesGiveTheirTextsAndOthersNone) {
     EXPECT_EQ(GetDescricaoSituacaoCupom(6), "NF c/ CF Cancelado");

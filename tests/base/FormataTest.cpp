@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/Formata.h"
+#include "base/text/Formata.h"
 
 TEST(Formata, PadsTextsWithZeros) {
     EXPECT_EQ(Formata("%08s|%0*s|%-05s|%5.2s|%*s|", "ab", 4, std::string("7"), "x", "ação", -3, "y"),

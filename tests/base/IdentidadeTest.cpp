@@ -3,7 +3,7 @@
 #include "base/CodigoNacionalECF.h"
 #include "base/Criptografia.h"
 #include "base/IdentidadePAF.h"
-#include "base/Registro.h"
+#include "base/settings/Registro.h"
 
 TEST(IdentidadePAF, TheDevelopersDataAreSettings) {
     EXPECT_THAT(GetRazaoSocialDesenvolvedora(), testing::HasSubstr("Fictícia"));

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "base/Instalacao.h"
-#include "base/Mensagens.h"
-#include "base/Paths.h"
+#include "base/settings/Instalacao.h"
+#include "base/settings/Paths.h"
+#include "base/text/Mensagens.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "tests/support/MessageRecorder.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "base/CFCurrencyEx.h"
-#include "base/Moeda.h"
+#include "base/money/CFCurrencyEx.h"
+#include "base/money/Moeda.h"
 
 using enum ModoArredondamento;
 

@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include "base/ArquivoIni.h"
-#include "base/CFAcessoRegistry.h"
-#include "base/Instalacao.h"
-#include "base/Mensagens.h"
-#include "base/Paths.h"
 #include "base/Trace.h"
+#include "base/settings/ArquivoIni.h"
+#include "base/settings/CFAcessoRegistry.h"
+#include "base/settings/Instalacao.h"
+#include "base/settings/Paths.h"
+#include "base/text/Mensagens.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
 #include "tests/support/BuildPaths.h"

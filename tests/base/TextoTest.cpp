@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 #include "platform/Cp1252.h"
 
 using testing::ElementsAre;

@@ -9,10 +9,10 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
-#include "base/CampoTexto.h"
 #include "base/Codigos.h"
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/Paths.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Texto.h"
 #include "check/CFCheckFacade.h"
 #include "check/CFCheckRelacionamentosCupom.h"
 #include "check/CFCheckValoresConexaoTalvo.h"

@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "base/Registro.h"
+#include "base/settings/Registro.h"
 #include "data/access/remote/Transporte.h"
 #include "host/PXHOSTModule.h"
 #include "platform/FileSystem.h"

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that every message number has one name and one text, and is used by its name."""
+"""Checks that every message number has one name and one text, and is used by its name; and that a message filled
+with values gets one for each mark of its text."""
 import os
 import re
 
@@ -11,11 +12,21 @@ LINE = re.compile(r"(\d{6}) \S")
 NAMESPACE = re.compile(r"namespace (Msg|MsgERP) \{(.*?)^\}", re.S | re.M)
 CONSTANT = re.compile(r"constexpr\s+\w+\s+(\w+)\s*=\s*([^;]*);")
 BARE_NUMBER = re.compile(r"(Falha|ExibeMensagem|SetAviso|SetQuestionamento)\(\s*(?!0[uU]?\s*[,)])\d")
+# The two ways a text is filled: ExibeMensagemFormatada(Msg::X, style, values...) and
+# PreencheMensagem(LeTextoMensagem(Msg::X...), values...). The first argument given is the one that names the text.
+FILLED = {
+    "ExibeMensagemFormatada(": re.compile(r"\s*(Msg|MsgERP)::(\w+)\s*$"),
+    "PreencheMensagem(": re.compile(r"\s*LeTextoMensagem\(\s*(Msg|MsgERP)::(\w+)\b.*$", re.S),
+}
+FILLED_SKIP = {"ExibeMensagemFormatada(": 2, "PreencheMensagem(": 1}
+# The marks that PreencheMensagem fills, as it reads them; "%%" is a percent sign, and a lone one is text.
+MARK = re.compile(r"%%|%-?\d{0,3}(?!\d)(?:I64)?(?:ll)?l?h?[sdiu]")
 
 
 def read_texts(root, path, problems):
-    """The numbers that have a text."""
-    numbers = set()
+    """The numbers that have a text, with the number of marks of each."""
+    numbers = {}
+    last = -1
     with open(os.path.join(root, path), encoding="utf-8", newline="\n") as file:
         for index, line in enumerate(file, 1):
             if line.startswith(("#", "\n")):
@@ -26,9 +37,12 @@ def read_texts(root, path, problems):
                 continue
             if int(match[1]) in numbers:
                 problems.append(f"{path}:{index}: message {int(match[1])} has two lines")
+            elif int(match[1]) < last:
+                problems.append(f"{path}:{index}: message {int(match[1])} is out of number order")
+            last = max(last, int(match[1]))
             if line.encode("cp1252", "replace").decode("cp1252") != line:
                 problems.append(f"{path}:{index}: a character is not in Windows-1252")
-            numbers.add(int(match[1]))
+            numbers[int(match[1])] = sum(mark[0] != "%%" for mark in MARK.finditer(line[7:]))
     return numbers
 
 
@@ -60,7 +74,52 @@ def check(root):
         for match in BARE_NUMBER.finditer(text):
             if not re.match(r"\w", text[match.start() - 1 : match.start()]):
                 problems.append(f"{place(path, text, match.start())}: give {match[1]} a Msg:: constant, not a number")
+
+    values = {(namespace, name): int(value) for _, namespace, name, value in constants(sources) if value.isdigit()}
+    for path, text in sources.items():
+        for call, first in FILLED.items():
+            for found in re.finditer(r"(?<![\w:])" + re.escape(call), text):
+                start = found.start()
+                arguments = split_arguments(text, found.end() - 1)
+                named = first.match(arguments[0]) if arguments else None
+                number = named and values.get((named[1], named[2]))
+                if number is None or number not in texts[named[1]]:
+                    continue
+                given, marks = len(arguments) - FILLED_SKIP[call], texts[named[1]][number]
+                if given != marks:
+                    problems.append(
+                        f"{place(path, text, start)}: message {number} ({named[2]}) has {marks} marks and is given "
+                        f"{given} values"
+                    )
     return problems
+
+
+def split_arguments(text, start):
+    """The top-level arguments of the call whose parenthesis opens at `start`; [] when it does not close."""
+    arguments, depth, current, index = [], 0, "", start + 1
+    while index < len(text):
+        char = text[index]
+        if char in "\"'":
+            end = index + 1
+            while end < len(text) and text[end] != char:
+                end += 2 if text[end] == "\\" else 1
+            current += text[index : end + 1]
+            index = end + 1
+            continue
+        if char in "([{":
+            depth += 1
+        elif char in ")]}":
+            if depth == 0:
+                return [*arguments, current] if current.strip() or arguments else []
+            depth -= 1
+        elif char == "," and depth == 0:
+            arguments.append(current)
+            current = ""
+            index += 1
+            continue
+        current += char
+        index += 1
+    return []
 
 
 if __name__ == "__main__":

@@ -16,9 +16,11 @@ def named(name, number):
 
 SOUND_TREE = {
     TEXTS: "# comment\n000018 Não gravou\n",
-    "resources/zqcemens.txt": "",
-    "base/MsgBase.h": named("NaoGravou", 18),
-    "rules/A.cpp": '#include "xml/Outer.h"\nFalha(Msg::NaoGravou); SetAviso(0); ContaFalha(3);',
+    "resources/zqcemens.txt": "000020 Gravou %s em 100% de %03d%%\n",
+    "base/MsgBase.h": named("NaoGravou", 18) + named("Gravou", 20).replace("Msg", "MsgERP"),
+    "rules/A.cpp": '#include "xml/Outer.h"\nFalha(Msg::NaoGravou); SetAviso(0); ContaFalha(3);\n'
+    'ExibeMensagemFormatada(MsgERP::Gravou, kCaixaAviso, Formata("%s, %d", a, f(b, c)), "x,y");\n'
+    "PreencheMensagem(LeTextoMensagem(MsgERP::Gravou, semTexto), a, b);",
     "xml/Outer.h": "",
     "xml/Inner.h": "#include <tinyxml.h>",
     "data/access/A.cpp": '#include "data/services/B.h"',
@@ -39,7 +41,10 @@ FAULTS = [
     ("tef/A.cpp", "return Falha(\n    18);", "not a number"),
     (TEXTS, "000018 a\n000018 b\n", "two lines"),
     (TEXTS, "000018 a\n19 b\n", "six digits"),
+    (TEXTS, "000018 a\n000017 b\n", "number order"),
     (TEXTS, "000018 a → b\n", "Windows-1252"),
+    ("ui/A.cpp", "ExibeMensagemFormatada(Msg::NaoGravou, kCaixaErro, nome);", "0 marks and is given 1"),
+    ("ui/A.cpp", "PreencheMensagem(LeTextoMensagem(MsgERP::Gravou), (a, b));", "2 marks and is given 1"),
 ]
 
 

@@ -2,7 +2,7 @@
 // a driver would show only here.
 #include <map>
 
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 #include "tests/printer/PrinterFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // What every driver reads and programs, and then what only one maker does.
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "platform/FileSystem.h"
 #include "tests/printer/PrinterFixture.h"
 

@@ -1,4 +1,4 @@
-#include "base/ArquivoIni.h"
+#include "base/settings/ArquivoIni.h"
 #include "printer/CFConexaoImpNaoFiscal.h"
 #include "printer/ErroImpressora.h"
 #include "printer/FormatoImpressora.h"

@@ -1,4 +1,4 @@
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "platform/FileSystem.h"
 #include "tests/printer/PrinterFixture.h"
 #include "tests/support/BuildPaths.h"
@@ -149,6 +149,36 @@ TEST_P(EveryDriver, AnUnusedRateSlotShiftsNeitherAmountsNorKinds) {
     ASSERT_TRUE(printer_.DadosUltimaReducaoZ(&z));
     EXPECT_THAT(std::span(z.TotalizadorAliquota, z.usQuantidadeAliquotas),
                 ElementsAre(FieldsAre(18_cy, 0, 0), FieldsAre(12_cy, 3_cy, 0), FieldsAre(5_cy, 4_cy, 1)));
+}
+
+// Amounts come as digits; a reply with anything else is not the printer's value, whatever a driver does with it.
+TEST_P(EveryDriver, RefusesAnAmountThatIsNotDigits) {
+    const std::vector<std::function<bool(CURRENCY&)>> readings{
+        [&](CURRENCY& amount) { return printer_.GrandeTotal(amount); },
+        [&](CURRENCY& amount) { return printer_.VendaBruta(amount); },
+    };
+    for (const auto& reading : readings) {
+        WatchCalls();
+        CURRENCY amount = 0;
+        ASSERT_TRUE(reading(amount));
+        const auto replies = sim::ecf::TakeReplies();
+        ASSERT_FALSE(replies.empty());
+        for (const auto& [function, reply] : replies) {
+            // Which serial number the printer has decides how its amount reads.
+            if (function.find("NumeroSerie") != std::string::npos)
+                continue;
+            for (const std::string& damaged :
+                 std::vector<std::string>{"12A45", "1 2", "x" + reply.substr(1), "-" + reply.substr(2) + "-"}) {
+                Change(
+                    [&](State& state) { state.faults.calls = {{.function = function, .times = 9, .reply = damaged}}; });
+                amount = 1;
+                EXPECT_FALSE(reading(amount)) << function << " " << damaged;
+                EXPECT_EQ(CodeOf(false), 58u) << function << " " << damaged;
+                EXPECT_EQ(amount, 0) << function << " " << damaged;
+            }
+        }
+        Change([](State& state) { state.faults.calls.clear(); });
+    }
 }
 
 TEST_P(EveryDriver, SurvivesShortAndGarbledReplies) {

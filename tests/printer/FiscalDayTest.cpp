@@ -1,4 +1,4 @@
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 #include "platform/FileSystem.h"
 #include "tests/printer/PrinterFixture.h"
 

@@ -1,6 +1,6 @@
 #include "tests/printer/PrinterFixture.h"
 
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 #include "tests/support/TestRoot.h"
 
 const std::vector<Driver>& Drivers() {
@@ -137,6 +137,7 @@ NumeroMensagem PrinterFixture::CodeOf(bool succeeded) const {
 void PrinterFixture::WatchCalls() {
     sim::ecf::Change([](State& state) { state.logCalls = true; });
     sim::ecf::TakeCalls();
+    sim::ecf::TakeReplies();
 }
 
 bool EveryDriver::Ran(const std::string& operation, bool succeeded) {

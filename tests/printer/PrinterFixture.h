@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-#include "base/CampoTexto.h"
+#include "base/text/CampoTexto.h"
 #include "printer/CFConexaoImpressora.h"
 #include "printer/MsgImpressora.h"
 #include "sim/ecf/Simulator.h"
@@ -52,7 +52,7 @@ protected:
     // The code of the failure, or 0.
     NumeroMensagem CodeOf(bool succeeded) const;
 
-    // Starts the simulator's log afresh.
+    // Starts the simulator's logs of calls and replies afresh.
     static void WatchCalls();
 
     FakeClock clock_{{2026, 3, 10, 9, 0, 0}};

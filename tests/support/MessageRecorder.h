@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 
 // While it lives, takes the place of the user in front of the message boxes.
 class MessageRecorder {

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "base/Instalacao.h"
-#include "base/Paths.h"
 #include "base/Trace.h"
+#include "base/settings/Instalacao.h"
+#include "base/settings/Paths.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
 #include "tests/support/BuildPaths.h"

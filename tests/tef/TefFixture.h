@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "base/CFAcessoRegistry.h"
-#include "base/Paths.h"
+#include "base/settings/CFAcessoRegistry.h"
+#include "base/settings/Paths.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "platform/FileSystem.h"

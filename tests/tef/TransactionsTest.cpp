@@ -1,8 +1,8 @@
 #include <regex>
 
-#include "base/Formata.h"
 #include "base/IdentidadePAF.h"
-#include "base/Texto.h"
+#include "base/text/Formata.h"
+#include "base/text/Texto.h"
 #include "tests/support/TestRoot.h"
 #include "tests/tef/TefFixture.h"
 

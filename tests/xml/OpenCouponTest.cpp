@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "platform/FileSystem.h"
 #include "tests/support/FailingWrites.h"

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "base/Codigos.h"
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/integracao/CFDadosRetornoFisco.h"
 #include "platform/FileSystem.h"

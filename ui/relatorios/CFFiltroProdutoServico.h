@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 
-#include "ui/framework/controles/CFEditProdutoServico.h"
+#include "ui/framework/controles/consulta/CFEditProdutoServico.h"
 #include "ui/framework/dialogo/Layout.h"
 
 class CCFBaseParaRotinas;

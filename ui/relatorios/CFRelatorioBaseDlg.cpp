@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "base/Paths.h"
-#include "base/Registro.h"
+#include "base/settings/Paths.h"
+#include "base/settings/Registro.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/empresa/CFDadosFilial.h"
 #include "data/records/empresa/CFDadosInicializacaoIn.h"

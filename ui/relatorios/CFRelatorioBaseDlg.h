@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 
 // What the management reports' dialogs share: the reference that the ERP's report generator gave for the report, the

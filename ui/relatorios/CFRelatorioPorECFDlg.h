@@ -2,8 +2,8 @@
 
 #include <QCheckBox>
 
-#include "ui/framework/controles/CFEditData.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
 #include "ui/relatorios/CFRelatorioBaseDlg.h"
 
 // The filter of a report by period, branch and fiscal printer, with the keep-filter box. OK fills the report's filter,

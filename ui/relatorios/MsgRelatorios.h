@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 
 namespace Msg {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "base/Formata.h"
-#include "base/Paths.h"
-#include "base/Registro.h"
+#include "base/settings/Paths.h"
+#include "base/settings/Registro.h"
+#include "base/text/Formata.h"
 #include "data/access/Interface.h"
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/Tabelas.h"
 #include "platform/FileSystem.h"

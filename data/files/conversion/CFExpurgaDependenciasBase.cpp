@@ -1,6 +1,6 @@
 #include "data/files/conversion/CFExpurgaDependenciasBase.h"
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/files/MsgArquivos.h"
 
 HRESULT CCFExpurgaDependenciasBase::OnInicializa() {

@@ -1,6 +1,6 @@
 #include "data/files/conversion/CFExpurgaDependenciasMestreFilial.h"
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/files/CFArqRegistros.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/conversion/CFConversaoBase.h"

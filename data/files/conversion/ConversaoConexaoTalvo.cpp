@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "base/Formata.h"
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
+#include "base/text/Formata.h"
 #include "data/files/CFArqDyn.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/conversion/LayoutsConexaoTalvo.h"

@@ -3,9 +3,9 @@
 #include <optional>
 #include <unordered_map>
 
-#include "base/CampoTexto.h"
-#include "base/Formata.h"
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Formata.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/conversion/LayoutsCupomFiscal.h"
 #include "data/files/conversion/PassosConversao.h"
@@ -41,7 +41,9 @@ void ConverteRegistroCupom(const REG_CF_CUPOM_V1& antigo, REG_CF_CUPOM& novo) {
     std::memcpy(&novo.ulChaveCompostaPVDAV, antigo.cDocumento, sizeof antigo.cDocumento);
 }
 
-void ConverteRegistroItemV01pV02(const REG_CF_CUPOM_ITEM_V1& antigo, REG_CF_CUPOM_ITEM_V2& novo) {
+// The fields that the items of layouts 1 to 3 share; what a newer layout adds stays zero.
+template <class Antigo, class Novo>
+void CopiaItemAteV03(const Antigo& antigo, Novo& novo) {
     novo.valores = antigo.valores;
     novo.vVlrDescontoRateio = antigo.vVlrDescontoRateio;
     novo.calculo = antigo.calculo;
@@ -52,15 +54,12 @@ void ConverteRegistroItemV01pV02(const REG_CF_CUPOM_ITEM_V1& antigo, REG_CF_CUPO
     novo.situacao = antigo.situacao;
 }
 
+void ConverteRegistroItemV01pV02(const REG_CF_CUPOM_ITEM_V1& antigo, REG_CF_CUPOM_ITEM_V2& novo) {
+    CopiaItemAteV03(antigo, novo);
+}
+
 void ConverteRegistroItemV02pV03(const REG_CF_CUPOM_ITEM_V2& antigo, REG_CF_CUPOM_ITEM_V3& novo) {
-    novo.valores = antigo.valores;
-    novo.vVlrDescontoRateio = antigo.vVlrDescontoRateio;
-    novo.calculo = antigo.calculo;
-    novo.vVlrTotalAproxTributos = antigo.vVlrTotalAproxTributos;
-    novo.referencias = antigo.referencias;
-    novo.codigos = antigo.codigos;
-    CopiaTextos(novo.textos, antigo.textos);
-    novo.situacao = antigo.situacao;
+    CopiaItemAteV03(antigo, novo);
 }
 
 void ConverteRegistroItemV03pV04(const REG_CF_CUPOM_ITEM_V3& antigo, REG_CF_CUPOM_ITEM_V4& novo) {

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "base/ArquivoIni.h"
-#include "base/CampoTexto.h"
 #include "base/Criptografia.h"
-#include "base/Moeda.h"
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/money/Moeda.h"
+#include "base/settings/ArquivoIni.h"
+#include "base/settings/Paths.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Texto.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/conversion/LayoutsMestre.h"
 #include "data/files/conversion/PassosConversao.h"

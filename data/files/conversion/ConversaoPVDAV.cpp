@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "base/CampoTexto.h"
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
+#include "base/text/CampoTexto.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/conversion/LayoutsPVDAV.h"
 #include "data/files/conversion/PassosConversao.h"

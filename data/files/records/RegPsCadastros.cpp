@@ -1,6 +1,6 @@
 #include "data/files/records/RegPsCadastros.h"
 
-#include "base/CampoTexto.h"
+#include "base/text/CampoTexto.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "data/files/records/RegPsDocumentos.h"
 
-#include "base/CFDataEx.h"
-#include "base/CampoTexto.h"
+#include "base/dates/CFDataEx.h"
+#include "base/text/CampoTexto.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "base/CampoTexto.h"
+#include "base/text/CampoTexto.h"
 
 namespace {
 

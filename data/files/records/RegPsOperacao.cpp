@@ -1,6 +1,6 @@
 #include "data/files/records/RegPsOperacao.h"
 
-#include "base/CampoTexto.h"
+#include "base/text/CampoTexto.h"
 
 namespace {
 

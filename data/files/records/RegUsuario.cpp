@@ -1,6 +1,6 @@
 #include "data/files/records/RegUsuario.h"
 
-#include "base/CampoTexto.h"
+#include "base/text/CampoTexto.h"
 #include "data/files/ChavesInstalacao.h"
 
 void GravaSenha(REG_CF_USUARIO* usuario, std::string_view senha) {

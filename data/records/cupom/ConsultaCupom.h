@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/CFChaveComposta.h"
 #include "base/CFDadosReg.h"
+#include "base/dates/CFChaveComposta.h"
 #include "data/records/Blocos.h"
 
 // Bits of ucIntegracaoPendente; a coupon passes when either of those asked for is pending.

@@ -1,6 +1,6 @@
 #include "data/records/maparesumo/CFDadosMapaResumoTotalizador.h"
 
-#include "base/Formata.h"
+#include "base/text/Formata.h"
 
 std::string CCFDadosMapaResumoTotalizador::Codigo(NumeracaoTotalizador numeracao) const {
     using namespace TipoTotalizador;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
 
 // The PAF-ECF configuration that a branch gets from its state: the profile of requirements that the state has adopted,

@@ -2,9 +2,9 @@
 
 #include "data/services/cupom/ServidorCupomFiscal.h"
 
-#include "base/CFChaveComposta.h"
-#include "base/CFDataEx.h"
 #include "base/Codigos.h"
+#include "base/dates/CFChaveComposta.h"
+#include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
 #include "data/files/records/RegPsDocumentos.h"
 #include "data/records/estoque/CFDadosMovimentacaoEstoque.h"

@@ -1,7 +1,7 @@
 // Changes in place: confirmations, invoice links, integration marks and removal.
 
-#include "base/CFChaveComposta.h"
 #include "base/Codigos.h"
+#include "base/dates/CFChaveComposta.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsDocumentos.h"

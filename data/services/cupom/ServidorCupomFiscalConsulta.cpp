@@ -3,8 +3,8 @@
 #include <ranges>
 #include <unordered_set>
 
-#include "base/CFChaveComposta.h"
 #include "base/Codigos.h"
+#include "base/dates/CFChaveComposta.h"
 #include "data/access/CFBufferDados.h"
 #include "data/files/records/RegPsDocumentos.h"
 #include "data/records/produto/CFDadosProdutoServico.h"

@@ -1,7 +1,7 @@
 #include "data/services/integracao/PonteirosTalvo.h"
 
-#include "base/CFChaveComposta.h"
-#include "base/CFDataEx.h"
+#include "base/dates/CFChaveComposta.h"
+#include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "data/records/cadastro/CFDadosCondicaoPagto.h"

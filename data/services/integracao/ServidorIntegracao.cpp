@@ -2,8 +2,8 @@
 
 #include "data/services/integracao/ServidorIntegracao.h"
 
-#include "base/CFAcessoRegistry.h"
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
+#include "base/settings/CFAcessoRegistry.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/mestre/FlagCadastro.h"

@@ -1,7 +1,7 @@
 // The tax files that the ERP writes from the shop's documents.
 
-#include "base/CFDataEx.h"
 #include "base/Codigos.h"
+#include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/cupom/ConsultaCupom.h"

@@ -1,8 +1,8 @@
 // The Z-reduction and stock files of the tax office: made, signed and sent in order.
 
-#include "base/Paths.h"
-#include "base/Texto.h"
 #include "base/Trace.h"
+#include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/cadastro/LeituraCadastro.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "base/Codigos.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosMarcaModelo.h"
 #include "data/records/mestre/CFDadosMestre.h"

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <set>
 
-#include "base/CFChaveComposta.h"
-#include "base/CFDataEx.h"
+#include "base/dates/CFChaveComposta.h"
+#include "base/dates/CFDataEx.h"
 #include "data/files/Tabelas.h"
 #include "data/services/integracao/MsgIntegracao.h"
 #include "data/services/integracao/ServidorIntegracao.h"

@@ -2,8 +2,8 @@
 
 #include "data/services/maparesumo/ServidorMapaResumo.h"
 
-#include "base/CFChaveComposta.h"
-#include "base/CFDataEx.h"
+#include "base/dates/CFChaveComposta.h"
+#include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsDocumentos.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <map>
 
-#include "base/CFDataEx.h"
-#include "base/CampoTexto.h"
-#include "base/Formata.h"
-#include "base/Moeda.h"
+#include "base/dates/CFDataEx.h"
+#include "base/money/Moeda.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Formata.h"
 #include "data/access/CFBufferDados.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegMapaResumo.h"

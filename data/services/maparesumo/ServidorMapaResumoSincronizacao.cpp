@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "base/CFChaveComposta.h"
+#include "base/dates/CFChaveComposta.h"
 #include "data/access/CFBufferDados.h"
 #include "data/files/Tabelas.h"
 #include "data/records/integracao/PedidoIntegracao.h"

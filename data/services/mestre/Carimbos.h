@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 
 // The date and time fields of a record that tell when some registers (bits of FlagCadastro) were last refreshed.
 template <class Reg>

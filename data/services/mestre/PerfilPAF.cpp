@@ -1,6 +1,6 @@
 #include "data/services/mestre/PerfilPAF.h"
 
-#include "base/CampoTexto.h"
+#include "base/text/CampoTexto.h"
 #include "data/files/records/RegMestre.h"
 #include "data/records/mestre/PadraoPAF.h"
 

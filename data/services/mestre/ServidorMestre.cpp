@@ -1,6 +1,6 @@
 #include "data/services/mestre/ServidorMestre.h"
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/files/ArquivoVersao.h"
 #include "data/files/CFControleArqReplicacao.h"
 #include "data/files/MsgArquivos.h"

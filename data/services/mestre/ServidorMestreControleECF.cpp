@@ -1,5 +1,5 @@
 #include "base/Codigos.h"
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsOperacao.h"

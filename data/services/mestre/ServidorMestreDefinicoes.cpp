@@ -1,6 +1,6 @@
 // What users define for the whole company: keyboard shortcuts and export layouts.
 
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsDefinicoes.h"
 #include "data/services/ListasGravadas.h"

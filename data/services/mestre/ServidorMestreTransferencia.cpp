@@ -1,6 +1,6 @@
-#include "base/Paths.h"
-#include "base/Texto.h"
 #include "base/Trace.h"
+#include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "data/files/MsgArquivos.h"
 #include "data/services/mestre/ServidorMestre.h"
 #include "platform/FileSystem.h"

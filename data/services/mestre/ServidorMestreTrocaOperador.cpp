@@ -1,5 +1,5 @@
-#include "base/CFChaveComposta.h"
-#include "base/CFDataEx.h"
+#include "base/dates/CFChaveComposta.h"
+#include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsOperacao.h"

@@ -1,6 +1,6 @@
 #include "data/services/pvdav/AgregacoesPVDAV.h"
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "data/files/records/RegPsDocumentos.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "data/records/pvdav/SituacaoPVDAV.h"

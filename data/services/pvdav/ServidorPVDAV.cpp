@@ -2,9 +2,9 @@
 
 #include "data/services/pvdav/ServidorPVDAV.h"
 
-#include "base/CFChaveComposta.h"
 #include "base/Codigos.h"
-#include "base/Moeda.h"
+#include "base/dates/CFChaveComposta.h"
+#include "base/money/Moeda.h"
 #include "data/access/CFBufferDados.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/records/RegPsDocumentos.h"

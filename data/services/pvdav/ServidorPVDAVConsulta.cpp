@@ -3,10 +3,10 @@
 #include <map>
 #include <set>
 
-#include "base/CFChaveComposta.h"
-#include "base/CFDataEx.h"
 #include "base/Codigos.h"
-#include "base/Moeda.h"
+#include "base/dates/CFChaveComposta.h"
+#include "base/dates/CFDataEx.h"
+#include "base/money/Moeda.h"
 #include "data/files/records/RegPsDocumentos.h"
 #include "data/records/pvdav/SituacaoPVDAV.h"
 #include "data/services/Filtros.h"

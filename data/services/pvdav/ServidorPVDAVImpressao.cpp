@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "base/CampoTexto.h"
+#include "base/text/CampoTexto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/cadastro/CFDadosCliente.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "base/CFDataEx.h"
 #include "base/Codigos.h"
-#include "base/Moeda.h"
+#include "base/dates/CFDataEx.h"
+#include "base/money/Moeda.h"
 #include "data/records/produto/CFDadosProdutoServicoIPI.h"
 #include "data/services/Servidor.h"
 

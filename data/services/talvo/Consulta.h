@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/CFDataEx.h"
-#include "base/CampoTexto.h"
-#include "base/Texto.h"
+#include "base/dates/CFDataEx.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Texto.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsCadastros.h"
 #include "data/files/records/RegPsProduto.h"

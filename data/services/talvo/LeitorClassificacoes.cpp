@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "base/LimpezaTexto.h"
-#include "base/Texto.h"
+#include "base/text/LimpezaTexto.h"
+#include "base/text/Texto.h"
 #include "data/services/talvo/Consulta.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/Codigos.h"
-#include "base/LimpezaTexto.h"
-#include "base/Texto.h"
+#include "base/text/LimpezaTexto.h"
+#include "base/text/Texto.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/services/talvo/Consulta.h"
 #include "data/services/talvo/GradesProduto.h"

@@ -1,7 +1,7 @@
 // Stock: the balances that the shop keeps, and the lots and inventories that only the ERP knows.
 
-#include "base/CFDataEx.h"
 #include "base/Trace.h"
+#include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/pvdav/CFDadosPVDAV_QuantPreBaixada.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"

@@ -1,7 +1,7 @@
 // Payment forms and payment conditions.
 
-#include "base/CFDataEx.h"
-#include "base/LimpezaTexto.h"
+#include "base/dates/CFDataEx.h"
+#include "base/text/LimpezaTexto.h"
 #include "data/services/talvo/Consulta.h"
 #include "data/services/talvo/ServidorConexaoTalvo.h"
 

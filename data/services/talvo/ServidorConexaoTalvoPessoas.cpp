@@ -1,6 +1,6 @@
 // Sellers and customers.
 
-#include "base/LimpezaTexto.h"
+#include "base/text/LimpezaTexto.h"
 #include "data/services/talvo/Consulta.h"
 #include "data/services/talvo/ServidorConexaoTalvo.h"
 

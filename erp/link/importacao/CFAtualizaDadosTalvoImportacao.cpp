@@ -1,8 +1,8 @@
 #include <list>
 #include <thread>
 
-#include "base/Paths.h"
 #include "base/Trace.h"
+#include "base/settings/Paths.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "erp/link/CFAtualizaDadosTalvo.h"
 #include "erp/link/importacao/ImportacaoTabelas.h"

@@ -1,6 +1,6 @@
 #include "erp/link/importacao/ConversaoCadastros.h"
 
-#include "base/CampoTexto.h"
+#include "base/text/CampoTexto.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The tables that the ERP delivers in one piece.
 
 #include "base/Codigos.h"
-#include "base/Registro.h"
+#include "base/settings/Registro.h"
 #include "erp/link/importacao/ConversaoCadastros.h"
 #include "erp/link/importacao/ImportacaoTabelas.h"
 #include "erp/link/importacao/Mescla.h"

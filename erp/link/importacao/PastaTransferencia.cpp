@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "base/Paths.h"
 #include "base/Trace.h"
+#include "base/settings/Paths.h"
 #include "data/files/CFArquivos.h"
 #include "data/files/MsgArquivos.h"
 #include "platform/FileSystem.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "base/CFDataEx.h"
 #include "base/IdentidadePAF.h"
+#include "base/dates/CFDataEx.h"
 #include "fiscal/books/lfpd/Campos.h"
 #include "fiscal/books/lfpd/Escrituracao.h"
 

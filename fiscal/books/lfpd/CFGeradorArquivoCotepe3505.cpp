@@ -1,6 +1,6 @@
 #include "fiscal/books/lfpd/CFGeradorArquivoCotepe3505.h"
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "fiscal/books/Contagem.h"
 #include "fiscal/books/lfpd/Escrituracao.h"
 

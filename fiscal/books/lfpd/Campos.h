@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "base/LimpezaTexto.h"
-#include "base/Texto.h"
+#include "base/text/LimpezaTexto.h"
+#include "base/text/Texto.h"
 #include "fiscal/paf/Leiaute.h"
 
 namespace Lfpd {

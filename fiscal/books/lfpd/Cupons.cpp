@@ -1,7 +1,7 @@
 // Records A300 and A350, C550 and C600: the coupons of the period, with their services in block A and their goods in
 // block C. Each coupon is read once for the four of them.
 
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/cupom/ConsultaCupom.h"

@@ -1,6 +1,6 @@
 #include "fiscal/books/lfpd/Escrituracao.h"
 
-#include "base/LimpezaTexto.h"
+#include "base/text/LimpezaTexto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"

@@ -1,6 +1,6 @@
 // Records A020 and A200, C020 and C300: the invoices of the branch, of services and of goods, with their items.
 
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/notafiscal/CFDadosNotaFiscal.h"
 #include "data/records/notafiscal/ConsultaNotaFiscal.h"

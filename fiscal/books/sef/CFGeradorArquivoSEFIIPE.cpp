@@ -1,9 +1,9 @@
 #include "fiscal/books/sef/CFGeradorArquivoSEFIIPE.h"
 
-#include "base/LimpezaTexto.h"
-#include "base/Moeda.h"
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/money/Moeda.h"
+#include "base/settings/Paths.h"
+#include "base/text/LimpezaTexto.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/cupom/ConsultaCupom.h"

@@ -1,7 +1,7 @@
 // The coupons of the period: the consumer notes of the manual-sale and coupon screens (C550, C560), and the printers'
 // coupons (C600, C605, C610, C615).
 
-#include "base/LimpezaTexto.h"
+#include "base/text/LimpezaTexto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/LeituraCadastro.h"
 #include "fiscal/books/RegrasLivros.h"

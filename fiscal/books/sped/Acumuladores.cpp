@@ -1,7 +1,7 @@
 #include "fiscal/books/sped/Acumuladores.h"
 
-#include "base/CampoTexto.h"
-#include "base/Texto.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Texto.h"
 
 namespace {
 

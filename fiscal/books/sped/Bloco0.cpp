@@ -1,8 +1,8 @@
 // Block 0: the establishment, and the master records that the other blocks cite.
 
 #include "base/Codigos.h"
-#include "base/LimpezaTexto.h"
-#include "base/Texto.h"
+#include "base/text/LimpezaTexto.h"
+#include "base/text/Texto.h"
 #include "fiscal/books/sped/Escrituracao.h"
 
 namespace Leiaute {

@@ -1,6 +1,6 @@
 // Records C400 to C495: the sales of the fiscal printers, under the Z reduction that closed each day.
 
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/cadastro/LeituraCadastro.h"

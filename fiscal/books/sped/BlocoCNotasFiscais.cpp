@@ -1,6 +1,6 @@
 // Records C100 to C195: the invoices that the branch issued.
 
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/notafiscal/CFDadosNotaFiscal.h"
 #include "data/records/notafiscal/ConsultaNotaFiscal.h"

@@ -1,6 +1,6 @@
 // Block E: the ICMS assessment. The file declares only sales, so there are no credits or adjustments.
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "fiscal/books/sped/Escrituracao.h"
 
 namespace Leiaute {

@@ -3,7 +3,7 @@
 #include <map>
 #include <tuple>
 
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/estoque/CFDadosInventario.h"
 #include "fiscal/books/sped/Acumuladores.h"

@@ -1,8 +1,8 @@
 #include "fiscal/books/sped/CFGeradorArquivoCotepe0908.h"
 
-#include "base/CFDataEx.h"
 #include "base/IdentidadePAF.h"
-#include "base/Paths.h"
+#include "base/dates/CFDataEx.h"
+#include "base/settings/Paths.h"
 #include "fiscal/books/Contagem.h"
 #include "fiscal/books/sped/Escrituracao.h"
 #include "fiscal/paf/Leituras.h"

@@ -1,7 +1,7 @@
 #include "fiscal/books/sped1600/CFGeradorArquivoSped1600.h"
 
-#include "base/CFDataEx.h"
-#include "base/Paths.h"
+#include "base/dates/CFDataEx.h"
+#include "base/settings/Paths.h"
 #include "fiscal/books/sped/Escrituracao.h"
 #include "fiscal/books/sped1600/VendasCartao.h"
 

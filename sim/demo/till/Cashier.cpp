@@ -1,8 +1,8 @@
 #include "sim/demo/till/Cashier.h"
 
-#include "base/CFAcessoRegistry.h"
-#include "base/Formata.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
+#include "base/settings/CFAcessoRegistry.h"
+#include "base/text/Formata.h"
 #include "data/records/cadastro/CFDadosMensagem.h"
 #include "data/records/cadastro/CFDadosVendedor.h"
 #include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"

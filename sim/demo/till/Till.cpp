@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "base/CampoTexto.h"
 #include "base/Codigos.h"
-#include "base/Formata.h"
-#include "base/Mensagens.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Formata.h"
+#include "base/text/Mensagens.h"
 #include "data/records/mestre/FlagCadastro.h"
 #include "data/records/mestre/LeituraMestre.h"
 #include "sim/demo/Shop.h"

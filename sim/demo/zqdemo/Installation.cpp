@@ -1,8 +1,8 @@
 #include "sim/demo/zqdemo/Installation.h"
 
-#include "base/Formata.h"
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/Paths.h"
+#include "base/text/Formata.h"
+#include "base/text/Texto.h"
 #include "data/access/remote/RegistroHost.h"
 #include "data/services/Instalador.h"
 #include "platform/FileSystem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/CFDadosInicializa.h"
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
 #include "platform/File.h"
 #include "sim/demo/zqdemo/Options.h"

@@ -2,9 +2,9 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "base/Campos.h"
-#include "base/Formata.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
+#include "base/text/Campos.h"
+#include "base/text/Formata.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/Path.h"

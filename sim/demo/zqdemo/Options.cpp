@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "base/CFDataEx.h"
-#include "base/Formata.h"
-#include "base/Texto.h"
+#include "base/dates/CFDataEx.h"
+#include "base/text/Formata.h"
+#include "base/text/Texto.h"
 #include "platform/Cp1252.h"
 
 namespace sim::demo {

@@ -1,6 +1,6 @@
 #include "sim/demo/zqdemo/PafFiles.h"
 
-#include "base/Formata.h"
+#include "base/text/Formata.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "fiscal/books/lfpd/CFGeradorArquivoCotepe3505.h"
 #include "fiscal/paf/CFGeradorArquivoDAVsEmitidos.h"

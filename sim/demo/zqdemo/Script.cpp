@@ -1,7 +1,7 @@
 #include "sim/demo/zqdemo/Script.h"
 
-#include "base/Formata.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
+#include "base/text/Formata.h"
 #include "rules/pvdav/CFTrataDadosDAV.h"
 #include "sim/demo/Shop.h"
 

@@ -1,6 +1,6 @@
 #include "sim/demo/zqdemo/TaxFiles.h"
 
-#include "base/Formata.h"
+#include "base/text/Formata.h"
 #include "fiscal/books/sef/CFGeradorArquivoSEFIIPE.h"
 #include "fiscal/books/sped/CFGeradorArquivoCotepe0908.h"
 #include "fiscal/books/sped1600/CFGeradorArquivoSped1600.h"

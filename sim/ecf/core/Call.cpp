@@ -35,7 +35,10 @@ std::string ImageHeader(const State& state) {
 void Call::Reply(char* buffer, size_t size, std::string_view text) const {
     Require(buffer != nullptr);
     const std::string_view reply = forcedReply_ ? std::string_view(*forcedReply_) : text;
-    buffer[reply.copy(buffer, size - 1)] = '\0';
+    const size_t length = reply.copy(buffer, size - 1);
+    buffer[length] = '\0';
+    if (state.logCalls)
+        AppendToFile(kRepliesFile, function_ + '\t' + std::string(reply.substr(0, length)) + '\0');
 }
 
 int32_t Run(const ReturnCodes& codes, const char* function, const Inputs& inputs,
@@ -52,7 +55,7 @@ int32_t Run(const ReturnCodes& codes, const char* function, const Inputs& inputs
     }
 
     State after = before;
-    Call call(after, SystemTime(), fault.reply);
+    Call call(after, SystemTime(), function, fault.reply);
     try {
         Require(needs == Needs::Library || !after.faults.off, Reason::NoAnswer);
         body(call);

@@ -29,13 +29,14 @@ enum class Needs { Printer, Library };
 // One call that is under way.
 class Call : public Printer {
 public:
-    Call(State& state, Moment systemTime, std::optional<std::string> forcedReply)
-        : Printer(state, systemTime), forcedReply_(std::move(forcedReply)) {}
+    Call(State& state, Moment systemTime, std::string_view function, std::optional<std::string> forcedReply)
+        : Printer(state, systemTime), function_(function), forcedReply_(std::move(forcedReply)) {}
 
     // `size` is that of the buffer that the maker's manual asks for, with its terminator. It is never passed.
     void Reply(char* buffer, size_t size, std::string_view text) const;
 
 private:
+    std::string function_;
     std::optional<std::string> forcedReply_;
 };
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 

@@ -13,6 +13,7 @@ inline constexpr char kStateFile[] = "ecf.json";
 inline constexpr char kTapeFile[] = "ecf-fita.txt";
 inline constexpr char kJournalFile[] = "ecf-mfd.dat";
 inline constexpr char kCallsFile[] = "ecf-chamadas.log";
+inline constexpr char kRepliesFile[] = "ecf-respostas.log";
 inline constexpr char kReceiptTapeFile[] = "nao-fiscal-fita.txt";
 
 std::string SimulatorPath(std::string_view file);

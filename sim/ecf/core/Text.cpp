@@ -129,10 +129,6 @@ std::string Left(std::string_view text, size_t width) {
     return field;
 }
 
-std::string Right(std::string_view text, size_t width) {
-    return std::string(width - std::min(width, text.size()), ' ') + std::string(text.substr(0, width));
-}
-
 std::string Decimal(int64_t value, size_t decimals) {
     if (value < 0)
         return "-" + Decimal(-value, decimals);

@@ -54,7 +54,6 @@ uint32_t TimeArg(std::string_view text, std::string_view pattern);
 // Replies and print.
 std::string Digits(int64_t value, size_t width);  // zeros in front; a counter that overflows starts again
 std::string Left(std::string_view text, size_t width);
-std::string Right(std::string_view text, size_t width);
 std::string Decimal(int64_t value, size_t decimals);  // "1.234,56"
 std::string Money(Cents value);
 std::string DateText(uint32_t date, std::string_view pattern = "dd/mm/yyyy");

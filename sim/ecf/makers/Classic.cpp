@@ -1,6 +1,6 @@
 #include "sim/ecf/makers/Classic.h"
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "platform/IniFile.h"
 #include "platform/Process.h"
 

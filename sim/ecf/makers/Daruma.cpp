@@ -1,7 +1,7 @@
 // DarumaFrameWork.so
 #include <sstream>
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "sim/ecf/core/Storage.h"
 #include "sim/ecf/makers/Classic.h"
 #include "sim/ecf/makers/EntryPoints.h"

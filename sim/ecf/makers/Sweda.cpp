@@ -1,7 +1,7 @@
 // CONVECF.so
 #include <algorithm>
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "sim/ecf/core/Storage.h"
 #include "sim/ecf/makers/Classic.h"
 

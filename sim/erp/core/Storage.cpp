@@ -1,6 +1,6 @@
 #include "sim/erp/core/Storage.h"
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 

@@ -1,6 +1,6 @@
 // The branches, with what the tax files and the signer ask about them.
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "erp/records/CFDFDadosAtoCotepe.h"
 #include "erp/records/CFDFDadosCertificado.h"
 #include "erp/records/CFDFDadosFilial.h"

@@ -1,6 +1,6 @@
 // Customers, their credit, and suppliers.
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "erp/records/CFDFDadosCliente.h"
 #include "erp/records/CFDFDadosLimiteCredito.h"
 #include "erp/records/CFDFDadosPosicaoFinanceira.h"

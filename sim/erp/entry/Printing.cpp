@@ -3,10 +3,10 @@
 
 #include <span>
 
-#include "base/CampoTexto.h"
-#include "base/Formata.h"
-#include "base/Moeda.h"
-#include "base/Paths.h"
+#include "base/money/Moeda.h"
+#include "base/settings/Paths.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Formata.h"
 #include "erp/records/intercambio/RegistrosImpressao.h"
 #include "platform/FileSystem.h"
 #include "sim/erp/Received.h"

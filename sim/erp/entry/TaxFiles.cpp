@@ -1,10 +1,10 @@
 // The two tax files. They list what the ERP was handed, for a person to read, and follow no official layout.
 
-#include "base/CFDataEx.h"
-#include "base/CampoTexto.h"
-#include "base/Formata.h"
-#include "base/Moeda.h"
-#include "base/Paths.h"
+#include "base/dates/CFDataEx.h"
+#include "base/money/Moeda.h"
+#include "base/settings/Paths.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Formata.h"
 #include "erp/records/intercambio/RegistrosMapaResumo.h"
 #include "platform/FileSystem.h"
 #include "sim/erp/entry/Call.h"

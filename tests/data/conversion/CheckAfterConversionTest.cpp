@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "base/Codigos.h"
-#include "base/Formata.h"
+#include "base/text/Formata.h"
 #include "data/files/records/RegMapaResumo.h"
 #include "data/records/CFDadosTipoMensagem.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"

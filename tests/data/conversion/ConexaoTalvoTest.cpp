@@ -1,8 +1,8 @@
 // The tables of the ERP in their first layouts, converted through every step and read back through the ERP-connection
 // service.
 
-#include "base/CampoTexto.h"
 #include "base/Codigos.h"
+#include "base/text/CampoTexto.h"
 #include "data/files/CFArqDyn.h"
 #include "data/files/CFArqRegistros.h"
 #include "data/files/CFGeradorMD5.h"

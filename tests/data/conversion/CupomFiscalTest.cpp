@@ -1,8 +1,8 @@
 // The coupon files of every older layout, converted and read back through the coupon service.
 
-#include "base/CampoTexto.h"
-#include "base/Formata.h"
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Formata.h"
 #include "data/files/CFArqMarca.h"
 #include "data/files/CFArqRegistros.h"
 #include "data/files/MsgArquivos.h"

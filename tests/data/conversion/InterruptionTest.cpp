@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/conversion/CFConversaoBase.h"
 #include "data/files/conversion/CFExpurgaDependenciasMestreFilial.h"

@@ -1,12 +1,12 @@
 // The master files of layouts 1 and 6, converted and read back.
 
-#include "base/ArquivoIni.h"
-#include "base/CampoTexto.h"
 #include "base/Codigos.h"
 #include "base/Criptografia.h"
-#include "base/Formata.h"
-#include "base/Moeda.h"
-#include "base/Paths.h"
+#include "base/money/Moeda.h"
+#include "base/settings/ArquivoIni.h"
+#include "base/settings/Paths.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Formata.h"
 #include "data/files/CFArqRegistros.h"
 #include "data/files/CFGeradorMD5.h"
 #include "data/files/records/RegAtalho.h"

@@ -1,8 +1,8 @@
 // The pre-sale and DAV files of layout 1 and 2, converted and read back through the pre-sale service.
 
-#include "base/CFChaveComposta.h"
-#include "base/CampoTexto.h"
-#include "base/Formata.h"
+#include "base/dates/CFChaveComposta.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Formata.h"
 #include "data/files/CFGeradorMD5.h"
 #include "data/files/records/RegPVDAV.h"
 #include "data/records/pvdav/CFDadosPVDAV.h"

@@ -1,7 +1,7 @@
 #include <set>
 #include <thread>
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/files/CFControleArqReplicacao.h"
 #include "platform/Process.h"
 #include "tests/data/files/FilesFixture.h"

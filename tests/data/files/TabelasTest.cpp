@@ -1,5 +1,5 @@
-#include "base/Formata.h"
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
+#include "base/text/Formata.h"
 #include "tests/data/files/FilesFixture.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/FakeClock.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Codigos.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 #include "data/records/mestre/FlagCadastro.h"
 #include "sim/erp/Company.h"
 #include "tests/support/TestRoot.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "erp/records/CFDFDadosCategoria.h"
 #include "erp/records/CFDFDadosCertificado.h"
 #include "erp/records/CFDFDadosCliente.h"

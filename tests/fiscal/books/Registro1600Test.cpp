@@ -1,4 +1,4 @@
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 #include "fiscal/books/sped1600/CFGeradorArquivoSped1600.h"
 #include "fiscal/books/sped1600/CFGeradorArquivoSpedKRFiscal.h"
 #include "sim/erp/Company.h"

@@ -1,4 +1,4 @@
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 #include "fiscal/books/sef/CFGeradorArquivoSEFIIPE.h"
 #include "tests/fiscal/books/SmallShop.h"
 #include "tests/support/FailingWrites.h"

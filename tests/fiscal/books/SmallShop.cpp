@@ -1,6 +1,6 @@
 #include "tests/fiscal/books/SmallShop.h"
 
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 #include "data/records/cadastro/TipoAliquota.h"
 
 void SmallShop::SetUp() {

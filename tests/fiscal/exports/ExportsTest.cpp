@@ -1,5 +1,5 @@
 #include "base/Codigos.h"
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/records/produto/CFDadosCategoria.h"
 #include "fiscal/exports/CFGeradorArquivoExportacaoCupom.h"
 #include "fiscal/exports/CFGeradorArquivoExportacaoProduto.h"

@@ -1,5 +1,5 @@
 #include "base/Codigos.h"
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/cupom/ConsultaCupom.h"

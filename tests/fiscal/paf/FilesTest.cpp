@@ -1,5 +1,5 @@
-#include "base/CFAcessoRegistry.h"
-#include "base/Paths.h"
+#include "base/settings/CFAcessoRegistry.h"
+#include "base/settings/Paths.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "fiscal/paf/CFGeradorArquivoDAVsEmitidos.h"
 #include "fiscal/paf/CFGeradorArquivoIdentificacao.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/support/data/Documents.h"

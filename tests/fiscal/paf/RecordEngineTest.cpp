@@ -1,4 +1,4 @@
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 #include "data/files/ChaveEAD.h"
 #include "fiscal/paf/CFGeradorArquivo.h"
 #include "fiscal/paf/CFLinhas.h"

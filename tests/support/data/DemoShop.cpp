@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Formata.h"
+#include "base/text/Formata.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "tests/support/data/ManyProducts.h"
 
-#include "base/CampoTexto.h"
+#include "base/text/CampoTexto.h"
 #include "data/records/produto/CFDadosProdutoServicoCodigo.h"
 
 std::string BarCodeOf(uint32_t key) {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "base/CFDataEx.h"
-#include "base/Formata.h"
+#include "base/dates/CFDataEx.h"
+#include "base/text/Formata.h"
 #include "data/files/CFGeradorMD5.h"
 #include "data/files/records/RegCupom.h"
 #include "tests/support/TestRoot.h"

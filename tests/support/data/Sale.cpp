@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "base/CFChaveComposta.h"
-#include "base/CFDataEx.h"
 #include "base/Codigos.h"
-#include "base/Formata.h"
+#include "base/dates/CFChaveComposta.h"
+#include "base/dates/CFDataEx.h"
+#include "base/text/Formata.h"
 #include "data/records/cupom/ConsultaCupom.h"
 
 Sale::Sale(DemoShop& shop, uint32_t user) : shop_(shop) {

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "base/CampoTexto.h"
-#include "base/Formata.h"
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Formata.h"
 #include "data/files/CFArqDyn.h"
 
 int64_t StoredTables::AddText(const ArquivoDeTextos& file, std::string_view text) {

@@ -1,6 +1,6 @@
 #include "tests/support/data/TestCompany.h"
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/access/CFAcessoBase.h"
 #include "data/services/Instalador.h"
 #include "platform/FileSystem.h"

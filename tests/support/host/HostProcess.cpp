@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/access/remote/RegistroHost.h"
 #include "platform/FileSystem.h"
 #include "tests/support/BuildPaths.h"

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Clock.h"
 #include "platform/Cp1252.h"
+#include "tests/support/FakeClock.h"
 #include "ui/framework/dialogo/CFAplicacao.h"
 #include "ui/framework/dialogo/CFDialog.h"
+#include "ui/framework/dialogo/CFTemporizador.h"
 
 namespace {
 
@@ -133,6 +136,21 @@ void Screen::Click(QWidget& widget, QPoint point) {
 void Screen::DoubleClick(QWidget& widget, QPoint point) {
     Top();
     QTest::mouseDClick(widget.window()->windowHandle(), Qt::LeftButton, {}, InWindow(widget, point));
+}
+
+void Screen::Wait(FakeClock& clock, std::chrono::milliseconds duration) {
+    using std::chrono::milliseconds;
+    const milliseconds end = platform::Uptime() + duration;
+    // A timer that starts itself again at once would keep the time from passing.
+    for (int round = 0; round < 100000; ++round) {
+        const std::optional<milliseconds> next = CCFTemporizador::GetProximoPrazo();
+        if (!next || *next > end)
+            break;
+        clock.Advance(std::max(*next - platform::Uptime(), milliseconds(0)));
+        CCFTemporizador::DisparaVencidos();
+        QApplication::processEvents();
+    }
+    clock.Advance(std::max(end - platform::Uptime(), milliseconds(0)));
 }
 
 std::string Screen::Focus() {

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <stdexcept>
@@ -10,6 +11,8 @@
 #include <string_view>
 
 #include "ui/framework/dialogo/TextoQt.h"
+
+class FakeClock;
 
 // A user in front of an offscreen display. Keys and clicks enter as the window system's would, and go to the window on
 // top. Make it before any widget; the first one starts the application, which then lasts as long as the process.
@@ -30,6 +33,10 @@ public:
     // In the middle, unless a point is given.
     void Click(QWidget& widget, QPoint point = {});
     void DoubleClick(QWidget& widget, QPoint point = {});
+
+    // Lets that much time pass on the test's clock. The screens' timers fire as it passes their deadlines, in order,
+    // each with the events that it caused delivered before the next.
+    void Wait(FakeClock& clock, std::chrono::milliseconds duration);
 
     // The objectName of the control that has the focus.
     std::string Focus();

@@ -3,17 +3,20 @@
 #include <QRadioButton>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
 
-#include "base/CampoTexto.h"
+#include "base/text/CampoTexto.h"
 #include "data/files/Catalogo.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
+#include "tests/support/FailingWrites.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/support/ui/Screen.h"
+#include "tests/support/ui/TabOrder.h"
 #include "ui/admin/filial/CFPropriedadesFilialDlg.h"
 #include "ui/framework/controles/CFComboBox.h"
-#include "ui/framework/controles/CFEditUsuario.h"
-#include "ui/framework/controles/CFEditValor.h"
+#include "ui/framework/controles/consulta/CFEditUsuario.h"
+#include "ui/framework/controles/edicao/CFEditValor.h"
 
 namespace {
 
@@ -27,7 +30,7 @@ constexpr size_t kFixo = offsetof(R, pListaLimiteDesconto);
 // The branch properties of the demo shop, as a manager meets them, through the host.
 class BranchProperties : public testing::Test {
 protected:
-    BranchProperties() : shop(Host::Real) {}
+    explicit BranchProperties(Host host = Host::Real) : shop(host) {}
 
     void Open(bool pafOnly = false) {
         dialog.MostraTabConfiguracao(pafOnly);
@@ -287,6 +290,126 @@ TEST_F(BranchProperties, ThePafPageAloneProposesTheStatesDefaults) {
     EXPECT_EQ(stored.GetConfiguracaoPAF_RecomporGT(), OpcaoPAF::NaoSeAplica);
     // The pages that were not shown wrote what they read.
     EXPECT_EQ(stored.GetAdereHorarioVerao(), 2);
+}
+
+// With every group switched on, Tab runs from the grid through each page as the eye reads it, page after page.
+TEST_F(BranchProperties, TabGoesThroughThePagesAsTheEyeReadsThem) {
+    CCFDadosMestreFilial settings = Stored();
+    settings.SetUtilizaTabPrecoDiferenciada(1);
+    settings.SetPermiteTrocaTabPreco(1);
+    settings.SetUtilizaPagamentoDiferenciado(1);
+    settings.SetUtilizaDescontoDiferenciado(1);
+    settings.SetUtilizaQuantidadeDiferenciada(1);
+    settings.SetCupomFiscalHabilitarAtualizacaoDados(1);
+    settings.SetCupomFiscalMinutosAtualizacaoDados(5);
+    settings.SetCupomFiscalParametrosDiferenciados(1);
+    Store(settings);
+    Open();
+    Find("grade").setFocus();
+    Q_EMIT QAbstractEventDispatcher::instance()->aboutToBlock();
+    const std::vector<TabStop> stops = WalkTabs(screen);
+    EXPECT_TRUE(InReadingOrder(stops));
+    std::vector<std::string> names;
+    for (const TabStop& stop : stops)
+        names.push_back(stop.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"grade",
+                                               "filial",
+                                               "adereHorarioVerao",
+                                               "permiteVendaServicos",
+                                               "tabPrecoDiferenciada",
+                                               "tabPrecoProduto",
+                                               "tabPrecoServico",
+                                               "permiteTrocaTabPreco",
+                                               "permiteMultiplasTabelas",
+                                               "pagamentoDiferenciado",
+                                               "condicaoPagto",
+                                               "formaPagto",
+                                               "descontoDiferenciado",
+                                               "limiteDesconto",
+                                               "percentual",
+                                               "descontoItemServico",
+                                               "numeroUltimoMapa",
+                                               "quantidadeDiferenciada",
+                                               "limiteQuantidade",
+                                               "minutosSincronizacao",
+                                               "habilitarAtualizacao",
+                                               "minutosAtualizacao",
+                                               "parametrosDiferenciados",
+                                               "limiteSangria",
+                                               "mensagemRodape",
+                                               "confirmarAbertura",
+                                               "informarVendedor",
+                                               "solicitarCpfCnpj",
+                                               "focoQuantidade",
+                                               "confirmarFinalizacao",
+                                               "sugerirVendedor",
+                                               "venderAoInformar",
+                                               "informarCliente",
+                                               "avisarSaldoNegativo",
+                                               "bloquearEstoque",
+                                               "descontoUnitario",
+                                               "usoLocalEstoque",
+                                               "grade_excecoes",
+                                               "usuario",
+                                               "limite",
+                                               "percentualExcecao",
+                                               "adicionar",
+                                               "ok",
+                                               "cancelar",
+                                               "aplicar"}));
+}
+
+// The fatal report ends the process; in-process, so that the data calls and their faults stay in it. Painting uses
+// threads, which a forked process lacks, so the process that dies runs the test afresh, in the same root: what it
+// damages is damaged inside the statement.
+class BranchPropertiesFailures : public BranchProperties {
+protected:
+    BranchPropertiesFailures() : BranchProperties(Host::InProcess) {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        dialog.SetConexoes(&shop.Server());
+    }
+};
+
+TEST_F(BranchPropertiesFailures, ASettingsRecordThatCantBeReadIsFatal) {
+    EXPECT_EXIT(
+        {
+            SetExibidorMensagens({});
+            const std::string file = shop.Folder() + std::string(Catalogo::MestreFilial.nome);
+            std::filesystem::remove(file);
+            std::filesystem::create_directory(file);
+            Open();
+        },
+        testing::ExitedWithCode(3), "Nro.: 369110\n");
+}
+
+TEST_F(BranchPropertiesFailures, ASettingsRecordThatCantBeWrittenIsFatal) {
+    Open();
+    EXPECT_EXIT(
+        {
+            SetExibidorMensagens({});
+            FailingWrites disk(std::string(Catalogo::MestreFilial.nome));
+            disk.FailWrite(1, {.lasting = true});
+            Click("aplicar");
+        },
+        testing::ExitedWithCode(3), "Nro.: 369101\n");
+}
+
+// A limit whose user can't be read leaves its row without a name to show.
+TEST_F(BranchPropertiesFailures, ALimitsUserThatCantBeReadIsFatal) {
+    CCFDadosMestreFilial settings = Stored();
+    CCFDadosLimiteDesconto limit;
+    limit.SetPonteiroUsuario(shop.Tables().Count(Catalogo::Usuario) + 10);
+    limit.SetTipoLimiteDesconto(TipoLimiteDesconto::Valor);
+    settings.AdicionaLimiteDesconto(limit);
+    Store(settings);
+    EXPECT_EXIT(
+        {
+            SetExibidorMensagens({});
+            Open();
+            SelectPage("Exceções");
+            Find<CCFGrid>("grade_excecoes").model()->index(0, 0).data();
+        },
+        testing::ExitedWithCode(3), "Nro.: 402940\n");
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include <QListWidget>
 
-#include "base/Registro.h"
+#include "base/settings/Registro.h"
 #include "data/records/empresa/CFDadosUsuario.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/support/ui/Screen.h"
 #include "ui/admin/empresa/CFEmpresa.h"
-#include "ui/framework/controles/CFEdit.h"
+#include "ui/framework/controles/edicao/CFEdit.h"
 #include "ui/framework/util/UtilTela.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <regex>
 
 #include "base/Codigos.h"
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 #include "data/records/exportacao/CFDadosExportacao.h"
 #include "data/records/produto/CFDadosCategoria.h"
 #include "platform/FileSystem.h"

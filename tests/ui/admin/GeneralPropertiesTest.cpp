@@ -3,17 +3,20 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <cstring>
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/files/Catalogo.h"
 #include "data/files/records/RegMestre.h"
+#include "data/records/mestre/CFDadosImpressora.h"
 #include "platform/FileSystem.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/support/ui/Screen.h"
+#include "tests/support/ui/TabOrder.h"
 #include "ui/admin/propriedades/CFPropriedadesDlg.h"
-#include "ui/framework/controles/CFEditValor.h"
+#include "ui/framework/controles/edicao/CFEditValor.h"
 #include "ui/framework/dialogo/CFTabCtrl.h"
 
 namespace {
@@ -383,6 +386,78 @@ TEST_F(GeneralProperties, ThePagesRulesHoldFromTheLoadOn) {
     screen.Press(Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(Same(Stored(), stored));
+}
+
+// The printer of the PDF documents is typed or chosen among the server's printers.
+TEST_F(GeneralProperties, ThePrinterIsTypedOrChosenAmongTheServersPrinters) {
+    CCFArray<CCFDadosImpressora> printers;
+    ASSERT_EQ(S_OK, shop.Server().GetListaImpressoras(&printers));
+    Open();
+    Enter("impressora", "//SERVIDOR/PDF");
+    bool listed = false;
+    screen.OnNextModal([&](QWidget& lookUp) {
+        EXPECT_EQ(DeQt(lookUp.windowTitle()), "Consulta de Impressoras");
+        EXPECT_EQ(screen.Find<QTreeWidget>("impressoras").topLevelItemCount(), printers.GetSize());
+        listed = true;
+        screen.Press(Qt::Key_Escape);
+    });
+    screen.Press(Qt::Key_F4);
+    EXPECT_TRUE(listed);
+    Apply();
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+    EXPECT_EQ(StoredPrinter(), "//SERVIDOR/PDF");
+}
+
+// With every group switched on, Tab runs through each page's controls as the eye reads them, page after page.
+TEST_F(GeneralProperties, TabGoesThroughThePagesAsTheEyeReadsThem) {
+    MakeIntranetCustomer();
+    CCFDadosMestre master;
+    ASSERT_EQ(S_OK, shop.Server().LeMestre(&master));
+    master.GetDados().ucAdereHorarioVerao = 1;
+    master.GetDados().ucPermiteTrocaTabPreco = 1;
+    master.GetDados().ucUtilizaBalanca = 1;
+    master.GetDados().ucHabilitaAtualizacaoAutomaticaTalvo = 1;
+    ASSERT_EQ(S_OK, shop.Server().GravaMestre(&master));
+    Open();
+    screen.Find("adereHorarioVerao").setFocus();
+    Idle();
+    const std::vector<TabStop> stops = WalkTabs(screen);
+    EXPECT_TRUE(InReadingOrder(stops));
+    std::vector<std::string> names;
+    for (const TabStop& stop : stops)
+        names.push_back(stop.name);
+    // The pages of this work, in full.
+    const auto run = [&](std::vector<std::string> expected) {
+        const auto first = std::ranges::find(names, expected.front());
+        ASSERT_NE(first, names.end()) << expected.front();
+        EXPECT_EQ(std::vector(first, first + std::min<ptrdiff_t>(names.end() - first, std::ssize(expected))), expected);
+    };
+    run({"adereHorarioVerao",
+         "inicioHorarioVerao",
+         "terminoHorarioVerao",
+         "visualizacaoInicial",
+         "visualizacaoFinal",
+         "tabelaProduto",
+         "tabelaServico",
+         "trocaTabela",
+         "multiplasTabelas",
+         "ordemPesquisa",
+         "pesquisaAcima",
+         "pesquisaAbaixo",
+         "limiteDesconto",
+         "percentual",
+         "descontoServico",
+         "sugerirPorcentagem",
+         "impressora",
+         "condicao",
+         "forma",
+         "limiteQuantidade"});
+    run({"utilizaBalanca", "identificador", "verificadores", "digitosCodigo", "numerico", "digitosInformacao",
+         "decimais", "valor"});
+    run({"habilitaImportacao", "minutosImportacao", "usuarios", "filiais", "clientes", "vendedores", "formasPagamento",
+         "condicoesPagamento", "mensagens", "tabelasPrecos", "unidadesMedida", "produtosServicos", "estoqueProdutos",
+         "emissoresECF", "equipamentos"});
+    run({"integracaoAutomatica", "diretorioGravacao", "inicioIntegracao", "ok", "cancelar", "aplicar"});
 }
 
 }  // namespace

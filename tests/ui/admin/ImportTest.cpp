@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "sim/erp/Simulator.h"
 #include "tests/support/FailingWrites.h"

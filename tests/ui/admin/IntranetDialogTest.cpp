@@ -2,7 +2,7 @@
 
 #include <QRadioButton>
 
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
 #include "data/records/mestre/CFDadosParametrosIntegracaoZafirela.h"
 #include "data/records/mestre/LeituraMestre.h"

@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QListWidget>
 
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "platform/FileSystem.h"
 #include "tests/data/services/integracao/Shop.h"
 #include "tests/support/FailingWrites.h"

@@ -2,8 +2,8 @@
 
 #include <QAbstractItemModel>
 
-#include "base/CFDataEx.h"
-#include "base/Moeda.h"
+#include "base/dates/CFDataEx.h"
+#include "base/money/Moeda.h"
 #include "data/records/cupom/ConsultaCupom.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/data/DemoShop.h"

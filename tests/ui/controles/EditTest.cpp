@@ -1,9 +1,9 @@
 #include <QMessageBox>
 
 #include "tests/ui/controles/Form.h"
-#include "ui/framework/controles/CFEditData.h"
-#include "ui/framework/controles/CFEditHora.h"
-#include "ui/framework/controles/CFEditValor.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
+#include "ui/framework/controles/edicao/CFEditHora.h"
+#include "ui/framework/controles/edicao/CFEditValor.h"
 #include "ui/framework/util/MsgTela.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ui/Screen.h"
-#include "ui/framework/controles/CFEdit.h"
+#include "ui/framework/controles/edicao/CFEdit.h"
 #include "ui/framework/dialogo/CFDialog.h"
 
 // A dialog with the control under test, named "edit", then a plain box named "next", then OK and Cancel.

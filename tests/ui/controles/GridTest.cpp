@@ -1,6 +1,6 @@
 #include <QHeaderView>
 
-#include "base/Registro.h"
+#include "base/settings/Registro.h"
 #include "tests/support/FakeClock.h"
 #include "tests/ui/controles/Form.h"
 #include "ui/framework/grades/CFGridsCadastro.h"

@@ -1,6 +1,6 @@
 #include "tests/ui/controles/Form.h"
-#include "ui/framework/controles/CFEditChave.h"
-#include "ui/framework/controles/CFEditConsulta.h"
+#include "ui/framework/controles/consulta/CFEditConsulta.h"
+#include "ui/framework/controles/edicao/CFEditChave.h"
 #include "ui/framework/dialogo/CFTabCtrl.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <QTreeWidget>
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/services/integracao/MsgIntegracao.h"
 #include "rules/MsgVenda.h"
@@ -8,9 +8,9 @@
 #include "sim/erp/Company.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/ui/controles/Form.h"
-#include "ui/framework/controles/CFEditLocalES.h"
-#include "ui/framework/controles/CFEditProdutoServico.h"
-#include "ui/framework/controles/CFEditUsuario.h"
+#include "ui/framework/controles/consulta/CFEditLocalES.h"
+#include "ui/framework/controles/consulta/CFEditProdutoServico.h"
+#include "ui/framework/controles/consulta/CFEditUsuario.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
 #include "ui/framework/grades/CFGrid.h"
 #include "ui/framework/util/MsgTela.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "base/Paths.h"
-#include "base/Registro.h"
+#include "base/settings/Paths.h"
+#include "base/settings/Registro.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
 #include "platform/ProcessList.h"

@@ -3,7 +3,8 @@
 #include <QTabBar>
 #include <thread>
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
+#include "tests/support/FakeClock.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ui/Screen.h"
 #include "ui/framework/dialogo/CFControleComandos.h"
@@ -13,6 +14,7 @@
 #include "ui/framework/dialogo/CFTabCtrl.h"
 #include "ui/framework/dialogo/CFTabDialog.h"
 #include "ui/framework/dialogo/CFTelaDinamica.h"
+#include "ui/framework/dialogo/CFTemporizador.h"
 #include "ui/framework/util/Espera.h"
 
 namespace {
@@ -278,6 +280,39 @@ TEST_F(Dialog, BoxesSpeakPortugueseAndCanBeAnsweredDuringAWaitOrFromAnotherThrea
     while (answer == Resposta::Nenhuma)
         QApplication::processEvents();
     EXPECT_EQ(answer, Resposta::Sim);
+}
+
+// The screens' timers go by the test's clock, in the order of their deadlines.
+TEST(Timer, FiresInTheOrderOfItsDeadlinesOnTheTestsClockOnly) {
+    using namespace std::chrono_literals;
+    FakeClock clock;
+    Screen screen;
+    std::string fired;
+    CCFTemporizador* again = nullptr;
+    CCFTemporizador slow([&] { fired += 's'; }), fast([&] { fired += 'f'; }), stopped([&] { fired += 'x'; });
+    CCFTemporizador repeating([&] {
+        fired += 'r';
+        again->Inicia(300ms);
+    });
+    again = &repeating;
+    slow.Inicia(500ms);
+    slow.Inicia(1000ms);  // in place of the first deadline
+    fast.Inicia(400ms);
+    stopped.Inicia(100ms);
+    stopped.Para();
+    repeating.Inicia(300ms);
+    EXPECT_EQ(CCFTemporizador::DisparaVencidos(), 0);
+    EXPECT_EQ(CCFTemporizador::GetProximoPrazo(), platform::Uptime() + 300ms);
+
+    screen.Wait(clock, 999ms);
+    EXPECT_EQ(fired, "rfrr") << "at 300, 400, 600 and 900 ms";
+    EXPECT_TRUE(slow.EstaAtivo());
+    screen.Wait(clock, 1ms);
+    EXPECT_EQ(fired, "rfrrs");
+    EXPECT_FALSE(slow.EstaAtivo());
+    EXPECT_FALSE(stopped.EstaAtivo());
+    repeating.Para();
+    EXPECT_EQ(CCFTemporizador::GetProximoPrazo(), std::nullopt);
 }
 
 }  // namespace

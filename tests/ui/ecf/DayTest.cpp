@@ -1,5 +1,5 @@
-#include "base/ArquivoIni.h"
-#include "base/Formata.h"
+#include "base/settings/ArquivoIni.h"
+#include "base/text/Formata.h"
 #include "data/files/ChavesInstalacao.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"

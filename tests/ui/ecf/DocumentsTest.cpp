@@ -1,5 +1,5 @@
-#include "base/CFAcessoRegistry.h"
-#include "base/Texto.h"
+#include "base/settings/CFAcessoRegistry.h"
+#include "base/text/Texto.h"
 #include "sim/erp/Company.h"
 #include "tests/ui/ecf/TillFixture.h"
 

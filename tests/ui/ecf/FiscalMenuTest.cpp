@@ -3,9 +3,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include "base/Descricoes.h"
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/Paths.h"
+#include "base/text/Descricoes.h"
+#include "base/text/Texto.h"
 #include "data/files/ChaveEAD.h"
 #include "data/records/integracao/CFDadosRetornoFisco.h"
 #include "data/records/livros/ParametrosArquivoFiscal.h"
@@ -32,9 +32,9 @@
 #include "ui/fiscal/menu/CFMenuFiscalVendasIdentificadasDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalVendasPeriodoDlg.h"
 #include "ui/fiscal/menu/CFPosDesbloqueioECFDlg.h"
-#include "ui/framework/controles/CFEditData.h"
-#include "ui/framework/controles/CFEditValor.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
+#include "ui/framework/controles/edicao/CFEditValor.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "data/files/ChaveEAD.h"
 #include "platform/FileSystem.h"
 #include "tests/ui/ecf/TillFixture.h"

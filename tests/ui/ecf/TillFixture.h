@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "base/CampoTexto.h"
 #include "base/Codigos.h"
+#include "base/text/CampoTexto.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "sim/demo/till/Till.h"

@@ -3,15 +3,15 @@
 #include <QAction>
 #include <filesystem>
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "programs/zqecf/Inicio.h"
 #include "programs/zqecf/JanelaPrincipal.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ui/Screen.h"
 #include "tests/ui/ecf/TillFixture.h"
-#include "ui/framework/controles/CFEditData.h"
-#include "ui/relatorios/CFRelatorioDAVsEmitidosDlg.h"
-#include "ui/relatorios/CFRelatorioMeiosPagtoDlg.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
+#include "ui/relatorios/vendas/CFRelatorioDAVsEmitidosDlg.h"
+#include "ui/relatorios/vendas/CFRelatorioMeiosPagtoDlg.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "base/Paths.h"
-#include "base/Registro.h"
+#include "base/settings/Paths.h"
+#include "base/settings/Registro.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
@@ -18,10 +18,11 @@
 #include "tests/data/services/relatorios/Shop.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ui/Screen.h"
-#include "ui/framework/controles/CFEditData.h"
-#include "ui/framework/controles/CFEditProdutoServico.h"
-#include "ui/framework/controles/CFEditValor.h"
+#include "tests/support/ui/TabOrder.h"
+#include "ui/framework/controles/consulta/CFEditProdutoServico.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
+#include "ui/framework/controles/edicao/CFEditValor.h"
 #include "ui/relatorios/CFRelatoriosStrategy.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST_F(ReportFactory, RefusesAnUnknownKindAndAMachineWithoutTheERPsLocalFolder) 
     EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(483)));
 }
 
-TEST_F(ReportFactory, TheLogOfADayIsWrittenAndShownByTheReportProgram) {
+TEST_F(ReportFactory, TheLogOfADayIsWrittenAndShownOrPrintedByTheReportProgram) {
     screen.OnNextModal([&](QWidget& dialog) {
         EXPECT_EQ(DeQt(dialog.windowTitle()), "Relatórios - Trocas de Operador");
         EXPECT_EQ(screen.Find<CCFEditData>("dataInicial").GetDataComoNumero(), 20260310u);
@@ -124,6 +125,20 @@ TEST_F(ReportFactory, TheLogOfADayIsWrittenAndShownByTheReportProgram) {
     ASSERT_THAT(arguments[0], testing::StartsWith("-E" + GetPathTemporario() + "COO"));
     const sim::report::Run run = sim::report::ReadRun(platform::ReadFile(arguments[0].substr(2)));
     EXPECT_EQ(run.rows.size(), 2u);
+
+    // Asked for print, the same run goes to the report program's printing.
+    screen.OnNextModal([&](QWidget& /*dialog*/) {
+        Period(shop.till.day, shop.till.day);
+        Ok();
+    });
+    Ask(Kind::LogCOO, true);
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+    const std::vector<std::string> printed = Started();
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[1], "-TI");
+    ASSERT_THAT(printed[0], testing::StartsWith("-E" + GetPathTemporario() + "COO"));
+    EXPECT_NE(printed[0], arguments[0]) << "each run has a file of its own";
+    EXPECT_EQ(sim::report::ReadRun(platform::ReadFile(printed[0].substr(2))).rows.size(), 2u);
 }
 
 TEST_F(ReportFactory, AKeptFilterRunsWithoutClosingAndReopensAfterCancel) {
@@ -228,6 +243,66 @@ TEST_F(ReportFactory, LeavingOutOtherItemsIsOfferedOnlyWhileAProductIsChosen) {
         screen.Press(Qt::Key_Escape);
     });
     Ask(Kind::TotalVendas);
+}
+
+// The coupons of the day are numbered 1 and 2; a range of COO narrows the report down, and both at 0 leave it open.
+TEST_F(ReportFactory, TheCouponsReportTakesItsRangeOfCOO) {
+    const auto run = [&](int64_t from, int64_t to) {
+        messages.Clear();
+        screen.OnNextModal([&](QWidget& /*dialog*/) {
+            Period(shop.till.day, shop.till.day);
+            screen.Find<CCFEditValor>("cooInicial").SetValor(from * kEscalaCurrency);
+            screen.Find<CCFEditValor>("cooFinal").SetValor(to * kEscalaCurrency);
+            Ok();
+        });
+        Ask(Kind::CuponsEmitidos);
+        if (!messages.Texts().empty())
+            return std::string(messages.Texts().front());
+        const std::vector<std::string> arguments = Started();
+        if (arguments.empty())
+            return std::string("nothing started");
+        size_t coupons = 0;
+        for (const sim::report::Row& row : sim::report::ReadRun(platform::ReadFile(arguments[0].substr(2))).rows)
+            coupons += row.subordinate ? 0 : 1;
+        return std::to_string(coupons) + " coupons";
+    };
+    EXPECT_EQ(run(0, 0), "2 coupons");
+    EXPECT_EQ(run(2, 2), "1 coupons");
+    EXPECT_EQ(run(5, 9), kNoRows);
+}
+
+// Tab runs from the period down to the buttons, as the eye reads the dialog; a disabled box is passed over.
+TEST_F(ReportFactory, TabGoesThroughEachFilterAsTheEyeReadsIt) {
+    using Names = std::vector<std::string>;
+    const Names coupons = {"cooInicial", "cooFinal", "vendedor",      "cliente",
+                           "produto",    "servico",  "tabelaProduto", "tabelaServico"};
+    const std::pair<int, Names> reports[] = {
+        {Kind::CuponsEmitidos, coupons},
+        {Kind::PagamentosPorCupom, coupons},
+        {Kind::MapaResumo, {"chaveInicial", "chaveFinal"}},
+        {Kind::LogCOO, {}},
+        {Kind::Totalizadores, {}},
+        {Kind::TrocaOperador, {}},
+        {Kind::TotalizadoresAliquotas, {}},
+        {Kind::TotalVendas, {"vendedor", "produto", "servico"}},
+        {Kind::TransacoesTEF, {"vendedor", "cliente"}},
+    };
+    for (const auto& [kind, own] : reports) {
+        SCOPED_TRACE(kind);
+        screen.OnNextModal([&](QWidget& /*dialog*/) {
+            const std::vector<TabStop> stops = WalkTabs(screen);
+            Names names;
+            for (const TabStop& stop : stops)
+                names.push_back(stop.name);
+            Names expected = {"dataInicial", "dataFinal", "filial", "ecf"};
+            expected.insert(expected.end(), own.begin(), own.end());
+            expected.insert(expected.end(), {"manterFiltro", "ok", "cancelar"});
+            EXPECT_EQ(names, expected);
+            EXPECT_TRUE(InReadingOrder(stops));
+            screen.Press(Qt::Key_Escape);
+        });
+        Ask(kind);
+    }
 }
 
 // The management program's report menu runs each report on the host's data, for anyone.

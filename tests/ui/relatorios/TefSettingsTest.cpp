@@ -2,15 +2,15 @@
 
 #include <QPushButton>
 
-#include "base/CFAcessoRegistry.h"
-#include "base/Mensagens.h"
+#include "base/settings/CFAcessoRegistry.h"
+#include "base/text/Mensagens.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ui/Screen.h"
-#include "ui/framework/controles/CFEditArquivo.h"
+#include "ui/framework/controles/edicao/CFEditArquivo.h"
 #include "ui/framework/dialogo/TextoQt.h"
-#include "ui/relatorios/CFConfiguracaoTEFDlg.h"
-#include "ui/relatorios/CFFuncaoAdmTefDlg.h"
+#include "ui/relatorios/dispositivos/CFConfiguracaoTEFDlg.h"
+#include "ui/relatorios/dispositivos/CFFuncaoAdmTefDlg.h"
 
 namespace {
 

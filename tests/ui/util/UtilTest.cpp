@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "base/Instalacao.h"
-#include "base/Paths.h"
+#include "base/settings/Instalacao.h"
+#include "base/settings/Paths.h"
 #include "data/records/CFDadosErro.h"
 #include "platform/FileSystem.h"
 #include "tests/support/MessageRecorder.h"

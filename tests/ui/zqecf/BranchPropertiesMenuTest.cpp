@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "base/Registro.h"
+#include "base/settings/Registro.h"
 #include "programs/zqecf/Inicio.h"
 #include "programs/zqecf/Menus.h"
 #include "tests/support/MessageRecorder.h"
@@ -16,7 +16,10 @@ TEST(BranchPropertiesMenu, ShowsThePafPageAloneOnlyForTheAccessValueOfTheSetting
     const auto items = GetItensMenu();
     const auto item = std::ranges::find(items, std::string_view("Propriedades &Filial..."), &ItemMenu::legenda);
     ASSERT_NE(item, items.end());
-    EXPECT_EQ(item->direito, &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ManterPropriedadesFilial);
+    _REG_CF_USUARIO_PERMISSAOPS rights{};
+    EXPECT_FALSE(item->direito.Permite(rights));
+    rights.cPermissao_ManterPropriedadesFilial = 1;
+    EXPECT_TRUE(item->direito.Permite(rights));
 
     DemoShop shop;
     Screen screen;

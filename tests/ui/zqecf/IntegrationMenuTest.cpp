@@ -1,6 +1,7 @@
 // The two integrations in the management program's menus: each is reached only with a right to it.
 
 #include <QAction>
+#include <QMenu>
 
 #include "programs/zqecf/Inicio.h"
 #include "programs/zqecf/JanelaPrincipal.h"
@@ -19,11 +20,7 @@ protected:
     std::string Open(std::string_view name, std::initializer_list<Grant> grants, bool opens = true,
                      bool* enabled = nullptr) {
         CSessaoZQECF session;
-        session.SetConexoes(&shop.Server());
-        session.Inicializa(DemoShop::Identity());
-        session.direitos.Limpar();
-        for (Grant grant : grants)
-            (session.direitos.*grant)(1);
+        Grants(session, grants);
         CCFJanelaPrincipal window(session);
         screen.Show(window);
         auto* action = window.findChild<QAction*>(ParaQt(name));
@@ -46,6 +43,14 @@ protected:
         return title;
     }
 
+    void Grants(CSessaoZQECF& session, std::initializer_list<Grant> grants) {
+        session.SetConexoes(&shop.Server());
+        session.Inicializa(DemoShop::Identity());
+        session.direitos.Limpar();
+        for (Grant grant : grants)
+            (session.direitos.*grant)(1);
+    }
+
     DemoShop shop;
     Screen screen;
     MessageRecorder messages;
@@ -56,9 +61,19 @@ TEST_F(IntegrationMenu, TheMultipleIntegrationOpensForAnyRightToIntegrateAndOnly
     for (Grant grant : {&U::SetPermissao_IntegrarCN, &U::SetPermissao_IntegrarKR, &U::SetPermissao_IntegrarFT,
                         &U::SetPermissao_IntegrarES, &U::SetPermissao_IntegrarFN})
         EXPECT_THAT(Open("Integração Múltipla", {grant}), testing::StartsWith("Integração Múltipla"));
+
+    bool enabled = true;
+    EXPECT_EQ(Open("Integração Múltipla", {&U::SetPermissao_GerarIntegracaoIntranetZafirela}, true, &enabled), "");
+    EXPECT_FALSE(enabled) << "greyed without any right to integrate";
     EXPECT_THAT(messages.Texts(), testing::IsEmpty());
 
-    EXPECT_EQ(Open("Integração Múltipla", {&U::SetPermissao_GerarIntegracaoIntranetZafirela}, false), "");
+    // The run asks again for a caller that is not the menu.
+    const auto items = GetItensMenu();
+    const auto line = std::ranges::find(items, std::string_view("&Integração Múltipla..."), &ItemMenu::legenda);
+    ASSERT_NE(line, items.end());
+    CSessaoZQECF session;
+    Grants(session, {&U::SetPermissao_GerarIntegracaoIntranetZafirela});
+    line->abre(session);
     EXPECT_THAT(messages.Texts(), testing::ElementsAre(testing::HasSubstr("não tem permissão para integrar")));
 }
 
@@ -68,6 +83,45 @@ TEST_F(IntegrationMenu, TheIntranetIntegrationNeedsItsRight) {
     EXPECT_FALSE(enabled);
     EXPECT_EQ(Open("Integração Intranet", {&CCFDadosUsuarioPermissao::SetPermissao_GerarIntegracaoIntranetZafirela}),
               "Integração Intranet");
+}
+
+// It is found under the reports, among the electronic files, as a user reaches it by the keyboard.
+TEST_F(IntegrationMenu, TheIntranetIntegrationIsAnElectronicFileOfTheReports) {
+    CSessaoZQECF session;
+    Grants(session, {&CCFDadosUsuarioPermissao::SetPermissao_GerarIntegracaoIntranetZafirela});
+    CCFJanelaPrincipal window(session);
+    screen.Show(window);
+    auto* files = window.findChild<QMenu*>(u"Arquivos Eletrônicos"_qs);
+    ASSERT_TRUE(files);
+    EXPECT_EQ(files->menuAction()->text(), u"&Arquivos Eletrônicos"_qs);
+    auto* reports = qobject_cast<QMenu*>(files->parentWidget());
+    ASSERT_TRUE(reports);
+    EXPECT_EQ(reports->objectName(), u"Relatórios"_qs);
+    ASSERT_EQ(files->actions().size(), 1);
+    EXPECT_EQ(files->actions()[0]->text(), u"I&ntegração Intranet..."_qs);
+
+    std::string title;
+    screen.OnNextModal([&](QWidget& dialog) {
+        title = DeQt(dialog.windowTitle());
+        screen.Press(Qt::Key_Escape);
+    });
+    screen.Press(Qt::Key_R, Qt::AltModifier);
+    ASSERT_TRUE(reports->isVisible());
+    screen.Shoot("menu-relatorios");
+    // "A" also leads to "Totalizadores de &Alíquotas", which comes first.
+    screen.Press(Qt::Key_A);
+    screen.Press(Qt::Key_A);
+    ASSERT_TRUE(files->isVisible());
+    screen.Shoot("menu-arquivos-eletronicos");
+    screen.Press(Qt::Key_N);
+    EXPECT_EQ(title, "Integração Intranet");
+
+    screen.Press(Qt::Key_M, Qt::AltModifier);
+    auto* moves = window.findChild<QMenu*>(u"Movimentos"_qs);
+    ASSERT_TRUE(moves && moves->isVisible());
+    EXPECT_FALSE(moves->actions()[0]->isEnabled());
+    screen.Shoot("menu-movimentos");
+    screen.Press(Qt::Key_Escape);
 }
 
 }  // namespace

@@ -56,23 +56,38 @@ protected:
     MessageRecorder messages;
 };
 
-TEST_F(MainWindow, AnItemIsEnabledByItsRightAndMenusComeInTheOrderOfTheTable) {
+using P = _REG_CF_USUARIO_PERMISSAOPS;
+constexpr DireitoUsuario kSales[] = {&P::cPermissao_ConsultarCupomEmitido, &P::cPermissao_ConsultarMapaResumo};
+constexpr DireitoUsuario kTaxFiles[] = {&P::cPermissao_ArqEletronicoSintegra, &P::cPermissao_ArqEletronicoSpedFiscal};
+
+TEST_F(MainWindow, AnItemIsEnabledByItsRightsAndMenusComeInTheOrderOfTheTable) {
     constexpr ItemMenu kItems[] = {
-        {"&Vendas", "&Cupons...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ConsultarCupomEmitido, Opens, "edit-find"},
+        {"&Vendas", "&Cupons...", &P::cPermissao_ConsultarCupomEmitido, Opens, "edit-find"},
+        {{"&Vendas", "&Arquivos"}, "&Vendas do dia...", kSales, Opens},
         {"&Vendas", "-", kQualquerUsuario, nullptr},
-        {"&Vendas", "&Mapas...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ConsultarMapaResumo, Opens},
+        {"&Vendas", "&Mapas...", &P::cPermissao_ConsultarMapaResumo, Opens},
         {"&Fiscal", "Menu &Fiscal...", kQualquerUsuario, Opens},
+        {{"&Vendas", "&Arquivos"}, "&Livros...", kTaxFiles, Opens},
         {"&Fiscal", "&Tela...", kQualquerUsuario, Tela<Screen1>},
     };
     session.direitos.SetPermissao_ConsultarCupomEmitido(1);
     CCFJanelaPrincipal window(session, kItems);
     screen.Show(window);
-    QStringList menus;
-    for (QAction* menu : window.menuBar()->actions())
-        menus << menu->text();
-    EXPECT_EQ(menus, QStringList({u"&Arquivo"_qs, u"&Vendas"_qs, u"&Fiscal"_qs}));
+    const auto texts = [](const QWidget& owner) {
+        QStringList texts;
+        for (const QAction* action : owner.actions())
+            texts << (action->isSeparator() ? u"-"_qs : action->text());
+        return texts;
+    };
+    EXPECT_EQ(texts(*window.menuBar()), QStringList({u"&Arquivo"_qs, u"&Vendas"_qs, u"&Fiscal"_qs}));
+    EXPECT_EQ(texts(*window.findChild<QMenu*>(u"Vendas"_qs)),
+              QStringList({u"&Cupons..."_qs, u"&Arquivos"_qs, u"-"_qs, u"&Mapas..."_qs}));
+    EXPECT_EQ(texts(*window.findChild<QMenu*>(u"Arquivos"_qs)),
+              QStringList({u"&Vendas do dia..."_qs, u"&Livros..."_qs}));
     EXPECT_TRUE(Action(window, "Cupons").isEnabled());
     EXPECT_FALSE(Action(window, "Mapas").isEnabled());
+    EXPECT_TRUE(Action(window, "Vendas do dia").isEnabled()) << "one of its rights is enough";
+    EXPECT_FALSE(Action(window, "Livros").isEnabled());
     EXPECT_TRUE(Action(window, "Menu Fiscal").isEnabled());
 
     // By the keyboard, as a user would.

@@ -4,7 +4,7 @@
 
 #include "rules/atalhos/CFTrataDadosAtalho.h"
 #include "ui/framework/controles/CFComboBox.h"
-#include "ui/framework/controles/CFEditAtalho.h"
+#include "ui/framework/controles/edicao/CFEditAtalho.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 #include "ui/framework/grades/CFGridsCadastro.h"
 

@@ -1,6 +1,6 @@
 #include "ui/admin/basedados/ConversaoBaseDados.h"
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFAcesso.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/CFDadosErro.h"

@@ -1,6 +1,6 @@
 #include "ui/admin/consulta/CFConsultaCadastroDlg.h"
 
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 #include "rules/CFRotinasAuxiliares.h"
 #include "ui/framework/util/Espera.h"
 

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <memory>
 
-#include "base/LimpezaTexto.h"
-#include "ui/framework/controles/CFEdit.h"
+#include "base/text/LimpezaTexto.h"
 #include "ui/framework/controles/consulta/DescricaoCadastro.h"
+#include "ui/framework/controles/edicao/CFEdit.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 #include "ui/framework/grades/CFGridConsulta.h"
 

@@ -2,7 +2,7 @@
 
 #include <QRadioButton>
 
-#include "ui/framework/controles/CFTreeProdutoServico.h"
+#include "ui/framework/controles/arvores/CFTreeProdutoServico.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 #include "ui/framework/grades/CFPanelConsultaProdutoServicoGrid.h"
 

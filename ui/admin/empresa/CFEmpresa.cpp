@@ -1,6 +1,6 @@
 #include "ui/admin/empresa/CFEmpresa.h"
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "ui/admin/empresa/CFEmpresaDlg.h"
 #include "ui/sale/usuario/CFUsuarioDlg.h"

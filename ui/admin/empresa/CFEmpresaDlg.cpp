@@ -1,9 +1,9 @@
 #include "ui/admin/empresa/CFEmpresaDlg.h"
 
-#include "base/Mensagens.h"
-#include "base/Registro.h"
-#include "base/Texto.h"
 #include "base/Trace.h"
+#include "base/settings/Registro.h"
+#include "base/text/Mensagens.h"
+#include "base/text/Texto.h"
 #include "data/records/empresa/CFDadosBaseDados.h"
 #include "ui/framework/util/Espera.h"
 #include "ui/framework/util/MsgTela.h"

@@ -2,8 +2,8 @@
 
 #include <QGroupBox>
 
-#include "ui/framework/controles/CFEditData.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 
 // Writes the fiscal coupons of a branch (empty for every branch), a fiscal printer (empty for every one) and a range of

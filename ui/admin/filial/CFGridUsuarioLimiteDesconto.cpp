@@ -1,7 +1,7 @@
 #include "ui/admin/filial/CFGridUsuarioLimiteDesconto.h"
 
-#include "base/Mensagens.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/empresa/CFDadosUsuario.h"
 

@@ -1,6 +1,6 @@
 #include "ui/admin/filial/CFPropriedadesFilialDlg.h"
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "rules/configuracao/MsgConfiguracao.h"
 #include "ui/framework/dialogo/Layout.h"

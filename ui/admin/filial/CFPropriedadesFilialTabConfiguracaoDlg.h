@@ -7,8 +7,8 @@
 
 #include "ui/admin/filial/CFPaginaFilial.h"
 #include "ui/framework/controles/CFComboBox.h"
-#include "ui/framework/controles/CFEdit.h"
-#include "ui/framework/controles/CFEditValor.h"
+#include "ui/framework/controles/edicao/CFEdit.h"
+#include "ui/framework/controles/edicao/CFEditValor.h"
 
 // The page "Configuração" of a branch's settings: its PAF-ECF configuration. The state, the profile of requirements
 // that the state has adopted, how the terminals work and what issues DAVs, the card-change limit, and one switch of

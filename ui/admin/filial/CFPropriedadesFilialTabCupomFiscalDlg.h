@@ -3,8 +3,8 @@
 #include <QCheckBox>
 
 #include "ui/admin/filial/CFPaginaFilial.h"
-#include "ui/framework/controles/CFEditValor.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "ui/framework/controles/edicao/CFEditValor.h"
 
 // The page "Cupom Fiscal" of a branch's settings: the minutes between the terminals' synchronisations, the automatic
 // update of their local bases, and, when the branch differs from the company, its own cash-withdrawal limit, footer

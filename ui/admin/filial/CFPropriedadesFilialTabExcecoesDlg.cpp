@@ -1,6 +1,6 @@
 #include "ui/admin/filial/CFPropriedadesFilialTabExcecoesDlg.h"
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
 #include "rules/configuracao/CFTrataDadosMestreFilial.h"

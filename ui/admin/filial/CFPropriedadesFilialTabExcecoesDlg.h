@@ -4,8 +4,8 @@
 #include <QRadioButton>
 
 #include "ui/admin/filial/CFGridUsuarioLimiteDesconto.h"
-#include "ui/framework/controles/CFEditUsuario.h"
-#include "ui/framework/controles/CFEditValor.h"
+#include "ui/framework/controles/consulta/CFEditUsuario.h"
+#include "ui/framework/controles/edicao/CFEditValor.h"
 #include "ui/framework/dialogo/CFTabDialog.h"
 
 class CCFDadosMestreFilial;

@@ -4,8 +4,8 @@
 #include <QRadioButton>
 
 #include "ui/admin/filial/CFPaginaFilial.h"
-#include "ui/framework/controles/CFEditValor.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "ui/framework/controles/edicao/CFEditValor.h"
 
 // The page "Geral" of a branch's settings: the groups in which the branch has values of its own instead of the
 // company's (price tables, payment, discount, quantity), daylight saving, the sale of services and the number of the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 
 // What the screens of a branch's settings tell the user.
 namespace Msg {

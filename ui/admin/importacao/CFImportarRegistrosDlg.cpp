@@ -1,6 +1,6 @@
 #include "ui/admin/importacao/CFImportarRegistrosDlg.h"
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/mestre/FlagCadastro.h"

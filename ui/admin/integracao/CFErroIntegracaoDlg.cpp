@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/CFDataEx.h"
-#include "base/Formata.h"
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/dates/CFDataEx.h"
+#include "base/settings/Paths.h"
+#include "base/text/Formata.h"
+#include "base/text/Texto.h"
 #include "fiscal/paf/MsgPAF.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemError.h"

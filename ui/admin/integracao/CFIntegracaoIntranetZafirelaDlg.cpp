@@ -1,6 +1,6 @@
 #include "ui/admin/integracao/CFIntegracaoIntranetZafirelaDlg.h"
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
 #include "data/records/mestre/CFDadosParametrosIntegracaoZafirela.h"

@@ -4,8 +4,8 @@
 #include <QRadioButton>
 
 #include "data/records/cupom/ConsultaCupom.h"
-#include "ui/framework/controles/CFEditData.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 
 // Writes the sales export file of the intranet for the coupons still pending, or for those of a period, of one branch

@@ -3,8 +3,8 @@
 #include <QCheckBox>
 
 #include "data/records/integracao/PedidoIntegracao.h"
-#include "ui/framework/controles/CFEditData.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 
 // Passes the stored documents of a period, a branch and a fiscal printer (empty for all) to the chosen modules of the

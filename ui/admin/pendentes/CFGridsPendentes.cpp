@@ -1,8 +1,8 @@
 #include "ui/admin/pendentes/CFGridsPendentes.h"
 
-#include "base/CFDataEx.h"
-#include "base/Descricoes.h"
-#include "base/Moeda.h"
+#include "base/dates/CFDataEx.h"
+#include "base/money/Moeda.h"
+#include "base/text/Descricoes.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/empresa/CFDadosUsuario.h"
 

@@ -1,6 +1,6 @@
 #include "ui/admin/propriedades/CFPropriedadesDlg.h"
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "ui/admin/propriedades/MsgPropriedades.h"
 

@@ -1,6 +1,6 @@
 #include "ui/admin/propriedades/CFPropriedadesTabBalancaDlg.h"
 
-#include "base/LimpezaTexto.h"
+#include "base/text/LimpezaTexto.h"
 
 CCFPropriedadesTabBalancaDlg::CCFPropriedadesTabBalancaDlg() {
     using R = _REG_CF_MESTREPS;

@@ -4,8 +4,8 @@
 #include <QRadioButton>
 
 #include "data/records/mestre/CFDadosMestre.h"
-#include "ui/framework/controles/CFEditValor.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "ui/framework/controles/edicao/CFEditValor.h"
 #include "ui/framework/dialogo/CFTabDialog.h"
 #include "ui/framework/dialogo/CFVinculoPagina.h"
 

@@ -19,6 +19,7 @@ constexpr Chave kChaves[] = {
     {"Código GTIN", &R::ucValorPesquisaProdutoCodigoGTIN},
 };
 constexpr uint8_t kLugares = 4;
+constexpr int kTamanhoNomeImpressora = 255;
 
 }  // namespace
 
@@ -129,6 +130,10 @@ bool CCFPropriedadesTabGeralDlg::OnInitDialog() {
         valor->SetExcederDecimais(false);
         valor->SetValor(CURRENCY{0});
     }
+    // The printers offered are those of the server.
+    m_impressora.InicializaCom(*this);
+    m_impressora.SetBuscaImpressorasServidor(true);
+    m_impressora.LimitText(kTamanhoNomeImpressora);
     return true;
 }
 

@@ -9,12 +9,13 @@
 
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/mestre/CFDadosMestreAuxiliar.h"
-#include "ui/framework/controles/CFEdit.h"
-#include "ui/framework/controles/CFEditData.h"
-#include "ui/framework/controles/CFEditValor.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "ui/framework/controles/edicao/CFEdit.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
+#include "ui/framework/controles/edicao/CFEditValor.h"
 #include "ui/framework/dialogo/CFTabDialog.h"
 #include "ui/framework/dialogo/CFVinculoPagina.h"
+#include "ui/relatorios/dispositivos/CFEditImpressora.h"
 
 // The page "Geral" of the general properties: daylight saving, the months the period screens open with, the default
 // price tables, the discount limit, the order in which a typed product key is searched, the printer of the PDF
@@ -62,7 +63,7 @@ private:
     QRadioButton m_valor{ParaQt("Valor")};
     QCheckBox m_descontoServico{ParaQt("Impressoras fiscais permitem desconto nos itens de serviço")};
     QCheckBox m_sugerirPorcentagem{ParaQt("Sugerir desconto como porcentagem")};
-    CCFEdit m_impressora{255};
+    CCFEditImpressora m_impressora;
     CCFEditCondicaoPagto m_condicao;
     CCFEditFormaPagto m_forma;
     QListWidget m_lista;

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "data/records/mestre/CFDadosMestre.h"
-#include "ui/framework/controles/CFEditValor.h"
+#include "ui/framework/controles/edicao/CFEditValor.h"
 #include "ui/framework/dialogo/CFTabDialog.h"
 #include "ui/framework/dialogo/CFVinculoPagina.h"
 

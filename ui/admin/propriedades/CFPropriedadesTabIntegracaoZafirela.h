@@ -3,8 +3,8 @@
 #include <QCheckBox>
 
 #include "data/records/mestre/CFDadosParametrosIntegracaoZafirela.h"
-#include "ui/framework/controles/CFEdit.h"
-#include "ui/framework/controles/CFEditData.h"
+#include "ui/framework/controles/edicao/CFEdit.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
 #include "ui/framework/dialogo/CFTabDialog.h"
 #include "ui/framework/dialogo/CFVinculoPagina.h"
 

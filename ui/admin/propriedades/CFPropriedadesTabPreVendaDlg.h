@@ -3,7 +3,7 @@
 #include <QCheckBox>
 
 #include "data/records/mestre/CFDadosMestre.h"
-#include "ui/framework/controles/CFEdit.h"
+#include "ui/framework/controles/edicao/CFEdit.h"
 #include "ui/framework/dialogo/CFTabDialog.h"
 #include "ui/framework/dialogo/CFVinculoPagina.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "ui/framework/grades/CFGridConsulta.h"
 
 class CCFDadosMonitoramentoSincronizacao;

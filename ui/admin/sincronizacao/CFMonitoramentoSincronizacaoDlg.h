@@ -4,8 +4,8 @@
 
 #include "ui/admin/sincronizacao/CFGridMonitoramentoSincronizacao.h"
 #include "ui/admin/sincronizacao/CFTreeCaixas.h"
-#include "ui/framework/controles/CFEditValor.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "ui/framework/controles/edicao/CFEditValor.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 
 class CCFDadosMonitoramentoSincronizacao;

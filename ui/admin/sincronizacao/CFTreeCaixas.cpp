@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "base/Formata.h"
-#include "base/Mensagens.h"
+#include "base/text/Formata.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/cadastro/LeituraCadastro.h"
@@ -39,7 +39,7 @@ HRESULT CCFTreeCaixas::OnInicializa() {
     for (const auto& [posicaoFilial, caixas] : porFilial) {
         CCFDadosFilial filial;
         // A branch that can't be read ends the filling: the branches after it stay out and the root collapsed.
-        if (const HRESULT hr = conexao.LeFilial(posicaoFilial, &filial); Failed(hr))
+        if (const HRESULT hr = conexao.LeBufferFilial(posicaoFilial, &filial); Failed(hr))
             return hr;
         QTreeWidgetItem* const item =
             InsertItem(Formata("%s - %s", filial.GetCodigo(), filial.GetNomeFantasia()), raiz);

@@ -1,7 +1,7 @@
 #include "ui/admin/sobre/CFAboutBoxDlg.h"
 
-#include "base/Formata.h"
 #include "base/IdentidadePAF.h"
+#include "base/text/Formata.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"

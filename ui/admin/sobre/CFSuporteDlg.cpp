@@ -2,8 +2,8 @@
 
 #include <QStyle>
 
-#include "base/Formata.h"
 #include "base/IdentidadePAF.h"
+#include "base/text/Formata.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/devices/balanca/CFAcessoBalanca.h"
 
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/produto/CFDadosTabelaPrecoValor.h"
 #include "rules/MsgVenda.h"

@@ -1,6 +1,6 @@
 #include "ui/devices/balanca/CFConexaoBalanca.h"
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "ui/devices/balanca/MsgBalanca.h"
 
 namespace {

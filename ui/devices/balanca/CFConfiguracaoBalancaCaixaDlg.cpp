@@ -1,7 +1,7 @@
 #include "ui/devices/balanca/CFConfiguracaoBalancaCaixaDlg.h"
 
-#include "base/Mensagens.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
+#include "base/text/Mensagens.h"
 #include "ui/devices/balanca/CFConexaoBalanca.h"
 #include "ui/devices/balanca/MsgBalanca.h"
 #include "ui/framework/util/Espera.h"

@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include "base/CFConfiguracaoIniFiles.h"
-#include "base/CampoTexto.h"
-#include "base/Formata.h"
 #include "base/IdentidadePAF.h"
-#include "base/LimpezaTexto.h"
-#include "base/Mensagens.h"
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/CFConfiguracaoIniFiles.h"
+#include "base/settings/Paths.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Formata.h"
+#include "base/text/LimpezaTexto.h"
+#include "base/text/Mensagens.h"
+#include "base/text/Texto.h"
 #include "printer/MsgImpressora.h"
 #include "ui/devices/configuracao/MsgConfiguracaoDispositivos.h"
 #include "ui/framework/util/Espera.h"

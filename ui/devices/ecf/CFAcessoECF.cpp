@@ -1,6 +1,6 @@
 #include "ui/devices/ecf/CFAcessoECF.h"
 
-#include "base/CampoTexto.h"
+#include "base/text/CampoTexto.h"
 #include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/cadastro/TipoAliquota.h"
 #include "data/records/mestre/LeituraMestre.h"

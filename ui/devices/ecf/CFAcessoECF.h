@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/CFDataEx.h"
+#include "base/dates/CFDataEx.h"
 #include "data/access/CFBaseParaRotinas.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"

@@ -1,6 +1,6 @@
-#include "base/CampoTexto.h"
 #include "base/Codigos.h"
-#include "base/Texto.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Texto.h"
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/mestre/CFDadosConfiguracoes.h"

@@ -1,5 +1,5 @@
 #include "base/Codigos.h"
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 #include "data/records/estoque/CFDadosAtualizaCtrlEstoque.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "printer/MsgImpressora.h"

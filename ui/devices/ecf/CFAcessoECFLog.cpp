@@ -1,6 +1,6 @@
-#include "base/CampoTexto.h"
 #include "base/Codigos.h"
-#include "base/Texto.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Texto.h"
 #include "data/files/ChavesInstalacao.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"

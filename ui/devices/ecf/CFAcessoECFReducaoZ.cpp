@@ -1,9 +1,9 @@
 #include <ranges>
 
-#include "base/CampoTexto.h"
 #include "base/Codigos.h"
-#include "base/Moeda.h"
 #include "base/Trace.h"
+#include "base/money/Moeda.h"
+#include "base/text/CampoTexto.h"
 #include "data/records/RegistrosComuns.h"
 #include "data/records/estoque/CFDadosCtrlEstoque.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"

@@ -1,7 +1,7 @@
 #include "ui/devices/ecf/CFControleArquivosECF.h"
 
-#include "base/CFArquivoTexto.h"
 #include "base/Trace.h"
+#include "base/text/CFArquivoTexto.h"
 #include "fiscal/paf/MsgPAF.h"
 #include "platform/FileSystem.h"
 #include "printer/MsgImpressora.h"

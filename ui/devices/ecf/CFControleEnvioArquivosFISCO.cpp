@@ -1,7 +1,7 @@
 #include "ui/devices/ecf/CFControleEnvioArquivosFISCO.h"
 
-#include "base/CFDataEx.h"
-#include "base/Mensagens.h"
+#include "base/dates/CFDataEx.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/RegistrosComuns.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"

@@ -1,7 +1,7 @@
 #include "ui/devices/ecf/ProgramacaoECF.h"
 
-#include "base/CampoTexto.h"
-#include "base/Texto.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Texto.h"
 
 std::string GetNomeNaImpressora(const CCFDadosFormaPagto& forma) {
     return forma.GetTotalizadorTEF().empty() ? forma.GetDescricao() : forma.GetTotalizadorTEF();

@@ -1,9 +1,9 @@
 #include "ui/devices/informacoes/CFInformacoesImpressoraDlg.h"
 
-#include "base/CFDataEx.h"
-#include "base/Descricoes.h"
-#include "base/Formata.h"
-#include "base/Mensagens.h"
+#include "base/dates/CFDataEx.h"
+#include "base/text/Descricoes.h"
+#include "base/text/Formata.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "ui/devices/ecf/CFAcessoECF.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/controles/CFEdit.h"
+#include "ui/framework/controles/edicao/CFEdit.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 
 class CCFAcessoECF;

@@ -1,9 +1,9 @@
 #include "ui/devices/naofiscal/CFAcessoImpNF.h"
 
-#include "base/CFChaveComposta.h"
-#include "base/CFDataEx.h"
-#include "base/Formata.h"
-#include "base/Texto.h"
+#include "base/dates/CFChaveComposta.h"
+#include "base/dates/CFDataEx.h"
+#include "base/text/Formata.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "data/records/cadastro/CFDadosVendedor.h"

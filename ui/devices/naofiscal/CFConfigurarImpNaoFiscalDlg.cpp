@@ -1,7 +1,7 @@
 #include "ui/devices/naofiscal/CFConfigurarImpNaoFiscalDlg.h"
 
-#include "base/Mensagens.h"
-#include "base/Texto.h"
+#include "base/text/Mensagens.h"
+#include "base/text/Texto.h"
 #include "ui/devices/naofiscal/MsgImpNaoFiscal.h"
 
 namespace {

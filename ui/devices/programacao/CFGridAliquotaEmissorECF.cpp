@@ -1,6 +1,6 @@
 #include "ui/devices/programacao/CFGridAliquotaEmissorECF.h"
 
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/devices/programacao/CFProgramacaoAliquotasDlg.h"
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "ui/devices/ecf/ProgramacaoECF.h"
 #include "ui/devices/programacao/MsgProgramacao.h"
 #include "ui/framework/util/Espera.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "base/CampoTexto.h"
-#include "base/Mensagens.h"
-#include "base/Texto.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Mensagens.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "ui/devices/ecf/ProgramacaoECF.h"
 #include "ui/devices/programacao/MsgProgramacao.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/CFAcessoRegistry.h"
-#include "base/LimpezaTexto.h"
-#include "base/Texto.h"
+#include "base/settings/CFAcessoRegistry.h"
+#include "base/text/LimpezaTexto.h"
+#include "base/text/Texto.h"
 #include "ui/devices/balanca/CFConexaoBalanca.h"
 #include "ui/framework/dialogo/TextoQt.h"
 

@@ -2,8 +2,8 @@
 
 #include <QColor>
 
-#include "base/CampoTexto.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
+#include "base/text/CampoTexto.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <vector>
 
-#include "base/CampoTexto.h"
 #include "base/Codigos.h"
-#include "base/Descricoes.h"
-#include "base/Mensagens.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Descricoes.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosFormaPagto.h"
 #include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"

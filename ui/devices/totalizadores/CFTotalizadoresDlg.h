@@ -4,7 +4,7 @@
 
 #include "ui/admin/sincronizacao/CFTreeCaixas.h"
 #include "ui/devices/totalizadores/CFGridTotalizadores.h"
-#include "ui/framework/controles/CFEditData.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 
 // What was taken per payment form on one movement date, the change given and the cash movements, for all registers,

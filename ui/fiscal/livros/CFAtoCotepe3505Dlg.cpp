@@ -1,6 +1,6 @@
 #include "ui/fiscal/livros/CFAtoCotepe3505Dlg.h"
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "fiscal/books/lfpd/CFGeradorArquivoCotepe3505.h"
 #include "ui/fiscal/livros/MsgLivrosFiscais.h"

@@ -1,7 +1,7 @@
 #include "ui/fiscal/livros/CFDialogoLivroFiscal.h"
 
-#include "base/Formata.h"
-#include "base/Mensagens.h"
+#include "base/text/Formata.h"
+#include "base/text/Mensagens.h"
 #include "rules/MsgVenda.h"
 #include "rules/fiscal/MsgInfoFiscal.h"
 #include "ui/fiscal/livros/MsgLivrosFiscais.h"

@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <string_view>
 
-#include "ui/framework/controles/CFEditData.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 
 // What the dialogs of the tax bookkeeping files share: a branch and a period, today at opening. Each check shows its

@@ -1,6 +1,6 @@
 #include "ui/fiscal/livros/CFRelatorioSEFIIPEDlg.h"
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "fiscal/books/sef/CFGeradorArquivoSEFIIPE.h"
 #include "fiscal/paf/MsgPAF.h"

@@ -1,8 +1,8 @@
 #include "ui/fiscal/livros/CFSintegraDlg.h"
 
-#include "base/CampoTexto.h"
 #include "base/IdentidadePAF.h"
-#include "base/Mensagens.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/livros/ParametrosArquivoFiscal.h"
 #include "fiscal/paf/MsgPAF.h"

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "rules/MsgVenda.h"
 #include "ui/devices/ecf/CFControleEnvioArquivosFISCO.h"
 #include "ui/framework/util/Espera.h"

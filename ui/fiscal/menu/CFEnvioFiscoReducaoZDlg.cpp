@@ -1,6 +1,6 @@
 #include "ui/fiscal/menu/CFEnvioFiscoReducaoZDlg.h"
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/RegistrosComuns.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "ui/framework/controles/CFEditData.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 
 // Builds anew, in the data services, the tax office's file of one day's Z reduction of a printer, ready to be sent.

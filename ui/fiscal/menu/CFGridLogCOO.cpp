@@ -1,8 +1,8 @@
 #include "ui/fiscal/menu/CFGridLogCOO.h"
 
-#include "base/CFDataEx.h"
-#include "base/Descricoes.h"
-#include "base/Moeda.h"
+#include "base/dates/CFDataEx.h"
+#include "base/money/Moeda.h"
+#include "base/text/Descricoes.h"
 
 namespace {
 

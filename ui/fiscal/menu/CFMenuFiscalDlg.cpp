@@ -113,6 +113,37 @@ bool CCFMenuFiscalDlg::InicializaConexaoECF() {
     return ConectaECF(false);
 }
 
+bool CCFMenuFiscalDlg::InicializaConexaoECFEsperando() {
+    const CCFCursorEspera espera;
+    return InicializaConexaoECF();
+}
+
+std::optional<CCFDadosEmissorECF> CCFMenuFiscalDlg::EmissorConectado() {
+    const CCFCursorEspera espera;
+    if (!VerificaConexaoECF())
+        return std::nullopt;
+    return *m_acesso->GetDadosEmissorECF();
+}
+
+void CCFMenuFiscalDlg::Prepara(CCFDialogEx& dialogo) {
+    dialogo.SetConexoes(GetConexoes());
+    dialogo.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
+}
+
+bool CCFMenuFiscalDlg::Executa(CCFDialogEx& dialogo) {
+    Prepara(dialogo);
+    return dialogo.DoModal() == IDOK;
+}
+
+template <class Dialogo>
+bool CCFMenuFiscalDlg::ExecutaComDadosLocais() {
+    if (!ConfirmaDadosLocais())
+        return true;
+    Dialogo dialogo;
+    Executa(dialogo);
+    return true;
+}
+
 bool CCFMenuFiscalDlg::VerificaConexaoECF() {
     return ConectaECF(true);
 }
@@ -158,17 +189,12 @@ bool CCFMenuFiscalDlg::ChamaLeituraX() {
 }
 
 bool CCFMenuFiscalDlg::ChamaLeituraMemoriaFiscal() {
-    {
-        const CCFCursorEspera espera;
-        if (!InicializaConexaoECF())
-            return false;
-    }
+    if (!InicializaConexaoECFEsperando())
+        return false;
     CCFMenuFiscalLeituraMemoriaFiscalDlg leitura;
-    leitura.SetConexoes(GetConexoes());
     leitura.SetAcessoECF(m_acesso);
     leitura.SetTitulo("Menu Fiscal - " + GetNomeFuncaoMenuFiscal(LeituraMemoriaFiscal));
-    leitura.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
-    leitura.DoModal();
+    Executa(leitura);
     return true;
 }
 
@@ -205,11 +231,8 @@ bool CCFMenuFiscalDlg::GeraArquivoMemoria(bool mfd) {
 }
 
 bool CCFMenuFiscalDlg::ChamaArqAtoCotepe1704() {
-    {
-        const CCFCursorEspera espera;
-        if (!InicializaConexaoECF())
-            return false;
-    }
+    if (!InicializaConexaoECFEsperando())
+        return false;
     CCFRelatorioCotepe1704Dlg relatorio;
     return AbreDialogoArquivos(relatorio, [&] {
         relatorio.SetMenuFiscal(true);
@@ -218,18 +241,14 @@ bool CCFMenuFiscalDlg::ChamaArqAtoCotepe1704() {
 }
 
 bool CCFMenuFiscalDlg::ChamaEspelhoMFD() {
-    {
-        const CCFCursorEspera espera;
-        if (!InicializaConexaoECF())
-            return false;
-    }
+    if (!InicializaConexaoECFEsperando())
+        return false;
     CCFMenuFiscalMFDDlg espelho;
     return AbreDialogoArquivos(espelho, [&] { return espelho.InstanciaAcessoECF(false); });
 }
 
 bool CCFMenuFiscalDlg::AbreDialogoArquivos(CCFDialogEx& dialogo, const std::function<bool()>& instanciaAcesso) {
-    dialogo.SetConexoes(GetConexoes());
-    dialogo.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
+    Prepara(dialogo);
     if (!instanciaAcesso()) {
         ExibeMensagem(Msg::ImpressoraFiscalNaoConectada, kCaixaAviso);
         return false;
@@ -277,12 +296,7 @@ bool CCFMenuFiscalDlg::ChamaParametrosConfiguracao() {
 bool CCFMenuFiscalDlg::ChamaEnvioFiscoReducaoZ() {
     if (!ConfirmaDadosLocais())
         return true;
-    std::optional<CCFDadosEmissorECF> emissor;
-    {
-        const CCFCursorEspera espera;
-        if (VerificaConexaoECF())
-            emissor = *m_acesso->GetDadosEmissorECF();
-    }
+    const std::optional<CCFDadosEmissorECF> emissor = EmissorConectado();
     CCFControleSincronizacao sincronizacao;
     if (Failed(sincronizacao.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao())))
         return false;
@@ -311,12 +325,7 @@ bool CCFMenuFiscalDlg::ChamaEnvioFiscoReducaoZ() {
 bool CCFMenuFiscalDlg::ChamaEnvioFiscoEstoque() {
     if (!ConfirmaDadosLocais())
         return true;
-    std::optional<CCFDadosEmissorECF> emissor;
-    {
-        const CCFCursorEspera espera;
-        if (VerificaConexaoECF())
-            emissor = *m_acesso->GetDadosEmissorECF();
-    }
+    const std::optional<CCFDadosEmissorECF> emissor = EmissorConectado();
     CCFEnvioFiscoDlg envio;
     if (!AbreEnvioFisco(envio, CCFEnvioFiscoDlg::Modo::Estoque, emissor))
         return true;
@@ -333,9 +342,7 @@ bool CCFMenuFiscalDlg::AbreEnvioFisco(CCFEnvioFiscoDlg& envio, CCFEnvioFiscoDlg:
     envio.SetModo(modo);
     envio.SetPonteiroFilial(emissor ? emissor->GetPonteiroFilial() : 0);
     envio.SetPonteiroECF(emissor ? emissor->GetPonteiroECF() : 0);
-    envio.SetConexoes(GetConexoes());
-    envio.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
-    return envio.DoModal() == IDOK;
+    return Executa(envio);
 }
 
 bool CCFMenuFiscalDlg::ExibePendencias(bool conhecido, bool (CCFAcessoECF::*verifica)(std::string&)) {
@@ -352,23 +359,11 @@ bool CCFMenuFiscalDlg::ExibePendencias(bool conhecido, bool (CCFAcessoECF::*veri
 }
 
 bool CCFMenuFiscalDlg::ChamaVendasIdentificadas() {
-    if (!ConfirmaDadosLocais())
-        return true;
-    CCFMenuFiscalVendasIdentificadasDlg vendas;
-    vendas.SetConexoes(GetConexoes());
-    vendas.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
-    vendas.DoModal();
-    return true;
+    return ExecutaComDadosLocais<CCFMenuFiscalVendasIdentificadasDlg>();
 }
 
 bool CCFMenuFiscalDlg::ChamaVendasPeriodo() {
-    if (!ConfirmaDadosLocais())
-        return true;
-    CCFMenuFiscalVendasPeriodoDlg vendas;
-    vendas.SetConexoes(GetConexoes());
-    vendas.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
-    vendas.DoModal();
-    return true;
+    return ExecutaComDadosLocais<CCFMenuFiscalVendasPeriodoDlg>();
 }
 
 bool CCFMenuFiscalDlg::ChamaRegistrosPAF() {
@@ -381,8 +376,6 @@ bool CCFMenuFiscalDlg::ChamaRegistrosPAF() {
     }
     CCFMenuFiscalRegistrosPAFDlg registros;
     registros.SetPonteiroECF(m_acesso ? m_acesso->GetDadosEmissorECF()->GetPonteiroECF() : 0);
-    registros.SetConexoes(GetConexoes());
-    registros.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), false);
-    registros.DoModal();
+    Executa(registros);
     return true;
 }

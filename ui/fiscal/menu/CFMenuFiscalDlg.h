@@ -67,11 +67,23 @@ private:
     static const ItemMenuFiscal kItens[kQuantidadeFuncoes];
 
     bool InicializaConexaoECF();
+    // The same under the wait cursor, which goes before a dialog opens.
+    bool InicializaConexaoECFEsperando();
     // The same without a word, and without ending the program.
     bool VerificaConexaoECF();
     bool ConectaECF(bool silencioso);
     // On the terminal's replica, whether the user goes on though the data are the local ones.
     bool ConfirmaDadosLocais();
+    // The printer's data when it answers, quietly; a sending to the tax office goes on without them.
+    std::optional<CCFDadosEmissorECF> EmissorConectado();
+
+    // Gives a dialog the menu's connection, company, user and session; Executa also runs it, true for OK.
+    void Prepara(CCFDialogEx& dialogo);
+    bool Executa(CCFDialogEx& dialogo);
+    // Runs a dialog of that class once the user accepts the terminal's own data. The menu then closes, as it does
+    // when the user declines.
+    template <class Dialogo>
+    bool ExecutaComDadosLocais();
 
     bool ChamaLeituraX();
     bool ChamaLeituraMemoriaFiscal();

@@ -1,6 +1,6 @@
 #include "ui/fiscal/menu/CFMenuFiscalMFDDlg.h"
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "ui/devices/ecf/CFAcessoECF.h"
 #include "ui/devices/ecf/CFControleArquivosECF.h"
 #include "ui/fiscal/menu/AcessoMenuFiscal.h"

@@ -1,7 +1,7 @@
 #include "ui/fiscal/menu/CFMenuFiscalRegistrosPAFDlg.h"
 
 #include "base/Codigos.h"
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "fiscal/paf/CFGeradorArquivoRegistrosPAF.h"
 #include "rules/MsgVenda.h"
 #include "ui/fiscal/menu/AcessoMenuFiscal.h"

@@ -3,9 +3,9 @@
 #include <QRadioButton>
 
 #include "data/records/CFArray.h"
-#include "ui/framework/controles/CFEditData.h"
-#include "ui/framework/controles/CFEditProdutoServico.h"
+#include "ui/framework/controles/consulta/CFEditProdutoServico.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 #include "ui/framework/grades/CFGridProdutoServico.h"
 

@@ -1,7 +1,7 @@
 #include "ui/fiscal/menu/CFMenuFiscalVendasIdentificadasDlg.h"
 
-#include "base/CFDataEx.h"
-#include "base/Mensagens.h"
+#include "base/dates/CFDataEx.h"
+#include "base/text/Mensagens.h"
 #include "fiscal/paf/CFGeradorArquivoVendasIdentificadas.h"
 #include "rules/MsgVenda.h"
 #include "ui/fiscal/menu/AcessoMenuFiscal.h"

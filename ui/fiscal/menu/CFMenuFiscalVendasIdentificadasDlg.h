@@ -2,9 +2,9 @@
 
 #include <QRadioButton>
 
-#include "ui/framework/controles/CFEditData.h"
-#include "ui/framework/controles/CFEditMascara.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
+#include "ui/framework/controles/edicao/CFEditMascara.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 
 // Writes the file of a month's sales at a branch that a buyer's CPF or CNPJ identified; without a document, those of

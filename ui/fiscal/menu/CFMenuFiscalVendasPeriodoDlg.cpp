@@ -1,8 +1,8 @@
 #include "ui/fiscal/menu/CFMenuFiscalVendasPeriodoDlg.h"
 
-#include "base/CampoTexto.h"
 #include "base/IdentidadePAF.h"
-#include "base/Mensagens.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/livros/ParametrosArquivoFiscal.h"
 #include "fiscal/books/sped/CFGeradorArquivoCotepe0908.h"

@@ -3,8 +3,8 @@
 #include <QRadioButton>
 
 #include "ui/framework/controles/CFComboBox.h"
-#include "ui/framework/controles/CFEditData.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 
 // Writes the sales of a branch and period as the SPED Fiscal file or as the Convênio 57/95 file, signed. It stays open

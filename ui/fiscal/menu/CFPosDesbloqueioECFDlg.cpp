@@ -1,6 +1,6 @@
 #include "ui/fiscal/menu/CFPosDesbloqueioECFDlg.h"
 
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "ui/devices/ecf/CFAcessoECF.h"
 

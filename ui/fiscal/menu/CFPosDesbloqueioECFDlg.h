@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "base/Tipos.h"
-#include "ui/framework/controles/CFEditValor.h"
+#include "ui/framework/controles/edicao/CFEditValor.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 
 class CCFAcessoECF;

@@ -3,8 +3,8 @@
 #include <QRadioButton>
 #include <memory>
 
-#include "ui/framework/controles/CFEditData.h"
-#include "ui/framework/controles/CFEditValor.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
+#include "ui/framework/controles/edicao/CFEditValor.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 
 class CCFAcessoECF;

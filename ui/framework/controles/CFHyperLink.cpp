@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "ui/framework/dialogo/TextoQt.h"
 #include "ui/framework/sistema/Modulos.h"
 

@@ -5,7 +5,7 @@
 #include <QTranslator>
 #include <string_view>
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "ui/framework/util/Espera.h"
 
 // The application object of every program with screens. While it lives, Qt speaks Portuguese, keys pass through

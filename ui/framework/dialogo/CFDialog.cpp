@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "base/Registro.h"
+#include "base/settings/Registro.h"
 #include "rules/atalhos/CFControleComandosBase.h"
 #include "ui/framework/dialogo/Foco.h"
 #include "ui/framework/sistema/AjudaContexto.h"

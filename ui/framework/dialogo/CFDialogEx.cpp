@@ -1,6 +1,6 @@
 #include "ui/framework/dialogo/CFDialogEx.h"
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "base/CampoTexto.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
+#include "base/text/CampoTexto.h"
 #include "ui/framework/controles/CFComboBox.h"
-#include "ui/framework/controles/CFEdit.h"
-#include "ui/framework/controles/CFEditData.h"
-#include "ui/framework/controles/CFEditValor.h"
+#include "ui/framework/controles/edicao/CFEdit.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
+#include "ui/framework/controles/edicao/CFEditValor.h"
 
 // The controls of a properties page, each bound once to the field of the record that it edits, so that showing the
 // record (Carrega, the page's SetDados) and copying the controls back (Guarda, its GetDados) come from one list and

@@ -7,7 +7,7 @@
 #include <QScopedValueRollback>
 #include <QTextDocument>
 
-#include "base/LimpezaTexto.h"
+#include "base/text/LimpezaTexto.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "ui/framework/dialogo/Layout.h"

@@ -2,7 +2,7 @@
 #include <QMenu>
 #include <cstdio>
 
-#include "base/Registro.h"
+#include "base/settings/Registro.h"
 #include "ui/framework/dialogo/TextoQt.h"
 #include "ui/framework/grades/CFGrid.h"
 

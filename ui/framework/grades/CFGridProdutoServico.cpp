@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 
 #include "base/Codigos.h"
-#include "base/LimpezaTexto.h"
-#include "base/Mensagens.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
+#include "base/text/LimpezaTexto.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/empresa/CFDadosFilial.h"
 #include "data/records/produto/CFDadosProdutoServico.h"

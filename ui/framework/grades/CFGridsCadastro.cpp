@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-#include "base/CFDataEx.h"
 #include "base/Codigos.h"
-#include "base/Moeda.h"
+#include "base/dates/CFDataEx.h"
+#include "base/money/Moeda.h"
 #include "rules/CFRotinasAuxiliares.h"
 #include "ui/framework/dialogo/Layout.h"
 #include "ui/framework/grades/CFCelulas.h"

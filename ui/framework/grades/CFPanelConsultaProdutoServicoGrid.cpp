@@ -1,8 +1,8 @@
 #include "ui/framework/grades/CFPanelConsultaProdutoServicoGrid.h"
 
-#include "base/CampoTexto.h"
-#include "base/Mensagens.h"
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
+#include "base/text/CampoTexto.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
 #include "rules/CFRotinasAuxiliares.h"

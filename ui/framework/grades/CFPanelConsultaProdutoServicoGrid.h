@@ -4,7 +4,7 @@
 
 #include "base/Codigos.h"
 #include "data/records/CFArray.h"
-#include "ui/framework/controles/CFEdit.h"
+#include "ui/framework/controles/edicao/CFEdit.h"
 #include "ui/framework/dialogo/CFPanelDialog.h"
 #include "ui/framework/grades/CFGridProdutoServico.h"
 

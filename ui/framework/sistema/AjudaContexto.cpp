@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"

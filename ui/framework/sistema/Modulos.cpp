@@ -3,7 +3,7 @@
 #include <atomic>
 #include <random>
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
 #include "platform/Process.h"

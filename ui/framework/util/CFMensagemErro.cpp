@@ -1,6 +1,6 @@
 #include "ui/framework/util/CFMensagemErro.h"
 
-#include "base/Formata.h"
+#include "base/text/Formata.h"
 #include "data/access/remote/CFObjetoRemoto.h"
 #include "data/records/CFDadosErro.h"
 #include "ui/framework/util/MsgTela.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 
 class CCFDadosErro;
 
-// Message boxes over the hook of base/Mensagens.h, which also chooses the window that owns them.
+// Message boxes over the hook of base/text/Mensagens.h, which also chooses the window that owns them.
 
 // Like ExibeMensagem, with values for the marks of the message's text (see PreencheMensagem).
 template <class... Valores>

@@ -6,7 +6,8 @@
 
 #include "base/Tipos.h"
 
-// Small functions of the screens and devices. The texts of a date are CCFDataEx's; the folders, base/Paths.h's.
+// Small functions of the screens and devices. The texts of a date are CCFDataEx's; the folders,
+// base/settings/Paths.h's.
 
 // The management reports that the program keeps in the fiscal printer.
 enum class CFTipoRelatorioGerencial : uint8_t {

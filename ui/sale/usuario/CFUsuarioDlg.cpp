@@ -1,8 +1,8 @@
 #include "ui/sale/usuario/CFUsuarioDlg.h"
 
-#include "base/Mensagens.h"
-#include "base/Texto.h"
 #include "base/Trace.h"
+#include "base/text/Mensagens.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/access/remote/CFObjetoRemoto.h"
 #include "rules/cupom/MsgRegrasCupom.h"

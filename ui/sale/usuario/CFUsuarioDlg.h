@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/records/empresa/CFDadosUsuario.h"
-#include "ui/framework/controles/CFEdit.h"
+#include "ui/framework/controles/edicao/CFEdit.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 
 // The login: a nickname and a password, checked by the ERP for the company of the connection that the caller lends

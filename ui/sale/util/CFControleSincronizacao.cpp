@@ -1,7 +1,7 @@
 #include "ui/sale/util/CFControleSincronizacao.h"
 
-#include "base/Paths.h"
-#include "base/Texto.h"
+#include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/access/CFTrocaArquivos.h"
 #include "data/files/CFArqMarca.h"

@@ -1,6 +1,6 @@
 // What a terminal and the server tell each other about the tax office's files.
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/access/CFBufferDados.h"
 #include "data/access/CFTrocaArquivos.h"
 #include "data/files/MsgArquivos.h"

@@ -1,6 +1,6 @@
 #include "ui/sale/util/Extenso.h"
 
-#include "base/Texto.h"
+#include "base/text/Texto.h"
 
 namespace {
 

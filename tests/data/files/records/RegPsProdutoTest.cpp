@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/CampoTexto.h"
+#include "base/text/CampoTexto.h"
 #include "data/files/records/RegPsProduto.h"
 
 TEST(RegPsProduto, AGradeItemExtendsTheNameAndTheCodeOnlyWhenItHasADescription) {

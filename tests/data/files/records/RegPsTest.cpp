@@ -1,4 +1,4 @@
-#include "base/CampoTexto.h"
+#include "base/text/CampoTexto.h"
 #include "data/files/records/RegPsDefinicoes.h"
 #include "data/files/records/RegPsMestre.h"
 #include "data/files/records/RegPsOperacao.h"

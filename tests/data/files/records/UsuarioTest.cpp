@@ -1,4 +1,4 @@
-#include "base/Registro.h"
+#include "base/settings/Registro.h"
 #include "data/files/ChavesInstalacao.h"
 #include "data/files/records/RegUsuario.h"
 

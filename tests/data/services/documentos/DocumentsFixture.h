@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "base/CFChaveComposta.h"
+#include "base/dates/CFChaveComposta.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/estoque/CFDadosSaldoEstoque.h"

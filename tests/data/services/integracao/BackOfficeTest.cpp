@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/mestre/FlagCadastro.h"
 #include "data/records/notafiscal/CFDadosNotaFiscal.h"

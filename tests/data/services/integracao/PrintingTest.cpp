@@ -1,5 +1,5 @@
-#include "base/CampoTexto.h"
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
+#include "base/text/CampoTexto.h"
 #include "data/access/MsgAcessoDocumentos.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/cadastro/CFDadosMarcaModelo.h"

@@ -1,4 +1,4 @@
-#include "base/Formata.h"
+#include "base/text/Formata.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/integracao/CFDadosRetornoFisco.h"
 #include "data/records/mestre/TransferenciaArquivos.h"

@@ -1,8 +1,8 @@
 // What both roads serve, against a real PXHOST and on a replica; and what each of them refuses.
 
-#include "base/CFChaveComposta.h"
 #include "base/Codigos.h"
-#include "base/Paths.h"
+#include "base/dates/CFChaveComposta.h"
+#include "base/settings/Paths.h"
 #include "data/files/ArquivoVersao.h"
 #include "data/files/Tabelas.h"
 #include "tests/data/services/mestre/MasterFixture.h"
@@ -209,7 +209,10 @@ TEST_P(MasterRoads, OnlyTheRemoteRoadLogsEachOperation) {
     StartTrace();
     CCFDadosMestre master;
     ASSERT_OK(road.LeMestre(&master));
-    EXPECT_EQ(ReadTrace().find("CCFAcessoServidor::LeMestre") != std::string::npos, !local);
+    road.ExecutaComandoGerador(1);
+    const std::string trace = ReadTrace();
+    EXPECT_EQ(trace.find("CCFAcessoServidor::LeMestre") != std::string::npos, !local);
+    EXPECT_EQ(trace.find("Gerador"), std::string::npos) << "the report generator runs in this process";
 }
 
 // Null arguments show that a refusal touches none.

@@ -1,4 +1,4 @@
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
 #include "data/access/CFTrocaArquivos.h"
 #include "rules/CFRotinasAuxiliares.h"
 #include "tests/data/services/mestre/MasterFixture.h"
@@ -191,6 +191,7 @@ TEST_F(MasterInRealHost, RefusesAPathThatLeavesItsAreaAndServesOn) {
         EXPECT_EQ(server.EnviaArquivoServidor(kArea, path, 3, bytes), E_INVALIDARG) << path;
         EXPECT_EQ(server.BuscaArquivoServidor(kArea, path, &bytes, 0), E_INVALIDARG) << path;
         EXPECT_EQ(server.RemoveArquivoServidor(kArea, path, 0), E_INVALIDARG) << path;
+        EXPECT_EQ(server.GetUltimoErro()->GetTipoErro(), TipoErro::Erro) << "shown as an error";
     }
     EXPECT_EQ(platform::ReadFile(outside), "kept");
     EXPECT_EQ(server.BuscaArquivoServidor(CFFileTransfer_SpecFolders{7}, "a", &bytes, 0), E_INVALIDARG);

@@ -1,7 +1,7 @@
 #include <filesystem>
 
-#include "base/Instalacao.h"
-#include "base/Paths.h"
+#include "base/settings/Instalacao.h"
+#include "base/settings/Paths.h"
 #include "data/services/Instalador.h"
 #include "platform/Devices.h"
 #include "platform/Process.h"

@@ -5,8 +5,8 @@
 
 #include <gmock/gmock.h>
 
-#include "base/Formata.h"
-#include "base/Paths.h"
+#include "base/settings/Paths.h"
+#include "base/text/Formata.h"
 #include "data/files/CFArqMarca.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/cupom/CFDadosCupom.h"

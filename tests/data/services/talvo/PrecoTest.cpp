@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/Moeda.h"
+#include "base/money/Moeda.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/produto/CFDadosProdutoServicoIPI.h"
 #include "data/records/produto/CFDadosTabelaPrecoValor.h"

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/ArquivoIni.h"
-#include "base/Registro.h"
+#include "base/settings/ArquivoIni.h"
+#include "base/settings/Registro.h"
 #include "data/access/CFBufferDados.h"
 #include "rules/MsgVenda.h"
 #include "sim/scale/Scale.h"

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "base/ArquivoIni.h"
 #include "base/IdentidadePAF.h"
-#include "base/MsgBase.h"
-#include "base/Paths.h"
-#include "base/Registro.h"
+#include "base/settings/ArquivoIni.h"
+#include "base/settings/Paths.h"
+#include "base/settings/Registro.h"
+#include "base/text/MsgBase.h"
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"
 #include "platform/Path.h"

@@ -1,12 +1,12 @@
-#include "base/Formata.h"
-#include "base/Mensagens.h"
+#include "base/text/Formata.h"
+#include "base/text/Mensagens.h"
 #include "rules/cupom/CFTrataDadosCupomFiscal.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ui/Screen.h"
 #include "tests/ui/ecf/TillFixture.h"
 #include "ui/devices/ecf/MsgAcessoECF.h"
 #include "ui/devices/informacoes/CFInformacoesImpressoraDlg.h"
-#include "ui/framework/controles/CFEdit.h"
+#include "ui/framework/controles/edicao/CFEdit.h"
 #include "ui/sale/controle/CFControleEmissaoCupomFiscal.h"
 
 namespace {

@@ -2,15 +2,15 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "base/ArquivoIni.h"
-#include "base/Registro.h"
+#include "base/settings/ArquivoIni.h"
+#include "base/settings/Registro.h"
 #include "printer/CFConexaoImpressora.h"
 #include "programs/zqecf/Menus.h"
 #include "sim/scale/Scale.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ui/Screen.h"
 #include "tests/ui/ecf/TillFixture.h"
-#include "ui/framework/controles/CFEdit.h"
+#include "ui/framework/controles/edicao/CFEdit.h"
 
 namespace {
 

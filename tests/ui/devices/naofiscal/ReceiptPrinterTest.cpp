@@ -1,8 +1,8 @@
 #include <QCheckBox>
 
-#include "base/ArquivoIni.h"
-#include "base/CFChaveComposta.h"
-#include "base/Registro.h"
+#include "base/dates/CFChaveComposta.h"
+#include "base/settings/ArquivoIni.h"
+#include "base/settings/Registro.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/pvdav/CFDadosPVDAV.h"
 #include "printer/CFConexaoImpNaoFiscal.h"

@@ -1,6 +1,6 @@
 #include <QListWidget>
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ui/Screen.h"
 #include "tests/ui/ecf/TillFixture.h"

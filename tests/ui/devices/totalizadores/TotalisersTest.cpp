@@ -10,7 +10,7 @@
 #include "tests/support/data/Sale.h"
 #include "tests/support/ui/Screen.h"
 #include "ui/devices/totalizadores/CFTotalizadoresDlg.h"
-#include "ui/framework/controles/CFEditData.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
 
 namespace {
 

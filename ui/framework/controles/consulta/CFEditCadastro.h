@@ -2,10 +2,10 @@
 
 #include <source_location>
 
-#include "base/Mensagens.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "ui/admin/consulta/CFConsultaCadastroDlg.h"
-#include "ui/framework/controles/CFEditConsulta.h"
+#include "ui/framework/controles/consulta/CFEditConsulta.h"
 #include "ui/framework/controles/consulta/DescricaoCadastro.h"
 
 // The box for the code of a register's record, by its DescricaoCadastro: the code is checked when the box is left, F4

@@ -1,6 +1,6 @@
-#include "base/CFDataEx.h"
-#include "base/CampoTexto.h"
 #include "base/Codigos.h"
+#include "base/dates/CFDataEx.h"
+#include "base/text/CampoTexto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/services/integracao/MsgIntegracao.h"
 #include "rules/configuracao/MsgConfiguracao.h"

@@ -1,0 +1,223 @@
+#include "base/settings/Paths.h"
+
+#include "platform/FileSystem.h"
+#include "platform/Path.h"
+
+namespace {
+
+using platform::kSeparators;
+
+constexpr size_t npos = std::string_view::npos;
+constexpr std::string_view kPastaTransferencia = "Transf";
+
+bool EhSeparador(char c) {
+    return kSeparators.find(c) != npos;
+}
+
+std::string LePasta(std::string_view chave, std::string_view nome, std::string_view maquina = {}) {
+    std::string pasta = platform::WithForwardSlashes(LeValorRegistro(chave, nome, maquina));
+    if (!pasta.empty() && pasta.back() != '/')
+        pasta += '/';
+    return pasta;
+}
+
+std::string PastaDeTrabalho(std::string_view base, std::string_view nome) {
+    std::string pasta = PathDentroDe(base, nome);
+    if (!pasta.empty() && !platform::FolderExists(pasta))
+        platform::Attempt([&] { platform::CreateFolder(pasta); });
+    return pasta;
+}
+
+std::string PastaTransferencia(std::string_view empresa, bool replicado, std::string_view maquina) {
+    return replicado ? GetPathTransferencia(maquina) : GetPathTransferenciaEmpresa(empresa, maquina);
+}
+
+std::string PastaDados(std::string_view empresa, bool replicado, std::string_view maquina) {
+    return replicado ? GetPathReplicado(maquina) : GetPathEmpresa(empresa, maquina);
+}
+
+std::string MesmoNomeEm(std::string_view pasta, std::string_view arquivo) {
+    const std::string nome = ExtraiNomeArquivo(arquivo);
+    if (nome.empty() || nome == "." || nome == ".." || nome.find('\0') != npos)
+        return {};
+    return PathDentroDe(pasta, nome);
+}
+
+std::vector<std::string> ArquivosDeDados(std::string_view pasta) {
+    return platform::ListFiles(pasta, std::string(kPrefixoArquivos) + "*.*");
+}
+
+size_t PosicaoDaExtensao(std::string_view path) {
+    const size_t posicao = path.find_last_of("./\\");
+    return posicao != npos && path[posicao] == '.' ? posicao : npos;
+}
+
+}  // namespace
+
+std::string GetPathInstalacao(TipoSistema sistema, std::string_view maquina) {
+    return LePasta(GetChaveSistema(sistema), "Path", maquina);
+}
+
+std::string GetPathInstalacaoX64(TipoSistema sistema) {
+    return LePasta(GetChaveSistema(sistema), "Path_x64");
+}
+
+std::string GetPathEmpresa(std::string_view empresa, std::string_view maquina) {
+    return LePasta(GetChaveEmpresa(empresa), kPrefixoArquivos, maquina);
+}
+
+std::string GetPathRelatorios() {
+    return LePasta(kChaveFabricante, "Relatorios");
+}
+
+std::string GetPathCadastros() {
+    return LePasta(kChaveFabricante, "Cadastros");
+}
+
+std::string GetPathNFe() {
+    return LePasta(kChaveFabricante, "NFe");
+}
+
+std::string GetPathImagens() {
+    return LePasta(kChaveFabricante, "Imagens");
+}
+
+std::string GetPathMensagens() {
+    return LePasta(kChaveFabricante, "Mensagens");
+}
+
+std::string GetPathAjuda() {
+    return LePasta(kChaveFabricante, "Ajuda");
+}
+
+std::string GetPathLocalTalvo() {
+    return LePasta(kChaveFabricante, "LocalTalvo");
+}
+
+std::string GetPathReplicado(std::string_view maquina) {
+    return PastaDeTrabalho(GetPathInstalacao(TipoSistema::ZQECF, maquina), "Replicado");
+}
+
+std::string GetPathTransferencia(std::string_view maquina) {
+    return PastaDeTrabalho(GetPathReplicado(maquina), kPastaTransferencia);
+}
+
+std::string GetPathTransferenciaEmpresa(std::string_view empresa, std::string_view maquina) {
+    return PastaDeTrabalho(GetPathEmpresa(empresa, maquina), kPastaTransferencia);
+}
+
+std::string GetPathBackupTEF() {
+    return PastaDeTrabalho(GetPathInstalacao(), "BkpTEF");
+}
+
+std::string GetPathArquivosEletronicos(std::string_view subpasta) {
+    return PathDentroDe(PathDentroDe(GetPathInstalacao(), "Arquivos-Eletronicos"), subpasta);
+}
+
+std::string GetPathTemporario() {
+    return PathDentroDe(platform::TemporaryFolder(), "/");
+}
+
+std::string GetArquivoTemporario(std::string_view prefixo) {
+    std::string arquivo;
+    platform::Attempt([&] { arquivo = platform::CreateTemporaryFile(prefixo); });
+    return arquivo;
+}
+
+std::string MontaPathTransferencia(std::string_view arquivo, std::string_view empresa, bool replicado,
+                                   std::string_view maquina) {
+    return MesmoNomeEm(PastaTransferencia(empresa, replicado, maquina), arquivo);
+}
+
+std::string MontaPathDados(std::string_view arquivo, std::string_view empresa, bool replicado,
+                           std::string_view maquina) {
+    return MesmoNomeEm(PastaDados(empresa, replicado, maquina), arquivo);
+}
+
+bool LimpaDiretorioTransferencia(std::string_view empresa, bool replicado, bool removeDiretorio) {
+    const std::string pasta = PastaTransferencia(empresa, replicado, {});
+    if (pasta.empty() || platform::FileExists(ConcatenaPath(pasta, kArquivoTrabalhoConcluido)))
+        return false;
+    const bool limpou = platform::Attempt([&] {
+        for (const std::string& nome : ArquivosDeDados(pasta))
+            platform::RemoveFile(ConcatenaPath(pasta, nome));
+    });
+    if (limpou && removeDiretorio)
+        platform::Attempt([&] { platform::RemoveFolder(pasta); });
+    return limpou;
+}
+
+bool CopiaTransferenciaParaDados(std::string_view empresa, bool replicado, std::string_view maquina) {
+    const std::string origem = PastaTransferencia(empresa, replicado, maquina);
+    const std::string destino = PastaDados(empresa, replicado, maquina);
+    return !origem.empty() && !destino.empty() && platform::Attempt([&] {
+        for (const std::string& nome : ArquivosDeDados(origem))
+            platform::CopyFile(ConcatenaPath(origem, nome), ConcatenaPath(destino, nome), platform::IfExists::Replace);
+    });
+}
+
+platform::Library CarregaDLLSistema(std::string_view nome, TipoSistema sistema) {
+    const std::string pasta = GetPathInstalacao(sistema);
+    const std::string arquivo = platform::ModuleFileName(nome);
+    const std::string em64Bits = PathDentroDe(PathDentroDe(pasta, "x64"), arquivo);
+    platform::Library biblioteca;
+    platform::Attempt([&] {
+        biblioteca = platform::Library(platform::FileExists(em64Bits) ? em64Bits : PathDentroDe(pasta, arquivo));
+    });
+    return biblioteca;
+}
+
+std::string ConcatenaPath(std::string_view pasta, std::string_view nome) {
+    std::string path(pasta);
+    if (!pasta.empty() && !nome.empty()) {
+        if (EhSeparador(pasta.back()) && EhSeparador(nome.front()))
+            nome.remove_prefix(1);
+        else if (!EhSeparador(pasta.back()) && !EhSeparador(nome.front()))
+            path += '/';
+    }
+    return path.append(nome);
+}
+
+std::string PathDentroDe(std::string_view pasta, std::string_view nome) {
+    return pasta.empty() ? std::string() : ConcatenaPath(pasta, nome);
+}
+
+std::string AlteraExtensao(std::string_view path, std::string_view extensao) {
+    if (path.empty() || extensao.data() == nullptr)
+        return {};
+    const size_t ponto = path.rfind('.');
+    if (ponto != npos && path.find_first_of(kSeparators, ponto) == path.size() - 1)
+        return std::string(path);
+    std::string novo(path.substr(0, PosicaoDaExtensao(path)));
+    if (!extensao.starts_with('.'))
+        novo += '.';
+    return novo.append(extensao);
+}
+
+std::string ExtraiDiretorio(std::string_view path) {
+    return std::string(path.substr(0, path.find_last_of(kSeparators) + 1));
+}
+
+std::string ExtraiNomeArquivo(std::string_view path) {
+    return std::string(path.substr(path.find_last_of(kSeparators) + 1));
+}
+
+std::string ExtraiExtensao(std::string_view path) {
+    const size_t ponto = PosicaoDaExtensao(path);
+    return ponto == npos ? std::string() : std::string(path.substr(ponto + 1));
+}
+
+std::string ExtraiRaiz(std::string_view path) {
+    if (const size_t doisPontos = path.rfind(':'); doisPontos != npos) {
+        const bool comSeparador = doisPontos + 1 < path.size() && EhSeparador(path[doisPontos + 1]);
+        return std::string(path.substr(0, doisPontos + (comSeparador ? 2 : 1)));
+    }
+    if (!path.starts_with("\\\\"))
+        return {};
+    const size_t fimDoServidor = path.find_first_of(kSeparators, 2);
+    return std::string(fimDoServidor == npos ? path : path.substr(0, fimDoServidor + 1));
+}
+
+bool EhParteDeNomeSegura(std::string_view texto) {
+    return texto.find_first_of(platform::kSeparators) == npos && texto.find("..") == npos && texto.find('\0') == npos;
+}

@@ -1,0 +1,140 @@
+#include "base/settings/Registro.h"
+
+#include <mutex>
+
+#include "base/settings/Paths.h"
+#include "platform/Cp1252.h"
+#include "platform/FileSystem.h"
+#include "platform/Path.h"
+#include "platform/Process.h"
+
+namespace {
+
+constexpr std::string_view kArquivoRegistro = "machine.ini";
+
+std::mutex mutexPerfil;
+std::string arquivoPerfil;
+
+std::string Subchave(std::string_view nome) {
+    return std::string(kChaveFabricante).append(nome);
+}
+
+std::string GetChaveMaquinas() {
+    return Subchave("Maquinas");
+}
+
+std::string GetPathRegistro(std::string_view maquina) {
+    if (maquina.empty())
+        return platform::PathInRoot(kArquivoRegistro);
+    if (const std::string raiz = LeValorRegistro(GetChaveMaquinas(), maquina); !raiz.empty())
+        return ConcatenaPath(raiz, kArquivoRegistro);
+    return Cp1252::EqualNoCase(maquina, platform::MachineName()) ? GetPathRegistro({}) : std::string();
+}
+
+// Keys are often joined like paths, so either slash separates their levels and a trailing one means nothing.
+std::string SecaoDaChave(std::string_view chave) {
+    std::string secao(chave.substr(0, chave.find_last_not_of(platform::kSeparators) + 1));
+    std::ranges::replace(secao, '/', '\\');
+    return secao;
+}
+
+platform::IniFile Perfil() {
+    const std::lock_guard trava(mutexPerfil);
+    if (!arquivoPerfil.empty())
+        return platform::IniFile(arquivoPerfil);
+    return platform::IniFile(
+        PathDentroDe(platform::UserSettingsFolder(), ExtraiNomeArquivo(platform::ExecutablePath()) + ".ini"));
+}
+
+}  // namespace
+
+std::string GetNomeSistema(TipoSistema sistema) {
+    switch (sistema) {
+        case TipoSistema::Talvo: return "Talvo";
+        case TipoSistema::ZQECF: return "ZQ ECF";
+    }
+    return {};
+}
+
+std::string GetChaveSistema(TipoSistema sistema) {
+    return Subchave(GetNomeSistema(sistema));
+}
+
+std::string GetPathArquivoRegistro() {
+    return platform::PathInRoot(kArquivoRegistro);
+}
+
+std::string GetChaveEmpresas() {
+    return Subchave("Empresas");
+}
+
+std::string GetChaveEmpresa(std::string_view empresa) {
+    return GetChaveEmpresas().append("\\").append(empresa);
+}
+
+CCFChaveRegistro::CCFChaveRegistro(std::string_view chave, std::string_view maquina)
+    : m_arquivo(GetPathRegistro(maquina)), m_secao(SecaoDaChave(chave)) {}
+
+std::string CCFChaveRegistro::LeValor(std::string_view nome, std::string_view padrao) const {
+    return m_arquivo.Get(m_secao, nome).value_or(std::string(padrao));
+}
+
+std::vector<std::string> CCFChaveRegistro::GetNomesValores() const {
+    return m_arquivo.Keys(m_secao);
+}
+
+std::vector<std::string> CCFChaveRegistro::GetSubchaves() const {
+    const std::string prefixo = Cp1252::ToUpper(m_secao) + '\\';
+    std::vector<std::string> subchaves;
+    std::set<std::string> vistas;
+    for (const std::string& secao : m_arquivo.Sections()) {
+        if (!Cp1252::ToUpper(secao).starts_with(prefixo))
+            continue;
+        const std::string resto = secao.substr(prefixo.size());
+        const std::string nome = resto.substr(0, resto.find('\\'));
+        if (vistas.insert(Cp1252::ToUpper(nome)).second)
+            subchaves.push_back(nome);
+    }
+    return subchaves;
+}
+
+bool CCFChaveRegistro::GravaValor(std::string_view nome, std::string_view valor) const {
+    return platform::Attempt([&] { m_arquivo.Set(m_secao, nome, valor); });
+}
+
+std::string LeValorRegistro(std::string_view chave, std::string_view nome, std::string_view maquina) {
+    return CCFChaveRegistro(chave, maquina).LeValor(nome);
+}
+
+bool GravaValorRegistro(std::string_view chave, std::string_view nome, std::string_view valor) {
+    return CCFChaveRegistro(chave).GravaValor(nome, valor);
+}
+
+bool RegistraSistema(TipoSistema sistema, std::string_view pasta) {
+    return GravaValorRegistro(GetChaveSistema(sistema), "Path", pasta);
+}
+
+bool RegistraEmpresa(std::string_view empresa, std::string_view pasta) {
+    return GravaValorRegistro(GetChaveEmpresa(empresa), kPrefixoArquivos, pasta);
+}
+
+bool RegistraMaquina(std::string_view maquina, std::string_view raizMontada) {
+    return GravaValorRegistro(GetChaveMaquinas(), maquina, raizMontada);
+}
+
+std::string LePerfil(std::string_view secao, std::string_view chave, std::string_view padrao) {
+    return Perfil().Get(secao, chave).value_or(std::string(padrao));
+}
+
+bool GravaPerfil(std::string_view secao, std::string_view chave, std::string_view valor) {
+    const platform::IniFile perfil = Perfil();
+    return platform::Attempt([&] {
+        platform::CreateFolders(platform::ParentFolder(perfil.Path()));
+        perfil.Set(secao, chave, valor);
+    });
+}
+
+void SetArquivoPerfil(std::string path) {
+    const std::lock_guard trava(mutexPerfil);
+    arquivoPerfil = std::move(path);
+}

@@ -1,0 +1,199 @@
+#include "base/text/Mensagens.h"
+
+#include <charconv>
+#include <mutex>
+
+#include "base/settings/Paths.h"
+#include "base/text/Formata.h"
+#include "base/text/Texto.h"
+#include "platform/FileSystem.h"
+#include "platform/Process.h"
+
+namespace {
+
+constexpr size_t npos = std::string_view::npos;
+constexpr size_t kLarguraNumero = 7;
+constexpr int kSaidaErroFatal = 3;
+
+std::mutex mutexExibidor;
+ExibidorMensagens exibidorAtual;
+
+// A backslash is dropped, and turns the next letter n into a line break.
+std::string DecodificaTexto(std::string_view bruto) {
+    std::string texto;
+    bool quebraPendente = false;
+    for (const char c : bruto) {
+        if (c == '\\')
+            quebraPendente = true;
+        else
+            texto += c == 'n' && std::exchange(quebraPendente, false) ? '\n' : c;
+    }
+    return AparaEsquerda(texto);
+}
+
+// The LF of the line before counts in the number's field, which leaves six characters; without it there are seven.
+std::optional<std::string> TextoDaLinha(std::string_view linha, NumeroMensagem numero) {
+    const bool campoInteiro = linha.size() >= kLarguraNumero && EhDigito(linha[kLarguraNumero - 1]);
+    const size_t largura = campoInteiro ? kLarguraNumero : kLarguraNumero - 1;
+    const std::string campo = AparaEsquerda(linha.substr(0, largura));
+    NumeroMensagem lido = 0;
+    if (std::from_chars(campo.data(), campo.data() + campo.size(), lido).ec != std::errc() || lido != numero)
+        return std::nullopt;
+    return DecodificaTexto(linha.substr(std::min(largura + 1, linha.size())));
+}
+
+std::optional<std::string> ProcuraTexto(std::string_view conteudo, NumeroMensagem numero) {
+    for (size_t inicio = 0; inicio < conteudo.size();) {
+        const size_t fim =
+            std::find_if(conteudo.begin() + inicio, conteudo.end(), [](char c) { return c == '\r' || c == '\n'; }) -
+            conteudo.begin();
+        if (auto texto = TextoDaLinha(conteudo.substr(inicio, fim - inicio), numero))
+            return texto;
+        inicio = fim + 1;
+    }
+    return std::nullopt;
+}
+
+struct Marca {
+    std::string_view largura;  // with its flag: "-10", "06"
+    size_t tamanho = 0;        // 0 when the percent sign begins no mark
+};
+
+Marca LeMarca(std::string_view texto) {
+    constexpr size_t kMaiorLargura = 3;
+    size_t fim = std::min(texto.find_first_not_of("0123456789", texto.starts_with("%-") ? 2 : 1), texto.size());
+    const std::string_view largura = texto.substr(1, fim - 1);
+    for (const std::string_view modificador : {"I64", "ll", "l", "h"}) {
+        if (texto.substr(fim).starts_with(modificador))
+            fim += modificador.size();
+    }
+    if (largura.size() > kMaiorLargura || fim == texto.size() || std::string_view("sdiu").find(texto[fim]) == npos)
+        return {};
+    return {largura, fim + 1};
+}
+
+std::string DataDoPrograma() {
+    constexpr const char* kMeses[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const auto programa = platform::GetFileInfo(platform::ExecutablePath());
+    if (!programa)
+        return {};
+    const platform::LocalTime data = platform::ToLocalTime(programa->modified);
+    return Formata("%s %2d %d %02d:%02d:%02d", kMeses[data.month - 1], data.day, data.year, data.hour, data.minute,
+                   data.second);
+}
+
+}  // namespace
+
+std::string LeTextoMensagem(NumeroMensagem numero, bool& erro, std::string_view arquivo) {
+    erro = true;
+    const std::string path = PathDentroDe(GetPathMensagens(), arquivo);
+    if (path.empty())
+        return "Não foi possível ler do registry o diretório de mensagens";
+
+    platform::File aberto;
+    if (!platform::Attempt([&] { aberto = platform::File(path, platform::OpenMode::Read); })) {
+        return Formata(
+            "Não foi possível abrir o arquivo texto de Mensagens %s. Caso o caminho esteja correto, atualize o "
+            "arquivo em questão.",
+            path);
+    }
+    std::string conteudo;
+    if (!platform::Attempt([&] { conteudo = aberto.ReadAll(); }))
+        return Formata("Não foi possível ler o arquivo texto de Mensagens %s. Atualize o arquivo em questão.", path);
+
+    const auto texto = ProcuraTexto(conteudo, numero);
+    if (!texto)
+        return Formata("Não foi possível encontrar a mensagem %d. Atualize o arquivo %s ", numero, path);
+    erro = false;
+    return *texto;
+}
+
+std::string LeTextoMensagem(NumeroMensagem numero) {
+    bool erro = false;
+    return LeTextoMensagem(numero, erro);
+}
+
+std::string PreencheMarcas(std::string_view texto, std::span<const std::string> valores) {
+    std::string preenchido;
+    while (!texto.empty()) {
+        const Marca marca = texto.front() == '%' && !valores.empty() ? LeMarca(texto) : Marca{};
+        if (marca.tamanho > 0) {
+            preenchido += Formata("%" + std::string(marca.largura) + "s", valores.front());
+            valores = valores.subspan(1);
+            texto.remove_prefix(marca.tamanho);
+        } else {
+            preenchido += texto.front();
+            texto.remove_prefix(texto.starts_with("%%") ? 2 : 1);
+        }
+    }
+    return preenchido;
+}
+
+Resposta ExibeMensagem(NumeroMensagem numero, EstiloCaixa estilo) {
+    bool erro = false;
+    const std::string texto = LeTextoMensagem(numero, erro);
+    if (erro)
+        ExibeMensagemTexto(TipoCaixa::Aviso, texto);
+    return erro || texto.empty() ? Resposta::Nenhuma : ExibeMensagemTexto(estilo, texto);
+}
+
+Resposta ExibeMensagemTexto(TipoCaixa tipo, std::string_view texto) {
+    switch (tipo) {
+        case TipoCaixa::Pergunta: return ExibeMensagemTexto(kCaixaPergunta, texto);
+        case TipoCaixa::Erro: return ExibeMensagemTexto(kCaixaErro, texto);
+        case TipoCaixa::Informacao: return ExibeMensagemTexto(kCaixaInformacao, texto);
+        default: return ExibeMensagemTexto(kCaixaAviso, texto);
+    }
+}
+
+Resposta ExibeMensagemTexto(EstiloCaixa estilo, std::string_view texto) {
+    const CaixaMensagem caixa{GetNomeSistema(TipoSistema::ZQECF), std::string(texto), estilo};
+    // A box stays open for as long as the user likes, so it runs outside the lock.
+    std::unique_lock trava(mutexExibidor);
+    const ExibidorMensagens exibidor = exibidorAtual;
+    trava.unlock();
+    if (exibidor)
+        return exibidor(caixa);
+    platform::PrintErrorLine(caixa.titulo + ": " + caixa.texto);
+    return RespostaDeRecusa(estilo.botoes);
+}
+
+ExibidorMensagens SetExibidorMensagens(ExibidorMensagens exibidor) {
+    const std::lock_guard trava(mutexExibidor);
+    return std::exchange(exibidorAtual, std::move(exibidor));
+}
+
+Resposta RespostaDeRecusa(BotoesCaixa botoes) {
+    switch (botoes) {
+        case BotoesCaixa::Ok: return Resposta::Ok;
+        case BotoesCaixa::SimNao:
+        case BotoesCaixa::SimNaoCancelar: return Resposta::Nao;
+        default: return Resposta::Cancelar;
+    }
+}
+
+void ErroFatal(HRESULT hr, int32_t local, int32_t componente, std::string_view fonte, int32_t linha,
+               std::string_view compilacao) {
+    const int32_t facility = (hr >> 16) & 0x1FFF;
+    const int32_t codigo = hr & 0xFFFF;
+    ExibeMensagemTexto(TipoCaixa::Erro, Formata("Informações para a identificação da causa do erro:\n"
+                                                "HR: %i - Facility: %i - Code: %i\n"
+                                                "Nro.: %i\n"
+                                                "Componente: %i\n"
+                                                "Fonte: %s\n"
+                                                "Linha: %i\n"
+                                                "Compilação: %s",
+                                                hr, facility, codigo, local, componente, fonte, linha, compilacao));
+    platform::ExitImmediately(kSaidaErroFatal);
+}
+
+void ErroFatal(HRESULT hr, int32_t local, int32_t componente, std::source_location origem) {
+    const std::string arquivo = ExtraiNomeArquivo(origem.file_name());
+    ErroFatal(hr, local, componente, arquivo.substr(0, arquivo.rfind('.')), static_cast<int32_t>(origem.line()),
+              DataDoPrograma());
+}
+
+void ErroFatal(HRESULT hr, int32_t local, int32_t componente, std::string_view fonte, std::source_location origem) {
+    ErroFatal(hr, local, componente, fonte, static_cast<int32_t>(origem.line()), DataDoPrograma());
+}

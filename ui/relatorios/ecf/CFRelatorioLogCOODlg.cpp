@@ -1,0 +1,23 @@
+#include "ui/relatorios/ecf/CFRelatorioLogCOODlg.h"
+
+#include "data/access/CFBufferDados.h"
+
+CCFRelatorioLogCOODlg::CCFRelatorioLogCOODlg() : CCFRelatorioPorECFDlg("Relatório - Log COO") {
+    MontaFiltro();
+}
+
+void CCFRelatorioLogCOODlg::PreencheFiltro(uint32_t dataInicial, uint32_t dataFinal, uint32_t filial, uint32_t ecf) {
+    m_filtro.Limpar();
+    m_filtro.SetDataInicial(dataInicial);
+    m_filtro.SetDataFinal(dataFinal);
+    m_filtro.SetPonteiroFilial(filial);
+    m_filtro.SetPonteiroEmissorECF(ecf);
+}
+
+void CCFRelatorioLogCOODlg::EmiteRelatorio() {
+    ExecutaRelatorio(
+        [this](const std::string& arquivo, const std::string& razaoSocial) {
+            return GetConexoes()->EmiteRelatorioLogCOO(arquivo, razaoSocial, GetRelatorio(), &m_filtro);
+        },
+        382426, "CFRelatorioLogCOODlg");
+}
