@@ -30,13 +30,8 @@ struct InterfaceDe<CZQCF_Log> {
 
 std::vector<ClasseServida> ClassesServidas() {
     return {
-        Serve<CServidorConexaoTalvo>(),
-        Serve<CServidorMestre>(),
-        Serve<CServidorCupomFiscal>(),
-        Serve<CServidorMapaResumo>(),
-        Serve<CServidorPVDAV>(),
-        Serve<CServidorIntegracao>(),
-        Serve<CServidorRelatorios>(),
-        Serve<CZQCF_Log>(),
+        Serve<CServidorConexaoTalvo>(), Serve<CServidorMestre>(), Serve<CServidorCupomFiscal>(),
+        Serve<CServidorMapaResumo>(),   Serve<CServidorPVDAV>(),  Serve<CServidorIntegracao>(),
+        Serve<CServidorRelatorios>(),   Serve<CZQCF_Log>(),
     };
 }

@@ -16,16 +16,16 @@ using namespace std::literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class FileTest : public testing::Test {
+class Files : public testing::Test {
 protected:
-    FileTest() { CreateFolder(folder); }
+    Files() { CreateFolder(folder); }
 
     const std::string folder = TestPath("files");
     const std::string a = folder + "/a";
     const std::string b = folder + "/b";
 };
 
-TEST_F(FileTest, ReadsAndWritesByPosition) {
+TEST_F(Files, ReadsAndWritesByPosition) {
     File file(a, OpenMode::CreateNew);
     file.WriteAt(3, AsBytes("xy"));
     file.Append(AsBytes("z"));
@@ -42,7 +42,7 @@ TEST_F(FileTest, ReadsAndWritesByPosition) {
     EXPECT_EQ(File(a, OpenMode::Truncate).Size(), 0u);
 }
 
-TEST_F(FileTest, FailuresCarryTheirCode) {
+TEST_F(Files, FailuresCarryTheirCode) {
     WriteTestFile(a, "old");
     const auto open = [](const std::string& path, OpenMode mode) { return ErrorOf([&] { File(path, mode); }); };
     EXPECT_EQ(open(b, OpenMode::ReadWrite), SystemError::FileNotFound);
@@ -56,7 +56,7 @@ TEST_F(FileTest, FailuresCarryTheirCode) {
     EXPECT_EQ(ReadFile(a), "old");
 }
 
-TEST_F(FileTest, AFailedReplacementLeavesTheOldFileAndNoDraft) {
+TEST_F(Files, AFailedReplacementLeavesTheOldFileAndNoDraft) {
     WriteTestFile(a, "old");
     FailingWrites disk;
     disk.FailWrite(1, {.bytesWritten = 1});
@@ -76,7 +76,7 @@ TEST_F(FileTest, AFailedReplacementLeavesTheOldFileAndNoDraft) {
     EXPECT_EQ(disk.Syncs() - syncs, 2) << "the file and its folder";
 }
 
-TEST_F(FileTest, AReplacedFileKeepsItsPermissions) {
+TEST_F(Files, AReplacedFileKeepsItsPermissions) {
     using std::filesystem::perms;
     ReplaceFile(a, "secret", Permissions::OwnerOnly);
     ReplaceFile(a, "another");
@@ -86,7 +86,7 @@ TEST_F(FileTest, AReplacedFileKeepsItsPermissions) {
     EXPECT_TRUE(GetFileInfo(a)->readOnly);
 }
 
-TEST_F(FileTest, OnlyOneOfManyCreatorsWins) {
+TEST_F(Files, OnlyOneOfManyCreatorsWins) {
     std::vector<int> won(8);
     {
         std::vector<std::jthread> creators;
@@ -98,7 +98,7 @@ TEST_F(FileTest, OnlyOneOfManyCreatorsWins) {
     EXPECT_THAT(ListFiles(folder), ElementsAre("a"));
 }
 
-TEST_F(FileTest, CopyAndRenameOverwriteOnlyWhenTold) {
+TEST_F(Files, CopyAndRenameOverwriteOnlyWhenTold) {
     const std::string large = std::string(600'000, 'x') + "end";
     const Time yesterday = Now() - 24h;
     WriteTestFile(a, large);
@@ -118,7 +118,7 @@ TEST_F(FileTest, CopyAndRenameOverwriteOnlyWhenTold) {
     EXPECT_THAT(ListFiles(folder), IsEmpty());
 }
 
-TEST_F(FileTest, NamesAreUtf8OnDiskAndListedInOrder) {
+TEST_F(Files, NamesAreUtf8OnDiskAndListedInOrder) {
     for (const char* name : {"CFZ.DAT", "cfa.dat", "CFAção", "XCF.DAT"})
         ReplaceFile(folder + "\\" + name, "");
     CreateFolder(folder + "/CFPasta");
@@ -132,7 +132,7 @@ TEST_F(FileTest, NamesAreUtf8OnDiskAndListedInOrder) {
     EXPECT_THAT(ListFiles(a), IsEmpty());
 }
 
-TEST_F(FileTest, ALockExcludesOthersUntilItsHolderIsGone) {
+TEST_F(Files, ALockExcludesOthersUntilItsHolderIsGone) {
     auto lock = FileLock::TryAcquire(a);
     ASSERT_TRUE(lock);
     EXPECT_FALSE(FileLock::TryAcquire(a));
