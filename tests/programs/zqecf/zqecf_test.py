@@ -23,8 +23,11 @@ class Display:
 
     def __init__(self):
         read, write = os.pipe()
+        # Left to itself the server resets whenever its last client leaves, and drops a program that connects during
+        # the reset: "could not connect to display", most often on a loaded machine, as one program ends and the
+        # next starts.
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as answer:
