@@ -1,5 +1,6 @@
 #include "tests/support/ui/Screen.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <QWindow>
 
@@ -142,6 +143,15 @@ void Screen::Click(QWidget& widget, QPoint point) {
 void Screen::DoubleClick(QWidget& widget, QPoint point) {
     Top();
     QTest::mouseDClick(widget.window()->windowHandle(), Qt::LeftButton, {}, InWindow(widget, point));
+}
+
+void Screen::TypeInto(std::string_view name, std::string_view text) {
+    QLineEdit& box = Find<QLineEdit>(name);
+    Click(box);
+    box.selectAll();
+    Press(Qt::Key_Delete);
+    Type(text);
+    Press(Qt::Key_Tab);
 }
 
 void Screen::Wait(FakeClock& clock, std::chrono::milliseconds duration) {

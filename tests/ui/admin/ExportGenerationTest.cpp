@@ -51,14 +51,6 @@ protected:
         return dialog.InicializaDlg();
     }
 
-    void TypeInto(std::string_view name, std::string_view text) {
-        CCFEdit& box = screen.Find<CCFEdit>(name);
-        screen.Click(box);
-        box.selectAll();
-        screen.Press(Qt::Key_Delete);
-        screen.Type(text);
-        screen.Press(Qt::Key_Tab);
-    }
     void SetDates(uint32_t first, uint32_t last) {
         screen.Find<CCFEditData>("dataInicial").SetData(first);
         screen.Find<CCFEditData>("dataFinal").SetData(last);
@@ -133,12 +125,12 @@ TEST_F(ExportGeneration, ThePrinterFollowsTheBranchThatWasLeft) {
     Run<CCFGerarExportacaoCuponsDlg>(0, [&] {
         CCFEditECF& printer = screen.Find<CCFEditECF>("ecf");
         EXPECT_TRUE(printer.isEnabled()) << "until the branch has been left once";
-        TypeInto("filial", demo::kMainBranch.code);
+        screen.TypeInto("filial", demo::kMainBranch.code);
         EXPECT_TRUE(printer.isEnabled());
         EXPECT_EQ(printer.GetPonteiroFilial(), shop.Branch());
-        TypeInto("ecf", demo::kPrinter.code);
+        screen.TypeInto("ecf", demo::kPrinter.code);
         EXPECT_EQ(printer.GetPosicao(), shop.Printer());
-        TypeInto("filial", "");
+        screen.TypeInto("filial", "");
         EXPECT_FALSE(printer.isEnabled());
         EXPECT_EQ(printer.GetText(), "");
         EXPECT_EQ(printer.GetPonteiroFilial(), 0u);
@@ -180,10 +172,10 @@ TEST_F(ExportGeneration, ProductsNeedABranchAndAPriceTableAndAreWrittenWithItsPr
                                                         screen.Shoot("GerarExportacaoPerifericos");
                                                         screen.Click(screen.Find("ok"));
                                                         EXPECT_EQ(screen.Focus(), "filial");
-                                                        TypeInto("filial", demo::kMainBranch.code);
+                                                        screen.TypeInto("filial", demo::kMainBranch.code);
                                                         screen.Click(screen.Find("ok"));
                                                         EXPECT_EQ(screen.Focus(), "tabelaPreco");
-                                                        TypeInto("tabelaPreco", demo::kRetailPrices.code);
+                                                        screen.TypeInto("tabelaPreco", demo::kRetailPrices.code);
                                                         screen.Click(screen.Find("ok"));
                                                     }),
               IDOK);

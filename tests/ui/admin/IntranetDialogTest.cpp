@@ -51,14 +51,6 @@ protected:
         return dialog.InicializaDlg();
     }
 
-    void TypeInto(std::string_view name, std::string_view text) {
-        CCFEdit& box = screen.Find<CCFEdit>(name);
-        screen.Click(box);
-        box.selectAll();
-        screen.Press(Qt::Key_Delete);
-        screen.Type(text);
-        screen.Press(Qt::Key_Tab);
-    }
     void Period(uint32_t first, uint32_t last) {
         screen.Click(screen.Find("periodo"), QPoint(6, screen.Find("periodo").height() / 2));
         screen.Find<CCFEditData>("dataInicial").SetData(first);
@@ -84,7 +76,7 @@ TEST_F(IntranetDialog, APeriodOfOneBranchWritesItsFileAndNamesIt) {
                   screen.Shoot("IntegracaoIntranet");
                   Period(kStart, kDay);
                   EXPECT_TRUE(screen.Find("dataInicial").isEnabled());
-                  TypeInto("filial", demo::kMainBranch.code);
+                  screen.TypeInto("filial", demo::kMainBranch.code);
                   EXPECT_EQ(screen.Find<CCFEditData>("ultimaIntegracao").GetDataComoNumero(), 0u) << "never integrated";
                   screen.Click(screen.Find("ok"));
               }),
@@ -100,9 +92,9 @@ TEST_F(IntranetDialog, APeriodOfOneBranchWritesItsFileAndNamesIt) {
     // emptying the branch empties it.
     clock.Advance(std::chrono::minutes(2));
     Run([&] {
-        TypeInto("filial", demo::kMainBranch.code);
+        screen.TypeInto("filial", demo::kMainBranch.code);
         EXPECT_EQ(screen.Find<CCFEditData>("ultimaIntegracao").GetDataComoNumero(), kDay);
-        TypeInto("filial", "");
+        screen.TypeInto("filial", "");
         EXPECT_EQ(screen.Find<CCFEditData>("ultimaIntegracao").GetDataComoNumero(), 0u);
         screen.Press(Qt::Key_Escape);
     });

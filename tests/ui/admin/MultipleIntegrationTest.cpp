@@ -32,14 +32,6 @@ protected:
         QWidget& box = screen.Find(name);
         screen.Click(box, QPoint(6, box.height() / 2));
     }
-    void TypeInto(std::string_view name, std::string_view text) {
-        CCFEdit& box = screen.Find<CCFEdit>(name);
-        screen.Click(box);
-        box.selectAll();
-        screen.Press(Qt::Key_Delete);
-        screen.Type(text);
-        screen.Press(Qt::Key_Tab);
-    }
     void AllModules() {
         for (std::string_view name : {"contabil", "estoque", "financeiro", "fiscal"})
             Check(name);
@@ -155,11 +147,11 @@ TEST_F(MultipleIntegration, ASelectionThatCantRunOrIsNotConfirmedKeepsTheDialogO
 TEST_F(MultipleIntegration, ARunWithoutErrorsSaysSoAndThePrinterFollowsOnlyAChangedBranch) {
     messages.Answer(Resposta::Sim);
     EXPECT_EQ(Run([&] {
-                  TypeInto("filial", demo::kMainBranch.code);
-                  TypeInto("ecf", demo::kPrinter.code);
-                  TypeInto("filial", demo::kMainBranch.code);
+                  screen.TypeInto("filial", demo::kMainBranch.code);
+                  screen.TypeInto("ecf", demo::kPrinter.code);
+                  screen.TypeInto("filial", demo::kMainBranch.code);
                   EXPECT_EQ(screen.Find<CCFEditECF>("ecf").GetPosicao(), shop.Printer()) << "the branch is unchanged";
-                  TypeInto("filial", demo::kSecondBranch.code);
+                  screen.TypeInto("filial", demo::kSecondBranch.code);
                   EXPECT_EQ(screen.Find<CCFEditECF>("ecf").GetText(), "");
                   Check("fiscal");
                   screen.Click(screen.Find("ok"));
