@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that every message number has one name and one text, and is used by its name; and that a message filled
-with values gets one for each mark of its text."""
+"""Checks that every message number has one name and one text, and is used by its name; that a message filled with
+values gets one for each mark of its text; and that a message with marks is never shown as it stands."""
 import os
 import re
 
@@ -19,6 +19,10 @@ FILLED = {
     "PreencheMensagem(": re.compile(r"\s*LeTextoMensagem\(\s*(Msg|MsgERP)::(\w+)\b.*$", re.S),
 }
 FILLED_SKIP = {"ExibeMensagemFormatada(": 2, "PreencheMensagem(": 1}
+# The calls that show a message's text as it stands, and the names in their first argument (a choice between two
+# messages names both).
+BARE = re.compile(r"(?<![\w:])ExibeMensagem\(")
+NAMED = re.compile(r"\b(Msg|MsgERP)::(\w+)\b")
 # The marks that PreencheMensagem fills, as it reads them; "%%" is a percent sign, and a lone one is text.
 MARK = re.compile(r"%%|%-?\d{0,3}(?!\d)(?:I64)?(?:ll)?l?h?[sdiu]")
 
@@ -90,6 +94,15 @@ def check(root):
                     problems.append(
                         f"{place(path, text, start)}: message {number} ({named[2]}) has {marks} marks and is given "
                         f"{given} values"
+                    )
+        for found in BARE.finditer(text):
+            arguments = split_arguments(text, found.end() - 1)
+            for named in NAMED.finditer(arguments[0] if arguments else ""):
+                number = values.get((named[1], named[2]))
+                if number is not None and texts[named[1]].get(number):
+                    problems.append(
+                        f"{place(path, text, found.start())}: message {number} ({named[2]}) has marks to fill, so "
+                        "show it with ExibeMensagemFormatada"
                     )
     return problems
 

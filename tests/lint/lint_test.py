@@ -20,7 +20,7 @@ SOUND_TREE = {
     "base/MsgBase.h": named("NaoGravou", 18) + named("Gravou", 20).replace("Msg", "MsgERP"),
     "rules/A.cpp": '#include "xml/Outer.h"\nFalha(Msg::NaoGravou); SetAviso(0); ContaFalha(3);\n'
     'ExibeMensagemFormatada(MsgERP::Gravou, kCaixaAviso, Formata("%s, %d", a, f(b, c)), "x,y");\n'
-    "PreencheMensagem(LeTextoMensagem(MsgERP::Gravou, semTexto), a, b);",
+    "PreencheMensagem(LeTextoMensagem(MsgERP::Gravou, semTexto), a, b);\nExibeMensagem(Msg::NaoGravou, kCaixaAviso);",
     "xml/Outer.h": "",
     "xml/Inner.h": "#include <tinyxml.h>",
     "data/access/A.cpp": '#include "data/services/B.h"',
@@ -45,6 +45,7 @@ FAULTS = [
     (TEXTS, "000018 a → b\n", "Windows-1252"),
     ("ui/A.cpp", "ExibeMensagemFormatada(Msg::NaoGravou, kCaixaErro, nome);", "0 marks and is given 1"),
     ("ui/A.cpp", "PreencheMensagem(LeTextoMensagem(MsgERP::Gravou), (a, b));", "2 marks and is given 1"),
+    ("ui/A.cpp", "ExibeMensagem(ok ? Msg::NaoGravou : MsgERP::Gravou, kCaixaAviso);", "has marks to fill"),
 ]
 
 
