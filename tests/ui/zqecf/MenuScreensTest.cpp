@@ -30,6 +30,7 @@ const std::map<std::string_view, std::string_view> kTitles = {
     {"&Impressoras fiscais...", "Tela de consulta ECF"},
     {"&Mensagens...", "Consulta de Mensagens"},
     {"&Importar Registros...", "Importar Registros"},
+    {"Mapa Resumo - &Formulário...", "Mapa Resumo"},
     {"&DAV Emitidos...", "Relatórios - DAVs Emitidos"},
     {"&Meios de Pagamento...", "Relatórios - Meios de Pagamento"},
     {"Programar &alíquotas...", "Programação de Alíquotas"},
