@@ -22,10 +22,9 @@ public:
     bool AbreArquivo(CCFArqEx& arquivo, const std::string& nome, uint32_t tamanhoRegistro);
     void VerificaTamanhoArquivo(CCFArqEx& arquivo);
     void VerificaRegistroZero(CCFArqEx& arquivo);
-    // A table whose record 0 is a zero header: the size, the header, then the rules of records 1 on.
-    void VerificaArquivoTabela(const std::string& nome, const Verificacao::TabelaRegras& tabela);
-    // A file whose one record is record 0.
-    void VerificaArquivoUnico(const std::string& nome, const Verificacao::TabelaRegras& tabela);
+    // A table whose record 0 is a zero header: the size, the header, then the rules of records 1 on. With `unico`, a
+    // file whose one record is record 0.
+    void VerificaArquivo(const std::string& nome, const Verificacao::TabelaRegras& tabela, bool unico);
     // Every record of a single-record file that is open, record 0 first.
     void VerificaRegistrosUnico(CCFArqEx& arquivo, const Verificacao::TabelaRegras& tabela);
     // Records 1 on of a file that is open; the caller has run VerificaRegistroZero.
@@ -71,6 +70,8 @@ private:
     enum class Zero : uint8_t { Aceito, SeObrigatorio, Reportado };
     struct Referida;
 
+    void AplicaRegrasDesde(CCFArqEx& arquivo, const Verificacao::TabelaRegras& tabela, int64_t primeiro,
+                           int64_t quantidade);
     void VerificaPonteiro(Verificacao::Tabela tabela, uint32_t ponteiro, bool obrigatorio);
     void VerificaFaixa(const uint8_t* registro, const Verificacao::Regra& regra, bool semSinal);
     void VerificaReferencia(const uint8_t* registro, const Verificacao::Regra& regra);

@@ -96,10 +96,7 @@ HRESULT CCFCheckValoresConexaoTalvo::VerificaGrupo(HRESULT buffer, std::span<con
             continue;
         }
         AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::InicioArquivo, arquivo.rotulo));
-        if (arquivo.unico)
-            VerificaArquivoUnico(nome, *arquivo.regras);
-        else
-            VerificaArquivoTabela(nome, *arquivo.regras);
+        VerificaArquivo(nome, *arquivo.regras, arquivo.unico);
         AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::FimArquivo, arquivo.rotulo));
     }
     return S_OK;
