@@ -7,6 +7,7 @@
 
 #include "check/CFCheckBase.h"
 #include "check/RegrasVerificacao.h"
+#include "check/TextosVerificacao.h"
 
 class CCFArqEx;
 class CCFArqDyn;
@@ -63,6 +64,18 @@ public:
     static constexpr uint32_t kMaximoFalhasBloco = 16;
 
 protected:
+    // A member file of one of the run's tables, which `obtem` opens for reading; null having said "Falha na
+    // inicialização dos arquivos.". Where it is used, CFCheckBuffer.h is included.
+    template <class Tabela, class Membro>
+    CCFArqEx* ArquivoDaTabela(HRESULT (CCFCheckBuffer::*obtem)(Tabela**, bool), Membro Tabela::*membro) {
+        Tabela* tabela = nullptr;
+        if (Failed((m_Buffer->*obtem)(&tabela, true)) || tabela == nullptr) {
+            AdicionaMensagem(TipoMensagem::Erro, TextoVerificacao::FalhaInicializacao);
+            return nullptr;
+        }
+        return &(tabela->*membro);
+    }
+
     uint8_t NivelDe(const Verificacao::Regra& regra) const;
     void Reporta(uint8_t nivel, std::string_view formato, std::string_view rotulo);
 

@@ -176,27 +176,16 @@ HRESULT CCFCheckValoresMestre::VerificaExportacao() {
     return S_OK;
 }
 
-template <class Tabela, class Membro>
-static CCFArqEx* ArquivoFilho(CCFCheckValores& check, HRESULT (CCFCheckBuffer::*getter)(Tabela**, bool),
-                              CCFCheckBuffer& buffer, Membro Tabela::*membro) {
-    Tabela* tabela = nullptr;
-    if (Failed((buffer.*getter)(&tabela, true))) {
-        check.AdicionaMensagem(TipoMensagem::Erro, T::FalhaInicializacao);
-        return nullptr;
-    }
-    return &(tabela->*membro);
-}
-
 CCFArqEx* CCFCheckValoresMestre::ArquivoCamposExportacao() {
-    return ArquivoFilho(*this, &CCFCheckBuffer::GetArqBufferExportacao, *m_Buffer, &CCFArqBufferExportacao::campos);
+    return ArquivoDaTabela(&CCFCheckBuffer::GetArqBufferExportacao, &CCFArqBufferExportacao::campos);
 }
 
 CCFArqEx* CCFCheckValoresMestre::ArquivoCategoriasExportacao() {
-    return ArquivoFilho(*this, &CCFCheckBuffer::GetArqBufferExportacao, *m_Buffer, &CCFArqBufferExportacao::categorias);
+    return ArquivoDaTabela(&CCFCheckBuffer::GetArqBufferExportacao, &CCFArqBufferExportacao::categorias);
 }
 
 CCFArqEx* CCFCheckValoresMestre::ArquivoLimitesDesconto() {
-    return ArquivoFilho(*this, &CCFCheckBuffer::GetArqBufferMestre, *m_Buffer, &CCFArqBufferMestre::limitesDesconto);
+    return ArquivoDaTabela(&CCFCheckBuffer::GetArqBufferMestre, &CCFArqBufferMestre::limitesDesconto);
 }
 
 // ---- Shortcuts: the screen and the command must be among those the system offers.

@@ -22,25 +22,19 @@ namespace {
 
 constexpr std::string_view kRotuloFilial = "Filial";
 
-// The main file of a table, its member Membro; null when the table cannot be had.
-template <class Tabela, HRESULT (CCFCheckBuffer::*Obtem)(Tabela**, bool), auto Membro>
-CCFArqEx* ArquivoPrincipal(CCFCheckBuffer& buffer) {
-    Tabela* tabela = nullptr;
-    if (Failed((buffer.*Obtem)(&tabela, true)) || tabela == nullptr)
-        return nullptr;
-    return &(tabela->*Membro);
-}
-
 }  // namespace
 
-#define CF_PRINCIPAL(Nome, membro) \
-    &ArquivoPrincipal<CCFArqBuffer##Nome, &CCFCheckBuffer::GetArqBuffer##Nome, &CCFArqBuffer##Nome::membro>
+// The main file of a table: the member `membro` of the buffer's table `Nome`.
+#define CF_PRINCIPAL(Nome, membro)                                                                      \
+    [](CCFCheckValores& check) {                                                                        \
+        return check.ArquivoDaTabela(&CCFCheckBuffer::GetArqBuffer##Nome, &CCFArqBuffer##Nome::membro); \
+    }
 
 void CCFCheckValores::VerificaPonteiro(Tabela tabela, uint32_t ponteiro, bool obrigatorio) {
     static constexpr struct {
         Tabela tabela;
         Referida referida;
-        CCFArqEx* (*arquivo)(CCFCheckBuffer&);
+        CCFArqEx* (*arquivo)(CCFCheckValores&);
     } kReferidas[] = {
         {Tabela::Filial, {kRotuloFilial, Zero::SeObrigatorio, false}, CF_PRINCIPAL(Filial, filiais)},
         {Tabela::TabelaPreco, {"Tabela de Preço", Zero::SeObrigatorio, false}, CF_PRINCIPAL(TabPreco, tabelas)},
@@ -81,11 +75,9 @@ void CCFCheckValores::VerificaPonteiro(Tabela tabela, uint32_t ponteiro, bool ob
     if (ponteiro <= conhecidos)
         return;
 
-    CCFArqEx* arquivo = linha->arquivo(*m_Buffer);
-    if (arquivo == nullptr) {
-        AdicionaMensagem(TipoMensagem::Erro, T::FalhaInicializacao);
+    CCFArqEx* arquivo = linha->arquivo(*this);
+    if (arquivo == nullptr)
         return;
-    }
     conhecidos = std::max<int64_t>(arquivo->GetQuantidadeRegistros(), 0);
     if (ponteiro > conhecidos)
         AdicionaMensagem(m_NivelTexto, FormataMensagem(T::CampoInvalido, m_PosicaoRegistro, referida.rotulo, ponteiro));
