@@ -65,7 +65,7 @@ public:
 
 protected:
     // A member file of one of the run's tables, which `obtem` opens for reading; null having said "Falha na
-    // inicialização dos arquivos.". Where it is used, CFCheckBuffer.h is included.
+    // inicialização dos arquivos.". A caller includes CFCheckBuffer.h, which this header only declares.
     template <class Tabela, class Membro>
     CCFArqEx* ArquivoDaTabela(HRESULT (CCFCheckBuffer::*obtem)(Tabela**, bool), Membro Tabela::*membro) {
         Tabela* tabela = nullptr;
