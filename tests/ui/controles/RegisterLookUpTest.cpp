@@ -54,7 +54,10 @@ TEST_F(RegisterLookUp, ACodeIsCheckedAndNamedAndAnUnknownOneIsRefused) {
     form.edit.selectAll();
     screen.Type("C999\n");
     EXPECT_EQ(screen.Focus(), "edit");
-    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::ClienteNaoImportado)));
+    // The text that the integration also gives for a customer it lacks, which fits a code typed here.
+    EXPECT_THAT(messages.Texts(),
+                ElementsAre(testing::AllOf(LeTextoMensagem(Msg::ClienteNaoImportado),
+                                           testing::StartsWith("O cliente informado não foi encontrado."))));
     EXPECT_EQ(form.edit.GetPosicao(), 0u);
     EXPECT_EQ(Description(), "");
 }
@@ -163,12 +166,10 @@ TEST_F(RegisterLookUp, F4InEachBoxOpensItsRegistersListAndTheRowChosenComesBack)
           shop.PriceTable());
     check(std::type_identity<CCFEditVendedor>(), "Consulta de Vendedores", demo::kSeller.code, shop.Seller(),
           [this](CCFEditVendedor& edit) { edit.SetFilial(shop.Branch(), false); });
-    check(std::type_identity<CCFEditEquipamento>(), "Consulta de Equipamentos", demo::kFreezer.code,
-          shop.Equipment());
+    check(std::type_identity<CCFEditEquipamento>(), "Consulta de Equipamentos", demo::kFreezer.code, shop.Equipment());
     check(std::type_identity<CCFEditMarcaModelo>(), "Consulta de Marcas / Modelos", "PF-300", 0,
           [](CCFEditMarcaModelo& edit) { edit.SetTipoMarcaModelo(2); });
-    check(std::type_identity<CCFEditMensagem>(), "Consulta de Mensagens", demo::kThankYouMessage.code,
-          shop.Message());
+    check(std::type_identity<CCFEditMensagem>(), "Consulta de Mensagens", demo::kThankYouMessage.code, shop.Message());
     check(std::type_identity<CCFEditUsuario>(), "Consulta de Usuários", demo::kCashier.login, demo::kCashier.key);
     EXPECT_THAT(messages.Texts(), IsEmpty());
 }
