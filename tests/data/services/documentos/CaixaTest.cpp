@@ -41,6 +41,27 @@ TEST_F(DocumentsInRealHost, CashMovementsAddUpOnTheTerminalAndReplaceOnTheServer
     EXPECT_TRUE(Movements(server, {.ulDataFinal = 20270104}).IsEmpty());
 }
 
+// A kind passes when it has no bit outside the filter's, so a mask is neither an equality nor "any bit in common".
+TEST_F(Documents, AMovementFilterTakesTheKindsThatLieWithinItsMask) {
+    for (const uint8_t kind : {1, 2, 3, 4}) {
+        const auto movement = Make<Movement>({10_cy, till.printer, till.day, kind});
+        ASSERT_OK(server.AcumulaMovimentoCaixa(&movement));
+    }
+    const std::pair<_REG_CF_FILTRO_CUPOM_MOVIMENTO_CAIXAPS, std::vector<uint8_t>> cases[] = {
+        {{.cTipo = 3}, {1, 2, 3}},
+        {{.cTipo = 1}, {1}},
+        {{.ulPonteiroECF = till.printer, .cTipo = 4}, {4}},
+        {{.ulPonteiroECF = till.printer + 1}, {}},
+        {{.ulPonteiroFilial = branch, .cApenasBaseLocal = 1}, {}},
+    };
+    for (const auto& [filter, kinds] : cases) {
+        std::vector<uint8_t> found;
+        for (const Movement& movement : Movements(server, filter))
+            found.push_back(movement.GetDados().cTipo);
+        EXPECT_EQ(found, kinds) << "case " << &filter - &cases[0].first;
+    }
+}
+
 TEST_F(DocumentsInRealHost, AWithdrawalFindsItsChequeOnTheServerByPrinterAndCOO) {
     ASSERT_OK(Store(replica, FullCoupon(till, 5)));
     auto cheques = Cheques(replica, {.cRetirado = 2});
