@@ -89,6 +89,27 @@ TEST_F(DocumentsInRealHost, AWithdrawalFindsItsChequeOnTheServerByPrinterAndCOO)
     EXPECT_EQ(withdrawn[0].GetNumeroCOO(), 5u);
 }
 
+// The coupon's state must be the filter's exactly, where the coupon searches take a mask.
+TEST_F(Documents, AChequeFilterTakesTheCouponsStateAsItStands) {
+    CCFDadosCupom invoiced = FullCoupon(till, 2);
+    invoiced.SetSituacao(SituacaoCupom::NotaFiscal);
+    for (const CCFDadosCupom& coupon : {FullCoupon(till, 1), invoiced})
+        ASSERT_OK(Store(replica, coupon));
+    const std::pair<_REG_CF_FILTRO_CHEQUE_RECEBIDOPS, std::vector<uint32_t>> cases[] = {
+        {{}, {1, 2}},
+        {{.cSituacao = SituacaoCupom::Emitido}, {1}},
+        {{.cSituacao = SituacaoCupom::Emitido | SituacaoCupom::NotaFiscal}, {}},
+        {{.cPagamentoCancelado = 1}, {}},
+        {{.ulDataMovimentacaoInicial = till.day + 1}, {}},
+    };
+    for (const auto& [filter, coos] : cases) {
+        std::vector<uint32_t> found;
+        for (const CCFDadosChequeRecebido& cheque : Cheques(replica, filter))
+            found.push_back(cheque.GetNumeroCOO());
+        EXPECT_EQ(found, coos) << "case " << &filter - &cases[0].first;
+    }
+}
+
 TEST_F(Documents, AWithdrawalThatNamesNoChequeOfItsCouponIsRefused) {
     ASSERT_OK(Store(replica, FullCoupon(till, 1)));
     ASSERT_OK(Store(replica, FullCoupon(till, 2)));
