@@ -6,6 +6,7 @@
 #include "base/dates/CFChaveComposta.h"
 #include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/MsgArquivos.h"
 #include "data/files/records/RegPsDocumentos.h"
 #include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
 #include "data/records/pvdav/CFDadosPVDAVRelacaoCupom.h"
@@ -148,6 +149,9 @@ HRESULT CServidorCupomFiscal::PreparaRegravacao(const _REG_CF_CUPOMPS& cupom, Gr
     if (cupom.cTipoOrigem == OrigemVenda::TelaRVM) {
         if (gravado.ucExcluido)
             return Falha(Msg::RegistroExcluido);
+        // A handwritten sale replaces its record whole, and a printer's coupon can only be cancelled.
+        if (!EhSemCOO(gravado.cTipoOrigem))
+            return Falha(Msg::DadosInvalidos);
         gravacao.reg.ulPonteiroFilial = gravado.ulPonteiroFilial;
         gravacao.reg.ulPonteiroEmissorECF = gravado.ulPonteiroEmissorECF;
         gravacao.reg.ulDataEmissao = gravado.ulDataEmissao;

@@ -134,6 +134,11 @@ TEST_F(Documents, ARewriteReplacesAHandwrittenSaleButCanOnlyCancelAPrintersCoupo
     EXPECT_EQ(Stock(server, rice), Held(2_cy, 0));
 
     EXPECT_EQ(Store(server, From(OrigemVenda::NotaAvulsa, stored[1])), Falha(Msg::ChamadaProibida));
+    // A handwritten sale that named a printer's coupon would replace it whole.
+    CCFDadosCupom overPrinter = From(OrigemVenda::TelaRVM, CashCoupon(till, 9));
+    overPrinter.GetDados().ulPosicao = stored[0].GetPosicao();
+    EXPECT_EQ(Store(server, overPrinter), Falha(Msg::DadosInvalidos));
+    EXPECT_THAT(Coos(server, {.cTipoOrigem = OrigemVenda::Caixa}), ElementsAre(1, 3));
     ASSERT_OK(server.RemoveCupomFiscal({till.day, 2}));
     EXPECT_EQ(Store(server, stored[1]), Falha(Msg::RegistroExcluido));
 }
