@@ -6,9 +6,12 @@
 #include "base/dates/CFChaveComposta.h"
 #include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/MsgArquivos.h"
 #include "data/files/records/RegPsDocumentos.h"
 #include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
+#include "data/records/pvdav/CFDadosPVDAV.h"
 #include "data/records/pvdav/CFDadosPVDAVRelacaoCupom.h"
+#include "data/records/pvdav/ConsultaPVDAV.h"
 #include "data/records/pvdav/SituacaoPVDAV.h"
 #include "data/services/MsgServicos.h"
 #include "data/services/cupom/AgregacoesCupom.h"
@@ -19,7 +22,8 @@ struct CServidorCupomFiscal::Gravacao {
     uint32_t dia = 0;
     uint32_t posicao = 0;  // 0 appends
     bool novo = false;
-    bool semEfeito = false;  // the stored coupon stays as it is, and nothing else moves
+    bool semEfeito = false;  // the stored coupon stays as it is, and nothing else moves but a lost twin
+    bool repetido = false;   // a new coupon that the day already had
     REG_CF_CUPOM reg{};
 };
 
@@ -101,7 +105,7 @@ HRESULT CServidorCupomFiscal::GravaCupomFiscal(Posicao entrada, _REG_CF_CUPOMPS 
     if (gravacao.posicao != 0)
         saida = {.ulDataPosicao = gravacao.dia, .ulPosicao = gravacao.posicao};
     if (gravacao.semEfeito)
-        return S_OK;
+        return gravacao.repetido ? CompletaRepetido(cupom, gravacao, tabela) : S_OK;
 
     if (!GetBaseLocal() && gravacao.reg.ulChaveCompostaPVDAV != 0 && (gravacao.novo || cupom.cOrigemCIC))
         CF_RETORNA_SE_FALHA(RelacionaPVDAV(gravacao));
@@ -124,6 +128,7 @@ HRESULT CServidorCupomFiscal::PreparaNovo(const _REG_CF_CUPOMPS& cupom, Gravacao
         return GravaAgregacoes(cupom, gravacao.reg, tabela);
 
     gravacao.novo = false;
+    gravacao.repetido = true;
     gravacao.reg = gravado;
     const bool cancelavel =
         gravado.cSituacao == SituacaoCupom::Emitido || gravado.cSituacao == SituacaoCupom::NotaFiscal;
@@ -148,6 +153,9 @@ HRESULT CServidorCupomFiscal::PreparaRegravacao(const _REG_CF_CUPOMPS& cupom, Gr
     if (cupom.cTipoOrigem == OrigemVenda::TelaRVM) {
         if (gravado.ucExcluido)
             return Falha(Msg::RegistroExcluido);
+        // A handwritten sale replaces its record whole, and a printer's coupon can only be cancelled.
+        if (!EhSemCOO(gravado.cTipoOrigem))
+            return Falha(Msg::DadosInvalidos);
         gravacao.reg.ulPonteiroFilial = gravado.ulPonteiroFilial;
         gravacao.reg.ulPonteiroEmissorECF = gravado.ulPonteiroEmissorECF;
         gravacao.reg.ulDataEmissao = gravado.ulDataEmissao;
@@ -191,6 +199,29 @@ HRESULT CServidorCupomFiscal::GravaMovimentacaoEstoque(const REG_CF_CUPOM& reg, 
     return GetConexoes()->MovimentaSaldoEstoque(&movimentos, reg.ulPonteiroFilial);
 }
 
+// A first store that failed after its coupon was on the disk may have left the pre-sale open and the twin out, and the
+// coupon sent again is then found as it is. Both are made now when they are missing: a pre-sale that names no coupon
+// is linked, and the twin's own duplicate search finds it when it is there. Whether the stock moved, nothing tells.
+// What failed the first store for good, a pre-sale that cannot be read or a twin without a date, would fail every
+// resend as well and hold up the terminal's queue behind it: that is left as it is.
+HRESULT CServidorCupomFiscal::CompletaRepetido(const _REG_CF_CUPOMPS& cupom, const Gravacao& gravacao,
+                                               CCFArqBufferCupom& tabela) {
+    if (GetBaseLocal() || (gravacao.reg.cSituacao & SituacaoCupom::Cancelado))
+        return S_OK;
+    bool vinculavel = true;
+    if (const uint64_t chave = gravacao.reg.ulChaveCompostaPVDAV; chave != 0) {
+        CCFArray<CCFDadosPVDAV> lidos;
+        vinculavel = Succeeded(GetConexoes()->LePonteirosPVDAV({&chave, 1}, &lidos, LeituraPVDAV::Cabecalho)) &&
+                     !lidos.IsEmpty() && lidos[0].GetDados().lNumeroSequencial != 0;
+        if (vinculavel && lidos[0].GetPonteiroCF() == 0 && lidos[0].GetNumeroCOOCF() == 0)
+            CF_RETORNA_SE_FALHA(RelacionaPVDAV(gravacao));
+    }
+    const bool gemeo = vinculavel && cupom.ulDataEmissaoNotaManual != 0 &&
+                       cupom.cTipoOrigem == OrigemVenda::NotaManual &&
+                       gravacao.reg.cTipoOrigem == OrigemVenda::NotaManual;
+    return gemeo ? GravaGemeoNotaManual(cupom, gravacao, tabela) : S_OK;
+}
+
 // A sale first made on a handwritten invoice is also kept under that invoice's own date and number.
 HRESULT CServidorCupomFiscal::GravaGemeoNotaManual(_REG_CF_CUPOMPS cupom, const Gravacao& gravacao,
                                                    CCFArqBufferCupom& tabela) {
@@ -199,7 +230,7 @@ HRESULT CServidorCupomFiscal::GravaGemeoNotaManual(_REG_CF_CUPOMPS cupom, const 
     cupom.ulNumeroCOO = cupom.ulNumeroNotaManual;
     cupom.llChaveQuemGerou = CCFChaveComposta::DoCupomFiscal(gravacao.dia, gravacao.posicao);
     Posicao gemeo{};
-    if (gravacao.novo)
+    if (gravacao.novo || gravacao.semEfeito)
         return GravaCupomFiscal({}, cupom, gemeo, tabela);
     if (gravacao.reg.cSituacao != SituacaoCupom::Cancelado)
         return S_OK;

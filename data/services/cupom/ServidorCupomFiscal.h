@@ -18,7 +18,8 @@ struct REG_CF_CUPOM;
 //
 // A terminal stores on its replica. Its synchronisation sends what is pending to the server with the list writes, and
 // confirms on the replica what the server took. A coupon is on the disk, whole, before it is acknowledged. There is no
-// transaction beyond that: when the stock movement or the link to a pre-sale fails, the coupon stays stored.
+// transaction beyond that: when the stock movement, the link to a pre-sale or a manual invoice's twin fails, the coupon
+// stays stored. Sent again, it gets the link and the twin that are missing, but not the stock movement.
 class CServidorCupomFiscal : public CServidorDocumentos {
 public:
     using Posicao = _REG_CF_POSICAO_CUPOMPS;
@@ -90,6 +91,7 @@ private:
     HRESULT RelacionaPVDAV(const Gravacao& gravacao);
     HRESULT GravaMovimentacaoEstoque(const REG_CF_CUPOM& reg, bool novo, CCFArqBufferCupom& tabela);
     HRESULT GravaGemeoNotaManual(_REG_CF_CUPOMPS cupom, const Gravacao& gravacao, CCFArqBufferCupom& tabela);
+    HRESULT CompletaRepetido(const _REG_CF_CUPOMPS& cupom, const Gravacao& gravacao, CCFArqBufferCupom& tabela);
 
     // On the server, hands the coupons to the ERP. One that it does not take stays unmarked, and fails no store.
     void EfetuaIntegracao(std::span<const Posicao> posicoes);

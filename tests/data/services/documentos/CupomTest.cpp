@@ -1,5 +1,6 @@
 #include "data/files/Tabelas.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
+#include "data/records/pvdav/SituacaoPVDAV.h"
 #include "data/services/cupom/ServidorCupomFiscal.h"
 #include "platform/FileSystem.h"
 #include "tests/data/services/documentos/DocumentsFixture.h"
@@ -134,6 +135,11 @@ TEST_F(Documents, ARewriteReplacesAHandwrittenSaleButCanOnlyCancelAPrintersCoupo
     EXPECT_EQ(Stock(server, rice), Held(2_cy, 0));
 
     EXPECT_EQ(Store(server, From(OrigemVenda::NotaAvulsa, stored[1])), Falha(Msg::ChamadaProibida));
+    // A handwritten sale that named a printer's coupon would replace it whole.
+    CCFDadosCupom overPrinter = From(OrigemVenda::TelaRVM, CashCoupon(till, 9));
+    overPrinter.GetDados().ulPosicao = stored[0].GetPosicao();
+    EXPECT_EQ(Store(server, overPrinter), Falha(Msg::DadosInvalidos));
+    EXPECT_THAT(Coos(server, {.cTipoOrigem = OrigemVenda::Caixa}), ElementsAre(1, 3));
     ASSERT_OK(server.RemoveCupomFiscal({till.day, 2}));
     EXPECT_EQ(Store(server, stored[1]), Falha(Msg::RegistroExcluido));
 }
@@ -164,6 +170,44 @@ TEST_F(Documents, AManualInvoiceHasATwinThatFollowsOnlyItsCancellation) {
 
     ASSERT_OK(Store(replica, manual(20, 7)));
     EXPECT_THAT(Coos(replica), ElementsAre(20));
+}
+
+TEST_F(Documents, ACouponSentAgainGetsWhatAFailureLeftOutAfterItWasStored) {
+    const auto storeFailingIn = [&](std::string files, const CCFDadosCupom& coupon) {
+        FailingWrites disk(std::move(files));
+        disk.FailWrite(1, {.lasting = true});
+        EXPECT_TRUE(Failed(Store(server, coupon)));
+    };
+    uint64_t key = 0;
+    uint32_t answer = 0;
+    const CCFDadosPVDAV open = PlainPreSale(till);
+    ASSERT_OK(server.GravaPVDAV(0, &open, &key, &answer));
+    CCFDadosCupom sold = From(OrigemVenda::PreVenda, CashCoupon(till, 10));
+    sold.SetChaveCompostaPVDAV(key);
+    CCFDadosCupom manual = From(OrigemVenda::NotaManual, CashCoupon(till, 20));
+    manual.SetNumeroNotaManual(7);
+    manual.SetDataEmissaoNotaManual(till.day - 1);
+    // Those that fail for good fail their store, but may not hold up the terminal's queue for ever.
+    CCFDadosCupom unknown = From(OrigemVenda::PreVenda, CashCoupon(till, 30));
+    unknown.SetChaveCompostaPVDAV(CCFChaveComposta::DoPVDAV(202001, 1));
+    CCFDadosCupom undated = From(OrigemVenda::NotaManual, CashCoupon(till, 40));
+    storeFailingIn("/CFPV", sold);
+    storeFailingIn("20260309", manual);
+    EXPECT_TRUE(Failed(Store(server, unknown)));
+    EXPECT_TRUE(Failed(Store(server, undated)));
+    EXPECT_THAT(Coos(server), ElementsAre(10, 20, 30, 40));
+
+    for (int resend = 0; resend < 2; ++resend) {
+        ASSERT_OK(Store(server, sold));
+        ASSERT_OK(Store(server, manual));
+        ASSERT_OK(Store(server, unknown));
+        ASSERT_OK(Store(server, undated));
+    }
+    EXPECT_THAT(Coos(server), ElementsAre(7, 10, 20, 30, 40));
+    CCFArray<CCFDadosPVDAV> preSale;
+    ASSERT_OK(server.LePonteirosPVDAV({&key, 1}, &preSale, LeituraPVDAV::Cabecalho));
+    EXPECT_EQ(preSale[0].GetNumeroCOOCF(), 10u);
+    EXPECT_NE(preSale[0].GetSituacao() & SituacaoPVDAV::Adquirido, 0);
 }
 
 TEST_F(Documents, SearchesApplyEachTestOfTheFilter) {

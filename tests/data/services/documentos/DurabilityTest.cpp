@@ -99,6 +99,38 @@ TEST_F(Durability, WhicheverWriteOrSyncFailsNoCouponIsLostOrHalfVisible) {
     }
 }
 
+TEST_F(Durability, AListThatFailsAnywhereMarksOnlyWholeCouponsAndItsResendStoresEachOnce) {
+    uint32_t day = 20300101;
+    for (const bool sync : {false, true}) {
+        for (int n = 1;; ++n, day += 10000) {
+            SCOPED_TRACE(testing::Message() << (sync ? "sync " : "write ") << n);
+            const Till where = On(day);
+            const auto list = [&] {
+                return CCFArray<CCFDadosCupom>{FullCoupon(where, 1), FullCoupon(where, 2), FullCoupon(where, 3)};
+            };
+            CCFArray<CCFDadosCupom> sent = list();
+            FailingWrites disk;
+            sync ? disk.FailSync(n) : disk.FailWrite(n, {.bytesWritten = 5});
+            const HRESULT result = server.GravaListaCupomFiscal(&sent);
+            disk.Heal();
+            std::vector<uint32_t> marked;
+            for (const CCFDadosCupom& coupon : sent) {
+                if (coupon.GetIntegradoBaseCentral())
+                    marked.push_back(coupon.GetNumeroCOO());
+            }
+            ExpectWhole(server, where, marked);
+            if (disk.Failures() == 0) {
+                EXPECT_EQ(result, S_OK);
+                break;
+            }
+            EXPECT_TRUE(Failed(result));
+            CCFArray<CCFDadosCupom> again = list();
+            ASSERT_OK(server.GravaListaCupomFiscal(&again));
+            ExpectWhole(server, where, {1, 2, 3});
+        }
+    }
+}
+
 TEST_F(Durability, AResendAfterAFailedSyncIsSyncedBeforeItIsAcknowledged) {
     ASSERT_OK(Store(replica, CashCoupon(till, 1)));
     FailingWrites disk("CFCXCF");
