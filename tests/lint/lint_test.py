@@ -4,6 +4,7 @@ import pathlib
 import tempfile
 import unittest
 
+import check_docs
 import check_includes
 import check_messages
 
@@ -25,6 +26,8 @@ SOUND_TREE = {
     "xml/Inner.h": "#include <tinyxml.h>",
     "data/access/A.cpp": '#include "data/services/B.h"',
     "tests/ui/A.cpp": '#include <QWidget>\n#include "sim/B.h"\nFalha(18);',
+    "README.md": "# A\n\nSee [the pages](docs/a.md#top) and [the site](https://example.com/b.md).\n",
+    "docs/a.md": "Title\n=======\nBack to [the start](../README.md).\n",
 }
 
 FAULTS = [
@@ -45,6 +48,8 @@ FAULTS = [
     (TEXTS, "000018 a → b\n", "Windows-1252"),
     ("ui/A.cpp", "ExibeMensagemFormatada(Msg::NaoGravou, kCaixaErro, nome);", "0 marks and is given 1"),
     ("ui/A.cpp", "PreencheMensagem(LeTextoMensagem(MsgERP::Gravou), (a, b));", "2 marks and is given 1"),
+    ("README.md", "<<<<<<< HEAD\n[a](docs/a.md)\n", "conflict marker"),
+    ("docs/a.md", "See [the printers](printers.md).\n", "no file of the tree"),
 ]
 
 
@@ -54,7 +59,7 @@ def problems_of(files):
             path = pathlib.Path(root, name)
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(text, encoding="utf-8")
-        return [*check_includes.check(root), *check_messages.check(root)]
+        return [*check_includes.check(root), *check_messages.check(root), *check_docs.check(root)]
 
 
 class LintTest(unittest.TestCase):
