@@ -127,6 +127,10 @@ struct Operation {
 
 const std::string kSame = "=";
 
+// A report of the ERP's, with four fields chosen, and the generator's command that opens a record.
+constexpr std::string_view kCOOReport = "COO";
+constexpr uint32_t kOpenRecord = 1;
+
 template <class T>
 std::string Rows(const CCFArray<T>& list) {
     return Formata("%zu", list.size());
@@ -200,7 +204,7 @@ const std::vector<Operation>& Catalogue() {
         {"MovimentaSaldoEstoque", [](Road& r) { CCFArray<CCFDadosMovimentacaoEstoque> l{{}}; l[0].GetDados().ulPonteiroProdutoServicoChave = r.shop.Item(demo::kRice); l[0].GetDados().vQuantidade = 1; r.hr = r.facade.MovimentaSaldoEstoque(&l, r.shop.Branch()); return std::string(); }, "ok ", kSame},
         {"AtualizaSaldoEstoque", [](Road& r) { CCFDadosAtualizaCtrlEstoque d; d.GetDados().ulPonteiroFilial = r.shop.Branch(); r.hr = r.facade.AtualizaSaldoEstoque(&d); return std::string(); }, "refused 324", "ok "},
         {"AtualizaUltimaRDZ", [](Road& r) { CCFDadosAtualizaCtrlEstoque in, d; in.GetDados().ulPonteiroFilial = r.shop.Branch(); r.hr = r.facade.AtualizaUltimaRDZ(in, &d); return std::string(); }, "refused 565", "ok "},
-        {"AtualizaMesAnoEstoqueEnvioFisco", [](Road& r) { r.hr = r.facade.AtualizaMesAnoEstoqueEnvioFisco(r.shop.Branch(), 202512, false); return std::string(); }, "refused 568", "ok "},
+        {"AtualizaMesAnoEstoqueEnvioFisco", [](Road& r) { r.hr = r.facade.AtualizaMesAnoEstoqueEnvioFisco(r.shop.Branch(), 20251201, false); CCFDadosCtrlEstoque d; if (r.hr == S_OK && !r.facade.FoiRecusada()) r.hr = r.facade.LeCtrlEstoque(r.shop.Branch(), &d); return Formata("%u", d.GetMesAnoEnvioEstoque()); }, "refused 568", "ok 20251201"},
         {"LeCtrlEstoque", [](Road& r) { CCFDadosCtrlEstoque d; r.hr = r.facade.LeCtrlEstoque(r.shop.Branch(), &d); return Formata("%u", d.GetDados().ulPonteiroFilial); }, "ok 1", kSame},
         {"BuscaSaldoEstoquePeriodo", [](Road& r) { CCFArray<CCFDadosInventario> l; r.hr = r.facade.BuscaSaldoEstoquePeriodo(r.shop.Branch(), 20251231, &l); return Rows(l); }, "refused 336", "ok 12"},
         {"LeUnidadeMedida", [](Road& r) { CCFDadosUnidadeMedida d; r.hr = r.facade.LeUnidadeMedida(1, &d); return d.GetCodigo(); }, "ok UN", kSame},
@@ -334,14 +338,15 @@ const std::vector<Operation>& Catalogue() {
         {"AtualizaStatusIntegracaoCupomFiscal", [](Road& r) { _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAO_ITEMPS item{.cIntegradoEstoque = 1}; const _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAOPS status{.ulChaveCompostaCupomFiscal = r.stored.coupon, .ulQuantItens = 1, .cAtualizaIntegracaoFinanceiro = 1, .cIntegradoFinanceiro = 1, .pListaItemps = &item}; r.hr = r.facade.AtualizaStatusIntegracaoCupomFiscal({&status, 1}); return std::string(); }, "refused 530", "ok "},
         {"BuscaListaNotaFiscal", [](Road& r) { _REG_CF_FILTRO_NOTA_FISCALPS f{}; CCFArray<CCFDadosNotaFiscal> l; r.hr = r.facade.BuscaListaNotaFiscal(&f, &l); return Rows(l); }, "refused 330", "ok 3"},
         {"GetDadosAtoCotepe", [](Road& r) { CCFDadosAtoCotepe d; r.hr = r.facade.GetDadosAtoCotepe(r.shop.Branch(), &d); return d.GetNomeFantasia(); }, "refused 334", "ok Mercado Exemplo Centro"},
-        // ---- the report generator
-        {"InicializaRelatorio", [](Road& r) { CCFDFDadosRelatorioInicializao d; r.hr = r.facade.InicializaRelatorio(&d); return std::string(); }, "refused 327", "fails 0x80040813 in 0"},
-        {"InicializaGerador", [](Road& r) { CCFDFDadosInicializaGerador d; r.hr = r.facade.InicializaGerador(&d); return std::string(); }, "refused 532", "fails 0x80040813 in 0"},
-        {"GetConfiguracaoGerador", [](Road& r) { CCFDFDadosConfiguracaoGerador d; r.hr = r.facade.GetConfiguracaoGerador(&d); return std::string(); }, "refused 533", "fails 0x80040813 in 0"},
-        {"GetCampoEscolhidoGerador", [](Road& r) { uint16_t campo = 0; r.hr = r.facade.GetCampoEscolhidoGerador(0, &campo); return Formata("%u", campo); }, "refused 534", "fails 0x80040813 in 0"},
-        {"ExecutaComandoGerador", [](Road& r) { r.hr = r.facade.ExecutaComandoGerador(1); return std::string(); }, "refused 535", "fails 0x80040813 in 0"},
-        {"AdicionaStringGerador", [](Road& r) { r.hr = r.facade.AdicionaStringGerador("x", 1); return std::string(); }, "refused 536", "fails 0x80040813 in 0"},
-        {"AdicionaDetalheGerador", [](Road& r) { CCFDFDadosAdicionaDetalheGerador d; r.hr = r.facade.AdicionaDetalheGerador(&d); return std::string(); }, "refused 337", "fails 0x80040813 in 0"},
+        // ---- the report generator, which the ERP's library runs in this process: one run of the ERP's COO report,
+        // whose first chosen field is 101, and one record opened in it
+        {"InicializaRelatorio", [](Road& r) { CCFDFDadosRelatorioInicializao d; d.SetEmpresa(TestCompany::kName); d.SetComponente(kCOOReport); r.hr = r.facade.InicializaRelatorio(&d); return Formata("%d ", d.GetRetorno()) + d.GetRelatorio(); }, "refused 327", "ok 1 Registro de COO"},
+        {"InicializaGerador", [](Road& r) { CCFDFDadosInicializaGerador d; d.SetEmpresa(TestCompany::kName); d.SetComponente(kCOOReport); d.SetNomeArquivo("coo.txt"); r.hr = r.facade.InicializaGerador(&d); return std::string(); }, "refused 532", "ok "},
+        {"GetConfiguracaoGerador", [](Road& r) { CCFDFDadosConfiguracaoGerador d; r.hr = r.facade.GetConfiguracaoGerador(&d); return Formata("%d", d.GetQuantCampos()); }, "refused 533", "ok 4"},
+        {"GetCampoEscolhidoGerador", [](Road& r) { uint16_t campo = 0; r.hr = r.facade.GetCampoEscolhidoGerador(0, &campo); return Formata("%u", campo); }, "refused 534", "ok 101"},
+        {"ExecutaComandoGerador", [](Road& r) { r.hr = r.facade.ExecutaComandoGerador(kOpenRecord); return std::string(); }, "refused 535", "ok "},
+        {"AdicionaStringGerador", [](Road& r) { r.hr = r.facade.AdicionaStringGerador("x", 1); return std::string(); }, "refused 536", "ok "},
+        {"AdicionaDetalheGerador", [](Road& r) { CCFDFDadosAdicionaDetalheGerador d; d.SetCodigoCampo(101); r.hr = r.facade.AdicionaDetalheGerador(&d); return std::string(); }, "refused 337", "ok "},
         // ---- reports
         {"EmiteRelatorioCuponsEmitidos", [](Road& r) { CCFDadosFiltroRelCuponsEmitidos f; r.hr = r.facade.EmiteRelatorioCuponsEmitidos("cupons", demo::kCompanyName, "", &f); return std::string(); }, "refused 538", "ok "},
         {"EmiteRelatorioMapaResumo", [](Road& r) { CCFDadosFiltroRelMapaResumo f; r.hr = r.facade.EmiteRelatorioMapaResumo("mapas", demo::kCompanyName, "", &f); return std::string(); }, "refused 339", "ok "},
