@@ -6,10 +6,9 @@
 
 #include "base/text/Formata.h"
 #include "check/CFCheckBase.h"
-#include "check/CFCheckBuffer.h"
+#include "check/CFCheckEmExecucao.h"
 #include "check/TextosVerificacao.h"
 #include "data/files/CFArquivos.h"
-#include "platform/Thread.h"
 
 namespace T = TextoVerificacao;
 
@@ -22,16 +21,6 @@ uint32_t MesSeguinte(uint32_t anoMes) {
 }
 
 }  // namespace
-
-// A month's check, its buffers, its messages and its thread.
-struct CCFCheckCupomFacade::Mes {
-    uint32_t anoMes = 0;
-    std::unique_ptr<CCFCheckBase> check;
-    CCFCheckBuffer buffer;
-    CCFArray<CCFDadosTipoMensagem> mensagens;
-    HRESULT resultado = S_OK;
-    std::thread thread;
-};
 
 CCFCheckCupomFacade::CCFCheckCupomFacade() = default;
 
@@ -67,51 +56,16 @@ HRESULT CCFCheckCupomFacade::CriaChecks(uint8_t tipoExecucao) {
         return S_OK;
     try {
         for (const uint32_t anoMes : MesesVerificados()) {
-            auto mes = std::make_unique<Mes>();
-            mes->anoMes = anoMes;
+            auto mes = std::make_unique<CCFCheckEmExecucao>();
             mes->check = m_familia->cria();
             mes->check->SetNivelTexto(m_familia->nivelTexto);
+            mes->check->SetDataPeriodo(CCFDataEx(anoMes * 100 + 1, 0));
             m_meses.push_back(std::move(mes));
         }
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }
     return S_OK;
-}
-
-HRESULT CCFCheckCupomFacade::IniciaMes(Mes& mes) {
-    mes.buffer.SetBaseLocal(GetBaseLocal());
-    CF_RETORNA_SE_FALHA(mes.buffer.Inicializa(GetDadosInicializa()));
-    CCFCheckBase& check = *mes.check;
-    check.SetConexoes(GetConexoes());
-    check.SetBaseLocal(GetBaseLocal());
-    check.SetListaMensagens(&mes.mensagens);
-    check.SetBuffer(&mes.buffer);
-    check.SetTravaConexao(m_trava);
-    CF_RETORNA_SE_FALHA(check.Inicializa(GetDadosInicializa()));
-    check.SetDataPeriodo(CCFDataEx(mes.anoMes * 100 + 1, 0));
-    try {
-        const _REG_CF_FILTRO_CHECKPS* filtro = m_filtro;
-        mes.thread = platform::StartThread([&mes, filtro] {
-            mes.resultado = mes.check->Executa(*filtro);
-            // A month that is done holds no descriptor while the others run.
-            mes.buffer.FechaTabelas();
-        });
-    } catch (const std::system_error&) {
-        return E_UNEXPECTED;
-    }
-    return S_OK;
-}
-
-HRESULT CCFCheckCupomFacade::JuntaMensagens() {
-    HRESULT resultado = S_OK;
-    for (auto& mes : m_meses) {
-        m_mensagens->AdicionaLista(mes->mensagens);
-        if (resultado == S_OK)
-            resultado = mes->resultado;
-    }
-    m_meses.clear();
-    return resultado;
 }
 
 HRESULT CCFCheckCupomFacade::Executa() {
@@ -129,7 +83,7 @@ HRESULT CCFCheckCupomFacade::Executa() {
         for (size_t lote = 0; lote < m_meses.size() && Succeeded(inicio); lote += kMesesSimultaneos) {
             const size_t fim = std::min(m_meses.size(), lote + kMesesSimultaneos);
             for (size_t i = lote; i < fim && Succeeded(inicio); ++i) {
-                inicio = IniciaMes(*m_meses[i]);
+                inicio = m_meses[i]->Inicia(*this, m_trava, *m_filtro);
                 if (m_meses[i]->thread.joinable())
                     ++iniciados;
             }
@@ -146,7 +100,7 @@ HRESULT CCFCheckCupomFacade::Executa() {
         if (iniciados == 0)
             esperaFalhou = true;
         // Months that never ran have nothing to say.
-        const HRESULT juncao = JuntaMensagens();
+        const HRESULT juncao = CCFCheckEmExecucao::JuntaMensagens(m_meses, *m_mensagens);
         if (Succeeded(juncao) && Succeeded(inicio) && !esperaFalhou) {
             CCFCheckBase::AdicionaMensagemEm(*m_mensagens, TipoMensagem::Cabecalho, Formata(T::FimSecao, kSecao));
             return inicio;

@@ -11,8 +11,7 @@
 #include "data/records/CFDadosTipoMensagem.h"
 #include "data/records/mestre/RegistrosManutencao.h"
 
-class CCFCheckBase;
-class CCFCheckBuffer;
+struct CCFCheckEmExecucao;
 
 // The coupon section of a check run: one check per month, each on a thread of its own, from January 2012 to December
 // 2016 and every later month that has coupon files, in month order. A few months run at a time, so that the files they
@@ -47,11 +46,7 @@ public:
     std::vector<uint32_t> MesesVerificados() const;
 
 private:
-    struct Mes;
-
     HRESULT CriaChecks(uint8_t tipoExecucao);
-    HRESULT IniciaMes(Mes& mes);
-    HRESULT JuntaMensagens();
 
     const _REG_CF_FILTRO_CHECKPS* m_filtro = nullptr;
     HRESULT m_resultado = S_OK;
@@ -59,5 +54,5 @@ private:
     std::mutex* m_trava = nullptr;
     const FamiliaCheck* m_familia = nullptr;
     bool m_familiaEscolhida = false;
-    std::vector<std::unique_ptr<Mes>> m_meses;
+    std::vector<std::unique_ptr<CCFCheckEmExecucao>> m_meses;  // in month order
 };

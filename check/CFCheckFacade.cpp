@@ -4,20 +4,11 @@
 #include <thread>
 
 #include "check/CFCheckBase.h"
-#include "check/CFCheckBuffer.h"
 #include "check/CFCheckCupomFacade.h"
+#include "check/CFCheckEmExecucao.h"
 #include "check/CFCheckFamilias.h"
 #include "data/records/CFDadosComBlocos.h"
 #include "platform/Thread.h"
-
-// A family's check, its buffers, its messages and its thread.
-struct CCFCheckFacade::Familia {
-    std::unique_ptr<CCFCheckBase> check;
-    CCFCheckBuffer buffer;
-    CCFArray<CCFDadosTipoMensagem> mensagens;
-    HRESULT resultado = S_OK;
-    std::thread thread;
-};
 
 CCFCheckFacade::CCFCheckFacade() = default;
 
@@ -30,38 +21,9 @@ CCFCheckFacade::~CCFCheckFacade() {
 }
 
 HRESULT CCFCheckFacade::IniciaThreads(const _REG_CF_FILTRO_CHECKPS& filtro) {
-    for (auto& familia : m_familias) {
-        familia->buffer.SetBaseLocal(GetBaseLocal());
-        CF_RETORNA_SE_FALHA(familia->buffer.Inicializa(GetDadosInicializa()));
-        CCFCheckBase& check = *familia->check;
-        check.SetConexoes(GetConexoes());
-        check.SetBaseLocal(GetBaseLocal());
-        check.SetListaMensagens(&familia->mensagens);
-        check.SetBuffer(&familia->buffer);
-        check.SetTravaConexao(&m_travaConexao);
-        CF_RETORNA_SE_FALHA(check.Inicializa(GetDadosInicializa()));
-        try {
-            Familia* esta = familia.get();
-            esta->thread = platform::StartThread([esta, &filtro] {
-                esta->resultado = esta->check->Executa(filtro);
-                esta->buffer.FechaTabelas();
-            });
-        } catch (const std::system_error&) {
-            return E_UNEXPECTED;
-        }
-    }
+    for (auto& familia : m_familias)
+        CF_RETORNA_SE_FALHA(familia->Inicia(*this, &m_travaConexao, filtro));
     return S_OK;
-}
-
-HRESULT CCFCheckFacade::JuntaMensagens(CCFArray<CCFDadosTipoMensagem>& mensagens) {
-    HRESULT resultado = S_OK;
-    for (auto& familia : m_familias) {
-        mensagens.AdicionaLista(familia->mensagens);
-        if (resultado == S_OK)
-            resultado = familia->resultado;
-    }
-    m_familias.clear();
-    return resultado;
 }
 
 HRESULT CCFCheckFacade::CopiaMensagens(const CCFArray<CCFDadosTipoMensagem>& mensagens,
@@ -94,7 +56,7 @@ HRESULT CCFCheckFacade::Executa(const _REG_CF_FILTRO_CHECKPS& filtro, _REG_CF_LI
     try {
         if (filtro.ucTipoExecucao == TipoExecucaoCheck::Completa) {
             for (const FamiliaCheck& tipo : FamiliasCheckValores()) {
-                auto familia = std::make_unique<Familia>();
+                auto familia = std::make_unique<CCFCheckEmExecucao>();
                 familia->check = tipo.cria();
                 familia->check->SetNivelTexto(tipo.nivelTexto);
                 m_familias.push_back(std::move(familia));
@@ -139,7 +101,7 @@ HRESULT CCFCheckFacade::Executa(const _REG_CF_FILTRO_CHECKPS& filtro, _REG_CF_LI
         espera(familia->thread);
 
     CCFArray<CCFDadosTipoMensagem> mensagens;
-    anota(JuntaMensagens(mensagens));
+    anota(CCFCheckEmExecucao::JuntaMensagens(m_familias, mensagens));
     mensagens.AdicionaLista(mensagensCupom);
 
     const HRESULT resultadoCupom = Succeeded(inicioCupom) ? cupons.GetResultado() : S_OK;

@@ -9,6 +9,8 @@
 #include "data/records/CFDadosTipoMensagem.h"
 #include "data/records/mestre/RegistrosManutencao.h"
 
+struct CCFCheckEmExecucao;
+
 // A check run over one company's files: each family of tables on a thread of its own, the coupons on another that
 // runs a thread per month, then the messages of all in a fixed order. It changes no record.
 //
@@ -26,13 +28,10 @@ public:
     virtual HRESULT Executa(const _REG_CF_FILTRO_CHECKPS& filtro, _REG_CF_LISTA_TIPO_MENSAGEMPS* lista);
 
 private:
-    struct Familia;
-
     HRESULT IniciaThreads(const _REG_CF_FILTRO_CHECKPS& filtro);
-    HRESULT JuntaMensagens(CCFArray<CCFDadosTipoMensagem>& mensagens);
     static HRESULT CopiaMensagens(const CCFArray<CCFDadosTipoMensagem>& mensagens,
                                   _REG_CF_LISTA_TIPO_MENSAGEMPS* lista);
 
-    std::vector<std::unique_ptr<Familia>> m_familias;
+    std::vector<std::unique_ptr<CCFCheckEmExecucao>> m_familias;  // a family each
     std::mutex m_travaConexao;
 };

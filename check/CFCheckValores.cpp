@@ -83,34 +83,16 @@ void CCFCheckValores::VerificaRegistroZero(CCFArqEx& arquivo) {
         AdicionaMensagem(TipoMensagem::Erro, T::RegistroZeroPreenchido);
 }
 
-void CCFCheckValores::VerificaRegistros(CCFArqEx& arquivo, const TabelaRegras& tabela) {
-    const int64_t quantidade = std::max<int64_t>(arquivo.GetLength(), 0) / tabela.tamanhoRegistro;
-    std::vector<uint8_t> registro(tabela.tamanhoRegistro);
-    for (int64_t i = 1; i < quantidade; ++i) {
-        std::fill(registro.begin(), registro.end(), 0);
-        m_PosicaoRegistro = i;
-        if (Failed(arquivo.Le(i, registro.data()))) {
-            AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaLeitura, i));
-            continue;
-        }
-        AplicaRegras(registro.data(), tabela);
+void CCFCheckValores::VerificaArquivo(const std::string& nome, const TabelaRegras& tabela, bool unico) {
+    CCFArqEx arquivo(tabela.tamanhoRegistro);
+    if (!AbreArquivo(arquivo, nome, tabela.tamanhoRegistro))
+        return;
+    if (unico) {
+        VerificaRegistrosUnico(arquivo, tabela);
+    } else {
+        VerificaRegistroZero(arquivo);
+        VerificaRegistros(arquivo, tabela);
     }
-}
-
-void CCFCheckValores::VerificaArquivoTabela(const std::string& nome, const TabelaRegras& tabela) {
-    CCFArqEx arquivo(tabela.tamanhoRegistro);
-    if (!AbreArquivo(arquivo, nome, tabela.tamanhoRegistro))
-        return;
-    VerificaRegistroZero(arquivo);
-    VerificaRegistros(arquivo, tabela);
-    (void)arquivo.Fechar();
-}
-
-void CCFCheckValores::VerificaArquivoUnico(const std::string& nome, const TabelaRegras& tabela) {
-    CCFArqEx arquivo(tabela.tamanhoRegistro);
-    if (!AbreArquivo(arquivo, nome, tabela.tamanhoRegistro))
-        return;
-    VerificaRegistrosUnico(arquivo, tabela);
     (void)arquivo.Fechar();
 }
 
@@ -118,8 +100,18 @@ void CCFCheckValores::VerificaRegistrosUnico(CCFArqEx& arquivo, const TabelaRegr
     const int64_t quantidade = std::max<int64_t>(arquivo.GetLength(), 0) / tabela.tamanhoRegistro;
     if (quantidade != 1)
         AdicionaMensagem(TipoMensagem::Erro, T::SomenteUmRegistro);
+    AplicaRegrasDesde(arquivo, tabela, 0, quantidade);
+}
+
+void CCFCheckValores::VerificaRegistros(CCFArqEx& arquivo, const TabelaRegras& tabela) {
+    const int64_t quantidade = std::max<int64_t>(arquivo.GetLength(), 0) / tabela.tamanhoRegistro;
+    AplicaRegrasDesde(arquivo, tabela, 1, quantidade);
+}
+
+void CCFCheckValores::AplicaRegrasDesde(CCFArqEx& arquivo, const TabelaRegras& tabela, int64_t primeiro,
+                                        int64_t quantidade) {
     std::vector<uint8_t> registro(tabela.tamanhoRegistro);
-    for (int64_t i = 0; i < quantidade; ++i) {
+    for (int64_t i = primeiro; i < quantidade; ++i) {
         std::fill(registro.begin(), registro.end(), 0);
         m_PosicaoRegistro = i;
         if (Failed(arquivo.Le(i, registro.data()))) {

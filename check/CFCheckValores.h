@@ -7,6 +7,7 @@
 
 #include "check/CFCheckBase.h"
 #include "check/RegrasVerificacao.h"
+#include "check/TextosVerificacao.h"
 
 class CCFArqEx;
 class CCFArqDyn;
@@ -22,10 +23,9 @@ public:
     bool AbreArquivo(CCFArqEx& arquivo, const std::string& nome, uint32_t tamanhoRegistro);
     void VerificaTamanhoArquivo(CCFArqEx& arquivo);
     void VerificaRegistroZero(CCFArqEx& arquivo);
-    // A table whose record 0 is a zero header: the size, the header, then the rules of records 1 on.
-    void VerificaArquivoTabela(const std::string& nome, const Verificacao::TabelaRegras& tabela);
-    // A file whose one record is record 0.
-    void VerificaArquivoUnico(const std::string& nome, const Verificacao::TabelaRegras& tabela);
+    // A table whose record 0 is a zero header: the size, the header, then the rules of records 1 on. With `unico`, a
+    // file whose one record is record 0.
+    void VerificaArquivo(const std::string& nome, const Verificacao::TabelaRegras& tabela, bool unico);
     // Every record of a single-record file that is open, record 0 first.
     void VerificaRegistrosUnico(CCFArqEx& arquivo, const Verificacao::TabelaRegras& tabela);
     // Records 1 on of a file that is open; the caller has run VerificaRegistroZero.
@@ -64,6 +64,18 @@ public:
     static constexpr uint32_t kMaximoFalhasBloco = 16;
 
 protected:
+    // A member file of one of the run's tables, which `obtem` opens for reading; null having said "Falha na
+    // inicialização dos arquivos.". A caller includes CFCheckBuffer.h, which this header only declares.
+    template <class Tabela, class Membro>
+    CCFArqEx* ArquivoDaTabela(HRESULT (CCFCheckBuffer::*obtem)(Tabela**, bool), Membro Tabela::*membro) {
+        Tabela* tabela = nullptr;
+        if (Failed((m_Buffer->*obtem)(&tabela, true)) || tabela == nullptr) {
+            AdicionaMensagem(TipoMensagem::Erro, TextoVerificacao::FalhaInicializacao);
+            return nullptr;
+        }
+        return &(tabela->*membro);
+    }
+
     uint8_t NivelDe(const Verificacao::Regra& regra) const;
     void Reporta(uint8_t nivel, std::string_view formato, std::string_view rotulo);
 
@@ -71,6 +83,8 @@ private:
     enum class Zero : uint8_t { Aceito, SeObrigatorio, Reportado };
     struct Referida;
 
+    void AplicaRegrasDesde(CCFArqEx& arquivo, const Verificacao::TabelaRegras& tabela, int64_t primeiro,
+                           int64_t quantidade);
     void VerificaPonteiro(Verificacao::Tabela tabela, uint32_t ponteiro, bool obrigatorio);
     void VerificaFaixa(const uint8_t* registro, const Verificacao::Regra& regra, bool semSinal);
     void VerificaReferencia(const uint8_t* registro, const Verificacao::Regra& regra);

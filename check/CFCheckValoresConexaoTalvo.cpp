@@ -31,18 +31,6 @@ HRESULT Obtem(CCFCheckBuffer& buffer, HRESULT (CCFCheckBuffer::*getter)(Tabela**
     return (buffer.*getter)(&tabela);
 }
 
-// A child file of a table opened for reading, or null having said why.
-template <class Tabela, class Membro>
-CCFArqEx* ArquivoFilho(CCFCheckValores& check, CCFCheckBuffer& buffer,
-                       HRESULT (CCFCheckBuffer::*getter)(Tabela**, bool), Membro Tabela::*membro) {
-    Tabela* tabela = nullptr;
-    if (Failed((buffer.*getter)(&tabela, true))) {
-        check.AdicionaMensagem(TipoMensagem::Erro, T::FalhaInicializacao);
-        return nullptr;
-    }
-    return &(tabela->*membro);
-}
-
 }  // namespace
 
 HRESULT CCFCheckValoresConexaoTalvo::Executa(const _REG_CF_FILTRO_CHECKPS& filtro) {
@@ -96,10 +84,7 @@ HRESULT CCFCheckValoresConexaoTalvo::VerificaGrupo(HRESULT buffer, std::span<con
             continue;
         }
         AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::InicioArquivo, arquivo.rotulo));
-        if (arquivo.unico)
-            VerificaArquivoUnico(nome, *arquivo.regras);
-        else
-            VerificaArquivoTabela(nome, *arquivo.regras);
+        VerificaArquivo(nome, *arquivo.regras, arquivo.unico);
         AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::FimArquivo, arquivo.rotulo));
     }
     return S_OK;
@@ -140,41 +125,40 @@ HRESULT CCFCheckValoresConexaoTalvo::VerificaSaldoEstoque() {
 using B = CCFCheckBuffer;
 
 CCFArqEx* CCFCheckValoresConexaoTalvo::ArquivoFiliaisUsuario() {
-    return ArquivoFilho(*this, *m_Buffer, &B::GetArqBufferUsuario, &CCFArqBufferUsuario::filiais);
+    return ArquivoDaTabela(&B::GetArqBufferUsuario, &CCFArqBufferUsuario::filiais);
 }
 CCFArqEx* CCFCheckValoresConexaoTalvo::ArquivoParcelasCondicaoPagto() {
-    return ArquivoFilho(*this, *m_Buffer, &B::GetArqBufferCondicaoPagto, &CCFArqBufferCondicaoPagto::parcelas);
+    return ArquivoDaTabela(&B::GetArqBufferCondicaoPagto, &CCFArqBufferCondicaoPagto::parcelas);
 }
 CCFArqEx* CCFCheckValoresConexaoTalvo::ArquivoItensTabelaPreco() {
-    return ArquivoFilho(*this, *m_Buffer, &B::GetArqBufferTabPreco, &CCFArqBufferTabPreco::itens);
+    return ArquivoDaTabela(&B::GetArqBufferTabPreco, &CCFArqBufferTabPreco::itens);
 }
 CCFArqEx* CCFCheckValoresConexaoTalvo::ArquivoAliquotasICMS() {
-    return ArquivoFilho(*this, *m_Buffer, &B::GetArqBufferProdutoServico, &CCFArqBufferProdutoServico::aliquotasICMS);
+    return ArquivoDaTabela(&B::GetArqBufferProdutoServico, &CCFArqBufferProdutoServico::aliquotasICMS);
 }
 CCFArqEx* CCFCheckValoresConexaoTalvo::ArquivoAliquotasISS() {
-    return ArquivoFilho(*this, *m_Buffer, &B::GetArqBufferProdutoServico, &CCFArqBufferProdutoServico::aliquotasISS);
+    return ArquivoDaTabela(&B::GetArqBufferProdutoServico, &CCFArqBufferProdutoServico::aliquotasISS);
 }
 CCFArqEx* CCFCheckValoresConexaoTalvo::ArquivoAliquotasIPI() {
-    return ArquivoFilho(*this, *m_Buffer, &B::GetArqBufferProdutoServico, &CCFArqBufferProdutoServico::aliquotasIPI);
+    return ArquivoDaTabela(&B::GetArqBufferProdutoServico, &CCFArqBufferProdutoServico::aliquotasIPI);
 }
 CCFArqEx* CCFCheckValoresConexaoTalvo::ArquivoAliquotasPisCofins() {
-    return ArquivoFilho(*this, *m_Buffer, &B::GetArqBufferProdutoServico,
-                        &CCFArqBufferProdutoServico::aliquotasPisCofins);
+    return ArquivoDaTabela(&B::GetArqBufferProdutoServico, &CCFArqBufferProdutoServico::aliquotasPisCofins);
 }
 CCFArqEx* CCFCheckValoresConexaoTalvo::ArquivoComposicao() {
-    return ArquivoFilho(*this, *m_Buffer, &B::GetArqBufferProdutoServico, &CCFArqBufferProdutoServico::composicoes);
+    return ArquivoDaTabela(&B::GetArqBufferProdutoServico, &CCFArqBufferProdutoServico::composicoes);
 }
 CCFArqEx* CCFCheckValoresConexaoTalvo::ArquivoInfoFiscal() {
-    return ArquivoFilho(*this, *m_Buffer, &B::GetArqBufferProdutoServico, &CCFArqBufferProdutoServico::infosFiscais);
+    return ArquivoDaTabela(&B::GetArqBufferProdutoServico, &CCFArqBufferProdutoServico::infosFiscais);
 }
 CCFArqEx* CCFCheckValoresConexaoTalvo::ArquivoInfoExtra() {
-    return ArquivoFilho(*this, *m_Buffer, &B::GetArqBufferProdutoServico, &CCFArqBufferProdutoServico::infosExtras);
+    return ArquivoDaTabela(&B::GetArqBufferProdutoServico, &CCFArqBufferProdutoServico::infosExtras);
 }
 CCFArqEx* CCFCheckValoresConexaoTalvo::ArquivoItensGrade() {
-    return ArquivoFilho(*this, *m_Buffer, &B::GetArqBufferProdutoServico, &CCFArqBufferProdutoServico::itensGrade);
+    return ArquivoDaTabela(&B::GetArqBufferProdutoServico, &CCFArqBufferProdutoServico::itensGrade);
 }
 CCFArqEx* CCFCheckValoresConexaoTalvo::ArquivoAliquotasECF() {
-    return ArquivoFilho(*this, *m_Buffer, &B::GetArqBufferECF, &CCFArqBufferECF::aliquotas);
+    return ArquivoDaTabela(&B::GetArqBufferECF, &CCFArqBufferECF::aliquotas);
 }
 
 CCFArqDyn* CCFCheckValoresConexaoTalvo::TextosEquipamento() {

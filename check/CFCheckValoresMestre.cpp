@@ -52,10 +52,7 @@ HRESULT CCFCheckValoresMestre::VerificaArquivosMestre() {
         }
         AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::InicioArquivo, arquivo.rotulo));
         const std::string nome = m_Arquivos.GetArq(*arquivo.descricao, local);
-        if (arquivo.unico)
-            VerificaArquivoUnico(nome, *arquivo.regras);
-        else
-            VerificaArquivoTabela(nome, *arquivo.regras);
+        VerificaArquivo(nome, *arquivo.regras, arquivo.unico);
         AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::FimArquivo, arquivo.rotulo));
     }
     return S_OK;
@@ -103,7 +100,7 @@ HRESULT CCFCheckValoresMestre::VerificaMonitoramentoSincronizacao() {
     if (!tabela->ExisteArquivo(tabela->sincronizacoes))
         return S_OK;
     AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::InicioArquivo, kRotulo));
-    VerificaArquivoTabela(m_Arquivos.GetArqSincronizacao(GetBaseLocal()), kSincronizacao);
+    VerificaArquivo(m_Arquivos.GetArqSincronizacao(GetBaseLocal()), kSincronizacao, /*unico=*/false);
     AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::FimArquivo, kRotulo));
     return S_OK;
 }
@@ -173,33 +170,22 @@ HRESULT CCFCheckValoresMestre::VerificaExportacao() {
         if (!tabela->ExisteArquivo(arquivo.membro))
             continue;
         AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::InicioArquivo, arquivo.rotulo));
-        VerificaArquivoTabela(arquivo.nome, arquivo.regras);
+        VerificaArquivo(arquivo.nome, arquivo.regras, /*unico=*/false);
         AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::FimArquivo, arquivo.rotulo));
     }
     return S_OK;
 }
 
-template <class Tabela, class Membro>
-static CCFArqEx* ArquivoFilho(CCFCheckValores& check, HRESULT (CCFCheckBuffer::*getter)(Tabela**, bool),
-                              CCFCheckBuffer& buffer, Membro Tabela::*membro) {
-    Tabela* tabela = nullptr;
-    if (Failed((buffer.*getter)(&tabela, true))) {
-        check.AdicionaMensagem(TipoMensagem::Erro, T::FalhaInicializacao);
-        return nullptr;
-    }
-    return &(tabela->*membro);
-}
-
 CCFArqEx* CCFCheckValoresMestre::ArquivoCamposExportacao() {
-    return ArquivoFilho(*this, &CCFCheckBuffer::GetArqBufferExportacao, *m_Buffer, &CCFArqBufferExportacao::campos);
+    return ArquivoDaTabela(&CCFCheckBuffer::GetArqBufferExportacao, &CCFArqBufferExportacao::campos);
 }
 
 CCFArqEx* CCFCheckValoresMestre::ArquivoCategoriasExportacao() {
-    return ArquivoFilho(*this, &CCFCheckBuffer::GetArqBufferExportacao, *m_Buffer, &CCFArqBufferExportacao::categorias);
+    return ArquivoDaTabela(&CCFCheckBuffer::GetArqBufferExportacao, &CCFArqBufferExportacao::categorias);
 }
 
 CCFArqEx* CCFCheckValoresMestre::ArquivoLimitesDesconto() {
-    return ArquivoFilho(*this, &CCFCheckBuffer::GetArqBufferMestre, *m_Buffer, &CCFArqBufferMestre::limitesDesconto);
+    return ArquivoDaTabela(&CCFCheckBuffer::GetArqBufferMestre, &CCFArqBufferMestre::limitesDesconto);
 }
 
 // ---- Shortcuts: the screen and the command must be among those the system offers.

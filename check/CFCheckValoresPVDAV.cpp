@@ -222,7 +222,7 @@ HRESULT CCFCheckValoresPVDAV::VerificaControlePVDAV() {
     if (!tabela->ExisteArquivo())
         return S_OK;
     AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::InicioArquivo, kRotulo));
-    VerificaArquivoTabela(m_Arquivos.GetArqPVDAVCtrl(GetBaseLocal()), kControle);
+    VerificaArquivo(m_Arquivos.GetArqPVDAVCtrl(GetBaseLocal()), kControle, /*unico=*/false);
     AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::FimArquivo, kRotulo));
     return S_OK;
 }

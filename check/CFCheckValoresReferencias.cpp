@@ -22,37 +22,40 @@ namespace {
 
 constexpr std::string_view kRotuloFilial = "Filial";
 
-// The main file of a table, or null when the table cannot be had.
-template <class Tabela, class Getter>
-CCFArqEx* ArquivoPrincipal(CCFCheckBuffer& buffer, Getter getter, CCFArqEx& (*membro)(Tabela&)) {
-    Tabela* tabela = nullptr;
-    if (Failed((buffer.*getter)(&tabela, true)) || tabela == nullptr)
-        return nullptr;
-    return &membro(*tabela);
-}
-
 }  // namespace
+
+// The main file of a table: the member `membro` of the buffer's table `Nome`.
+#define CF_PRINCIPAL(Nome, membro)                                                                      \
+    [](CCFCheckValores& check) {                                                                        \
+        return check.ArquivoDaTabela(&CCFCheckBuffer::GetArqBuffer##Nome, &CCFArqBuffer##Nome::membro); \
+    }
 
 void CCFCheckValores::VerificaPonteiro(Tabela tabela, uint32_t ponteiro, bool obrigatorio) {
     static constexpr struct {
         Tabela tabela;
         Referida referida;
+        CCFArqEx* (*arquivo)(CCFCheckValores&);
     } kReferidas[] = {
-        {Tabela::Filial, {kRotuloFilial, Zero::SeObrigatorio, false}},
-        {Tabela::TabelaPreco, {"Tabela de Preço", Zero::SeObrigatorio, false}},
-        {Tabela::CondicaoPagto, {"Condição de Pagamento", Zero::SeObrigatorio, false}},
-        {Tabela::FormaPagto, {"Forma de Pagamento", Zero::SeObrigatorio, false}},
-        {Tabela::MarcaModelo, {"Marca/Modelo", Zero::Reportado, true}},
-        {Tabela::ProdutoServicoChave, {"Produto Serviço Chave", Zero::SeObrigatorio, false}},
-        {Tabela::ECF, {"ECF", Zero::SeObrigatorio, false}},
-        {Tabela::Equipamento, {"Equipamento", Zero::Aceito, false}},
-        {Tabela::UnidadeMedida, {"Unidade Medida", Zero::Reportado, false}},
-        {Tabela::Usuario, {"Usuário", Zero::SeObrigatorio, false}},
-        {Tabela::Vendedor, {"Vendedor", Zero::Aceito, false}},
-        {Tabela::Mensagem, {"Mensagem", Zero::Aceito, false}},
-        {Tabela::Categoria, {"Categoria", Zero::SeObrigatorio, true}},
-        {Tabela::Cliente, {"Cliente", Zero::Aceito, false}},
+        {Tabela::Filial, {kRotuloFilial, Zero::SeObrigatorio, false}, CF_PRINCIPAL(Filial, filiais)},
+        {Tabela::TabelaPreco, {"Tabela de Preço", Zero::SeObrigatorio, false}, CF_PRINCIPAL(TabPreco, tabelas)},
+        {Tabela::CondicaoPagto,
+         {"Condição de Pagamento", Zero::SeObrigatorio, false},
+         CF_PRINCIPAL(CondicaoPagto, condicoes)},
+        {Tabela::FormaPagto, {"Forma de Pagamento", Zero::SeObrigatorio, false}, CF_PRINCIPAL(FormaPagto, formas)},
+        {Tabela::MarcaModelo, {"Marca/Modelo", Zero::Reportado, true}, CF_PRINCIPAL(MarcaModelo, marcasModelos)},
+        {Tabela::ProdutoServicoChave,
+         {"Produto Serviço Chave", Zero::SeObrigatorio, false},
+         CF_PRINCIPAL(ProdutoServico, chaves)},
+        {Tabela::ECF, {"ECF", Zero::SeObrigatorio, false}, CF_PRINCIPAL(ECF, emissores)},
+        {Tabela::Equipamento, {"Equipamento", Zero::Aceito, false}, CF_PRINCIPAL(Equipamento, equipamentos)},
+        {Tabela::UnidadeMedida, {"Unidade Medida", Zero::Reportado, false}, CF_PRINCIPAL(UnidadeMedida, unidades)},
+        {Tabela::Usuario, {"Usuário", Zero::SeObrigatorio, false}, CF_PRINCIPAL(Usuario, usuarios)},
+        {Tabela::Vendedor, {"Vendedor", Zero::Aceito, false}, CF_PRINCIPAL(Vendedor, vendedores)},
+        {Tabela::Mensagem, {"Mensagem", Zero::Aceito, false}, CF_PRINCIPAL(Mensagem, mensagens)},
+        {Tabela::Categoria, {"Categoria", Zero::SeObrigatorio, true}, CF_PRINCIPAL(Categoria, categorias)},
+        {Tabela::Cliente, {"Cliente", Zero::Aceito, false}, CF_PRINCIPAL(Cliente, clientes)},
     };
+#undef CF_PRINCIPAL
     const auto* linha = std::ranges::find(kReferidas, tabela, [](const auto& l) { return l.tabela; });
     if (linha == std::end(kReferidas))
         return;
@@ -72,84 +75,9 @@ void CCFCheckValores::VerificaPonteiro(Tabela tabela, uint32_t ponteiro, bool ob
     if (ponteiro <= conhecidos)
         return;
 
-    CCFArqEx* arquivo = nullptr;
-    CCFCheckBuffer& buffer = *m_Buffer;
-    switch (tabela) {
-        case Tabela::Filial:
-            arquivo =
-                ArquivoPrincipal<CCFArqBufferFilial>(buffer, &CCFCheckBuffer::GetArqBufferFilial,
-                                                     [](CCFArqBufferFilial& t) -> CCFArqEx& { return t.filiais; });
-            break;
-        case Tabela::TabelaPreco:
-            arquivo =
-                ArquivoPrincipal<CCFArqBufferTabPreco>(buffer, &CCFCheckBuffer::GetArqBufferTabPreco,
-                                                       [](CCFArqBufferTabPreco& t) -> CCFArqEx& { return t.tabelas; });
-            break;
-        case Tabela::CondicaoPagto:
-            arquivo = ArquivoPrincipal<CCFArqBufferCondicaoPagto>(
-                buffer, &CCFCheckBuffer::GetArqBufferCondicaoPagto,
-                [](CCFArqBufferCondicaoPagto& t) -> CCFArqEx& { return t.condicoes; });
-            break;
-        case Tabela::FormaPagto:
-            arquivo = ArquivoPrincipal<CCFArqBufferFormaPagto>(
-                buffer, &CCFCheckBuffer::GetArqBufferFormaPagto,
-                [](CCFArqBufferFormaPagto& t) -> CCFArqEx& { return t.formas; });
-            break;
-        case Tabela::MarcaModelo:
-            arquivo = ArquivoPrincipal<CCFArqBufferMarcaModelo>(
-                buffer, &CCFCheckBuffer::GetArqBufferMarcaModelo,
-                [](CCFArqBufferMarcaModelo& t) -> CCFArqEx& { return t.marcasModelos; });
-            break;
-        case Tabela::ProdutoServicoChave:
-            arquivo = ArquivoPrincipal<CCFArqBufferProdutoServico>(
-                buffer, &CCFCheckBuffer::GetArqBufferProdutoServico,
-                [](CCFArqBufferProdutoServico& t) -> CCFArqEx& { return t.chaves; });
-            break;
-        case Tabela::ECF:
-            arquivo = ArquivoPrincipal<CCFArqBufferECF>(buffer, &CCFCheckBuffer::GetArqBufferECF,
-                                                        [](CCFArqBufferECF& t) -> CCFArqEx& { return t.emissores; });
-            break;
-        case Tabela::Equipamento:
-            arquivo = ArquivoPrincipal<CCFArqBufferEquipamento>(
-                buffer, &CCFCheckBuffer::GetArqBufferEquipamento,
-                [](CCFArqBufferEquipamento& t) -> CCFArqEx& { return t.equipamentos; });
-            break;
-        case Tabela::UnidadeMedida:
-            arquivo = ArquivoPrincipal<CCFArqBufferUnidadeMedida>(
-                buffer, &CCFCheckBuffer::GetArqBufferUnidadeMedida,
-                [](CCFArqBufferUnidadeMedida& t) -> CCFArqEx& { return t.unidades; });
-            break;
-        case Tabela::Usuario:
-            arquivo =
-                ArquivoPrincipal<CCFArqBufferUsuario>(buffer, &CCFCheckBuffer::GetArqBufferUsuario,
-                                                      [](CCFArqBufferUsuario& t) -> CCFArqEx& { return t.usuarios; });
-            break;
-        case Tabela::Vendedor:
-            arquivo = ArquivoPrincipal<CCFArqBufferVendedor>(
-                buffer, &CCFCheckBuffer::GetArqBufferVendedor,
-                [](CCFArqBufferVendedor& t) -> CCFArqEx& { return t.vendedores; });
-            break;
-        case Tabela::Mensagem:
-            arquivo = ArquivoPrincipal<CCFArqBufferMensagem>(
-                buffer, &CCFCheckBuffer::GetArqBufferMensagem,
-                [](CCFArqBufferMensagem& t) -> CCFArqEx& { return t.mensagens; });
-            break;
-        case Tabela::Categoria:
-            arquivo = ArquivoPrincipal<CCFArqBufferCategoria>(
-                buffer, &CCFCheckBuffer::GetArqBufferCategoria,
-                [](CCFArqBufferCategoria& t) -> CCFArqEx& { return t.categorias; });
-            break;
-        case Tabela::Cliente:
-            arquivo =
-                ArquivoPrincipal<CCFArqBufferCliente>(buffer, &CCFCheckBuffer::GetArqBufferCliente,
-                                                      [](CCFArqBufferCliente& t) -> CCFArqEx& { return t.clientes; });
-            break;
-        default: return;
-    }
-    if (arquivo == nullptr) {
-        AdicionaMensagem(TipoMensagem::Erro, T::FalhaInicializacao);
+    CCFArqEx* arquivo = linha->arquivo(*this);
+    if (arquivo == nullptr)
         return;
-    }
     conhecidos = std::max<int64_t>(arquivo->GetQuantidadeRegistros(), 0);
     if (ponteiro > conhecidos)
         AdicionaMensagem(m_NivelTexto, FormataMensagem(T::CampoInvalido, m_PosicaoRegistro, referida.rotulo, ponteiro));

@@ -5,9 +5,9 @@
 // HOW A FAMILY IS ADDED
 //
 // 1. Derive the family from CCFCheckValores and give it Executa: its section messages, the order of its files and what
-//    a missing file means, all told by its own rules. The engine gives the file checks: VerificaArquivoTabela for a
-//    table whose record 0 is a zero header, VerificaArquivoUnico for a single-record file, VerificaRegistros for a
-//    period file the family has opened itself.
+//    a missing file means, all told by its own rules. The engine gives the file checks: VerificaArquivo for a table
+//    whose record 0 is a zero header or for a single-record file, VerificaRegistros for a period file the family has
+//    opened itself.
 // 2. Write one table per stored record, over the record's own struct, in the order in which its rules run (which is
 //    not always the order of the offsets). Each row is a label, a field and a rule:
 //

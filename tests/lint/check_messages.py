@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Checks that every message number has one name and one text, and is used by its name; and that a message filled
-with values gets one for each mark of its text."""
+"""Checks that every message number has one name and one text, and is used by its name; that a message filled with
+values gets one for each mark of its text; that a message with marks is never shown as it stands; and that a box
+with Yes and No shows a question, and only such a box does."""
 import os
 import re
+from collections import namedtuple
 
 from sources import place, read_sources, run
 
@@ -19,12 +21,22 @@ FILLED = {
     "PreencheMensagem(": re.compile(r"\s*LeTextoMensagem\(\s*(Msg|MsgERP)::(\w+)\b.*$", re.S),
 }
 FILLED_SKIP = {"ExibeMensagemFormatada(": 2, "PreencheMensagem(": 1}
+# The calls that show a message's text as it stands, and the names in their first argument (a choice between two
+# messages names both).
+BARE = re.compile(r"(?<![\w:])ExibeMensagem\(")
+NAMED = re.compile(r"\b(Msg|MsgERP)::(\w+)\b")
+# The styles of a box, and whether each asks Yes or No.
+STYLES = {"kCaixaPergunta": True, "kCaixaAviso": False, "kCaixaErro": False, "kCaixaInformacao": False}
+# The calls that only a question fits.
+ASKING = re.compile(r"(?<![\w:])(?:Questiona|SetQuestionamento)\(")
+# What the checks know of a message's text: how many marks it has, and whether it asks something.
+Text = namedtuple("Text", "marks asks")
 # The marks that PreencheMensagem fills, as it reads them; "%%" is a percent sign, and a lone one is text.
 MARK = re.compile(r"%%|%-?\d{0,3}(?!\d)(?:I64)?(?:ll)?l?h?[sdiu]")
 
 
 def read_texts(root, path, problems):
-    """The numbers that have a text, with the number of marks of each."""
+    """The numbers that have a text, with what the checks know of each."""
     numbers = {}
     last = -1
     with open(os.path.join(root, path), encoding="utf-8", newline="\n") as file:
@@ -42,7 +54,8 @@ def read_texts(root, path, problems):
             last = max(last, int(match[1]))
             if line.encode("cp1252", "replace").decode("cp1252") != line:
                 problems.append(f"{path}:{index}: a character is not in Windows-1252")
-            numbers[int(match[1])] = sum(mark[0] != "%%" for mark in MARK.finditer(line[7:]))
+            marks = sum(mark[0] != "%%" for mark in MARK.finditer(line[7:]))
+            numbers[int(match[1])] = Text(marks, line.rstrip().endswith("?"))
     return numbers
 
 
@@ -85,13 +98,41 @@ def check(root):
                 number = named and values.get((named[1], named[2]))
                 if number is None or number not in texts[named[1]]:
                     continue
-                given, marks = len(arguments) - FILLED_SKIP[call], texts[named[1]][number]
+                given, marks = len(arguments) - FILLED_SKIP[call], texts[named[1]][number].marks
                 if given != marks:
                     problems.append(
                         f"{place(path, text, start)}: message {number} ({named[2]}) has {marks} marks and is given "
                         f"{given} values"
                     )
+        for found in BARE.finditer(text):
+            arguments = split_arguments(text, found.end() - 1)
+            style = arguments[1].strip() if len(arguments) > 1 else ""
+            for number, name, known in named_in(arguments[0] if arguments else "", values, texts):
+                if known.marks:
+                    problems.append(
+                        f"{place(path, text, found.start())}: message {number} ({name}) has marks to fill, so "
+                        "show it with ExibeMensagemFormatada"
+                    )
+                if style in STYLES and STYLES[style] != known.asks:
+                    problems.append(
+                        f"{place(path, text, found.start())}: message {number} ({name}) "
+                        + ("asks a question, so show it with kCaixaPergunta" if known.asks else
+                           f"asks nothing, yet {style} offers Yes and No")
+                    )
+        for found in ASKING.finditer(text):
+            arguments = split_arguments(text, found.end() - 1)
+            for number, name, known in named_in(arguments[0] if arguments else "", values, texts):
+                if not known.asks:
+                    problems.append(f"{place(path, text, found.start())}: message {number} ({name}) asks nothing")
     return problems
+
+
+def named_in(argument, values, texts):
+    """The number, name and text of each message that the argument names, of those that have a text."""
+    for named in NAMED.finditer(argument):
+        number = values.get((named[1], named[2]))
+        if number is not None and number in texts[named[1]]:
+            yield number, named[2], texts[named[1]][number]
 
 
 def split_arguments(text, start):

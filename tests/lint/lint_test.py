@@ -17,11 +17,12 @@ def named(name, number):
 
 SOUND_TREE = {
     TEXTS: "# comment\n000018 Não gravou\n",
-    "resources/zqcemens.txt": "000020 Gravou %s em 100% de %03d%%\n",
-    "base/MsgBase.h": named("NaoGravou", 18) + named("Gravou", 20).replace("Msg", "MsgERP"),
+    "resources/zqcemens.txt": "000020 Gravou %s em 100% de %03d%%\n000021 Gravar de novo?\n",
+    "base/MsgBase.h": named("NaoGravou", 18) + (named("Gravou", 20) + named("DeNovo", 21)).replace("Msg", "MsgERP"),
     "rules/A.cpp": '#include "xml/Outer.h"\nFalha(Msg::NaoGravou); SetAviso(0); ContaFalha(3);\n'
     'ExibeMensagemFormatada(MsgERP::Gravou, kCaixaAviso, Formata("%s, %d", a, f(b, c)), "x,y");\n'
-    "PreencheMensagem(LeTextoMensagem(MsgERP::Gravou, semTexto), a, b);",
+    "PreencheMensagem(LeTextoMensagem(MsgERP::Gravou, semTexto), a, b);\nExibeMensagem(Msg::NaoGravou, kCaixaAviso);\n"
+    "ExibeMensagem(MsgERP::DeNovo, kCaixaPergunta); Questiona(MsgERP::DeNovo, campo);",
     "xml/Outer.h": "",
     "xml/Inner.h": "#include <tinyxml.h>",
     "data/access/A.cpp": '#include "data/services/B.h"',
@@ -48,6 +49,10 @@ FAULTS = [
     (TEXTS, "000018 a → b\n", "Windows-1252"),
     ("ui/A.cpp", "ExibeMensagemFormatada(Msg::NaoGravou, kCaixaErro, nome);", "0 marks and is given 1"),
     ("ui/A.cpp", "PreencheMensagem(LeTextoMensagem(MsgERP::Gravou), (a, b));", "2 marks and is given 1"),
+    ("ui/A.cpp", "ExibeMensagem(ok ? Msg::NaoGravou : MsgERP::Gravou, kCaixaAviso);", "has marks to fill"),
+    ("ui/A.cpp", "ExibeMensagem(MsgERP::DeNovo, kCaixaAviso);", "so show it with kCaixaPergunta"),
+    ("ui/A.cpp", "ExibeMensagem(Msg::NaoGravou, kCaixaPergunta);", "offers Yes and No"),
+    ("rules/B.cpp", "return Questiona(Msg::NaoGravou, 0);", "asks nothing"),
     ("README.md", "<<<<<<< HEAD\n[a](docs/a.md)\n", "conflict marker"),
     ("docs/a.md", "See [the printers](printers.md).\n", "no file of the tree"),
 ]

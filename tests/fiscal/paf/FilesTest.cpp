@@ -281,6 +281,22 @@ TEST_F(PafFiles, IdentifiedSalesAddUpEachBuyerWhateverTheMask) {
     EXPECT_EQ(Lines("Z4"), Fields({person}));
 }
 
+// The month's last day comes from the calendar: the 31st of a December, the 29th of a leap February.
+TEST_F(PafFiles, IdentifiedSalesCoverTheWholeMonth) {
+    for (const auto& [day, name, period] : {std::tuple{20261210u, "202612", "20261201|20261231"},
+                                            std::tuple{20280210u, "202802", "20280201|20280229"}}) {
+        Till till = till_;
+        till.day = day;
+        Store(FullCoupon(till, day % 100));
+        auto generator = Start<CCFGeradorArquivoVendasIdentificadas>();
+        ASSERT_TRUE(generator.GerarArquivo(till_.branch, "", CCFDataEx(day / 100)));
+        Load(generator);
+        EXPECT_EQ(name_, std::string("VENDAS_CPF_CNPJ_F01_") + name + ".txt");
+        EXPECT_EQ(Lines("Z4"),
+                  Fields({std::string("Z4|00052998224725|00000000001000|") + period + "|20260115|090000"}));
+    }
+}
+
 TEST_F(PafFiles, IdentificationDigestsTheProgramsFilesAndThenItself) {
     WriteTestFile(GetPathInstalacao() + "BemaFI32.so", "abc");
     CCFGeradorArquivoIdentificacao generator;

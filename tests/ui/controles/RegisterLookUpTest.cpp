@@ -1,4 +1,5 @@
 #include <QTreeWidget>
+#include <functional>
 
 #include "base/text/Mensagens.h"
 #include "data/records/mestre/CFDadosMestre.h"
@@ -53,7 +54,10 @@ TEST_F(RegisterLookUp, ACodeIsCheckedAndNamedAndAnUnknownOneIsRefused) {
     form.edit.selectAll();
     screen.Type("C999\n");
     EXPECT_EQ(screen.Focus(), "edit");
-    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::ClienteNaoImportado)));
+    // The text that the integration also gives for a customer it lacks, which fits a code typed here.
+    EXPECT_THAT(messages.Texts(),
+                ElementsAre(testing::AllOf(LeTextoMensagem(Msg::ClienteNaoImportado),
+                                           testing::StartsWith("O cliente informado não foi encontrado."))));
     EXPECT_EQ(form.edit.GetPosicao(), 0u);
     EXPECT_EQ(Description(), "");
 }
@@ -114,6 +118,59 @@ TEST_F(RegisterLookUp, EveryRegisterShowsItsRecordByPosition) {
     check(std::type_identity<CCFEditMensagem>(), shop.Message(), "OBRIGADO",
           "Obrigado pela preferência. Volte sempre!");
     check(std::type_identity<CCFEditEquipamento>(), shop.Equipment(), "EQ01", "Congelador cedido em comodato");
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
+// F4 in each register's box opens that register's list under its caption, and the row chosen there comes back to the
+// box. No screen of the system places the equipment and make/model boxes, which are there for outside callers.
+TEST_F(RegisterLookUp, F4InEachBoxOpensItsRegistersListAndTheRowChosenComesBack) {
+    const auto check = [this]<class Edit>(std::type_identity<Edit>, std::string_view caption, std::string_view code,
+                                          uint32_t position,
+                                          std::type_identity_t<std::function<void(Edit&)>> setUp = {}) {
+        Form<Edit> form(screen);
+        Start(form);
+        if (setUp)
+            setUp(form.edit);
+        bool found = false;
+        screen.OnNextModal([&](QWidget& dialog) {
+            EXPECT_EQ(DeQt(dialog.windowTitle()), caption);
+            const QAbstractItemModel& rows = *Grid().model();
+            for (int row = 0; row < rows.rowCount() && !found; ++row) {
+                for (int column = 0; column < rows.columnCount() && !found; ++column) {
+                    if (DeQt(rows.index(row, column).data().toString()) == code) {
+                        Grid().SelecionaLinha(row + 1, true);  // the grid counts its rows from 1
+                        found = true;
+                    }
+                }
+            }
+            screen.Click(screen.Find("ok"));
+        });
+        form.edit.setFocus();
+        screen.Press(Qt::Key_F4);
+        EXPECT_TRUE(found) << caption << " lists " << code;
+        EXPECT_EQ(form.edit.GetText(), code) << caption;
+        if (position != 0)
+            EXPECT_EQ(form.edit.GetPosicao(), position) << caption;
+        else
+            EXPECT_NE(form.edit.GetPosicao(), 0u) << caption;
+    };
+    check(std::type_identity<CCFEditCliente>(), "Consulta de Clientes", demo::kCustomer.code, shop.Customer());
+    check(std::type_identity<CCFEditCondicaoPagto>(), "Consulta de Condições de Pagamento", demo::kAtOnce.code,
+          shop.Condition());
+    check(std::type_identity<CCFEditECF>(), "Tela de consulta ECF", demo::kPrinter.code, shop.Printer());
+    check(std::type_identity<CCFEditFilial>(), "Consulta Filial", demo::kSecondBranch.code,
+          shop.Branch(demo::kSecondBranch));
+    check(std::type_identity<CCFEditFormaPagto>(), "Consulta de Formas de Pagamento", demo::kCash.code,
+          shop.PaymentForm());
+    check(std::type_identity<CCFEditTabelaPreco>(), "Consulta de Tabelas de Preços", demo::kRetailPrices.code,
+          shop.PriceTable());
+    check(std::type_identity<CCFEditVendedor>(), "Consulta de Vendedores", demo::kSeller.code, shop.Seller(),
+          [this](CCFEditVendedor& edit) { edit.SetFilial(shop.Branch(), false); });
+    check(std::type_identity<CCFEditEquipamento>(), "Consulta de Equipamentos", demo::kFreezer.code, shop.Equipment());
+    check(std::type_identity<CCFEditMarcaModelo>(), "Consulta de Marcas / Modelos", "PF-300", 0,
+          [](CCFEditMarcaModelo& edit) { edit.SetTipoMarcaModelo(2); });
+    check(std::type_identity<CCFEditMensagem>(), "Consulta de Mensagens", demo::kThankYouMessage.code, shop.Message());
+    check(std::type_identity<CCFEditUsuario>(), "Consulta de Usuários", demo::kCashier.login, demo::kCashier.key);
     EXPECT_THAT(messages.Texts(), IsEmpty());
 }
 

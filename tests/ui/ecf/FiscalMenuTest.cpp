@@ -506,7 +506,7 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
         screen.Find<CCFEditData>("data").SetData(20261230);
         screen.Shoot("envio-fisco-reducao-z-gerencia");
         screen.Click(screen.Find("ok"));
-        EXPECT_THAT(messages.Texts(), ElementsAre("Não há Redução Z desta impressora fiscal nesta data."));
+        EXPECT_THAT(messages.Texts(), ElementsAre("Não há mapa resumo de Redução Z na data informada."));
         EXPECT_EQ(screen.Focus(), "data");
         screen.Find<CCFEditData>("data").SetData(kToday);
         screen.Click(screen.Find("ok"));
@@ -555,6 +555,12 @@ TEST_F(FiscalMenu, TheSalesOfABuyerAreWrittenOnceItsDocumentChecks) {
         EXPECT_EQ(DeQt(window.windowTitle()), "Vendas pelo CPF/CNPJ");
         EXPECT_EQ(screen.Find<CCFEditData>("mes").GetDataComoNumero(), kToday / 100);
         screen.Type("01\n");
+        // The month is that of the sales, not of a stock.
+        screen.Find<CCFEditData>("mes").SetData(0);
+        screen.Click(screen.Find("ok"));
+        EXPECT_THAT(messages.Texts(), ElementsAre("Informe o mês e o ano."));
+        messages.Clear();
+        screen.Find<CCFEditData>("mes").SetData(kToday / 100);
         screen.Click(screen.Find("documento"));
         screen.Type("52998224725");
         EXPECT_EQ(DeQt(screen.Find<CCFEditMascara>("documento").text()), "529.982.247-25");

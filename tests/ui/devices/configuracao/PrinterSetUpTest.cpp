@@ -195,6 +195,13 @@ TEST_F(PrinterSetUp, KeepsTheMakerWhenThePrinterFailsAndForgetsItOnClearing) {
     EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::FabricanteNaoEscolhido)));
     EXPECT_EQ(screen.Focus(), "fabricante");
 
+    // A maker whose library is not installed: what fails is starting its printer, not the choice of a maker.
+    Combo("fabricante").setCurrentIndex(Combo("fabricante").findText(u"Daruma"_qs));
+    messages.Clear();
+    Press("ok");
+    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("Não foi possível iniciar a impressora fiscal.")));
+    EXPECT_TRUE(dialog.isVisible());
+
     sim::ecf::Install(Model::Epson);
     sim::ecf::Change([](sim::ecf::State& s) { s.faults.off = true; });
     Combo("fabricante").setCurrentIndex(Combo("fabricante").findText(u"Epson"_qs));

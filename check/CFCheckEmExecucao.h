@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "check/CFCheckBase.h"
+#include "check/CFCheckBuffer.h"
+#include "data/records/CFArray.h"
+#include "data/records/CFDadosTipoMensagem.h"
+
+class CCFBaseParaRotinas;
+
+// One check of a run on a thread of its own, with its own table buffers and messages, so that the checks of a run
+// share nothing but its connection. The owner joins the thread before it lets the connection go.
+struct CCFCheckEmExecucao {
+    std::unique_ptr<CCFCheckBase> check;
+    CCFCheckBuffer buffer;
+    CCFArray<CCFDadosTipoMensagem> mensagens;
+    HRESULT resultado = S_OK;
+    std::thread thread;
+
+    // Readies the buffer and the check on the connection, the base and the settings of `dono`, then starts the thread,
+    // which runs the check over the filter and closes the buffer's tables. The filter and the lock outlive the thread.
+    // A failure leaves no thread.
+    HRESULT Inicia(CCFBaseParaRotinas& dono, std::mutex* travaConexao, const _REG_CF_FILTRO_CHECKPS& filtro);
+
+    // Appends the messages of the checks, whose threads are done, in their order, and then drops the checks. Answers
+    // the first failure among them.
+    static HRESULT JuntaMensagens(std::vector<std::unique_ptr<CCFCheckEmExecucao>>& checks,
+                                  CCFArray<CCFDadosTipoMensagem>& mensagens);
+};

@@ -1,0 +1,106 @@
+// Every line of the management program's menus opens the screen that it names, for a user with every right, on the
+// host's data and with this machine's fiscal printer.
+
+#include <QAction>
+#include <algorithm>
+#include <map>
+
+#include "base/text/Texto.h"
+#include "programs/zqecf/Inicio.h"
+#include "programs/zqecf/JanelaPrincipal.h"
+#include "programs/zqecf/Menus.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ui/Screen.h"
+#include "tests/ui/ecf/TillFixture.h"
+
+namespace {
+
+// The caption of the screen that each line opens. The reports of the ERP's report program run from the menu in
+// ReportFactory.EachEntryOfTheReportMenuRunsItsReport, which gives them the report program that they need.
+const std::map<std::string_view, std::string_view> kTitles = {
+    {"&Produtos...", "Consulta de Produtos / Serviços"},
+    {"&Serviços...", "Consulta de Produtos / Serviços"},
+    {"&Clientes...", "Consulta de Clientes"},
+    {"&Vendedores...", "Consulta de Vendedores"},
+    {"&Usuários...", "Consulta de Usuários"},
+    {"&Filiais...", "Consulta Filial"},
+    {"&Tabelas de preços...", "Consulta de Tabelas de Preços"},
+    {"F&ormas de pagamento...", "Consulta de Formas de Pagamento"},
+    {"Con&dições de pagamento...", "Consulta de Condições de Pagamento"},
+    {"&Impressoras fiscais...", "Tela de consulta ECF"},
+    {"&Mensagens...", "Consulta de Mensagens"},
+    {"&Importar Registros...", "Importar Registros"},
+    {"Mapa Resumo - &Formulário...", "Mapa Resumo"},
+    {"&DAV Emitidos...", "Relatórios - DAVs Emitidos"},
+    {"&Meios de Pagamento...", "Relatórios - Meios de Pagamento"},
+    {"Programar &alíquotas...", "Programação de Alíquotas"},
+    {"Programar &formas de pagamento...", "Programação de Formas de Pagamento"},
+    {"&Totalizadores...", "Totalizadores"},
+    {"&Informações da impressora...", "Informações Impressora"},
+    {"Configurar impressora fi&scal...", "Configuração de Impressora Fiscal"},
+    {"Configurar impressora &não fiscal...", "Configurar Impressora Não Fiscal"},
+    {"Configurar &balança...", "Configuração de Balança"},
+    {"Propriedades &Gerais...", "Propriedades Gerais"},
+    {"Propriedades &Filial...", "Propriedades por Filial"},
+    {"&Monitoramento Sincronização...", "Monitoramento de Sincronização dos Caixas"},
+    {"C&onfiguração de Atalhos...", "Configuração de Atalhos"},
+    {"Menu &Fiscal...", "Menu Fiscal"},
+    {"Envio FISCO - &Redução Z...", "Envio FISCO-REDUÇÃO Z"},
+    {"Envio FISCO - &Estoque...", "Envio FISCO-ESTOQUE"},
+    {"Ato COTEPE/ICMS &35/05...", "Ato COTEPE/ICMS 35/2005"},
+    {"&Sintegra...", "Arquivo Sintegra"},
+    {"S&PED Fiscal...", "Sped Fiscal"},
+    {"SPED Registro &1600...", "Sped Fiscal"},
+    {"SEF &II PE...", "Relatório - SEF II PE"},
+    {"Ato COTEPE/ICMS 1&7/04...", "Relatórios - Ato Cotepe 17/04"},
+    {"&Integração Múltipla...", "Integração Múltipla"},
+    {"I&ntegração Intranet...", "Integração Intranet"},
+    {"&Sobre o ZQ ECF...", "Sobre "},
+};
+
+class MenuScreens : public Till {
+protected:
+    MenuScreens() {
+        OpenDay();
+        // The till's synchronisation has brought its operations to the server, where the program finds the printer's.
+        CCFArray<CCFDadosControleEmissorECF> log;
+        shop.Replica().BuscaLogCOO({.cOrdemGravacao = 1}, &log);
+        shop.Server().GravaListaControleECF(&log);
+        // The menu's lines open the printer for themselves.
+        ecf.Finaliza();
+        session.SetConexoes(&shop.Server());
+        session.Inicializa(shop.Identity());
+        _REG_CF_USUARIO_PERMISSAOPS& rights = session.direitos.GetDados();
+        std::fill(&rights.cPermissao_ManterPropriedadesGeral, reinterpret_cast<uint8_t*>(rights.cFiller), 1);
+    }
+
+    CSessaoZQECF session;
+    Screen screen;
+    MessageRecorder messages;
+};
+
+TEST_F(MenuScreens, EachLineOpensTheScreenItNames) {
+    CCFJanelaPrincipal window(session);
+    screen.Show(window);
+    for (const ItemMenu& item : GetItensMenu()) {
+        if (item.abre == nullptr || (item.menu.menu == "&Relatórios" && !kTitles.contains(item.legenda)))
+            continue;
+        const auto title = kTitles.find(item.legenda);
+        ASSERT_NE(title, kTitles.end()) << item.legenda << " needs its screen's caption here";
+        const std::string name = Apara(RemoveCaracteres(item.legenda, "&."));
+        auto* action = window.findChild<QAction*>(ParaQt(name));
+        ASSERT_TRUE(action) << name;
+        EXPECT_TRUE(action->isEnabled()) << name;
+        std::string opened;
+        screen.OnNextModal([&](QWidget& dialog) {
+            opened = DeQt(dialog.windowTitle());
+            dialog.close();
+        });
+        action->trigger();
+        EXPECT_THAT(opened, testing::StartsWith(std::string(title->second))) << name;
+        EXPECT_THAT(messages.Texts(), testing::IsEmpty()) << name;
+        messages.Clear();
+    }
+}
+
+}  // namespace
