@@ -3,6 +3,7 @@
 // Shared by the sources of CCFGeradorTEF.
 
 #include <chrono>
+#include <optional>
 #include <string_view>
 
 inline constexpr std::string_view kNomeArquivoSolicitacao = "intpos.001";
@@ -11,5 +12,5 @@ inline constexpr std::string_view kNomeArquivoStatus = "intpos.sts";
 
 inline constexpr std::chrono::milliseconds kPausaTEF{250};
 
-// Given to RemoveArquivoBackup, and never the number of an exchange.
-inline constexpr int64_t kTodosOsBackups = 0;
+// Given to RemoveArquivoBackup. Not a number, since a record read from a damaged file may carry any, 0 included.
+inline constexpr std::nullopt_t kTodosOsBackups = std::nullopt;

@@ -91,7 +91,7 @@ bool CCFGeradorTEF::Confirma(const CCFDadosCupom* cupom, const CCFDadosCupomTEF&
 }
 
 // The files of an approved transaction stay until it is confirmed or undone; those of any other go at once.
-bool CCFGeradorTEF::LimpaSeRecusada(int64_t numeroBackup) {
+bool CCFGeradorTEF::LimpaSeRecusada(std::optional<int64_t> numeroBackup) {
     return m_sucesso || (RemoveArquivoStatus() && RemoveArquivoResposta() && RemoveArquivoBackup(numeroBackup));
 }
 

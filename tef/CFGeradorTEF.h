@@ -78,7 +78,7 @@ private:
     bool SolicitaPagamento(const LeiauteTEF& leiaute, const CCFDadosCupom& cupom, CCFDadosCupomFormaPagamento* forma);
     bool Resolve(const LeiauteTEF& leiaute, const CCFDadosCupom* cupom, const CCFDadosCupomTEF& transacao);
     bool Confirma(const CCFDadosCupom* cupom, const CCFDadosCupomTEF& transacao);
-    bool LimpaSeRecusada(int64_t numeroBackup);
+    bool LimpaSeRecusada(std::optional<int64_t> numeroBackup);
     bool DesfazAprovacaoInconsistente(const CCFDadosCupom& cupom, const CCFDadosCupomTEF& transacao);
     bool DesfazNaRecuperacao(const CCFDadosCupom& cupom, const CCFDadosCupomTEF& transacao);
     bool AtualizaDadosTransacoesTEF(CCFDadosCupomTEF* transacao);
@@ -104,7 +104,7 @@ private:
     bool RemoveArquivoSolicitacao();
     bool RemoveArquivoStatus();
     bool RemoveArquivoResposta();
-    static bool RemoveArquivoBackup(int64_t numero);
+    static bool RemoveArquivoBackup(std::optional<int64_t> numero);
     void EfetuaBackupArquivoResposta() const;
 
     // Status and response files

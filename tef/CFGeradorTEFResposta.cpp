@@ -30,8 +30,10 @@ public:
     Resposta(CCFDadosCupomTEF& transacao, CCFDadosCupomCheque* cheque) : m_transacao(transacao), m_cheque(cheque) {}
 
     void Aplica(const LinhaTEF& linha) {
-        m_campos.insert(linha.campo);
-        AplicaValor(linha.campo, linha.valor);
+        // The identification line says whose file this is; a later one can only be damage.
+        const bool primeira = m_campos.insert(linha.campo).second;
+        if (primeira || linha.campo != CampoTEF::Identificacao)
+            AplicaValor(linha.campo, linha.valor);
         AplicaComprovante(linha);
         if (m_cheque != nullptr)
             AplicaCheque(linha.campo, linha.valor);

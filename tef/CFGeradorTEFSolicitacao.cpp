@@ -209,13 +209,13 @@ bool CCFGeradorTEF::RemoveArquivoResposta() {
     return RemoveArquivo(GetPathResposta()) || Avisa(Msg::RespostaTEFNaoRemovida);
 }
 
-bool CCFGeradorTEF::RemoveArquivoBackup(int64_t numero) {
-    GravaTrace("Remover arquivo de backup ID=%i...\n", numero);
+bool CCFGeradorTEF::RemoveArquivoBackup(std::optional<int64_t> numero) {
+    GravaTrace("Remover arquivo de backup ID=%i...\n", numero.value_or(0));
     for (const std::string& path : GetPathsBackup()) {
         CCFDadosCupomTEF cabecalho;
-        if (numero == kTodosOsBackups)
+        if (!numero)
             RemoveArquivo(path);
-        else if (GetIdentificacaoFromArquivoResposta(path, &cabecalho) && cabecalho.GetNumeroIdentificacao() == numero)
+        else if (GetIdentificacaoFromArquivoResposta(path, &cabecalho) && cabecalho.GetNumeroIdentificacao() == *numero)
             return RemoveArquivo(path);
     }
     return true;

@@ -85,6 +85,8 @@ void CCFGeradorXMLReciboFisco::LeVersao(CCFDadosRetornoFisco* retorno, const TiX
 }
 
 void CCFGeradorXMLReciboFisco::LeResposta(CCFDadosRetornoFisco* retorno, const TiXmlElement* raiz) {
+    // A reply that gives no code says nothing of an acceptance.
+    retorno->SetCodigoRetorno(kCodigoIlegivel);
     for (const TiXmlElement* filho : GetFilhos(raiz)) {
         std::string texto;
         GetValorElemento(filho, texto);

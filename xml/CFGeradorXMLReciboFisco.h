@@ -10,7 +10,7 @@ class CCFDadosRetornoFisco;
 // has code 0 and a number; one that is missing or cannot be read is a refusal.
 class CCFGeradorXMLReciboFisco : public CCFGeradorXMLFisco {
 public:
-    // The code of a receipt whose own cannot be read.
+    // The code of a receipt that gives none, or one that cannot be read.
     static constexpr uint32_t kCodigoIlegivel = UINT32_MAX;
 
     // No bytes leave the earlier receipt in place, so a caller must treat an empty answer as a refusal by itself.

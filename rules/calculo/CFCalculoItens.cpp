@@ -11,12 +11,17 @@
 
 namespace {
 
-CURRENCY ProdutoTruncado(CURRENCY a, CURRENCY b) {
-    return TruncaCentavos(MultiplicaCY(a, b));
+// To the cent, toward zero and upward.
+CURRENCY Floor(CURRENCY valor) {
+    return TruncaCentavos(valor);
 }
 
 CURRENCY Ceil(CURRENCY valor) {
-    return valor == TruncaCentavos(valor) ? valor : TruncaCentavos(valor) + 0.01_cy;
+    return valor == Floor(valor) ? valor : Floor(valor) + 0.01_cy;
+}
+
+CURRENCY ProdutoTruncado(CURRENCY a, CURRENCY b) {
+    return Floor(MultiplicaCY(a, b));
 }
 
 }  // namespace
@@ -54,7 +59,7 @@ struct CCFCalculoItens::REG_CF_CALCULO_ITEM_KIT {
         return ProdutoTruncado(vVlrRateadoDescontoUnitarioNoKit, vQuantidadeNoKit);
     }
     CURRENCY VlrLiquidoNoKit() const {
-        return TruncaCentavos(MultiplicaCY(vVlrUnitario, vQuantidadeNoKit) - VlrDescontoKitNoKit());
+        return Floor(MultiplicaCY(vVlrUnitario, vQuantidadeNoKit) - VlrDescontoKitNoKit());
     }
     REG_CF_CALCULO_ITEM Item() const { return {vQuantidade, vVlrUnitario, VlrDescontoUnitario(), vVlrUnitarioIPI}; }
 };
@@ -133,7 +138,7 @@ bool CCFCalculoItens::CalculaValoresKit(const REG_CF_CALCULO_ITEM& kit,
         }
         soma += MultiplicaCY(componente.vVlrUnitario, componente.vQuantidadeNoKit);
     }
-    soma = TruncaCentavos(soma);
+    soma = Floor(soma);
     if (kit.vVlrUnitario > soma) {
         SetCodigoErro(Msg::KitMaisCaroQueComponentes);
         return false;

@@ -136,6 +136,16 @@ TEST_F(Recovery, ATransactionWithoutACouponIsUndoneAndTheOperatorTold) {
     EXPECT_THAT(messages.Texts(), ElementsAre(testing::HasSubstr("NSU: 000001.")));
 }
 
+TEST_F(Recovery, AResponseWithoutAnIdentificationCostsNoOtherBackup) {
+    const std::string other = ConcatenaPath(GetPathBackupTEF(), "intpos.002");
+    WriteTestFile(other, "000-000 = CRT\r\n001-000 = 0000000007\r\n999-999 = 0\r\n");
+    WriteTestFile(InResponseFolder("intpos.001"), "000-000 = CRT\r\n003-000 = 100\r\n999-999 = 0\r\n");
+
+    EXPECT_TRUE(CCFGeradorTEF().TrataCancelamentoSemECF());
+    EXPECT_FALSE(platform::FileExists(InResponseFolder("intpos.001")));
+    EXPECT_TRUE(platform::FileExists(other));
+}
+
 TEST_F(Recovery, AnAdministrativeResponseIsFoundUnderAnyBackupNumber) {
     Pay();
     CCFDadosCupomTEF transaction;

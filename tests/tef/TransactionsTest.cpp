@@ -144,6 +144,26 @@ TEST_F(Tef, AnApprovalThatLacksAFieldIsUndoneAndDoesNotCount) {
     }
 }
 
+// The identification line comes first; a damaged line further down makes the response unreliable, not another's.
+TEST_F(Tef, AResponseWithASecondIdentificationIsThisExchangesAndIsUndone) {
+    const std::string earlier = ConcatenaPath(GetPathBackupTEF(), "intpos.001");
+    WriteTestFile(earlier, "000-000 = CRT\r\n001-000 = 0000000007\r\n999-999 = 0\r\n");
+    CCFDadosCupomFormaPagamento pending = card;
+    CCFDadosCupomFormaPagamento form = card;
+    ASSERT_TRUE(tef.EfetivarPagamentoTEF(&coupon, &pending));
+    const std::string response = InResponseFolder("intpos.001");
+    WriteTestFile(response,
+                  Substitui(platform::ReadFile(response), "009-000 = 0\r\n", "009-000 = 0\r\n001-000 = 1\r\n"));
+
+    ASSERT_TRUE(tef.AguardaRetornoPagamentoTEF(&coupon, &form));
+    EXPECT_FALSE(tef.GetTransacaoRealizadaComSucesso());
+    EXPECT_EQ(tef.GetMensagemOperador(), "Inconsistência no campo <001-000> do arquivo <intpos.001> gerado pelo TEF.");
+    EXPECT_EQ(form.GetRefDadosTEF(0).GetNumeroIdentificacao(), pending.GetRefDadosTEF(0).GetNumeroIdentificacao());
+    EXPECT_THAT(Ledger(), ElementsAre(State::Undone));
+    EXPECT_THAT(platform::ListFiles(GetPathBackupTEF()), ElementsAre("intpos.001"));
+    EXPECT_TRUE(platform::ListFiles(InResponseFolder("")).empty());
+}
+
 TEST_F(Tef, ResponsesAreReadInAnyCaseAndLayoutAndNoDamageCrashes) {
     const auto answer = [&](const std::function<std::string(std::string)>& edit) {
         CCFDadosCupomFormaPagamento pending = card;

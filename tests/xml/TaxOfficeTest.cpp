@@ -262,6 +262,7 @@ TEST(Receipt, OnlyCodeZeroWithANumberIsAnAcceptance) {
     const std::pair<std::string, bool> replies[] = {
         {withCode("0"), true},
         {"<r><Codigo>0</Codigo></r>", false},
+        {"<r><Recibo>1</Recibo></r>", false},
         {"<r><codigo>0,4</codigo><RECIBO>1</RECIBO></r>", true},
         {withCode("2"), false},
         {withCode(""), false},

@@ -81,6 +81,20 @@ TEST_P(SpedFiscalFile, AnEmptyPeriodPassesTheReader) {
     EXPECT_THAT(file.All("H010"), Not(IsEmpty()));
 }
 
+// The name is taken when the file is written, so a later second does not rename it.
+TEST_F(SpedFiscalFile, NamesTheFileThatWasWritten) {
+    auto generator = Start<CCFGeradorArquivoCotepe0908>();
+    ASSERT_TRUE(generator.GerarArquivo({.ulPonteiroFilial = till_.branch,
+                                        .ulDataInicial = demo::kInvoicesFrom,
+                                        .ulDataFinal = demo::kInvoicesTo,
+                                        .ucPerfil = PerfilCotepe0908::A}));
+    const std::string written = generator.GetNomeArquivo();
+    clock_.Advance(std::chrono::seconds(1));
+    EXPECT_EQ(generator.GetNomeArquivo(), written);
+    EXPECT_THAT(written, EndsWith("03022026090000.txt"));
+    EXPECT_TRUE(HasValidEad(Read(written)));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothProfiles, SpedFiscalFile, Values(PerfilCotepe0908::A, PerfilCotepe0908::B));
 
 }  // namespace

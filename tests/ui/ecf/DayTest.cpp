@@ -161,6 +161,26 @@ TEST_F(Till, AFailedReductionTellsWhyAndAMissingSummaryIsMadeAtTheNextOpening) {
     EXPECT_EQ(Summaries(shop)[0].GetVendaLiquida(), 24.90_cy);
 }
 
+TEST_F(Till, AReductionThatWasDoneLeavesNothingToReduceEvenWhenItsAnswerWasLost) {
+    OpenDay();
+    SellRice();
+    TakeLog();
+    sim::ecf::Inject({.function = "Bematech_FI_FechamentoDoDia", .powerLostAfter = true});
+    EXPECT_EQ(Outcome(ecf.ExecutaFechamentoDoDia(false)), 54);
+    Change([](State& s) { s.faults.off = false; });
+    EXPECT_EQ(Inspect().counters.crz, 1);
+    EXPECT_EQ(Outcome(ecf.ExecutaFechamentoDoDia(false)), 45);
+    EXPECT_EQ(Outcome(ecf.PodeEmitirDocumentoNaoFiscal()), 45);
+    EXPECT_TRUE(ecf.VerificaRVM());
+    EXPECT_THAT(TakeLog(), ElementsAre(FechamentoDia));
+
+    clock.Set({2027, 1, 1, 8, 0, 0});
+    OpenDay();
+    SellRice();
+    Must(ecf.ExecutaFechamentoDoDia(false));
+    EXPECT_EQ(Outcome(ecf.ExecutaFechamentoDoDia(true)), 45);
+}
+
 TEST_F(Till, APrinterThatDoesNotAnswerIsNeverTakenForASuccess) {
     OpenDay();
     TakeLog();

@@ -242,7 +242,11 @@ bool CCFAcessoECF::ExecutaFechamentoDoDia(bool somenteVerificar) {
         return true;
     if (!GravaLogOperacao(TipoOperacao::FechamentoDia))
         return false;
-    if (m_impressora.FechamentoDoDia())
+    // The dates worked out before describe the day that the reduction may have closed, even when its answer was lost,
+    // and the checks that read them must not find that day still to reduce.
+    const bool reduziu = m_impressora.FechamentoDoDia();
+    m_datas = {};
+    if (reduziu)
         return true;
 
     // Logging talks to the printer, which forgets the reason.

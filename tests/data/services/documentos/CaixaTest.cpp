@@ -41,6 +41,27 @@ TEST_F(DocumentsInRealHost, CashMovementsAddUpOnTheTerminalAndReplaceOnTheServer
     EXPECT_TRUE(Movements(server, {.ulDataFinal = 20270104}).IsEmpty());
 }
 
+// A kind passes when it has no bit outside the filter's, so a mask is neither an equality nor "any bit in common".
+TEST_F(Documents, AMovementFilterTakesTheKindsThatLieWithinItsMask) {
+    for (const uint8_t kind : {1, 2, 3, 4}) {
+        const auto movement = Make<Movement>({10_cy, till.printer, till.day, kind});
+        ASSERT_OK(server.AcumulaMovimentoCaixa(&movement));
+    }
+    const std::pair<_REG_CF_FILTRO_CUPOM_MOVIMENTO_CAIXAPS, std::vector<uint8_t>> cases[] = {
+        {{.cTipo = 3}, {1, 2, 3}},
+        {{.cTipo = 1}, {1}},
+        {{.ulPonteiroECF = till.printer, .cTipo = 4}, {4}},
+        {{.ulPonteiroECF = till.printer + 1}, {}},
+        {{.ulPonteiroFilial = branch, .cApenasBaseLocal = 1}, {}},
+    };
+    for (const auto& [filter, kinds] : cases) {
+        std::vector<uint8_t> found;
+        for (const Movement& movement : Movements(server, filter))
+            found.push_back(movement.GetDados().cTipo);
+        EXPECT_EQ(found, kinds) << "case " << &filter - &cases[0].first;
+    }
+}
+
 TEST_F(DocumentsInRealHost, AWithdrawalFindsItsChequeOnTheServerByPrinterAndCOO) {
     ASSERT_OK(Store(replica, FullCoupon(till, 5)));
     auto cheques = Cheques(replica, {.cRetirado = 2});
@@ -66,6 +87,27 @@ TEST_F(DocumentsInRealHost, AWithdrawalFindsItsChequeOnTheServerByPrinterAndCOO)
     const auto withdrawn = Cheques(server, {.ulPonteiroUsuario = 7, .cRetirado = 1});
     ASSERT_EQ(withdrawn.size(), 1u);
     EXPECT_EQ(withdrawn[0].GetNumeroCOO(), 5u);
+}
+
+// The coupon's state must be the filter's exactly, where the coupon searches take a mask.
+TEST_F(Documents, AChequeFilterTakesTheCouponsStateAsItStands) {
+    CCFDadosCupom invoiced = FullCoupon(till, 2);
+    invoiced.SetSituacao(SituacaoCupom::NotaFiscal);
+    for (const CCFDadosCupom& coupon : {FullCoupon(till, 1), invoiced})
+        ASSERT_OK(Store(replica, coupon));
+    const std::pair<_REG_CF_FILTRO_CHEQUE_RECEBIDOPS, std::vector<uint32_t>> cases[] = {
+        {{}, {1, 2}},
+        {{.cSituacao = SituacaoCupom::Emitido}, {1}},
+        {{.cSituacao = SituacaoCupom::Emitido | SituacaoCupom::NotaFiscal}, {}},
+        {{.cPagamentoCancelado = 1}, {}},
+        {{.ulDataMovimentacaoInicial = till.day + 1}, {}},
+    };
+    for (const auto& [filter, coos] : cases) {
+        std::vector<uint32_t> found;
+        for (const CCFDadosChequeRecebido& cheque : Cheques(replica, filter))
+            found.push_back(cheque.GetNumeroCOO());
+        EXPECT_EQ(found, coos) << "case " << &filter - &cases[0].first;
+    }
 }
 
 TEST_F(Documents, AWithdrawalThatNamesNoChequeOfItsCouponIsRefused) {

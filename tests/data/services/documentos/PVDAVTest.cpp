@@ -1,3 +1,5 @@
+#include "data/files/CFArqRegistros.h"
+#include "data/files/records/RegPVDAV.h"
 #include "data/records/RegistrosComuns.h"
 #include "data/records/pvdav/CFDadosPVDAVRelacaoCupom.h"
 #include "data/records/pvdav/CFDadosPVDAV_QuantPreBaixada.h"
@@ -109,6 +111,50 @@ TEST_F(Documents, APreSaleIsTakenByOneTerminalAndClosedByItsCoupon) {
 
     EXPECT_EQ(server.AlteraSituacaoPVDAV(CCFChaveComposta::DoPVDAV(202603, 0), 8, 1), E_INVALIDARG);
     EXPECT_EQ(server.AdquirePVDAV(CCFChaveComposta::DoPVDAV(202601, 1), &taken), Falha(Msg::DadosInvalidos));
+}
+
+TEST_F(Documents, TheOpenBitStandsAloneAndAPrintedDocumentCanStillBeTaken) {
+    using namespace SituacaoPVDAV;
+    const uint64_t key = Save(server, PlainPreSale(till)).key;
+    const std::tuple<uint8_t, uint8_t, uint8_t> changes[] = {
+        {Adquirido, 1, Adquirido},     {ImpressoPDF, 1, Adquirido | ImpressoPDF},
+        {Adquirido, 0, ImpressoPDF},   {ImpressoPDF, 0, Aberto},
+        {ImpressoPDF, 1, ImpressoPDF},
+    };
+    for (const auto& [flag, value, expected] : changes) {
+        ASSERT_OK(server.AlteraSituacaoPVDAV(key, flag, value));
+        EXPECT_EQ(Read(server, key).GetSituacao(), expected) << int{flag} << " " << int{value};
+    }
+    CCFDadosPVDAV taken;
+    ASSERT_OK(server.AdquirePVDAV(key, &taken));
+    EXPECT_EQ(taken.GetSituacao(), ImpressoPDF);
+    EXPECT_EQ(Read(server, key).GetSituacao(), ImpressoPDF | Adquirido);
+}
+
+TEST_F(Documents, ADeletedDocumentIsNeitherFoundNorRewrittenAndAnOrderThatLostItsVehicleIsNotRead) {
+    const uint64_t preSale = Save(server, PlainPreSale(till)).key;
+    const uint64_t order = Save(server, PlainPreSale(till, DAVOS)).key;
+    const auto patch = [&](uint64_t key, const std::function<void(REG_CF_PVDAV&)>& change) {
+        CCFArqRegistros<REG_CF_PVDAV> file;
+        ASSERT_OK(file.Abrir(company.Folder() + "CFPV202603.DAT", ModoArquivo::Gravacao, Criacao::Nunca));
+        ASSERT_OK(file.Altera(CCFChaveComposta::GetPosicao(key), change));
+        ASSERT_OK(file.Fechar());
+    };
+    patch(preSale, [](REG_CF_PVDAV& reg) { reg.ucExcluido = 1; });
+    patch(order, [](REG_CF_PVDAV& reg) { reg.ulPosicaoInfoDAVOS = 0; });
+
+    CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> keys;
+    ASSERT_OK(server.BuscaPonteirosPVDAV({.cTipoPVDAV = kAnyKind}, &keys));
+    EXPECT_EQ(std::vector(keys.pLista, keys.pLista + keys.ulQuantidade), std::vector{order});
+    CCFDadosPVDAV deleted = PlainPreSale(till);
+    deleted.SetChaveCompostaPVDAV(preSale);
+    EXPECT_EQ(Save(server, deleted).result, Falha(Msg::RegistroExcluido));
+
+    CCFArray<CCFDadosPVDAV> read;
+    EXPECT_EQ(server.LePonteirosPVDAV({&order, 1}, &read, LeituraPVDAV::InfoOS), Falha(Msg::DadosInvalidos));
+    read.RemoveAll();
+    ASSERT_OK(server.LePonteirosPVDAV({&order, 1}, &read, LeituraPVDAV::Complementos));
+    EXPECT_EQ(read[0].GetQuantidadeItem(), 0u) << "complements come only with their items";
 }
 
 TEST_F(Documents, NumbersWrapAtTheirWidthAndNoDocumentOutlivesItsCounter) {

@@ -1,0 +1,99 @@
+#include "base/money/Moeda.h"
+#include "fiscal/books/sped/CFGeradorArquivoCotepe0908.h"
+#include "sim/erp/Company.h"
+#include "sim/erp/Simulator.h"
+#include "tests/fiscal/books/SmallShop.h"
+#include "tests/support/fiscal/Layouts.h"
+
+namespace {
+
+using namespace testing;
+
+// The small shop's day as the fiscal printers' file declares it, with two more coupons: 604, soda under substitution
+// (0.50 off, 0.20 added) and a book not taxed; 605, a coffee. Each has a PIS of 0.0150.
+class SpedFiscalPrinters : public SmallShop {
+protected:
+    void SetUp() override {
+        SmallShop::SetUp();
+        CCFDadosCupom soda = Coupon(604,
+                                    {{soda_, 1_cy, 7.5_cy, 0, SituacaoTributaria::Substituicao, "060"},
+                                     {book_, 1_cy, 32_cy, 0, SituacaoTributaria::NaoTributado, "041"}},
+                                    cash_);
+        _REG_CF_CUPOM_ITEMPS& item = soda.GetPtrListaItem()->GetAt(0).GetDados();
+        item.vVlrTotalDesconto = 0.5_cy;
+        item.vVlrAcrescimoRateio = 0.2_cy;
+        soda.GetDados().vVlrTotalPis = 0.015_cy;
+        Store(soda);
+        CCFDadosCupom coffee = Coupon(605, {{coffee_, 1_cy, 18.5_cy, 12_cy, SituacaoTributaria::Tributado}}, cash_);
+        coffee.GetDados().vVlrTotalPis = 0.015_cy;
+        Store(coffee);
+    }
+
+    void InState(const std::string& state) {
+        sim::erp::Change([&](sim::erp::Json& company) {
+            sim::erp::Get(company["branches"], "PonteiroFilial", demo::kMainBranch.key)["Estado"] = state;
+        });
+        shop_.Import();
+    }
+
+    fiscal::TaxFile Generate(uint8_t profile) {
+        auto generator = Start<CCFGeradorArquivoCotepe0908>();
+        EXPECT_TRUE(generator.GerarArquivo(
+            {.ulPonteiroFilial = till_.branch, .ulDataInicial = kDay, .ulDataFinal = kDay, .ucPerfil = profile}))
+            << LastMessage();
+        return fiscal::TaxFile(Read(generator.GetNomeArquivo()), fiscal::SpedFiscal());
+    }
+
+    const uint32_t soda_ = shop_.Item(demo::kSoda);
+    const uint32_t book_ = shop_.Item(demo::kBook);
+    const uint32_t cash_ = shop_.PaymentForm(demo::kCash);
+};
+
+// One C495 per product over the day, its value split by taxation; the cancelled items and coupon count nowhere, the
+// service only in profile A. The state is compared without case. The rice's rate serves every state; the others' serve
+// Santa Catarina only.
+TEST_F(SpedFiscalPrinters, ABranchInBahiaSumsEachItemOfThePeriod) {
+    sim::erp::Change(
+        [](sim::erp::Json& company) { sim::erp::Product(company, demo::kRice.key)["ListaICMS"][0]["SiglaUF"] = ""; });
+    InState("ba");
+    for (const uint8_t profile : {PerfilCotepe0908::A, PerfilCotepe0908::B}) {
+        const fiscal::TaxFile file = Generate(profile);
+        ASSERT_THAT(file.Problems(), IsEmpty());
+        std::vector<Matcher<std::string>> items{
+            // ALIQ_ICMS COD_ITEM QTD QTD_CANC UNID VL_ITEM VL_DESC VL_CANC VL_ACMO VL_BC_ICMS VL_ICMS VL_ISEN VL_NT ST
+            "|C495|7,00|101|1,000||UN|24,90|0,00|0,00|0,00|24,90|1,74|0,00|0,00|0,00|",
+            "|C495|0,00|102|3,000||UN|23,50|0,00|0,00|0,00|23,50|2,82|0,00|0,00|0,00|",
+            "|C495|0,00|104|1,000||UN|7,50|0,50|0,00|0,20|0,00|0,00|0,00|0,00|7,50|",
+            "|C495|0,00|105|1,000||UN|3,00|0,00|0,00|0,00|0,00|0,00|3,00|0,00|0,00|",
+            "|C495|0,00|106|1,000||KG|10,00|0,00|0,00|0,00|10,00|1,20|0,00|0,00|0,00|",
+            "|C495|0,00|111|1,000||UN|32,00|0,00|0,00|0,00|0,00|0,00|0,00|32,00|0,00|"};
+        if (profile == PerfilCotepe0908::A)
+            items.push_back("|C495|0,00|S201|1,000||SV|8,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|");
+        EXPECT_THAT(Texts(file, "C495"), UnorderedElementsAreArray(items)) << profile;
+        // The day's PIS is cut to the cent after each coupon: 0.0150 gives 0.01, then 0.0250 gives 0.02.
+        EXPECT_THAT(Texts(file, "C410"), ElementsAre("|C410|0,02|0,00|"));
+    }
+}
+
+TEST_F(SpedFiscalPrinters, OnlyABranchInBahiaSumsTheItems) {
+    for (const std::string state : {"SC", "BAH", ""}) {
+        InState(state);
+        EXPECT_THAT(Generate(PerfilCotepe0908::A).All("C495"), IsEmpty()) << state;
+    }
+}
+
+// A printer's day reduced twice: the later reduction stands, and the day's coupons count under it.
+TEST_F(SpedFiscalPrinters, TheLaterOfTwoReductionsOfADayStands) {
+    CCFDadosMapaResumo again = DailySummary(till_, 8);
+    again.GetDados().ulDataMovimentacao = kDay;
+    again.GetDados().ulCOOFinal = 605;
+    uint64_t key = 0;
+    ASSERT_EQ(shop_.Server().GravaMapaResumo(0, &again, &key), S_OK);
+
+    const fiscal::TaxFile file = Generate(PerfilCotepe0908::A);
+    ASSERT_THAT(file.All("C405"), SizeIs(1));
+    EXPECT_THAT(Texts(file, "C405"), ElementsAre(StartsWith("|C405|15012026|1|8|605|")));
+    EXPECT_THAT(Texts(file, "C460"), SizeIs(5));
+}
+
+}  // namespace
