@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -69,7 +70,8 @@ protected:
     template <class Tabela, class Membro>
     CCFArqEx* ArquivoDaTabela(HRESULT (CCFCheckBuffer::*obtem)(Tabela**, bool), Membro Tabela::*membro) {
         Tabela* tabela = nullptr;
-        if (Failed((m_Buffer->*obtem)(&tabela, true)) || tabela == nullptr) {
+        const HRESULT aberta = std::invoke(obtem, *m_Buffer, &tabela, true);
+        if (Failed(aberta) || tabela == nullptr) {
             AdicionaMensagem(TipoMensagem::Erro, TextoVerificacao::FalhaInicializacao);
             return nullptr;
         }

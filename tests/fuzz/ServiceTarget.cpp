@@ -1,11 +1,12 @@
 // Requests to the host's own services, as any client on the socket, or on the network when the settings allow it, may
 // send them. Each sample is a method's request with every input zero, so that the damage makes up the values. The
-// integration service is left out: it starts only with the ERP's library installed.
+// ERP's library is installed, so that the services that reach the ERP start and go on to it.
 
 #include <optional>
 
 #include "data/access/remote/Parametros.h"
 #include "data/services/cupom/IZQCF_CupomFiscal.h"
+#include "data/services/integracao/IZQCF_Integracao.h"
 #include "data/services/maparesumo/IZQCF_MapaResumo.h"
 #include "data/services/mestre/IZQCF_Mestre.h"
 #include "data/services/pvdav/IZQCF_PVDAV.h"
@@ -13,6 +14,7 @@
 #include "data/services/talvo/IZQCF_ConexaoTalvo.h"
 #include "host/CFObjetoHost.h"
 #include "host/Contencao.h"
+#include "sim/erp/Simulator.h"
 #include "tests/fuzz/Target.h"
 #include "tests/support/data/TestCompany.h"
 
@@ -66,6 +68,7 @@ public:
     std::vector<std::string> Prepare() override {
         m_company.emplace();
         m_company->AddBranchAndUser();
+        sim::erp::Install(TestCompany::kName);
         CCFEscritorMensagem start = detalhe::IniciaPedido({kMetodoInicializa, kComVersao});
         start.Escreve<_REG_CF_INICIALIZAPS>(CCFDono<_REG_CF_INICIALIZAPS>(TestCompany::Identity()));
         m_start = start.Bytes();
@@ -75,6 +78,7 @@ public:
         Add<CServidorMapaResumo>();
         Add<CServidorPVDAV>();
         Add<CServidorRelatorios>();
+        Add<CServidorIntegracao>();
         std::vector<std::string> samples;
         for (const Method& method : m_methods)
             samples.push_back(method.request);

@@ -10,6 +10,7 @@
 #include "check/CFCheckFacade.h"
 #include "data/files/CFArqDyn.h"
 #include "data/files/CFControleArqReplicacao.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "platform/FileSystem.h"
 #include "tests/fuzz/Target.h"
 #include "tests/support/TestRoot.h"
@@ -190,6 +191,63 @@ private:
     std::string m_table;
 };
 
+// The printer's COO log of a day, whose seals the master service tests as it reads: it answers only entries that were
+// written, and the printer's last one, which the printer's control points to, only when the seal there holds.
+class CooLog : public Target {
+public:
+    std::vector<std::string> Prepare() override {
+        m_company.emplace();
+        m_company->AddBranchAndUser();
+        for (uint32_t coo = 1; coo <= 5; ++coo) {
+            CCFDadosControleEmissorECF entry;
+            entry.SetDataMovimentacao(kDay);
+            entry.SetNumeroCOO(coo);
+            entry.SetNumeroCCF(coo * 3);
+            entry.SetTipoOperacao(static_cast<uint16_t>(1 + coo % 3));
+            entry.SetNumeroSerial(kSerial);
+            Require(m_company->Server().GravaControleECF(kSerial, &entry) == S_OK, "the log could not be written");
+        }
+        Require(m_company->Server().BuscaLogCOO({}, &m_written) == S_OK && m_written.size() == 5,
+                "the log could not be read");
+        CCFDadosControleEmissorECF last;
+        Require(m_company->Server().LeControleECF(kSerial, &last) == S_OK && last.GetNumeroCOO() == 5,
+                "the printer's last entry could not be read");
+        m_path = m_company->Folder() + "CFCOO" + std::to_string(kDay) + ".DAT";
+        return {platform::ReadFile(m_path)};
+    }
+
+    bool Feed(const std::string& bytes, size_t) override {
+        platform::ReplaceFile(m_path, bytes);
+        CCFArqEx::DescartaBuffers();
+        CCFDadosControleEmissorECF last;
+        if (m_company->Server().LeControleECF(kSerial, &last) == S_OK)
+            Require(last == CCFDadosControleEmissorECF() ||
+                        std::ranges::find(m_written, Moved(last), Moved) != m_written.end(),
+                    "a damaged last entry was taken");
+        CCFArray<CCFDadosControleEmissorECF> read;
+        if (m_company->Server().BuscaLogCOO({}, &read) != S_OK)
+            return false;
+        for (const CCFDadosControleEmissorECF& entry : read)
+            Require(std::ranges::find(m_written, Moved(entry), Moved) != m_written.end(),
+                    "an entry whose seal is broken was taken");
+        return read == m_written;
+    }
+
+private:
+    // The seal holds an entry's bytes, not its place in the file, and a damage may move whole records.
+    static CCFDadosControleEmissorECF Moved(CCFDadosControleEmissorECF entry) {
+        entry.SetPosicao(0);
+        return entry;
+    }
+
+    static constexpr uint32_t kDay = 20260105;
+    static constexpr std::string_view kSerial = "BE0001";
+
+    std::optional<TestCompany> m_company;
+    std::string m_path;
+    CCFArray<CCFDadosControleEmissorECF> m_written;
+};
+
 }  // namespace
 
 std::unique_ptr<Target> TableTarget() {
@@ -198,6 +256,10 @@ std::unique_ptr<Target> TableTarget() {
 
 std::unique_ptr<Target> TextsTarget() {
     return std::make_unique<TextFile>();
+}
+
+std::unique_ptr<Target> CooLogTarget() {
+    return std::make_unique<CooLog>();
 }
 
 std::unique_ptr<Target> CopyTarget() {

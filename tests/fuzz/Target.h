@@ -44,6 +44,7 @@ std::unique_ptr<Target> HostReplyTarget();
 std::unique_ptr<Target> ServiceTarget();
 std::unique_ptr<Target> TableTarget();
 std::unique_ptr<Target> TextsTarget();
+std::unique_ptr<Target> CooLogTarget();
 std::unique_ptr<Target> CopyTarget();
 std::unique_ptr<Target> TefTarget();
 std::unique_ptr<Target> OpenCouponTarget();

@@ -7,6 +7,7 @@ std::vector<TargetKind> AllTargets() {
         {"host-services", ServiceTarget},
         {"table", TableTarget},
         {"table-texts", TextsTarget},
+        {"coo-log", CooLogTarget},
         {"copy", CopyTarget},
         {"tef", TefTarget},
         {"xml-open-coupon", OpenCouponTarget},

@@ -4,6 +4,7 @@ import pathlib
 import tempfile
 import unittest
 
+import check_docs
 import check_includes
 import check_messages
 
@@ -26,6 +27,8 @@ SOUND_TREE = {
     "xml/Inner.h": "#include <tinyxml.h>",
     "data/access/A.cpp": '#include "data/services/B.h"',
     "tests/ui/A.cpp": '#include <QWidget>\n#include "sim/B.h"\nFalha(18);',
+    "README.md": "# A\n\nSee [the pages](docs/a.md#top) and [the site](https://example.com/b.md).\n",
+    "docs/a.md": "Title\n=======\nBack to [the start](../README.md).\n",
 }
 
 FAULTS = [
@@ -50,6 +53,8 @@ FAULTS = [
     ("ui/A.cpp", "ExibeMensagem(MsgERP::DeNovo, kCaixaAviso);", "so show it with kCaixaPergunta"),
     ("ui/A.cpp", "ExibeMensagem(Msg::NaoGravou, kCaixaPergunta);", "offers Yes and No"),
     ("rules/B.cpp", "return Questiona(Msg::NaoGravou, 0);", "asks nothing"),
+    ("README.md", "<<<<<<< HEAD\n[a](docs/a.md)\n", "conflict marker"),
+    ("docs/a.md", "See [the printers](printers.md).\n", "no file of the tree"),
 ]
 
 
@@ -59,7 +64,7 @@ def problems_of(files):
             path = pathlib.Path(root, name)
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(text, encoding="utf-8")
-        return [*check_includes.check(root), *check_messages.check(root)]
+        return [*check_includes.check(root), *check_messages.check(root), *check_docs.check(root)]
 
 
 class LintTest(unittest.TestCase):

@@ -302,8 +302,13 @@ int Sped() {
     if (!generator.GerarArquivo({.ulPonteiroFilial = branch.GetPonteiroFilial(),
                                  .ulDataInicial = today / 100 * 100 + 1,
                                  .ulDataFinal = today,
-                                 .ucPerfil = PerfilCotepe0908::A}))
+                                 .ucPerfil = PerfilCotepe0908::A})) {
         Require(*server, server->GetUltimoErro()->GetHr(), "GerarArquivo");
+        throw std::runtime_error("GerarArquivo failed and left no reason");
+    }
+    // A run counts only with its file.
+    if (!platform::FileExists(generator.GetNomeArquivo()))
+        throw std::runtime_error("GerarArquivo wrote no " + generator.GetNomeArquivo());
     return EXIT_SUCCESS;
 }
 

@@ -127,6 +127,10 @@ struct Operation {
 
 const std::string kSame = "=";
 
+// A report of the ERP's, with four fields chosen, and the generator's command that opens a record.
+constexpr std::string_view kCOOReport = "COO";
+constexpr uint32_t kOpenRecord = 1;
+
 template <class T>
 std::string Rows(const CCFArray<T>& list) {
     return Formata("%zu", list.size());
@@ -135,6 +139,11 @@ std::string Rows(const CCFArray<T>& list) {
 template <size_t N>
 std::string Text(const char (&field)[N]) {
     return std::string(VeCampo(field));
+}
+
+// The road did what it was asked, so that the operations that show the effect may follow.
+bool Served(const Road& road) {
+    return road.hr == S_OK && !road.facade.FoiRecusada();
 }
 
 _REG_CF_FILTRO_PVDAVPS EveryPreSale() {
@@ -200,7 +209,7 @@ const std::vector<Operation>& Catalogue() {
         {"MovimentaSaldoEstoque", [](Road& r) { CCFArray<CCFDadosMovimentacaoEstoque> l{{}}; l[0].GetDados().ulPonteiroProdutoServicoChave = r.shop.Item(demo::kRice); l[0].GetDados().vQuantidade = 1; r.hr = r.facade.MovimentaSaldoEstoque(&l, r.shop.Branch()); return std::string(); }, "ok ", kSame},
         {"AtualizaSaldoEstoque", [](Road& r) { CCFDadosAtualizaCtrlEstoque d; d.GetDados().ulPonteiroFilial = r.shop.Branch(); r.hr = r.facade.AtualizaSaldoEstoque(&d); return std::string(); }, "refused 324", "ok "},
         {"AtualizaUltimaRDZ", [](Road& r) { CCFDadosAtualizaCtrlEstoque in, d; in.GetDados().ulPonteiroFilial = r.shop.Branch(); r.hr = r.facade.AtualizaUltimaRDZ(in, &d); return std::string(); }, "refused 565", "ok "},
-        {"AtualizaMesAnoEstoqueEnvioFisco", [](Road& r) { r.hr = r.facade.AtualizaMesAnoEstoqueEnvioFisco(r.shop.Branch(), 202512, false); return std::string(); }, "refused 568", "ok "},
+        {"AtualizaMesAnoEstoqueEnvioFisco", [](Road& r) { r.hr = r.facade.AtualizaMesAnoEstoqueEnvioFisco(r.shop.Branch(), 20251201, false); CCFDadosCtrlEstoque d; if (Served(r)) r.hr = r.facade.LeCtrlEstoque(r.shop.Branch(), &d); return Formata("%u", d.GetMesAnoEnvioEstoque()); }, "refused 568", "ok 20251201"},
         {"LeCtrlEstoque", [](Road& r) { CCFDadosCtrlEstoque d; r.hr = r.facade.LeCtrlEstoque(r.shop.Branch(), &d); return Formata("%u", d.GetDados().ulPonteiroFilial); }, "ok 1", kSame},
         {"BuscaSaldoEstoquePeriodo", [](Road& r) { CCFArray<CCFDadosInventario> l; r.hr = r.facade.BuscaSaldoEstoquePeriodo(r.shop.Branch(), 20251231, &l); return Rows(l); }, "refused 336", "ok 12"},
         {"LeUnidadeMedida", [](Road& r) { CCFDadosUnidadeMedida d; r.hr = r.facade.LeUnidadeMedida(1, &d); return d.GetCodigo(); }, "ok UN", kSame},
@@ -249,13 +258,13 @@ const std::vector<Operation>& Catalogue() {
         {"BuscaPonteirosExportacao", [](Road& r) { CCFDono<_REG_CF_PONTEIROSPS> l; r.hr = r.facade.BuscaPonteirosExportacao({}, &l); return Formata("%u", l.ulQuantidade); }, "refused 512", "ok 1"},
         {"BuscaExportacao", [](Road& r) { CCFArray<CCFDadosExportacao> l; r.hr = r.facade.BuscaExportacao({}, &l, LeituraExportacao::Completa); return Rows(l); }, "refused 513", "ok 1"},
         {"LePonteirosExportacao", [](Road& r) { const uint32_t p[] = {1}; CCFArray<CCFDadosExportacao> l; r.hr = r.facade.LePonteirosExportacao(p, &l, LeituraExportacao::Completa); return Rows(l); }, "refused 514", "ok 1"},
-        {"ExcluirExportacao", [](Road& r) { r.hr = r.facade.ExcluirExportacao(1); return std::string(); }, "refused 517", "ok "},
+        {"ExcluirExportacao", [](Road& r) { r.hr = r.facade.ExcluirExportacao(1); CCFDono<_REG_CF_PONTEIROSPS> l; if (Served(r)) (void)r.facade.BuscaPonteirosExportacao({}, &l); return Formata("%u left", l.ulQuantidade); }, "refused 517", "ok 0 left"},
         {"LeVersaoSistema", [](Road& r) { CCFDadosVersao d; r.hr = r.facade.LeVersaoSistema(&d); return Formata("%u", d.GetVersaoECF()); }, "ok 11", kSame},
         {"BuscaListaArquivos", [](Road& r) { CCFArray<std::string> l; r.hr = r.facade.BuscaListaArquivos(demo::kPrinter.serial, 0xFFFF, &l); return Formata("%d", std::ranges::find(l, "CFMESTRE.DAT") != l.end()); }, "refused 312", "ok 1"},
         {"BuscaListaArquivosRDZFISCO", [](Road& r) { std::string raiz; CCFArray<std::string> l; r.hr = r.facade.BuscaListaArquivosRDZFISCO(0, &raiz, &l); return Rows(l); }, "ok 0", kSame},
         {"EnviaArquivoServidor", [](Road& r) { const uint8_t b[] = {'o', 'i'}; r.hr = r.facade.EnviaArquivoServidor(CFFileTransfer_SpecFolders_Temp, "catalogo.txt", 0, b); return std::string(); }, "refused 313", "ok "},
         {"BuscaArquivoServidor", [](Road& r) { std::vector<uint8_t> b; r.hr = r.facade.BuscaArquivoServidor(CFFileTransfer_SpecFolders_Temp, "catalogo.txt", &b, 0); return std::string(b.begin(), b.end()); }, "refused 314", "ok oi"},
-        {"RemoveArquivoServidor", [](Road& r) { r.hr = r.facade.RemoveArquivoServidor(CFFileTransfer_SpecFolders_Temp, "catalogo.txt", 0); return std::string(); }, "refused 315", "ok "},
+        {"RemoveArquivoServidor", [](Road& r) { r.hr = r.facade.RemoveArquivoServidor(CFFileTransfer_SpecFolders_Temp, "catalogo.txt", 0); std::vector<uint8_t> b; const bool gone = Served(r) && Failed(r.facade.BuscaArquivoServidor(CFFileTransfer_SpecFolders_Temp, "catalogo.txt", &b, 0)); return std::string(gone ? "gone" : ""); }, "refused 315", "ok gone"},
         {"ExecutaCheck", [](Road& r) { CCFArray<CCFDadosTipoMensagem> l; r.hr = r.facade.ExecutaCheck({}, &l); return Rows(l); }, "refused 740", "ok 0"},
         {"ExecutaAtualizaInfoFiscal", [](Road& r) { CCFArray<CCFDadosTipoMensagem> l; r.hr = r.facade.ExecutaAtualizaInfoFiscal({}, &l); return Rows(l); }, "refused 736", "ok 0"},
         {"GravaParametrosIntegracaoZafirela", [](Road& r) { CCFDadosParametrosIntegracaoZafirela d; d.SetDataInicioIntegracao(20260101); r.hr = r.facade.GravaParametrosIntegracaoZafirela(&d); return std::string(); }, "refused 747", "ok "},
@@ -267,7 +276,7 @@ const std::vector<Operation>& Catalogue() {
         {"BuscaPVDAV", [](Road& r) { CCFArray<CCFDadosPVDAV> l; r.hr = r.facade.BuscaPVDAV(EveryPreSale(), &l, 0xFFFF); return Rows(l); }, "refused 323", "ok 1"},
         {"RelacionaPVDAVCupom", [](Road& r) { CCFDadosPVDAVRelacaoCupom d; r.hr = r.facade.RelacionaPVDAVCupom(&d); return std::string(); }, "refused 319", "fails 0x80070057 in 1157"},
         {"AlteraSituacaoPVDAV", [](Road& r) { r.hr = r.facade.AlteraSituacaoPVDAV(r.stored.preSale, 0, 0); return std::string(); }, "refused 320", "ok "},
-        {"AdquirePVDAV", [](Road& r) { CCFDadosPVDAV d; r.hr = r.facade.AdquirePVDAV(r.stored.preSale, &d); return std::string(); }, "refused 555", "ok "},
+        {"AdquirePVDAV", [](Road& r) { CCFDadosPVDAV d; r.hr = r.facade.AdquirePVDAV(r.stored.preSale, &d); return Formata("%d", d.GetTipoPVDAV()); }, "refused 555", "ok 2"},
         {"ImprimeDAV", [](Road& r) { std::string pdf; r.hr = r.facade.ImprimeDAV(r.stored.preSale, &pdf); return pdf; }, "refused 322", "fails 0x800407C8 in 1157"},
         {"BuscaListaDAVsSubstituidos", [](Road& r) { CCFArray<uint64_t> l; r.hr = r.facade.BuscaListaDAVsSubstituidos(r.stored.preSale, &l); return Rows(l); }, "refused 506", "ok 1"},
         {"BuscaQuantidadesPreBaixadas", [](Road& r) { CCFArray<CCFDadosPVDAV_QuantPreBaixada> l; r.hr = r.facade.BuscaQuantidadesPreBaixadas(EveryPreSale(), &l); return Rows(l); }, "refused 547", "ok 1"},
@@ -287,7 +296,7 @@ const std::vector<Operation>& Catalogue() {
         {"GravaListaMovimentoCaixa", [](Road& r) { CCFArray<CCFDadosCupomMovimentoCaixa> l{Make<CCFDadosCupomMovimentoCaixa>({20_cy, r.till.printer, r.till.day, 1})}; r.hr = r.facade.GravaListaMovimentoCaixa(&l); return Formata("%d", l[0].GetIntegradoBaseCentral()); }, "refused 328", "ok 1"},
         {"BuscaListaMovimentoCaixa", [](Road& r) { CCFArray<CCFDadosCupomMovimentoCaixa> l; r.hr = r.facade.BuscaListaMovimentoCaixa({}, &l); return Rows(l); }, "ok 1", kSame},
         {"SetIntegracaoBaseServidorMovimentoCaixa", [](Road& r) { CCFArray<CCFDadosCupomMovimentoCaixa> l; r.hr = r.facade.SetIntegracaoBaseServidorMovimentoCaixa(&l); return Rows(l); }, "ok 0", "refused 342"},
-        {"RemoveCupomFiscal", [](Road& r) { r.hr = r.facade.RemoveCupomFiscal(r.stored.listed); return std::string(); }, "refused 531", "ok "},
+        {"RemoveCupomFiscal", [](Road& r) { r.hr = r.facade.RemoveCupomFiscal(r.stored.listed); _REG_CF_FILTRO_CUPOMPS f{}; f.ulNumeroCOOInicial = f.ulNumeroCOOFinal = 13; CCFDono<_REG_CF_LISTA_POSICAO_CUPOMPS> l; if (Served(r)) (void)r.facade.BuscaPonteirosCupomFiscal(f, &l); return Formata("%u left", l.ulQuantidade); }, "refused 531", "ok 0 left"},
         {"SetIntegracaoBaseServidorCheque", [](Road& r) { CCFArray<CCFDadosChequeRecebido> l; r.hr = r.facade.SetIntegracaoBaseServidorCheque(&l); return Rows(l); }, "ok 0", "refused 343"},
         {"BuscaListaChequeRecebido", [](Road& r) { CCFArray<CCFDadosChequeRecebido> l; r.hr = r.facade.BuscaListaChequeRecebido({}, &l); return Rows(l); }, "ok 0", kSame},
         {"GravaListaRetiradaCheque", [](Road& r) { CCFArray<CCFDadosChequeRecebido> l; r.hr = r.facade.GravaListaRetiradaCheque(&l); return Rows(l); }, "ok 0", kSame},
@@ -334,14 +343,15 @@ const std::vector<Operation>& Catalogue() {
         {"AtualizaStatusIntegracaoCupomFiscal", [](Road& r) { _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAO_ITEMPS item{.cIntegradoEstoque = 1}; const _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAOPS status{.ulChaveCompostaCupomFiscal = r.stored.coupon, .ulQuantItens = 1, .cAtualizaIntegracaoFinanceiro = 1, .cIntegradoFinanceiro = 1, .pListaItemps = &item}; r.hr = r.facade.AtualizaStatusIntegracaoCupomFiscal({&status, 1}); return std::string(); }, "refused 530", "ok "},
         {"BuscaListaNotaFiscal", [](Road& r) { _REG_CF_FILTRO_NOTA_FISCALPS f{}; CCFArray<CCFDadosNotaFiscal> l; r.hr = r.facade.BuscaListaNotaFiscal(&f, &l); return Rows(l); }, "refused 330", "ok 3"},
         {"GetDadosAtoCotepe", [](Road& r) { CCFDadosAtoCotepe d; r.hr = r.facade.GetDadosAtoCotepe(r.shop.Branch(), &d); return d.GetNomeFantasia(); }, "refused 334", "ok Mercado Exemplo Centro"},
-        // ---- the report generator
-        {"InicializaRelatorio", [](Road& r) { CCFDFDadosRelatorioInicializao d; r.hr = r.facade.InicializaRelatorio(&d); return std::string(); }, "refused 327", "fails 0x80040813 in 0"},
-        {"InicializaGerador", [](Road& r) { CCFDFDadosInicializaGerador d; r.hr = r.facade.InicializaGerador(&d); return std::string(); }, "refused 532", "fails 0x80040813 in 0"},
-        {"GetConfiguracaoGerador", [](Road& r) { CCFDFDadosConfiguracaoGerador d; r.hr = r.facade.GetConfiguracaoGerador(&d); return std::string(); }, "refused 533", "fails 0x80040813 in 0"},
-        {"GetCampoEscolhidoGerador", [](Road& r) { uint16_t campo = 0; r.hr = r.facade.GetCampoEscolhidoGerador(0, &campo); return Formata("%u", campo); }, "refused 534", "fails 0x80040813 in 0"},
-        {"ExecutaComandoGerador", [](Road& r) { r.hr = r.facade.ExecutaComandoGerador(1); return std::string(); }, "refused 535", "fails 0x80040813 in 0"},
-        {"AdicionaStringGerador", [](Road& r) { r.hr = r.facade.AdicionaStringGerador("x", 1); return std::string(); }, "refused 536", "fails 0x80040813 in 0"},
-        {"AdicionaDetalheGerador", [](Road& r) { CCFDFDadosAdicionaDetalheGerador d; r.hr = r.facade.AdicionaDetalheGerador(&d); return std::string(); }, "refused 337", "fails 0x80040813 in 0"},
+        // ---- the report generator, which the ERP's library runs in this process: one run of the ERP's COO report,
+        // whose first chosen field is 101, and one record opened in it
+        {"InicializaRelatorio", [](Road& r) { CCFDFDadosRelatorioInicializao d; d.SetEmpresa(TestCompany::kName); d.SetComponente(kCOOReport); r.hr = r.facade.InicializaRelatorio(&d); return Formata("%d ", d.GetRetorno()) + d.GetRelatorio(); }, "refused 327", "ok 1 Registro de COO"},
+        {"InicializaGerador", [](Road& r) { CCFDFDadosInicializaGerador d; d.SetEmpresa(TestCompany::kName); d.SetComponente(kCOOReport); d.SetNomeArquivo("coo.txt"); r.hr = r.facade.InicializaGerador(&d); return std::string(); }, "refused 532", "ok "},
+        {"GetConfiguracaoGerador", [](Road& r) { CCFDFDadosConfiguracaoGerador d; r.hr = r.facade.GetConfiguracaoGerador(&d); return Formata("%d", d.GetQuantCampos()); }, "refused 533", "ok 4"},
+        {"GetCampoEscolhidoGerador", [](Road& r) { uint16_t campo = 0; r.hr = r.facade.GetCampoEscolhidoGerador(0, &campo); return Formata("%u", campo); }, "refused 534", "ok 101"},
+        {"ExecutaComandoGerador", [](Road& r) { r.hr = r.facade.ExecutaComandoGerador(kOpenRecord); return std::string(); }, "refused 535", "ok "},
+        {"AdicionaStringGerador", [](Road& r) { r.hr = r.facade.AdicionaStringGerador("x", 1); return std::string(); }, "refused 536", "ok "},
+        {"AdicionaDetalheGerador", [](Road& r) { CCFDFDadosAdicionaDetalheGerador d; d.SetCodigoCampo(101); r.hr = r.facade.AdicionaDetalheGerador(&d); return std::string(); }, "refused 337", "ok "},
         // ---- reports
         {"EmiteRelatorioCuponsEmitidos", [](Road& r) { CCFDadosFiltroRelCuponsEmitidos f; r.hr = r.facade.EmiteRelatorioCuponsEmitidos("cupons", demo::kCompanyName, "", &f); return std::string(); }, "refused 538", "ok "},
         {"EmiteRelatorioMapaResumo", [](Road& r) { CCFDadosFiltroRelMapaResumo f; r.hr = r.facade.EmiteRelatorioMapaResumo("mapas", demo::kCompanyName, "", &f); return std::string(); }, "refused 339", "ok "},

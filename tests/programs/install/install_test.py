@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Installs the build into a temporary prefix, moves the prefix to a folder whose name has a blank and an accent, and
-runs from there: each program's --version, zqsetup, and one day of the demo shop. Nothing may come from the build tree.
+runs from there: each program's --version and --help, zqsetup, and one day of the demo shop. Nothing may come from
+the build tree.
 
     install_test.py CMAKE BUILD_FOLDER VERSION
 """
@@ -40,9 +41,13 @@ class Install(unittest.TestCase):
         return [os.readlink(path) for path in pathlib.Path(root).rglob("*") if path.is_symlink()]
 
     def test_every_program_answers_from_the_moved_prefix(self):
+        self.assertEqual(sorted(path.name for path in (self.prefix / "bin").iterdir()), sorted(PROGRAMS))
         for program in PROGRAMS:
             with self.subTest(program=program):
                 self.assertEqual(self.run_program(program, "--version").stdout, f"{program} {VERSION}\n")
+                helped = self.run_program(program, "--help")
+                self.assertEqual(helped.returncode, 0, helped.stderr)
+                self.assertTrue(helped.stdout.startswith(f"Usage: {program}"), helped.stdout + helped.stderr)
 
     def test_the_installer_takes_its_message_files_from_the_prefix(self):
         root = pathlib.Path(self.folder.name, "setup")
