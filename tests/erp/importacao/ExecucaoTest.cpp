@@ -119,6 +119,23 @@ TEST_F(ExecucaoImportacao, OtherFailuresChangeNothingEither) {
     EXPECT_EQ(shop.Server().GetUltimoErro()->GetCodigoErro(), Msg::ERPBibliotecaAusente);
 }
 
+TEST_F(ExecucaoImportacao, ARecordWithoutKeyIsRefusedAndDoesNotBlockTheNextImports) {
+    const struct {
+        uint32_t table;
+        const char* list;
+    } cases[] = {{FlagCadastro::Vendedores, "sellers"}, {FlagCadastro::Mensagens, "messages"}, {FlagCadastro::EmissoresECF, "printers"}};
+    for (const auto& [table, list] : cases) {
+        SCOPED_TRACE(list);
+        const auto before = LiveFiles(shop);
+        Change([&](Json& company) { company[list].push_back(Json::object()); });
+        EXPECT_EQ(shop.Server().AtualizarBaseDados(table), Falha(Msg::ERPRegistroSemChave));
+        EXPECT_EQ(LiveFiles(shop), before);
+        Change([&](Json& company) { company[list].erase(company[list].size() - 1); });
+        EXPECT_EQ(shop.Server().AtualizarBaseDados(table), S_OK);
+        EXPECT_EQ(shop.Server().AtualizarBaseDados(table), S_OK);
+    }
+}
+
 TEST_F(ExecucaoImportacao, AnInterruptedReplacementIsFinishedByTheNextRun) {
     ChangeTheErp();
     const std::string obstacle = shop.Folder() + "CFFILIAL.ZQZ";
