@@ -116,14 +116,9 @@ HRESULT ExecutaThreadsAtualizacao(const CZQInicializador& dono, uint32_t tabelas
     return resultado;
 }
 
-HRESULT Importa(const CZQInicializador& dono, uint32_t tabelas, CCFDadosErro* erro) {
-    GravaTrace("Iniciar processo de importação.");
-    CPastaTransferencia pasta;
-    CF_RETORNA_SE_FALHA(pasta.Inicializa(dono.GetDadosInicializa()));
-    Marcas marcas;
-    CF_RETORNA_SE_FALHA(MarcaArquivos(GetPathEmpresa(dono.GetEmpresa()), marcas));
-    CF_RETORNA_SE_FALHA(pasta.Esvaziar());
-
+// Makes the new tables in the work folder, and leaves the live ones as they are.
+HRESULT PreparaTabelas(const CZQInicializador& dono, const CPastaTransferencia& pasta, uint32_t tabelas,
+                       CCFDadosErro* erro) {
     const uint32_t regravadas = Importacao::GetTabelasRegravadas(tabelas);
     GravaTrace("Copiar base de dados para transferência.");
     CF_RETORNA_SE_FALHA(pasta.CopiarCFparaTransferencia(regravadas, erro));
@@ -137,7 +132,23 @@ HRESULT Importa(const CZQInicializador& dono, uint32_t tabelas, CCFDadosErro* er
     CF_RETORNA_SE_FALHA(Importacao::AtualizaPonteirosECF(dono, tabelas));
     CF_RETORNA_SE_FALHA(pasta.GerarArquivosCompactados(regravadas));
     GravaTrace("Executou atualização dos ponteiros ZQECF.");
+    return S_OK;
+}
 
+HRESULT Importa(const CZQInicializador& dono, uint32_t tabelas, CCFDadosErro* erro) {
+    GravaTrace("Iniciar processo de importação.");
+    CPastaTransferencia pasta;
+    CF_RETORNA_SE_FALHA(pasta.Inicializa(dono.GetDadosInicializa()));
+    Marcas marcas;
+    CF_RETORNA_SE_FALHA(MarcaArquivos(GetPathEmpresa(dono.GetEmpresa()), marcas));
+    CF_RETORNA_SE_FALHA(pasta.Esvaziar());
+
+    if (const HRESULT hr = PreparaTabelas(dono, pasta, tabelas, erro); Failed(hr)) {
+        // Nothing there is needed any more, and a copy of the tables left behind would keep a full disk full while
+        // the shop sells.
+        (void)pasta.Esvaziar();
+        return hr;
+    }
     CF_RETORNA_SE_FALHA(pasta.CopiarTransferenciaParaCF());
     CF_RETORNA_SE_FALHA(pasta.Esvaziar());
     DesmarcaArquivos(marcas);

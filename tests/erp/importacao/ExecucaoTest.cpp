@@ -95,6 +95,7 @@ TEST_F(ExecucaoImportacao, OtherFailuresChangeNothingEither) {
         const auto before = LiveFiles(shop);
         EXPECT_EQ(shop.Server().AtualizarBaseDados(sim::demo::kAllTables), expected);
         EXPECT_EQ(LiveFiles(shop), before);
+        EXPECT_FALSE(platform::FolderExists(shop.Folder() + "Transf")) << "its copy of the tables";
     };
     ChangeTheErp();
     {
