@@ -3,8 +3,10 @@
 
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
+#include "base/text/Mensagens.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "erp/link/CFAtualizaDadosTalvo.h"
+#include "erp/link/MsgLigacaoERP.h"
 #include "erp/link/importacao/ImportacaoTabelas.h"
 #include "erp/link/importacao/PastaTransferencia.h"
 #include "erp/link/importacao/Ponteiros.h"
@@ -111,6 +113,11 @@ HRESULT ExecutaThreadsAtualizacao(const CZQInicializador& dono, uint32_t tabelas
         if (Succeeded(resultado)) {
             resultado = bloco.resultado;
             *erro = bloco.sessao.erro;
+            // The ERP found nothing wrong with the record, so the reason is ours to give.
+            if (resultado == Falha(Msg::ERPRegistroSemChave)) {
+                erro->SetCodigoErro(Msg::ERPRegistroSemChave);
+                erro->SetMensagemErro(LeTextoMensagem(Msg::ERPRegistroSemChave));
+            }
         }
     }
     return resultado;

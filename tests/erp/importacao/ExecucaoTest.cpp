@@ -130,6 +130,7 @@ TEST_F(ExecucaoImportacao, ARecordWithoutKeyIsRefusedAndDoesNotBlockTheNextImpor
         const auto before = LiveFiles(shop);
         Change([&](Json& company) { company[list].push_back(Json::object()); });
         EXPECT_EQ(shop.Server().AtualizarBaseDados(table), Falha(Msg::ERPRegistroSemChave));
+        EXPECT_THAT(shop.Server().GetUltimoErro()->GetMensagemErro(), HasSubstr("sem código de identificação"));
         EXPECT_EQ(LiveFiles(shop), before);
         Change([&](Json& company) { company[list].erase(company[list].size() - 1); });
         EXPECT_EQ(shop.Server().AtualizarBaseDados(table), S_OK);
