@@ -6,6 +6,8 @@ namespace Msg {
 inline constexpr NumeroMensagem ERPNaoCarregado = 1985;
 inline constexpr NumeroMensagem ERPSemFuncao = 1986;
 inline constexpr NumeroMensagem ERPRecusou = 2067;
+// A record of a table whose records the ERP names by key came without one.
+inline constexpr NumeroMensagem ERPRegistroSemChave = 2068;
 
 // Why the library could not be bound.
 inline constexpr NumeroMensagem ERPBibliotecaAusente = 2;

@@ -3,8 +3,10 @@
 
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
+#include "base/text/Mensagens.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "erp/link/CFAtualizaDadosTalvo.h"
+#include "erp/link/MsgLigacaoERP.h"
 #include "erp/link/importacao/ImportacaoTabelas.h"
 #include "erp/link/importacao/PastaTransferencia.h"
 #include "erp/link/importacao/Ponteiros.h"
@@ -111,19 +113,19 @@ HRESULT ExecutaThreadsAtualizacao(const CZQInicializador& dono, uint32_t tabelas
         if (Succeeded(resultado)) {
             resultado = bloco.resultado;
             *erro = bloco.sessao.erro;
+            // The ERP found nothing wrong with the record, so the reason is ours to give.
+            if (resultado == Falha(Msg::ERPRegistroSemChave)) {
+                erro->SetCodigoErro(Msg::ERPRegistroSemChave);
+                erro->SetMensagemErro(LeTextoMensagem(Msg::ERPRegistroSemChave));
+            }
         }
     }
     return resultado;
 }
 
-HRESULT Importa(const CZQInicializador& dono, uint32_t tabelas, CCFDadosErro* erro) {
-    GravaTrace("Iniciar processo de importação.");
-    CPastaTransferencia pasta;
-    CF_RETORNA_SE_FALHA(pasta.Inicializa(dono.GetDadosInicializa()));
-    Marcas marcas;
-    CF_RETORNA_SE_FALHA(MarcaArquivos(GetPathEmpresa(dono.GetEmpresa()), marcas));
-    CF_RETORNA_SE_FALHA(pasta.Esvaziar());
-
+// Makes the new tables in the work folder, and leaves the live ones as they are.
+HRESULT PreparaTabelas(const CZQInicializador& dono, const CPastaTransferencia& pasta, uint32_t tabelas,
+                       CCFDadosErro* erro) {
     const uint32_t regravadas = Importacao::GetTabelasRegravadas(tabelas);
     GravaTrace("Copiar base de dados para transferência.");
     CF_RETORNA_SE_FALHA(pasta.CopiarCFparaTransferencia(regravadas, erro));
@@ -137,7 +139,23 @@ HRESULT Importa(const CZQInicializador& dono, uint32_t tabelas, CCFDadosErro* er
     CF_RETORNA_SE_FALHA(Importacao::AtualizaPonteirosECF(dono, tabelas));
     CF_RETORNA_SE_FALHA(pasta.GerarArquivosCompactados(regravadas));
     GravaTrace("Executou atualização dos ponteiros ZQECF.");
+    return S_OK;
+}
 
+HRESULT Importa(const CZQInicializador& dono, uint32_t tabelas, CCFDadosErro* erro) {
+    GravaTrace("Iniciar processo de importação.");
+    CPastaTransferencia pasta;
+    CF_RETORNA_SE_FALHA(pasta.Inicializa(dono.GetDadosInicializa()));
+    Marcas marcas;
+    CF_RETORNA_SE_FALHA(MarcaArquivos(GetPathEmpresa(dono.GetEmpresa()), marcas));
+    CF_RETORNA_SE_FALHA(pasta.Esvaziar());
+
+    if (const HRESULT hr = PreparaTabelas(dono, pasta, tabelas, erro); Failed(hr)) {
+        // Nothing there is needed any more, and a copy of the tables left behind would keep a full disk full while
+        // the shop sells.
+        (void)pasta.Esvaziar();
+        return hr;
+    }
     CF_RETORNA_SE_FALHA(pasta.CopiarTransferenciaParaCF());
     CF_RETORNA_SE_FALHA(pasta.Esvaziar());
     DesmarcaArquivos(marcas);

@@ -73,6 +73,7 @@ HRESULT AtualizaClientes(SessaoImportacao& sessao) {
         CCFArray<CCFDFDadosCliente> lista;
         CF_RETORNA_SE_FALHA(sessao.Resultado(sessao.erp.LeListaClientes(&chaves, lote, &lista, &sessao.erro)));
         for (const CCFDFDadosCliente& dados : lista) {
+            CF_RETORNA_SE_FALHA(VerificaChaveERP(dados.GetPonteiroCliente()));
             uint32_t posicao = mapa.Reclama(dados.GetPonteiroCliente());
             CF_RETORNA_SE_FALHA(tabela.clientes.Grava(posicao, Convertido<REG_CF_CLIENTE>(dados)));
         }

@@ -157,6 +157,7 @@ HRESULT ImportacaoProdutos::GravaClassificacao(const CCFDFDadosProdutoServico& d
 }
 
 HRESULT ImportacaoProdutos::GravaProdutoServico(const CCFDFDadosProdutoServico& dados) {
+    CF_RETORNA_SE_FALHA(VerificaChaveERP(dados.GetPonteiroProdutoServico()));
     Composicoes composicoes = ComposicoesPorVariante(dados);
     uint32_t posicaoProduto = 0;
     for (const auto& [itensGrade, codigos] : VariantesDe(dados)) {

@@ -10,10 +10,16 @@
 #include "data/files/CFArqRegistros.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/CFArray.h"
+#include "erp/link/MsgLigacaoERP.h"
 
 // A live record without the ERP's key is damaged.
 inline HRESULT VerificaChave(uint32_t chave, uint8_t excluido) {
     return chave == 0 && excluido == 0 ? Falha(Msg::ErroDeArquivo) : S_OK;
+}
+
+// Stored, a record without the ERP's key would count as damaged and stop every later import of its table.
+inline HRESULT VerificaChaveERP(uint32_t chave) {
+    return chave == 0 ? Falha(Msg::ERPRegistroSemChave) : S_OK;
 }
 
 // For the tables in which records of two kinds may have the same key.
@@ -92,6 +98,10 @@ template <class Reg, class Dados>
 HRESULT Mescla(CCFArqRegistros<Reg>& arquivo, const CCFArray<Dados>& lista,
                const std::type_identity_t<RegraMescla<Reg, Dados>>& regra) {
     std::vector<Reg> novos = Convertidos<Reg>(lista);
+    if (!regra.aceitaChaveZero) {
+        for (const Reg& novo : novos)
+            CF_RETORNA_SE_FALHA(VerificaChaveERP(novo.*regra.chave));
+    }
     std::vector<bool> usados(novos.size());
     std::unordered_map<uint64_t, std::vector<size_t>> livres;  // the first of the list at the back
     for (size_t i = novos.size(); i-- > 0;)

@@ -95,6 +95,7 @@ TEST_F(ExecucaoImportacao, OtherFailuresChangeNothingEither) {
         const auto before = LiveFiles(shop);
         EXPECT_EQ(shop.Server().AtualizarBaseDados(sim::demo::kAllTables), expected);
         EXPECT_EQ(LiveFiles(shop), before);
+        EXPECT_FALSE(platform::FolderExists(shop.Folder() + "Transf")) << "its copy of the tables";
     };
     ChangeTheErp();
     {
@@ -117,6 +118,24 @@ TEST_F(ExecucaoImportacao, OtherFailuresChangeNothingEither) {
     InstallLibrary("");
     expectFailure(Falha(Msg::ERPNaoCarregado));
     EXPECT_EQ(shop.Server().GetUltimoErro()->GetCodigoErro(), Msg::ERPBibliotecaAusente);
+}
+
+TEST_F(ExecucaoImportacao, ARecordWithoutKeyIsRefusedAndDoesNotBlockTheNextImports) {
+    const struct {
+        uint32_t table;
+        const char* list;
+    } cases[] = {{FlagCadastro::Vendedores, "sellers"}, {FlagCadastro::Mensagens, "messages"}, {FlagCadastro::EmissoresECF, "printers"}};
+    for (const auto& [table, list] : cases) {
+        SCOPED_TRACE(list);
+        const auto before = LiveFiles(shop);
+        Change([&](Json& company) { company[list].push_back(Json::object()); });
+        EXPECT_EQ(shop.Server().AtualizarBaseDados(table), Falha(Msg::ERPRegistroSemChave));
+        EXPECT_THAT(shop.Server().GetUltimoErro()->GetMensagemErro(), HasSubstr("sem código de identificação"));
+        EXPECT_EQ(LiveFiles(shop), before);
+        Change([&](Json& company) { company[list].erase(company[list].size() - 1); });
+        EXPECT_EQ(shop.Server().AtualizarBaseDados(table), S_OK);
+        EXPECT_EQ(shop.Server().AtualizarBaseDados(table), S_OK);
+    }
 }
 
 TEST_F(ExecucaoImportacao, AnInterruptedReplacementIsFinishedByTheNextRun) {
