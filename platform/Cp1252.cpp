@@ -72,9 +72,13 @@ char FromUnicode(char32_t codePoint) {
 }
 
 std::string ToUtf8(std::string_view text) {
-    std::string utf8;
-    utf8.reserve(text.size());
-    for (const char c : text) {
+    // Most texts, and every path that the system names itself, are ASCII, which is the same bytes in both.
+    const auto plain = std::ranges::find_if(text, [](char c) { return static_cast<uint8_t>(c) >= kFirstSpecial; });
+    std::string utf8(text.begin(), plain);
+    if (plain == text.end())
+        return utf8;
+    utf8.reserve(text.size() + text.size() / 2);
+    for (const char c : text.substr(utf8.size())) {
         const char32_t codePoint = ToUnicode(c);
         if (codePoint < 0x80) {
             utf8 += c;

@@ -101,13 +101,18 @@ void File::Append(std::span<const uint8_t> bytes) {
     WriteAt(Size(), bytes);
 }
 
-uint64_t File::Size() const {
+File::Status File::GetStatus() const {
     struct stat status {};
     if (fstat(descriptor_, &status) != 0)
         ThrowErrno(errno, path_);
     if (S_ISDIR(status.st_mode))
         ThrowErrno(EISDIR, path_);
-    return status.st_size;
+    return {.size = static_cast<uint64_t>(status.st_size),
+            .readOnly = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0};
+}
+
+uint64_t File::Size() const {
+    return GetStatus().size;
 }
 
 void File::Resize(uint64_t size) {

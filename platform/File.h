@@ -50,6 +50,11 @@ public:
     void WriteAt(uint64_t offset, std::span<const uint8_t> bytes);
     void Append(std::span<const uint8_t> bytes);
 
+    struct Status {
+        uint64_t size = 0;
+        bool readOnly = false;  // nobody has permission to write it, which does not stop a privileged process
+    };
+    Status GetStatus() const;
     uint64_t Size() const;
     void Resize(uint64_t size);
 

@@ -47,7 +47,10 @@ bool MatchesExactly(std::string_view name, std::string_view pattern) {
 std::string NativePath(std::string_view path) {
     if (path.find('\0') != std::string_view::npos)
         throw FileError(SystemError::InvalidName, std::string(path), "NUL in a path");
-    return Cp1252::ToUtf8(WithForwardSlashes(path));
+    // No byte of a multi-byte character is a backslash, so the slashes may be turned after the conversion.
+    std::string native = Cp1252::ToUtf8(path);
+    std::ranges::replace(native, '\\', '/');
+    return native;
 }
 
 std::string WithForwardSlashes(std::string_view path) {

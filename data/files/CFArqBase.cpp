@@ -96,6 +96,7 @@ HRESULT CCFArqBase::AbrirArquivo() {
 }
 
 void CCFArqBase::AbreDescritor() {
+    m_tamanho.reset();
     const bool recria = m_modo == ModoArquivo::Recriacao;
     const auto acesso = m_modo == ModoArquivo::Leitura ? platform::OpenMode::Read : platform::OpenMode::ReadWrite;
     try {
@@ -110,17 +111,23 @@ void CCFArqBase::AbreDescritor() {
     if (m_modo == ModoArquivo::Leitura)
         return;
 
-    // Asked of the file too, because the system lets a privileged user write to anything.
-    if (EhSomenteLeitura(m_nome))
-        throw platform::FileError(SystemError::AccessDenied, m_nome, "read-only");
     if (!m_arquivo.TryLock())
         throw platform::FileError(SystemError::SharingViolation, m_nome, "has another writer");
+    // Asked of the file too, because the system lets a privileged user write to anything. The size is taken under the
+    // lock: from now on only this writer changes it.
+    const platform::File::Status estado = m_arquivo.GetStatus();
+    if (estado.readOnly)
+        throw platform::FileError(SystemError::AccessDenied, m_nome, "read-only");
     if (recria) {
+        const std::string cabecalho = GetCabecalho();
         m_arquivo.Resize(0);
         OnGravado();
-        m_arquivo.WriteAt(0, platform::AsBytes(GetCabecalho()));
+        m_arquivo.WriteAt(0, platform::AsBytes(cabecalho));
         m_gravado = true;
         m_modo = ModoArquivo::Gravacao;  // or reopening would drop the records again
+        m_tamanho = cabecalho.size();
+    } else {
+        m_tamanho = estado.size;
     }
 }
 
@@ -136,6 +143,7 @@ HRESULT CCFArqBase::Fechar() {
         return S_OK;
     const HRESULT sincronizacao = Sincroniza();
     m_falhaSincronizacao = S_OK;
+    m_tamanho.reset();
     OnFechado();
     const HRESULT fechamento = CCFArqBase::Traduz(ErrorOf([&] { m_arquivo.Close(); }), Operacao::Fechar);
     return Failed(sincronizacao) ? sincronizacao : fechamento;
@@ -148,7 +156,14 @@ int64_t CCFArqBase::GetLength() {
 
 HRESULT CCFArqBase::Mede(uint64_t& tamanho) {
     CF_RETORNA_SE_FALHA(AbrirArquivo());
-    return Traduz(ErrorOf([&] { tamanho = m_arquivo.Size(); }), Operacao::Ler);
+    if (m_tamanho) {
+        tamanho = *m_tamanho;
+        return S_OK;
+    }
+    CF_RETORNA_SE_FALHA(Traduz(ErrorOf([&] { tamanho = m_arquivo.Size(); }), Operacao::Ler));
+    if (m_modo != ModoArquivo::Leitura)
+        m_tamanho = tamanho;
+    return S_OK;
 }
 
 HRESULT CCFArqBase::LeBytes(uint64_t inicio, std::span<uint8_t> destino, size_t& lidos) {
@@ -165,13 +180,20 @@ HRESULT CCFArqBase::GravaBytes(uint64_t inicio, std::span<const uint8_t> bytes) 
     CF_RETORNA_SE_FALHA(AbreParaGravar());
     m_gravado = true;
     const SystemError erro = ErrorOf([&] { m_arquivo.WriteAt(inicio, bytes); });
+    if (erro == SystemError::None && m_tamanho)
+        m_tamanho = std::max(*m_tamanho, inicio + bytes.size());
+    else
+        m_tamanho.reset();  // a failed write may have put a part on the disk
     OnGravado();
     return Traduz(erro, Operacao::Gravar);
 }
 
 HRESULT CCFArqBase::Estende(uint64_t fim, uint64_t inicio, std::span<const uint8_t> bytes) {
     CF_RETORNA_SE_FALHA(AbreParaGravar());
-    const auto corta = [&] { m_arquivo.Resize(fim); };
+    const auto corta = [&] {
+        m_tamanho.reset();
+        m_arquivo.Resize(fim);
+    };
     if (inicio > fim)
         CF_RETORNA_SE_FALHA(Traduz(ErrorOf(corta), Operacao::Gravar));
     const HRESULT hr = GravaBytes(inicio, bytes);

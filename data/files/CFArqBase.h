@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -67,6 +68,9 @@ private:
     Criacao m_criacao = Criacao::Nunca;
     bool m_gravado = false;
     HRESULT m_falhaSincronizacao = S_OK;
+    // A writer's, which only the holder of the lock changes: it follows this object's writes, and is measured again
+    // after a failure.
+    std::optional<uint64_t> m_tamanho;
 };
 
 // A cause as a result, whatever was being done: S_OK for none.

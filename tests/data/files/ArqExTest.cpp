@@ -195,6 +195,23 @@ TEST_F(ArqEx, AFullDiskKeepsTheEarlierRecordsAndNoPartOfTheNewOnes) {
     EXPECT_THAT(platform::ListFiles(folder), ElementsAre("CFROWS.DAT"));
 }
 
+// A writer keeps the size while it holds the file; it learns it again after a reopen, and after a write that failed.
+TEST_F(ArqEx, AppendsAtTheEndThatTheFileReallyHas) {
+    ASSERT_EQ(writer.Fechar(), S_OK);
+    Rows other;
+    ASSERT_EQ(other.Abrir(path, Gravacao, Criacao::Nunca), S_OK);
+    EXPECT_EQ(other.Acrescenta({40}), S_OK);
+    ASSERT_EQ(other.Fechar(), S_OK);
+    EXPECT_EQ(writer.Acrescenta({50}), S_OK);
+
+    FailingWrites disk;
+    disk.FailWrite(1, {.bytesWritten = 5});
+    EXPECT_EQ(writer.Acrescenta({60}), Falha(Msg::DiscoCheio));
+    EXPECT_EQ(writer.Acrescenta({60}), S_OK);
+    EXPECT_EQ(writer.GetQuantidadeRegistros(), 6);
+    EXPECT_THAT(Values(), ElementsAre(10, 20, 30, 40, 50, 60));
+}
+
 TEST_F(ArqEx, AFailedSyncIsStillReportedByTheClose) {
     FailingWrites disk;
     disk.FailSync(1);
