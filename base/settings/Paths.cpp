@@ -1,5 +1,7 @@
 #include "base/settings/Paths.h"
 
+#include <sstream>
+
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
 
@@ -134,9 +136,27 @@ std::string MontaPathDados(std::string_view arquivo, std::string_view empresa, b
     return MesmoNomeEm(PastaDados(empresa, replicado, maquina), arquivo);
 }
 
+bool ConcluiImportacaoListada(std::string_view empresa) {
+    const std::string pasta = PastaTransferencia(empresa, false, {});
+    const std::string lista = ConcatenaPath(pasta, kArquivoImportacaoListada);
+    if (pasta.empty() || !platform::FileExists(lista))
+        return true;
+    return platform::Attempt([&] {
+        std::istringstream nomes(platform::ReadFile(lista));
+        for (std::string nome; nomes >> nome;) {
+            const std::string copia = MontaPathTransferencia(nome, empresa, false);
+            if (platform::FileExists(copia))
+                platform::RenameFile(copia, MontaPathDados(nome, empresa, false), platform::IfExists::Replace);
+        }
+        platform::RemoveFile(lista);
+    });
+}
+
 bool LimpaDiretorioTransferencia(std::string_view empresa, bool replicado, bool removeDiretorio) {
     const std::string pasta = PastaTransferencia(empresa, replicado, {});
     if (pasta.empty() || platform::FileExists(ConcatenaPath(pasta, kArquivoTrabalhoConcluido)))
+        return false;
+    if (!replicado && !ConcluiImportacaoListada(empresa))
         return false;
     const bool limpou = platform::Attempt([&] {
         for (const std::string& nome : ArquivosDeDados(pasta))

@@ -45,8 +45,18 @@ std::string MontaPathDados(std::string_view arquivo, std::string_view empresa, b
 // the only one: it is emptied only after the file is removed.
 inline constexpr std::string_view kArquivoTrabalhoConcluido = "ZQTRANSF.OK";
 
+// The list that an import writes in the company's transfer folder before it moves its new tables back, and removes
+// when all are moved. While it is there, the files that it names and that are still in the folder are the only copy of
+// those tables.
+inline constexpr std::string_view kArquivoImportacaoListada = "IMPORTADO.LST";
+
+// Moves into the company's data folder what the list names and the transfer folder still holds, then removes the list.
+// True when there was no list. One attempt; false at the first step that fails, with the rest left for another try.
+bool ConcluiImportacaoListada(std::string_view empresa);
+
 // Both work on the data files ("CF*.*") of a transfer folder, and stop with false at the first that fails. Emptying a
-// folder of finished work fails and deletes nothing.
+// folder of finished work fails and deletes nothing. Emptying the company's folder first finishes an import that was
+// cut short while it moved its tables back, and deletes nothing when that fails.
 bool LimpaDiretorioTransferencia(std::string_view empresa, bool replicado, bool removeDiretorio);
 bool CopiaTransferenciaParaDados(std::string_view empresa, bool replicado, std::string_view maquina = {});
 

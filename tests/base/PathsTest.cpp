@@ -99,6 +99,31 @@ TEST(Paths, OnlyDataFilesAreTransferredAndCleared) {
     EXPECT_FALSE(FolderExists(TestPath("ECF/Replicado/Transf")));
 }
 
+// An import cut short while it moved its tables back leaves their list: emptying the folder, as a conversion does
+// first, must finish that move, and delete nothing while it cannot.
+TEST(Paths, EmptyingTheCompanysTransferFolderFinishesAnImportThatWasCutShort) {
+    const std::string company = AddCompanyFolder("01");
+    WriteTestFile(company + "CFA.DAT", "new");  // moved before the cut
+    WriteTestFile(company + "CFB.DAT", "old");
+    WriteTestFile(company + "Transf/CFB.DAT", "new");
+    WriteTestFile(company + "Transf/CFC.DAT", "scratch");
+    WriteTestFile(company + "Transf/IMPORTADO.LST", "CFA.DAT\r\nCFB.DAT\r\nCFD.DAT\r\n");
+
+    // CFD.DAT is in the way as a folder: the move cannot end, and nothing of the transfer folder is lost.
+    WriteTestFile(company + "CFD.DAT/keep", "");
+    WriteTestFile(company + "Transf/CFD.DAT", "new");
+    EXPECT_FALSE(LimpaDiretorioTransferencia("01", false, true));
+    EXPECT_THAT(ListFiles(company + "Transf"), ElementsAre("CFC.DAT", "CFD.DAT", "IMPORTADO.LST"));
+    EXPECT_EQ(platform::ReadFile(company + "CFB.DAT"), "new");
+
+    std::filesystem::remove_all(company + "CFD.DAT");
+    EXPECT_TRUE(LimpaDiretorioTransferencia("01", false, true));
+    EXPECT_FALSE(FolderExists(company + "Transf"));
+    for (const char* name : {"CFA.DAT", "CFB.DAT", "CFD.DAT"})
+        EXPECT_EQ(platform::ReadFile(company + name), "new") << name;
+    EXPECT_TRUE(ConcluiImportacaoListada("01"));
+}
+
 TEST(Paths, WithoutAnInstallationNothingLandsInTheCurrentDirectory) {
     const std::string empty = TestPath("empty");
     platform::CreateFolder(empty);

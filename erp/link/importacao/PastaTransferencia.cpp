@@ -1,7 +1,5 @@
 #include "erp/link/importacao/PastaTransferencia.h"
 
-#include <sstream>
-
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
 #include "data/files/CFArquivos.h"
@@ -29,7 +27,7 @@ std::string CPastaTransferencia::GetPasta() const {
 }
 
 std::string CPastaTransferencia::GetMarcador() const {
-    return PathDentroDe(GetPasta(), kMarcador);
+    return PathDentroDe(GetPasta(), kArquivoImportacaoListada);
 }
 
 HRESULT CPastaTransferencia::Esvaziar() const {
@@ -81,18 +79,9 @@ HRESULT CPastaTransferencia::CopiarTransferenciaParaCF() const {
 }
 
 HRESULT CPastaTransferencia::MoveListados() const {
-    const auto moveOsQueRestam = [&] {
-        std::istringstream lista(platform::ReadFile(GetMarcador()));
-        for (std::string nome; lista >> nome;) {
-            const std::string copia = MontaPathTransferencia(nome, m_empresa, false);
-            if (platform::FileExists(copia))
-                platform::RenameFile(copia, MontaPathDados(nome, m_empresa, false), platform::IfExists::Replace);
-        }
-        platform::RemoveFile(GetMarcador());
-    };
     for (int tentativa = 0; tentativa < kTentativasDeMover; ++tentativa) {
         GravaTrace("Copiar transferência para base de dados (Tentativa nro %d).", tentativa);
-        if (platform::Attempt(moveOsQueRestam)) {
+        if (ConcluiImportacaoListada(m_empresa)) {
             GravaTrace("Copiou transferência para base de dados.");
             return S_OK;
         }

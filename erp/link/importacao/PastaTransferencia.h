@@ -12,8 +12,6 @@
 // then on the import counts as done: if it is cut short, the next Esvaziar moves the rest.
 class CPastaTransferencia {
 public:
-    static constexpr std::string_view kMarcador = "IMPORTADO.LST";
-
     HRESULT Inicializa(const CCFDadosInicializa& dados);
 
     // Removes the folder with its tables, after finishing an interrupted import.
