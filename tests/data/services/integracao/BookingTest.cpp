@@ -159,6 +159,23 @@ TEST_F(Integration, ABookingThatWasNeverMarkedGoesAgainUnderItsReferenceAndIsNot
     EXPECT_NE(Summary(server, summary).GetChaveCompostaIntegracao(), 0u);
 }
 
+TEST_F(Integration, AnInvoiceThatWasIssuedButNeverLinkedIsLinkedToItOnTheNextAttempt) {
+    const uint64_t coupon = shop.Store(CashCoupon(till, 1));
+    const size_t before = sim::erp::Inspect()["invoices"].size();
+    {
+        FailingWrites failing("CFCX");
+        failing.FailWrite(1, {.lasting = true});
+        EXPECT_TRUE(Failed(server.GeraNotaFiscal(coupon)));
+    }
+    EXPECT_EQ(shop.Coupon(coupon).GetSituacao(), SituacaoCupom::Emitido);
+    ASSERT_EQ(server.GeraNotaFiscal(coupon), S_OK);
+    EXPECT_EQ(shop.Coupon(coupon).GetSituacao(), SituacaoCupom::NotaFiscal);
+    const Json invoices = sim::erp::Inspect()["invoices"];
+    ASSERT_EQ(invoices.size(), before + 1);
+    const uint64_t link = shop.Coupon(coupon).GetNotaFiscal(0).GetChaveCompostaIntegracao();
+    EXPECT_EQ(invoices.back()["document"]["position"], CCFChaveComposta::GetPosicao(link));
+}
+
 TEST_F(Integration, ACouponOfNextYearsPrinterHasOneRecordInItsOwnMonth) {
     till.day = 20270115;
     sim::erp::InstallLibrary("");
