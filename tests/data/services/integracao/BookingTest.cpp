@@ -167,6 +167,7 @@ TEST_F(Integration, AnInvoiceThatWasIssuedButNeverLinkedIsLinkedToItOnTheNextAtt
         failing.FailWrite(1, {.lasting = true});
         EXPECT_TRUE(Failed(server.GeraNotaFiscal(coupon)));
     }
+    ASSERT_EQ(sim::erp::Inspect()["invoices"].size(), before + 1) << "the ERP has issued it";
     EXPECT_EQ(shop.Coupon(coupon).GetSituacao(), SituacaoCupom::Emitido);
     ASSERT_EQ(server.GeraNotaFiscal(coupon), S_OK);
     EXPECT_EQ(shop.Coupon(coupon).GetSituacao(), SituacaoCupom::NotaFiscal);
