@@ -1,5 +1,8 @@
 // Taking coupons, daily summaries and pre-sales into the books.
 
+#include <map>
+#include <set>
+
 #include "erp/records/intercambio/RegistrosMapaResumo.h"
 #include "erp/records/intercambio/RegistrosPVDAV.h"
 #include "sim/erp/Received.h"
@@ -24,11 +27,27 @@ void RefuseIfAsked(Call& call, std::string_view list, int64_t number, std::strin
         Refuse(std::string(what) + " " + std::to_string(number) + " foi recusado.");
 }
 
-// Sets a byte that was asked for, and notes it when that is news.
-void Book(bool asked, uint8_t& integrated, std::string_view book, Json& document) {
-    if (asked && !std::exchange(integrated, 1))
-        document["booked"].push_back(book);
-}
+// The books that each document has entered, by the integration record that it comes under. A document that comes
+// again under the same reference, say because the shop failed before it could mark it, enters none of them again,
+// whatever its bytes say.
+class Ledger {
+public:
+    Ledger(std::string_view company, std::string_view kind) {
+        for (const Json& document : Received(kind, company)) {
+            for (const Json& book : document.value("booked", Json::array()))
+                books_[document.at("document").dump()].insert(book.get<std::string>());
+        }
+    }
+
+    // Sets a byte that was asked for, and notes it when that is news.
+    void Book(bool asked, uint8_t& integrated, std::string_view book, Json& document) {
+        if (asked && !std::exchange(integrated, 1) && books_[document.at("document").dump()].emplace(book).second)
+            document["booked"].push_back(book);
+    }
+
+private:
+    std::map<std::string, std::set<std::string, std::less<>>> books_;
+};
 
 Json Describe(const REG_DF_CUPOM_V09& coupon) {
     Json items = Json::array(), payments = Json::array();
@@ -60,11 +79,11 @@ Json Describe(const REG_DF_CUPOM_V09& coupon) {
             {"payments", std::move(payments)}};
 }
 
-Json TakeCoupon(Call& call, const REG_DF_LISTA_CUPOM_V09& list, REG_DF_CUPOM_V09& coupon) {
+Json TakeCoupon(Call& call, Ledger& ledger, const REG_DF_LISTA_CUPOM_V09& list, REG_DF_CUPOM_V09& coupon) {
     CheckCoupon(call, coupon);
     Json document = Describe(coupon);
-    Book(list.IntegracaoEstoque, coupon.IntegradoEstoque, "stock", document);
-    Book(list.IntegracaoFinanceiro, coupon.IntegradoFinanceiro, "finance", document);
+    ledger.Book(list.IntegracaoEstoque, coupon.IntegradoEstoque, "stock", document);
+    ledger.Book(list.IntegracaoFinanceiro, coupon.IntegradoFinanceiro, "finance", document);
     for (auto& item : std::span(coupon.ListaItens, coupon.QuantidadeItens)) {
         if (list.IntegracaoEstoque && !item.Cancelado && item.TipoProdutoServico == 'P')
             item.IntegradoEstoque = 1;
@@ -72,7 +91,8 @@ Json TakeCoupon(Call& call, const REG_DF_LISTA_CUPOM_V09& list, REG_DF_CUPOM_V09
     return document;
 }
 
-Json TakeSummary(Call& call, const REG_DFCF_LISTA_MAPA_RESUMO_V09& list, REG_DFCF_MAPA_RESUMO_V09& summary) {
+Json TakeSummary(Call& call, Ledger& ledger, const REG_DFCF_LISTA_MAPA_RESUMO_V09& list,
+                 REG_DFCF_MAPA_RESUMO_V09& summary) {
     RefuseIfAsked(call, "summaries", summary.CRZ, "O mapa da redução");
     call.Require("printers", "PonteiroECF", summary.PonteiroECF, "O ECF");
     Json rates = Json::array(), coupons = Json::array();
@@ -91,8 +111,8 @@ Json TakeSummary(Call& call, const REG_DFCF_LISTA_MAPA_RESUMO_V09& list, REG_DFC
                   {"net", Number(summary.VendaLiquida)},
                   {"icms", rates},
                   {"coupons", coupons}};
-    Book(list.IntegracaoFiscal, summary.IntegradoFiscal, "fiscal", document);
-    Book(list.IntegracaoContabil, summary.IntegradoContabil, "accounting", document);
+    ledger.Book(list.IntegracaoFiscal, summary.IntegradoFiscal, "fiscal", document);
+    ledger.Book(list.IntegracaoContabil, summary.IntegradoContabil, "accounting", document);
     return document;
 }
 
@@ -119,15 +139,16 @@ Json TakePreSale(Call& call, const REG_DF_PVDAV_V08& sale) {
 }
 
 // Each document is taken or refused by itself. A failure of the whole call is one more entry, if it has a text.
-int32_t ServeDocuments(std::string_view entryPoint, SessaoERP* session, size_t count, Errors* errors,
-                       const std::function<Json(Call&, size_t)>& take) {
+int32_t ServeDocuments(std::string_view entryPoint, std::string_view kind, SessaoERP* session, size_t count,
+                       Errors* errors, const std::function<Json(Call&, Ledger&, size_t)>& take) {
     std::vector<Complaint> complaints;
     CCFDonoERP<REG_DFCF_ERRO> error;
     const int32_t served = Serve(entryPoint, session, error.Get(), [&](Call& call) {
+        Ledger ledger(call.GetSession().company, kind);
         std::vector<Json> taken;
         for (size_t i = 0; i < count; ++i) {
             try {
-                taken.push_back(take(call, i));
+                taken.push_back(take(call, ledger, i));
             } catch (const Complaint& complaint) {
                 complaints.push_back(complaint);
             }
@@ -157,16 +178,19 @@ void sim::erp::CheckCoupon(Call& call, const REG_DF_CUPOM_V09& coupon) {
 }
 
 int32_t DFCF_INTEGRACAO_IntegraCupomFiscal_V09(SessaoERP* session, const REG_DF_LISTA_CUPOM_V09* list, Errors* errors) {
-    return ServeDocuments(__func__, session, list->Quantidade, errors,
-                          [&](Call& call, size_t i) { return TakeCoupon(call, *list, list->Lista[i]); });
+    return ServeDocuments(
+        __func__, "coupon", session, list->Quantidade, errors,
+        [&](Call& call, Ledger& ledger, size_t i) { return TakeCoupon(call, ledger, *list, list->Lista[i]); });
 }
 
 int32_t DFCF_INTEGRACAO_IntegraMapaResumo_V09(SessaoERP* session, const REG_DFCF_LISTA_MAPA_RESUMO_V09* list,
                                               Errors* errors) {
-    return ServeDocuments(__func__, session, list->Quantidade, errors,
-                          [&](Call& call, size_t i) { return TakeSummary(call, *list, list->Lista[i]); });
+    return ServeDocuments(
+        __func__, "summary", session, list->Quantidade, errors,
+        [&](Call& call, Ledger& ledger, size_t i) { return TakeSummary(call, ledger, *list, list->Lista[i]); });
 }
 
 int32_t DFCF_INTEGRACAO_IntegraPVDAV_V08(SessaoERP* session, const REG_DF_PVDAV_V08* sale, Errors* errors) {
-    return ServeDocuments(__func__, session, 1, errors, [&](Call& call, size_t) { return TakePreSale(call, *sale); });
+    return ServeDocuments(__func__, "preSale", session, 1, errors,
+                          [&](Call& call, Ledger&, size_t) { return TakePreSale(call, *sale); });
 }

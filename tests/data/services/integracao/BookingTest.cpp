@@ -5,6 +5,7 @@
 #include "data/services/integracao/MsgIntegracao.h"
 #include "erp/link/MsgLigacaoERP.h"
 #include "tests/data/services/integracao/Shop.h"
+#include "tests/support/FailingWrites.h"
 
 namespace {
 
@@ -125,6 +126,55 @@ TEST_F(Integration, ADeadErpLosesNoSaleAndIsNotMistakenForSuccess) {
     EXPECT_EQ(server.GeraIntegracaoMultipla(kPending, &errors), S_OK);
     EXPECT_EQ(Taken("coupon", "coo"), Json({1, 2}));
     EXPECT_EQ(Taken("summary", "crz"), Json({1}));
+}
+
+// The ERP has booked the documents, and the shop fails before it marks them.
+TEST_F(Integration, ABookingThatWasNeverMarkedGoesAgainUnderItsReferenceAndIsNotBookedTwice) {
+    sim::erp::InstallLibrary("");
+    const uint64_t coupon = shop.Store(CashCoupon(till, 1));
+    const uint64_t summary = shop.Store(DailySummary(till, 1));
+    sim::erp::InstallLibrary("PXERPLINK");
+    _REG_CF_FILTRO_INTEGRACAO_MULTIPLAPS coupons = kPending, summaries = kPending;
+    coupons.ucIntegracaoContabil = coupons.ucIntegracaoFiscal = 0;
+    summaries.ucIntegracaoEstoque = summaries.ucIntegracaoFinanceiro = 0;
+    for (const auto& [file, filter] : {std::pair{"CFCXCF", coupons}, std::pair{"CFMRCAB", summaries}}) {
+        FailingWrites failing(file);
+        failing.FailWrite(1, {.lasting = true});
+        EXPECT_TRUE(Failed(server.GeraIntegracaoMultipla(filter, &errors))) << file;
+    }
+    EXPECT_EQ(shop.Coupon(coupon).GetChaveCompostaIntegracao(), 0u);
+    EXPECT_FALSE(shop.Coupon(coupon).GetIntegradoEstoque() || Summary(server, summary).GetIntegradoFiscal());
+
+    ASSERT_EQ(server.GeraIntegracaoMultipla(kPending, &errors), S_OK);
+    EXPECT_EQ(errors.ulQuantidade, 0u);
+    const Json couponArrivals = Taken("coupon", "document"), summaryArrivals = Taken("summary", "document");
+    ASSERT_EQ(couponArrivals.size(), 2u);
+    EXPECT_EQ(couponArrivals[0], couponArrivals[1]);
+    EXPECT_EQ(Taken("coupon", "booked"), Json::parse(R"([["stock", "finance"], []])"));
+    ASSERT_EQ(summaryArrivals.size(), 2u);
+    EXPECT_EQ(summaryArrivals[0], summaryArrivals[1]);
+    EXPECT_EQ(Taken("summary", "booked"), Json::parse(R"([["fiscal", "accounting"], []])"));
+    EXPECT_TRUE(shop.Coupon(coupon).GetIntegradoEstoque() && shop.Coupon(coupon).GetIntegradoFinanceiro());
+    EXPECT_TRUE(Summary(server, summary).GetIntegradoFiscal() && Summary(server, summary).GetIntegradoContabil());
+    EXPECT_NE(Summary(server, summary).GetChaveCompostaIntegracao(), 0u);
+}
+
+TEST_F(Integration, AnInvoiceThatWasIssuedButNeverLinkedIsLinkedToItOnTheNextAttempt) {
+    const uint64_t coupon = shop.Store(CashCoupon(till, 1));
+    const size_t before = sim::erp::Inspect()["invoices"].size();
+    {
+        FailingWrites failing("CFCX");
+        failing.FailWrite(1, {.lasting = true});
+        EXPECT_TRUE(Failed(server.GeraNotaFiscal(coupon)));
+    }
+    ASSERT_EQ(sim::erp::Inspect()["invoices"].size(), before + 1) << "the ERP has issued it";
+    EXPECT_EQ(shop.Coupon(coupon).GetSituacao(), SituacaoCupom::Emitido);
+    ASSERT_EQ(server.GeraNotaFiscal(coupon), S_OK);
+    EXPECT_EQ(shop.Coupon(coupon).GetSituacao(), SituacaoCupom::NotaFiscal);
+    const Json invoices = sim::erp::Inspect()["invoices"];
+    ASSERT_EQ(invoices.size(), before + 1);
+    const uint64_t link = shop.Coupon(coupon).GetNotaFiscal(0).GetChaveCompostaIntegracao();
+    EXPECT_EQ(invoices.back()["document"]["position"], CCFChaveComposta::GetPosicao(link));
 }
 
 TEST_F(Integration, ACouponOfNextYearsPrinterHasOneRecordInItsOwnMonth) {
