@@ -124,10 +124,11 @@ HRESULT ConverteArquivosDia(const CCFConversaoBase& conversao, const DescricaoAr
 }
 
 // For every item of a day's item file, what the coupon that lists it says, in the order of the coupons: a later
-// coupon that lists the same item wins. A coupon that lists items past the end of the file is damage.
+// coupon that lists the same item wins. A coupon for which dado gives nothing is passed over, items and all. A coupon
+// that lists items past the end of the file is damage.
 template <class Cupom, class Dado>
 HRESULT LeDadosDosItens(const std::string& cupons, const std::string& itens, uint32_t tamanhoItem,
-                        Dado (*dado)(const Cupom&), std::vector<std::optional<Dado>>& porItem) {
+                        std::optional<Dado> (*dado)(const Cupom&), std::vector<std::optional<Dado>>& porItem) {
     CCFArqEx arquivoItens(tamanhoItem);
     CF_RETORNA_SE_FALHA(arquivoItens.Abrir(itens, ModoArquivo::Leitura, tamanhoItem, Criacao::Nunca));
     uint32_t quantidade = 0;
@@ -138,13 +139,14 @@ HRESULT LeDadosDosItens(const std::string& cupons, const std::string& itens, uin
     CCFArqRegistros<Cupom> arquivoCupons;
     CF_RETORNA_SE_FALHA(arquivoCupons.Abrir(cupons, ModoArquivo::Leitura, Criacao::Nunca));
     CF_RETORNA_SE_FALHA(arquivoCupons.Percorre([&](uint32_t, const Cupom& cupom) -> HRESULT {
-        if (cupom.ulQuantItens == 0)
+        const std::optional<Dado> valor = dado(cupom);
+        if (cupom.ulQuantItens == 0 || !valor)
             return S_OK;
         const uint64_t ultimo = uint64_t{cupom.ulPosicaoItens} + cupom.ulQuantItens - 1;
         if (cupom.ulPosicaoItens == 0 || ultimo > quantidade)
             return Falha(Msg::FimDeArquivo);
         for (uint64_t item = cupom.ulPosicaoItens; item <= ultimo; ++item)
-            porItem[item] = dado(cupom);
+            porItem[item] = valor;
         return S_OK;
     }));
     return arquivoCupons.Fechar();
@@ -227,8 +229,8 @@ HRESULT ExcluiArquivosFCI(const CCFConversaoBase& conversao) {
 
 // ---- 2 to 3: each item takes the price table of its coupon for its kind
 
-TabelasPreco TabelasDoCupom(const REG_CF_CUPOM& cupom) {
-    return {cupom.ulPonteiroTabelaPrecoProduto, cupom.ulPonteiroTabelaPrecoServico};
+std::optional<TabelasPreco> TabelasDoCupom(const REG_CF_CUPOM& cupom) {
+    return TabelasPreco{cupom.ulPonteiroTabelaPrecoProduto, cupom.ulPonteiroTabelaPrecoServico};
 }
 
 HRESULT CupomFiscalV02pV03(CCFConversaoBase& conversao) {
@@ -252,17 +254,17 @@ HRESULT CupomFiscalV02pV03(CCFConversaoBase& conversao) {
     return S_OK;
 }
 
-// ---- 3 to 4: the items of a coupon whose stock reached the ERP are marked so too
+// ---- 3 to 4: the items of a coupon whose stock reached the ERP are marked so too; the others keep their flag
 
-uint8_t IntegradoEstoqueDoCupom(const REG_CF_CUPOM& cupom) {
-    return cupom.cIntegradoEstoque;
+std::optional<bool> IntegradoEstoqueDoCupom(const REG_CF_CUPOM& cupom) {
+    return cupom.cIntegradoEstoque != 0 ? std::optional(true) : std::nullopt;
 }
 
 HRESULT CupomFiscalV03pV04(CCFConversaoBase& conversao) {
     for (const DiaItens& dia : ListaDiasItens(conversao)) {
-        std::vector<std::optional<uint8_t>> integrados;
+        std::vector<std::optional<bool>> integrados;
         if (!dia.cupons.empty()) {
-            CF_RETORNA_SE_FALHA((LeDadosDosItens<REG_CF_CUPOM, uint8_t>(
+            CF_RETORNA_SE_FALHA((LeDadosDosItens<REG_CF_CUPOM, bool>(
                 dia.cupons, dia.itens, sizeof(REG_CF_CUPOM_ITEM_V3), IntegradoEstoqueDoCupom, integrados)));
         }
         uint32_t posicao = 0;
@@ -270,7 +272,7 @@ HRESULT CupomFiscalV03pV04(CCFConversaoBase& conversao) {
             dia.itens, conversao.NoTrabalho(dia.itens),
             [&](const REG_CF_CUPOM_ITEM_V3& antigo, REG_CF_CUPOM_ITEM_V4& novo) {
                 ConverteRegistroItemV03pV04(antigo, novo);
-                if (++posicao < integrados.size() && integrados[posicao].value_or(0) != 0)
+                if (++posicao < integrados.size() && integrados[posicao])
                     novo.situacao.cIntegradoEstoque = 1;
             })));
     }
@@ -280,15 +282,15 @@ HRESULT CupomFiscalV03pV04(CCFConversaoBase& conversao) {
 // ---- 4 to 5: the apportioned discount by origin, the TEF manager's fields, and what each payment form pays
 
 // What the entries of a form apply to the parcels of its payment, each parcel counting at most its own value. The
-// remaining amounts start afresh for every form.
+// remaining amounts start afresh for every form. An entry for a parcel that the payment lacks has nothing left to
+// apply to: it brings nothing, or what it takes back.
 CURRENCY CalculaValorAPagar(const std::vector<CURRENCY>& parcelas,
                             const std::vector<REG_CF_CUPOM_INDICE_PARCELA_PAGTO>& entradas) {
     std::vector<CURRENCY> restante = parcelas;
     CURRENCY total = 0;
     for (const REG_CF_CUPOM_INDICE_PARCELA_PAGTO& entrada : entradas) {
-        if (entrada.ulIndiceParcela >= restante.size())
-            continue;
-        CURRENCY& resto = restante[entrada.ulIndiceParcela];
+        CURRENCY semParcela = 0;
+        CURRENCY& resto = entrada.ulIndiceParcela < restante.size() ? restante[entrada.ulIndiceParcela] : semParcela;
         const CURRENCY aplicado = resto < entrada.vVlrRecebidoParcela ? resto : entrada.vVlrRecebidoParcela;
         resto -= aplicado;
         total += aplicado;

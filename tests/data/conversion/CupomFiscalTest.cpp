@@ -117,6 +117,120 @@ TEST_P(CouponConversion, AFolderWithoutCouponsOnlyGetsItsVersion) {
     EXPECT_EQ(platform::ReadFile(folder + "CFCXCF.DAT"), "not a day");
 }
 
+// Appends records to a day file of the group, starting it with a zero header when it is new.
+template <class Record>
+void Append(const std::string& file, const Record& record) {
+    CCFArqRegistros<Record> records;
+    ASSERT_OK(records.Abrir(file, ModoArquivo::Gravacao, Criacao::SeFaltar));
+    ASSERT_OK(records.Acrescenta(record));
+    ASSERT_OK(records.Fechar());
+}
+
+// Payments of one layout-4 day, each with its parcels and its forms, and the value that each form pays after the
+// rebuild: what its entries apply to the parcels, each parcel counting at most its own value, afresh for every form.
+TEST_F(Conversion, EachPaymentFormPaysWhatItsEntriesApplyToItsParcels) {
+    struct Entry {
+        CURRENCY received;
+        uint32_t parcel;
+    };
+    struct Form {
+        std::vector<Entry> entries;
+        CURRENCY toPay;
+    };
+    struct Payment {
+        std::string_view what;
+        std::vector<CURRENCY> parcels;
+        std::vector<Form> forms;
+    };
+    const Payment payments[] = {
+        {"a receipt with change", {100.0_cy}, {{{{150.0_cy, 0}}, 100.0_cy}}},
+        {"one entry per parcel", {60.0_cy, 40.0_cy}, {{{{60.0_cy, 0}, {40.0_cy, 1}}, 100.0_cy}}},
+        {"two entries for one parcel", {70.0_cy}, {{{{30.0_cy, 0}, {50.0_cy, 0}}, 70.0_cy}}},
+        {"entries for a parcel that the payment lacks",
+         {60.0_cy, 40.0_cy},
+         {{{{10.0_cy, 5}, {-5.0_cy, 5}, {20.0_cy, 0}}, 15.0_cy}}},
+        {"no parcels", {}, {{{{30.0_cy, 0}}, 0}, {{{30.0_cy, 0}}, 0}}},
+        {"a form without entries", {50.0_cy}, {{{}, 0}}},
+        {"two forms of one payment", {50.0_cy}, {{{{50.0_cy, 0}}, 50.0_cy}, {{{50.0_cy, 0}}, 50.0_cy}}},
+    };
+    SetVersions([](REG_CF_VERSAO& version) { version.usVersaoCupomFiscal = 4; });
+    const auto day = [&](std::string_view stem) { return folder + std::string(stem) + "20240105.DAT"; };
+    const CURRENCY kStored = 12.3456_cy;
+    // A form that no payment lists comes first and keeps its value.
+    Append(day("CFCXFP"), REG_CF_CUPOM_FORMA_PAGAMENTO{.vVlrAPagar = kStored});
+    uint32_t parcels = 0, forms = 1, entries = 0;
+    for (const Payment& payment : payments) {
+        Append(day("CFCXPG"),
+               REG_CF_CUPOM_PAGAMENTO{.ulPosicaoParcelas = parcels + 1,
+                                      .ulQuantParcelas = static_cast<uint32_t>(payment.parcels.size()),
+                                      .ulPosicaoFormaPagamento = forms + 1,
+                                      .ulQuantFormaPagamento = static_cast<uint32_t>(payment.forms.size())});
+        for (const CURRENCY value : payment.parcels) {
+            Append(day("CFCXPC"), REG_CF_CUPOM_PARCELA{.vVlrParcela = value});
+            ++parcels;
+        }
+        for (const Form& form : payment.forms) {
+            Append(day("CFCXFP"), REG_CF_CUPOM_FORMA_PAGAMENTO{
+                                      .vVlrAPagar = kStored,
+                                      .ulPosicaoIndiceParcela = entries + 1,
+                                      .ulQuantIndiceParcelaPagto = static_cast<uint32_t>(form.entries.size())});
+            ++forms;
+            for (const Entry& entry : form.entries) {
+                Append(day("CFCXIP"), REG_CF_CUPOM_INDICE_PARCELA_PAGTO{.vVlrRecebidoParcela = entry.received,
+                                                                        .ulIndiceParcela = entry.parcel});
+                ++entries;
+            }
+        }
+    }
+
+    ASSERT_OK(Convert());
+    CCFArqRegistros<REG_CF_CUPOM_FORMA_PAGAMENTO> stored;
+    ASSERT_OK(stored.Abrir(day("CFCXFP"), ModoArquivo::Leitura, Criacao::Nunca));
+    REG_CF_CUPOM_FORMA_PAGAMENTO form;
+    ASSERT_OK(stored.Le(1, form));
+    EXPECT_EQ(form.vVlrAPagar, kStored);
+    uint32_t position = 1;
+    for (const Payment& payment : payments) {
+        for (const Form& expected : payment.forms) {
+            ASSERT_OK(stored.Le(++position, form));
+            EXPECT_EQ(form.vVlrAPagar, expected.toPay) << payment.what;
+        }
+    }
+}
+
+// Layout 3 to 4 marks the items of the coupons whose stock reached the ERP. A coupon that did not is passed over, so
+// its items keep their own flag, and a damaged run of its items stops nothing.
+TEST_F(Conversion, OnlyTheCouponsWhoseStockReachedTheERPMarkTheirItems) {
+    constexpr size_t kItemLayout3 = 360, kFlagInLayout3 = 263;
+    const auto item = [&](uint8_t flag) {
+        std::string bytes(kItemLayout3, '\0');
+        bytes[kFlagInLayout3] = static_cast<char>(flag);
+        return bytes;
+    };
+    // Items 1 and 2 belong to the first coupon, 3 to the second, which claims four more than the day has; item 4 to
+    // no coupon.
+    WriteTestFile(folder + "CFCXIT20240105.DAT", item(0) + item(0) + item(0) + item(0) + item(1));
+    const auto coupon = [](uint8_t integrated, uint32_t first, uint32_t count) {
+        REG_CF_CUPOM reg{};
+        reg.cIntegradoEstoque = integrated;
+        reg.ulPosicaoItens = first;
+        reg.ulQuantItens = count;
+        return std::string(reinterpret_cast<const char*>(&reg), sizeof reg);
+    };
+    WriteTestFile(folder + "CFCXCF20240105.DAT", coupon(0, 0, 0) + coupon(1, 1, 2) + coupon(0, 3, 5));
+    SetVersions([](REG_CF_VERSAO& version) { version.usVersaoCupomFiscal = 3; });
+
+    ASSERT_OK(Convert());
+    CCFArqRegistros<REG_CF_CUPOM_ITEM> items;
+    ASSERT_OK(items.Abrir(folder + "CFCXIT20240105.DAT", ModoArquivo::Leitura, Criacao::Nunca));
+    std::vector<REG_CF_CUPOM_ITEM> converted;
+    ASSERT_OK(items.LeLista(1, 4, converted));
+    std::vector<int> flags;
+    for (const REG_CF_CUPOM_ITEM& reg : converted)
+        flags.push_back(reg.cIntegradoEstoque);
+    EXPECT_THAT(flags, testing::ElementsAre(1, 1, 0, 1));
+}
+
 TEST_F(Conversion, ABatchThatPointsPastItsImportDataStopsTheRunAtTheLastGoodStep) {
     WriteOldCoupons(folder, 1, kDay, branch, 2);
     SetVersions([](REG_CF_VERSAO& version) {

@@ -105,6 +105,15 @@ TEST_F(Interruption, AProcessThatEndsAnywhereIsMadeGoodByTheNextRun) {
     EXPECT_GT(deaths, 20);
 }
 
+TEST_F(Interruption, ARunAfterACompletedOneChangesNothing) {
+    ASSERT_EQ(Convert(), S_OK);
+    const Files once = Snapshot();
+    clock.Advance(std::chrono::hours(24));
+    EXPECT_EQ(Check(), S_OK);
+    ASSERT_EQ(Convert(), S_OK);
+    EXPECT_THAT(Differences(Snapshot(), once), testing::IsEmpty());
+}
+
 }  // namespace
 
 namespace {
