@@ -27,6 +27,16 @@ protected:
     virtual void PreencheFiltro(uint32_t dataInicial, uint32_t dataFinal, uint32_t filial, uint32_t ecf) = 0;
     // Shows a warning of the filter and puts the focus on that control.
     static bool Recusa(NumeroMensagem mensagem, QWidget& foco);
+    // Clears a filter and sets the period, branch and printer that most reports' filters share under these names.
+    template <class Filtro>
+    static void PreencheFiltroPorECF(Filtro& filtro, uint32_t dataInicial, uint32_t dataFinal, uint32_t filial,
+                                     uint32_t ecf) {
+        filtro.Limpar();
+        filtro.SetDataInicial(dataInicial);
+        filtro.SetDataFinal(dataFinal);
+        filtro.SetPonteiroFilial(filial);
+        filtro.SetPonteiroEmissorECF(ecf);
+    }
 
     CCFEditData m_dataInicial;
     CCFEditData m_dataFinal;

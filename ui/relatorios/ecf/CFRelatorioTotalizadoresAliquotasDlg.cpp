@@ -9,11 +9,7 @@ CCFRelatorioTotalizadoresAliquotasDlg::CCFRelatorioTotalizadoresAliquotasDlg()
 
 void CCFRelatorioTotalizadoresAliquotasDlg::PreencheFiltro(uint32_t dataInicial, uint32_t dataFinal, uint32_t filial,
                                                            uint32_t ecf) {
-    m_filtro.Limpar();
-    m_filtro.SetDataInicial(dataInicial);
-    m_filtro.SetDataFinal(dataFinal);
-    m_filtro.SetPonteiroFilial(filial);
-    m_filtro.SetPonteiroEmissorECF(ecf);
+    PreencheFiltroPorECF(m_filtro, dataInicial, dataFinal, filial, ecf);
 }
 
 void CCFRelatorioTotalizadoresAliquotasDlg::EmiteRelatorio() {

@@ -11,11 +11,7 @@ CCFRelatorioTotalizadoresDlg::CCFRelatorioTotalizadoresDlg()
 
 void CCFRelatorioTotalizadoresDlg::PreencheFiltro(uint32_t dataInicial, uint32_t dataFinal, uint32_t filial,
                                                   uint32_t ecf) {
-    m_filtro.Limpar();
-    m_filtro.SetDataInicial(dataInicial);
-    m_filtro.SetDataFinal(dataFinal);
-    m_filtro.SetPonteiroEmissorECF(ecf);
-    m_filtro.SetPonteiroFilial(filial);
+    PreencheFiltroPorECF(m_filtro, dataInicial, dataFinal, filial, ecf);
 }
 
 bool CCFRelatorioTotalizadoresDlg::ValidaFiltro() {

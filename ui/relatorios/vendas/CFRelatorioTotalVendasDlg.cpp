@@ -34,11 +34,7 @@ bool CCFRelatorioTotalVendasDlg::OnInitDialog() {
 
 void CCFRelatorioTotalVendasDlg::PreencheFiltro(uint32_t dataInicial, uint32_t dataFinal, uint32_t filial,
                                                 uint32_t ecf) {
-    m_filtro.Limpar();
-    m_filtro.SetDataInicial(dataInicial);
-    m_filtro.SetDataFinal(dataFinal);
-    m_filtro.SetPonteiroFilial(filial);
-    m_filtro.SetPonteiroEmissorECF(ecf);
+    PreencheFiltroPorECF(m_filtro, dataInicial, dataFinal, filial, ecf);
     m_filtro.SetPonteiroVendedor(m_vendedor.GetPosicao());
     m_itens.Preenche(m_filtro);
 }
