@@ -1,5 +1,6 @@
 #include "base/text/CampoTexto.h"
 #include "data/files/records/RegPsDefinicoes.h"
+#include "data/files/records/RegPsDocumentos.h"
 #include "data/files/records/RegPsMestre.h"
 #include "data/files/records/RegPsOperacao.h"
 
@@ -57,6 +58,41 @@ TEST(RegPs, CarriesEveryFieldThatTheCallerOwnsAndTerminatesEveryText) {
     EXPECT_EQ((SurvivingBytes<REG_CF_EXPORTACAO, _REG_CF_EXPORTACAOPS>(1)), "17-24 26-76 78-79");
     EXPECT_EQ((SurvivingBytes<REG_CF_EXPORTACAO_CAMPO, _REG_CF_EXPORTACAO_CAMPOPS>()), "0-10");
     EXPECT_EQ((SurvivingBytes<REG_CF_EXPORTACAO_CATEGORIA, _REG_CF_EXPORTACAO_CATEGORIAPS>()), "0-3");
+}
+
+TEST(RegPs, TheCouponGroupCarriesEveryFieldThatTheCallerOwns) {
+    // Text positions, children, the seal and the marks that the service keeps (removed, invoice link, integration,
+    // central base, withdrawal known centrally) are not the caller's; the times of the write are stamped afresh.
+    EXPECT_EQ((SurvivingBytes<REG_CF_CUPOM_ITEM, _REG_CF_CUPOM_ITEMPS>()),
+              "0-223 232-239 244-276 278-280 282-284 286-288 290-296 298-306");
+    EXPECT_EQ((SurvivingBytes<REG_CF_CUPOM_ITEM_LOTE, _REG_CF_CUPOM_ITEM_LOTEPS>()), "0-29");
+    EXPECT_EQ((SurvivingBytes<REG_CF_CUPOM_PAGAMENTO, _REG_CF_CUPOM_PAGAMENTOPS>()), "0-35");
+    EXPECT_EQ((SurvivingBytes<REG_CF_CUPOM_PARCELA, _REG_CF_CUPOM_PARCELAPS>()), "0-23");
+    EXPECT_EQ((SurvivingBytes<REG_CF_CUPOM_FORMA_PAGAMENTO, _REG_CF_CUPOM_FORMA_PAGAMENTOPS>()), "0-19 40-43");
+    EXPECT_EQ((SurvivingBytes<REG_CF_CUPOM_INDICE_PARCELA_PAGTO, _REG_CF_CUPOM_INDICE_PARCELA_PAGTOPS>()), "0-11");
+    EXPECT_EQ((SurvivingBytes<REG_CF_CUPOM_TEF, _REG_CF_CUPOM_TEFPS>()),
+              "0-60 62-74 76-96 98-104 106-136 138-150 152-161");
+    EXPECT_EQ((SurvivingBytes<REG_CF_CUPOM_CHEQUE, _REG_CF_CUPOM_CHEQUEPS>()),
+              "0-7 32-60 62-82 84-104 106-126 128-146 148-160 162-164 166-168 170-171");
+    EXPECT_EQ((SurvivingBytes<REG_CF_CUPOM_DADOS_CLIENTE, _REG_CF_CUPOM_DADOS_CLIENTEPS>()), "40-62 64-66 68-69");
+    EXPECT_EQ((SurvivingBytes<REG_CF_CUPOM_NOTA_FISCAL, _REG_CF_CUPOM_NOTA_FISCALPS>()), "0-7");
+    EXPECT_EQ((SurvivingBytes<REG_CF_CUPOM_ESPELHO, _REG_CF_CUPOM_ESPELHOPS>()), "0-4");
+
+    const auto written = [](const auto& stored, bool baseLocal) {
+        using Reg = std::remove_cvref_t<decltype(stored)>;
+        std::conditional_t<std::is_same_v<Reg, REG_CF_CUPOM>, _REG_CF_CUPOMPS, _REG_CF_CUPOM_MOVIMENTO_CAIXAPS> ps{};
+        RegToPs(stored, &ps);
+        Reg back{};
+        PsToReg(ps, baseLocal, &back);
+        return back;
+    };
+    const auto coupon = Patterned<REG_CF_CUPOM>();
+    EXPECT_EQ(PatternRanges(written(coupon, true)), "0-87 104-147 156-175 208-217 219-219 226-244");
+    EXPECT_EQ(written(coupon, true).cIntegradoBaseCentral, 0);
+    EXPECT_EQ(written(coupon, false).cIntegradoBaseCentral, 1);
+    const auto movement = Patterned<REG_CF_CUPOM_MOVIMENTO_CAIXA>();
+    EXPECT_EQ(PatternRanges(written(movement, true)), "0-16");
+    EXPECT_EQ(written(movement, false).cIntegradoBaseCentral, 1);
 }
 
 TEST(RegPs, WritingSettingsKeepsWhatOnlyTheServiceSets) {
