@@ -144,8 +144,11 @@ bool CCFConexaoImpressora::ProgramaRelatoriosGerenciais() {
 bool CCFConexaoImpressora::ProgramaHorarioVerao(bool ligado) {
     if (!m_driver || !m_driver->ProgramaHorarioVerao(ligado))
         return false;
+    // Some printers toggle the state whatever was asked, so it is read back; a state other than the one asked for is
+    // a command that the printer did not carry out.
     REG_PXPRINT_STATUS_IMPRESSORA estado{};
-    return !VerificaEstadoImpressora(&estado) || (estado.cHorarioVerao != 0) == ligado;
+    return !VerificaEstadoImpressora(&estado) || (estado.cHorarioVerao != 0) == ligado ||
+           m_driver->SetErro(ErroImpressora::Execucao);
 }
 
 bool CCFConexaoImpressora::AbrirCupom(const REG_PXPRINT_CUPOM_FISCAL& cupom) {

@@ -1,7 +1,9 @@
 // The operations that go to the driver with at most a guard or a conversion.
 #include "base/money/Moeda.h"
+#include "base/text/Texto.h"
 #include "printer/CFConexaoImpressora.h"
 #include "printer/CFImpressora.h"
+#include "printer/FormatoImpressora.h"
 
 namespace {
 
@@ -9,11 +11,16 @@ template <class Lido>
 bool LeContador(CCFImpressora* driver, bool (CCFImpressora::*le)(Lido&), uint32_t& numero) {
     Lido lido{};
     const bool leu = driver && (driver->*le)(lido);
-    if constexpr (std::is_integral_v<Lido>)
+    if constexpr (std::is_integral_v<Lido>) {
         numero = static_cast<uint32_t>(lido);
-    else
-        numero = ConverteTextoParaInteiro(lido);
-    return leu;
+        return leu;
+    } else {
+        // A counter sent as text is digits; from a damaged one the digits left would make another number.
+        const std::string texto = Apara(lido);
+        const bool valido = FormatoImpressora::EhNumeroDaResposta(texto);
+        numero = valido ? ConverteTextoParaInteiro(texto) : 0;
+        return leu && (valido || driver->SetErro(ErroImpressora::RespostaInvalida));
+    }
 }
 
 }  // namespace

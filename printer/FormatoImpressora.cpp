@@ -73,9 +73,11 @@ std::string RetiraCampoSemTrim(std::string_view& texto, size_t tamanho) {
 }
 
 CURRENCY ConverteTextoDecimaisParaCY(std::string_view texto, int decimais) {
-    // Padded, or a reply of "5" would be fifty cents.
-    std::string numero = PreencheEsquerda(texto, decimais, '0');
-    return ConverteTextoParaCY(numero.insert(numero.size() - decimais, ","));
+    // Padded, or a reply of "5" would be fifty cents; the sign goes in front of the padding.
+    const bool negativo = texto.starts_with('-');
+    std::string numero = PreencheEsquerda(texto.substr(negativo ? 1 : 0), decimais, '0');
+    numero.insert(numero.size() - decimais, ",");
+    return ConverteTextoParaCY(negativo ? "-" + numero : numero);
 }
 
 uint32_t ConverteTextoParaData(std::string_view texto) {

@@ -50,6 +50,28 @@ TEST_F(PrinterFixture, TheLastReductionsOwnDateStandsInForAMissingMovementDate) 
     EXPECT_EQ(date, CCFDataEx(20260310, 90000));
 }
 
+TEST_F(PrinterFixture, ACounterReadAsTextIsTheNumberThePrinterSent) {
+    Connect(Model::Bematech);
+    uint32_t number = 7;
+    Inject({.function = "Bematech_FI_NumeroCupom", .reply = "001234"});
+    EXPECT_TRUE(printer_.NumeroOrdemOperacao(number));
+    EXPECT_EQ(number, 1234u);
+
+    for (const char* damaged : {"12A4", "1 234", "0x12"}) {
+        Inject({.function = "Bematech_FI_ContadorCupomFiscalMFD", .reply = damaged});
+        number = 7;
+        EXPECT_EQ(CodeOf(printer_.NumeroCupomFiscal(number)), 58u) << damaged;
+        EXPECT_EQ(number, 0u) << damaged;
+    }
+}
+
+TEST_F(PrinterFixture, DaylightSavingTimeThatDidNotChangeIsAFailureWithAReason) {
+    Connect(Model::Bematech);
+    Inject({.function = "Bematech_FI_ProgramaHorarioVerao", .code = 1});
+    EXPECT_EQ(CodeOf(printer_.ProgramaHorarioVerao(true)), 60u);
+    EXPECT_FALSE(Inspect().summerTime);
+}
+
 TEST(PrinterSettings, FingerprintsAreSignedChecksums) {
     EXPECT_FALSE(Fiscal::ExisteRegistryPAF_NumeroSerie() || Fiscal::ComparaRegistryPAF_NumeroSerie("BE102"));
     ASSERT_TRUE(Fiscal::SetRegistyPAF_NumeroSerie("BE102") && Fiscal::SetRegistryPAF_GT(1234.56_cy));
@@ -99,6 +121,8 @@ TEST(PrinterFormats, TaxCodesAndImpliedDecimals) {
     EXPECT_EQ(FormataAliquotaCV0909("01", '?', 'P'), "");
     EXPECT_EQ(FormataValor(-1234.569_cy), "-1234,56");
     EXPECT_EQ(ConverteTextoDecimaisParaCY("5"), 0.05_cy);
+    EXPECT_EQ(ConverteTextoDecimaisParaCY("-5"), -0.05_cy);
+    EXPECT_EQ(ConverteTextoDecimaisParaCY("-123"), -1.23_cy);
 }
 
 TEST_F(PrinterFixture, TheNonFiscalPrinterPrintsOnceItsPortIsOpen) {
