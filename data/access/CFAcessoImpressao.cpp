@@ -11,10 +11,11 @@
 #include "platform/FileSystem.h"
 
 HRESULT CCFAcesso::ImprimeDAV(uint64_t chave, std::string* nomeArquivoPDF) {
+    CCFOperacao operacao = Operacao().SoRemota(Msg::ImprimeDAVSoNoServidor);
     _REG_CF_RETORNO_IMPRESSAOPS retorno{};
-    const HRESULT hr =
-        Operacao().SoRemota(Msg::ImprimeDAVSoNoServidor).Chama<&CServidorPVDAV::ImprimeDAV>(chave, &retorno);
-    if (hr == S_OK)
+    const HRESULT hr = operacao.Chama<&CServidorPVDAV::ImprimeDAV>(chave, &retorno);
+    // A refusal answers S_OK too, and touches no argument.
+    if (hr == S_OK && !operacao.Recusada())
         *nomeArquivoPDF = LeCampo(retorno.szNomeArquivoPDF);
     return hr;
 }

@@ -397,7 +397,49 @@ TEST_P(EveryOperation, AnswersAsItsRoadSays) {
                               : "ok " + data;
         const std::string& expected = local || operation.remote == kSame ? operation.local : operation.remote;
         EXPECT_EQ(answer, expected) << operation.name;
+        // A refusal is a message number and nothing else.
+        if (facade.FoiRecusada()) {
+            EXPECT_EQ(error.GetCodigoServidor(), 0u) << operation.name;
+            EXPECT_EQ(error.GetCampoErro(), 0u) << operation.name;
+            EXPECT_EQ(error.GetTipoErro(), TipoErro::Aviso) << operation.name;
+        }
     }
+}
+
+// What a road refuses it refuses before it reads or writes anything, and a refusal after a failure shows no trace of
+// that failure.
+TEST(ARefusal, LeavesTheArgumentsAsTheyWereAndClearsTheLastFailure) {
+    DemoShop shop;
+    CCFAcesso& replica = shop.Replica();
+    CCFDadosUsuario user;
+    ASSERT_NE(replica.LeUsuario(0xFFFFFF, &user), S_OK);
+    ASSERT_NE(replica.GetUltimoErro()->GetCodigoServidor(), 0u);
+
+    std::string pdf = "dav.pdf";
+    EXPECT_EQ(replica.ImprimeDAV(CCFChaveComposta::DoPVDAV(202601, 1), &pdf), S_OK);
+    EXPECT_TRUE(replica.FoiRecusada());
+    EXPECT_EQ(replica.GetUltimoErro()->GetHr(), S_OK);
+    EXPECT_EQ(replica.GetUltimoErro()->GetCodigoServidor(), 0u);
+
+    CCFArray<std::string> names{"CFMESTRE.DAT"};
+    CCFDadosMestreAuxiliar auxiliary;
+    auxiliary.SetNomeImpressora("PDF Virtual");
+    CCFArray<uint8_t> logo{7};
+    _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS control{.ulData = 20260105};
+    CCFArray<CCFDadosPVDAV> preSales{{}};
+    EXPECT_EQ(replica.BuscaListaArquivos(demo::kPrinter.serial, 0, &names), S_OK);
+    EXPECT_EQ(replica.LeMestreAuxiliar(&auxiliary), S_OK);
+    EXPECT_EQ(replica.GetLogoFilial(shop.Branch(), &logo), S_OK);
+    EXPECT_EQ(replica.BuscaNumeroRelatorioMap(&control), S_OK);
+    EXPECT_EQ(replica.BuscaPVDAV(EveryPreSale(), &preSales, 0), S_OK);
+    EXPECT_TRUE(replica.FoiRecusada());
+
+    EXPECT_EQ(pdf, "dav.pdf");
+    EXPECT_THAT(names, testing::ElementsAre("CFMESTRE.DAT"));
+    EXPECT_EQ(auxiliary.GetNomeImpressora(), "PDF Virtual");
+    EXPECT_THAT(logo, testing::ElementsAre(7));
+    EXPECT_EQ(control.ulData, 20260105u);
+    EXPECT_EQ(preSales.size(), 1u);
 }
 
 }  // namespace
