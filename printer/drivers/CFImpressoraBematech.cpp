@@ -215,6 +215,8 @@ bool CCFImpressoraBematech::DadosUltimaReducaoZ(REG_PXPRINT_DADOS_ULTIMA_REDUCAO
     if (!LeUltimaReducao(*dados, pedacos) || !LeCOOs(*dados) || !DataHoraUltimaReducaoZ(emissao) ||
         !VerificaTotalizadoresNaoFiscais(&nomes))
         return false;
+    if (!LeituraReducaoZ::SaoContadores(pedacos, {kPedacoValoresNaoFiscais}))
+        return SetErro(ErroImpressora::RespostaInvalida);
     dados->ulDataReducao = emissao.GetData();
     dados->ulHoraReducao = emissao.GetHora();
     LeituraReducaoZ::LeNaoFiscais(nomes, LeituraReducaoZ::Pedaco(pedacos, kPedacoValoresNaoFiscais), *dados);

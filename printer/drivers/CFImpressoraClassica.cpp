@@ -326,12 +326,21 @@ bool CCFImpressoraClassica::VendaBruta(CURRENCY& valor) {
     return LeValor("VendaBruta", 19, valor);
 }
 
+bool CCFImpressoraClassica::LeContadorTexto(std::string_view funcao, size_t tamanho, std::string& numero) {
+    if (!LeTexto(funcao, tamanho, numero))
+        return false;
+    if (EhContadorDaResposta(numero))
+        return true;
+    numero.clear();
+    return SetErro(ErroImpressora::RespostaInvalida);
+}
+
 bool CCFImpressoraClassica::NumeroOrdemOperacao(std::string& numero) {
-    return LeTexto("NumeroCupom", 8, numero);
+    return LeContadorTexto("NumeroCupom", 8, numero);
 }
 
 bool CCFImpressoraClassica::NumeroCupomFiscal(std::string& numero) {
-    return LeTexto("ContadorCupomFiscalMFD", m_tamanhos.contadorCupom, numero);
+    return LeContadorTexto("ContadorCupomFiscalMFD", m_tamanhos.contadorCupom, numero);
 }
 
 bool CCFImpressoraClassica::NumeroComprovanteCredito(uint32_t& numero) {
@@ -396,6 +405,10 @@ bool CCFImpressoraClassica::LeUltimaReducao(Z& dados, std::vector<std::string>& 
     dados = {};
     if (!LePedacos("DadosUltimaReducaoMFD", 1280, pedacos))
         return false;
+    if (!SaoContadores(pedacos, kCamposReducao) ||
+        !SaoContadores(pedacos, {kModo, kContadoresNaoFiscais, kContadoresRelatorios, kValoresAliquotas, kAliquotas,
+                                 kDataMovimento}))
+        return SetErro(ErroImpressora::RespostaInvalida);
     LeCampos(pedacos, kCamposReducao, dados);
     dados.cModoReducao = ConverteTextoParaCY(Pedaco(pedacos, kModo)) != 0;
     dados.ulDataMovimento = ConverteTextoParaData(Pedaco(pedacos, kDataMovimento));

@@ -99,6 +99,8 @@ protected:
     // The key "Path" of the library's settings file beside the running program; else the installation folder.
     static std::string LeDiretorioDoIni(std::string_view arquivo);
 
+    // A counter that the facade reads as a number from its text, such as the COO: a reply that is not one fails.
+    bool LeContadorTexto(std::string_view funcao, size_t tamanho, std::string& numero);
     bool LeData(std::string_view funcao, CCFDataEx& data);
     bool LeDataHora(std::string_view funcao, CCFDataEx& dataHora);
 
@@ -109,7 +111,8 @@ protected:
     bool IniciaFechamento(const REG_PXPRINT_CUPOM_FISCAL& cupom);
     bool PagaETermina(const REG_PXPRINT_LISTA_CUPOM_FORMA_PAGTO& pagamentos, std::string_view mensagem);
 
-    // Clears the record and fills all that DadosUltimaReducaoMFD tells, but for the non-fiscal totalisers.
+    // Clears the record and fills all that DadosUltimaReducaoMFD tells, but for the non-fiscal totalisers. A reply that
+    // lacks a piece that it reads, or has one that is not digits, fails and leaves the record clear.
     bool LeUltimaReducao(REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z& dados, std::vector<std::string>& pedacos);
     bool LeCOOs(REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z& dados);
 

@@ -224,11 +224,11 @@ bool CCFImpressoraElgin::VendaBruta(CURRENCY& valor) {
 }
 
 bool CCFImpressoraElgin::NumeroOrdemOperacao(std::string& numero) {
-    return LeTexto("NumeroCupom", 7, numero);
+    return LeContadorTexto("NumeroCupom", 7, numero);
 }
 
 bool CCFImpressoraElgin::NumeroCupomFiscal(std::string& numero) {
-    return LeTexto("ContadorCupomFiscalMFD", 7, numero);
+    return LeContadorTexto("ContadorCupomFiscalMFD", 7, numero);
 }
 
 bool CCFImpressoraElgin::VerificaTotalizadoresNaoFiscais(std::vector<std::string>* nomes) {
@@ -257,6 +257,8 @@ bool CCFImpressoraElgin::LeValoresTotalizadoresNaoFiscais(const std::vector<std:
         BufferResposta valor(15);
         if (!Chama("ValorTotalizadorNaoFiscalMFD", nome, valor))
             return false;
+        if (!EhNumeroDaResposta(valor.Texto()))
+            return SetErro(ErroImpressora::RespostaInvalida);
         LeituraReducaoZ::IncluiNaoFiscal(nome, ConverteTextoDecimaisParaCY(valor.Texto()), dados);
     }
     return true;

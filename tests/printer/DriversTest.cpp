@@ -235,6 +235,59 @@ TEST_F(PrinterFixture, ElginAsksForNoMoreNonFiscalTotalsThanTheRecordHolds) {
               28);
 }
 
+// The COO and the coupon counter cross the driver as texts, and the last reduction as one long reply. A reply that is
+// damaged, or cut short, is not the printer's number, nor a reduction of zeros.
+TEST_F(PrinterFixture, BematechAndElginRefuseCountersAndReductionsThatAreNotDigits) {
+    struct Case {
+        Model model;
+        std::string coo, ccf, reduction;
+        size_t crzPiece;
+    };
+    const Case cases[] = {
+        {Model::Bematech, "Bematech_FI_NumeroCupom", "Bematech_FI_ContadorCupomFiscalMFD",
+         "Bematech_FI_DadosUltimaReducaoMFD", 2},
+        {Model::Bematech0909, "Bematech_FI_NumeroCupomCV0909", "Bematech_FI_ContadorCupomFiscalMFD",
+         "Bematech_FI_DadosUltimaReducaoCV0909", 0},
+        {Model::Elgin, "Elgin_NumeroCupom", "Elgin_ContadorCupomFiscalMFD", "Elgin_DadosUltimaReducaoMFD", 2},
+    };
+    // The printer is one, whichever maker's library reaches it.
+    Connect(Model::Bematech);
+    ASSERT_TRUE(printer_.FechamentoDoDia());
+    for (const Case& maker : cases) {
+        Connect(maker.model);
+        for (const char* damaged : {"12A45", "", "-5", "1 2"}) {
+            uint32_t number = 0;
+            Inject({.function = maker.coo, .reply = damaged});
+            EXPECT_EQ(CodeOf(printer_.NumeroOrdemOperacao(number)), 58u) << maker.coo << " " << damaged;
+            Inject({.function = maker.ccf, .reply = damaged});
+            EXPECT_EQ(CodeOf(printer_.NumeroCupomFiscal(number)), 58u) << maker.ccf << " " << damaged;
+        }
+
+        WatchCalls();
+        REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z z{};
+        ASSERT_TRUE(printer_.DadosUltimaReducaoZ(&z));
+        std::string reply;
+        for (const auto& [function, text] : sim::ecf::TakeReplies()) {
+            if (function == maker.reduction)
+                reply = text;
+        }
+        std::vector<std::string> pieces = Separa(reply, ',');
+        ASSERT_GT(pieces.size(), 4u);
+        std::vector<std::string> garbled = pieces;
+        garbled[maker.crzPiece] = "00A1";
+        const std::vector<std::string> start(pieces.begin(), pieces.begin() + 4);
+        for (const std::string& damaged : {std::string(), Junta(start, ","), Junta(garbled, ",")}) {
+            Inject({.function = maker.reduction, .times = 2, .reply = damaged});
+            z = {};
+            EXPECT_EQ(CodeOf(printer_.DadosUltimaReducaoZ(&z)), 58u) << maker.reduction << " " << damaged;
+            Change([](State& state) { state.faults.calls.clear(); });
+        }
+    }
+    Inject({.function = "Elgin_ValorTotalizadorNaoFiscalMFD", .reply = "0000000001x000"});
+    REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z z{};
+    EXPECT_EQ(CodeOf(printer_.DadosUltimaReducaoZ(&z)), 58u);
+}
+
 TEST_F(PrinterFixture, DarumaAsksWhatWentWrongAndTrustsOnlyAnAnswer) {
     Connect(Model::Daruma);
     Inject({.function = "iLeituraX_ECF_Daruma", .code = -12});
