@@ -96,6 +96,12 @@ enum PedacoReducao : size_t {
 
 constexpr char kDadosGravacao[] = "DataHoraGravacaoUsuarioSWBasicoMFAdicional";
 
+// ddmmyy or hhmmss. Any other reply would be read as another day, or as none.
+bool EhDataOuHora(std::string_view texto) {
+    constexpr size_t kDigitos = 6;
+    return texto.size() == kDigitos && EhContadorDaResposta(texto);
+}
+
 }  // namespace
 
 CCFImpressoraClassica::CCFImpressoraClassica(std::string_view biblioteca, std::string prefixo)
@@ -371,6 +377,8 @@ bool CCFImpressoraClassica::LeData(std::string_view funcao, CCFDataEx& data) {
     std::string texto;
     if (!LeTexto(funcao, 7, texto))
         return false;
+    if (!EhDataOuHora(texto))
+        return SetErro(ErroImpressora::RespostaInvalida);
     data.SetData(texto);
     return true;
 }
@@ -379,6 +387,8 @@ bool CCFImpressoraClassica::LeDataHora(std::string_view funcao, CCFDataEx& dataH
     BufferResposta data(7), hora(7);
     if (!Chama(funcao, data, hora))
         return false;
+    if (!EhDataOuHora(data.Texto()) || !EhDataOuHora(hora.Texto()))
+        return SetErro(ErroImpressora::RespostaInvalida);
     dataHora.SetData(data.Texto());
     dataHora.SetHora(hora.Texto());
     return true;

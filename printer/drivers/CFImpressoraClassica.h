@@ -101,6 +101,7 @@ protected:
 
     // A counter that the facade reads as a number from its text, such as the COO: a reply that is not one fails.
     bool LeContadorTexto(std::string_view funcao, size_t tamanho, std::string& numero);
+    // Replies of six digits each; any other fails and leaves the output as it was.
     bool LeData(std::string_view funcao, CCFDataEx& data);
     bool LeDataHora(std::string_view funcao, CCFDataEx& dataHora);
 

@@ -235,20 +235,18 @@ TEST_F(PrinterFixture, ElginAsksForNoMoreNonFiscalTotalsThanTheRecordHolds) {
               28);
 }
 
-// The COO and the coupon counter cross the driver as texts, and the last reduction as one long reply. A reply that is
-// damaged, or cut short, is not the printer's number, nor a reduction of zeros.
-TEST_F(PrinterFixture, BematechAndElginRefuseCountersAndReductionsThatAreNotDigits) {
+// The COO and the coupon counter cross the driver as texts, dates as ddmmyy and the last reduction as one long reply. A
+// reply that is damaged, or cut short, is not the printer's number or day, nor a reduction of zeros.
+TEST_F(PrinterFixture, BematechAndElginRefuseCountersDatesAndReductionsThatAreNotDigits) {
     struct Case {
         Model model;
-        std::string coo, ccf, reduction;
+        std::string prefix, coo, reduction;
         size_t crzPiece;
     };
     const Case cases[] = {
-        {Model::Bematech, "Bematech_FI_NumeroCupom", "Bematech_FI_ContadorCupomFiscalMFD",
-         "Bematech_FI_DadosUltimaReducaoMFD", 2},
-        {Model::Bematech0909, "Bematech_FI_NumeroCupomCV0909", "Bematech_FI_ContadorCupomFiscalMFD",
-         "Bematech_FI_DadosUltimaReducaoCV0909", 0},
-        {Model::Elgin, "Elgin_NumeroCupom", "Elgin_ContadorCupomFiscalMFD", "Elgin_DadosUltimaReducaoMFD", 2},
+        {Model::Bematech, "Bematech_FI_", "NumeroCupom", "DadosUltimaReducaoMFD", 2},
+        {Model::Bematech0909, "Bematech_FI_", "NumeroCupomCV0909", "DadosUltimaReducaoCV0909", 0},
+        {Model::Elgin, "Elgin_", "NumeroCupom", "DadosUltimaReducaoMFD", 2},
     };
     // The printer is one, whichever maker's library reaches it.
     Connect(Model::Bematech);
@@ -257,10 +255,18 @@ TEST_F(PrinterFixture, BematechAndElginRefuseCountersAndReductionsThatAreNotDigi
         Connect(maker.model);
         for (const char* damaged : {"12A45", "", "-5", "1 2"}) {
             uint32_t number = 0;
-            Inject({.function = maker.coo, .reply = damaged});
+            Inject({.function = maker.prefix + maker.coo, .reply = damaged});
             EXPECT_EQ(CodeOf(printer_.NumeroOrdemOperacao(number)), 58u) << maker.coo << " " << damaged;
-            Inject({.function = maker.ccf, .reply = damaged});
-            EXPECT_EQ(CodeOf(printer_.NumeroCupomFiscal(number)), 58u) << maker.ccf << " " << damaged;
+            Inject({.function = maker.prefix + "ContadorCupomFiscalMFD", .reply = damaged});
+            EXPECT_EQ(CodeOf(printer_.NumeroCupomFiscal(number)), 58u) << damaged;
+        }
+        for (const char* damaged : {"1003", "10 326", "1003a6", ""}) {
+            CCFDataEx date(20200101, 120000);
+            Inject({.function = maker.prefix + "DataHoraImpressora", .reply = damaged});
+            EXPECT_EQ(CodeOf(printer_.DataHoraAtualImpressora(date)), 58u) << damaged;
+            Inject({.function = maker.prefix + "DataMovimento", .reply = damaged});
+            EXPECT_EQ(CodeOf(printer_.DataUltimoMovimento(date)), 58u) << damaged;
+            EXPECT_EQ(date, CCFDataEx(20200101, 120000));
         }
 
         WatchCalls();
@@ -268,7 +274,7 @@ TEST_F(PrinterFixture, BematechAndElginRefuseCountersAndReductionsThatAreNotDigi
         ASSERT_TRUE(printer_.DadosUltimaReducaoZ(&z));
         std::string reply;
         for (const auto& [function, text] : sim::ecf::TakeReplies()) {
-            if (function == maker.reduction)
+            if (function == maker.prefix + maker.reduction)
                 reply = text;
         }
         std::vector<std::string> pieces = Separa(reply, ',');
@@ -277,7 +283,7 @@ TEST_F(PrinterFixture, BematechAndElginRefuseCountersAndReductionsThatAreNotDigi
         garbled[maker.crzPiece] = "00A1";
         const std::vector<std::string> start(pieces.begin(), pieces.begin() + 4);
         for (const std::string& damaged : {std::string(), Junta(start, ","), Junta(garbled, ",")}) {
-            Inject({.function = maker.reduction, .times = 2, .reply = damaged});
+            Inject({.function = maker.prefix + maker.reduction, .times = 2, .reply = damaged});
             z = {};
             EXPECT_EQ(CodeOf(printer_.DadosUltimaReducaoZ(&z)), 58u) << maker.reduction << " " << damaged;
             Change([](State& state) { state.faults.calls.clear(); });
