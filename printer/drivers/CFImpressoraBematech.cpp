@@ -245,7 +245,8 @@ bool CCFImpressoraBematech::CodigoNacionalIdentificacaoECF(std::string& codigo) 
 bool CCFImpressoraBematech::VerificaAliquotas(REG_PXPRINT_LISTA_ALIQUOTAS* aliquotas) {
     aliquotas->clear();
     std::vector<std::string> valores, posicoesISSQN;
-    if (!LePedacos("RetornoAliquotas", 80, valores) || !LePedacos("VerificaIndiceAliquotasIss", 50, posicoesISSQN))
+    if (!LePedacosNumericos("RetornoAliquotas", 80, valores) ||
+        !LePedacosNumericos("VerificaIndiceAliquotasIss", 50, posicoesISSQN))
         return false;
     for (size_t posicao = 1; posicao <= valores.size(); ++posicao) {
         if (const CURRENCY valor = ConverteTextoDecimaisParaCY(valores[posicao - 1]); valor != 0)

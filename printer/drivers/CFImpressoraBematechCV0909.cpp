@@ -196,7 +196,7 @@ bool CCFImpressoraBematechCV0909::VerificaAliquotas(REG_PXPRINT_LISTA_ALIQUOTAS*
     constexpr size_t kAliquotasICMS = 30;
     aliquotas->clear();
     std::vector<std::string> valores;
-    const bool leu = LePedacos("RetornoAliquotasCV0909", 301, valores);
+    const bool leu = LePedacosNumericos("RetornoAliquotasCV0909", 301, valores);
     for (size_t i = 0; i < valores.size(); ++i) {
         const bool issqn = i >= kAliquotasICMS;
         if (const CURRENCY valor = ConverteTextoDecimaisParaCY(valores[i]); valor != 0)

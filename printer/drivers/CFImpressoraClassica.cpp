@@ -332,6 +332,16 @@ bool CCFImpressoraClassica::VendaBruta(CURRENCY& valor) {
     return LeValor("VendaBruta", 19, valor);
 }
 
+bool CCFImpressoraClassica::LePedacosNumericos(std::string_view funcao, size_t tamanho,
+                                               std::vector<std::string>& pedacos) {
+    if (!LePedacos(funcao, tamanho, pedacos))
+        return false;
+    if (std::ranges::all_of(pedacos, EhContadorDaResposta))
+        return true;
+    pedacos.clear();
+    return SetErro(ErroImpressora::RespostaInvalida);
+}
+
 bool CCFImpressoraClassica::LeContadorTexto(std::string_view funcao, size_t tamanho, std::string& numero) {
     if (!LeTexto(funcao, tamanho, numero))
         return false;

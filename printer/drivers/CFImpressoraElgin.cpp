@@ -295,8 +295,9 @@ bool CCFImpressoraElgin::IndicadorMFAdicional(uint8_t& indicador) {
 bool CCFImpressoraElgin::VerificaAliquotas(REG_PXPRINT_LISTA_ALIQUOTAS* aliquotas) {
     aliquotas->clear();
     std::vector<std::string> valores, posicoesICMS, posicoesISSQN;
-    if (!LePedacos("RetornoAliquotas", 80, valores) || !LePedacos("VerificaIndiceAliquotasICMS", 50, posicoesICMS) ||
-        !LePedacos("VerificaIndiceAliquotasIss", 50, posicoesISSQN))
+    if (!LePedacosNumericos("RetornoAliquotas", 80, valores) ||
+        !LePedacosNumericos("VerificaIndiceAliquotasICMS", 50, posicoesICMS) ||
+        !LePedacosNumericos("VerificaIndiceAliquotasIss", 50, posicoesISSQN))
         return false;
     for (size_t posicao = 0; posicao < valores.size(); ++posicao) {
         const CURRENCY valor = ConverteTextoDecimaisParaCY(valores[posicao]);

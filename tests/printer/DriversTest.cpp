@@ -235,18 +235,35 @@ TEST_F(PrinterFixture, ElginAsksForNoMoreNonFiscalTotalsThanTheRecordHolds) {
               28);
 }
 
-// The COO and the coupon counter cross the driver as texts, dates as ddmmyy and the last reduction as one long reply. A
-// reply that is damaged, or cut short, is not the printer's number or day, nor a reduction of zeros.
-TEST_F(PrinterFixture, BematechAndElginRefuseCountersDatesAndReductionsThatAreNotDigits) {
+// The COO and the coupon counter cross the driver as texts, dates as ddmmyy, the rates as lists and the last reduction
+// as one long reply. A reply that is damaged, or cut short, is not the printer's number, day or rate, nor a reduction
+// of zeros.
+TEST_F(PrinterFixture, BematechAndElginRefuseCountersDatesRatesAndReductionsThatAreNotDigits) {
     struct Case {
         Model model;
         std::string prefix, coo, reduction;
         size_t crzPiece;
+        std::vector<std::string> rates;
     };
     const Case cases[] = {
-        {Model::Bematech, "Bematech_FI_", "NumeroCupom", "DadosUltimaReducaoMFD", 2},
-        {Model::Bematech0909, "Bematech_FI_", "NumeroCupomCV0909", "DadosUltimaReducaoCV0909", 0},
-        {Model::Elgin, "Elgin_", "NumeroCupom", "DadosUltimaReducaoMFD", 2},
+        {Model::Bematech,
+         "Bematech_FI_",
+         "NumeroCupom",
+         "DadosUltimaReducaoMFD",
+         2,
+         {"RetornoAliquotas", "VerificaIndiceAliquotasIss"}},
+        {Model::Bematech0909,
+         "Bematech_FI_",
+         "NumeroCupomCV0909",
+         "DadosUltimaReducaoCV0909",
+         0,
+         {"RetornoAliquotasCV0909"}},
+        {Model::Elgin,
+         "Elgin_",
+         "NumeroCupom",
+         "DadosUltimaReducaoMFD",
+         2,
+         {"RetornoAliquotas", "VerificaIndiceAliquotasICMS", "VerificaIndiceAliquotasIss"}},
     };
     // The printer is one, whichever maker's library reaches it.
     Connect(Model::Bematech);
@@ -267,6 +284,13 @@ TEST_F(PrinterFixture, BematechAndElginRefuseCountersDatesAndReductionsThatAreNo
             Inject({.function = maker.prefix + "DataMovimento", .reply = damaged});
             EXPECT_EQ(CodeOf(printer_.DataUltimoMovimento(date)), 58u) << damaged;
             EXPECT_EQ(date, CCFDataEx(20200101, 120000));
+        }
+
+        for (const std::string& rates : maker.rates) {
+            REG_PXPRINT_LISTA_ALIQUOTAS list;
+            Inject({.function = maker.prefix + rates, .reply = "1800,12,0A00"});
+            EXPECT_EQ(CodeOf(printer_.VerificaAliquotas(&list)), 58u) << rates;
+            EXPECT_EQ(list.size(), 0u);
         }
 
         WatchCalls();
