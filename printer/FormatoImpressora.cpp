@@ -104,6 +104,11 @@ bool EhNumeroDaResposta(std::string_view texto) {
     return std::ranges::all_of(digitos, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool EhContadorDaResposta(std::string_view texto) {
+    const std::string digitos = Apara(texto);
+    return !digitos.empty() && !digitos.starts_with('-') && EhNumeroDaResposta(digitos);
+}
+
 void LeCampoResposta(std::string_view texto, uint16_t& numero) {
     numero = CYParaUInt16(ConverteTextoParaCY(texto));
 }

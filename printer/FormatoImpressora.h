@@ -55,6 +55,9 @@ std::optional<uint32_t> ConverteHexa(std::string_view texto);
 // What a maker's library answers for a counter or an amount: digits, perhaps after a minus sign. Any other text was
 // damaged on its way, and the number read from it would not be the printer's.
 bool EhNumeroDaResposta(std::string_view texto);
+// A counter or a total of the printer: digits, perhaps between blanks, and not nothing. The facade and the fiscal
+// records take such a text for the printer's own number.
+bool EhContadorDaResposta(std::string_view texto);
 
 // A counter, or money with two implied decimals. What does not fit gives 0.
 void LeCampoResposta(std::string_view texto, uint16_t& numero);

@@ -215,6 +215,8 @@ bool CCFImpressoraBematech::DadosUltimaReducaoZ(REG_PXPRINT_DADOS_ULTIMA_REDUCAO
     if (!LeUltimaReducao(*dados, pedacos) || !LeCOOs(*dados) || !DataHoraUltimaReducaoZ(emissao) ||
         !VerificaTotalizadoresNaoFiscais(&nomes))
         return false;
+    if (!LeituraReducaoZ::SaoContadores(pedacos, {kPedacoValoresNaoFiscais}))
+        return SetErro(ErroImpressora::RespostaInvalida);
     dados->ulDataReducao = emissao.GetData();
     dados->ulHoraReducao = emissao.GetHora();
     LeituraReducaoZ::LeNaoFiscais(nomes, LeituraReducaoZ::Pedaco(pedacos, kPedacoValoresNaoFiscais), *dados);
@@ -243,7 +245,8 @@ bool CCFImpressoraBematech::CodigoNacionalIdentificacaoECF(std::string& codigo) 
 bool CCFImpressoraBematech::VerificaAliquotas(REG_PXPRINT_LISTA_ALIQUOTAS* aliquotas) {
     aliquotas->clear();
     std::vector<std::string> valores, posicoesISSQN;
-    if (!LePedacos("RetornoAliquotas", 80, valores) || !LePedacos("VerificaIndiceAliquotasIss", 50, posicoesISSQN))
+    if (!LePedacosNumericos("RetornoAliquotas", 80, valores) ||
+        !LePedacosNumericos("VerificaIndiceAliquotasIss", 50, posicoesISSQN))
         return false;
     for (size_t posicao = 1; posicao <= valores.size(); ++posicao) {
         if (const CURRENCY valor = ConverteTextoDecimaisParaCY(valores[posicao - 1]); valor != 0)

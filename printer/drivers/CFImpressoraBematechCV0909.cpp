@@ -54,9 +54,11 @@ void IncluiSemAliquota(std::string_view codigo, CURRENCY valor, Dados& dados) {
         (issqn ? dados.vNaoTributadoISSQN : dados.vNaoTributadoICMS) += valor;
 }
 
-// They come as triples of code, rate and amount.
-void LeTotalizadores(const std::vector<std::string>& pedacos, Dados& dados) {
+// They come as triples of code, rate and amount. False for a rate or an amount that is not digits.
+bool LeTotalizadores(const std::vector<std::string>& pedacos, Dados& dados) {
     for (size_t i = kTotalizadores; i + 2 < pedacos.size(); i += 3) {
+        if (!SaoContadores(pedacos, {i + 1, i + 2}))
+            return false;
         const CURRENCY aliquota = ConverteTextoDecimaisParaCY(pedacos[i + 1]);
         const CURRENCY valor = ConverteTextoDecimaisParaCY(pedacos[i + 2]);
         if (aliquota != 0)
@@ -64,6 +66,7 @@ void LeTotalizadores(const std::vector<std::string>& pedacos, Dados& dados) {
         else
             IncluiSemAliquota(pedacos[i], valor, dados);
     }
+    return true;
 }
 
 }  // namespace
@@ -135,7 +138,7 @@ bool CCFImpressoraBematechCV0909::NumeroSerie(std::string& numero) {
 }
 
 bool CCFImpressoraBematechCV0909::NumeroOrdemOperacao(std::string& numero) {
-    return LeTexto("NumeroCupomCV0909", 10, numero);
+    return LeContadorTexto("NumeroCupomCV0909", 10, numero);
 }
 
 bool CCFImpressoraBematechCV0909::NumeroOperacoesNaoFiscais(int32_t& numero) {
@@ -167,6 +170,8 @@ bool CCFImpressoraBematechCV0909::DadosUltimaReducaoZ(REG_PXPRINT_DADOS_ULTIMA_R
     if (!LePedacosReducao(pedacos))
         return false;
     pedacos.resize(pedacos.size() - std::min(pedacos.size(), kPedacosFinaisIgnorados));
+    if (!SaoContadores(pedacos, kCamposReducao) || !SaoContadores(pedacos, {kDataMovimento}))
+        return SetErro(ErroImpressora::RespostaInvalida);
     LeCampos(pedacos, kCamposReducao, *dados);
     dados->ulDataMovimento = ConverteTextoParaData(Pedaco(pedacos, kDataMovimento));
     CCFDataEx emissao;
@@ -174,7 +179,8 @@ bool CCFImpressoraBematechCV0909::DadosUltimaReducaoZ(REG_PXPRINT_DADOS_ULTIMA_R
     emissao.SetHora(Direita(Pedaco(pedacos, kEmissao), 6));
     dados->ulDataReducao = emissao.GetData();
     dados->ulHoraReducao = emissao.GetHora();
-    LeTotalizadores(pedacos, *dados);
+    if (!LeTotalizadores(pedacos, *dados))
+        return SetErro(ErroImpressora::RespostaInvalida);
     return GrandeTotal(dados->vGrandeTotal);
 }
 
@@ -190,7 +196,7 @@ bool CCFImpressoraBematechCV0909::VerificaAliquotas(REG_PXPRINT_LISTA_ALIQUOTAS*
     constexpr size_t kAliquotasICMS = 30;
     aliquotas->clear();
     std::vector<std::string> valores;
-    const bool leu = LePedacos("RetornoAliquotasCV0909", 301, valores);
+    const bool leu = LePedacosNumericos("RetornoAliquotasCV0909", 301, valores);
     for (size_t i = 0; i < valores.size(); ++i) {
         const bool issqn = i >= kAliquotasICMS;
         if (const CURRENCY valor = ConverteTextoDecimaisParaCY(valores[i]); valor != 0)

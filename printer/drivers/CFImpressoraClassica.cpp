@@ -96,6 +96,12 @@ enum PedacoReducao : size_t {
 
 constexpr char kDadosGravacao[] = "DataHoraGravacaoUsuarioSWBasicoMFAdicional";
 
+// ddmmyy or hhmmss. Any other reply would be read as another day, or as none.
+bool EhDataOuHora(std::string_view texto) {
+    constexpr size_t kDigitos = 6;
+    return texto.size() == kDigitos && EhContadorDaResposta(texto);
+}
+
 }  // namespace
 
 CCFImpressoraClassica::CCFImpressoraClassica(std::string_view biblioteca, std::string prefixo)
@@ -326,12 +332,31 @@ bool CCFImpressoraClassica::VendaBruta(CURRENCY& valor) {
     return LeValor("VendaBruta", 19, valor);
 }
 
+bool CCFImpressoraClassica::LePedacosNumericos(std::string_view funcao, size_t tamanho,
+                                               std::vector<std::string>& pedacos) {
+    if (!LePedacos(funcao, tamanho, pedacos))
+        return false;
+    if (std::ranges::all_of(pedacos, EhContadorDaResposta))
+        return true;
+    pedacos.clear();
+    return SetErro(ErroImpressora::RespostaInvalida);
+}
+
+bool CCFImpressoraClassica::LeContadorTexto(std::string_view funcao, size_t tamanho, std::string& numero) {
+    if (!LeTexto(funcao, tamanho, numero))
+        return false;
+    if (EhContadorDaResposta(numero))
+        return true;
+    numero.clear();
+    return SetErro(ErroImpressora::RespostaInvalida);
+}
+
 bool CCFImpressoraClassica::NumeroOrdemOperacao(std::string& numero) {
-    return LeTexto("NumeroCupom", 8, numero);
+    return LeContadorTexto("NumeroCupom", 8, numero);
 }
 
 bool CCFImpressoraClassica::NumeroCupomFiscal(std::string& numero) {
-    return LeTexto("ContadorCupomFiscalMFD", m_tamanhos.contadorCupom, numero);
+    return LeContadorTexto("ContadorCupomFiscalMFD", m_tamanhos.contadorCupom, numero);
 }
 
 bool CCFImpressoraClassica::NumeroComprovanteCredito(uint32_t& numero) {
@@ -362,6 +387,8 @@ bool CCFImpressoraClassica::LeData(std::string_view funcao, CCFDataEx& data) {
     std::string texto;
     if (!LeTexto(funcao, 7, texto))
         return false;
+    if (!EhDataOuHora(texto))
+        return SetErro(ErroImpressora::RespostaInvalida);
     data.SetData(texto);
     return true;
 }
@@ -370,6 +397,8 @@ bool CCFImpressoraClassica::LeDataHora(std::string_view funcao, CCFDataEx& dataH
     BufferResposta data(7), hora(7);
     if (!Chama(funcao, data, hora))
         return false;
+    if (!EhDataOuHora(data.Texto()) || !EhDataOuHora(hora.Texto()))
+        return SetErro(ErroImpressora::RespostaInvalida);
     dataHora.SetData(data.Texto());
     dataHora.SetHora(hora.Texto());
     return true;
@@ -396,6 +425,10 @@ bool CCFImpressoraClassica::LeUltimaReducao(Z& dados, std::vector<std::string>& 
     dados = {};
     if (!LePedacos("DadosUltimaReducaoMFD", 1280, pedacos))
         return false;
+    if (!SaoContadores(pedacos, kCamposReducao) ||
+        !SaoContadores(pedacos, {kModo, kContadoresNaoFiscais, kContadoresRelatorios, kValoresAliquotas, kAliquotas,
+                                 kDataMovimento}))
+        return SetErro(ErroImpressora::RespostaInvalida);
     LeCampos(pedacos, kCamposReducao, dados);
     dados.cModoReducao = ConverteTextoParaCY(Pedaco(pedacos, kModo)) != 0;
     dados.ulDataMovimento = ConverteTextoParaData(Pedaco(pedacos, kDataMovimento));

@@ -99,6 +99,12 @@ protected:
     // The key "Path" of the library's settings file beside the running program; else the installation folder.
     static std::string LeDiretorioDoIni(std::string_view arquivo);
 
+    // A reply split at commas whose every piece is digits, such as a list of rates; any other fails, and leaves it
+    // empty.
+    bool LePedacosNumericos(std::string_view funcao, size_t tamanho, std::vector<std::string>& pedacos);
+    // A counter that the facade reads as a number from its text, such as the COO: a reply that is not one fails.
+    bool LeContadorTexto(std::string_view funcao, size_t tamanho, std::string& numero);
+    // Replies of six digits each; any other fails and leaves the output as it was.
     bool LeData(std::string_view funcao, CCFDataEx& data);
     bool LeDataHora(std::string_view funcao, CCFDataEx& dataHora);
 
@@ -109,7 +115,8 @@ protected:
     bool IniciaFechamento(const REG_PXPRINT_CUPOM_FISCAL& cupom);
     bool PagaETermina(const REG_PXPRINT_LISTA_CUPOM_FORMA_PAGTO& pagamentos, std::string_view mensagem);
 
-    // Clears the record and fills all that DadosUltimaReducaoMFD tells, but for the non-fiscal totalisers.
+    // Clears the record and fills all that DadosUltimaReducaoMFD tells, but for the non-fiscal totalisers. A reply that
+    // lacks a piece that it reads, or has one that is not digits, fails and leaves the record clear.
     bool LeUltimaReducao(REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z& dados, std::vector<std::string>& pedacos);
     bool LeCOOs(REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z& dados);
 

@@ -224,11 +224,11 @@ bool CCFImpressoraElgin::VendaBruta(CURRENCY& valor) {
 }
 
 bool CCFImpressoraElgin::NumeroOrdemOperacao(std::string& numero) {
-    return LeTexto("NumeroCupom", 7, numero);
+    return LeContadorTexto("NumeroCupom", 7, numero);
 }
 
 bool CCFImpressoraElgin::NumeroCupomFiscal(std::string& numero) {
-    return LeTexto("ContadorCupomFiscalMFD", 7, numero);
+    return LeContadorTexto("ContadorCupomFiscalMFD", 7, numero);
 }
 
 bool CCFImpressoraElgin::VerificaTotalizadoresNaoFiscais(std::vector<std::string>* nomes) {
@@ -257,6 +257,8 @@ bool CCFImpressoraElgin::LeValoresTotalizadoresNaoFiscais(const std::vector<std:
         BufferResposta valor(15);
         if (!Chama("ValorTotalizadorNaoFiscalMFD", nome, valor))
             return false;
+        if (!EhNumeroDaResposta(valor.Texto()))
+            return SetErro(ErroImpressora::RespostaInvalida);
         LeituraReducaoZ::IncluiNaoFiscal(nome, ConverteTextoDecimaisParaCY(valor.Texto()), dados);
     }
     return true;
@@ -293,8 +295,9 @@ bool CCFImpressoraElgin::IndicadorMFAdicional(uint8_t& indicador) {
 bool CCFImpressoraElgin::VerificaAliquotas(REG_PXPRINT_LISTA_ALIQUOTAS* aliquotas) {
     aliquotas->clear();
     std::vector<std::string> valores, posicoesICMS, posicoesISSQN;
-    if (!LePedacos("RetornoAliquotas", 80, valores) || !LePedacos("VerificaIndiceAliquotasICMS", 50, posicoesICMS) ||
-        !LePedacos("VerificaIndiceAliquotasIss", 50, posicoesISSQN))
+    if (!LePedacosNumericos("RetornoAliquotas", 80, valores) ||
+        !LePedacosNumericos("VerificaIndiceAliquotasICMS", 50, posicoesICMS) ||
+        !LePedacosNumericos("VerificaIndiceAliquotasIss", 50, posicoesISSQN))
         return false;
     for (size_t posicao = 0; posicao < valores.size(); ++posicao) {
         const CURRENCY valor = ConverteTextoDecimaisParaCY(valores[posicao]);

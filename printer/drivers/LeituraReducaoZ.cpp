@@ -1,5 +1,7 @@
 #include "printer/drivers/LeituraReducaoZ.h"
 
+#include <algorithm>
+
 #include "printer/FormatoImpressora.h"
 
 using namespace FormatoImpressora;
@@ -8,6 +10,10 @@ namespace LeituraReducaoZ {
 namespace {
 
 constexpr size_t kLarguraValor = 14;
+
+bool EhContador(const std::vector<std::string>& pedacos, size_t indice) {
+    return indice < pedacos.size() && EhContadorDaResposta(pedacos[indice]);
+}
 
 uint16_t LeGrupos(std::string_view texto, std::span<uint16_t> contadores) {
     uint16_t lidos = 0;
@@ -23,6 +29,14 @@ void LeCampos(const std::vector<std::string>& pedacos, std::span<const Campo> ca
         if (campo.pedaco < pedacos.size())
             std::visit([&](auto membro) { LeCampoResposta(pedacos[campo.pedaco], dados.*membro); }, campo.membro);
     }
+}
+
+bool SaoContadores(const std::vector<std::string>& pedacos, std::span<const Campo> campos) {
+    return std::ranges::all_of(campos, [&](const Campo& campo) { return EhContador(pedacos, campo.pedaco); });
+}
+
+bool SaoContadores(const std::vector<std::string>& pedacos, std::initializer_list<size_t> indices) {
+    return std::ranges::all_of(indices, [&](size_t indice) { return EhContador(pedacos, indice); });
 }
 
 std::string_view Pedaco(const std::vector<std::string>& pedacos, size_t indice) {

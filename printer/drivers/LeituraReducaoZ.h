@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,12 @@ struct Campo {
 };
 
 void LeCampos(const std::vector<std::string>& pedacos, std::span<const Campo> campos, Dados& dados);
+
+// Whether the reply has each piece that the fields or the list name, and each is a counter or a total
+// (EhContadorDaResposta). A reply that the library cut short, or one damaged on its way, would otherwise be filed as a
+// reduction of zeros or of other numbers.
+bool SaoContadores(const std::vector<std::string>& pedacos, std::span<const Campo> campos);
+bool SaoContadores(const std::vector<std::string>& pedacos, std::initializer_list<size_t> indices);
 
 // Empty when the reply has no such piece.
 std::string_view Pedaco(const std::vector<std::string>& pedacos, size_t indice);

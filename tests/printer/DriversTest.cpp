@@ -235,6 +235,89 @@ TEST_F(PrinterFixture, ElginAsksForNoMoreNonFiscalTotalsThanTheRecordHolds) {
               28);
 }
 
+// The COO and the coupon counter cross the driver as texts, dates as ddmmyy, the rates as lists and the last reduction
+// as one long reply. A reply that is damaged, or cut short, is not the printer's number, day or rate, nor a reduction
+// of zeros.
+TEST_F(PrinterFixture, BematechAndElginRefuseCountersDatesRatesAndReductionsThatAreNotDigits) {
+    struct Case {
+        Model model;
+        std::string prefix, coo, reduction;
+        size_t crzPiece;
+        std::vector<std::string> rates;
+    };
+    const Case cases[] = {
+        {Model::Bematech,
+         "Bematech_FI_",
+         "NumeroCupom",
+         "DadosUltimaReducaoMFD",
+         2,
+         {"RetornoAliquotas", "VerificaIndiceAliquotasIss"}},
+        {Model::Bematech0909,
+         "Bematech_FI_",
+         "NumeroCupomCV0909",
+         "DadosUltimaReducaoCV0909",
+         0,
+         {"RetornoAliquotasCV0909"}},
+        {Model::Elgin,
+         "Elgin_",
+         "NumeroCupom",
+         "DadosUltimaReducaoMFD",
+         2,
+         {"RetornoAliquotas", "VerificaIndiceAliquotasICMS", "VerificaIndiceAliquotasIss"}},
+    };
+    // The printer is one, whichever maker's library reaches it.
+    Connect(Model::Bematech);
+    ASSERT_TRUE(printer_.FechamentoDoDia());
+    for (const Case& maker : cases) {
+        Connect(maker.model);
+        for (const char* damaged : {"12A45", "", "-5", "1 2"}) {
+            uint32_t number = 0;
+            Inject({.function = maker.prefix + maker.coo, .reply = damaged});
+            EXPECT_EQ(CodeOf(printer_.NumeroOrdemOperacao(number)), 58u) << maker.coo << " " << damaged;
+            Inject({.function = maker.prefix + "ContadorCupomFiscalMFD", .reply = damaged});
+            EXPECT_EQ(CodeOf(printer_.NumeroCupomFiscal(number)), 58u) << damaged;
+        }
+        for (const char* damaged : {"1003", "10 326", "1003a6", ""}) {
+            CCFDataEx date(20200101, 120000);
+            Inject({.function = maker.prefix + "DataHoraImpressora", .reply = damaged});
+            EXPECT_EQ(CodeOf(printer_.DataHoraAtualImpressora(date)), 58u) << damaged;
+            Inject({.function = maker.prefix + "DataMovimento", .reply = damaged});
+            EXPECT_EQ(CodeOf(printer_.DataUltimoMovimento(date)), 58u) << damaged;
+            EXPECT_EQ(date, CCFDataEx(20200101, 120000));
+        }
+
+        for (const std::string& rates : maker.rates) {
+            REG_PXPRINT_LISTA_ALIQUOTAS list;
+            Inject({.function = maker.prefix + rates, .reply = "1800,12,0A00"});
+            EXPECT_EQ(CodeOf(printer_.VerificaAliquotas(&list)), 58u) << rates;
+            EXPECT_EQ(list.size(), 0u);
+        }
+
+        WatchCalls();
+        REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z z{};
+        ASSERT_TRUE(printer_.DadosUltimaReducaoZ(&z));
+        std::string reply;
+        for (const auto& [function, text] : sim::ecf::TakeReplies()) {
+            if (function == maker.prefix + maker.reduction)
+                reply = text;
+        }
+        std::vector<std::string> pieces = Separa(reply, ',');
+        ASSERT_GT(pieces.size(), 4u);
+        std::vector<std::string> garbled = pieces;
+        garbled[maker.crzPiece] = "00A1";
+        const std::vector<std::string> start(pieces.begin(), pieces.begin() + 4);
+        for (const std::string& damaged : {std::string(), Junta(start, ","), Junta(garbled, ",")}) {
+            Inject({.function = maker.prefix + maker.reduction, .times = 2, .reply = damaged});
+            z = {};
+            EXPECT_EQ(CodeOf(printer_.DadosUltimaReducaoZ(&z)), 58u) << maker.reduction << " " << damaged;
+            Change([](State& state) { state.faults.calls.clear(); });
+        }
+    }
+    Inject({.function = "Elgin_ValorTotalizadorNaoFiscalMFD", .reply = "0000000001x000"});
+    REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z z{};
+    EXPECT_EQ(CodeOf(printer_.DadosUltimaReducaoZ(&z)), 58u);
+}
+
 TEST_F(PrinterFixture, DarumaAsksWhatWentWrongAndTrustsOnlyAnAnswer) {
     Connect(Model::Daruma);
     Inject({.function = "iLeituraX_ECF_Daruma", .code = -12});
