@@ -285,9 +285,10 @@ bool CCFImpressoraDaruma::NumeroLoja(std::string& numero) {
     return LeInformacaoAparada({.numero = 129, .tamanho = 5}, numero);
 }
 
+// The letter of an additional fiscal memory follows the serial number, which may have blanks before it.
 bool CCFImpressoraDaruma::NumeroSerie(std::string& numero) {
-    const bool leu = LeInformacaoAparada(kSerie, numero);
-    numero = Esquerda(numero, 20);
+    const bool leu = LeInformacao(kSerie, numero);
+    numero = Apara(Esquerda(numero, 20));
     return leu;
 }
 

@@ -257,6 +257,18 @@ TEST_F(PrinterFixture, DarumaAsksWhatWentWrongAndTrustsOnlyAnAnswer) {
     EXPECT_EQ(CodeOf(printer_.IndicadorMFAdicional(additional)), 56u);
 }
 
+TEST_F(PrinterFixture, DarumaTellsASerialNumberFromTheLetterAfterIt) {
+    Connect(Model::Daruma);
+    Change([](State& state) {
+        state.identity.serial = "ZQ0116";
+        state.identity.additionalMemory = "A";
+    });
+    std::string serial;
+    uint8_t additional = 0;
+    EXPECT_TRUE(printer_.NumeroSerie(serial) && printer_.IndicadorMFAdicional(additional));
+    EXPECT_THAT(std::tie(serial, additional), FieldsAre("ZQ0116", 'A'));
+}
+
 TEST_F(PrinterFixture, DarumaKeepsItsSettingsInItsLibraryAndFindsFilesByThem) {
     Connect(Model::Daruma);
     REG_PXPRINT_CONFIG_IMPRESSORA settings{};
