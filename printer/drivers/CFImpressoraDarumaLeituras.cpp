@@ -125,7 +125,12 @@ bool CCFImpressoraDaruma::LeTotalDoDia(int informacaoICMS, int informacaoISSQN, 
         BufferResposta resposta(16);
         if (!Chama("rRetornarInformacaoSeparador_ECF_Daruma", FormataZeros(informacao, 3), "", resposta))
             return false;
-        valor += ConverteTextoDecimaisParaCY(resposta.Texto());
+        const std::string texto = Apara(resposta.Texto());
+        if (!EhNumeroDaResposta(texto)) {
+            valor = 0;
+            return SetErro(ErroImpressora::RespostaInvalida);
+        }
+        valor += ConverteTextoDecimaisParaCY(texto);
     }
     return true;
 }

@@ -225,8 +225,10 @@ bool CCFImpressoraSweda::GetCancelamentos(CURRENCY& valor) {
 bool CCFImpressoraSweda::LeTotalICMSISS(std::string_view funcao, CURRENCY& valor) {
     BufferResposta icms(15), issqn(15);
     const bool leu = Chama(funcao, icms, issqn);
-    valor = ConverteTextoDecimaisParaCY(Apara(icms.Texto())) + ConverteTextoDecimaisParaCY(Apara(issqn.Texto()));
-    return leu;
+    const std::string textoICMS = Apara(icms.Texto()), textoISSQN = Apara(issqn.Texto());
+    const bool numeros = EhNumeroDaResposta(textoICMS) && EhNumeroDaResposta(textoISSQN);
+    valor = numeros ? ConverteTextoDecimaisParaCY(textoICMS) + ConverteTextoDecimaisParaCY(textoISSQN) : 0;
+    return leu && (numeros || SetErro(ErroImpressora::RespostaInvalida));
 }
 
 bool CCFImpressoraSweda::NumeroOrdemOperacao(std::string& numero) {
