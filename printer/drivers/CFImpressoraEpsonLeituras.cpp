@@ -12,6 +12,7 @@ namespace {
 using Z = REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z;
 
 constexpr uint32_t kSemReducao = 0x0701;
+constexpr size_t kBitsEstado = 16;
 constexpr int kLarguraTotal = 17;
 
 enum BitImpressora { kEmErro = 1, kGavetaAberta = 3, kFimPapel = 14, kPoucoPapel = 15 };
@@ -84,8 +85,14 @@ bool CCFImpressoraEpson::InvocaEstado(Estado& estado) {
     return Invoca("Obter_Estado_ImpressoraEX", estado.impressora, estado.fiscal, estado.codigo, estado.mensagem);
 }
 
+// A status word that is not sixteen "0" or "1" was damaged on its way, and tells nothing of the printer.
 bool CCFImpressoraEpson::LeEstado(Estado& estado) {
-    return InvocaEstado(estado) && TrataRetorno();
+    const auto inteira = [](const BufferResposta& palavra) {
+        const std::string texto = palavra.Texto();
+        return texto.size() == kBitsEstado && texto.find_first_not_of("01") == std::string::npos;
+    };
+    return InvocaEstado(estado) && TrataRetorno() &&
+           ((inteira(estado.impressora) && inteira(estado.fiscal)) || SetErro(ErroImpressora::RespostaInvalida));
 }
 
 bool CCFImpressoraEpson::GetEstadoHorarioVerao(int32_t* estado) {

@@ -324,6 +324,18 @@ TEST_F(PrinterFixture, EpsonDoesNotTakeAFailedQuestionForAClosedReport) {
     EXPECT_THAT(std::tuple(Inspect().open, Inspect().counters.grg), FieldsAre(sim::ecf::Document::None, 1));
 }
 
+TEST_F(PrinterFixture, EpsonTakesNoDamagedStatusWordForAHealthyPrinter) {
+    Connect(Model::Epson);
+    for (const char* damaged : {"", "0000000000000000000", "00000000100000000", "0000000010000002"}) {
+        Inject({.function = "EPSON_Obter_Estado_ImpressoraEX", .reply = damaged});
+        REG_PXPRINT_STATUS_IMPRESSORA status{};
+        EXPECT_EQ(CodeOf(printer_.VerificaEstadoImpressora(&status)), 58u) << damaged;
+        EXPECT_EQ(status.cReducaoZEfetuada, 0) << damaged;
+    }
+    Inject({.function = "EPSON_Obter_Estado_ImpressoraEX", .skip = 1, .reply = "01"});
+    EXPECT_EQ(CodeOf(printer_.FecharRelatorioGerencial()), 58u);
+}
+
 TEST_F(PrinterFixture, EpsonReadsZerosBeforeTheFirstReductionAndThenEachTotaliserFromItsSlot) {
     Connect(Model::Epson);
     REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z z{.usCRZ = 9};
