@@ -282,6 +282,18 @@ TEST_F(PrinterFixture, DarumaKeepsItsSettingsInItsLibraryAndFindsFilesByThem) {
     ASSERT_TRUE(printer_.GerarArquivoLMFCotepe(15, 20, TipoIntervalo::COO, false, nullptr, &file));
     EXPECT_EQ(file, folder + "/ATO_MF_COO.TXT ");
     EXPECT_TRUE(platform::FileExists(file));
+
+    // Without its folder the file that was made cannot be found.
+    for (int call = 0; call < 3; ++call) {
+        Inject({.function = "regRetornaValorChave_DarumaFramework", .code = -1});
+        file.clear();
+        const bool made = call == 0   ? printer_.GerarArquivoMFDCotepe(15, 20, TipoIntervalo::COO, nullptr, &file)
+                          : call == 1 ? printer_.GerarArquivoMFDEspelho(15, 20, TipoIntervalo::COO, nullptr, &file)
+                                      : printer_.GerarArquivoTDMCotepe(20260301, 20260310, TipoIntervalo::Data,
+                                                                       nullptr, &file);
+        EXPECT_EQ(CodeOf(made), 60u) << call;
+        EXPECT_EQ(file, "") << call;
+    }
 }
 
 TEST_F(PrinterFixture, AmountsSentAsDigitsAreNotCutIntoOthers) {
