@@ -161,8 +161,11 @@ bool CCFImpressoraSweda::GerarArquivoLMFEspelho(const Intervalo& intervalo, bool
     const auto [primeiro, ultimo, tipo] = intervalo;
     if (tipo != TipoIntervalo::Data && tipo != TipoIntervalo::Reducao)
         return ParametroInvalido();
-    // Asked first: it is a call too, and its success must not hide a failed reading.
+    // Asked first: it is a call too, and its success must not hide a failed reading. Without its folder the reading
+    // could not be found.
     *arquivo = GetPathArquivoRetorno();
+    if (GetErro() != ErroImpressora::Nenhum)
+        return false;
     return Chama(
         tipo == TipoIntervalo::Data ? "LeituraMemoriaFiscalSerialDataMFD" : "LeituraMemoriaFiscalSerialReducaoMFD",
         FormataLimite(primeiro, tipo), FormataLimite(ultimo, tipo), ModoLeitura(simplificada));

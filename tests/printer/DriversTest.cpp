@@ -383,6 +383,9 @@ TEST_F(PrinterFixture, SwedaReadsWhatItsLibraryTellsInItsOwnWay) {
     EXPECT_EQ(CodeOf(printer_.GerarArquivoLMFEspelho(12345, 12346, TipoIntervalo::Reducao, false, nullptr, &file)),
               57u);
     EXPECT_EQ(file, GetPathInstalacao() + "RETORNO.TXT");
+
+    Inject({.function = "ECF_RetornaPath", .code = -1});
+    EXPECT_EQ(CodeOf(printer_.GerarArquivoLMFEspelho(1, 2, TipoIntervalo::Reducao, false, nullptr, &file)), 76u);
 }
 
 }  // namespace
