@@ -37,6 +37,7 @@ constexpr RetornoFabricante kErrosEstendidos[] = {
 
 constexpr char kChaveArredondamento[] = "ECF\\ArredondarTruncar";
 constexpr char kChaveAplicativo[] = "ECF\\MensagemApl1";
+constexpr char kPastaRelatorios[] = "LocalArquivosRelatorios";
 constexpr char kSeparador[] = "|";
 constexpr char kAcrescimo[] = "A$";
 constexpr char kDesconto[] = "D$";
@@ -81,10 +82,12 @@ std::string CCFImpressoraDaruma::GetPathArquivoRetorno() {
     return ConcatenaPath(GetDiretorioArquivos(), "Retorno.txt");
 }
 
-std::string CCFImpressoraDaruma::GetPathRelatorio(std::string_view nome) {
-    std::string pasta;
-    LeValorRegistro("START", "LocalArquivosRelatorios", pasta);
-    return ConcatenaPath(pasta, nome);
+bool CCFImpressoraDaruma::LocalizaArquivo(const char* pasta, std::string_view nome, std::string* arquivo) {
+    std::string caminho;
+    if (!LeValorRegistro("START", pasta, caminho))
+        return false;
+    *arquivo = ConcatenaPath(caminho, nome);
+    return true;
 }
 
 uint32_t CCFImpressoraDaruma::GetTamanhoInformacaoImpressora(InformacaoImpressora tipo) const {
@@ -301,8 +304,7 @@ bool CCFImpressoraDaruma::GerarArquivoMFDEspelho(const Intervalo& intervalo, con
     if (!(porData || FormataCOOs(intervalo, primeiro, ultimo)) ||
         !Chama("rGerarEspelhoMFD_ECF_Daruma", porData ? "1" : "2", primeiro, ultimo))
         return false;
-    *arquivo = ConcatenaPath(GetDiretorioArquivos(), "Espelho_MFD.txt");
-    return true;
+    return LocalizaArquivo("LocalArquivos", "Espelho_MFD.txt", arquivo);
 }
 
 bool CCFImpressoraDaruma::GeraCotepe(const std::string& memoria, const Intervalo& intervalo, std::string* arquivo) {
@@ -312,8 +314,7 @@ bool CCFImpressoraDaruma::GeraCotepe(const std::string& memoria, const Intervalo
         !Chama("rGerar" + memoria + "_ECF_Daruma", porData ? "DATAM" : "COO", primeiro, ultimo))
         return false;
     // The name of a file by COO does end in a blank.
-    *arquivo = GetPathRelatorio("ATO_" + memoria + (porData ? "_DATA.TXT" : "_COO.TXT "));
-    return true;
+    return LocalizaArquivo(kPastaRelatorios, "ATO_" + memoria + (porData ? "_DATA.TXT" : "_COO.TXT "), arquivo);
 }
 
 bool CCFImpressoraDaruma::GerarArquivoLMFCotepe(const Intervalo& intervalo, bool, const CCFControlePathECF*,
@@ -330,8 +331,7 @@ bool CCFImpressoraDaruma::GeraRelatorio(const std::string& memoria, uint32_t pri
                                         std::string* arquivo) {
     if (!Chama("rGerarRelatorio_ECF_Daruma", memoria, "DATAM", DataLonga(primeiroDia), DataLonga(ultimoDia)))
         return false;
-    *arquivo = GetPathRelatorio("ATO_" + memoria + "_DATA.TXT");
-    return true;
+    return LocalizaArquivo(kPastaRelatorios, "ATO_" + memoria + "_DATA.TXT", arquivo);
 }
 
 bool CCFImpressoraDaruma::GerarArquivoTDMCotepe(const Intervalo& intervalo, const CCFControlePathECF*,

@@ -131,5 +131,6 @@ private:
     bool GeraCotepe(const std::string& memoria, const Intervalo& intervalo, std::string* arquivo);
     bool GeraRelatorio(const std::string& memoria, uint32_t primeiroDia, uint32_t ultimoDia, std::string* arquivo);
     bool GeraMemoriaInteira(const std::string& memoria, std::string* arquivo);
-    std::string GetPathRelatorio(std::string_view nome);
+    // The file of that name in a folder of the library's settings; false when the folder cannot be read.
+    bool LocalizaArquivo(const char* pasta, std::string_view nome, std::string* arquivo);
 };

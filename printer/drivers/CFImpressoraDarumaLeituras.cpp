@@ -125,7 +125,12 @@ bool CCFImpressoraDaruma::LeTotalDoDia(int informacaoICMS, int informacaoISSQN, 
         BufferResposta resposta(16);
         if (!Chama("rRetornarInformacaoSeparador_ECF_Daruma", FormataZeros(informacao, 3), "", resposta))
             return false;
-        valor += ConverteTextoDecimaisParaCY(resposta.Texto());
+        const std::string texto = Apara(resposta.Texto());
+        if (!EhNumeroDaResposta(texto)) {
+            valor = 0;
+            return SetErro(ErroImpressora::RespostaInvalida);
+        }
+        valor += ConverteTextoDecimaisParaCY(texto);
     }
     return true;
 }
@@ -285,9 +290,10 @@ bool CCFImpressoraDaruma::NumeroLoja(std::string& numero) {
     return LeInformacaoAparada({.numero = 129, .tamanho = 5}, numero);
 }
 
+// The letter of an additional fiscal memory follows the serial number, which may have blanks before it.
 bool CCFImpressoraDaruma::NumeroSerie(std::string& numero) {
-    const bool leu = LeInformacaoAparada(kSerie, numero);
-    numero = Esquerda(numero, 20);
+    const bool leu = LeInformacao(kSerie, numero);
+    numero = Apara(Esquerda(numero, 20));
     return leu;
 }
 

@@ -140,6 +140,9 @@ private:
     bool MovimentaCaixa(std::string_view funcao, CURRENCY valor);
 
     bool LeTrecho(std::string_view funcao, size_t caracteres, int inicio, int tamanho, std::string& texto);
+    // A number cut out of a reply that holds others: one that is not digits fails the reading, and gives 0.
+    template <class Numero>
+    bool LeNumeroDoTrecho(bool leu, const std::string& texto, Numero& numero);
     bool LeDadosImpressora(int inicio, int tamanho, std::string& texto);
     bool LeDataHora(std::string_view funcao, CCFDataEx& dataHora);
     bool LeTotalDoDia(std::string_view funcao, CURRENCY& valor);

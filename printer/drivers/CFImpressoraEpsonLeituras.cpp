@@ -12,6 +12,7 @@ namespace {
 using Z = REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z;
 
 constexpr uint32_t kSemReducao = 0x0701;
+constexpr size_t kBitsEstado = 16;
 constexpr int kLarguraTotal = 17;
 
 enum BitImpressora { kEmErro = 1, kGavetaAberta = 3, kFimPapel = 14, kPoucoPapel = 15 };
@@ -84,8 +85,14 @@ bool CCFImpressoraEpson::InvocaEstado(Estado& estado) {
     return Invoca("Obter_Estado_ImpressoraEX", estado.impressora, estado.fiscal, estado.codigo, estado.mensagem);
 }
 
+// A status word that is not sixteen "0" or "1" was damaged on its way, and tells nothing of the printer.
 bool CCFImpressoraEpson::LeEstado(Estado& estado) {
-    return InvocaEstado(estado) && TrataRetorno();
+    const auto inteira = [](const BufferResposta& palavra) {
+        const std::string texto = palavra.Texto();
+        return texto.size() == kBitsEstado && texto.find_first_not_of("01") == std::string::npos;
+    };
+    return InvocaEstado(estado) && TrataRetorno() &&
+           ((inteira(estado.impressora) && inteira(estado.fiscal)) || SetErro(ErroImpressora::RespostaInvalida));
 }
 
 bool CCFImpressoraEpson::GetEstadoHorarioVerao(int32_t* estado) {
@@ -139,6 +146,13 @@ bool CCFImpressoraEpson::LeTrecho(std::string_view funcao, size_t caracteres, in
     return leu;
 }
 
+template <class Numero>
+bool CCFImpressoraEpson::LeNumeroDoTrecho(bool leu, const std::string& texto, Numero& numero) {
+    const bool valido = EhNumeroDaResposta(texto);
+    LeCampoResposta(valido ? texto : "", numero);
+    return leu && (valido || SetErro(ErroImpressora::RespostaInvalida));
+}
+
 bool CCFImpressoraEpson::NumeroUltimoItemVendido(uint16_t& item) {
     return LeNumero("Obter_Numero_Ultimo_Item", Buffer(4), item);
 }
@@ -150,8 +164,7 @@ bool CCFImpressoraEpson::SubTotal(CURRENCY& valor) {
 bool CCFImpressoraEpson::GetValorPagoCupomAberto(CURRENCY& valor) {
     std::string texto;
     const bool leu = LeTrecho("Obter_Estado_Cupom", 58, /*inicio=*/21, /*tamanho=*/13, texto);
-    valor = ConverteTextoDecimaisParaCY(texto);
-    return leu;
+    return LeNumeroDoTrecho(leu, texto, valor);
 }
 
 bool CCFImpressoraEpson::GrandeTotal(CURRENCY& valor) {
@@ -172,10 +185,14 @@ bool CCFImpressoraEpson::LeTotalDoDia(std::string_view funcao, CURRENCY& valor) 
     const bool leu = LeResposta(funcao, Buffer(52), resposta);
     std::string_view totais = resposta;
     uint64_t soma = 0;  // a garbled reply may wrap it around
-    for (int total = 0; total < 3; ++total)
-        soma += ConverteTextoDecimaisParaCY(RetiraCampo(totais, kLarguraTotal));
-    valor = static_cast<CURRENCY>(soma);
-    return leu;
+    bool numeros = true;
+    for (int total = 0; total < 3; ++total) {
+        const std::string texto = RetiraCampo(totais, kLarguraTotal);
+        numeros = numeros && EhNumeroDaResposta(texto);
+        soma += ConverteTextoDecimaisParaCY(texto);
+    }
+    valor = numeros ? static_cast<CURRENCY>(soma) : 0;
+    return leu && (numeros || SetErro(ErroImpressora::RespostaInvalida));
 }
 
 bool CCFImpressoraEpson::GetDescontos(CURRENCY& valor) {
@@ -195,8 +212,7 @@ template <class Numero>
 bool CCFImpressoraEpson::LeContador(Contador contador, Numero& numero) {
     std::string texto;
     const bool leu = LeContador(contador, texto);
-    LeCampoResposta(texto, numero);
-    return leu;
+    return LeNumeroDoTrecho(leu, texto, numero);
 }
 
 bool CCFImpressoraEpson::NumeroOrdemOperacao(std::string& numero) {

@@ -161,8 +161,11 @@ bool CCFImpressoraSweda::GerarArquivoLMFEspelho(const Intervalo& intervalo, bool
     const auto [primeiro, ultimo, tipo] = intervalo;
     if (tipo != TipoIntervalo::Data && tipo != TipoIntervalo::Reducao)
         return ParametroInvalido();
-    // Asked first: it is a call too, and its success must not hide a failed reading.
+    // Asked first: it is a call too, and its success must not hide a failed reading. Without its folder the reading
+    // could not be found.
     *arquivo = GetPathArquivoRetorno();
+    if (GetErro() != ErroImpressora::Nenhum)
+        return false;
     return Chama(
         tipo == TipoIntervalo::Data ? "LeituraMemoriaFiscalSerialDataMFD" : "LeituraMemoriaFiscalSerialReducaoMFD",
         FormataLimite(primeiro, tipo), FormataLimite(ultimo, tipo), ModoLeitura(simplificada));
@@ -225,8 +228,10 @@ bool CCFImpressoraSweda::GetCancelamentos(CURRENCY& valor) {
 bool CCFImpressoraSweda::LeTotalICMSISS(std::string_view funcao, CURRENCY& valor) {
     BufferResposta icms(15), issqn(15);
     const bool leu = Chama(funcao, icms, issqn);
-    valor = ConverteTextoDecimaisParaCY(Apara(icms.Texto())) + ConverteTextoDecimaisParaCY(Apara(issqn.Texto()));
-    return leu;
+    const std::string textoICMS = Apara(icms.Texto()), textoISSQN = Apara(issqn.Texto());
+    const bool numeros = EhNumeroDaResposta(textoICMS) && EhNumeroDaResposta(textoISSQN);
+    valor = numeros ? ConverteTextoDecimaisParaCY(textoICMS) + ConverteTextoDecimaisParaCY(textoISSQN) : 0;
+    return leu && (numeros || SetErro(ErroImpressora::RespostaInvalida));
 }
 
 bool CCFImpressoraSweda::NumeroOrdemOperacao(std::string& numero) {

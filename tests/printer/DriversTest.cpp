@@ -340,6 +340,18 @@ TEST_F(PrinterFixture, DarumaAsksWhatWentWrongAndTrustsOnlyAnAnswer) {
     EXPECT_EQ(CodeOf(printer_.IndicadorMFAdicional(additional)), 56u);
 }
 
+TEST_F(PrinterFixture, DarumaTellsASerialNumberFromTheLetterAfterIt) {
+    Connect(Model::Daruma);
+    Change([](State& state) {
+        state.identity.serial = "ZQ0116";
+        state.identity.additionalMemory = "A";
+    });
+    std::string serial;
+    uint8_t additional = 0;
+    EXPECT_TRUE(printer_.NumeroSerie(serial) && printer_.IndicadorMFAdicional(additional));
+    EXPECT_THAT(std::tie(serial, additional), FieldsAre("ZQ0116", 'A'));
+}
+
 TEST_F(PrinterFixture, DarumaKeepsItsSettingsInItsLibraryAndFindsFilesByThem) {
     Connect(Model::Daruma);
     REG_PXPRINT_CONFIG_IMPRESSORA settings{};
@@ -353,6 +365,18 @@ TEST_F(PrinterFixture, DarumaKeepsItsSettingsInItsLibraryAndFindsFilesByThem) {
     ASSERT_TRUE(printer_.GerarArquivoLMFCotepe(15, 20, TipoIntervalo::COO, false, nullptr, &file));
     EXPECT_EQ(file, folder + "/ATO_MF_COO.TXT ");
     EXPECT_TRUE(platform::FileExists(file));
+
+    // Without its folder the file that was made cannot be found.
+    for (int call = 0; call < 3; ++call) {
+        Inject({.function = "regRetornaValorChave_DarumaFramework", .code = -1});
+        file.clear();
+        const bool made = call == 0   ? printer_.GerarArquivoMFDCotepe(15, 20, TipoIntervalo::COO, nullptr, &file)
+                          : call == 1 ? printer_.GerarArquivoMFDEspelho(15, 20, TipoIntervalo::COO, nullptr, &file)
+                                      : printer_.GerarArquivoTDMCotepe(20260301, 20260310, TipoIntervalo::Data,
+                                                                       nullptr, &file);
+        EXPECT_EQ(CodeOf(made), 60u) << call;
+        EXPECT_EQ(file, "") << call;
+    }
 }
 
 TEST_F(PrinterFixture, AmountsSentAsDigitsAreNotCutIntoOthers) {
@@ -395,6 +419,18 @@ TEST_F(PrinterFixture, EpsonDoesNotTakeAFailedQuestionForAClosedReport) {
     EXPECT_THAT(std::tuple(Inspect().open, Inspect().counters.grg), FieldsAre(sim::ecf::Document::None, 1));
 }
 
+TEST_F(PrinterFixture, EpsonTakesNoDamagedStatusWordForAHealthyPrinter) {
+    Connect(Model::Epson);
+    for (const char* damaged : {"", "0000000000000000000", "00000000100000000", "0000000010000002"}) {
+        Inject({.function = "EPSON_Obter_Estado_ImpressoraEX", .reply = damaged});
+        REG_PXPRINT_STATUS_IMPRESSORA status{};
+        EXPECT_EQ(CodeOf(printer_.VerificaEstadoImpressora(&status)), 58u) << damaged;
+        EXPECT_EQ(status.cReducaoZEfetuada, 0) << damaged;
+    }
+    Inject({.function = "EPSON_Obter_Estado_ImpressoraEX", .skip = 1, .reply = "01"});
+    EXPECT_EQ(CodeOf(printer_.FecharRelatorioGerencial()), 58u);
+}
+
 TEST_F(PrinterFixture, EpsonReadsZerosBeforeTheFirstReductionAndThenEachTotaliserFromItsSlot) {
     Connect(Model::Epson);
     REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z z{.usCRZ = 9};
@@ -430,6 +466,9 @@ TEST_F(PrinterFixture, SwedaReadsWhatItsLibraryTellsInItsOwnWay) {
     EXPECT_EQ(CodeOf(printer_.GerarArquivoLMFEspelho(12345, 12346, TipoIntervalo::Reducao, false, nullptr, &file)),
               57u);
     EXPECT_EQ(file, GetPathInstalacao() + "RETORNO.TXT");
+
+    Inject({.function = "ECF_RetornaPath", .code = -1});
+    EXPECT_EQ(CodeOf(printer_.GerarArquivoLMFEspelho(1, 2, TipoIntervalo::Reducao, false, nullptr, &file)), 76u);
 }
 
 }  // namespace

@@ -229,4 +229,40 @@ TEST_P(EveryDriver, SurvivesShortAndGarbledReplies) {
     }
 }
 
+// Day totals and counters come in replies that hold several of them, and a damaged one must not pass for a number.
+TEST_F(PrinterFixture, ADamagedTotalOrCounterInASharedReplyIsRefused) {
+    using Reading = std::function<bool(CCFConexaoImpressora&)>;
+    // True when the reading worked, or left something other than 0.
+    const auto reading = []<class Value>(bool (CCFConexaoImpressora::*read)(Value&)) -> Reading {
+        return [read](CCFConexaoImpressora& printer) {
+            Value value = 1;
+            return (printer.*read)(value) || value != 0;
+        };
+    };
+    const Reading discounts = reading(&CCFConexaoImpressora::GetDescontos);
+    const Reading cancellations = reading(&CCFConexaoImpressora::GetCancelamentos);
+    const Reading paid = reading(&CCFConexaoImpressora::GetValorPagoCupomAberto);
+    const Reading reductions = reading(&CCFConexaoImpressora::NumeroReducoesZ);
+    const Reading reports = reading(&CCFConexaoImpressora::NumeroRelatoriosGerenciais);
+    const std::string counters = "000001" "0A0002" "000003" "000004" "000005" "000000" "00000x" "000008";
+    const std::string epsonTotals = std::string(17, '0') + "0000000000000150A" + std::string(17, '0');
+    const std::tuple<Model, std::string, std::string, Reading> cases[] = {
+        {Model::Daruma, "rRetornarInformacaoSeparador_ECF_Daruma", "0000000001 50", discounts},
+        {Model::Daruma, "rRetornarInformacaoSeparador_ECF_Daruma", "-00000000150-", cancellations},
+        {Model::Epson, "EPSON_Obter_Total_Descontos", epsonTotals, discounts},
+        {Model::Epson, "EPSON_Obter_Total_Cancelado", epsonTotals, cancellations},
+        {Model::Epson, "EPSON_Obter_Estado_Cupom", "01000001" + std::string(13, '0') + "00000000001x0", paid},
+        {Model::Epson, "EPSON_Obter_Contadores", counters, reductions},
+        {Model::Epson, "EPSON_Obter_Contadores", counters, reports},
+        {Model::Sweda, "ECF_DescontosICMSISS", "000000000001A0", discounts},
+        {Model::Sweda, "ECF_CancelamentosICMSISS", "0000000 000150", cancellations},
+    };
+    for (const auto& [model, function, reply, read] : cases) {
+        Connect(model);
+        Inject({.function = function, .reply = reply});
+        EXPECT_FALSE(read(printer_)) << function << " " << reply;
+        EXPECT_EQ(printer_.GetCodigoUltimoErro(), 58u) << function << " " << reply;
+    }
+}
+
 }  // namespace
