@@ -71,6 +71,42 @@ TEST_P(SpedFiscalFile, DeclaresEachDocumentInProfileAAndTheDaysInProfileB) {
     EXPECT_THAT(Texts(file, "E110"), ElementsAre(StartsWith("|E110|41,79|")));
 }
 
+// Profile B sums each run of notes of one day, whatever their numbers' order; a cancelled note counts in the range
+// and is listed, but its sale did not happen, so it adds nothing. Note 740 was issued on the 16th and booked on the
+// 17th, after 730, so it opens a run of its own. Profile A leaves the cancelled note out.
+TEST_P(SpedFiscalFile, SumsEachRunOfNotesOfOneDay) {
+    const uint32_t cash = shop_.PaymentForm(demo::kCash);
+    for (const auto& [coo, issued, booked, price, cancelled] :
+         {std::tuple(715, 20260116, 20260116, 10_cy, false), std::tuple(712, 20260116, 20260116, 20_cy, false),
+          std::tuple(720, 20260116, 20260116, 40_cy, true), std::tuple(730, 20260117, 20260117, 5_cy, false),
+          std::tuple(740, 20260116, 20260117, 7_cy, false)}) {
+        CCFDadosCupom note = Coupon(coo, {{coffee_, 1_cy, price, 12_cy, SituacaoTributaria::Tributado}}, cash);
+        _REG_CF_CUPOMPS& reg = note.GetDados();
+        reg.cTipoOrigem = OrigemVenda::TelaCupom;
+        reg.ulDataEmissao = issued;
+        reg.ulDataMovimentacao = booked;
+        if (cancelled)
+            reg.cSituacao = SituacaoCupom::Cancelado;
+        Store(note);
+    }
+    const fiscal::TaxFile file(Generate(GetParam()), fiscal::SpedFiscal());
+    EXPECT_THAT(file.Problems(), IsEmpty());
+    EXPECT_THAT(fiscal::CheckSpedFiscal(file), IsEmpty());
+    if (GetParam() == PerfilCotepe0908::A) {
+        EXPECT_THAT(Texts(file, "C350"),
+                    ElementsAre(StartsWith("|C350|U||701|"), StartsWith("|C350|U||715|"), StartsWith("|C350|U||712|"),
+                                StartsWith("|C350|U||730|"), StartsWith("|C350|U||740|")));
+        return;
+    }
+    EXPECT_THAT(
+        Texts(file, "C300"),
+        ElementsAre("|C300|02|U||701|701|15012026|18,50|0,00|0,00||", "|C300|02|U||712|720|16012026|30,00|0,00|0,00||",
+                    "|C300|02|U||730|730|17012026|5,00|0,00|0,00||", "|C300|02|U||740|740|16012026|7,00|0,00|0,00||"));
+    EXPECT_THAT(Texts(file, "C310"), ElementsAre("|C310|720|"));
+    EXPECT_THAT(Texts(file, "C320"), Contains("|C320|000|5102|12,00|30,00|30,00|3,60|0,00||"));
+    EXPECT_THAT(Texts(file, "C321"), Contains("|C321|102|2,000|UN|30,00|0,00|30,00|3,60|0,00|0,00|"));
+}
+
 // A month without sales or invoices: block C is empty and nothing is due; the stock is still declared.
 TEST_P(SpedFiscalFile, AnEmptyPeriodPassesTheReader) {
     const fiscal::TaxFile file(Generate(GetParam(), 20251201, 20251231), fiscal::SpedFiscal());
