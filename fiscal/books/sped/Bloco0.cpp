@@ -17,14 +17,15 @@ constexpr auto k0000 = Delimitado("0000", {
 });
 constexpr auto k0005 = Delimitado("0005", {
     {"FANTASIA", TextoAparado, 60}, {"CEP", TextoZeros, 8}, {"END", TextoAparado, 60}, {"NUM", TextoAparado, 10},
-    {"COMPL", TextoAparado, 60}, {"BAIRRO", TextoAparado, 60}, {"FONE", TextoSemMascara, 11},
-    {"FAX", TextoSemMascara, 11}, {"EMAIL", TextoAparado, 255},
+    {"COMPL", TextoAparado, 60}, {"BAIRRO", TextoAparado, 60}, {"FONE", TextoSemMascara, 11, Opcional},
+    {"FAX", TextoSemMascara, 11, Opcional}, {"EMAIL", TextoAparado, 255},
 });
 constexpr auto k0015 = Delimitado("0015", {{"UF_ST", Texto, 2}, {"IE_ST", TextoSemMascara, 14}});
 constexpr auto k0100 = Delimitado("0100", {
     {"NOME", TextoAparado, 100}, {"CPF", TextoZeros, 11}, {"CRC", TextoSemMascara, 15}, {"CNPJ", TextoZeros, 14},
     {"CEP", TextoZeros, 8}, {"END", TextoAparado, 60}, {"NUM", TextoSemMascara, 10}, {"COMPL", TextoAparado, 60},
-    {"BAIRRO", TextoAparado, 60}, {"FONE", TextoZeros, 10}, {"FAX", TextoZeros, 10}, {"EMAIL", TextoAparado, 255},
+    {"BAIRRO", TextoAparado, 60}, {"FONE", TextoZeros, 10, Opcional}, {"FAX", TextoZeros, 10, Opcional},
+    {"EMAIL", TextoAparado, 255},
     {"COD_MUN", Numero, 7},
 });
 constexpr auto k0150 = Delimitado("0150", {
@@ -54,6 +55,11 @@ using Leiaute::Se;
 constexpr uint32_t kPaisBrasil = 1058;
 constexpr uint16_t kTipoItemServico = 9;
 
+// A number that is not there is left out, rather than declared as the area code alone or as zeros.
+std::optional<std::string> Telefone(const std::string& prefixo, const std::string& numero) {
+    return Se(!Apara(numero).empty(), prefixo + numero);
+}
+
 // 1401 is item 14.01 of the federal list of services.
 std::string GetCodigoServicoFormatado(uint32_t codigo) {
     constexpr int kMaxDigitos = 5;
@@ -62,11 +68,11 @@ std::string GetCodigoServicoFormatado(uint32_t codigo) {
 }
 
 void CarregarCampos0005(const CCFDadosFilial& filial, CCFLinhas& linhas) {
-    linhas.Adiciona<Leiaute::k0005>("FANTASIA"_c = filial.GetNomeFantasia(), "CEP"_c = filial.GetCEP(),
-                                    "END"_c = filial.GetEndereco(), "NUM"_c = filial.GetNumero(),
-                                    "COMPL"_c = filial.GetComplementoEndereco(), "BAIRRO"_c = filial.GetBairro(),
-                                    "FONE"_c = filial.GetDDD() + filial.GetTelefone(),
-                                    "FAX"_c = filial.GetDDD() + filial.GetFax(), "EMAIL"_c = filial.GetEmail());
+    linhas.Adiciona<Leiaute::k0005>(
+        "FANTASIA"_c = filial.GetNomeFantasia(), "CEP"_c = filial.GetCEP(), "END"_c = filial.GetEndereco(),
+        "NUM"_c = filial.GetNumero(), "COMPL"_c = filial.GetComplementoEndereco(), "BAIRRO"_c = filial.GetBairro(),
+        "FONE"_c = Telefone(filial.GetDDD(), filial.GetTelefone()),
+        "FAX"_c = Telefone(filial.GetDDD(), filial.GetFax()), "EMAIL"_c = filial.GetEmail());
 }
 
 void CarregarCampos0100(const CCFDadosContabilista& contador, CCFLinhas& linhas) {
@@ -75,8 +81,8 @@ void CarregarCampos0100(const CCFDadosContabilista& contador, CCFLinhas& linhas)
         "CNPJ"_c = Se(!contador.GetCNPJ().empty(), contador.GetCNPJ()), "CEP"_c = contador.GetCEP(),
         "END"_c = contador.GetEndereco(), "NUM"_c = contador.GetNumeroEndereco(),
         "COMPL"_c = contador.GetComplementoEndereco(), "BAIRRO"_c = contador.GetBairro(),
-        "FONE"_c = contador.GetTelefone(), "FAX"_c = contador.GetFax(), "EMAIL"_c = contador.GetEmail(),
-        "COD_MUN"_c = contador.GetDados().ulCodigoMunicipioIBGE);
+        "FONE"_c = Telefone("", contador.GetTelefone()), "FAX"_c = Telefone("", contador.GetFax()),
+        "EMAIL"_c = contador.GetEmail(), "COD_MUN"_c = contador.GetDados().ulCodigoMunicipioIBGE);
 }
 
 void CarregarCampos0200(const Escrituracao& livro, const ItemLivro& item, CCFLinhas& linhas) {

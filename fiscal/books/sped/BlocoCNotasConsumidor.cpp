@@ -125,6 +125,7 @@ void AcumulaMercadoria(CPXDATAAcumuladorDiario& dia, const ItemLivro& produto, c
 bool AcumulaNota(Escrituracao& livro, const CCFDadosCupom& nota, CPXDATAAcumuladorDiario& dia) {
     dia.ulNumeroInicial = std::min(dia.ulNumeroInicial, nota.GetNumeroCOO());
     dia.ulNumeroFinal = std::max(dia.ulNumeroFinal, nota.GetNumeroCOO());
+    // A cancelled note is in the range and listed in C310, but its sale did not happen: none of it is summed.
     if (EstaCancelado(nota)) {
         dia.canceladas.push_back(nota.GetNumeroCOO());
         return true;
