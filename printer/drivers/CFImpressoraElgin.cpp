@@ -10,6 +10,9 @@ using namespace FormatoImpressora;
 
 namespace {
 
+// The serial number proper; an additional fiscal memory's letter follows it.
+constexpr size_t kTamanhoSerie = 20;
+
 constexpr RetornoFabricante kRetornos[] = {
     {1, ErroImpressora::Nenhum},
     {0, ErroImpressora::Comunicacao},
@@ -264,8 +267,13 @@ bool CCFImpressoraElgin::LeValoresTotalizadoresNaoFiscais(const std::vector<std:
     return true;
 }
 
+// The library tells the serial number and, after it, the letter of an additional fiscal memory. The serial number
+// is the first 20 characters, as every other printer tells it: the register, the memory files and the PAF's
+// fingerprint know the printer by that, so the letter would make it another printer.
 bool CCFImpressoraElgin::NumeroSerie(std::string& numero) {
-    return LeTexto("NumeroSerie", 22, numero);
+    const bool leu = LeTexto("NumeroSerie", 22, numero);
+    numero = Apara(Esquerda(numero, static_cast<int64_t>(kTamanhoSerie)));
+    return leu;
 }
 
 bool CCFImpressoraElgin::VersaoFirmware(std::string& versao) {
@@ -284,9 +292,8 @@ bool CCFImpressoraElgin::DataHoraSoftwareBasico(CCFDataEx* dataHora) {
 
 // It is a letter after the serial number proper.
 bool CCFImpressoraElgin::IndicadorMFAdicional(uint8_t& indicador) {
-    constexpr size_t kTamanhoSerie = 20;
     std::string serie;
-    const bool leu = NumeroSerie(serie);
+    const bool leu = LeTexto("NumeroSerie", 22, serie);
     indicador = serie.size() > kTamanhoSerie ? serie[kTamanhoSerie] : ' ';
     return leu;
 }

@@ -40,6 +40,9 @@ TEST_P(EveryDriver, ReadsThePrintersIdentity) {
     Change([](State& state) { state.identity.additionalMemory = "A"; });
     EXPECT_TRUE(printer_.IndicadorMFAdicional(additional));
     EXPECT_EQ(additional, Reports("IndicadorMFAdicional") ? 'A' : ' ');
+    // The letter is not part of the serial number, by which the register and the memory files know the printer.
+    EXPECT_TRUE(printer_.NumeroSerie(serial));
+    EXPECT_EQ(serial, identity.serial);
 }
 
 TEST_P(EveryDriver, ReadsBackWhatItProgrammed) {
