@@ -217,6 +217,22 @@ TEST_F(Stock, AStoredDocumentCountsWhatItHasReservedOnce) {
     }
 }
 
+TEST_F(Stock, ACopyOfAStoredPreSaleReservesItsItemsAgain) {
+    CCFDadosPVDAV document = Document();
+    ASSERT_EQ(Insert(document, Item(demo::kBook, 9_cy)), kAccepted);
+    preSales.AtualizaCondicaoPagto(shop.Condition(), &document);
+    document.SetPonteiroFormaPagto(shop.PaymentForm());
+    CCFDadosPVDAV copy = Store(document);
+    ASSERT_TRUE(preSales.CopiarPVDAV(&copy));
+    EXPECT_EQ(copy.GetRefItem(0).GetSituacaoItem(), 0);
+    EXPECT_EQ(Balance(copy, demo::kBook), -6_cy);
+    EXPECT_EQ(Outcome(preSales.VerificaTotalEstoque(&copy, false)), kAsked);
+
+    copy.SetChaveCompostaPVDAV(0);
+    Store(copy);
+    EXPECT_EQ(Balance(Document(), demo::kBook), -6_cy);
+}
+
 TEST_F(Stock, AKitCountsByTheRecipeOfTheDocumentsBranch) {
     sim::erp::Change([](sim::erp::Json& company) {
         sim::erp::Product(company, demo::kBasket.key)["ListaComposicao"][3]["Quantidade"] = 5;
