@@ -106,6 +106,10 @@ bool CCFTrataDadosPVDAV::CopiarPVDAV(CCFDadosPVDAV* pv) {
                 pv->DeletarItem(i);
         }
     }
+    // The copy's items have never been stored: storing the copy reserves a pre-sale's goods again, and the stock
+    // checks count them as the new document's.
+    for (CCFDadosPVDAVItem& item : *pv->GetPtrListaItem())
+        item.SetSituacaoItem(item.GetSituacaoItem() & ~SituacaoItemPVDAV::Gravado);
     if (pv->GetTipoPVDAV() == TipoPVDAV::DAVOS) {
         for (CCFDadosPVDAVInfoOS& ordem : *pv->GetPtrListaInfoOS())
             ordem.SetChaveCompostaSubstituido(0);

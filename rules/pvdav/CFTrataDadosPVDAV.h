@@ -107,7 +107,7 @@ public:
     bool ValidarTabelasPreco(const CCFDadosPVDAV* pv);
     // Cancels a stored document and its items.
     bool CancelaDAV(uint64_t chave);
-    // Prepares a stored document to be saved as a new one. May show a message box.
+    // Prepares a stored document to be saved as a new one, whose items are all new. May show a message box.
     bool CopiarPVDAV(CCFDadosPVDAV* pv);
 
 protected:

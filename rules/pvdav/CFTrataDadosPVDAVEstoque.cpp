@@ -35,15 +35,18 @@ bool TemEstoque(const Linha& linha) {
     return linha.GetTipoProdutoServico() == TipoProdutoServico::Produto;
 }
 
-// A stored item that is being cancelled gives its reservation back.
-CURRENCY QuantidadeConsumida(const CCFDadosPVDAVItem& item) {
+// What the item takes beyond the stored balance. Storing a pre-sale reserves its items, so the balance already holds
+// back a stored one, and a stored one that is being cancelled gives its reservation back. Other documents reserve
+// nothing.
+CURRENCY QuantidadeConsumida(const CCFDadosPVDAV& pv, const CCFDadosPVDAVItem& item) {
     using namespace SituacaoItemPVDAV;
     const uint8_t situacao = item.GetSituacaoItem();
     if (situacao & CancelamentoGravado)
         return 0;
+    const bool reservado = pv.GetTipoPVDAV() == TipoPVDAV::PreVenda && (situacao & Gravado);
     if (situacao & Cancelado)
-        return situacao & Gravado ? -item.GetQuantidade() : 0;
-    return item.GetQuantidade();
+        return reservado ? -item.GetQuantidade() : 0;
+    return reservado ? 0 : item.GetQuantidade();
 }
 
 }  // namespace
@@ -62,11 +65,12 @@ CCFTrataDadosPVDAV::Consumo CCFTrataDadosPVDAV::GetConsumo(const CCFDadosPVDAV& 
                                                            const CCFDadosPVDAVItem* substituido) {
     Consumo vendido;
     for (const CCFDadosPVDAVItem& item : pv.GetRefListaItem()) {
-        if (const CURRENCY quantidade = QuantidadeConsumida(item); quantidade != 0)
+        if (const CURRENCY quantidade = QuantidadeConsumida(pv, item); quantidade != 0)
             vendido[item.GetPonteiroProdutoServicoChave()] += quantidade;
     }
-    if (substituido != nullptr)
-        vendido[substituido->GetPonteiroProdutoServicoChave()] -= QuantidadeConsumida(*substituido);
+    // What the item being replaced takes, from the document or through its reservation, is free for its successor.
+    if (substituido != nullptr && EstaAtivo(*substituido))
+        vendido[substituido->GetPonteiroProdutoServicoChave()] -= substituido->GetQuantidade();
 
     Consumo consumo = vendido;
     for (const auto& [chave, quantidade] : vendido) {

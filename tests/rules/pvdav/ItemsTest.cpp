@@ -193,6 +193,46 @@ TEST_F(Stock, KitsTakeAndReserveTheirComponents) {
     EXPECT_NE(Error().GetMensagemErro().find("-2UN"), std::string::npos) << Error().GetMensagemErro();
 }
 
+// A stored pre-sale has reserved its items, which the balance already holds back; a quote reserves nothing.
+TEST_F(Stock, AStoredDocumentCountsWhatItHasReservedOnce) {
+    for (const uint8_t kind : {TipoPVDAV::DAV, TipoPVDAV::PreVenda}) {
+        SCOPED_TRACE(int(kind));
+        CCFDadosPVDAV document = Document(kind);
+        ASSERT_EQ(Insert(document, Item(demo::kBook, 9_cy)), kAccepted);
+        RulesOf(document).AtualizaCondicaoPagto(shop.Condition(), &document);
+        document.SetPonteiroFormaPagto(shop.PaymentForm());
+        CCFDadosPVDAV stored = Store(document);
+        const CURRENCY free = kind == TipoPVDAV::PreVenda ? 3_cy : 12_cy;
+        EXPECT_EQ(Balance(Document(), demo::kBook), free);
+        EXPECT_EQ(Balance(stored, demo::kBook), 3_cy);
+
+        CCFDadosPVDAVItem all = Item(demo::kBook, 12_cy);
+        EXPECT_TRUE(RulesOf(stored).AlteraItemPVDAV(&stored, ItemAt(stored, 0), &all)) << "the nine are given back";
+        CCFDadosPVDAV more = stored;
+        EXPECT_EQ(Insert(more, Item(demo::kBook, 3_cy)), kAccepted);
+        EXPECT_EQ(Insert(more, Item(demo::kBook, 1_cy)), kAsked);
+
+        RulesOf(stored).CancelaItemPVDAV(&stored, ItemAt(stored, 0));
+        EXPECT_EQ(Balance(stored, demo::kBook), 12_cy);
+    }
+}
+
+TEST_F(Stock, ACopyOfAStoredPreSaleReservesItsItemsAgain) {
+    CCFDadosPVDAV document = Document();
+    ASSERT_EQ(Insert(document, Item(demo::kBook, 9_cy)), kAccepted);
+    preSales.AtualizaCondicaoPagto(shop.Condition(), &document);
+    document.SetPonteiroFormaPagto(shop.PaymentForm());
+    CCFDadosPVDAV copy = Store(document);
+    ASSERT_TRUE(preSales.CopiarPVDAV(&copy));
+    EXPECT_EQ(copy.GetRefItem(0).GetSituacaoItem(), 0);
+    EXPECT_EQ(Balance(copy, demo::kBook), -6_cy);
+    EXPECT_EQ(Outcome(preSales.VerificaTotalEstoque(&copy, false)), kAsked);
+
+    copy.SetChaveCompostaPVDAV(0);
+    Store(copy);
+    EXPECT_EQ(Balance(Document(), demo::kBook), -6_cy);
+}
+
 TEST_F(Stock, AKitCountsByTheRecipeOfTheDocumentsBranch) {
     sim::erp::Change([](sim::erp::Json& company) {
         sim::erp::Product(company, demo::kBasket.key)["ListaComposicao"][3]["Quantidade"] = 5;
