@@ -252,4 +252,22 @@ TEST_F(Feeds, ASummaryWithoutTotalisersIsStillListed) {
     EXPECT_EQ(Rows("map.txt"), (std::vector<std::string>{"3;0,00"}));
 }
 
+// A product field that is not its code or name still gives a line per product, and its value.
+TEST_F(Feeds, EveryProductFieldOfTotalSalesSumsPerProduct) {
+    till.products = {shop.Item(demo::kRice), shop.Item(demo::kCoffee), shop.Item(demo::kRice)};
+    Store({CashCoupon(till, 1), CashCoupon(till, 2)});
+    const _REG_CF_FILTRO_REL_TOTAL_VENDASPS day{.ulDataInicial = till.day, .ulDataFinal = till.day};
+    const std::pair<uint16_t, std::vector<std::string>> cases[] = {
+        {210, {"101;40,00", "102;20,00"}},
+        {211, {"Arroz Agulhinha 5 kg;40,00", "Café Torrado e Moído 500 g;20,00"}},
+        {212, {"1.01;40,00", "1.01;20,00"}},
+    };
+    for (const auto& [field, rows] : cases) {
+        SCOPED_TRACE(field);
+        Choose("TVE", {field, 208});
+        ASSERT_EQ(service.RelatorioTotalVendas(TestPath("tve.txt"), "", "", day), S_OK);
+        EXPECT_EQ(Rows("tve.txt"), rows);
+    }
+}
+
 }  // namespace
