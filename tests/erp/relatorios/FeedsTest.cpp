@@ -31,6 +31,13 @@ std::vector<std::string> Rows(std::string_view file) {
     return rows;
 }
 
+// The descriptions of the fields that the generator took: of the first record, then of the first subordinate line.
+std::string Descriptions(std::string_view file) {
+    const std::string text = platform::ReadFile(TestPath(file));
+    const size_t start = text.find("\r\n") + 2;
+    return text.substr(start, text.find("\r\n", start) - start);
+}
+
 // The feeds, run by the report service in this process over the demo shop's server tables.
 class Feeds : public testing::Test {
 protected:
@@ -268,6 +275,16 @@ TEST_F(Feeds, EveryProductFieldOfTotalSalesSumsPerProduct) {
         ASSERT_EQ(service.RelatorioTotalVendas(TestPath("tve.txt"), "", "", day), S_OK);
         EXPECT_EQ(Rows("tve.txt"), rows);
     }
+}
+
+// Every number without a value is described as a value, but those of the texts.
+TEST_F(Feeds, ASummaryFieldWithoutAValueIsDescribedByTheKindOfItsNumber) {
+    Choose("MAP", {111, 220, 304});
+    CCFArray<CCFDadosMapaResumo> summaries{DailySummary(till, 3)};
+    ASSERT_EQ(shop.Server().GravaListaMapaResumo(&summaries), S_OK);
+    const _REG_CF_FILTRO_MAPA_RESUMOPS day{.ulDataInicial = till.day, .ulDataFinal = till.day};
+    ASSERT_EQ(service.RelatorioMapaResumo(TestPath("map.txt"), "", "", day), S_OK);
+    EXPECT_EQ(Descriptions("map.txt"), "111:1:1;220:32:1;304:32:1");
 }
 
 }  // namespace
