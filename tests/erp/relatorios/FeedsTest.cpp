@@ -287,4 +287,21 @@ TEST_F(Feeds, ASummaryFieldWithoutAValueIsDescribedByTheKindOfItsNumber) {
     EXPECT_EQ(Descriptions("map.txt"), "111:1:1;220:32:1;304:32:1");
 }
 
+// The generator would take the name cut to its field, and write another file.
+TEST_F(Feeds, AFileNameTooLongForTheGeneratorIsRefusedAndNothingIsWritten) {
+    Store({CashCoupon(till, 1)});
+    Choose("CFE", {101});
+    std::string directory = TestPath("x");
+    directory.pop_back();
+    const std::string name = std::string(255 - directory.size(), 'a');
+    sim::erp::StartCallLog();
+    EXPECT_EQ(service.RelatorioCuponsEmitidos(directory + name + ".txt", "", "", Day()), E_INVALIDARG);
+    EXPECT_TRUE(sim::erp::TakeCalls().empty());
+    EXPECT_FALSE(platform::FileExists(directory + name));
+
+    // A name that fits whole is taken.
+    EXPECT_EQ(service.RelatorioCuponsEmitidos(directory + name, "", "", Day()), S_OK);
+    EXPECT_EQ(Rows(name), std::vector<std::string>{"000001"});
+}
+
 }  // namespace
