@@ -16,6 +16,9 @@ HRESULT CCFRelatorioBase::SetParametrosRelatorio(std::string_view nomeArquivo, s
                                                  std::string_view relatorioSelecionado) {
     if (!EstaInicializado())
         return E_FAIL;
+    // The generator would take the name cut to its field, and write another file.
+    if (nomeArquivo.size() >= sizeof(REG_DFCF_REL_INICIALIZA_GERADOR::NomeArquivo))
+        return E_INVALIDARG;
     m_nomeArquivo = nomeArquivo;
     m_razaoSocial = razaoSocial;
     m_relatorioSelecionado = relatorioSelecionado;

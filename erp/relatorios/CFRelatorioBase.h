@@ -61,6 +61,7 @@ public:
     ~CCFRelatorioBase() override;
 
     // The generator's output file, the company name printed on the report and the layout chosen in the generator.
+    // E_INVALIDARG for a file name longer than the generator takes.
     HRESULT SetParametrosRelatorio(std::string_view nomeArquivo, std::string_view razaoSocial,
                                    std::string_view relatorioSelecionado);
     // Runs the report over `filtro`, which must outlive the call. 0 when rows were added, 99 when none was, else the

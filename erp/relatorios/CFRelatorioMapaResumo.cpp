@@ -125,5 +125,5 @@ HRESULT CCFRelatorioMapaResumo::AdicionaCampo(uint16_t campo, int32_t) {
 HRESULT CCFRelatorioMapaResumo::AdicionaCampoSubordinado(uint16_t campo, int32_t) {
     if (!EhCampoSubordinado(campo))
         return AdicionaVazio(campo, TipoDoCampo(campo));
-    return AdicionaDaTabela<Totalizador>(kCamposTotalizador, campo, m_totalizador.GetDados());
+    return AdicionaDaTabela<Totalizador>(kCamposTotalizador, campo, m_totalizador.GetDados(), TipoDoCampo(campo));
 }

@@ -81,7 +81,8 @@ HRESULT CCFRelatorioTotalVendas::CarregaDados() {
         m_porECF |= entre(campo, 104, 107);
         m_porVendedor |= entre(campo, 108, 109);
         m_porCliente |= entre(campo, 111, 112);
-        m_porProduto |= entre(campo, 201, 203) || campo == 213;
+        // Any field of the product sums per product, the ERP code, the name without grid and the class too.
+        m_porProduto |= entre(campo, 201, 203) || entre(campo, 210, 213);
         m_porCFOP |= campo == 213;
     }));
 

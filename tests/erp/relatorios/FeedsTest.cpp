@@ -31,6 +31,13 @@ std::vector<std::string> Rows(std::string_view file) {
     return rows;
 }
 
+// The descriptions of the fields that the generator took: of the first record, then of the first subordinate line.
+std::string Descriptions(std::string_view file) {
+    const std::string text = platform::ReadFile(TestPath(file));
+    const size_t start = text.find("\r\n") + 2;
+    return text.substr(start, text.find("\r\n", start) - start);
+}
+
 // The feeds, run by the report service in this process over the demo shop's server tables.
 class Feeds : public testing::Test {
 protected:
@@ -250,6 +257,51 @@ TEST_F(Feeds, ASummaryWithoutTotalisersIsStillListed) {
     const _REG_CF_FILTRO_MAPA_RESUMOPS day{.ulDataInicial = till.day, .ulDataFinal = till.day};
     ASSERT_EQ(service.RelatorioMapaResumo(TestPath("map.txt"), "", "", day), S_OK);
     EXPECT_EQ(Rows("map.txt"), (std::vector<std::string>{"3;0,00"}));
+}
+
+// A product field that is not its code or name still gives a line per product, and its value.
+TEST_F(Feeds, EveryProductFieldOfTotalSalesSumsPerProduct) {
+    till.products = {shop.Item(demo::kRice), shop.Item(demo::kCoffee), shop.Item(demo::kRice)};
+    Store({CashCoupon(till, 1), CashCoupon(till, 2)});
+    const _REG_CF_FILTRO_REL_TOTAL_VENDASPS day{.ulDataInicial = till.day, .ulDataFinal = till.day};
+    const std::pair<uint16_t, std::vector<std::string>> cases[] = {
+        {210, {"101;40,00", "102;20,00"}},
+        {211, {"Arroz Agulhinha 5 kg;40,00", "Café Torrado e Moído 500 g;20,00"}},
+        {212, {"1.01;40,00", "1.01;20,00"}},
+    };
+    for (const auto& [field, rows] : cases) {
+        SCOPED_TRACE(field);
+        Choose("TVE", {field, 208});
+        ASSERT_EQ(service.RelatorioTotalVendas(TestPath("tve.txt"), "", "", day), S_OK);
+        EXPECT_EQ(Rows("tve.txt"), rows);
+    }
+}
+
+// Every number without a value is described as a value, but those of the texts.
+TEST_F(Feeds, ASummaryFieldWithoutAValueIsDescribedByTheKindOfItsNumber) {
+    Choose("MAP", {111, 220, 304});
+    CCFArray<CCFDadosMapaResumo> summaries{DailySummary(till, 3)};
+    ASSERT_EQ(shop.Server().GravaListaMapaResumo(&summaries), S_OK);
+    const _REG_CF_FILTRO_MAPA_RESUMOPS day{.ulDataInicial = till.day, .ulDataFinal = till.day};
+    ASSERT_EQ(service.RelatorioMapaResumo(TestPath("map.txt"), "", "", day), S_OK);
+    EXPECT_EQ(Descriptions("map.txt"), "111:1:1;220:32:1;304:32:1");
+}
+
+// The generator would take the name cut to its field, and write another file.
+TEST_F(Feeds, AFileNameTooLongForTheGeneratorIsRefusedAndNothingIsWritten) {
+    Store({CashCoupon(till, 1)});
+    Choose("CFE", {101});
+    std::string directory = TestPath("x");
+    directory.pop_back();
+    const std::string name = std::string(255 - directory.size(), 'a');
+    sim::erp::StartCallLog();
+    EXPECT_EQ(service.RelatorioCuponsEmitidos(directory + name + ".txt", "", "", Day()), E_INVALIDARG);
+    EXPECT_TRUE(sim::erp::TakeCalls().empty());
+    EXPECT_FALSE(platform::FileExists(directory + name));
+
+    // A name that fits whole is taken.
+    EXPECT_EQ(service.RelatorioCuponsEmitidos(directory + name, "", "", Day()), S_OK);
+    EXPECT_EQ(Rows(name), std::vector<std::string>{"000001"});
 }
 
 }  // namespace
