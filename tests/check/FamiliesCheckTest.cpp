@@ -279,6 +279,34 @@ const Damage kDamages[] = {
              "0 Registro na posição 1 possui campo \"CRZ\" fora dos valores permitidos (0). Valor deve estar entre 1 e "
              "4294967295."};
      }},
+    {"ASummaryWithoutItsMovementDateLooksForNoCOO", Family::Summaries,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_MAPA_RESUMO>("CFMRCAB20260115.DAT", 1, [](REG_CF_MAPA_RESUMO& m) { m.ulDataMovimentacao = 0; });
+     },
+     [](FamiliesCheck& f) {
+         // Nor is a log of day 0 made to be searched.
+         EXPECT_THAT(platform::ListFiles(f.shop_.Folder(), "CFCOO*"), ElementsAre("CFCOO20260115.DAT"));
+         return One("0 Registro na posição 1 possui campo \"Data Movimentação\" zerada.");
+     }},
+    {"ACouponWithoutItsMovementDateLooksForNoCOO", Family::Coupons,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_CUPOM>(kCoupons, 1, [](REG_CF_CUPOM& c) { c.ulDataMovimentacao = 0; });
+     },
+     [](FamiliesCheck&) { return One("0 Registro na posição 1 possui campo \"Data Movimentação\" zerada."); }},
+    {"ACouponsChildrenPastTheEndOfTheirDayFiles", Family::Coupons,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_CUPOM>(kCoupons, 2, [](REG_CF_CUPOM& c) {
+             c.ulPosicaoDadosCliente = 99;
+             c.ulQuantItens += 2;
+         });
+     },
+     [](FamiliesCheck& f) {
+         const size_t end = platform::ReadFile(f.Path(kItems)).size() / sizeof(REG_CF_CUPOM_ITEM);
+         return std::vector<std::string>{
+             "0 Falha ao ler registro na posição " + std::to_string(end) + ".",
+             "0 Falha ao ler registro na posição " + std::to_string(end + 1) + ".",
+             "0 Registro na posição 2 possui campo \"Dados Cliente\" inválido (99)."};
+     }},
     {"ASummaryNotYetIntegratedHasNoKey", Family::Summaries,
      [](FamiliesCheck& f) {
          f.Patch<REG_CF_MAPA_RESUMO>("CFMRCAB20260115.DAT", 1,
@@ -475,7 +503,8 @@ TEST_P(DamageTable, GivesItsExactMessage) {
     const Damage& damage = GetParam();
     const auto before = Run(damage.family);
     damage.apply(*this);
-    EXPECT_THAT(Added(before, Run(damage.family)), ElementsAreArray(damage.messages(*this)));
+    const auto added = Added(before, Run(damage.family));
+    EXPECT_THAT(added, ElementsAreArray(damage.messages(*this)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamageTable, testing::ValuesIn(kDamages),
