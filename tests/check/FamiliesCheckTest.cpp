@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <random>
@@ -166,6 +167,27 @@ TEST_F(FamiliesCheck, TheCouponsOfAMonthAreAnnouncedDayByDay) {
     CCFCheckValoresCupom other;
     other.SetDataPeriodo(CCFDataEx(20250101, 0));
     EXPECT_THAT(RunCheck(other, kAll, shop_), IsEmpty());
+}
+
+// The messages of one kind of day file in a month's run, from its start to its end.
+std::vector<std::string> KindOf(const std::vector<std::string>& lines, const std::string& kind) {
+    const auto start = std::ranges::find(lines, "2 Início arquivos " + kind + " mês 01/2026.");
+    const auto end = std::find(start, lines.end(), "2 Fim arquivos " + kind + " mês 01/2026.");
+    return end == lines.end() ? std::vector<std::string>{} : std::vector<std::string>(start, end + 1);
+}
+
+TEST_F(FamiliesCheck, AnUnopenableDayFileEndsTheScanOfItsKindAlone) {
+    const auto before = Run(Family::Coupons);
+    // A name of the month that holds no day is passed over; a day file that cannot be opened ends its kind's month.
+    platform::ReplaceFile(Path("CFCXCF202601.DAT"), "not a day");
+    std::filesystem::create_symlink(Path("gone"), Path("CFCXIT20260114.DAT"));
+    const auto lines = Run(Family::Coupons);
+    EXPECT_EQ(KindOf(lines, "cupom fiscal"), KindOf(before, "cupom fiscal"));
+    EXPECT_THAT(KindOf(lines, "cupom item"),
+                ElementsAre("2 Início arquivos cupom item mês 01/2026.", "0 Falha ao abrir arquivo.",
+                            "2 Fim arquivos cupom item mês 01/2026."));
+    EXPECT_EQ(KindOf(lines, "cupom item lote"), KindOf(before, "cupom item lote"));
+    EXPECT_THAT(KindOf(lines, "cupom item lote"), testing::Contains("2 Movimentos do dia 20260115."));
 }
 
 // One case for each kind of rule: the damage, then the messages that it adds to the family's run.
