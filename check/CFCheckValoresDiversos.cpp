@@ -229,7 +229,8 @@ void CCFCheckValoresMapaResumo::VerificaCOOInicial(const uint8_t* registro) {
         Reporta(TipoMensagem::Erro, T::CampoZerado, kRotulo);
         return;
     }
-    if (!CCFDataEx(mapa.ulDataMovimentacao).EhDataValida())
+    // A summary without a movement date names no day's log, and opening the log of day 0 would make its files.
+    if (mapa.ulDataMovimentacao == 0 || !CCFDataEx(mapa.ulDataMovimentacao).EhDataValida())
         return;
     CCFArqBufferCOO* tabela = nullptr;
     if (Failed(m_Buffer->GetArqBufferCOO(&tabela))) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <random>
@@ -168,6 +169,27 @@ TEST_F(FamiliesCheck, TheCouponsOfAMonthAreAnnouncedDayByDay) {
     EXPECT_THAT(RunCheck(other, kAll, shop_), IsEmpty());
 }
 
+// The messages of one kind of day file in a month's run, from its start to its end.
+std::vector<std::string> KindOf(const std::vector<std::string>& lines, const std::string& kind) {
+    const auto start = std::ranges::find(lines, "2 Início arquivos " + kind + " mês 01/2026.");
+    const auto end = std::find(start, lines.end(), "2 Fim arquivos " + kind + " mês 01/2026.");
+    return end == lines.end() ? std::vector<std::string>{} : std::vector<std::string>(start, end + 1);
+}
+
+TEST_F(FamiliesCheck, AnUnopenableDayFileEndsTheScanOfItsKindAlone) {
+    const auto before = Run(Family::Coupons);
+    // A name of the month that holds no day is passed over; a day file that cannot be opened ends its kind's month.
+    platform::ReplaceFile(Path("CFCXCF202601.DAT"), "not a day");
+    std::filesystem::create_symlink(Path("gone"), Path("CFCXIT20260114.DAT"));
+    const auto lines = Run(Family::Coupons);
+    EXPECT_EQ(KindOf(lines, "cupom fiscal"), KindOf(before, "cupom fiscal"));
+    EXPECT_THAT(KindOf(lines, "cupom item"),
+                ElementsAre("2 Início arquivos cupom item mês 01/2026.", "0 Falha ao abrir arquivo.",
+                            "2 Fim arquivos cupom item mês 01/2026."));
+    EXPECT_EQ(KindOf(lines, "cupom item lote"), KindOf(before, "cupom item lote"));
+    EXPECT_THAT(KindOf(lines, "cupom item lote"), testing::Contains("2 Movimentos do dia 20260115."));
+}
+
 // One case for each kind of rule: the damage, then the messages that it adds to the family's run.
 struct Damage {
     std::string_view name;
@@ -278,6 +300,34 @@ const Damage kDamages[] = {
          return std::vector<std::string>{
              "0 Registro na posição 1 possui campo \"CRZ\" fora dos valores permitidos (0). Valor deve estar entre 1 e "
              "4294967295."};
+     }},
+    {"ASummaryWithoutItsMovementDateLooksForNoCOO", Family::Summaries,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_MAPA_RESUMO>("CFMRCAB20260115.DAT", 1, [](REG_CF_MAPA_RESUMO& m) { m.ulDataMovimentacao = 0; });
+     },
+     [](FamiliesCheck& f) {
+         // Nor is a log of day 0 made to be searched.
+         EXPECT_THAT(platform::ListFiles(f.shop_.Folder(), "CFCOO*"), ElementsAre("CFCOO20260115.DAT"));
+         return One("0 Registro na posição 1 possui campo \"Data Movimentação\" zerada.");
+     }},
+    {"ACouponWithoutItsMovementDateLooksForNoCOO", Family::Coupons,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_CUPOM>(kCoupons, 1, [](REG_CF_CUPOM& c) { c.ulDataMovimentacao = 0; });
+     },
+     [](FamiliesCheck&) { return One("0 Registro na posição 1 possui campo \"Data Movimentação\" zerada."); }},
+    {"ACouponsChildrenPastTheEndOfTheirDayFiles", Family::Coupons,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_CUPOM>(kCoupons, 2, [](REG_CF_CUPOM& c) {
+             c.ulPosicaoDadosCliente = 99;
+             c.ulQuantItens += 2;
+         });
+     },
+     [](FamiliesCheck& f) {
+         const size_t end = platform::ReadFile(f.Path(kItems)).size() / sizeof(REG_CF_CUPOM_ITEM);
+         return std::vector<std::string>{
+             "0 Falha ao ler registro na posição " + std::to_string(end) + ".",
+             "0 Falha ao ler registro na posição " + std::to_string(end + 1) + ".",
+             "0 Registro na posição 2 possui campo \"Dados Cliente\" inválido (99)."};
      }},
     {"ASummaryNotYetIntegratedHasNoKey", Family::Summaries,
      [](FamiliesCheck& f) {
@@ -475,7 +525,8 @@ TEST_P(DamageTable, GivesItsExactMessage) {
     const Damage& damage = GetParam();
     const auto before = Run(damage.family);
     damage.apply(*this);
-    EXPECT_THAT(Added(before, Run(damage.family)), ElementsAreArray(damage.messages(*this)));
+    const auto added = Added(before, Run(damage.family));
+    EXPECT_THAT(added, ElementsAreArray(damage.messages(*this)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamageTable, testing::ValuesIn(kDamages),
