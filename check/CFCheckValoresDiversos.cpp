@@ -237,11 +237,13 @@ void CCFCheckValoresMapaResumo::VerificaCOOInicial(const uint8_t* registro) {
         AdicionaMensagem(TipoMensagem::Erro, T::FalhaInicializacao);
         return;
     }
-    if (Failed(tabela->Abrir(mapa.ulDataMovimentacao, ModoArquivo::Leitura))) {
+    // Nor is a missing log opened, which would leave an empty one of that day behind: it holds no COO.
+    const bool existe = tabela->ExisteArquivo(mapa.ulDataMovimentacao);
+    if (existe && Failed(tabela->Abrir(mapa.ulDataMovimentacao, ModoArquivo::Leitura))) {
         AdicionaMensagem(TipoMensagem::Erro, T::FalhaAbertura);
         return;
     }
-    const int64_t quantidade = std::max<int64_t>(tabela->log.GetQuantidadeRegistros(), 0);
+    const int64_t quantidade = existe ? std::max<int64_t>(tabela->log.GetQuantidadeRegistros(), 0) : 0;
     for (int64_t i = 1; i <= quantidade; ++i) {
         REG_CF_LOG_COO entrada{};
         if (Failed(tabela->log.Le(static_cast<uint32_t>(i), entrada))) {

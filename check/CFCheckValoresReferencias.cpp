@@ -148,6 +148,12 @@ void CCFCheckValores::VerificaPonteiroLogCOO(uint32_t posicao, uint32_t dia) {
         AdicionaMensagem(TipoMensagem::Erro, T::FalhaInicializacao);
         return;
     }
+    // A day without a log has no entry to point to. Opening it would leave an empty log of that day in the shop's
+    // folder, and the check writes nothing.
+    if (!log->ExisteArquivo(dia)) {
+        AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaLeitura, posicao));
+        return;
+    }
     if (Failed(log->Abrir(dia, ModoArquivo::Leitura))) {
         AdicionaMensagem(TipoMensagem::Erro, T::FalhaAbertura);
         return;
@@ -169,6 +175,9 @@ const std::set<uint32_t>* CCFCheckValores::NumerosCOO(uint32_t dia) {
             AdicionaMensagem(TipoMensagem::Erro, T::FalhaInicializacao);
             return nullptr;
         }
+        // A day without a log holds no number; it is not opened, which would leave an empty log behind.
+        if (!log->ExisteArquivo(dia))
+            return &m_numerosCOO.emplace(dia, LogDia{}).first->second.numeros;
         if (Failed(log->Abrir(dia, ModoArquivo::Leitura))) {
             AdicionaMensagem(TipoMensagem::Erro, T::FalhaAbertura);
             return nullptr;

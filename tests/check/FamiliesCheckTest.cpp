@@ -310,6 +310,26 @@ const Damage kDamages[] = {
          EXPECT_THAT(platform::ListFiles(f.shop_.Folder(), "CFCOO*"), ElementsAre("CFCOO20260115.DAT"));
          return One("0 Registro na posição 1 possui campo \"Data Movimentação\" zerada.");
      }},
+    {"ASummaryOfADayWithoutALogFindsNoCOOAndMakesNoLog", Family::Summaries,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_MAPA_RESUMO>("CFMRCAB20260115.DAT", 1,
+                                     [](REG_CF_MAPA_RESUMO& m) { m.ulDataMovimentacao = 20260120; });
+     },
+     [](FamiliesCheck& f) {
+         // The check looks for the summary's COOs in the log of the day it names, and leaves no log behind.
+         EXPECT_THAT(platform::ListFiles(f.shop_.Folder(), "CFCOO*"), ElementsAre("CFCOO20260115.DAT"));
+         return std::vector<std::string>{"0 Registro na posição 1 possui campo \"Log COO\" inválido (100).",
+                                         "0 Registro na posição 1 possui campo \"Log COO\" inválido (1).",
+                                         "0 Registro na posição 1 possui campo \"Log COO\" inválido (100)."};
+     }},
+    {"ACouponOfADayWithoutALogMakesNoLog", Family::Coupons,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_CUPOM>(kCoupons, 1, [](REG_CF_CUPOM& c) { c.ulDataMovimentacao = 20260120; });
+     },
+     [](FamiliesCheck& f) {
+         EXPECT_THAT(platform::ListFiles(f.shop_.Folder(), "CFCOO*"), ElementsAre("CFCOO20260115.DAT"));
+         return One("0 Registro na posição 1 possui campo \"Log COO\" inválido (1).");
+     }},
     {"ACouponWithoutItsMovementDateLooksForNoCOO", Family::Coupons,
      [](FamiliesCheck& f) {
          f.Patch<REG_CF_CUPOM>(kCoupons, 1, [](REG_CF_CUPOM& c) { c.ulDataMovimentacao = 0; });
