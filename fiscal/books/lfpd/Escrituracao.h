@@ -27,8 +27,9 @@ struct Escrituracao {
     // Reads the branch and its settings.
     bool CarregarDadosEmpresa();
 
-    // By the classification's digits, so that "5.102" and "5102" are one nature; listed for record 0400 when it was
-    // found. One that can't be read is empty, and is not asked for again.
+    // One nature for the digits of a classification, so that "5.102" and "5102" are one, listed for record 0400 when it
+    // was found. The ERP matches the text as it stands: a spelling that it does not know gives an empty nature and is
+    // not asked for again, while another spelling of the same digits still is.
     const CCFDadosNaturezaOperacao& GetNaturezaOperacao(std::string_view classificacao, uint32_t data);
     // By the ERP's key, as coupon items name it; never listed. 0 names none.
     const CCFDadosNaturezaOperacao& GetNaturezaOperacao(uint16_t ponteiroTalvo, uint32_t data);
@@ -47,6 +48,7 @@ struct Escrituracao {
     std::vector<const CCFDadosNaturezaOperacao*> naturezas;  // for 0400, in the order the documents met them
 
 private:
+    std::map<std::string, const CCFDadosNaturezaOperacao*> m_naturezasPorTexto;
     std::map<std::string, CCFDadosNaturezaOperacao> m_naturezasPorClassificacao;
     std::map<uint16_t, CCFDadosNaturezaOperacao> m_naturezasPorChave;
     std::map<std::pair<uint32_t, uint32_t>, CCFDadosMapaResumo> m_mapas;
