@@ -22,22 +22,22 @@ bool Escrituracao::CarregarDadosEmpresa() {
 
 const CCFDadosNaturezaOperacao& Escrituracao::GetNaturezaOperacao(std::string_view classificacao, uint32_t data) {
     static const CCFDadosNaturezaOperacao kSemNatureza;
-    const auto [porTexto, nova] = m_naturezasPorTexto.try_emplace(std::string(classificacao), &kSemNatureza);
-    if (!nova)
-        return *porTexto->second;
     if (const auto achada = m_naturezasPorClassificacao.find(SomenteNumeros(classificacao));
         achada != m_naturezasPorClassificacao.end())
-        return *(porTexto->second = &achada->second);
+        return achada->second;
+    if (m_classificacoesAusentes.contains(classificacao))
+        return kSemNatureza;
     CCFDadosNaturezaOperacao lida;
     // A nature that the ERP does not have is no failure, and comes back empty.
     if (!FoiAtendida(dados, dados.LeNaturezaOperacao(ponteiroFilial, data, classificacao, &lida)) ||
-        lida.GetClassificacao().empty())
+        lida.GetClassificacao().empty()) {
+        m_classificacoesAusentes.emplace(classificacao);
         return kSemNatureza;
+    }
     const auto [natureza, primeira] =
         m_naturezasPorClassificacao.try_emplace(SomenteNumeros(lida.GetClassificacao()), std::move(lida));
     if (primeira)
         naturezas.push_back(&natureza->second);
-    porTexto->second = &natureza->second;
     return natureza->second;
 }
 
