@@ -50,7 +50,7 @@ struct Escrituracao {
 
 private:
     std::map<std::string, CCFDadosNaturezaOperacao> m_naturezasPorClassificacao;  // by the digits
-    std::set<std::string, std::less<>> m_classificacoesAusentes;                   // as written
+    std::set<std::string, std::less<>> m_classificacoesAusentes;                  // as written
     std::map<uint16_t, CCFDadosNaturezaOperacao> m_naturezasPorChave;
     std::map<std::pair<uint32_t, uint32_t>, CCFDadosMapaResumo> m_mapas;
     std::map<uint32_t, CCFDadosEmissorECF> m_emissores;

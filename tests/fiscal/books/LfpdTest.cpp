@@ -223,8 +223,8 @@ TEST_F(Lfpd, ANatureThatOneSpellingMissesIsFoundByTheOther) {
     });
     Generate(20260101, 20260120);
 
-    EXPECT_THAT(Lines("C020"), ElementsAre(HasSubstr("|1501|12012026|12012026||"),
-                                           HasSubstr("|02|1|1502|20012026|20012026|5.102|")));
+    EXPECT_THAT(Lines("C020"),
+                ElementsAre(HasSubstr("|1501|12012026|12012026||"), HasSubstr("|02|1|1502|20012026|20012026|5.102|")));
     EXPECT_THAT(Lines("0400"), ElementsAre(StartsWith("|0400|5933|"), StartsWith("|0400|5.102|Venda de mercadoria")));
 }
 
