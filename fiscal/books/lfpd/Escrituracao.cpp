@@ -21,17 +21,24 @@ bool Escrituracao::CarregarDadosEmpresa() {
 }
 
 const CCFDadosNaturezaOperacao& Escrituracao::GetNaturezaOperacao(std::string_view classificacao, uint32_t data) {
-    const auto [natureza, nova] = m_naturezasPorClassificacao.try_emplace(SomenteNumeros(classificacao));
-    if (!nova)
-        return natureza->second;
-    CCFDadosNaturezaOperacao& lida = natureza->second;
+    static const CCFDadosNaturezaOperacao kSemNatureza;
+    if (const auto achada = m_naturezasPorClassificacao.find(SomenteNumeros(classificacao));
+        achada != m_naturezasPorClassificacao.end())
+        return achada->second;
+    if (m_classificacoesAusentes.contains(classificacao))
+        return kSemNatureza;
+    CCFDadosNaturezaOperacao lida;
     // A nature that the ERP does not have is no failure, and comes back empty.
     if (!FoiAtendida(dados, dados.LeNaturezaOperacao(ponteiroFilial, data, classificacao, &lida)) ||
-        lida.GetClassificacao().empty())
-        lida.Limpar();
-    else
-        naturezas.push_back(&lida);
-    return lida;
+        lida.GetClassificacao().empty()) {
+        m_classificacoesAusentes.emplace(classificacao);
+        return kSemNatureza;
+    }
+    const auto [natureza, primeira] =
+        m_naturezasPorClassificacao.try_emplace(SomenteNumeros(lida.GetClassificacao()), std::move(lida));
+    if (primeira)
+        naturezas.push_back(&natureza->second);
+    return natureza->second;
 }
 
 const CCFDadosNaturezaOperacao& Escrituracao::GetNaturezaOperacao(uint16_t ponteiroTalvo, uint32_t data) {

@@ -5,6 +5,7 @@
 // error.
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,9 @@ struct Escrituracao {
     // Reads the branch and its settings.
     bool CarregarDadosEmpresa();
 
-    // By the classification's digits, so that "5.102" and "5102" are one nature; listed for record 0400 when it was
-    // found. One that can't be read is empty, and is not asked for again.
+    // One nature for the digits of a classification, so that "5.102" and "5102" are one, listed for record 0400 when it
+    // was found. The ERP matches the text as it stands: until one spelling is found, one that it does not know gives an
+    // empty nature and is not asked for again, while another spelling of the same digits still is.
     const CCFDadosNaturezaOperacao& GetNaturezaOperacao(std::string_view classificacao, uint32_t data);
     // By the ERP's key, as coupon items name it; never listed. 0 names none.
     const CCFDadosNaturezaOperacao& GetNaturezaOperacao(uint16_t ponteiroTalvo, uint32_t data);
@@ -47,7 +49,8 @@ struct Escrituracao {
     std::vector<const CCFDadosNaturezaOperacao*> naturezas;  // for 0400, in the order the documents met them
 
 private:
-    std::map<std::string, CCFDadosNaturezaOperacao> m_naturezasPorClassificacao;
+    std::map<std::string, CCFDadosNaturezaOperacao> m_naturezasPorClassificacao;  // by the digits
+    std::set<std::string, std::less<>> m_classificacoesAusentes;                  // as written
     std::map<uint16_t, CCFDadosNaturezaOperacao> m_naturezasPorChave;
     std::map<std::pair<uint32_t, uint32_t>, CCFDadosMapaResumo> m_mapas;
     std::map<uint32_t, CCFDadosEmissorECF> m_emissores;

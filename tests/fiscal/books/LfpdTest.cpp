@@ -212,6 +212,22 @@ TEST_F(Lfpd, NaturesAreListedOnceByTheirDigitsAndOnlyWhenTheErpHasThem) {
     EXPECT_THAT(Lines("A200"), ElementsAre(StartsWith("|A200|1|201|0,000|0,000|SV|40,00|")));
 }
 
+// The ERP finds a nature by its classification as written, so a spelling that it does not know must not stand in for
+// one that it does.
+TEST_F(Lfpd, ANatureThatOneSpellingMissesIsFoundByTheOther) {
+    sim::erp::Change([](sim::erp::Json& company) {
+        sim::erp::Get(company["natures"], "PonteiroNatureza", 72)["Classificacao"] = "5.102";
+        auto& invoices = company["invoices"];
+        sim::erp::Get(invoices, "PonteiroNotaFiscal", 401)["ClassificacaoCFOP"] = "5102";
+        sim::erp::Get(invoices, "PonteiroNotaFiscal", 403)["ClassificacaoCFOP"] = "5.102";
+    });
+    Generate(20260101, 20260120);
+
+    EXPECT_THAT(Lines("C020"),
+                ElementsAre(HasSubstr("|1501|12012026|12012026||"), HasSubstr("|02|1|1502|20012026|20012026|5.102|")));
+    EXPECT_THAT(Lines("0400"), ElementsAre(StartsWith("|0400|5933|"), StartsWith("|0400|5.102|Venda de mercadoria")));
+}
+
 TEST_F(Lfpd, ParticipantsComeInTheOrderOfTheirCodesWhateverTheirCase) {
     sim::erp::Change([](sim::erp::Json& company) {
         sim::erp::Customer(company, demo::kCompanyCustomer.key)["CodigoProprio"] = "b10";
