@@ -145,7 +145,8 @@ private:
                           const _REG_CF_CTRL_EMISSOR_ECFPS& entrada);
     HRESULT GravaLogCOO(const _REG_CF_CTRL_EMISSOR_ECFPS& entrada, REG_CF_CTRL_EMISSOR_ECF& controle) const;
     HRESULT LeLogCOO(uint32_t data, uint32_t posicao, _REG_CF_CTRL_EMISSOR_ECFPS* entrada) const;
-    HRESULT RegistraInicioOperacao(CCFArqBufferMestre& tabela, std::string_view numeroSerial, uint32_t data);
+    HRESULT RegistraInicioOperacao(CCFArqBufferMestre& tabela, uint32_t ponteiroFilial, std::string_view numeroSerial,
+                                   uint32_t data);
 
     HRESULT GetDataFiltro(const _REG_CF_FILTRO_TROCA_OPERADORPS& filtro, uint32_t& inicio, uint32_t& fim);
 };

@@ -82,14 +82,20 @@ HRESULT CServidorMestre::GravaListaControleECF(std::span<const _REG_CF_CTRL_EMIS
 HRESULT CServidorMestre::GravaOperacao(CCFArqBufferMestre& tabela, std::string_view numeroSerial,
                                        const _REG_CF_CTRL_EMISSOR_ECFPS& entrada) {
     CF_RETORNA_SE_FALHA(tabela.Abrir(ModoArquivo::Gravacao));
+    // The printer of an opening of the day is read before anything is written: when it cannot be read the entry fails
+    // whole, and the terminal's next batch, which sends it again, does not add a second copy to the log.
+    const bool registraInicio = !GetBaseLocal() && entrada.usTipoOperacao == TipoOperacao::AberturaDia;
+    CCFDadosEmissorECF emissor;
+    if (registraInicio)
+        CF_RETORNA_SE_FALHA(GetConexoes()->LeEmissorECFFromSerial(numeroSerial, &emissor, LeituraCadastro::Cabecalho));
     uint32_t posicao = 0;
     REG_CF_CTRL_EMISSOR_ECF controle;
     CF_RETORNA_SE_FALHA(ProcuraControle(tabela, numeroSerial, posicao, controle));
     CF_RETORNA_SE_FALHA(GravaLogCOO(entrada, controle));
     CF_RETORNA_SE_FALHA(tabela.controlesECF.Grava(posicao, controle));
-    if (GetBaseLocal() || entrada.usTipoOperacao != TipoOperacao::AberturaDia)
+    if (!registraInicio)
         return S_OK;
-    return RegistraInicioOperacao(tabela, numeroSerial, entrada.ulDataMovimentacao);
+    return RegistraInicioOperacao(tabela, emissor.GetPonteiroFilial(), numeroSerial, entrada.ulDataMovimentacao);
 }
 
 // Appends the entry and points the control record at it.
@@ -109,13 +115,11 @@ HRESULT CServidorMestre::GravaLogCOO(const _REG_CF_CTRL_EMISSOR_ECFPS& entrada,
 }
 
 // A branch starts to operate on the day when one of its printers is first opened.
-HRESULT CServidorMestre::RegistraInicioOperacao(CCFArqBufferMestre& tabela, std::string_view numeroSerial,
-                                                uint32_t data) {
-    CCFDadosEmissorECF emissor;
-    CF_RETORNA_SE_FALHA(GetConexoes()->LeEmissorECFFromSerial(numeroSerial, &emissor, LeituraCadastro::Cabecalho));
+HRESULT CServidorMestre::RegistraInicioOperacao(CCFArqBufferMestre& tabela, uint32_t ponteiroFilial,
+                                                std::string_view numeroSerial, uint32_t data) {
     uint32_t posicao = 0;
     REG_CF_MESTRE_FILIAL filial;
-    const auto doEmissor = [&](const auto& lida) { return lida.ulPonteiroFilial == emissor.GetPonteiroFilial(); };
+    const auto doEmissor = [&](const auto& lida) { return lida.ulPonteiroFilial == ponteiroFilial; };
     CF_RETORNA_SE_FALHA(tabela.filiais.Procura(doEmissor, posicao, filial));
     if (posicao == 0 || filial.ulDataInicioOperacaoECF != 0)
         return S_OK;
@@ -137,7 +141,13 @@ HRESULT CServidorMestre::SetIntegracaoBaseServidor(std::span<const _REG_CF_CTRL_
             continue;
         CF_RETORNA_SE_FALHA(
             AbreExistente(tabela, entrada.ulDataMovimentacao, entrada.ulPosicao, ModoArquivo::Gravacao));
-        CF_RETORNA_SE_FALHA(tabela.log.Altera(entrada.ulPosicao, [](auto& reg) { reg.cIntegradoBaseCentral = 1; }));
+        REG_CF_LOG_COO reg;
+        CF_RETORNA_SE_FALHA(tabela.log.Le(entrada.ulPosicao, reg));
+        // Sealing a broken record again would vouch for whatever changed it; it stays as it is, and reads as absent.
+        if (!TemSeloValido(reg))
+            continue;
+        reg.cIntegradoBaseCentral = 1;
+        CF_RETORNA_SE_FALHA(tabela.log.Regrava(entrada.ulPosicao, reg));
     }
     return tabela.Conclui();
 }

@@ -1,4 +1,5 @@
 #include "base/Codigos.h"
+#include "data/files/Tabelas.h"
 #include "data/services/ServidorDocumentos.h"
 #include "tests/data/services/mestre/MasterFixture.h"
 #include "tests/support/FailingWrites.h"
@@ -6,6 +7,7 @@
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -34,6 +36,44 @@ TEST_F(Master, AFailedBatchLeavesPendingOnlyWhatIsNotOnTheServersDisk) {
 
     entries[0].SetPosicao(0);
     EXPECT_EQ(replica.SetIntegracaoBaseServidorControleECF(&entries), E_INVALIDARG);
+}
+
+TEST_F(Master, AnOpeningIsLoggedOnceWhenItsPrinterCouldNotBeReadTheFirstTime) {
+    const std::string printers = company.Folder() + "CFECFCAB.DAT";
+    const std::string kept = platform::ReadFile(printers);
+    platform::RemoveFile(printers);
+    platform::CreateFolder(printers);
+    CCFArray<CCFDadosControleEmissorECF> entries{Entry(20260105, 1, TipoOperacao::AberturaDia)};
+    EXPECT_TRUE(Failed(server.GravaListaControleECF(&entries)));
+    EXPECT_EQ(Accepted(entries), 0);
+    EXPECT_THAT(Log(server, {}), IsEmpty());
+
+    platform::RemoveFolder(printers);
+    WriteTestFile(printers, kept);
+    ASSERT_OK(server.GravaListaControleECF(&entries));
+    EXPECT_THAT(Log(server, {}), ElementsAre(1));
+}
+
+TEST_F(Master, MarkingWhatTheServerReceivedNeverSealsAChangedEntryAgain) {
+    for (const auto& entry : {Entry(20260105, 1), Entry(20260105, 2)})
+        ASSERT_OK(replica.GravaControleECF(kSerial, &entry));
+    constexpr _REG_CF_FILTRO_LOG_COOPS kPending{.cApenasBaseLocal = 1, .cOrdemGravacao = 1};
+    CCFArray<CCFDadosControleEmissorECF> entries;
+    ASSERT_OK(replica.BuscaLogCOO(kPending, &entries));
+    ASSERT_OK(server.GravaListaControleECF(&entries));
+
+    const std::string file = company.ReplicaFolder() + "CFCOO20260105.DAT";
+    std::string bytes = platform::ReadFile(file);
+    bytes[sizeof(REG_CF_LOG_COO) + offsetof(REG_CF_LOG_COO, ulNumeroCOO)] ^= 4;  // COO 1 becomes 5
+    WriteTestFile(file, bytes);
+    ASSERT_OK(replica.SetIntegracaoBaseServidorControleECF(&entries));
+    EXPECT_THAT(Log(replica, {}), ElementsAre(2));
+    CCFArqRegistros<REG_CF_LOG_COO> log;
+    ASSERT_OK(log.Abrir(file, ModoArquivo::Leitura, Criacao::Nunca));
+    REG_CF_LOG_COO changed;
+    ASSERT_OK(log.Le(1, changed));
+    EXPECT_EQ(changed.cIntegradoBaseCentral, 0);
+    EXPECT_FALSE(TemSeloValido(changed));
 }
 
 TEST_F(Master, ABatchLetsOthersInAfterEveryFiftyRecords) {
