@@ -270,6 +270,22 @@ TEST_F(TaxOffice, TheStockTakesTheBranchsRateAndListsVariantsOnlyOnceTheirCodesA
                 HasSubstr("|Camiseta de Algodao|108|60,00|Vinho"));
 }
 
+// The component may complain through its return code alone; the result stays its own, and nothing is delivered.
+TEST_F(TaxOffice, AComplaintWithoutAFailureIsKeptAsTheErrorAndTraced) {
+    sim::fisco::Order({Answer::Complaint});
+    StartTrace();
+    std::vector<uint8_t> reply{'x'};
+    EXPECT_EQ(service.EnviarArquivo("https://fisco.example", platform::AsBytes("<Estoque />"), &reply), S_OK);
+    EXPECT_TRUE(reply.empty());
+    EXPECT_EQ(Error().GetHr(), S_OK);
+    EXPECT_EQ(Error().GetCodigoErro(), 500u);
+    EXPECT_EQ(Error().GetMensagemErro(), "O serviço não processou a mensagem.");
+    EXPECT_THAT(
+        ReadTrace(),
+        HasSubstr("[RETORNO WEB SERVICE] HRESULT: 0 | ERRO: O serviço não processou a mensagem. | RETORNO: 500"));
+    EXPECT_THAT(sim::fisco::Accepted(), testing::IsEmpty());
+}
+
 TEST_F(TaxOffice, WhatCouldNotBeSignedNeverPassesAsSigned) {
     ASSERT_TRUE(z.SetDadosMapaResumo(Reduction()));
     ASSERT_TRUE(z.GeraArquivoReducaoZ());
