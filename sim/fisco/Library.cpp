@@ -15,6 +15,7 @@ constexpr int32_t kBadSignature = 2002;
 constexpr int32_t kUnknownDocument = 2001;
 constexpr int32_t kRefused = 3001;
 constexpr int32_t kNoConnection = 12029;
+constexpr int32_t kServiceFault = 500;
 
 std::string TextOf(std::string_view document, const std::string& element) {
     const size_t start = document.find("<" + element + ">");
@@ -73,6 +74,11 @@ public:
             *error = error_.c_str();
             *code = kNoConnection;
             return E_FAIL;
+        }
+        if (answer == Answer::Complaint) {
+            error_ = Cp1252::ToUtf8("O serviço não processou a mensagem.");
+            *error = error_.c_str();
+            *code = kServiceFault;
         }
         *reply = reply_.c_str();
         return S_OK;

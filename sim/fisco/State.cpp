@@ -10,6 +10,7 @@ namespace sim::fisco {
 NLOHMANN_JSON_SERIALIZE_ENUM(Answer, {{Answer::Receipt, "receipt"},
                                       {Answer::Refusal, "refusal"},
                                       {Answer::Nothing, "nothing"},
+                                      {Answer::Complaint, "complaint"},
                                       {Answer::Unreachable, "unreachable"}})
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(State, orders, accepted)
 

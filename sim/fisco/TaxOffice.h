@@ -11,6 +11,7 @@ enum class Answer {
     Receipt,  // unless the signature is missing or wrong
     Refusal,
     Nothing,      // the call succeeds with an empty reply
+    Complaint,    // the call succeeds, with a return code and its text in place of a reply
     Unreachable,  // the call fails
 };
 

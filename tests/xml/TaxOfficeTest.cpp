@@ -219,6 +219,73 @@ TEST_F(TaxOffice, TheStockIsListedSignedAndSent) {
     EXPECT_TRUE(stock.VerificaArquivoExiste(kMonth, StockState::Enviado));
 }
 
+// The balance, the variants, the rate and the rounding that the office is told, where the product leaves a choice.
+TEST_F(TaxOffice, TheStockTakesTheBranchsRateAndListsVariantsOnlyOnceTheirCodesAreInForce) {
+    sim::erp::Change([](sim::erp::Json& company) {
+        company["settings"]["UsarCodGradesDocumentosFiscais"] = true;
+        company["settings"]["DataInicioCodGradesDocumentosFiscais"] = 20270101;
+        for (sim::erp::Json& balance : company["stock"]) {
+            if (balance["PonteiroProduto"] == demo::kDetergent.key)
+                balance["QuantidadeEstoque"] = -2.509;
+            if (balance["PonteiroProduto"] == demo::kCoffee.key)
+                balance["QuantidadeEstoque"] = balance["QuantidadeDisponivel"] = 0;
+        }
+        company["stock"].push_back(
+            {{"PonteiroFilial", 11}, {"PonteiroProduto", demo::kBasket.key}, {"QuantidadeEstoque", 5}});
+        const auto rate = [](uint32_t branch, const char* situation, int percent) {
+            return sim::erp::Json{{"PonteiroFilial", branch},
+                                  {"SituacaoTributaria", situation},
+                                  {"AliquotaICMS", percent},
+                                  {"PonteiroEstado", 24},
+                                  {"SiglaUF", "SC"}};
+        };
+        sim::erp::Product(company, demo::kEggs.key)["ListaICMS"] = {rate(0, "T", 12), rate(12, "I", 0),
+                                                                    rate(0, "F", 17)};
+        sim::erp::Product(company, demo::kWine.key)["ListaICMS"] = {rate(12, "T", 25)};
+        sim::erp::Product(company, demo::kRice.key)["ListaICMS"] = {rate(0, "T", 12), rate(11, "I", 0),
+                                                                    rate(11, "T", 7)};
+        sim::erp::Product(company, demo::kSoda.key)["IndicadorIAT"] = "A";
+    });
+    shop.Import();
+
+    ASSERT_TRUE(stock.GeraArquivoEstoque(kMonth));
+    const std::string path = stock.GetPathArquivo(StockState::Assinado);
+    EXPECT_EQ(Texts(path, "Codigo|Quantidade|SituacaoTributaria|Aliquota|IsArredondado|SituacaoEstoque"),
+              "101|200,00|Isento|0,00|false|Positivo|"
+              "103|2,50|Tributado pelo ICMS|18,00|false|Negativo|"
+              "104|240,00|Substituicao tributaria|0,00|true|Positivo|"
+              "105|80,00|Substituicao tributaria|17,00|false|Positivo|"
+              "106|35,50|Tributado pelo ICMS|12,00|false|Positivo|"
+              "107|60,00|Tributado pelo ICMS|7,00|false|Positivo|"
+              "108-P-AZ|20,00|Tributado pelo ICMS|18,00|false|Positivo|"
+              "108-M-AZ|20,00|Tributado pelo ICMS|18,00|false|Positivo|"
+              "108-M-BR|20,00|Tributado pelo ICMS|18,00|false|Positivo|"
+              "110|48,00|Nao tributado|0,00|false|Positivo|"
+              "111|12,00|Nao tributado|0,00|false|Positivo|");
+    EXPECT_THAT(Texts(path, "Descricao"), HasSubstr("|Camiseta de Algodao Medio Branco|"));
+
+    // A day earlier the variants still count as one product, under its own name and code.
+    ASSERT_TRUE(stock.GeraArquivoEstoque(CCFDataEx(20261101)));
+    EXPECT_THAT(Texts(stock.GetPathArquivo(StockState::Assinado), "Descricao|Codigo|Quantidade"),
+                HasSubstr("|Camiseta de Algodao|108|60,00|Vinho"));
+}
+
+// The component may complain through its return code alone; the result stays its own, and nothing is delivered.
+TEST_F(TaxOffice, AComplaintWithoutAFailureIsKeptAsTheErrorAndTraced) {
+    sim::fisco::Order({Answer::Complaint});
+    StartTrace();
+    std::vector<uint8_t> reply{'x'};
+    EXPECT_EQ(service.EnviarArquivo("https://fisco.example", platform::AsBytes("<Estoque />"), &reply), S_OK);
+    EXPECT_TRUE(reply.empty());
+    EXPECT_EQ(Error().GetHr(), S_OK);
+    EXPECT_EQ(Error().GetCodigoErro(), 500u);
+    EXPECT_EQ(Error().GetMensagemErro(), "O serviço não processou a mensagem.");
+    EXPECT_THAT(
+        ReadTrace(),
+        HasSubstr("[RETORNO WEB SERVICE] HRESULT: 0 | ERRO: O serviço não processou a mensagem. | RETORNO: 500"));
+    EXPECT_THAT(sim::fisco::Accepted(), testing::IsEmpty());
+}
+
 TEST_F(TaxOffice, WhatCouldNotBeSignedNeverPassesAsSigned) {
     ASSERT_TRUE(z.SetDadosMapaResumo(Reduction()));
     ASSERT_TRUE(z.GeraArquivoReducaoZ());
