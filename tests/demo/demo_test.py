@@ -131,5 +131,17 @@ class Demo(unittest.TestCase):
         self.assertEqual({kind: len(names) for kind, names in kinds.items()},
                          {"sped": 2, "sped1600": 1, "kr": 1, "sef": 1}, self.files)
 
+class RelativeRoot(unittest.TestCase):
+    def test_a_root_given_relative_to_the_folder_it_is_run_from(self):
+        # Once, on the first printer: the host and the till start in folders of their own.
+        if PRINTER != "bematech":
+            self.skipTest("run with the first printer")
+        with tempfile.TemporaryDirectory(prefix="zqdemo-") as folder:
+            demo = subprocess.run([os.path.abspath(ZQDEMO), "--root", "root", "--printer", PRINTER, "--days", "1",
+                                   "--coupons", "1"], cwd=folder, capture_output=True, text=True, timeout=300)
+            self.assertEqual(demo.returncode, 0, demo.stdout + demo.stderr)
+            self.assertIn(os.path.join(folder, "root", "ECF"), demo.stdout)
+
+
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], "-v"])

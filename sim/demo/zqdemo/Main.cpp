@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "base/money/Moeda.h"
@@ -296,7 +297,8 @@ int Main(std::span<char* const> arguments) {
     try {
         std::signal(SIGINT, AskToStop);
         std::signal(SIGTERM, AskToStop);
-        setenv("ZQECF_ROOT", options.root.c_str(), 1);
+        // The host and the other programs start in folders of their own, where a relative root would name another.
+        setenv("ZQECF_ROOT", std::filesystem::absolute(options.root).c_str(), 1);
         return Demo(options).Run() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         platform::PrintErrorLine(Formata("zqdemo: %s", error.what()));
