@@ -81,6 +81,29 @@ TEST_F(SefII, ReadsTheStateAsBitsAndWritesTheCustomerAndTheCST) {
                                                  HasSubstr("|5,00|220|5102|0,00|0,00|0,00|0,00|5,00|0,00|")));
 }
 
+// A rated service that was cancelled on its own is no operation of the document, but its cancellation is declared in
+// the service part, with a C615 after every item.
+TEST_F(SefII, ACancelledServiceKeepsTheServicePart) {
+    CCFDadosCupom coupon = Coupon(801,
+                                  {{cheese_, 1_cy, 10_cy, 12_cy, SituacaoTributaria::Tributado},
+                                   {delivery_, 1_cy, 8_cy, 5_cy, SituacaoTributaria::Servico, "090", true}},
+                                  shop_.PaymentForm(demo::kCash));
+    coupon.GetDados().ulDataMovimentacao = coupon.GetDados().ulDataEmissao = kDay + 1;
+    Store(coupon);
+
+    const std::string bytes = Generate(Day(kDay + 1, kDay + 1));
+    const fiscal::TaxFile file(bytes, fiscal::SefII());
+    EXPECT_THAT(file.Problems(), IsEmpty());
+    EXPECT_THAT(fiscal::CheckSefII(file), IsEmpty());
+    EXPECT_THAT(SeparaLinhas(bytes),
+                ElementsAre(StartsWith("|0000|"),
+                            "|C600|0|0|02|00|ECF01|ZQ011600000000012345|0|0|801|16012026|SP10|10,00|0,00|0,00|0,00|"
+                            "0,00|10,00|1,20|0,00|0,00|0,00|",
+                            "|C605|8,00|0,00|0,00|0,00|0,00|0,00|0,00|", StartsWith("|C610|1|106|"),
+                            "|C615|0,00|0,00|0,00|0,00|0|", StartsWith("|C610|2|201|"),
+                            "|C615|0,00|5,00|0,00|0,00|0|"));
+}
+
 TEST_F(SefII, AnEmptyPeriodHasOnlyItsOpening) {
     EXPECT_THAT(SeparaLinhas(Generate(Day(20251201, 20251231))), ElementsAre(StartsWith("|0000|LFPD|01122025|")));
 }
