@@ -95,13 +95,13 @@ TEST_F(SefII, ACancelledServiceKeepsTheServicePart) {
     const fiscal::TaxFile file(bytes, fiscal::SefII());
     EXPECT_THAT(file.Problems(), IsEmpty());
     EXPECT_THAT(fiscal::CheckSefII(file), IsEmpty());
-    EXPECT_THAT(SeparaLinhas(bytes),
-                ElementsAre(StartsWith("|0000|"),
-                            "|C600|0|0|02|00|ECF01|ZQ011600000000012345|0|0|801|16012026|SP10|10,00|0,00|0,00|0,00|"
-                            "0,00|10,00|1,20|0,00|0,00|0,00|",
-                            "|C605|8,00|0,00|0,00|0,00|0,00|0,00|0,00|", StartsWith("|C610|1|106|"),
-                            "|C615|0,00|0,00|0,00|0,00|0|", StartsWith("|C610|2|201|"),
-                            "|C615|0,00|5,00|0,00|0,00|0|"));
+    EXPECT_THAT(
+        SeparaLinhas(bytes),
+        ElementsAre(StartsWith("|0000|"),
+                    "|C600|0|0|02|00|ECF01|ZQ011600000000012345|0|0|801|16012026|SP10|10,00|0,00|0,00|0,00|"
+                    "0,00|10,00|1,20|0,00|0,00|0,00|",
+                    "|C605|8,00|0,00|0,00|0,00|0,00|0,00|0,00|", StartsWith("|C610|1|106|"),
+                    "|C615|0,00|0,00|0,00|0,00|0|", StartsWith("|C610|2|201|"), "|C615|0,00|5,00|0,00|0,00|0|"));
 }
 
 TEST_F(SefII, AnEmptyPeriodHasOnlyItsOpening) {
