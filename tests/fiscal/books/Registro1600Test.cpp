@@ -83,27 +83,16 @@ TEST_F(Registro1600, CountsOnlyThePrintersSalesThatStandAndKeepsEachRecordOnOneL
 // kind of the second's form is neither credit nor debit, and a form without an administrator counts for nobody.
 TEST_F(Registro1600, DeclaresEachAdministratorAsAParticipant) {
     sim::erp::Change([](sim::erp::Json& company) {
-        sim::erp::Json& customers = company["customers"];
-        customers.push_back({{"PonteiroCliente", 206},
-                             {"like", "local"},
-                             {"CodigoProprio", "C006"},
-                             {"Nome", "Tarjetas del Plata"},
-                             {"Brasil", false},
-                             {"CodigoMunicipioIBGE", 639},
-                             {"TipoPessoa", "J"},
-                             {"CnpjCpf", "33906124000190"},
-                             {"InscricaoEstadual", "12.34-5"}});
-        customers.push_back({{"PonteiroCliente", 207},
-                             {"like", "local"},
-                             {"CodigoProprio", "C007"},
-                             {"Nome", "Vale Sul"},
-                             {"TipoPessoa", "J"},
-                             {"CnpjCpf", "3.906.124/0001-90"}});
-        customers.push_back({{"PonteiroCliente", 208},
-                             {"like", "local"},
-                             {"CodigoProprio", "C008"},
-                             {"Nome", "Cartão Ilha"},
-                             {"TipoPessoa", "J"}});
+        for (const char* customer :
+             {R"({"PonteiroCliente": 206, "CodigoProprio": "C006", "Nome": "Tarjetas del Plata", "Brasil": false,
+                  "CodigoMunicipioIBGE": 639, "TipoPessoa": "J", "CnpjCpf": "33906124000190",
+                  "InscricaoEstadual": "12.34-5"})",
+              R"({"PonteiroCliente": 207, "CodigoProprio": "C007", "Nome": "Vale Sul", "TipoPessoa": "J",
+                  "CnpjCpf": "3.906.124/0001-90"})",
+              R"({"PonteiroCliente": 208, "CodigoProprio": "C008", "Nome": "Vale Ilha", "TipoPessoa": "J"})"}) {
+            company["customers"].push_back(sim::erp::Json::parse(customer));
+            company["customers"].back()["like"] = "local";
+        }
         sim::erp::Json& forms = company["paymentForms"];
         for (const auto& [key, administrator, kind] :
              {std::tuple(46, 206, 1), std::tuple(47, 207, 3), std::tuple(48, 208, 2), std::tuple(49, 0, 1)}) {
@@ -128,7 +117,7 @@ TEST_F(Registro1600, DeclaresEachAdministratorAsAParticipant) {
         Texts(file, "0150"),
         UnorderedElementsAre(StartsWith("|0150|C005|"), "|0150|C006|Tarjetas del Plata|00639|||12345||||0||Centro|",
                              "|0150|C007|Vale Sul|01058|03906124000190|||4205407|||0||Centro|",
-                             "|0150|C008|Cartão Ilha|01058|00000000000000|||4205407|||0||Centro|"));
+                             "|0150|C008|Vale Ilha|01058|00000000000000|||4205407|||0||Centro|"));
     EXPECT_THAT(Texts(file, "1600"), UnorderedElementsAre("|1600|C005|420,00|24,90|", "|1600|C006|10,56|0,00|",
                                                           "|1600|C007|0,00|0,00|", "|1600|C008|0,00|10,56|"));
     EXPECT_THAT(SeparaLinhas(Generate<CCFGeradorArquivoSpedKRFiscal>(Parameters())),

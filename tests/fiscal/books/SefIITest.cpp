@@ -20,6 +20,17 @@ protected:
         EXPECT_THAT(generator.GetNomeArquivo(), EndsWith("/SEFIIPE.txt"));
         return Read(generator.GetNomeArquivo());
     }
+
+    // The file of the next day, when the coupon is its only sale. The reader finds nothing wrong in it.
+    std::string NextDayWith(CCFDadosCupom coupon) {
+        coupon.GetDados().ulDataMovimentacao = coupon.GetDados().ulDataEmissao = kDay + 1;
+        Store(coupon);
+        std::string bytes = Generate(Day(kDay + 1, kDay + 1));
+        const fiscal::TaxFile file(bytes, fiscal::SefII());
+        EXPECT_THAT(file.Problems(), IsEmpty());
+        EXPECT_THAT(fiscal::CheckSefII(file), IsEmpty());
+        return bytes;
+    }
 };
 
 // The note and the three coupons of the day, worked out by hand. Nobody is named, so the branch's anonymous customer
@@ -66,13 +77,8 @@ TEST_F(SefII, ReadsTheStateAsBitsAndWritesTheCustomerAndTheCST) {
                                   shop_.PaymentForm(demo::kCash));
     coupon.GetDados().cSituacao = SituacaoCupom::NotaFiscalCupomCancelado;
     coupon.GetDados().ulPonteiroCliente = shop_.Customer(demo::kCustomer);
-    coupon.GetDados().ulDataMovimentacao = coupon.GetDados().ulDataEmissao = kDay + 1;
-    Store(coupon);
 
-    const std::string bytes = Generate(Day(kDay + 1, kDay + 1));
-    const fiscal::TaxFile file(bytes, fiscal::SefII());
-    EXPECT_THAT(file.Problems(), IsEmpty());
-    EXPECT_THAT(fiscal::CheckSefII(file), IsEmpty());
+    const fiscal::TaxFile file(NextDayWith(coupon), fiscal::SefII());
     EXPECT_THAT(Texts(file, "C600"),
                 ElementsAre("|C600|52998224725|0|02|90|ECF01|ZQ011600000000012345|0|0|801|16012026|"
                             "SP10|20,00|20,00|0,00|0,00|0,00|0,00|1,80|0,00|5,00|5,00|"));
@@ -88,15 +94,9 @@ TEST_F(SefII, ACancelledServiceKeepsTheServicePart) {
                                   {{cheese_, 1_cy, 10_cy, 12_cy, SituacaoTributaria::Tributado},
                                    {delivery_, 1_cy, 8_cy, 5_cy, SituacaoTributaria::Servico, "090", true}},
                                   shop_.PaymentForm(demo::kCash));
-    coupon.GetDados().ulDataMovimentacao = coupon.GetDados().ulDataEmissao = kDay + 1;
-    Store(coupon);
 
-    const std::string bytes = Generate(Day(kDay + 1, kDay + 1));
-    const fiscal::TaxFile file(bytes, fiscal::SefII());
-    EXPECT_THAT(file.Problems(), IsEmpty());
-    EXPECT_THAT(fiscal::CheckSefII(file), IsEmpty());
     EXPECT_THAT(
-        SeparaLinhas(bytes),
+        SeparaLinhas(NextDayWith(coupon)),
         ElementsAre(StartsWith("|0000|"),
                     "|C600|0|0|02|00|ECF01|ZQ011600000000012345|0|0|801|16012026|SP10|10,00|0,00|0,00|0,00|"
                     "0,00|10,00|1,20|0,00|0,00|0,00|",
