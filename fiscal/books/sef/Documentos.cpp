@@ -180,7 +180,8 @@ struct ICMSDoItem {
 }  // namespace
 
 bool CarregadorDocumentos::Carrega(const CCFDadosCupom& cupom) {
-    if (EstaCancelado(cupom) && cupom.GetRefListaItem().IsEmpty())
+    // A stand-alone invoice has no COO and no printer ever registered it, so it is no printer's coupon.
+    if (cupom.GetTipoOrigem() == OrigemVenda::NotaAvulsa || (EstaCancelado(cupom) && cupom.GetRefListaItem().IsEmpty()))
         return true;
     return (cupom.GetTipoOrigem() & kOrigensNotaConsumidor) != 0 ? CarregaNota(cupom) : CarregaCupom(cupom);
 }

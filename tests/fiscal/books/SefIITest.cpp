@@ -104,6 +104,15 @@ TEST_F(SefII, ACancelledServiceKeepsTheServicePart) {
                     "|C615|0,00|0,00|0,00|0,00|0|", StartsWith("|C610|2|201|"), "|C615|0,00|5,00|0,00|0,00|0|"));
 }
 
+// A stand-alone invoice has no COO and never went through a printer: neither block declares it.
+TEST_F(SefII, LeavesOutTheStandAloneInvoices) {
+    CCFDadosCupom invoice =
+        Coupon(0, {{cheese_, 1_cy, 10_cy, 12_cy, SituacaoTributaria::Tributado}}, shop_.PaymentForm(demo::kCash));
+    invoice.SetTipoOrigem(OrigemVenda::NotaAvulsa);
+    Store(invoice);  // issued now, on the day the clock shows
+    EXPECT_THAT(SeparaLinhas(Generate(Day(20260203, 20260203))), ElementsAre(StartsWith("|0000|")));
+}
+
 TEST_F(SefII, AnEmptyPeriodHasOnlyItsOpening) {
     EXPECT_THAT(SeparaLinhas(Generate(Day(20251201, 20251231))), ElementsAre(StartsWith("|0000|LFPD|01122025|")));
 }
