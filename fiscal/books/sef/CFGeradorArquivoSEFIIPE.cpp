@@ -110,7 +110,7 @@ bool CCFGeradorArquivoSEFIIPE::GerarArquivo(const REG_CF_FILTRO_SEF& filtro) {
     Sef::Escrituracao livro(*GetConexoes(), filtro);
     if (!livro.LeEstabelecimento())
         return false;
-    // Every state and every origin: each coupon is declared in one of the two blocks.
+    // Every state and every origin: each coupon but a stand-alone invoice is declared in one of the two blocks.
     const _REG_CF_FILTRO_CUPOMPS doPeriodo{.ulDataMovimentacaoInicial = filtro.ulDataInicial,
                                            .ulDataMovimentacaoFinal = filtro.ulDataFinal,
                                            .ulPonteiroFilial = filtro.ulPonteiroFilial};

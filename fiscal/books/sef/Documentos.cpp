@@ -138,6 +138,17 @@ REG_CF_SEF_VALORES_CFC600 GetValoresCupom(const CCFDadosCupom& cupom) {
     return valores;
 }
 
+// Whether the document has rated services, counting those cancelled on their own: their cancellation is declared in
+// C605, though they are no operation of the document.
+bool TemServicosTributados(const CCFDadosCupom& cupom) {
+    CURRENCY servicos = 0;
+    for (const CCFDadosCupomItem& item : cupom.GetRefListaItem()) {
+        if (!EhMercadoria(item) && item.GetAliquota() > 0)
+            servicos += item.GetVlrFinalItem();
+    }
+    return servicos != 0;
+}
+
 // What C560 and C610 say of the item itself.
 auto CamposItem(const ProdutoFiscal& produto, const CCFDadosCupomItem& item) {
     const _REG_CF_CUPOM_ITEMPS& reg = item.GetDados();
@@ -169,7 +180,8 @@ struct ICMSDoItem {
 }  // namespace
 
 bool CarregadorDocumentos::Carrega(const CCFDadosCupom& cupom) {
-    if (EstaCancelado(cupom) && cupom.GetRefListaItem().IsEmpty())
+    // A stand-alone invoice has no COO and no printer ever registered it, so it is no printer's coupon.
+    if (cupom.GetTipoOrigem() == OrigemVenda::NotaAvulsa || (EstaCancelado(cupom) && cupom.GetRefListaItem().IsEmpty()))
         return true;
     return (cupom.GetTipoOrigem() & kOrigensNotaConsumidor) != 0 ? CarregaNota(cupom) : CarregaCupom(cupom);
 }
@@ -226,7 +238,7 @@ bool CarregadorDocumentos::CarregaCupom(const CCFDadosCupom& cupom) {
         "VL_DESC_ICMS"_c = valores.vDescontoMercadorias, "VL_ACMO_ICMS"_c = valores.vAcrescimoMercadorias,
         "VL_OP_ISS"_c = valores.vServicosTributados, "VL_BC_ICMS"_c = valores.vBaseICMS, "VL_ICMS"_c = valores.vICMS,
         "VL_ISN"_c = valores.vIsentas, "VL_NT"_c = valores.vNaoTributadas, "VL_ST"_c = valores.vSubstituicao);
-    const bool comServicos = valores.vServicosTributados != 0;
+    const bool comServicos = TemServicosTributados(cupom);
     if (comServicos)
         cupons.Adiciona<Leiaute::kC605>(
             "VL_CANC_ISS"_c = valores.vCanceladoServicos, "VL_DESC_ISS"_c = valores.vDescontoServicos,

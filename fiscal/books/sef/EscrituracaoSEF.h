@@ -52,7 +52,8 @@ CURRENCY ImpostoDoValor(CURRENCY valor, CURRENCY aliquota);
 
 void CarregarRegistro0000(const Escrituracao& livro, CCFLinhas& linhas);
 
-// Consumer notes (C550) and printers' coupons (C600): each coupon goes to one of the two.
+// Consumer notes (C550) and printers' coupons (C600): each coupon goes to one of the two, but a stand-alone invoice
+// to neither.
 class CarregadorDocumentos {
 public:
     explicit CarregadorDocumentos(Escrituracao& livro) : m_livro(livro) {}

@@ -46,7 +46,7 @@ TEST_F(Registro1600, SumsTheCardsOfCouponsAndInvoicesPerAdministrator) {
 }
 
 // A note of the manual-sale screen, a coupon cancelled for an invoice and an NFC-e add nothing, whatever they were paid
-// with; nor does an instalment that names no form. A name keeps its record on one line.
+// with; nor do a cancelled invoice and an instalment that names no form. A name keeps its record on one line.
 TEST_F(Registro1600, CountsOnlyThePrintersSalesThatStandAndKeepsEachRecordOnOneLine) {
     const uint32_t credit = shop_.PaymentForm(demo::kCreditCard);
     for (const auto& [coo, origin, state] :
@@ -61,6 +61,11 @@ TEST_F(Registro1600, CountsOnlyThePrintersSalesThatStandAndKeepsEachRecordOnOneL
     sim::erp::Change([](sim::erp::Json& company) {
         sim::erp::Get(company["invoices"], "PonteiroNotaFiscal",
                       demo::kGoodsInvoice)["ListaFatura"][0]["PonteiroFormaPagamento"] = 0;
+        sim::erp::Get(company["invoices"], "PonteiroNotaFiscal",
+                      demo::kCancelledInvoice)["ListaFatura"] = {{{"NumeroParcela", 1},
+                                                                  {"ValorParcela", 49.8},
+                                                                  {"DataVencimento", 20260220},
+                                                                  {"PonteiroFormaPagamento", demo::kCreditCard.key}}};
         sim::erp::Customer(company, demo::kCardOperator.key)["Nome"] = "Cartões|Litoral\r\nS.A.";
     });
     shop_.Import();
@@ -71,6 +76,54 @@ TEST_F(Registro1600, CountsOnlyThePrintersSalesThatStandAndKeepsEachRecordOnOneL
     // The import drops the line end; the separator becomes a blank.
     EXPECT_THAT(Texts(file, "0150"), ElementsAre(StartsWith("|0150|C005|Cartões LitoralS.A.|")));
     EXPECT_THAT(Texts(file, "1600"), ElementsAre("|1600|C005|223,00|24,90|"));
+}
+
+// Three more administrators: a foreign one, whose country is its municipality code and which has no CNPJ, CPF or
+// municipality; one whose CNPJ has thirteen digits and marks; and one without a CNPJ, which is declared as zeros. The
+// kind of the second's form is neither credit nor debit, and a form without an administrator counts for nobody.
+TEST_F(Registro1600, DeclaresEachAdministratorAsAParticipant) {
+    sim::erp::Change([](sim::erp::Json& company) {
+        for (const char* customer :
+             {R"({"PonteiroCliente": 206, "CodigoProprio": "C006", "Nome": "Tarjetas del Plata", "Brasil": false,
+                  "CodigoMunicipioIBGE": 639, "TipoPessoa": "J", "CnpjCpf": "33906124000190",
+                  "InscricaoEstadual": "12.34-5"})",
+              R"({"PonteiroCliente": 207, "CodigoProprio": "C007", "Nome": "Vale Sul", "TipoPessoa": "J",
+                  "CnpjCpf": "3.906.124/0001-90"})",
+              R"({"PonteiroCliente": 208, "CodigoProprio": "C008", "Nome": "Vale Ilha", "TipoPessoa": "J"})"}) {
+            company["customers"].push_back(sim::erp::Json::parse(customer));
+            company["customers"].back()["like"] = "local";
+        }
+        sim::erp::Json& forms = company["paymentForms"];
+        for (const auto& [key, administrator, kind] :
+             {std::tuple(46, 206, 1), std::tuple(47, 207, 3), std::tuple(48, 208, 2), std::tuple(49, 0, 1)}) {
+            sim::erp::Json form = sim::erp::Get(forms, "PonteiroFormaPagto", demo::kCreditCard.key);
+            form["PonteiroFormaPagto"] = key;
+            form["Codigo"] = "F" + std::to_string(key);
+            form["PonteiroAdminSacado"] = administrator;
+            form["TipoContaAdminSacado"] = kind;
+            forms.push_back(form);
+        }
+    });
+    shop_.Import();
+    uint32_t coo = 610;
+    for (const uint32_t form : {46u, 47u, 48u, 49u})
+        Store(Coupon(coo++, {{rice_, 1_cy, 10.5678_cy, 7_cy, SituacaoTributaria::Tributado}},
+                     shop_.PaymentForm({form, "F"})));
+
+    const fiscal::TaxFile file(Generate<CCFGeradorArquivoSped1600>(Parameters()), fiscal::Registro1600());
+    EXPECT_THAT(file.Problems(), IsEmpty());
+    EXPECT_THAT(fiscal::CheckRegistro1600(file), IsEmpty());
+    EXPECT_THAT(
+        Texts(file, "0150"),
+        UnorderedElementsAre(StartsWith("|0150|C005|"), "|0150|C006|Tarjetas del Plata|00639|||12345||||0||Centro|",
+                             "|0150|C007|Vale Sul|01058|03906124000190|||4205407|||0||Centro|",
+                             "|0150|C008|Vale Ilha|01058|00000000000000|||4205407|||0||Centro|"));
+    EXPECT_THAT(Texts(file, "1600"), UnorderedElementsAre("|1600|C005|420,00|24,90|", "|1600|C006|10,56|0,00|",
+                                                          "|1600|C007|0,00|0,00|", "|1600|C008|0,00|10,56|"));
+    EXPECT_THAT(SeparaLinhas(Generate<CCFGeradorArquivoSpedKRFiscal>(Parameters())),
+                UnorderedElementsAre(HasSubstr("\"33906124000190\""), "\"01\",\"01/2026\",\"\",\"10.56\",\"0.00\"",
+                                     "\"01\",\"01/2026\",\"3906124000190\",\"0.00\",\"0.00\"",
+                                     "\"01\",\"01/2026\",\"\",\"0.00\",\"10.56\""));
 }
 
 // The month is the period's first, whatever its length; a branch code keeps its first four characters; a natural

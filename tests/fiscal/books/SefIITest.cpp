@@ -20,6 +20,17 @@ protected:
         EXPECT_THAT(generator.GetNomeArquivo(), EndsWith("/SEFIIPE.txt"));
         return Read(generator.GetNomeArquivo());
     }
+
+    // The file of the next day, when the coupon is its only sale. The reader finds nothing wrong in it.
+    std::string NextDayWith(CCFDadosCupom coupon) {
+        coupon.GetDados().ulDataMovimentacao = coupon.GetDados().ulDataEmissao = kDay + 1;
+        Store(coupon);
+        std::string bytes = Generate(Day(kDay + 1, kDay + 1));
+        const fiscal::TaxFile file(bytes, fiscal::SefII());
+        EXPECT_THAT(file.Problems(), IsEmpty());
+        EXPECT_THAT(fiscal::CheckSefII(file), IsEmpty());
+        return bytes;
+    }
 };
 
 // The note and the three coupons of the day, worked out by hand. Nobody is named, so the branch's anonymous customer
@@ -66,19 +77,40 @@ TEST_F(SefII, ReadsTheStateAsBitsAndWritesTheCustomerAndTheCST) {
                                   shop_.PaymentForm(demo::kCash));
     coupon.GetDados().cSituacao = SituacaoCupom::NotaFiscalCupomCancelado;
     coupon.GetDados().ulPonteiroCliente = shop_.Customer(demo::kCustomer);
-    coupon.GetDados().ulDataMovimentacao = coupon.GetDados().ulDataEmissao = kDay + 1;
-    Store(coupon);
 
-    const std::string bytes = Generate(Day(kDay + 1, kDay + 1));
-    const fiscal::TaxFile file(bytes, fiscal::SefII());
-    EXPECT_THAT(file.Problems(), IsEmpty());
-    EXPECT_THAT(fiscal::CheckSefII(file), IsEmpty());
+    const fiscal::TaxFile file(NextDayWith(coupon), fiscal::SefII());
     EXPECT_THAT(Texts(file, "C600"),
                 ElementsAre("|C600|52998224725|0|02|90|ECF01|ZQ011600000000012345|0|0|801|16012026|"
                             "SP10|20,00|20,00|0,00|0,00|0,00|0,00|1,80|0,00|5,00|5,00|"));
     EXPECT_THAT(Texts(file, "C610"), ElementsAre(HasSubstr("|10,00|000|5102|0,00|0,00|1,80|"),
                                                  HasSubstr("|5,00|140|5102|0,00|0,00|0,00|0,00|0,00|5,00|"),
                                                  HasSubstr("|5,00|220|5102|0,00|0,00|0,00|0,00|5,00|0,00|")));
+}
+
+// A rated service that was cancelled on its own is no operation of the document, but its cancellation is declared in
+// the service part, with a C615 after every item.
+TEST_F(SefII, ACancelledServiceKeepsTheServicePart) {
+    CCFDadosCupom coupon = Coupon(801,
+                                  {{cheese_, 1_cy, 10_cy, 12_cy, SituacaoTributaria::Tributado},
+                                   {delivery_, 1_cy, 8_cy, 5_cy, SituacaoTributaria::Servico, "090", true}},
+                                  shop_.PaymentForm(demo::kCash));
+
+    EXPECT_THAT(
+        SeparaLinhas(NextDayWith(coupon)),
+        ElementsAre(StartsWith("|0000|"),
+                    "|C600|0|0|02|00|ECF01|ZQ011600000000012345|0|0|801|16012026|SP10|10,00|0,00|0,00|0,00|"
+                    "0,00|10,00|1,20|0,00|0,00|0,00|",
+                    "|C605|8,00|0,00|0,00|0,00|0,00|0,00|0,00|", StartsWith("|C610|1|106|"),
+                    "|C615|0,00|0,00|0,00|0,00|0|", StartsWith("|C610|2|201|"), "|C615|0,00|5,00|0,00|0,00|0|"));
+}
+
+// A stand-alone invoice has no COO and never went through a printer: neither block declares it.
+TEST_F(SefII, LeavesOutTheStandAloneInvoices) {
+    CCFDadosCupom invoice =
+        Coupon(0, {{cheese_, 1_cy, 10_cy, 12_cy, SituacaoTributaria::Tributado}}, shop_.PaymentForm(demo::kCash));
+    invoice.SetTipoOrigem(OrigemVenda::NotaAvulsa);
+    Store(invoice);  // issued now, on the day the clock shows
+    EXPECT_THAT(SeparaLinhas(Generate(Day(20260203, 20260203))), ElementsAre(StartsWith("|0000|")));
 }
 
 TEST_F(SefII, AnEmptyPeriodHasOnlyItsOpening) {
