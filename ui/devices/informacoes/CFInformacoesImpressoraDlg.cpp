@@ -73,12 +73,11 @@ void CCFInformacoesImpressoraDlg::CarregaImpressora() {
         m_numeroSerie.SetText(texto);
     if (texto.clear(); impressora.NumeroLoja(texto))
         m_numeroLoja.SetText(texto);
-    uint8_t modo = 0;
-    impressora.VerificaModoOperacao(&modo);
-    m_modoOperacao.SetText(modo == kModoTruncamento ? "Truncamento" : "Arredondamento");
-    REG_PXPRINT_STATUS_IMPRESSORA estado{};
-    impressora.FlagsFiscais(estado);
-    m_horarioVerao.SetText(estado.cHorarioVerao != 0 ? "Sim" : "Não");
+    // A printer that did not answer is not said to round, nor to be off summer time.
+    if (uint8_t modo = 0; impressora.VerificaModoOperacao(&modo))
+        m_modoOperacao.SetText(modo == kModoTruncamento ? "Truncamento" : "Arredondamento");
+    if (REG_PXPRINT_STATUS_IMPRESSORA estado{}; impressora.FlagsFiscais(estado))
+        m_horarioVerao.SetText(estado.cHorarioVerao != 0 ? "Sim" : "Não");
     if (CCFDataEx momento; impressora.DataHoraAtualImpressora(momento))
         m_dataHoraAtual.SetText(DataHora(momento));
     if (CCFDataEx momento; impressora.DataHoraUltimaReducaoZ(momento))

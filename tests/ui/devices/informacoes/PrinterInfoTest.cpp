@@ -64,10 +64,15 @@ TEST_F(PrinterInfo, ShowsWhatThePrinterSaysBesideItsRegister) {
 }
 
 TEST_F(PrinterInfo, RenewsTheRegisterFromThePrinter) {
-    Change([](State& s) { s.identity.firmware = "010203"; });
+    Change([](State& s) {
+        s.identity.firmware = "010203";
+        s.truncates = false;
+    });
     CCFInformacoesImpressoraDlg dialog;
     Open(dialog);
     EXPECT_EQ(Field("versaoImpressora"), "010203");
+    EXPECT_EQ(Field("modoOperacao"), "Arredondamento");
+    EXPECT_EQ(Field("horarioVerao"), "Não");
     EXPECT_NE(Field("versaoCadastro"), "010203");
     screen.Click(screen.Find("atualizar"));
     EXPECT_THAT(messages.Texts(), testing::IsEmpty());
@@ -87,7 +92,8 @@ TEST_F(PrinterInfo, LeavesEmptyWhatAnOffPrinterCannotTell) {
     Open(dialog);
     EXPECT_EQ(Field("numeroSerie"), "");
     EXPECT_EQ(Field("dataHoraAtual"), "");
-    EXPECT_EQ(Field("modoOperacao"), "Arredondamento");
+    EXPECT_EQ(Field("modoOperacao"), "");
+    EXPECT_EQ(Field("horarioVerao"), "");
     EXPECT_THAT(messages.Texts(), testing::IsEmpty());
 }
 
