@@ -106,13 +106,28 @@ TEST(MaskedEdit, TextsWithAndWithoutLiterals) {
 }
 
 TEST(CheckDigits, CpfAndCnpj) {
-    for (const char* good : {"529.982.247-25", "11111111111", "00000000000", "12345678909"})
+    for (const char* good : {"529.982.247-25", "12345678909", "000.000.001-91"})
         EXPECT_TRUE(CCriticaCPF::CpfOk(good)) << good;
-    for (const char* bad : {"529.982.247-26", "529.982.247-35", "5299822472", "", "00000000000000000000"})
+    for (const char* bad : {"529.982.247-26", "529.982.247-35", "5299822472", "", "00000000000000000000",
+                            "00000000000", "111.111.111-11", "99999999999"})
         EXPECT_FALSE(CCriticaCPF::CpfOk(bad)) << bad;
-    EXPECT_TRUE(CCriticaCGC::CgcOk("11.222.333/0001-81"));
-    EXPECT_FALSE(CCriticaCGC::CgcOk("11.222.333/0001-82"));
-    EXPECT_FALSE(CCriticaCGC::CgcOk("0000000000000"));
+    for (const char* good : {"11.222.333/0001-81", "00.000.000/0001-91"})
+        EXPECT_TRUE(CCriticaCGC::CgcOk(good)) << good;
+    for (const char* bad : {"11.222.333/0001-82", "0000000000000", "00.000.000/0000-00"})
+        EXPECT_FALSE(CCriticaCGC::CgcOk(bad)) << bad;
+}
+
+TEST(CheckDigits, AClearedFieldIsLeftButOneRepeatedDigitIsNot) {
+    Screen screen;
+    MessageRecorder messages;
+    Form<CCFEditMascara> form(screen, TipoCritica::CPF);
+    screen.Type("\n");
+    EXPECT_EQ(screen.Focus(), "next");
+    EXPECT_EQ(form.edit.GetText(), "000.000.000-00");
+    screen.Press(Qt::Key_Tab, Qt::ShiftModifier);
+    screen.Type("11111111111\n");
+    EXPECT_EQ(screen.Focus(), "edit");
+    EXPECT_THAT(messages.Texts(), ElementsAre("CPF inválido."));
 }
 
 TEST(RefusedLeave, WarnsOnceKeepsTheFocusAndDropsTheClick) {
