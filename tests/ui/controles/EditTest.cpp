@@ -239,15 +239,31 @@ TEST(ValueEdit, ValuesAreCutWhenSetAndRoundedWhenExceeded) {
     EXPECT_EQ(edit.GetValor(), 1.24_cy);
 }
 
-TEST(ValueEdit, Paste) {
+TEST(ValueEdit, PasteKeepsTheSignAndRefusesWhatWouldLoseLeadingDigits) {
+    const struct {
+        const char* text;
+        int from;
+        int to;
+        const char* pasted;
+        const char* result;
+    } cases[] = {
+        {"", 0, 0, "R$ -1.234,5,67", "-1234,56"},
+        {"-1234,56", 8, 8, "9,876", "-1234,56"},
+        {"-12,34", 3, 3, "5", "-125,34"},
+        {"-12,34", 0, 6, "7", "7"},
+        {"12,34", 0, 5, "-0,5", "-0,50"},
+        {"12,34", 0, 5, "R$ 91.234,56", "12,34"},
+        {"1234,5", 4, 4, "6", "1234,5"},
+    };
     Screen screen;
-    Form<CCFEditValor> form(screen, 2, 4);
-    form.edit.SetPodeNegativo(true);
-    Paste(screen, "R$ -91.234,5,67");
-    EXPECT_EQ(form.edit.GetText(), "-1234,56");
-    screen.Press(Qt::Key_End);
-    Paste(screen, "9,876");
-    EXPECT_EQ(form.edit.GetText(), "1234,56");
+    for (const auto& c : cases) {
+        Form<CCFEditValor> form(screen, 2, 4);
+        form.edit.SetPodeNegativo(true);
+        form.edit.SetText(c.text);
+        form.edit.setSelection(c.from, c.to - c.from);
+        Paste(screen, c.pasted);
+        EXPECT_EQ(form.edit.GetText(), c.result) << c.text << " " << c.pasted;
+    }
 }
 
 TEST(DateEdit, IsLeftOnlyWithADateOfItsPeriod) {
