@@ -106,13 +106,28 @@ TEST(MaskedEdit, TextsWithAndWithoutLiterals) {
 }
 
 TEST(CheckDigits, CpfAndCnpj) {
-    for (const char* good : {"529.982.247-25", "11111111111", "00000000000", "12345678909"})
+    for (const char* good : {"529.982.247-25", "12345678909", "000.000.001-91"})
         EXPECT_TRUE(CCriticaCPF::CpfOk(good)) << good;
-    for (const char* bad : {"529.982.247-26", "529.982.247-35", "5299822472", "", "00000000000000000000"})
+    for (const char* bad : {"529.982.247-26", "529.982.247-35", "5299822472", "", "00000000000000000000",
+                            "00000000000", "111.111.111-11", "99999999999"})
         EXPECT_FALSE(CCriticaCPF::CpfOk(bad)) << bad;
-    EXPECT_TRUE(CCriticaCGC::CgcOk("11.222.333/0001-81"));
-    EXPECT_FALSE(CCriticaCGC::CgcOk("11.222.333/0001-82"));
-    EXPECT_FALSE(CCriticaCGC::CgcOk("0000000000000"));
+    for (const char* good : {"11.222.333/0001-81", "00.000.000/0001-91"})
+        EXPECT_TRUE(CCriticaCGC::CgcOk(good)) << good;
+    for (const char* bad : {"11.222.333/0001-82", "0000000000000", "00.000.000/0000-00"})
+        EXPECT_FALSE(CCriticaCGC::CgcOk(bad)) << bad;
+}
+
+TEST(CheckDigits, AClearedFieldIsLeftButOneRepeatedDigitIsNot) {
+    Screen screen;
+    MessageRecorder messages;
+    Form<CCFEditMascara> form(screen, TipoCritica::CPF);
+    screen.Type("\n");
+    EXPECT_EQ(screen.Focus(), "next");
+    EXPECT_EQ(form.edit.GetText(), "000.000.000-00");
+    screen.Press(Qt::Key_Tab, Qt::ShiftModifier);
+    screen.Type("11111111111\n");
+    EXPECT_EQ(screen.Focus(), "edit");
+    EXPECT_THAT(messages.Texts(), ElementsAre("CPF inválido."));
 }
 
 TEST(RefusedLeave, WarnsOnceKeepsTheFocusAndDropsTheClick) {
@@ -224,15 +239,31 @@ TEST(ValueEdit, ValuesAreCutWhenSetAndRoundedWhenExceeded) {
     EXPECT_EQ(edit.GetValor(), 1.24_cy);
 }
 
-TEST(ValueEdit, Paste) {
+TEST(ValueEdit, PasteKeepsTheSignAndRefusesWhatWouldLoseLeadingDigits) {
+    const struct {
+        const char* text;
+        int from;
+        int to;
+        const char* pasted;
+        const char* result;
+    } cases[] = {
+        {"", 0, 0, "R$ -1.234,5,67", "-1234,56"},
+        {"-1234,56", 8, 8, "9,876", "-1234,56"},
+        {"-12,34", 3, 3, "5", "-125,34"},
+        {"-12,34", 0, 6, "7", "7"},
+        {"12,34", 0, 5, "-0,5", "-0,50"},
+        {"12,34", 0, 5, "R$ 91.234,56", "12,34"},
+        {"1234,5", 4, 4, "6", "1234,5"},
+    };
     Screen screen;
-    Form<CCFEditValor> form(screen, 2, 4);
-    form.edit.SetPodeNegativo(true);
-    Paste(screen, "R$ -91.234,5,67");
-    EXPECT_EQ(form.edit.GetText(), "-1234,56");
-    screen.Press(Qt::Key_End);
-    Paste(screen, "9,876");
-    EXPECT_EQ(form.edit.GetText(), "1234,56");
+    for (const auto& c : cases) {
+        Form<CCFEditValor> form(screen, 2, 4);
+        form.edit.SetPodeNegativo(true);
+        form.edit.SetText(c.text);
+        form.edit.setSelection(c.from, c.to - c.from);
+        Paste(screen, c.pasted);
+        EXPECT_EQ(form.edit.GetText(), c.result) << c.text << " " << c.pasted;
+    }
 }
 
 TEST(DateEdit, IsLeftOnlyWithADateOfItsPeriod) {

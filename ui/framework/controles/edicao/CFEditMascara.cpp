@@ -185,8 +185,9 @@ bool CCFEditMascara::CaractereValido(std::string_view mascara, int posicao, char
     return posicao >= 0 && posicao < std::ssize(mascara) && Cabe(mascara[posicao], caractere);
 }
 
+// The zeros of a cleared field mean no document yet, not a document to check.
 bool CCFEditMascara::VerificaDigito(std::string_view texto) const {
-    return !m_critica || texto.empty() || m_critica->MascaraOK(texto);
+    return !m_critica || texto.empty() || texto == GetMascaraVazia() || m_critica->MascaraOK(texto);
 }
 
 bool CCFEditMascara::EhLiteral(int posicao) const {

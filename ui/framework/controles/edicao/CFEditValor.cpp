@@ -136,21 +136,28 @@ void CCFEditValor::focusOutEvent(QFocusEvent* evento) {
 void CCFEditValor::OnColar(std::string_view texto) {
     const Selecao selecao = GetSelecao();
     std::string novo = GetTextoSemSelecao();
+    // A minus that stays outside the selection keeps the value negative: digits pasted into -12 never make it 123.
+    const std::string sinal = m_podeNegativo ? GetSinal(std::string(texto) + novo) : "";
     std::string colado = SoNumero(texto);
     const int mantido = Contem(novo, ",") ? 0 : ContaInteiros(colado) + 1;
     colado = Esquerda(colado, mantido) + RemoveCaracteres(Meio(colado, mantido), ",");
     novo.insert(selecao.inicio, colado);
-    SetText((m_podeNegativo ? GetSinal(texto) : "") +
-            AplicaLimites(m_decimais == 0 ? RemoveCaracteres(novo, ",") : novo));
+    const std::optional<std::string> numero = AplicaLimites(m_decimais == 0 ? RemoveCaracteres(novo, ",") : novo);
+    if (!numero)
+        return;
+    SetText(sinal + *numero);
     Seleciona(selecao);
 }
 
-std::string CCFEditValor::AplicaLimites(std::string_view texto) const {
+// Decimals beyond the field's are cut, as when a value is set. Integer digits beyond its bound refuse the text: the
+// leading ones are what the amount is, and without them 91.234 would become 1.234.
+std::optional<std::string> CCFEditValor::AplicaLimites(std::string_view texto) const {
     std::string numero = SoNumero(texto);
     if (Contem(numero, ","))
         numero = AjustaDecimais(numero);
-    const int inteiros = ContaInteiros(numero);
-    return CabemInteiros(inteiros) ? numero : Meio(numero, inteiros - m_inteiros);
+    if (!CabemInteiros(ContaInteiros(numero)))
+        return std::nullopt;
+    return numero;
 }
 
 CCFEditValor::Numero CCFEditValor::Analisa() const {

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 
 #include "base/money/Moeda.h"
 #include "ui/framework/controles/edicao/CFTecladoEdit.h"
@@ -56,7 +57,7 @@ private:
     void Sobrescreve(std::string texto, int posicao, char digito);
 
     std::string AjustaDecimais(std::string texto) const;
-    std::string AplicaLimites(std::string_view texto) const;
+    std::optional<std::string> AplicaLimites(std::string_view texto) const;
     void MostraSelecionado(std::string_view texto);
     void AjustaLargura();
 
