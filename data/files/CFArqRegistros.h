@@ -23,8 +23,9 @@ bool TemSeloValido(const Reg& reg) {
 // Returned by the visitor of a scan to end it early, with success.
 inline constexpr HRESULT kInterrompe = MakeResult(0x7FFFFFFF);
 
-// A fixed-record file that knows its record. Every write seals a copy of a sealed record; no read tests the seal, since
-// what a bad one means is the caller's rule (TemSeloValido). Positions count from 1, and 0 is "none": reading it gives
+// A fixed-record file that knows its record. Every write seals a copy of a sealed record, except that a change in place
+// (RegravaAlterado, Altera) keeps a broken seal broken; no read tests the seal, since what a bad one means is the
+// caller's rule (TemSeloValido). Positions count from 1, and 0 is "none": reading it gives
 // the zero header.
 template <class Reg>
 class CCFArqRegistros : public CCFArqEx {
@@ -115,14 +116,29 @@ public:
         return Grava(posicao, reg);
     }
 
-    // Reads a record, lets altera(reg) change it and writes it back.
+    // Writes back a record that exists, as `lido` was read from it, with a few of its fields changed. A sealed record
+    // whose stored seal was already broken keeps its old seal bytes, so that the check still reports it: sealing it
+    // again would vouch for whatever changed it outside the system. A sound one is sealed again, as by Regrava.
+    [[nodiscard]] HRESULT RegravaAlterado(uint32_t posicao, const Reg& lido, Reg alterado) {
+        if constexpr (RegistroSelado<Reg>) {
+            if (!TemSeloValido(lido)) {
+                CF_RETORNA_SE_FALHA(VerificaPosicao(posicao));
+                std::memcpy(alterado.szMD5, lido.szMD5, sizeof alterado.szMD5);
+                return GravaRegistro(posicao, &alterado);
+            }
+        }
+        return Regrava(posicao, alterado);
+    }
+
+    // Reads a record, lets altera(reg) change it and writes it back as RegravaAlterado does.
     template <class Alteracao>
     [[nodiscard]] HRESULT Altera(uint32_t posicao, Alteracao&& altera) {
         static_assert(std::is_void_v<std::invoke_result_t<Alteracao&, Reg&>>);
-        Reg reg;
-        CF_RETORNA_SE_FALHA(Le(posicao, reg));
+        Reg lido;
+        CF_RETORNA_SE_FALHA(Le(posicao, lido));
+        Reg reg = lido;
         altera(reg);
-        return Regrava(posicao, reg);
+        return RegravaAlterado(posicao, lido, reg);
     }
 
     // For the files whose only record is record 0.

@@ -78,17 +78,31 @@ HRESULT Procura(Arquivo& cupons, Serie serie, uint32_t emissorECF, uint32_t coo,
     return S_OK;
 }
 
-HRESULT Grava(Arquivo& cupons, uint32_t& posicao, const REG_CF_CUPOM& reg) {
+namespace {
+
+// Keeps the day's entries covering the file across a write of the coupon at `posicao`.
+template <class Escrita>
+HRESULT Indexada(Arquivo& cupons, uint32_t& posicao, const REG_CF_CUPOM& reg, Escrita&& escreve) {
     const std::lock_guard trava(g_mutex);
     Dia* const dia = DiaAtual(cupons);
     if (dia != nullptr)
         dia->estado.reset();
-    CF_RETORNA_SE_FALHA(GravaOuSubstitui(cupons, posicao, reg));
+    CF_RETORNA_SE_FALHA(escreve());
     if (dia != nullptr) {
         dia->entradas.insert({reg.ulPonteiroEmissorECF, reg.ulNumeroCOO, posicao});
         dia->estado = EstadoDe(cupons);
     }
     return S_OK;
+}
+
+}  // namespace
+
+HRESULT Grava(Arquivo& cupons, uint32_t& posicao, const REG_CF_CUPOM& reg) {
+    return Indexada(cupons, posicao, reg, [&] { return GravaOuSubstitui(cupons, posicao, reg); });
+}
+
+HRESULT Altera(Arquivo& cupons, uint32_t posicao, const REG_CF_CUPOM& lido, const REG_CF_CUPOM& alterado) {
+    return Indexada(cupons, posicao, alterado, [&] { return cupons.RegravaAlterado(posicao, lido, alterado); });
 }
 
 }  // namespace IndiceCupons

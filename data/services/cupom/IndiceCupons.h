@@ -23,4 +23,7 @@ Serie SerieDe(uint8_t origem);
 // Appends when the position is 0, and otherwise replaces a record that exists.
 [[nodiscard]] HRESULT Grava(Arquivo& cupons, uint32_t& posicao, const REG_CF_CUPOM& reg);
 
+// Writes back a coupon that exists, as `lido` was read from it, with a few fields changed (RegravaAlterado).
+[[nodiscard]] HRESULT Altera(Arquivo& cupons, uint32_t posicao, const REG_CF_CUPOM& lido, const REG_CF_CUPOM& alterado);
+
 }  // namespace IndiceCupons

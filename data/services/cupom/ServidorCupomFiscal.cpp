@@ -2,6 +2,8 @@
 
 #include "data/services/cupom/ServidorCupomFiscal.h"
 
+#include <optional>
+
 #include "base/Codigos.h"
 #include "base/dates/CFChaveComposta.h"
 #include "base/dates/CFDataEx.h"
@@ -25,6 +27,8 @@ struct CServidorCupomFiscal::Gravacao {
     bool semEfeito = false;  // the stored coupon stays as it is, and nothing else moves but a lost twin
     bool repetido = false;   // a new coupon that the day already had
     REG_CF_CUPOM reg{};
+    // The stored record, when the write changes it in place rather than storing new content.
+    std::optional<REG_CF_CUPOM> lido;
 };
 
 namespace {
@@ -99,8 +103,11 @@ HRESULT CServidorCupomFiscal::GravaCupomFiscal(Posicao entrada, _REG_CF_CUPOMPS 
     CF_RETORNA_SE_FALHA(gravacao.novo ? PreparaNovo(cupom, gravacao, tabela)
                                       : PreparaRegravacao(cupom, gravacao, tabela));
 
-    if (!gravacao.semEfeito)
-        CF_RETORNA_SE_FALHA(IndiceCupons::Grava(tabela.cupons, gravacao.posicao, gravacao.reg));
+    if (!gravacao.semEfeito) {
+        CF_RETORNA_SE_FALHA(gravacao.lido
+                                ? IndiceCupons::Altera(tabela.cupons, gravacao.posicao, *gravacao.lido, gravacao.reg)
+                                : IndiceCupons::Grava(tabela.cupons, gravacao.posicao, gravacao.reg));
+    }
     CF_RETORNA_SE_FALHA(tabela.Sincroniza());
     if (gravacao.posicao != 0)
         saida = {.ulDataPosicao = gravacao.dia, .ulPosicao = gravacao.posicao};
@@ -130,6 +137,7 @@ HRESULT CServidorCupomFiscal::PreparaNovo(const _REG_CF_CUPOMPS& cupom, Gravacao
     gravacao.novo = false;
     gravacao.repetido = true;
     gravacao.reg = gravado;
+    gravacao.lido = gravado;
     const bool cancelavel =
         gravado.cSituacao == SituacaoCupom::Emitido || gravado.cSituacao == SituacaoCupom::NotaFiscal;
     if (cancelavel && cupom.cSituacao == SituacaoCupom::Cancelado) {
@@ -165,6 +173,7 @@ HRESULT CServidorCupomFiscal::PreparaRegravacao(const _REG_CF_CUPOMPS& cupom, Gr
     }
 
     gravacao.reg = gravado;
+    gravacao.lido = gravado;
     if (gravado.cSituacao == SituacaoCupom::Cancelado) {
         gravacao.semEfeito = true;
         gravacao.posicao = 0;

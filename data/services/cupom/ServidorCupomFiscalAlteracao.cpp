@@ -18,10 +18,13 @@ HRESULT AplicaStatus(const Status& status, REG_CF_CUPOM& reg, CCFArqBufferCupom&
     if (statusItens.size() < reg.ulQuantItens)
         return E_INVALIDARG;
     for (uint32_t i = 0; i < reg.ulQuantItens; ++i) {
-        REG_CF_CUPOM_ITEM item;
-        CF_RETORNA_SE_FALHA(tabela.itens.Le(reg.ulPosicaoItens + i, item));
-        if (std::exchange(item.cIntegradoEstoque, statusItens[i].cIntegradoEstoque) != statusItens[i].cIntegradoEstoque)
-            CF_RETORNA_SE_FALHA(tabela.itens.Regrava(reg.ulPosicaoItens + i, item));
+        REG_CF_CUPOM_ITEM lido;
+        CF_RETORNA_SE_FALHA(tabela.itens.Le(reg.ulPosicaoItens + i, lido));
+        if (lido.cIntegradoEstoque == statusItens[i].cIntegradoEstoque)
+            continue;
+        REG_CF_CUPOM_ITEM item = lido;
+        item.cIntegradoEstoque = statusItens[i].cIntegradoEstoque;
+        CF_RETORNA_SE_FALHA(tabela.itens.RegravaAlterado(reg.ulPosicaoItens + i, lido, item));
     }
     reg.ulChaveCompostaIntegracao = status.ulChaveCompostaIntegracao;
     if (status.cAtualizaIntegracaoFinanceiro)
@@ -36,11 +39,12 @@ HRESULT AplicaStatus(const Status& status, REG_CF_CUPOM& reg, CCFArqBufferCupom&
 HRESULT CServidorCupomFiscal::AlteraCupom(const Posicao& posicao, CCFArqBufferCupom& tabela, const Alteracao& altera) {
     uint32_t registro = posicao.ulPosicao;
     CF_RETORNA_SE_FALHA(AbreExistente(tabela, posicao.ulDataPosicao, registro, ModoArquivo::Gravacao));
-    REG_CF_CUPOM reg;
-    CF_RETORNA_SE_FALHA(tabela.cupons.Le(registro, reg));
+    REG_CF_CUPOM lido;
+    CF_RETORNA_SE_FALHA(tabela.cupons.Le(registro, lido));
+    REG_CF_CUPOM reg = lido;
     const HRESULT hr = altera(reg, tabela);
     CF_RETORNA_SE_FALHA(hr);
-    return hr == S_FALSE ? S_OK : IndiceCupons::Grava(tabela.cupons, registro, reg);
+    return hr == S_FALSE ? S_OK : IndiceCupons::Altera(tabela.cupons, registro, lido, reg);
 }
 
 HRESULT CServidorCupomFiscal::AlteraCupons(std::span<const Posicao> posicoes, std::string_view origem,

@@ -145,15 +145,18 @@ HRESULT CServidorMestre::InicializaConfiguracaoPAF(CCFArqBufferMestre& tabela, u
     CF_RETORNA_SE_FALHA(AbreParaGravar(tabela, CF_MARCA_MESTRE, "CServidorMestre::InicializaConfiguracaoPAF"));
     uint32_t posicao = 0;
     CF_RETORNA_SE_FALHA(ProcuraFilial(tabela, filial, posicao, reg));
-    if (posicao == 0) {
+    const bool nova = posicao == 0;
+    if (nova) {
         reg.ulPonteiroFilial = filial;
         CF_RETORNA_SE_FALHA(tabela.filiais.Grava(posicao, reg));
     }
     if (VeCampo(reg.szUFFilial).empty()) {
+        const REG_CF_MESTRE_FILIAL lida = reg;
         CCFDadosFilial cadastro;
         CF_RETORNA_SE_FALHA(GetConexoes()->LeFilial(filial, &cadastro));
         InicializaPerfilPAF(cadastro.GetEstado(), reg);
-        CF_RETORNA_SE_FALHA(tabela.filiais.Regrava(posicao, reg));
+        CF_RETORNA_SE_FALHA(nova ? tabela.filiais.Regrava(posicao, reg)
+                                 : tabela.filiais.RegravaAlterado(posicao, lida, reg));
     }
     return tabela.Conclui();
 }

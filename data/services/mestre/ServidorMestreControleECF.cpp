@@ -21,6 +21,13 @@ HRESULT ProcuraControle(CCFArqBufferMestre& tabela, std::string_view numeroSeria
     return tabela.controlesECF.Procura(doSerial, posicao, controle);
 }
 
+// A control record that was found has a few fields changed in place; one that was not is new.
+HRESULT GravaControle(CCFArqBufferMestre& tabela, uint32_t& posicao, const REG_CF_CTRL_EMISSOR_ECF& lido,
+                      const REG_CF_CTRL_EMISSOR_ECF& controle) {
+    return posicao == 0 ? tabela.controlesECF.Grava(posicao, controle)
+                        : tabela.controlesECF.RegravaAlterado(posicao, lido, controle);
+}
+
 bool PassaNoFiltro(const REG_CF_LOG_COO& reg, const _REG_CF_FILTRO_LOG_COOPS& filtro) {
     const std::string_view numeroSerial = VeCampo(filtro.szNumeroSerial);
     return (numeroSerial.empty() || MesmoSerial(reg.szNumeroSerial, numeroSerial)) &&
@@ -91,8 +98,9 @@ HRESULT CServidorMestre::GravaOperacao(CCFArqBufferMestre& tabela, std::string_v
     uint32_t posicao = 0;
     REG_CF_CTRL_EMISSOR_ECF controle;
     CF_RETORNA_SE_FALHA(ProcuraControle(tabela, numeroSerial, posicao, controle));
+    const REG_CF_CTRL_EMISSOR_ECF lido = controle;
     CF_RETORNA_SE_FALHA(GravaLogCOO(entrada, controle));
-    CF_RETORNA_SE_FALHA(tabela.controlesECF.Grava(posicao, controle));
+    CF_RETORNA_SE_FALHA(GravaControle(tabela, posicao, lido, controle));
     if (!registraInicio)
         return S_OK;
     return RegistraInicioOperacao(tabela, emissor.GetPonteiroFilial(), numeroSerial, entrada.ulDataMovimentacao);
@@ -123,13 +131,14 @@ HRESULT CServidorMestre::RegistraInicioOperacao(CCFArqBufferMestre& tabela, uint
     CF_RETORNA_SE_FALHA(tabela.filiais.Procura(doEmissor, posicao, filial));
     if (posicao == 0 || filial.ulDataInicioOperacaoECF != 0)
         return S_OK;
+    const REG_CF_MESTRE_FILIAL lida = filial;
 
     _REG_CF_FILTRO_LOG_COOPS filtro{.usTipoOperacao = TipoOperacao::AberturaDia, .cOrdemGravacao = 1};
     GravaCampo(filtro.szNumeroSerial, numeroSerial);
     CCFDono<_REG_CF_LISTA_CTRL_EMISSOR_ECFPS> aberturas;
     CF_RETORNA_SE_FALHA(BuscaLogCOO(filtro, &aberturas));
     filial.ulDataInicioOperacaoECF = aberturas.ulQuantidade != 0 ? aberturas.pLista[0].ulDataMovimentacao : data;
-    return tabela.filiais.Regrava(posicao, filial);
+    return tabela.filiais.RegravaAlterado(posicao, lida, filial);
 }
 
 HRESULT CServidorMestre::SetIntegracaoBaseServidor(std::span<const _REG_CF_CTRL_EMISSOR_ECFPS> entradas) {
@@ -192,11 +201,12 @@ HRESULT CServidorMestre::AtualizaCRZEnvioFisco(std::string_view numeroSerial, ui
     uint32_t posicao = 0;
     REG_CF_CTRL_EMISSOR_ECF controle;
     CF_RETORNA_SE_FALHA(ProcuraControle(tabela, numeroSerial, posicao, controle));
+    const REG_CF_CTRL_EMISSOR_ECF lido = controle;
     if (posicao == 0)
         GravaCampo(controle.szNumeroSerial, numeroSerial);
     if (ignorarAnterior || controle.ulCRZEnvioFisco < crz) {
         controle.ulCRZEnvioFisco = crz;
-        CF_RETORNA_SE_FALHA(tabela.controlesECF.Grava(posicao, controle));
+        CF_RETORNA_SE_FALHA(GravaControle(tabela, posicao, lido, controle));
     }
     return tabela.Conclui();
 }

@@ -148,10 +148,11 @@ HRESULT CServidorPVDAV::AlteraDocumento(uint64_t chave, std::string_view origem,
     const uint32_t posicao = CCFChaveComposta::GetPosicao(chave);
     const HRESULT hr = AbreExistente(tabela, CCFChaveComposta::GetPeriodo(chave), posicao, ModoArquivo::Gravacao);
     CF_RETORNA_SE_FALHA(hr == Falha(Msg::FimDeArquivo) ? Falha(Msg::DadosInvalidos) : hr);
-    REG_CF_PVDAV reg;
-    CF_RETORNA_SE_FALHA(tabela.documentos.Le(posicao, reg));
+    REG_CF_PVDAV lido;
+    CF_RETORNA_SE_FALHA(tabela.documentos.Le(posicao, lido));
+    REG_CF_PVDAV reg = lido;
     CF_RETORNA_SE_FALHA(altera(reg, tabela));
-    CF_RETORNA_SE_FALHA(tabela.documentos.Regrava(posicao, reg));
+    CF_RETORNA_SE_FALHA(tabela.documentos.RegravaAlterado(posicao, lido, reg));
     return tabela.Conclui();
 }
 

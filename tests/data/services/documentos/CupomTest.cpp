@@ -303,6 +303,114 @@ TEST_F(Documents, IntegrationMarksAreStoredAndResealed) {
     ASSERT_OK(table.itens.Percorre(sealed));
 }
 
+TEST_F(Documents, ChangesInPlaceKeepATamperedCouponReportedAndResealASoundOne) {
+    using Positions = std::vector<uint32_t>;
+    const auto key = [&](uint32_t position) { return CCFChaveComposta::DoCupomFiscal(till.day, position); };
+    _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAO_ITEMPS items[] = {{0}, {1}};
+    const CCFDadosCupomNotaFiscal invoice;
+    const struct {
+        const char* name;
+        bool onReplica;
+        std::function<HRESULT(CCFAcesso&, const Positions&)> apply;
+        std::function<bool(const REG_CF_CUPOM&, const REG_CF_CUPOM_ITEM&)> applied;
+    } changes[] = {
+        {"received by the server", true,
+         [&](CCFAcesso& road, const Positions&) {
+             CCFArray<CCFDadosCupom> sent = Coupons(road);
+             for (CCFDadosCupom& coupon : sent)
+                 coupon.SetIntegradoBaseCentral(1);
+             return road.SetIntegracaoBaseServidorCupomFiscal(&sent);
+         },
+         [](const auto& reg, const auto&) { return reg.cIntegradoBaseCentral == 1; }},
+        {"ERP status", false,
+         [&](CCFAcesso& road, const Positions& positions) {
+             std::vector<_REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAOPS> status;
+             for (const uint32_t position : positions)
+                 status.push_back({.ulChaveCompostaCupomFiscal = key(position),
+                                   .ulChaveCompostaIntegracao = 88,
+                                   .ulQuantItens = 2,
+                                   .cAtualizaIntegracaoEstoque = 1,
+                                   .cIntegradoEstoque = 1,
+                                   .pListaItemps = items});
+             return road.AtualizaStatusIntegracaoCupomFiscal(status);
+         },
+         [](const auto& reg, const auto& item) {
+             return reg.ulChaveCompostaIntegracao == 88 && reg.cIntegradoEstoque == 1 && item.cIntegradoEstoque == 1;
+         }},
+        {"invoice link", false,
+         [&](CCFAcesso& road, const Positions& positions) {
+             for (const uint32_t position : positions)
+                 CF_RETORNA_SE_FALHA(road.GravaIntegracaoNotaFiscal(key(position), &invoice));
+             return S_OK;
+         },
+         [](const auto& reg, const auto&) { return reg.cGerouNotaFiscal == 1 && reg.ulPosicaoNotaFiscal != 0; }},
+        {"intranet export", false,
+         [&](CCFAcesso& road, const Positions& positions) {
+             std::vector<_REG_CF_POSICAO_CUPOMPS> list;
+             for (const uint32_t position : positions)
+                 list.push_back({till.day, position});
+             const _REG_CF_LISTA_POSICAO_CUPOMPS wanted{.ulQuantidade = uint32_t(list.size()), .pLista = list.data()};
+             return road.GravaIntegradoIntranetZafirela(&wanted, 1);
+         },
+         [](const auto& reg, const auto&) { return reg.ucIntegradoIntranetZafirela == 1; }},
+        {"cancelled when sent again", false,
+         [&](CCFAcesso& road, const Positions& positions) {
+             for (CCFDadosCupom& coupon : Coupons(road)) {
+                 if (std::ranges::count(positions, coupon.GetPosicao()) == 0)
+                     continue;
+                 coupon.GetDados().ulDataPosicao = coupon.GetDados().ulPosicao = 0;
+                 CF_RETORNA_SE_FALHA(Store(road, Cancelled(coupon)));
+             }
+             return S_OK;
+         },
+         [](const auto& reg, const auto&) { return reg.cSituacao == SituacaoCupom::Cancelado; }},
+        {"cancelled at its position", false,
+         [&](CCFAcesso& road, const Positions& positions) {
+             for (const CCFDadosCupom& coupon : Coupons(road)) {
+                 if (std::ranges::count(positions, coupon.GetPosicao()) != 0)
+                     CF_RETORNA_SE_FALHA(Store(road, Cancelled(coupon)));
+             }
+             return S_OK;
+         },
+         [](const auto& reg, const auto&) { return reg.cSituacao == SituacaoCupom::Cancelado; }},
+        {"removal", false,
+         [&](CCFAcesso& road, const Positions& positions) {
+             for (const uint32_t position : positions)
+                 CF_RETORNA_SE_FALHA(road.RemoveCupomFiscal({till.day, position}));
+             return S_OK;
+         },
+         [](const auto& reg, const auto&) { return reg.ucExcluido == 1; }},
+    };
+
+    uint32_t coo = 0, stored[2] = {};
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        CCFAcesso& road = change.onReplica ? static_cast<CCFAcesso&>(replica) : server;
+        const Positions positions{++stored[change.onReplica], ++stored[change.onReplica]};  // sound, tampered
+        for ([[maybe_unused]] const uint32_t position : positions)
+            ASSERT_OK(Store(road, CashCoupon(till, ++coo)));
+        CCFArqBufferCupom table;
+        table.SetLocal(change.onReplica);
+        ASSERT_OK(table.Inicializa(TestCompany::Identity()));
+        ASSERT_OK(table.Abrir(till.day, ModoArquivo::Leitura));
+        const std::string coupons = table.cupons.GetNome(), items = table.itens.GetNome();
+        ASSERT_OK(table.Fechar());
+        const auto item = [&](uint32_t position) { return Stored<REG_CF_CUPOM>(coupons, position).ulPosicaoItens + 1; };
+        Tamper<REG_CF_CUPOM>(coupons, positions[1], offsetof(REG_CF_CUPOM, vVlrTotalAPagar));
+        Tamper<REG_CF_CUPOM_ITEM>(items, item(positions[1]), offsetof(REG_CF_CUPOM_ITEM, vVlrUnitario));
+
+        ASSERT_OK(change.apply(road, positions));
+        for (const uint32_t position : positions) {
+            const REG_CF_CUPOM coupon = Stored<REG_CF_CUPOM>(coupons, position);
+            const REG_CF_CUPOM_ITEM second = Stored<REG_CF_CUPOM_ITEM>(items, item(position));
+            const bool sound = position == positions[0];
+            EXPECT_TRUE(change.applied(coupon, second)) << position;
+            EXPECT_EQ(TemSeloValido(coupon), sound) << position;
+            EXPECT_EQ(TemSeloValido(second), sound) << position;
+        }
+    }
+}
+
 TEST_F(Documents, ABadPositionOrAShortListWritesNothing) {
     ASSERT_OK(Store(server, CashCoupon(till, 1)));
     const FailingWrites disk;

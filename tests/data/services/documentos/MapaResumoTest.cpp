@@ -1,3 +1,4 @@
+#include "data/files/Tabelas.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "data/records/maparesumo/StatusIntegracaoMapaResumo.h"
 #include "data/records/mestre/CFDadosMestre.h"
@@ -100,6 +101,42 @@ TEST_F(Documents, StatusUpdatesGoOnAfterAFailureAndSurviveARewriteOfPrintedFigur
     FailingWrites disk;
     disk.FailWrite(1);
     EXPECT_EQ(server.AtualizaStatusIntegracaoMapaResumo({&status[1], 1}), Falha(Msg::DiscoCheio));
+}
+
+TEST_F(Documents, ChangesInPlaceKeepATamperedSummaryReportedAndResealASoundOne) {
+    for (const bool onReplica : {true, false}) {
+        SCOPED_TRACE(onReplica ? "received by the server" : "ERP status");
+        CCFAcesso& road = onReplica ? static_cast<CCFAcesso&>(replica) : server;
+        const uint64_t keys[] = {Save(road, DailySummary(till, 1)),
+                                 Save(road, DailySummary(till, 2))};  // sound, tampered
+        CCFArqBufferMapaResumo table;
+        table.SetLocal(onReplica);
+        ASSERT_OK(table.Inicializa(TestCompany::Identity()));
+        ASSERT_OK(table.Abrir(till.day, ModoArquivo::Leitura));
+        const std::string file = table.mapas.GetNome();
+        ASSERT_OK(table.Fechar());
+        Tamper<REG_CF_MAPA_RESUMO>(file, CCFChaveComposta::GetPosicao(keys[1]),
+                                   offsetof(REG_CF_MAPA_RESUMO, vTotalizadorGeral));
+
+        if (onReplica) {
+            Summaries sent;
+            ASSERT_OK(road.LePonteirosMapaResumo(keys, &sent, LeituraMapaResumo::Contadores));
+            for (CCFDadosMapaResumo& summary : sent)
+                summary.SetIntegradoBaseCentral(1);
+            ASSERT_OK(road.SetIntegracaoBaseServidorMapaResumo(&sent));
+        } else {
+            std::vector<_REG_CF_MAPA_RESUMO_STATUS_INTEGRACAOPS> status;
+            for (const uint64_t key : keys)
+                status.push_back({key, 77, 1, 1, 1, 0, 1, 1, 1, 1});
+            ASSERT_OK(road.AtualizaStatusIntegracaoMapaResumo(status));
+        }
+        for (const uint64_t key : keys) {
+            const auto summary = Stored<REG_CF_MAPA_RESUMO>(file, CCFChaveComposta::GetPosicao(key));
+            EXPECT_EQ(onReplica ? summary.cIntegradoBaseCentral : summary.ulChaveCompostaIntegracao,
+                      onReplica ? 1 : 77);
+            EXPECT_EQ(TemSeloValido(summary), key == keys[0]);
+        }
+    }
 }
 
 TEST_F(Documents, ASearchWithoutDatesCoversTheChosenMonthsAndOnATerminalReachesToday) {

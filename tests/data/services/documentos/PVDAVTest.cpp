@@ -1,4 +1,5 @@
 #include "data/files/CFArqRegistros.h"
+#include "data/files/Tabelas.h"
 #include "data/files/records/RegPVDAV.h"
 #include "data/records/RegistrosComuns.h"
 #include "data/records/pvdav/CFDadosPVDAVRelacaoCupom.h"
@@ -129,6 +130,26 @@ TEST_F(Documents, TheOpenBitStandsAloneAndAPrintedDocumentCanStillBeTaken) {
     ASSERT_OK(server.AdquirePVDAV(key, &taken));
     EXPECT_EQ(taken.GetSituacao(), ImpressoPDF);
     EXPECT_EQ(Read(server, key).GetSituacao(), ImpressoPDF | Adquirido);
+}
+
+TEST_F(Documents, SituationChangesKeepATamperedPreSaleReportedAndResealASoundOne) {
+    const uint64_t keys[] = {Save(server, PlainPreSale(till)).key,
+                             Save(server, PlainPreSale(till)).key};  // sound, tampered
+    CCFArqBufferPVDAV table;
+    ASSERT_OK(table.Inicializa(TestCompany::Identity()));
+    ASSERT_OK(table.Abrir(CCFChaveComposta::GetPeriodo(keys[0]), ModoArquivo::Leitura));
+    const std::string file = table.documentos.GetNome();
+    ASSERT_OK(table.Fechar());
+    Tamper<REG_CF_PVDAV>(file, CCFChaveComposta::GetPosicao(keys[1]), offsetof(REG_CF_PVDAV, vVlrDescontoEspecial));
+
+    for (const uint64_t key : keys) {
+        ASSERT_OK(server.AlteraSituacaoPVDAV(key, SituacaoPVDAV::ImpressoPDF, 1));
+        CCFDadosPVDAV taken;
+        ASSERT_OK(server.AdquirePVDAV(key, &taken));
+        const REG_CF_PVDAV stored = Stored<REG_CF_PVDAV>(file, CCFChaveComposta::GetPosicao(key));
+        EXPECT_EQ(stored.cSituacao, SituacaoPVDAV::ImpressoPDF | SituacaoPVDAV::Adquirido);
+        EXPECT_EQ(TemSeloValido(stored), key == keys[0]);
+    }
 }
 
 TEST_F(Documents, ADeletedDocumentIsNeitherFoundNorRewrittenAndAnOrderThatLostItsVehicleIsNotRead) {

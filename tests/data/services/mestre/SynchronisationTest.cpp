@@ -76,6 +76,42 @@ TEST_F(Master, MarkingWhatTheServerReceivedNeverSealsAChangedEntryAgain) {
     EXPECT_FALSE(TemSeloValido(changed));
 }
 
+TEST_F(Master, NewFiguresOfAPrinterKeepATamperedControlRecordReportedAndResealASoundOne) {
+    constexpr std::string_view kOther = "BE0002";
+    for (const bool onReplica : {true, false}) {
+        SCOPED_TRACE(onReplica ? "operation logged" : "reduction sent");
+        CCFAcesso& road = onReplica ? static_cast<CCFAcesso&>(replica) : server;
+        const auto write = [&](std::string_view serial, uint32_t figure) {
+            const CCFDadosControleEmissorECF entry = Entry(20260105, figure, 2, serial);
+            return onReplica ? road.GravaControleECF(serial, &entry)
+                             : road.AtualizaCRZEnvioFisco(serial, figure, false);
+        };
+        ASSERT_OK(write(kSerial, 1));
+        ASSERT_OK(write(kOther, 1));  // record 2, the tampered one
+        CCFArqBufferMestre table;
+        table.SetLocal(onReplica);
+        ASSERT_OK(table.Inicializa(TestCompany::Identity()));
+        ASSERT_OK(table.Abrir(ModoArquivo::Leitura));
+        const std::string file = table.controlesECF.GetNome();
+        ASSERT_OK(table.Fechar());
+        std::string bytes = platform::ReadFile(file);
+        bytes[2 * sizeof(REG_CF_CTRL_EMISSOR_ECF) + offsetof(REG_CF_CTRL_EMISSOR_ECF, cReservado)] ^= 1;
+        WriteTestFile(file, bytes);
+
+        ASSERT_OK(write(kSerial, 2));
+        ASSERT_OK(write(kOther, 2));
+        CCFArqRegistros<REG_CF_CTRL_EMISSOR_ECF> controls;
+        ASSERT_OK(controls.Abrir(file, ModoArquivo::Leitura, Criacao::Nunca));
+        for (const uint32_t position : {1u, 2u}) {
+            REG_CF_CTRL_EMISSOR_ECF control;
+            ASSERT_OK(controls.Le(position, control));
+            EXPECT_EQ(onReplica ? control.ulPosicaoUltimoLogCOO : control.ulCRZEnvioFisco,
+                      onReplica ? 2 + position : 2);
+            EXPECT_EQ(TemSeloValido(control), position == 1);
+        }
+    }
+}
+
 TEST_F(Master, ABatchLetsOthersInAfterEveryFiftyRecords) {
     FakeClock clock;
     auto entries = Repeated(Entry(20260105, 1), 50);
