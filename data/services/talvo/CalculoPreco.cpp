@@ -13,6 +13,12 @@ namespace {
 // Far beyond any real kit; it keeps a damaged file from exhausting the stack.
 constexpr size_t kMaximoKitsAninhados = 256;
 
+// A run of children that starts at position 0 is empty, as the readers of the tables and products take it, so that the
+// count of a damaged record reaches no other record's children.
+uint32_t TamanhoDaLista(uint32_t primeira, uint32_t quantidade) {
+    return primeira != 0 ? quantidade : 0;
+}
+
 // How closely an item of the table describes a variant, from worst to best.
 enum class Alcance : uint8_t { Nenhum, Produto, Grade1, Grades1e2, Exato };
 
@@ -104,7 +110,8 @@ HRESULT CCalculoPreco::EscolheItem(uint32_t posicao, const REG_CF_PRODUTO_SERVIC
                                    REG_CF_TABELA_PRECO_ITEM& escolhido) {
     Alcance melhor = Alcance::Nenhum;
     return m_precos.itens.PercorreLista(
-        m_tabela.ulPonteiroItens, m_tabela.ulQuantidadeItens, [&](uint32_t, const REG_CF_TABELA_PRECO_ITEM& item) {
+        m_tabela.ulPonteiroItens, TamanhoDaLista(m_tabela.ulPonteiroItens, m_tabela.ulQuantidadeItens),
+        [&](uint32_t, const REG_CF_TABELA_PRECO_ITEM& item) {
             if (const Alcance alcance = AlcanceDoItem(item, posicao, chave); alcance > melhor) {
                 melhor = alcance;
                 escolhido = item;
@@ -117,7 +124,8 @@ HRESULT CCalculoPreco::SomaComponentes(uint32_t posicao, const REG_CF_PRODUTO_SE
     if (std::ranges::count(m_kitsEmCalculo, posicao) != 0 || m_kitsEmCalculo.size() == kMaximoKitsAninhados)
         return E_INVALIDARG;
     std::vector<REG_CF_PRODUTO_SERVICO_COMPOSICAO> composicao;
-    CF_RETORNA_SE_FALHA(m_produtos.composicoes.LeLista(chave.ulPonteiroComposicao, chave.ulQtdComposicao, composicao));
+    CF_RETORNA_SE_FALHA(m_produtos.composicoes.LeLista(
+        chave.ulPonteiroComposicao, TamanhoDaLista(chave.ulPonteiroComposicao, chave.ulQtdComposicao), composicao));
 
     m_kitsEmCalculo.push_back(posicao);
     for (const REG_CF_PRODUTO_SERVICO_COMPOSICAO& linha : composicao) {
@@ -139,8 +147,9 @@ HRESULT CCalculoPreco::SomaComponentes(uint32_t posicao, const REG_CF_PRODUTO_SE
 HRESULT CCalculoPreco::EscolheIPI(const REG_CF_PRODUTO_SERVICO& produto,
                                   REG_CF_PRODUTO_SERVICO_ALIQUOTA_IPI& escolhido) {
     std::vector<REG_CF_PRODUTO_SERVICO_ALIQUOTA_IPI> linhas;
-    CF_RETORNA_SE_FALHA(
-        m_produtos.aliquotasIPI.LeLista(produto.ulPonteiroAliquotasIPI, produto.ulQtdAliquotasIPI, linhas));
+    CF_RETORNA_SE_FALHA(m_produtos.aliquotasIPI.LeLista(
+        produto.ulPonteiroAliquotasIPI, TamanhoDaLista(produto.ulPonteiroAliquotasIPI, produto.ulQtdAliquotasIPI),
+        linhas));
     for (const REG_CF_PRODUTO_SERVICO_ALIQUOTA_IPI& linha : linhas) {
         if (linha.ulPonteiroFilial == 0 || linha.ulPonteiroFilial == m_filial)
             escolhido = linha;

@@ -4,7 +4,9 @@
 
 #include "base/money/Moeda.h"
 #include "data/files/MsgArquivos.h"
+#include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/produto/CFDadosProdutoServicoIPI.h"
+#include "data/records/produto/CFDadosTabelaPreco.h"
 #include "data/records/produto/CFDadosTabelaPrecoValor.h"
 #include "tests/data/services/talvo/RegistersFixture.h"
 #include "tests/support/FakeClock.h"
@@ -174,3 +176,39 @@ TEST_F(Price, AKitThatContainsItselfIsRefusedUnlessThePriceEndsTheCircle) {
     EXPECT_EQ(data.GetPrecoUnitarioVenda(kBranch, first, AddTable({}), &price), E_INVALIDARG);
     EXPECT_EQ(PriceOf(first, AddTable({{5_cy, 0, second}})).GetVlrUnitario(), 5_cy);
 }
+
+namespace {
+
+// The runs of children come first in their files here, so a run that starts nowhere would reach them through a damaged
+// count.
+TEST_F(Price, ARunThatStartsAtNoPositionHoldsNothing) {
+    const uint32_t taxed = AddProduct({}, {{.vAliquotaValorIPI = 1_cy, .cTipoIPI = TipoIPI::Valor}});
+    const uint32_t kit = AddProduct({}, {}, {Of(taxed, 1_cy)});
+    const uint32_t table = AddTable({{5_cy, 0, taxed}});
+    const auto damaged = [&](uint32_t key, auto change) {
+        auto stored = tables.Get(Catalogo::ProdutoServicoChave, key);
+        auto product = tables.Get(Catalogo::ProdutoServico, stored.ulPonteiroProdutoServico);
+        change(stored, product);
+        tables.Put(Catalogo::ProdutoServicoChave, key, stored);
+        tables.Put(Catalogo::ProdutoServico, stored.ulPonteiroProdutoServico, product);
+        return key;
+    };
+
+    const uint32_t noItems = tables.Add(Catalogo::TabelaPreco, {.ulQuantidadeItens = 2});
+    CCFDadosTabelaPreco read;
+    ASSERT_EQ(data.LeTabelaPreco(noItems, &read, LeituraCadastro::Completa), S_OK);
+    EXPECT_EQ(read.GetQuantidadeItem(), 0);
+    EXPECT_TRUE(PriceOf(taxed, noItems) == CCFDadosTabelaPrecoValor()) << "the item of another table";
+
+    const uint32_t noIpi = damaged(AddProduct(), [](auto&, auto& product) { product.ulQtdAliquotasIPI = 2; });
+    EXPECT_EQ(PriceOf(noIpi, AddTable({{9_cy, 0, noIpi}})).GetVlrUnitarioIPI(), 0) << "the IPI of another product";
+
+    const uint32_t noComponents = damaged(AddProduct(), [](auto& key, auto& product) {
+        key.ulQtdComposicao = 2;
+        product.cEhKitProduto = 1;
+    });
+    EXPECT_EQ(PriceOf(noComponents, table).GetVlrUnitario(), 0) << "the components of another kit";
+    EXPECT_EQ(PriceOf(kit, table).GetVlrUnitario(), 6_cy);
+}
+
+}  // namespace
