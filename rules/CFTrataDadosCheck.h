@@ -18,7 +18,8 @@ class CCFTrataDadosCheck : public CCFTrataDados {
 public:
     // Refuses, with message 728, a choice of no family.
     bool ValidaFitro(const _REG_CF_FILTRO_CHECKPS& filtro);
-    // The connection's failure comes back as it is; the messages are those of the last run that succeeded whole.
+    // The connection's failure comes back as it is. The messages are always this run's: a failure leaves none of an
+    // earlier run, so the screen never shows stale results as current.
     HRESULT ExecutaCheck(const _REG_CF_FILTRO_CHECKPS& filtro);
     void SetExibicao(uint16_t opcoes);
     // Writes every message to a report in the company's electronic-files folder and gives its path.

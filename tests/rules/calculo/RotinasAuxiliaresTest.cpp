@@ -36,22 +36,32 @@ TEST(RotinasAuxiliares, TheIcmsOfTheBranchBeatsThatOfTheState) {
     EXPECT_EQ(rate(1, ""), 0);
 }
 
-TEST(RotinasAuxiliares, IpiKeepsTheFirstGenericEntryAndFiscalInformationTheLast) {
+TEST(RotinasAuxiliares, IpiAndIssKeepTheFirstGenericEntryAndTheInformationTheLast) {
     CCFDadosProdutoServico product;
     CURRENCY mark = 0;
-    for (const uint32_t branch : {0, 7, 0}) {
+    for (const uint32_t key : {0, 7, 0}) {
         ++mark;
-        product.AdicionaIPI(Make<CCFDadosProdutoServicoIPI>({.vAliquotaValorIPI = mark, .ulPonteiroFilial = branch}));
+        product.AdicionaIPI(Make<CCFDadosProdutoServicoIPI>({.vAliquotaValorIPI = mark, .ulPonteiroFilial = key}));
+        product.AdicionaISS(Make<CCFDadosProdutoServicoISS>({.vAliquotaISS = mark, .ulPonteiroTalvoMunicipio = key}));
         product.AdicionaInfoFiscal(
-            Make<CCFDadosProdutoServicoInfoFiscal>({.vAproximadoTributosFederais = mark, .ulPonteiroFilial = branch}));
+            Make<CCFDadosProdutoServicoInfoFiscal>({.vAproximadoTributosFederais = mark, .ulPonteiroFilial = key}));
+        product.AdicionaInfoExtra(Make<CCFDadosProdutoServicoInfoExtra>(
+            {.ulPonteiroFilial = key, .ulPonteiroCategoria1 = static_cast<uint32_t>(mark)}));
     }
-    for (const auto [branch, ipiMark, infoMark] : {std::array{7, 2, 2}, {8, 1, 3}, {0, 0, 0}}) {
+    // The key is the branch's, and for ISS the municipality's.
+    for (const auto [key, firstMark, lastMark] : {std::array{7, 2, 2}, {8, 1, 3}, {0, 0, 0}}) {
         CCFDadosProdutoServicoIPI ipi;
+        CCFDadosProdutoServicoISS iss;
         CCFDadosProdutoServicoInfoFiscal info;
-        Aux::GetAliquotaIPI(branch, &product, &ipi);
-        Aux::GetInfoFiscalFilial(branch, &product, &info);
-        EXPECT_EQ(ipi.GetAliquotaValorIPI(), ipiMark);
-        EXPECT_EQ(info.GetAproximadoTributosFederais(), infoMark);
+        CCFDadosProdutoServicoInfoExtra extra;
+        Aux::GetAliquotaIPI(key, &product, &ipi);
+        Aux::GetAliquotaISS(key, &product, &iss);
+        Aux::GetInfoFiscalFilial(key, &product, &info);
+        Aux::GetInfoExtraFilial(key, &product, &extra);
+        EXPECT_EQ(ipi.GetAliquotaValorIPI(), firstMark) << key;
+        EXPECT_EQ(iss.GetAliquotaISS(), firstMark) << key;
+        EXPECT_EQ(info.GetAproximadoTributosFederais(), lastMark) << key;
+        EXPECT_EQ(extra.GetPonteiroCategoria1(), uint32_t(lastMark)) << key;
     }
 }
 

@@ -188,6 +188,11 @@ TEST_F(CouponItems, SantaCatarinaWantsTheBuyerOfMoreThanTwoHundred) {
     document.SetVlrTotalAPagar(200.01_cy);
     EXPECT_FALSE(rules.ValidarEmissaoPVDAV_Decreto1248_de_20112012(&document, false));
     EXPECT_TRUE(rules.ValidarEmissaoPVDAV_Decreto1248_de_20112012(&document, true));
+    document.SetVlrTotalAPagar(200_cy);
+    EXPECT_TRUE(rules.ValidarEmissaoPVDAV_Decreto1248_de_20112012(&document, false));
+    document.SetVlrTotalAPagar(5000_cy);
+    document.SetPonteiroCliente(1);
+    EXPECT_TRUE(rules.ValidarEmissaoPVDAV_Decreto1248_de_20112012(&document, false));
 }
 
 TEST_F(CouponItems, ABranchsOwnSettingsCountOnlyWhenSwitchedOn) {

@@ -160,6 +160,33 @@ TEST(DailySummaries, NeedTheirCountersAndAreOnePerPrinterAndDay) {
                    });
 }
 
+TEST(Shortcuts, ReadCtrlShiftAltThenTheKey) {
+    using namespace ModificadorAtalho;
+    for (const auto& [key, modifiers, text] : std::vector<std::tuple<uint8_t, uint8_t, std::string>>{
+             {TeclaAtalho::F5, Shift | Ctrl, "Ctrl+Shift+F5"},
+             {TeclaAtalho::F12, Alt | Shift | Ctrl, "Ctrl+Shift+Alt+F12"},
+             {TeclaAtalho::Numpad0 + 3, Alt, "Alt+"},
+             {'Q', Ctrl, "Ctrl+Q"},
+             {'7', Nenhum, "7"},
+             {TeclaAtalho::Nenhuma, Nenhum, ""}}) {
+        CCFDadosAtalho shortcut;
+        shortcut.SetTecla(key);
+        shortcut.SetModificador(modifiers);
+        shortcut.SetMostraAtalho(1);
+        EXPECT_EQ(CCFRotinasAuxiliares::AtalhoToString(&shortcut), text);
+        std::string caption = "Gravar";
+        CCFControleComandosBase::SetStringAtalho(&caption, &shortcut);
+        EXPECT_EQ(caption, text.empty() ? "Gravar" : "Gravar (" + text + ")");
+        shortcut.SetMostraAtalho(0);
+        caption = "Gravar";
+        CCFControleComandosBase::SetStringAtalho(&caption, &shortcut);
+        EXPECT_EQ(caption, "Gravar");
+    }
+    std::string caption = "Gravar";
+    CCFControleComandosBase::RemoveStringAtalho(&caption);
+    EXPECT_EQ(caption, "Gravar");
+}
+
 TEST(Shortcuts, AnEditedTableReachesTheScreensCaptions) {
     struct Screen : CCFControleComandosBase {
         using CCFControleComandosBase::CCFControleComandosBase;
