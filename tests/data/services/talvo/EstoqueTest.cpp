@@ -75,6 +75,15 @@ TEST_P(Movements, OneThatCannotBeCountedRefusesThemAll) {
     EXPECT_THAT(Balances({}), IsEmpty());
 }
 
+// A branch known only from a Z reduction or a month of stock has a control record and no balance file yet.
+TEST_P(Movements, ABranchWithoutABalanceFileAddsNothingToTheSearch) {
+    tables.Add(Catalogo::CtrlEstoque, {.ulPonteiroFilial = other});
+    ASSERT_EQ(Move({{1_cy, rice, Baixa}}, branch), S_OK);
+    EXPECT_THAT(Balances({}), ElementsAre(Counted{rice, 1_cy, 0}));
+    EXPECT_THAT(Balances({.ulPonteiroFilial = other}), IsEmpty());
+    EXPECT_THAT(Balances({.ulPonteiroCtrlEstoque = 1}), IsEmpty());
+}
+
 using StockControl = GoodsFixture;
 
 TEST_F(StockControl, KeepsTheFirstZReductionOfTheLatestDay) {
