@@ -133,7 +133,8 @@ HRESULT CCFAtualizaInfoFiscalFacade::AtualizaCupom(CCFArqBufferCupom& tabela, ui
         if (m_produtos.empty() || m_produtos.contains(item.ulPonteiroProdutoServicoChave))
             CF_RETORNA_SE_FALHA(AtualizaItem(cupom, item));
         if (std::memcmp(&item, &itens[i], sizeof item) != 0) {
-            CF_RETORNA_SE_FALHA(tabela.itens.Regrava(cupom.ulPosicaoItens + i, item));
+            // A change in place: an item changed outside the system keeps its broken seal.
+            CF_RETORNA_SE_FALHA(tabela.itens.RegravaAlterado(cupom.ulPosicaoItens + i, itens[i], item));
             m_diasAlterados[cupom.ulPonteiroFilial][cupom.ulPonteiroEmissorECF].insert(cupom.ulDataMovimentacao);
         }
         pis += item.vVlrPis;
@@ -142,9 +143,10 @@ HRESULT CCFAtualizaInfoFiscalFacade::AtualizaCupom(CCFArqBufferCupom& tabela, ui
 
     if (pis == cupom.vVlrTotalPis && cofins == cupom.vVlrTotalCofins)
         return S_OK;
-    cupom.vVlrTotalPis = pis;
-    cupom.vVlrTotalCofins = cofins;
-    return tabela.cupons.Regrava(posicao, cupom);
+    REG_CF_CUPOM alterado = cupom;
+    alterado.vVlrTotalPis = pis;
+    alterado.vVlrTotalCofins = cofins;
+    return tabela.cupons.RegravaAlterado(posicao, cupom, alterado);
 }
 
 HRESULT CCFAtualizaInfoFiscalFacade::AtualizaItem(const REG_CF_CUPOM& cupom, Item& item) {

@@ -124,6 +124,7 @@ HRESULT CEstoqueFiliais::GravaMovimentos(CCFArqRegistros<REG_CF_SALDO_ESTOQUE>& 
     struct Saldo {
         uint32_t posicao = 0;
         REG_CF_SALDO_ESTOQUE reg{};
+        REG_CF_SALDO_ESTOQUE lido{};  // as the file held it
     };
     std::vector<Saldo> saldos;
     std::unordered_map<uint32_t, size_t> indices;  // by key position
@@ -133,7 +134,7 @@ HRESULT CEstoqueFiliais::GravaMovimentos(CCFArqRegistros<REG_CF_SALDO_ESTOQUE>& 
     }
     CF_RETORNA_SE_FALHA(arquivo.Percorre([&](uint32_t posicao, const REG_CF_SALDO_ESTOQUE& reg) {
         if (const auto indice = indices.find(reg.ulPonteiroProdutoServicoChave); indice != indices.end())
-            saldos[indice->second] = {posicao, reg};
+            saldos[indice->second] = {posicao, reg, reg};
     }));
 
     for (const Movimento& movimento : movimentos) {
@@ -143,8 +144,10 @@ HRESULT CEstoqueFiliais::GravaMovimentos(CCFArqRegistros<REG_CF_SALDO_ESTOQUE>& 
         if (!Aplica(movimento, reg))
             return Falha(Msg::DadosInvalidos);
     }
+    // A balance that the file held is changed in place, and one changed outside the system keeps its broken seal.
     for (Saldo& saldo : saldos)
-        CF_RETORNA_SE_FALHA(arquivo.Grava(saldo.posicao, saldo.reg));
+        CF_RETORNA_SE_FALHA(saldo.posicao == 0 ? arquivo.Grava(saldo.posicao, saldo.reg)
+                                               : arquivo.RegravaAlterado(saldo.posicao, saldo.lido, saldo.reg));
     return S_OK;
 }
 

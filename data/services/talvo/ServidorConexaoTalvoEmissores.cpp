@@ -112,6 +112,7 @@ HRESULT CServidorConexaoTalvo::AtualizaEmissorECF(const _REG_CF_INFO_EMISSOR_ECF
     if (posicao == 0)
         return E_INVALIDARG;
 
+    const REG_CF_EMISSOR_ECF lido = reg;
     CopiaCampo(reg.szMarca, info.szMarca);
     CopiaCampo(reg.szModelo, info.szModelo);
     CopiaCampo(reg.szVersaoSB, info.szVersaoSB);
@@ -120,7 +121,8 @@ HRESULT CServidorConexaoTalvo::AtualizaEmissorECF(const _REG_CF_INFO_EMISSOR_ECF
     reg.ulDataSB = info.ulDataSB;
     reg.ulHoraSB = info.ulHoraSB;
     reg.usNroCaixa = info.usNroCaixa;
-    CF_RETORNA_SE_FALHA(tabela.emissores.Regrava(posicao, reg));
+    // The printer's own figures, changed in place: a record changed outside the system keeps its broken seal.
+    CF_RETORNA_SE_FALHA(tabela.emissores.RegravaAlterado(posicao, lido, reg));
     CF_RETORNA_SE_FALHA(tabela.Conclui());
     RegToPs(posicao, reg, emissor);
     return S_OK;

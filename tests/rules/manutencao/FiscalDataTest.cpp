@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/files/conversion/CFExpurgaDependenciasMestreFilial.h"
+#include "data/files/Tabelas.h"
+#include "data/files/records/RegCupom.h"
 #include "data/files/records/RegMestre.h"
 #include "data/records/cupom/ConsultaCupom.h"
 #include "platform/FileSystem.h"
@@ -12,6 +14,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/support/data/Documents.h"
+#include "tests/support/data/StoredRecords.h"
 
 namespace {
 
@@ -89,6 +92,28 @@ TEST_F(RefreshThroughTheHost, RewritesThePeriodsItemsAndLogsEachDayOnce) {
 
     EXPECT_EQ(Run(PisCofins | SituacaoTributariaICMS | IPI | CFOP), kNothingChanged);
     EXPECT_EQ(rules.GetConexoes()->GetUltimoErro()->GetTipoErro(), TipoErro::Informacao);
+}
+
+TEST_F(Refresh, KeepsACouponChangedOutsideTheSystemReportedAndResealsASoundOne) {
+    CCFArqBufferCupom table;
+    ASSERT_EQ(table.Inicializa(DemoShop::Identity()), S_OK);
+    ASSERT_EQ(table.Abrir(20260310, ModoArquivo::Leitura), S_OK);
+    const std::string coupons = table.cupons.GetNome(), items = table.itens.GetNome();
+    ASSERT_EQ(table.Fechar(), S_OK);
+    const auto rice = [&](uint32_t coupon) { return Stored<REG_CF_CUPOM>(coupons, coupon).ulPosicaoItens; };
+    // The day's second coupon is changed outside the system; the first is sound.
+    Tamper<REG_CF_CUPOM>(coupons, 2, offsetof(REG_CF_CUPOM, vVlrTotalAPagar));
+    Tamper<REG_CF_CUPOM_ITEM>(items, rice(2), offsetof(REG_CF_CUPOM_ITEM, vVlrTotalIPI));
+
+    ASSERT_EQ(Run(PisCofins), kAccepted);
+    for (const uint32_t position : {1u, 2u}) {
+        const REG_CF_CUPOM coupon = Stored<REG_CF_CUPOM>(coupons, position);
+        const REG_CF_CUPOM_ITEM item = Stored<REG_CF_CUPOM_ITEM>(items, rice(position));
+        EXPECT_EQ(coupon.vVlrTotalPis, 4 * 0.065_cy) << position;
+        EXPECT_EQ(item.vVlrPis, 0.065_cy) << position;
+        EXPECT_EQ(TemSeloValido(coupon), position == 1) << position;
+        EXPECT_EQ(TemSeloValido(item), position == 1) << position;
+    }
 }
 
 TEST_F(Refresh, KeepsToTheChosenProductsAndGroups) {

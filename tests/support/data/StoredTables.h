@@ -76,6 +76,8 @@ public:
     uint32_t AddPrinter(uint32_t branch, std::string_view serial, REG_CF_EMISSOR_ECF rest = {},
                         const std::vector<REG_CF_EMISSOR_ECF_ALIQUOTA>& rates = {});
 
+    std::string PathOf(const DescricaoArquivo& file) const;
+
 private:
     template <class Reg, class Operation>
     void Use(const ArquivoDe<Reg>& file, ModoArquivo mode, Operation operation) {
@@ -84,7 +86,6 @@ private:
         Check(operation(open), file);
     }
 
-    std::string PathOf(const DescricaoArquivo& file) const;
     static void Check(HRESULT result, const DescricaoArquivo& file);
 
     std::string m_folder;

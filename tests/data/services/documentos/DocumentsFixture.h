@@ -13,31 +13,13 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/TestRoot.h"
 #include "tests/support/data/Documents.h"
+#include "tests/support/data/StoredRecords.h"
 #include "tests/support/data/TestCompany.h"
 
 #define ASSERT_OK(call) ASSERT_EQ(call, S_OK)
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// Changes a byte of a stored record on disk, as someone outside the system would, so that its seal no longer matches.
-template <class Reg>
-void Tamper(const std::string& file, uint32_t position, size_t offset) {
-    std::string bytes = platform::ReadFile(file);
-    ASSERT_LT(position * sizeof(Reg) + offset, bytes.size());
-    bytes[position * sizeof(Reg) + offset] ^= 1;
-    WriteTestFile(file, bytes);
-}
-
-// A record as its file holds it.
-template <class Reg>
-Reg Stored(const std::string& file, uint32_t position) {
-    CCFArqRegistros<Reg> records;
-    Reg reg{};
-    EXPECT_EQ(records.Abrir(file, ModoArquivo::Leitura, Criacao::Nunca), S_OK);
-    EXPECT_EQ(records.Le(position, reg), S_OK);
-    return reg;
-}
 
 // The user's branch with a printer and two products, a branch that the user can't see, and a replica of it all.
 class Shop : public testing::Test {

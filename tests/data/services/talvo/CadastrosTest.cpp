@@ -14,6 +14,7 @@
 #include "tests/data/services/talvo/RegistersFixture.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/data/StoredRecords.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -324,6 +325,15 @@ TEST_P(Registers, APrinterUpdatesOnlyItsOwnRecord) {
     GravaCampo(info.szNumeroSerial, "OTHER");
     EXPECT_EQ(data.AtualizaEmissorECF(&info, &printer), E_INVALIDARG);
     EXPECT_EQ(tables.Count(Catalogo::EmissoraECF), 1u);
+
+    // A record changed outside the system takes the printer's figures and keeps its broken seal.
+    Tamper<REG_CF_EMISSOR_ECF>(tables.PathOf(Catalogo::EmissoraECF), position, offsetof(REG_CF_EMISSOR_ECF, szCodigo));
+    GravaCampo(info.szNumeroSerial, "SN1");
+    info.usNroCaixa = 8;
+    ASSERT_EQ(data.AtualizaEmissorECF(&info, &printer), S_OK);
+    const REG_CF_EMISSOR_ECF tampered = tables.Get(Catalogo::EmissoraECF, position);
+    EXPECT_EQ(tampered.usNroCaixa, 8);
+    EXPECT_FALSE(TemSeloValido(tampered));
 }
 
 TEST_F(ReplicaRegisters, APrinterUpdateThatCannotBeStoredFailsAndFreesTheLock) {
