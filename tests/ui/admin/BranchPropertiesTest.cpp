@@ -202,6 +202,50 @@ TEST_F(BranchProperties, ChoosingAnotherBranchDropsTheEdits) {
     EXPECT_EQ(Stored().GetQuantidadeLimiteDesconto(), 0);
 }
 
+// The kind of a limit shown is the kind of the limit loaded, whatever the one shown before: a percentage after a value
+// and a value after a percentage, for the branch's own limit and for a user's.
+TEST_F(BranchProperties, EachLimitShowsItsOwnKindWhateverWasShownBefore) {
+    CCFDadosMestreFilial main = Stored();
+    main.SetUtilizaDescontoDiferenciado(1);
+    main.SetTipoLimiteDesconto(TipoLimiteDesconto::Valor);
+    CCFDadosLimiteDesconto limit;
+    limit.SetPonteiroUsuario(demo::kCashier.key);
+    limit.SetLimiteDesconto(30_cy);
+    limit.SetTipoLimiteDesconto(TipoLimiteDesconto::Valor);
+    main.AdicionaLimiteDesconto(limit);
+    Store(main);
+    CCFDadosMestreFilial second = Stored(demo::kSecondBranch);
+    second.SetUtilizaDescontoDiferenciado(1);
+    second.SetTipoLimiteDesconto(TipoLimiteDesconto::Percentual);
+    Store(second, demo::kSecondBranch);
+    const CCFDadosMestreFilial secondBefore = Stored(demo::kSecondBranch);
+    Open();
+    EXPECT_TRUE(Find<QRadioButton>("valor").isChecked());
+
+    auto& branches = Find<CCFGrid>("grade");
+    branches.SelecionaLinha(2, true);
+    EXPECT_TRUE(Find<QRadioButton>("percentual").isChecked());
+    EXPECT_FALSE(Find<QRadioButton>("valor").isChecked());
+    Click("aplicar");
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+    EXPECT_EQ(Stored(demo::kSecondBranch).GetTipoLimiteDesconto(), TipoLimiteDesconto::Percentual);
+    EXPECT_TRUE(Same(secondBefore, Stored(demo::kSecondBranch)));
+
+    branches.SelecionaLinha(1, true);
+    SelectPage("Exceções");
+    ASSERT_TRUE(Find<QRadioButton>("percentualExcecao").isChecked());
+    Find<CCFGrid>("grade_excecoes").SelecionaLinha(1, true);
+    EXPECT_TRUE(Find<QRadioButton>("valorExcecao").isChecked());
+    EXPECT_FALSE(Find<QRadioButton>("percentualExcecao").isChecked());
+    Enter("limite", "40");
+    Click("alterar");
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+    Click("aplicar");
+    ASSERT_EQ(Stored().GetQuantidadeLimiteDesconto(), 1);
+    EXPECT_EQ(Stored().GetRefLimiteDesconto(0).GetTipoLimiteDesconto(), TipoLimiteDesconto::Valor);
+    EXPECT_EQ(Stored().GetRefLimiteDesconto(0).GetLimiteDesconto(), 40_cy);
+}
+
 TEST_F(BranchProperties, EachUserHasOneDiscountLimitInABranch) {
     Open();
     SelectPage("Exceções");

@@ -11,6 +11,7 @@
 #include "data/files/records/RegMestre.h"
 #include "data/records/mestre/CFDadosImpressora.h"
 #include "platform/FileSystem.h"
+#include "tests/support/FailingWrites.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/support/ui/Screen.h"
@@ -303,6 +304,23 @@ TEST_F(GeneralProperties, ASecondOkAfterTheCorrectionWritesAndCloses) {
     EXPECT_EQ(Stored().ulDataTerminoHorarioVerao, 20280201u);
 }
 
+// Cancelar closes without writing what was edited since the last Aplicar, and without undoing what that wrote.
+TEST_F(GeneralProperties, CancelWritesNothingMoreThanTheLastApply) {
+    Open();
+    Tick("descontoServico");
+    Apply();
+    const _REG_CF_MESTREPS applied = Stored();
+    const std::string printer = StoredPrinter();
+    Tick("sugerirPorcentagem");
+    Enter("impressora", "Outra");
+    screen.Click(screen.Find("cancelar"));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+    EXPECT_TRUE(Same(Stored(), applied));
+    EXPECT_NE(applied.ucPermiteDescontoItemServico, 0);
+    EXPECT_EQ(StoredPrinter(), printer);
+}
+
 TEST_F(GeneralProperties, TheIntranetCustomerGetsItsPageWhoseFolderMustExist) {
     MakeIntranetCustomer();
     const _REG_CF_MESTREPS before = Stored();
@@ -458,6 +476,31 @@ TEST_F(GeneralProperties, TabGoesThroughThePagesAsTheEyeReadsThem) {
          "condicoesPagamento", "mensagens", "tabelasPrecos", "unidadesMedida", "produtosServicos", "estoqueProdutos",
          "emissoresECF", "equipamentos"});
     run({"integracaoAutomatica", "diretorioGravacao", "inicioIntegracao", "ok", "cancelar", "aplicar"});
+}
+
+// The fatal report ends the process. Painting uses threads, which a forked process lacks, so the process that dies
+// runs the test afresh, in the same root: what it damages is damaged inside the statement.
+class GeneralPropertiesFailures : public GeneralProperties {
+protected:
+    GeneralPropertiesFailures() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(GeneralPropertiesFailures, SettingsThatCantBeWrittenAreFatalAndStayAsTheyWere) {
+    const _REG_CF_MESTREPS before = Stored();
+    const std::string printer = StoredPrinter();
+    Open();
+    Tick("descontoServico");
+    Enter("impressora", "Outra");
+    EXPECT_EXIT(
+        {
+            SetExibidorMensagens({});
+            FailingWrites disk(std::string(Catalogo::Mestre.nome));
+            disk.FailWrite(1, {.lasting = true});
+            Apply();
+        },
+        testing::ExitedWithCode(3), "Nro.: 369098\n");
+    EXPECT_TRUE(Same(Stored(), before));
+    EXPECT_EQ(StoredPrinter(), printer);
 }
 
 }  // namespace

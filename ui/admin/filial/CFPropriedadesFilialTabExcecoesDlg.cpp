@@ -65,8 +65,8 @@ void CCFPropriedadesFilialTabExcecoesDlg::OnLinhaSelecionadaGrid(uint32_t grade,
     const CCFDadosLimiteDesconto& limite = m_configuracao->GetRefLimiteDesconto(linha);
     m_usuario.SetPosicao(limite.GetPonteiroUsuario());
     m_limite.SetValor(limite.GetLimiteDesconto());
-    m_percentual.setChecked(limite.GetTipoLimiteDesconto() == TipoLimiteDesconto::Percentual);
-    m_valor.setChecked(!m_percentual.isChecked());
+    // Checking one of the pair unchecks the other; a checked radio button refuses to be unchecked directly.
+    (limite.GetTipoLimiteDesconto() == TipoLimiteDesconto::Percentual ? m_percentual : m_valor).setChecked(true);
 }
 
 void CCFPropriedadesFilialTabExcecoesDlg::MontaLimiteDesconto(CCFDadosLimiteDesconto& limite) {

@@ -63,12 +63,12 @@ CCFPropriedadesFilialTabGeralDlg::CCFPropriedadesFilialTabGeralDlg() {
     m_vinculo.Marca(m_permiteVendaServicos, &R::ucPermitirVendaServicos);
     m_vinculo.Marca(m_permiteTrocaTabPreco, &R::ucPermiteTrocaTabPreco);
     m_vinculo.Marca(m_permiteMultiplasTabelas, &R::ucPermiteMultiplasTabelasPreco);
-    // Anything but a value limit is a percentage, and is stored as one.
+    // Anything but a value limit is a percentage, and is stored as one. The button of the kind is checked, which
+    // unchecks the other: a checked radio button refuses to be unchecked directly.
     m_vinculo.Liga(
         &m_percentual,
         [this](const R& r) {
-            m_valor.setChecked(r.ucTipoLimiteDesconto == TipoLimiteDesconto::Valor);
-            m_percentual.setChecked(!m_valor.isChecked());
+            (r.ucTipoLimiteDesconto == TipoLimiteDesconto::Valor ? m_valor : m_percentual).setChecked(true);
         },
         [this](R& r) {
             r.ucTipoLimiteDesconto = m_valor.isChecked() ? TipoLimiteDesconto::Valor : TipoLimiteDesconto::Percentual;
