@@ -22,6 +22,8 @@ TEST(DadosPVDAV, EachListAndTextCrossesInItsOwnBlock) {
     CCFDadosPVDAVItem item;
     item.AdicionaComposicao(plain);
     item.AdicionaComposicao(batched);
+    item.AdicionaLote({});
+    item.SetComplemento("abc");
     CCFDadosPVDAVCliente customer;
     customer.SetBairroCliente("Centro");
     CCFDadosPVDAV document;
@@ -38,6 +40,8 @@ TEST(DadosPVDAV, EachListAndTextCrossesInItsOwnBlock) {
     EXPECT_STREQ(flat.pregDadosCliente->pBairroCliente, "Centro");
     ASSERT_EQ(flat.ulQtdItens, 1u);
     ASSERT_EQ(flat.pregListaItens->ulQuantItemComposicao, 2u);
+    EXPECT_EQ(flat.pregListaItens->cPossuiLote, 1);
+    EXPECT_EQ(flat.pregListaItens->usQtdBytesComplemento, 4);
     EXPECT_EQ(flat.pregListaItens->pregComposicao[0].cPossuiLote, 0) << "the list decides, not the field";
     EXPECT_EQ(flat.pregListaItens->pregComposicao[1].cPossuiLote, 1);
 }
