@@ -14,6 +14,7 @@
 #include "platform/Path.h"
 #include "programs/zqecf/Inicio.h"
 #include "programs/zqecf/JanelaPrincipal.h"
+#include "sim/erp/Received.h"
 #include "sim/report/RunTable.h"
 #include "tests/data/services/relatorios/Shop.h"
 #include "tests/support/MessageRecorder.h"
@@ -430,6 +431,32 @@ TEST_F(SummaryForm, PrintsTheDaysInOrderAndKeepsTheirNumbers) {
     EXPECT_FALSE(Print(shop.till.branch, day + 1));
     EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(365)));
     EXPECT_TRUE(NothingOpened());
+}
+
+TEST_F(SummaryForm, AnEarlierDayIsPrintedAgainUnderItsOwnNumberAndRefusedWhenItHasNone) {
+    const uint32_t day = shop.till.day;
+    // Later maps were printed, but never this day's: it has no number to be printed again under.
+    SetLastPrinted(day + 1, 9);
+    EXPECT_FALSE(Print(shop.till.branch, day));
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(363)));
+    EXPECT_TRUE(NothingOpened());
+    EXPECT_EQ(LastPrinted(), std::pair(day + 1, 9u));
+
+    messages.Clear();
+    SetLastPrinted(day - 1, 7);
+    ASSERT_TRUE(Print(shop.till.branch, day));
+    ASSERT_EQ(LastPrinted(), std::pair(day, 8u));
+    Opened();
+
+    // Printed again after later ones, the day keeps its number 8 and the numbering stays where it is.
+    SetLastPrinted(day + 1, 9);
+    EXPECT_TRUE(Print(shop.till.branch, day));
+    EXPECT_THAT(Opened(), testing::EndsWith(".pdf"));
+    const std::vector<sim::erp::Json> prints = sim::erp::Received("summaryPrint");
+    ASSERT_FALSE(prints.empty());
+    EXPECT_EQ(prints.back().at("number"), 8);
+    EXPECT_EQ(LastPrinted(), std::pair(day + 1, 9u));
+    EXPECT_THAT(messages.Texts(), IsEmpty());
 }
 
 }  // namespace
