@@ -96,6 +96,25 @@ TEST_F(RegisterLookUp, F4ListsTheRegisterAndTheWordsOfANameFilterIt) {
     EXPECT_EQ(form.edit.GetPosicao(), shop.Customer());
 }
 
+// The name to search by takes no more letters than the register's names have.
+TEST_F(RegisterLookUp, TheNameToSearchByIsAsLongAsTheRegistersNames) {
+    const auto check = [this]<class Edit>(std::type_identity<Edit>, size_t length) {
+        Form<Edit> form(screen);
+        Start(form);
+        size_t found = 0;
+        screen.OnNextModal([&](QWidget&) {
+            screen.Type(std::string(60, 'a'));
+            found = screen.Find<CCFEdit>("nome").GetText().size();
+            screen.Press(Qt::Key_Escape);
+        });
+        form.edit.setFocus();
+        screen.Press(Qt::Key_F4);
+        EXPECT_EQ(found, length);
+    };
+    check(std::type_identity<CCFEditCliente>(), 50u);
+    check(std::type_identity<CCFEditUsuario>(), 38u);
+}
+
 // Each register shows its record by position, names it, and clears with 0.
 TEST_F(RegisterLookUp, EveryRegisterShowsItsRecordByPosition) {
     const auto check = [this]<class Edit>(std::type_identity<Edit>, uint32_t position, std::string_view code,

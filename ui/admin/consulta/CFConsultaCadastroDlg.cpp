@@ -6,16 +6,15 @@
 
 namespace {
 
-constexpr int kTamanhoNome = 50;
 constexpr int kColunas = 90;
 constexpr int kLinhas = 20;
 
 }  // namespace
 
-CCFConsultaCadastroBase::CCFConsultaCadastroBase(std::string_view titulo, bool porNome, bool mostraQuantidade,
-                                                 bool enterEscolhe, CCFGridConsulta& grade)
+CCFConsultaCadastroBase::CCFConsultaCadastroBase(std::string_view titulo, bool porNome, int tamanhoNome,
+                                                 bool mostraQuantidade, bool enterEscolhe, CCFGridConsulta& grade)
     : CCFDialogEx(titulo),
-      m_nome(kTamanhoNome),
+      m_nome(tamanhoNome),
       m_grade(grade),
       m_porNome(porNome),
       m_mostraQuantidade(mostraQuantidade),

@@ -15,8 +15,8 @@ public:
     bool PreTrataTecla(const MensagemTecla& mensagem) override;
 
 protected:
-    CCFConsultaCadastroBase(std::string_view titulo, bool porNome, bool mostraQuantidade, bool enterEscolhe,
-                            CCFGridConsulta& grade);
+    CCFConsultaCadastroBase(std::string_view titulo, bool porNome, int tamanhoNome, bool mostraQuantidade,
+                            bool enterEscolhe, CCFGridConsulta& grade);
 
     // Places the grid, loaded, with its first row selected, and the count below it.
     void PreparaGrade(int32_t registros);
@@ -34,6 +34,14 @@ private:
     bool m_mostraQuantidade;
     bool m_enterEscolhe;
 };
+
+class CCFDadosUsuario;
+
+// How many letters the name to search by takes: no more than the register's names have.
+template <class T>
+inline constexpr int kTamanhoNomeBusca = 50;
+template <>
+inline constexpr int kTamanhoNomeBusca<CCFDadosUsuario> = 38;
 
 // The list of one register's records, as its DescricaoCadastro describes it. The caller starts the dialog, lends it
 // its connection and the list, which must outlive it, and reads GetPonteiro after IDOK: the position of the record on
@@ -89,8 +97,8 @@ protected:
 
 private:
     CCFConsultaCadastroDlg(const DescricaoCadastro<T>& descricao, std::unique_ptr<CCFGridLista<T>> grade)
-        : CCFConsultaCadastroBase(descricao.titulo, descricao.nome != nullptr, descricao.mostraQuantidade,
-                                  descricao.okPadrao, *grade),
+        : CCFConsultaCadastroBase(descricao.titulo, descricao.nome != nullptr, kTamanhoNomeBusca<T>,
+                                  descricao.mostraQuantidade, descricao.okPadrao, *grade),
           m_descricao(descricao),
           m_grade(std::move(grade)) {}
 
