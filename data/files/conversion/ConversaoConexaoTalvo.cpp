@@ -65,10 +65,14 @@ HRESULT ConverteArquivosSaldoEstoque(const CCFConversaoBase& conversao, std::spa
 HRESULT ConexaoTalvoV01pV02(CCFConversaoBase& conversao) {
     const std::string registros = conversao.GetArq(Catalogo::MarcaModelo);
     const std::string textos = conversao.GetArq(Catalogo::MarcaModeloTextos);
-    if (!platform::FileExists(registros) || !platform::FileExists(textos))
+    if (!platform::FileExists(registros))
         return S_OK;
+    // Without their text file the records are still of the old layout: they are converted, and a description that
+    // they point at lies past the end of texts that are not there.
+    const bool temTextos = platform::FileExists(textos);
     CCFArqDyn antigos, novos;
-    CF_RETORNA_SE_FALHA(antigos.Abrir(textos, ModoArquivo::Leitura));
+    if (temTextos)
+        CF_RETORNA_SE_FALHA(antigos.Abrir(textos, ModoArquivo::Leitura));
     CF_RETORNA_SE_FALHA(novos.AbrirCriando(conversao.NoTrabalho(textos), ModoArquivo::Gravacao));
     auto grava = [&](std::string_view texto, int64_t& ponteiro) {
         return texto.empty() ? S_OK : novos.Grava(ponteiro, texto);
@@ -80,7 +84,7 @@ HRESULT ConexaoTalvoV01pV02(CCFConversaoBase& conversao) {
             // a text.
             std::string descricao;
             if (antigo.llPonteiroDescricao != 0) {
-                if (antigos.GetTamanhoRegistro(antigo.llPonteiroDescricao) == 0)
+                if (!temTextos || antigos.GetTamanhoRegistro(antigo.llPonteiroDescricao) == 0)
                     return Falha(Msg::PosicaoInvalidaNoArquivo);
                 CF_RETORNA_SE_FALHA(antigos.Le(antigo.llPonteiroDescricao, descricao));
             }
@@ -91,7 +95,8 @@ HRESULT ConexaoTalvoV01pV02(CCFConversaoBase& conversao) {
             novo.ucExcluido = antigo.ucExcluido;
             return S_OK;
         })));
-    CF_RETORNA_SE_FALHA(antigos.Fechar());
+    if (temTextos)
+        CF_RETORNA_SE_FALHA(antigos.Fechar());
     return novos.Fechar();
 }
 

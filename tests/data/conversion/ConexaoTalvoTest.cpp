@@ -23,6 +23,7 @@
 #include "data/records/empresa/CFDadosUsuario.h"
 #include "data/records/estoque/CFDadosSaldoEstoque.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
+#include "platform/FileSystem.h"
 #include "tests/data/conversion/ConversionFixture.h"
 
 namespace {
@@ -545,6 +546,32 @@ TEST_P(ErpConversionFrom, EveryStepBringsTheTablesToTheCurrentLayout) {
     EXPECT_EQ(balances[0].GetQuantidadeAtual(), 12.5_cy);
     EXPECT_EQ(balances[0].GetQuantidadeDisponivel(), 12.5_cy);
     EXPECT_EQ(company.Tables().Count(Catalogo::CtrlEstoque), 1u);
+}
+
+// Brands whose text file is gone are still of the first layout: they are converted, not taken for the second one.
+TEST_F(ErpConversion, BrandsWithoutTheirTextFileAreConvertedFromTheirOldLayout) {
+    WriteOldErpTables(company, branch, 1);
+    platform::RemoveFile(folder + "CFMARTXT.DAT");
+    WriteOld(folder + "CFMARMOD.DAT", 40,
+             {Old(40).Set(8, 501u).Set(12, uint8_t{1}).Text(14, "MB"), Old(40).Set(8, 502u).Set(12, uint8_t{2})});
+    ASSERT_OK(Convert());
+    const REG_CF_MARCA_MODELO brand = company.Tables().Get(Catalogo::MarcaModelo, 1);
+    EXPECT_EQ(brand.ulPonteiroTalvoMarcaModelo, 501u);
+    EXPECT_EQ(brand.ucTipo, 1);
+    EXPECT_EQ(brand.ucExcluido, 0);
+    EXPECT_EQ(brand.llPonteiroDescricao, 0);
+    CCFDadosMarcaModelo marca;
+    ASSERT_OK(company.Server().LeMarcaModelo(1, &marca));
+    EXPECT_EQ(marca.GetCodigo(), "MB");
+    EXPECT_EQ(company.Tables().Get(Catalogo::MarcaModelo, 2).ulPonteiroTalvoMarcaModelo, 502u);
+}
+
+TEST_F(ErpConversion, ABrandThatNamesADescriptionWithoutItsTextFileStopsTheRun) {
+    WriteOldErpTables(company, branch, 1);
+    platform::RemoveFile(folder + "CFMARTXT.DAT");
+    WriteOld(folder + "CFMARMOD.DAT", 40, {Old(40).Set(0, int64_t{4}).Set(8, 501u)});
+    EXPECT_EQ(Convert(), MakeResult(0x80043E8C));
+    EXPECT_EQ(Versions().usVersaoConexaoTalvo, 1);
 }
 
 TEST_F(ErpConversion, ABrandWhoseDescriptionPointsPastItsTextsStopsTheRun) {
