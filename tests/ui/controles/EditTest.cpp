@@ -105,19 +105,21 @@ TEST(MaskedEdit, TextsWithAndWithoutLiterals) {
     EXPECT_EQ(edit.GetText(), "123");
 }
 
+// Only the check digits count: a number of one repeated digit passes when they fit, as any other.
 TEST(CheckDigits, CpfAndCnpj) {
-    for (const char* good : {"529.982.247-25", "12345678909", "000.000.001-91"})
+    for (const char* good :
+         {"529.982.247-25", "12345678909", "000.000.001-91", "00000000000", "111.111.111-11", "99999999999"})
         EXPECT_TRUE(CCriticaCPF::CpfOk(good)) << good;
     for (const char* bad : {"529.982.247-26", "529.982.247-35", "5299822472", "", "00000000000000000000",
-                            "00000000000", "111.111.111-11", "99999999999"})
+                            "111.111.111-12", "222.222.222-23"})
         EXPECT_FALSE(CCriticaCPF::CpfOk(bad)) << bad;
-    for (const char* good : {"11.222.333/0001-81", "00.000.000/0001-91"})
+    for (const char* good : {"11.222.333/0001-81", "00.000.000/0001-91", "00.000.000/0000-00"})
         EXPECT_TRUE(CCriticaCGC::CgcOk(good)) << good;
-    for (const char* bad : {"11.222.333/0001-82", "0000000000000", "00.000.000/0000-00"})
+    for (const char* bad : {"11.222.333/0001-82", "0000000000000", "11.111.111/1111-11"})
         EXPECT_FALSE(CCriticaCGC::CgcOk(bad)) << bad;
 }
 
-TEST(CheckDigits, AClearedFieldIsLeftButOneRepeatedDigitIsNot) {
+TEST(CheckDigits, AClearedFieldIsLeftAndOnlyWrongCheckDigitsAreRefused) {
     Screen screen;
     MessageRecorder messages;
     Form<CCFEditMascara> form(screen, TipoCritica::CPF);
@@ -126,6 +128,10 @@ TEST(CheckDigits, AClearedFieldIsLeftButOneRepeatedDigitIsNot) {
     EXPECT_EQ(form.edit.GetText(), "000.000.000-00");
     screen.Press(Qt::Key_Tab, Qt::ShiftModifier);
     screen.Type("11111111111\n");
+    EXPECT_EQ(screen.Focus(), "next");
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+    screen.Press(Qt::Key_Tab, Qt::ShiftModifier);
+    screen.Type("11111111112\n");
     EXPECT_EQ(screen.Focus(), "edit");
     EXPECT_THAT(messages.Texts(), ElementsAre("CPF inválido."));
 }

@@ -1,7 +1,5 @@
 #include "ui/framework/controles/edicao/CriticaMascara.h"
 
-#include <algorithm>
-
 #include "base/text/Texto.h"
 
 namespace {
@@ -27,19 +25,12 @@ char CalculaDigito(std::string_view digitos, int maiorPeso) {
     return static_cast<char>('0' + (resto < 2 ? 0 : 11 - resto));
 }
 
-// A number of one repeated digit fits the rule for every digit of a CPF and for 0 of a CNPJ, but the tax office
-// issues none, so it never identifies anyone.
-bool UmSoDigito(std::string_view numero) {
-    return std::ranges::all_of(numero, [&](char digito) { return digito == numero.front(); });
-}
-
 bool Confere(std::string_view texto, Documento documento) {
     const std::string digitos = MantemDigitos(texto);
     const auto confere = [&](size_t posicao) {
         return digitos[posicao] == CalculaDigito(digitos.substr(0, posicao), documento.maiorPeso);
     };
-    return digitos.size() >= documento.digitos && digitos.size() <= kMaximoDigitos &&
-           !UmSoDigito(std::string_view(digitos).substr(0, documento.digitos)) && confere(documento.digitos - 2) &&
+    return digitos.size() >= documento.digitos && digitos.size() <= kMaximoDigitos && confere(documento.digitos - 2) &&
            confere(documento.digitos - 1);
 }
 

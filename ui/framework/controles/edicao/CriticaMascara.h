@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-// Checks of a document number. They look only at the digits of a text, and refuse a number of one repeated digit even
-// when its check digits are right. A masked edit takes its cleared zeros for "none" before it asks them.
+// Checks of a document number. They look only at the digits of a text, and take a number of one repeated digit when its
+// check digits are right, as any other: all zeros stands for "none", and a masked edit takes its cleared zeros for
+// "none" before it asks them.
 
 class CCriticaMascara {
 public:
