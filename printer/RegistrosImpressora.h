@@ -10,6 +10,17 @@
 
 enum class OrigemCupomImpressora : uint8_t { Venda = 0, PreVenda = 2, DAV = 4, DAVOS = 16, NotaManual = 64 };
 
+// The printer knows only the documents that a coupon may come from; a sale from the cashier or from any screen of its
+// own is a plain sale.
+constexpr OrigemCupomImpressora OrigemImpressora(uint8_t tipoOrigemCupom) {
+    using enum OrigemCupomImpressora;
+    for (OrigemCupomImpressora origem : {PreVenda, DAV, DAVOS, NotaManual}) {
+        if (tipoOrigemCupom == static_cast<uint8_t>(origem))
+            return origem;
+    }
+    return Venda;
+}
+
 struct REG_PXPRINT_CUPOM_FISCAL {
     CURRENCY vAcrescimo;  // on the total, used when closing
     CURRENCY vDesconto;

@@ -206,3 +206,13 @@ TEST_P(EveryDriver, SendsMoneyInTheMakersForms) {
 }
 
 }  // namespace
+
+// The cashier (1), the coupon and RVM screens and a stand-alone invoice reach the printer as a plain sale.
+TEST(CouponOrigin, OnlyTheDocumentsThatACouponComesFromPassAsThemselves) {
+    using enum OrigemCupomImpressora;
+    const std::map<uint8_t, OrigemCupomImpressora> expected{{0, Venda},   {1, Venda},  {2, PreVenda}, {4, DAV},
+                                                            {8, Venda},   {16, DAVOS}, {32, Venda},   {64, NotaManual},
+                                                            {128, Venda}, {6, Venda}};
+    for (const auto& [tipo, origem] : expected)
+        EXPECT_EQ(OrigemImpressora(tipo), origem) << int(tipo);
+}

@@ -53,7 +53,7 @@ std::vector<CCFDadosCupomFormaPagamento*> FormasNaOrdemDeImpressao(CCFDadosCupom
 }  // namespace
 
 bool CCFAcessoECF::SetDadosToRegCupomFiscal(const CCFDadosCupom& cupom, REG_PXPRINT_CUPOM_FISCAL* reg) {
-    *reg = {.ucOrigem = static_cast<OrigemCupomImpressora>(cupom.GetTipoOrigem())};
+    *reg = {.ucOrigem = OrigemImpressora(cupom.GetTipoOrigem())};
     if (cupom.GetPonteiroCliente() != 0) {
         CCFDadosCliente cliente;
         if (Failed(GetConexoes()->LeBufferCliente(cupom.GetPonteiroCliente(), &cliente)))
