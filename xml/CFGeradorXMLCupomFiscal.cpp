@@ -1,5 +1,7 @@
 #include "xml/CFGeradorXMLCupomFiscal.h"
 
+#include <algorithm>
+
 #include "base/settings/Paths.h"
 #include "base/text/Formata.h"
 #include "base/text/Texto.h"
@@ -66,6 +68,13 @@ void GravaLista(const CCFArray<E>& lista, const char* nome, const char* nomeEntr
     }
 }
 
+// A position is a decimal number and nothing else: any other text counts as 0.
+int64_t Posicao(std::string_view texto) {
+    const bool digitos =
+        !texto.empty() && texto.size() <= 9 && std::ranges::all_of(texto, [](char c) { return c >= '0' && c <= '9'; });
+    return digitos ? InteiroInicial(texto) : 0;
+}
+
 // Each entry must carry the position that it is about to take.
 template <class E>
 bool LeLista(CCFArray<E>* lista, const char* nomeEntrada, const TiXmlElement* elemento) {
@@ -73,7 +82,7 @@ bool LeLista(CCFArray<E>* lista, const char* nomeEntrada, const TiXmlElement* el
         if (!Xml::TemNome(entrada, nomeEntrada))
             continue;
         const std::optional<std::string> posicao = Xml::GetAtributo(entrada, kAtributoPosicao);
-        if (!posicao || InteiroInicial(*posicao) != lista->GetSize())
+        if (!posicao || Posicao(*posicao) != lista->GetSize())
             return false;
         E item;
         if constexpr (std::is_same_v<E, std::string>)

@@ -210,6 +210,21 @@ TEST_F(OpenCouponFile, EntriesOutOfSequenceAreRefusedEvenUnderASeal) {
     EXPECT_EQ(read.GetQuantidadeItem(), 1);
 }
 
+// A position that is not a decimal number counts as 0, so it can stand only first in its list.
+TEST_F(OpenCouponFile, APositionThatIsNotANumberCountsAsZero) {
+    for (const auto& [first, second, reads] : {std::tuple{"0x", "1", true},
+                                               {"0", "1x", false},
+                                               {"+0", "1", true},
+                                               {"0", " 1", false},
+                                               {"0", "0x1", false}}) {
+        TiXmlElement* items = CCFGeradorXML::AdicionarElemento("listaitens", xml.IniciarDocumento("Outro", "1.0", ""));
+        for (const char* position : {first, second})
+            CCFGeradorXML::AdicionarAtributo("Seq", position, CCFGeradorXML::AdicionarElemento("item", items));
+        ASSERT_TRUE(xml.GravarArquivo(path, true));
+        EXPECT_EQ(xml.LerCupomFiscal(kSerial, &read), reads) << first << " " << second;
+    }
+}
+
 TEST_F(OpenCouponFile, ASerialNumberCannotLeadOutOfTheFolder) {
     platform::CreateFolder(ConcatenaPath(GetPathInstalacao(), "CF"));
     for (const char* serial : {"/../CFBE01", "\\..\\CFBE01", "/x"}) {
