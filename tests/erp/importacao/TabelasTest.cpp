@@ -235,11 +235,14 @@ TEST_F(Importacao, ReadsEveryBatch) {
     EXPECT_EQ(Get(kMainStock, BalanceOf(shop.Item({.key = last.key, .code = last.code}))).vQuantidadeAtual, last.stock);
 }
 
+// A supervisor whom the ERP delivers twice in one list still gets one default permission record: the map of those
+// with permissions takes each one as soon as its record is written.
 TEST_F(Importacao, UsersLieAtTheirKeysAndOnlyNewSupervisorsGetPermissions) {
     Edit(Catalogo::UsuarioPermissao, 1, [](auto& record) { record = {.ulPonteiroUsuario = demo::kSupervisor.key}; });
     Change([](Json& company) {
         Json user = company["users"][0];
         user["PonteiroUsuario"] = 40;
+        company["users"].push_back(user);
         company["users"].push_back(user);
         user["PonteiroUsuario"] = 41;
         user.erase("ListaFilialAtiva");
