@@ -73,7 +73,7 @@ TEST(ExportLayoutGrid, SectionsHoldTheirFieldsInOrderAndAFieldOfNoSectionStopsTh
                                           CouponName(40) + "|140", "Pagamento|", CouponName(65) + "|165"));
     shown.screen.Shoot("GridCamposExportacaoCupom");
 
-    shown.Load({2, 68, 5});
+    EXPECT_THROW(shown.Load({2, 68, 5}), std::invalid_argument);
     EXPECT_THAT(shown.Ids(), ElementsAre(2));
     shown.grid.AdicionaCampo(Fields({68}).GetAt(0));
     EXPECT_THAT(shown.Ids(), ElementsAre(2));
@@ -82,6 +82,7 @@ TEST(ExportLayoutGrid, SectionsHoldTheirFieldsInOrderAndAFieldOfNoSectionStopsTh
     EXPECT_THAT(shown.Ids(), ElementsAre(2, 3, 31));
 }
 
+// A position of no row is passed over; a header row, or an edit with no sections, is refused as a wrong argument.
 TEST(ExportLayoutGrid, EditsByPositionTouchOnlyFieldRowsAndAFieldKeepsItsPlace) {
     Shown<CCFGridCamposExportacaoCupom> shown;
     shown.Load({1, 2, 40});  // positions: 0 Cupom, 1, 2, 3 Item, 4, 5 Pagamento
@@ -100,7 +101,11 @@ TEST(ExportLayoutGrid, EditsByPositionTouchOnlyFieldRowsAndAFieldKeepsItsPlace) 
     EXPECT_FALSE(shown.grid.PodeSubir(4) || shown.grid.PodeDescer(4)) << "alone in its section";
 
     auto changed = Make<CCFDadosExportacaoCampo>({.ulCampo = 50, .usTamanho = 7, .usDecimais = 2, .cFiller = {9}});
-    shown.grid.ModificaCampo(0, &changed);
+    EXPECT_THROW(shown.grid.ModificaCampo(0, &changed), std::invalid_argument);
+    EXPECT_THROW(shown.grid.ModificaCampo(3, &changed), std::invalid_argument);
+    shown.grid.ModificaCampo(6, &changed);
+    shown.grid.ModificaCampo(-1, &changed);
+    EXPECT_THAT(shown.Ids(), ElementsAre(1, 2, 40));
     shown.grid.ModificaCampo(1, &changed);
     ASSERT_TRUE(shown.grid.GetCampo(1, &field));
     EXPECT_EQ(memcmp(&field.GetDados(), &changed.GetDados(), sizeof(field.GetDados())), 0) << "every member travels";
@@ -115,8 +120,11 @@ TEST(ExportLayoutGrid, EditsByPositionTouchOnlyFieldRowsAndAFieldKeepsItsPlace) 
 
     shown.grid.Limpar();
     EXPECT_EQ(shown.grid.GetQtdTotal(), 0);
-    shown.grid.AdicionaCampo(Fields({1}).GetAt(0));
-    EXPECT_THAT(shown.Ids(), testing::IsEmpty()) << "no section takes it";
+    EXPECT_THROW(shown.grid.AdicionaCampo(Fields({1}).GetAt(0)), std::invalid_argument) << "no section takes it";
+    const auto fields = Fields({1});
+    EXPECT_THROW(shown.grid.SetDados(&fields), std::invalid_argument);
+    shown.grid.ModificaCampo(0, &changed);
+    EXPECT_THAT(shown.Ids(), testing::IsEmpty());
 }
 
 TEST(ExportLayoutGrid, AMoveStaysInsideTheSectionAndTheSelectionFollowsTheField) {

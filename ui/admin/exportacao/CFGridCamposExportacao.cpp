@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <functional>
+#include <stdexcept>
 
 #include "rules/configuracao/CFTrataDadosExportacao.h"
 #include "ui/framework/dialogo/Layout.h"
@@ -120,6 +121,12 @@ std::string CCFGridCamposExportacaoBase::GetTextoCelula(int32_t registro, int co
     return coluna == Campo ? GetNomeCampo(dados.GetCampo()) : std::to_string(dados.GetTamanho());
 }
 
+int CCFGridCamposExportacaoBase::SessaoExistente(int sessao) const {
+    if (sessao < 0 || sessao >= static_cast<int>(m_sessoes.size()))
+        throw std::invalid_argument("o campo não pertence a nenhuma seção da grade");
+    return sessao;
+}
+
 void CCFGridCamposExportacaoBase::RemoveTodosCampos() {
     for (CDadosSessao& sessao : m_sessoes)
         sessao.GetCampos().clear();
@@ -127,12 +134,8 @@ void CCFGridCamposExportacaoBase::RemoveTodosCampos() {
 
 void CCFGridCamposExportacaoBase::SetDados(const CCFArray<CCFDadosExportacaoCampo>* campos) {
     RemoveTodosCampos();
-    for (int i = 0; campos && i < campos->GetSize(); ++i) {
-        const int sessao = GetSessaoCampo(campos->GetAt(i).GetCampo());
-        if (sessao < 0 || sessao >= static_cast<int>(m_sessoes.size()))
-            return;
-        m_sessoes[sessao].GetCampos().push_back(campos->GetAt(i));
-    }
+    for (int i = 0; campos && i < campos->GetSize(); ++i)
+        m_sessoes[SessaoExistente(GetSessaoCampo(campos->GetAt(i).GetCampo()))].GetCampos().push_back(campos->GetAt(i));
 }
 
 void CCFGridCamposExportacaoBase::GetDados(CCFArray<CCFDadosExportacaoCampo>* campos) const {
@@ -152,16 +155,18 @@ bool CCFGridCamposExportacaoBase::GetCampo(int32_t linha, CCFDadosExportacaoCamp
 
 void CCFGridCamposExportacaoBase::AdicionaCampo(const CCFDadosExportacaoCampo& campo) {
     const int sessao = GetSessaoCampo(campo.GetCampo());
-    if (sessao < 0 || sessao >= static_cast<int>(m_sessoes.size()))
+    if (sessao < 0)
         return;
-    m_sessoes[sessao].GetCampos().push_back(campo);
+    m_sessoes[SessaoExistente(sessao)].GetCampos().push_back(campo);
     Recarrega();
 }
 
 void CCFGridCamposExportacaoBase::ModificaCampo(int32_t linha, const CCFDadosExportacaoCampo* campo) {
     int s = 0, c = 0;
-    if (!campo || !GetLocalizacaoRegistro(linha, s, c) || c < 0)
+    if (!GetLocalizacaoRegistro(linha, s, c))
         return;
+    if (c < 0 || !campo)
+        throw std::invalid_argument("a linha não é de um campo");
     m_sessoes[s].GetCampos()[c] = *campo;
     Recarrega();
 }

@@ -13,7 +13,8 @@ class CCFTrataDadosExportacao;
 // names and sizes, in the layout's order. Positions count from 0 over that sequence of rows, headers included; they are
 // the identifiers that the grid reports with a selection. Fields go in and come out as copies, and keep every member
 // that the grid does not show. Edits redraw at once, except SetDados and RemoveTodosCampos, which wait for
-// OnCarregarArray. The sections exist from OnInitialUpdate until Limpar; without them every edit is refused.
+// OnCarregarArray. The sections exist from OnInitialUpdate until Limpar; without them every edit is refused. A refusal
+// that the caller could not have meant throws std::invalid_argument.
 class CCFGridCamposExportacaoBase : public CCFGridConsulta {
 public:
     class CDadosSessao {
@@ -38,15 +39,16 @@ public:
     // Before the window exists the flag is only kept, and OnInitialUpdate applies it.
     void SetMostrarColunaTamanho(bool mostrar);
 
-    // Replaces every field, each at the end of its section. A field of no section stops the load there.
+    // Replaces every field, each at the end of its section. A field of no section stops the load there and throws.
     void SetDados(const CCFArray<CCFDadosExportacaoCampo>* campos);
     // Section by section, in order.
     void GetDados(CCFArray<CCFDadosExportacaoCampo>* campos) const;
     // False for a header row or a position of no row.
     bool GetCampo(int32_t linha, CCFDadosExportacaoCampo* campo) const;
-    // At the end of its section; nothing happens for a field of no section.
+    // At the end of its section; nothing happens for a field of no section. Throws when the grid has no sections.
     void AdicionaCampo(const CCFDadosExportacaoCampo& campo);
-    // The field keeps its place, even when its new identifier belongs to another section.
+    // The field keeps its place, even when its new identifier belongs to another section. Nothing happens for a
+    // position of no row; a header row throws.
     void ModificaCampo(int32_t linha, const CCFDadosExportacaoCampo* campo);
     // `campo`, when given, gets the removed field.
     bool RemoveCampo(int32_t linha, CCFDadosExportacaoCampo* campo);
@@ -80,6 +82,8 @@ protected:
 private:
     // Rebuilds and puts the view back where it was, `deslocamento` rows further down.
     void Recarrega(int deslocamento = 0);
+    // The index itself; throws when no section has it.
+    int SessaoExistente(int sessao) const;
 
     std::vector<CDadosSessao> m_sessoes;
     bool m_colunaTamanhoOculta = false;
