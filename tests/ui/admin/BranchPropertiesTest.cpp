@@ -196,6 +196,7 @@ TEST_F(BranchProperties, ChoosingAnotherBranchDropsTheEdits) {
     auto& branches = Find<CCFGrid>("grade");
     branches.SelecionaLinha(2, true);
     branches.SelecionaLinha(1, true);
+    EXPECT_FALSE(Find("filialDescricao").isVisible()) << "the grid names the branch";
     EXPECT_EQ(Find<CCFGrid>("grade_excecoes").GetQuantidadeLinhas(), 0);
     Click("aplicar");
     EXPECT_TRUE(Same(main, Stored()));

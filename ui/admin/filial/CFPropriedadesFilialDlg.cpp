@@ -23,6 +23,9 @@ CCFPropriedadesFilialDlg::CCFPropriedadesFilialDlg() : CCFDialogEx("Propriedades
                Botao("&Aplicar", "aplicar", [this] { OnClickedBtnAplicar(); })}),
     }));
     m_grade.SetIdentificador(kIdGrade);
+    // The grid above already names each branch; the box keeps its description out of sight.
+    findChild<QWidget*>(u"filialDescricao"_qs)->hide();
+    m_filial.SetStatic(nullptr);
     m_filial.AoSair([this] { OnKillfocusEdtFilial(); });
     m_filiais.RemoveAll();
     m_configuracao.Limpar();
