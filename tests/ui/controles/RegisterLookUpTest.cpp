@@ -9,6 +9,7 @@
 #include "sim/erp/Company.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/ui/controles/Form.h"
+#include "ui/framework/util/Espera.h"
 #include "ui/framework/controles/consulta/CFEditLocalES.h"
 #include "ui/framework/controles/consulta/CFEditProdutoServico.h"
 #include "ui/framework/controles/consulta/CFEditUsuario.h"
@@ -80,8 +81,11 @@ TEST_F(RegisterLookUp, F4ListsTheRegisterAndTheWordsOfANameFilterIt) {
     EXPECT_EQ(form.edit.GetPosicao(), shop.Customer());
     EXPECT_EQ(screen.Focus(), "next");
 
-    // A search that finds nothing goes back to the name; an empty one shows everything again.
-    screen.OnNextModal([this](QWidget&) {
+    // A search that finds nothing goes back to the name; an empty one shows everything again. Each search, by its key
+    // or by its button, shows the wait cursor while it runs.
+    std::vector<bool> cursor;
+    const auto hooks = SetGanchosEspera({.cursor = [&](bool show) { cursor.push_back(show); }});
+    screen.OnNextModal([&](QWidget&) {
         screen.Type("ninguém");
         screen.Press(Qt::Key_F3);
         EXPECT_EQ(Grid().GetQuantidadeLinhas(), 0);
@@ -93,7 +97,9 @@ TEST_F(RegisterLookUp, F4ListsTheRegisterAndTheWordsOfANameFilterIt) {
     });
     form.edit.setFocus();
     screen.Press(Qt::Key_F4);
+    SetGanchosEspera(hooks);
     EXPECT_EQ(form.edit.GetPosicao(), shop.Customer());
+    EXPECT_THAT(cursor, ElementsAre(true, false, true, false));
 }
 
 // The name to search by takes no more letters than the register's names have.

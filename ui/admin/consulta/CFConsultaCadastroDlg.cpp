@@ -2,7 +2,6 @@
 
 #include "base/money/Moeda.h"
 #include "rules/CFRotinasAuxiliares.h"
-#include "ui/framework/util/Espera.h"
 
 namespace {
 
@@ -55,7 +54,6 @@ void CCFConsultaCadastroBase::MostraResultadoBusca(int32_t registros) {
 
 bool CCFConsultaCadastroBase::PreTrataTecla(const MensagemTecla& mensagem) {
     if (m_porNome && mensagem.tecla == TeclaAtalho::F3 && mensagem.modificadores == 0) {
-        const CCFCursorEspera espera;
         OnClickedBtnConsultar();
         return true;
     }

@@ -8,6 +8,7 @@
 #include "ui/framework/controles/edicao/CFEdit.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 #include "ui/framework/grades/CFGridConsulta.h"
+#include "ui/framework/util/Espera.h"
 
 // What the look-up dialogs of all registers share, apart from the record's type.
 class CCFConsultaCadastroBase : public CCFDialogEx {
@@ -87,6 +88,7 @@ protected:
     void OnClickedBtnConsultar() override {
         if (!m_descricao.nome || !m_lista)
             return;
+        const CCFCursorEspera espera;
         const std::string filtro = m_nome.GetText();
         m_proprios.RemoveAll();
         for (const T& registro : *m_lista)
