@@ -9,12 +9,12 @@
 #include "sim/erp/Company.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/ui/controles/Form.h"
-#include "ui/framework/util/Espera.h"
 #include "ui/framework/controles/consulta/CFEditLocalES.h"
 #include "ui/framework/controles/consulta/CFEditProdutoServico.h"
 #include "ui/framework/controles/consulta/CFEditUsuario.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
 #include "ui/framework/grades/CFGrid.h"
+#include "ui/framework/util/Espera.h"
 #include "ui/framework/util/MsgTela.h"
 
 namespace {
