@@ -88,6 +88,7 @@ TEST_F(Till, EachObstacleStopsTheSaleWithItsMessage) {
     const std::pair<std::function<void(State&)>, int> obstacles[] = {
         {[](State& s) { s.identity.serial = "BE101610100000099999"; }, 173},
         {[](State& s) { s.identity.serial = "be101610100000012345"; }, 173},
+        {[](State& s) { s.identity.serial = ""; }, 173},  // it would match the blank register of an unknown printer
         {[](State& s) { s.identity.serial = demo::kSecondPrinter.serial; }, 36},
         {[](State& s) { s.faults.paperOut = true; }, 79},
         {[](State& s) { s.clockOffsetSeconds = 17 * 3600; }, 40},  // 02:00 of the next day
