@@ -1,7 +1,9 @@
 #include <QTreeWidget>
 #include <functional>
+#include <set>
 
 #include "base/text/Mensagens.h"
+#include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/services/integracao/MsgIntegracao.h"
 #include "rules/MsgVenda.h"
@@ -144,6 +146,47 @@ TEST_F(RegisterLookUp, EveryRegisterShowsItsRecordByPosition) {
           "Obrigado pela preferência. Volte sempre!");
     check(std::type_identity<CCFEditEquipamento>(), shop.Equipment(), "EQ01", "Congelador cedido em comodato");
     EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
+// A payment condition comes with its instalments only when its caller asks for them.
+TEST_F(RegisterLookUp, AConditionIsReadWithTheOptionsItsCallerChooses) {
+    Form<CCFEditCondicaoPagto> form(screen);
+    Start(form);
+    const uint32_t position = shop.Condition(demo::kTwoInstalments);
+    form.edit.SetPosicao(position);
+    CCFDadosCondicaoPagto header, whole;
+    EXPECT_EQ(form.edit.GetPosicao(&header), position);
+    EXPECT_EQ(form.edit.GetPosicao(&whole, LeituraCadastro::Completa), position);
+    EXPECT_EQ(header.GetQuantidadeParcela(), 0);
+    EXPECT_EQ(whole.GetQuantidadeParcela(), 2);
+    form.edit.SetPosicao(0);
+    EXPECT_EQ(form.edit.GetPosicao(&whole, LeituraCadastro::Completa), 0u);
+    EXPECT_EQ(whole.GetQuantidadeParcela(), 0);
+}
+
+// Each place where a look-up's data operation may fail names itself in the fatal-error report.
+TEST(RegisterLookUps, EachPlaceThatMayFailHasItsOwnNumber) {
+    std::set<int32_t> numbers;
+    size_t places = 0;
+    const auto add = [&]<class T>(std::type_identity<T>) {
+        const LocaisFalha& locais = GetDescricaoCadastro<T>().locais;
+        numbers.insert({locais.posicao, locais.existe, locais.lista});
+        places += 3;
+    };
+    add(std::type_identity<CCFDadosCliente>());
+    add(std::type_identity<CCFDadosCondicaoPagto>());
+    add(std::type_identity<CCFDadosEmissorECF>());
+    add(std::type_identity<CCFDadosFilial>());
+    add(std::type_identity<CCFDadosFormaPagto>());
+    add(std::type_identity<CCFDadosTabelaPreco>());
+    add(std::type_identity<CCFDadosVendedor>());
+    add(std::type_identity<CCFDadosEquipamento>());
+    add(std::type_identity<CCFDadosMarcaModelo>());
+    add(std::type_identity<CCFDadosMensagem>());
+    add(std::type_identity<CCFDadosUsuario>());
+    add(std::type_identity<CCFDadosSaldoLoteEstoque>());
+    EXPECT_EQ(numbers.size(), places);
+    EXPECT_FALSE(numbers.contains(0));
 }
 
 // F4 in each register's box opens that register's list under its caption, and the row chosen there comes back to the

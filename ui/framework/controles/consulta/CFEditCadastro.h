@@ -1,9 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <source_location>
 
 #include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
+#include "data/records/cadastro/CFDadosCondicaoPagto.h"
 #include "ui/admin/consulta/CFConsultaCadastroDlg.h"
 #include "ui/framework/controles/consulta/CFEditConsulta.h"
 #include "ui/framework/controles/consulta/DescricaoCadastro.h"
@@ -37,7 +39,17 @@ public:
     uint32_t GetPosicao(T* registro = nullptr) {
         T achado;
         if (GetEstado() == EstadoConsulta::Valido)
-            Confere(m_descricao.existe(*GetConexoes(), m_parametros, GetText(), &achado));
+            Confere(m_descricao.existe(*GetConexoes(), m_parametros, GetText(), &achado), m_descricao.locais.posicao);
+        if (registro)
+            *registro = achado;
+        return m_descricao.posicao(achado);
+    }
+
+    // The same, read with the caller's options, for a payment condition: its instalments come only when asked for.
+    uint32_t GetPosicao(T* registro, uint8_t tipoLeitura) requires std::same_as<T, CCFDadosCondicaoPagto> {
+        T achado;
+        if (GetEstado() == EstadoConsulta::Valido)
+            Confere(GetConexoes()->ExisteCondicaoPagto(GetText(), &achado, tipoLeitura), m_descricao.locais.posicao);
         if (registro)
             *registro = achado;
         return m_descricao.posicao(achado);
@@ -56,7 +68,7 @@ protected:
 
     bool Existe(const std::string& texto) override {
         T achado;
-        Confere(m_descricao.existe(*GetConexoes(), m_parametros, texto, &achado));
+        Confere(m_descricao.existe(*GetConexoes(), m_parametros, texto, &achado), m_descricao.locais.existe);
         return m_descricao.posicao(achado) != 0 && (!m_descricao.aceita || m_descricao.aceita(m_parametros, achado));
     }
 
@@ -76,7 +88,7 @@ protected:
             }
         }
         CCFArray<T> lista;
-        Confere(m_descricao.lista(*GetConexoes(), m_parametros, &lista));
+        Confere(m_descricao.lista(*GetConexoes(), m_parametros, &lista), m_descricao.locais.lista);
         CCFConsultaCadastroDlg<T> dialogo;
         dialogo.InicializaDlgSemDoModal(GetEmpresa(), GetUsuario(), GetNumeroSessao(), true);
         dialogo.SetConexoes(GetConexoes());
@@ -87,15 +99,13 @@ protected:
         SetEstado(EstadoConsulta::Valido);
     }
 
-    void Confere(HRESULT hr, std::source_location origem = std::source_location::current()) {
+    void Confere(HRESULT hr, int32_t local, std::source_location origem = std::source_location::current()) {
         if (Failed(hr))
-            ErroFatal(hr, kLocalFalha, static_cast<int32_t>(GetConexoes()->GetUltimoErro()->GetCodigoServidor()),
+            ErroFatal(hr, local, static_cast<int32_t>(GetConexoes()->GetUltimoErro()->GetCodigoServidor()),
                       m_descricao.unidade, origem);
     }
 
 private:
-    static constexpr int32_t kLocalFalha = 349141;
-
     const DescricaoCadastro<T>& m_descricao;
     ParametrosCadastro m_parametros;
 };

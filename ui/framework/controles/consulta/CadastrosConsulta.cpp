@@ -61,7 +61,7 @@ template <>
 const DescricaoCadastro<CCFDadosCliente>& GetDescricaoCadastro() {
     using T = CCFDadosCliente;
     static const DescricaoCadastro<T> descricao{
-        .unidade = "CFEditCliente", .titulo = "Consulta de Clientes", .limite = 12, .aviso = Sempre<Msg::ClienteNaoImportado>,
+        .unidade = "CFEditCliente", .locais = {349141, 349142, 349143}, .titulo = "Consulta de Clientes", .limite = 12, .aviso = Sempre<Msg::ClienteNaoImportado>,
         .posicao = [](const T& r) { return r.GetPonteiroCliente(); },
         .codigo = [](const T& r) { return r.GetCodigo(); },
         .companheiro = [](const T& r) { return r.GetNome(); },
@@ -78,7 +78,7 @@ template <>
 const DescricaoCadastro<CCFDadosCondicaoPagto>& GetDescricaoCadastro() {
     using T = CCFDadosCondicaoPagto;
     static const DescricaoCadastro<T> descricao{
-        .unidade = "CFEditCondicaoPagto", .titulo = "Consulta de Condições de Pagamento", .limite = 10, .aviso = Sempre<Msg::CondicaoPagtoNaoEncontrada>,
+        .unidade = "CFEditCondicaoPagto", .locais = {349144, 349145, 349146}, .titulo = "Consulta de Condições de Pagamento", .limite = 10, .aviso = Sempre<Msg::CondicaoPagtoNaoEncontrada>,
         .posicao = [](const T& r) { return r.GetPonteiroCondicaoPagto(); },
         .codigo = [](const T& r) { return r.GetCodigo(); },
         .companheiro = [](const T& r) { return r.GetNome(); },
@@ -103,7 +103,7 @@ template <>
 const DescricaoCadastro<CCFDadosEmissorECF>& GetDescricaoCadastro() {
     using T = CCFDadosEmissorECF;
     static const DescricaoCadastro<T> descricao{
-        .unidade = "CFEditECF", .titulo = "Tela de consulta ECF", .limite = 8, .aviso = Sempre<Msg::ECFNaoCadastrado>,
+        .unidade = "CFEditECF", .locais = {349147, 349148, 349149}, .titulo = "Tela de consulta ECF", .limite = 8, .aviso = Sempre<Msg::ECFNaoCadastrado>,
         .posicao = [](const T& r) { return r.GetPonteiroECF(); },
         .codigo = [](const T& r) { return r.GetCodigo(); },
         .companheiro = [](const T& r) { return r.GetMarca() + " - " + r.GetModelo(); },
@@ -121,7 +121,7 @@ template <>
 const DescricaoCadastro<CCFDadosFilial>& GetDescricaoCadastro() {
     using T = CCFDadosFilial;
     static const DescricaoCadastro<T> descricao{
-        .unidade = "CFEditFilial", .titulo = "Consulta Filial", .limite = 4, .aviso = Sempre<Msg::FilialNaoEncontrada>,
+        .unidade = "CFEditFilial", .locais = {349150, 349151, 349152}, .titulo = "Consulta Filial", .limite = 4, .aviso = Sempre<Msg::FilialNaoEncontrada>,
         .posicao = [](const T& r) { return r.GetPonteiroFilial(); },
         .codigo = [](const T& r) { return r.GetCodigo(); },
         .companheiro = [](const T& r) { return r.GetNomeFantasia(); },
@@ -137,7 +137,7 @@ template <>
 const DescricaoCadastro<CCFDadosFormaPagto>& GetDescricaoCadastro() {
     using T = CCFDadosFormaPagto;
     static const DescricaoCadastro<T> descricao{
-        .unidade = "CFEditFormaPagto", .titulo = "Consulta de Formas de Pagamento", .limite = 10, .aviso = Sempre<Msg::FormaPagtoNaoEncontrada>,
+        .unidade = "CFEditFormaPagto", .locais = {349153, 349154, 349155}, .titulo = "Consulta de Formas de Pagamento", .limite = 10, .aviso = Sempre<Msg::FormaPagtoNaoEncontrada>,
         .posicao = [](const T& r) { return r.GetPonteiroFormaPagto(); },
         .codigo = [](const T& r) { return r.GetCodigo(); },
         .companheiro = [](const T& r) { return r.GetDescricao(); },
@@ -156,7 +156,7 @@ template <>
 const DescricaoCadastro<CCFDadosTabelaPreco>& GetDescricaoCadastro() {
     using T = CCFDadosTabelaPreco;
     static const DescricaoCadastro<T> descricao{
-        .unidade = "CFEditTabelaPreco", .titulo = "Consulta de Tabelas de Preços", .limite = 10, .aviso = Sempre<Msg::TabelaPrecoNaoEncontrada>,
+        .unidade = "CFEditTabelaPreco", .locais = {349156, 349157, 349158}, .titulo = "Consulta de Tabelas de Preços", .limite = 10, .aviso = Sempre<Msg::TabelaPrecoNaoEncontrada>,
         .posicao = [](const T& r) { return r.GetPonteiroTabelaPreco(); },
         .codigo = [](const T& r) { return r.GetCodigoTabelaPreco(); },
         .companheiro = [](const T& r) { return r.GetNomeTabelaPreco(); },
@@ -176,7 +176,7 @@ template <>
 const DescricaoCadastro<CCFDadosVendedor>& GetDescricaoCadastro() {
     using T = CCFDadosVendedor;
     static const DescricaoCadastro<T> descricao{
-        .unidade = "CFEditVendedor", .titulo = "Consulta de Vendedores", .limite = 10, .aviso = Sempre<Msg::VendedorNaoEncontrado>,
+        .unidade = "CFEditVendedor", .locais = {349159, 349160, 349161}, .titulo = "Consulta de Vendedores", .limite = 10, .aviso = Sempre<Msg::VendedorNaoEncontrado>,
         .posicao = [](const T& r) { return r.GetPonteiroVendedor(); },
         .codigo = [](const T& r) { return r.GetCodigo(); },
         .companheiro = [](const T& r) { return r.GetNome(); },
@@ -198,7 +198,7 @@ template <>
 const DescricaoCadastro<CCFDadosEquipamento>& GetDescricaoCadastro() {
     using T = CCFDadosEquipamento;
     static const DescricaoCadastro<T> descricao{
-        .unidade = "CFEditEquipamento", .titulo = "Consulta de Equipamentos", .limite = 8, .aviso = Sempre<Msg::EquipamentoNaoEncontrado>,
+        .unidade = "CFEditEquipamento", .locais = {349162, 349163, 349164}, .titulo = "Consulta de Equipamentos", .limite = 8, .aviso = Sempre<Msg::EquipamentoNaoEncontrado>,
         .posicao = [](const T& r) { return r.GetPonteiroEquipamento(); },
         .codigo = [](const T& r) { return r.GetCodigo(); },
         .companheiro = [](const T& r) { return r.GetDescricao(); },
@@ -216,7 +216,7 @@ template <>
 const DescricaoCadastro<CCFDadosMarcaModelo>& GetDescricaoCadastro() {
     using T = CCFDadosMarcaModelo;
     static const DescricaoCadastro<T> descricao{
-        .unidade = "CFEditMarcaModelo", .titulo = "Consulta de Marcas / Modelos", .limite = 0,
+        .unidade = "CFEditMarcaModelo", .locais = {349165, 349166, 349167}, .titulo = "Consulta de Marcas / Modelos", .limite = 0,
         .aviso = [](const P& p) {
             return p.tipo == TipoMarcaModelo::Marca ? Msg::MarcaNaoEncontrada : Msg::ModeloNaoEncontrado;
         },
@@ -239,7 +239,7 @@ template <>
 const DescricaoCadastro<CCFDadosMensagem>& GetDescricaoCadastro() {
     using T = CCFDadosMensagem;
     static const DescricaoCadastro<T> descricao{
-        .unidade = "CFEditMensagem", .titulo = "Consulta de Mensagens", .limite = 10, .aviso = Sempre<Msg::MensagemNaoEncontrada>,
+        .unidade = "CFEditMensagem", .locais = {349168, 349169, 349170}, .titulo = "Consulta de Mensagens", .limite = 10, .aviso = Sempre<Msg::MensagemNaoEncontrada>,
         .posicao = [](const T& r) { return r.GetPonteiroMensagem(); },
         .codigo = [](const T& r) { return r.GetCodigoMensagem(); },
         .companheiro = [](const T& r) { return r.GetTextoMensagem(); },
@@ -256,7 +256,7 @@ template <>
 const DescricaoCadastro<CCFDadosUsuario>& GetDescricaoCadastro() {
     using T = CCFDadosUsuario;
     static const DescricaoCadastro<T> descricao{
-        .unidade = "CFEditUsuario", .titulo = "Consulta de Usuários", .limite = 38, .aviso = Sempre<Msg::UsuarioNaoEncontrado>,
+        .unidade = "CFEditUsuario", .locais = {349171, 349172, 349173}, .titulo = "Consulta de Usuários", .limite = 38, .aviso = Sempre<Msg::UsuarioNaoEncontrado>,
         .posicao = [](const T& r) { return r.GetPonteiroUsuario(); },
         .codigo = [](const T& r) { return r.GetApelido(); },
         .companheiro = [](const T& r) { return r.GetNome(); },
@@ -275,7 +275,7 @@ const DescricaoCadastro<CCFDadosSaldoLoteEstoque>& GetDescricaoCadastro() {
     using T = CCFDadosSaldoLoteEstoque;
     // Only the dialog: the box of a location keeps the balance chosen (CCFEditLocalES).
     static const DescricaoCadastro<T> descricao{
-        .unidade = "CFEditLocalES", .titulo = "Consulta Local Estoque ", .limite = 0, .aviso = Sempre<Msg::LocalSemSaldo>,
+        .unidade = "CFEditLocalES", .locais = {349174, 349175, 349176}, .titulo = "Consulta Local Estoque ", .limite = 0, .aviso = Sempre<Msg::LocalSemSaldo>,
         .posicao = [](const T& r) { return r.GetPonteiroTalvoLocal(); },
         .codigo = [](const T& r) { return r.GetCodigoTalvoLocal(); },
         .companheiro = [](const T& r) { return r.GetNomeLocal(); },

@@ -24,9 +24,17 @@ struct ParametrosCadastro {
 //
 // Each operation returns the connection's result: a negative one is fatal to the caller. `Existe` gives an empty record
 // when no record has the code.
+// The numbers that name, in a fatal-error report, each place where the edit's data operations may fail.
+struct LocaisFalha {
+    int32_t posicao;  // the search by code of GetPosicao
+    int32_t existe;   // the check of a code typed
+    int32_t lista;    // the list of the look-up
+};
+
 template <class T>
 struct DescricaoCadastro {
-    std::string_view unidade;                                       // the edit's own, in a fatal-error report
+    std::string_view unidade;  // the edit's own, in a fatal-error report
+    LocaisFalha locais;
     std::string_view titulo;                                        // of the look-up dialog
     int limite;                                                     // of the code that can be typed; 0 for none
     NumeroMensagem (*aviso)(const ParametrosCadastro& parametros);  // refuses a code that names nothing
