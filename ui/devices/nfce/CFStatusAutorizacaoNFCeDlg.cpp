@@ -59,8 +59,8 @@ CCFStatusAutorizacaoNFCeDlg::CCFStatusAutorizacaoNFCeDlg(QWidget* pai) : CCFDial
 
 CCFStatusAutorizacaoNFCeDlg::~CCFStatusAutorizacaoNFCeDlg() = default;
 
+// The base's start is left out: this dialog binds no commands of its own.
 bool CCFStatusAutorizacaoNFCeDlg::OnInitDialog() {
-    CCFDialogEx::OnInitDialog();
     m_aguardando = 1;
     m_consulta.Inicia(kIntervaloConsulta);
     m_animacao.Inicia(kIntervaloAnimacao);
