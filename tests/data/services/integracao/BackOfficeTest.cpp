@@ -73,6 +73,20 @@ TEST_F(BackOffice, ARefusedNFCeLeavesTheCouponAndGivesUpItsRecord) {
               Json({{"position", 2}, {"month", 2139}, {"operation", 57}}));
 }
 
+// A refusal without a result answers its message number as a failure, 0x80040000 for a block of zeros, and the coupon
+// stays as it was.
+TEST_F(BackOffice, ARefusalWithoutAResultAnswersItsMessageNumber) {
+    const uint64_t coupon = shop.Store(CashCoupon(till, 1));
+    for (const auto& [call, issue] : {std::pair("GeraNotaFiscal", &CCFBufferDados::GeraNotaFiscal),
+                                      std::pair("GeraNFCe", &CCFBufferDados::GeraNFCe)}) {
+        for (const uint32_t code : {0u, 321u}) {
+            sim::erp::Inject({.call = call, .complaint = {.code = code}, .times = 1});
+            EXPECT_EQ((server.*issue)(coupon), Falha(code)) << call;
+            EXPECT_EQ(shop.Coupon(coupon).GetSituacao(), SituacaoCupom::Emitido) << call;
+        }
+    }
+}
+
 TEST_F(BackOffice, FetchesWholeCouponsByItsOwnKeys) {
     shop.Store(FullCoupon(till, 1));
     till.products = {shop.Item(demo::kShirtSmallBlue)};
