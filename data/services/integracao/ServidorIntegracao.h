@@ -121,9 +121,6 @@ private:
     HRESULT IntegraMapasDoPeriodo(const _REG_CF_FILTRO_INTEGRACAO_MULTIPLAPS& filtro, ListaErros* erros);
     HRESULT EmiteNota(uint64_t chaveCupom, const TipoNota& tipo);
 
-    HRESULT PreparaArquivoFiscal(uint32_t filial, uint32_t dataInicial, uint32_t dataFinal,
-                                 REG_DFCF_LISTA_MAPA_RESUMO_V09& mapas, uint32_t& filialTalvo,
-                                 _REG_CF_RETORNO_ERROPS* erro);
     HRESULT InformaInicioOperacaoECF(const PedidoArquivo& pedido, NomeGerado* nome);
     template <class Gerador>
     HRESULT GeraRegistro1600(Gerador& gerador, const PedidoArquivo& pedido, NomeGerado* nome);
