@@ -113,6 +113,7 @@ private:
     // These also read what the document refers to. The record must have no blocks.
     HRESULT MontaCupom(const CCFDadosCupom& cupom, REG_DF_CUPOM_V09& reg);
     HRESULT MontaCupons(const CCFArray<CCFDadosCupom>& cupons, uint32_t& quantidade, REG_DF_CUPOM_V09*& lista);
+    HRESULT MontaMapa(const CCFDadosMapaResumo& mapa, REG_DFCF_MAPA_RESUMO_V09& reg);
     HRESULT MontaMapas(const CCFArray<CCFDadosMapaResumo>& mapas, REG_DFCF_LISTA_MAPA_RESUMO_V09& lista);
 
     HRESULT SetSituacaoIntegracaoCupomFiscal(const REG_DF_LISTA_CUPOM_V09& lista);
