@@ -189,8 +189,9 @@ bool CConexaoTalvo::Recusada(const Ponto& ponto, const REG_DFCF_ERRO& bloco, CCF
         erro->SetHr(kERPSemDados);
         erro->SetCodigoServidor(0);
     } else if (Succeeded(bloco.Resultado)) {
-        // Callers return this result as their own, so it must not read as success.
-        erro->SetHr(ponto.Tem(CodigoEhResultado) && bloco.CodigoErro != 0 ? Falha(bloco.CodigoErro) : E_UNEXPECTED);
+        // Callers return this result as their own, so it must not read as success; where the message number stands
+        // for the result, even a block that gives none is a failure of the system's own facility.
+        erro->SetHr(ponto.Tem(CodigoEhResultado) ? Falha(bloco.CodigoErro) : E_UNEXPECTED);
     }
     return false;
 }

@@ -5,6 +5,7 @@
 namespace Msg {
 inline constexpr NumeroMensagem ArquivoEletronicoNaoGravado = 384;
 inline constexpr NumeroMensagem SemPagamentosNoPeriodo = 385;
+inline constexpr NumeroMensagem SaldoNegativoForaDoInventario = 468;
 inline constexpr NumeroMensagem ArquivoFiscalNaoGerado = 469;
 inline constexpr NumeroMensagem NotasFiscaisNaoLidas = 601;
 inline constexpr NumeroMensagem ParcelaDoPagamentoInexistente = 642;

@@ -150,12 +150,15 @@ HRESULT CCFAtualizaInfoFiscalFacade::AtualizaCupom(CCFArqBufferCupom& tabela, ui
 }
 
 HRESULT CCFAtualizaInfoFiscalFacade::AtualizaItem(const REG_CF_CUPOM& cupom, Item& item) {
-    CCFDadosFilial filial;
-    CF_RETORNA_SE_FALHA(GetConexoes()->LeBufferFilial(cupom.ulPonteiroFilial, &filial));
+    // An item of a product that the ERP deleted keeps what it has, whatever its branch.
     const CCFDadosProdutoServico* produto = nullptr;
     CF_RETORNA_SE_FALHA(GetConexoes()->VeBufferProdutoServico(item.ulPonteiroProdutoServicoChave, &produto));
     if (produto->GetExcluido())
         return S_OK;
+    CCFDadosFilial filial;
+    CF_RETORNA_SE_FALHA(GetConexoes()->LeBufferFilial(cupom.ulPonteiroFilial, &filial));
+    // The product seen lasts only until the next buffered read; from the cache again, it is not read twice.
+    CF_RETORNA_SE_FALHA(GetConexoes()->VeBufferProdutoServico(item.ulPonteiroProdutoServicoChave, &produto));
     CCFDadosProdutoServicoICMS icms;
     Rotinas::GetAliquotaICMS(cupom.ulPonteiroFilial, filial.GetEstado(), produto, &icms);
 

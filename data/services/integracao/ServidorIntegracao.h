@@ -113,6 +113,7 @@ private:
     // These also read what the document refers to. The record must have no blocks.
     HRESULT MontaCupom(const CCFDadosCupom& cupom, REG_DF_CUPOM_V09& reg);
     HRESULT MontaCupons(const CCFArray<CCFDadosCupom>& cupons, uint32_t& quantidade, REG_DF_CUPOM_V09*& lista);
+    HRESULT MontaMapa(const CCFDadosMapaResumo& mapa, REG_DFCF_MAPA_RESUMO_V09& reg);
     HRESULT MontaMapas(const CCFArray<CCFDadosMapaResumo>& mapas, REG_DFCF_LISTA_MAPA_RESUMO_V09& lista);
 
     HRESULT SetSituacaoIntegracaoCupomFiscal(const REG_DF_LISTA_CUPOM_V09& lista);
@@ -121,9 +122,6 @@ private:
     HRESULT IntegraMapasDoPeriodo(const _REG_CF_FILTRO_INTEGRACAO_MULTIPLAPS& filtro, ListaErros* erros);
     HRESULT EmiteNota(uint64_t chaveCupom, const TipoNota& tipo);
 
-    HRESULT PreparaArquivoFiscal(uint32_t filial, uint32_t dataInicial, uint32_t dataFinal,
-                                 REG_DFCF_LISTA_MAPA_RESUMO_V09& mapas, uint32_t& filialTalvo,
-                                 _REG_CF_RETORNO_ERROPS* erro);
     HRESULT InformaInicioOperacaoECF(const PedidoArquivo& pedido, NomeGerado* nome);
     template <class Gerador>
     HRESULT GeraRegistro1600(Gerador& gerador, const PedidoArquivo& pedido, NomeGerado* nome);

@@ -44,22 +44,22 @@ HRESULT GeraParaOERP(CServidorIntegracao& servidor,
     return S_OK;
 }
 
-}  // namespace
-
-HRESULT CServidorIntegracao::PreparaArquivoFiscal(uint32_t filial, uint32_t dataInicial, uint32_t dataFinal,
-                                                  REG_DFCF_LISTA_MAPA_RESUMO_V09& mapas, uint32_t& filialTalvo,
-                                                  _REG_CF_RETORNO_ERROPS* erro) {
-    CCFBufferDados& acesso = *GetConexoes();
-    CCFArray<CCFDadosMapaResumo> achados;
-    if (const HRESULT hr = acesso.BuscaMapaResumo(
-            {.ulPonteiroFilial = filial, .ulDataInicial = dataInicial, .ulDataFinal = dataFinal}, &achados);
-        Failed(hr))
-        return Falhou(hr, *acesso.GetUltimoErro(), erro);
-    CPonteirosTalvo(acesso).GetPonteiroFilialTalvo(filial, filialTalvo);
-    if (filialTalvo == 0)
-        return Falhou(E_FAIL, *acesso.GetUltimoErro(), erro);
-    return MontaMapas(achados, mapas);
+// The branch's daily summaries of the period.
+HRESULT BuscaMapas(CCFBufferDados& acesso, uint32_t filial, uint32_t dataInicial, uint32_t dataFinal,
+                   CCFArray<CCFDadosMapaResumo>& mapas, _REG_CF_RETORNO_ERROPS* erro) {
+    const HRESULT hr = acesso.BuscaMapaResumo(
+        {.ulPonteiroFilial = filial, .ulDataInicial = dataInicial, .ulDataFinal = dataFinal}, &mapas);
+    return Failed(hr) ? Falhou(hr, *acesso.GetUltimoErro(), erro) : S_OK;
 }
+
+// Once the documents are ready: a failure there answers its own result, and only a branch that the ERP does not know
+// answers E_FAIL.
+HRESULT TraduzFilial(CCFBufferDados& acesso, uint32_t filial, uint32_t& filialTalvo, _REG_CF_RETORNO_ERROPS* erro) {
+    CPonteirosTalvo(acesso).GetPonteiroFilialTalvo(filial, filialTalvo);
+    return filialTalvo == 0 ? Falhou(E_FAIL, *acesso.GetUltimoErro(), erro) : S_OK;
+}
+
+}  // namespace
 
 HRESULT CServidorIntegracao::GerarArquivoConvenio5795(const _REG_CF_PARAMETROS_CONVENIO_5795PS& parametros,
                                                       _REG_CF_TEXTOPS* nome, _REG_CF_RETORNO_ERROPS* erro) {
@@ -69,20 +69,24 @@ HRESULT CServidorIntegracao::GerarArquivoConvenio5795(const _REG_CF_PARAMETROS_C
                                      .CodigoNatureza = parametros.usCodigoNatureza,
                                      .CodigoFinalidade = parametros.usCodigoFinalidade};
     CopiaCampo(bloco.Laudo, parametros.szLaudo);
-    CCFDonoERP<REG_DFCF_LISTA_MAPA_RESUMO_V09> mapas;
-    CF_RETORNA_SE_FALHA(PreparaArquivoFiscal(parametros.ulPonteiroFilial, bloco.DataInicial, bloco.DataFinal,
-                                             *mapas.Get(), bloco.PonteiroFilial, erro));
-
+    *nome = {};
+    CCFBufferDados& acesso = *GetConexoes();
+    CCFArray<CCFDadosMapaResumo> achados;
+    CF_RETORNA_SE_FALHA(
+        BuscaMapas(acesso, parametros.ulPonteiroFilial, bloco.DataInicial, bloco.DataFinal, achados, erro));
     // The sales that were typed in, and so are in no summary.
     const _REG_CF_FILTRO_CUPOMPS filtro{.ulDataEmissaoInicial = bloco.DataInicial,
                                         .ulDataEmissaoFinal = bloco.DataFinal,
                                         .ulPonteiroFilial = parametros.ulPonteiroFilial,
                                         .cTipoOrigem = OrigemVenda::TelaRVM | OrigemVenda::TelaCupom};
-    CCFArray<CCFDadosCupom> achados;
-    if (const HRESULT hr = GetConexoes()->BuscaCupomFiscal(filtro, &achados, LeituraCupom::Itens); Failed(hr))
-        return Falhou(hr, *GetConexoes()->GetUltimoErro(), erro);
+    CCFArray<CCFDadosCupom> digitados;
+    if (const HRESULT hr = acesso.BuscaCupomFiscal(filtro, &digitados, LeituraCupom::Itens); Failed(hr))
+        return Falhou(hr, *acesso.GetUltimoErro(), erro);
+    CCFDonoERP<REG_DFCF_LISTA_MAPA_RESUMO_V09> mapas;
+    CF_RETORNA_SE_FALHA(MontaMapas(achados, *mapas.Get()));
     CCFDonoERP<REG_DF_LISTA_CUPOM_V09> cupons;
-    CF_RETORNA_SE_FALHA(MontaCupons(achados, cupons->Quantidade, cupons->Lista));
+    CF_RETORNA_SE_FALHA(MontaCupons(digitados, cupons->Quantidade, cupons->Lista));
+    CF_RETORNA_SE_FALHA(TraduzFilial(acesso, parametros.ulPonteiroFilial, bloco.PonteiroFilial, erro));
 
     CCFDonoERP<REG_DFCF_LISTA<char>> arquivo;
     CCFDadosErro causa;
@@ -98,9 +102,14 @@ HRESULT CServidorIntegracao::GerarArquivoCotepe0908(const _REG_CF_PARAMETROS_COT
                                    .Perfil = parametros.ucPerfil,
                                    .FinalidadeArquivo = parametros.ucFinalidadeArquivo};
     CopiaCampo(bloco.Laudo, parametros.szLaudo);
+    *nome = {};
+    CCFBufferDados& acesso = *GetConexoes();
+    CCFArray<CCFDadosMapaResumo> achados;
+    CF_RETORNA_SE_FALHA(
+        BuscaMapas(acesso, parametros.ulPonteiroFilial, bloco.DataInicial, bloco.DataFinal, achados, erro));
     CCFDonoERP<REG_DFCF_LISTA_MAPA_RESUMO_V09> mapas;
-    CF_RETORNA_SE_FALHA(PreparaArquivoFiscal(parametros.ulPonteiroFilial, bloco.DataInicial, bloco.DataFinal,
-                                             *mapas.Get(), bloco.PonteiroFilial, erro));
+    CF_RETORNA_SE_FALHA(MontaMapas(achados, *mapas.Get()));
+    CF_RETORNA_SE_FALHA(TraduzFilial(acesso, parametros.ulPonteiroFilial, bloco.PonteiroFilial, erro));
 
     CCFDonoERP<REG_DFCF_LISTA<char>> arquivo;
     CCFDadosErro causa;

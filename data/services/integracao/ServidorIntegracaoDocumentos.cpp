@@ -128,21 +128,23 @@ HRESULT CServidorIntegracao::MontaCupons(const CCFArray<CCFDadosCupom>& cupons, 
     return S_OK;
 }
 
+HRESULT CServidorIntegracao::MontaMapa(const CCFDadosMapaResumo& mapa, REG_DFCF_MAPA_RESUMO_V09& reg) {
+    CF_RETORNA_SE_FALHA(DadosToReg(mapa, reg, CPonteirosTalvo(*GetConexoes())));
+    const _REG_CF_FILTRO_CUPOMPS doDia{.ulPonteiroEmissorECF = mapa.GetPonteiroECF(),
+                                       .ulDataMovimentacaoInicial = mapa.GetDataMovimentacao(),
+                                       .ulDataMovimentacaoFinal = mapa.GetDataMovimentacao(),
+                                       .ulPonteiroFilial = mapa.GetPonteiroFilial(),
+                                       .cTipoOrigem = kOrigensDaImpressora};
+    CCFArray<CCFDadosCupom> cupons;
+    CF_RETORNA_SE_FALHA(GetConexoes()->BuscaCupomFiscal(doDia, &cupons, kLeituraIntegracao));
+    return MontaCupons(cupons, reg.QuantidadeCupons, reg.ListaCupons);
+}
+
 HRESULT CServidorIntegracao::MontaMapas(const CCFArray<CCFDadosMapaResumo>& mapas,
                                         REG_DFCF_LISTA_MAPA_RESUMO_V09& lista) {
     REG_DFCF_MAPA_RESUMO_V09* reg = AlocaListaERP(mapas.size(), lista.Quantidade, lista.Lista);
-    for (const CCFDadosMapaResumo& mapa : mapas) {
-        CF_RETORNA_SE_FALHA(DadosToReg(mapa, *reg, CPonteirosTalvo(*GetConexoes())));
-        const _REG_CF_FILTRO_CUPOMPS doDia{.ulPonteiroEmissorECF = mapa.GetPonteiroECF(),
-                                           .ulDataMovimentacaoInicial = mapa.GetDataMovimentacao(),
-                                           .ulDataMovimentacaoFinal = mapa.GetDataMovimentacao(),
-                                           .ulPonteiroFilial = mapa.GetPonteiroFilial(),
-                                           .cTipoOrigem = kOrigensDaImpressora};
-        CCFArray<CCFDadosCupom> cupons;
-        CF_RETORNA_SE_FALHA(GetConexoes()->BuscaCupomFiscal(doDia, &cupons, kLeituraIntegracao));
-        CF_RETORNA_SE_FALHA(MontaCupons(cupons, reg->QuantidadeCupons, reg->ListaCupons));
-        ++reg;
-    }
+    for (const CCFDadosMapaResumo& mapa : mapas)
+        CF_RETORNA_SE_FALHA(MontaMapa(mapa, *reg++));
     return S_OK;
 }
 
@@ -157,17 +159,22 @@ HRESULT CServidorIntegracao::GeraIntegracaoCupomFiscal(const _REG_CF_INTEGRACAO_
     if (cupons.IsEmpty())
         return S_OK;
 
+    // Each coupon gets its integration record as soon as it is converted; those made before a failure are found
+    // again by the next attempt.
     CCFDonoERP<REG_DF_LISTA_CUPOM_V09> lista(
         {.IntegracaoEstoque = pedido.cIntegracaoEstoque, .IntegracaoFinanceiro = pedido.cIntegracaoFinanceiro});
-    CF_RETORNA_SE_FALHA(MontaCupons(cupons, lista->Quantidade, lista->Lista));
-    for (REG_DF_CUPOM_V09& reg : std::span(lista->Lista, lista->Quantidade)) {
-        if (reg.ChaveCompostaIntegracao != 0)
-            continue;
-        RegistroIntegracao registro;
-        CF_RETORNA_SE_FALHA(GeraRegistroIntegracao(OperacaoIntegracaoECF::CupomFiscal, reg.ChaveCompostaCupomFiscal,
-                                                   OperacaoTalvo::CupomFiscal, registro));
-        reg.ChaveCompostaIntegracao = registro.chave;
-        reg.Origem = registro.origem;
+    REG_DF_CUPOM_V09* reg = AlocaListaERP(cupons.size(), lista->Quantidade, lista->Lista);
+    for (const CCFDadosCupom& cupom : cupons) {
+        CF_RETORNA_SE_FALHA(MontaCupom(cupom, *reg));
+        if (reg->ChaveCompostaIntegracao == 0) {
+            RegistroIntegracao registro;
+            CF_RETORNA_SE_FALHA(GeraRegistroIntegracao(OperacaoIntegracaoECF::CupomFiscal,
+                                                       reg->ChaveCompostaCupomFiscal, OperacaoTalvo::CupomFiscal,
+                                                       registro));
+            reg->ChaveCompostaIntegracao = registro.chave;
+            reg->Origem = registro.origem;
+        }
+        ++reg;
     }
     Resposta resposta;
     m_talvo.IntegraCupomFiscal(lista.Get(), resposta.queixas.Get(), &resposta.erro);
@@ -197,6 +204,8 @@ HRESULT CServidorIntegracao::SetSituacaoIntegracaoCupomFiscal(const REG_DF_LISTA
 
 HRESULT CServidorIntegracao::GeraIntegracaoMapaResumo(const _REG_CF_INTEGRACAO_MAPA_RESUMOPS& pedido,
                                                       ListaErros* erros) {
+    // A list that a caller uses again must not show an earlier call's errors as this one's.
+    *erros = {};
     CF_RETORNA_SE_FALHA(VerificaNoServidor());
     const auto chaves = LeLista(pedido, &_REG_CF_INTEGRACAO_MAPA_RESUMOPS::pListaChavesCompostas);
     const _REG_CF_FILTRO_MAPA_RESUMOPS filtro{.ulPonteiroFilial = pedido.ulPonteiroFilial,
@@ -212,9 +221,10 @@ HRESULT CServidorIntegracao::GeraIntegracaoMapaResumo(const _REG_CF_INTEGRACAO_M
 
     CCFDonoERP<REG_DFCF_LISTA_MAPA_RESUMO_V09> lista(
         {.IntegracaoContabil = pedido.cIntegracaoContabil, .IntegracaoFiscal = pedido.cIntegracaoFiscal});
-    CF_RETORNA_SE_FALHA(MontaMapas(mapas, *lista.Get()));
+    REG_DFCF_MAPA_RESUMO_V09* regs = AlocaListaERP(mapas.size(), lista->Quantidade, lista->Lista);
     for (uint32_t i = 0; i < lista->Quantidade; ++i) {
-        REG_DFCF_MAPA_RESUMO_V09& reg = lista->Lista[i];
+        REG_DFCF_MAPA_RESUMO_V09& reg = regs[i];
+        CF_RETORNA_SE_FALHA(MontaMapa(mapas[i], reg));
         RegistroIntegracao registro{mapas[i].GetChaveCompostaIntegracao()};
         CF_RETORNA_SE_FALHA(registro.chave != 0
                                 ? LeOrigem(registro.chave, registro.origem)
@@ -245,6 +255,7 @@ HRESULT CServidorIntegracao::SetSituacaoIntegracaoMapaResumo(const REG_DFCF_LIST
 }
 
 HRESULT CServidorIntegracao::GeraIntegracaoPVDAV(uint64_t chave, ListaErros* erros) {
+    *erros = {};
     CF_RETORNA_SE_FALHA(VerificaNoServidor());
     CCFDonoERP<REG_DF_PVDAV_V08> documento;
     CF_RETORNA_SE_FALHA(LePVDAV(chave, documento.Get(), LeituraPVDAV::Completa));

@@ -50,6 +50,7 @@ void AplicaStatus(const Status& status, Reg& reg) {
 }  // namespace
 
 HRESULT CServidorMapaResumo::GravaLista(std::span<const Mapa> mapas, std::span<uint8_t> sincronizados) {
+    std::ranges::fill(sincronizados, 0);
     CF_RETORNA_SE_FALHA(VerificaNoServidor());
     CCFArqBufferMapaResumo tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_MAPA_RESUMO, "CServidorMapaResumo::GravaLista"));
@@ -94,6 +95,7 @@ HRESULT CServidorMapaResumo::GravaListaSincronizacao(std::span<const Mapa> mapas
     CF_RETORNA_SE_FALHA(VerificaNoServidor());
     for (size_t i = 0; i < mapas.size(); ++i) {
         if (EstaIdentificado(mapas[i])) {
+            // The caller's record stays as it was sent, on this road as on the host's, which sends it one way.
             Mapa mapa = mapas[i];  // its blocks stay the caller's
             CF_RETORNA_SE_FALHA(AjustaCOOInicial(mapa));
             uint64_t chave = 0;
@@ -127,6 +129,7 @@ HRESULT CServidorMapaResumo::AjustaCOOInicial(Mapa& mapa) {
 }
 
 HRESULT CServidorMapaResumo::BuscaStatusSincronizacao(std::span<const Mapa> mapas, std::span<uint8_t> sincronizados) {
+    std::ranges::fill(sincronizados, 0);
     CF_RETORNA_SE_FALHA(VerificaNoServidor());
     CCFArqBufferMapaResumo tabela(*this, GetBaseLocal());
     for (size_t i = 0; i < mapas.size(); ++i) {

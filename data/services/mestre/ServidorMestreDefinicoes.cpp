@@ -82,6 +82,7 @@ HRESULT CServidorMestre::GravaAtalhos(std::span<const _REG_CF_ATALHOPS> atalhos)
 }
 
 HRESULT CServidorMestre::BuscaAtalhos(uint32_t tela, _REG_CF_LISTA_ATALHOPS* lista) {
+    *lista = {};
     CCFArqBufferMestre tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(AbreParaLer(tabela));
     std::vector<_REG_CF_ATALHOPS> atalhos;
@@ -118,6 +119,7 @@ HRESULT CServidorMestre::ExcluirExportacao(uint32_t ponteiro) {
 
 HRESULT CServidorMestre::BuscaPonteirosExportacao(const _REG_CF_FILTRO_EXPORTACAOPS& filtro,
                                                   _REG_CF_PONTEIROSPS* lista) {
+    *lista = {};
     CCFArqBufferExportacao tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(AbreParaLer(tabela));
     std::vector<uint32_t> ponteiros;
@@ -131,6 +133,7 @@ HRESULT CServidorMestre::BuscaPonteirosExportacao(const _REG_CF_FILTRO_EXPORTACA
 
 HRESULT CServidorMestre::BuscaExportacao(const _REG_CF_FILTRO_EXPORTACAOPS& filtro, _REG_CF_LISTA_EXPORTACAOPS* lista,
                                          uint16_t tipoLeitura) {
+    *lista = {};
     CCFDono<_REG_CF_PONTEIROSPS> achadas;
     CF_RETORNA_SE_FALHA(BuscaPonteirosExportacao(filtro, &achadas));
     return LePonteirosExportacao(LeLista(achadas, &_REG_CF_PONTEIROSPS::pLista), lista, tipoLeitura);
@@ -138,8 +141,10 @@ HRESULT CServidorMestre::BuscaExportacao(const _REG_CF_FILTRO_EXPORTACAOPS& filt
 
 HRESULT CServidorMestre::LePonteirosExportacao(std::span<const uint32_t> ponteiros, _REG_CF_LISTA_EXPORTACAOPS* lista,
                                                uint16_t tipoLeitura) {
+    *lista = {};
     if (ponteiros.empty())
         return S_OK;
+    // Refused before anything is allocated: a caller must not get blank layouts from a failure.
     CCFArqBufferExportacao tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(AbreParaLer(tabela));
     Exportacao* exportacao = AlocaLista(*lista, &_REG_CF_LISTA_EXPORTACAOPS::pLista, ponteiros.size()).data();

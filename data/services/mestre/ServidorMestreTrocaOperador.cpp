@@ -12,6 +12,14 @@ namespace {
 
 using Troca = _REG_CF_TROCA_OPERADORPS;
 
+// yyyymmdd of the month yyyymm's last day.
+uint32_t UltimoDiaDoMes(uint32_t anoMes) {
+    CCFDataEx dia(anoMes * 100 + 1);
+    dia.SomaMeses(1);
+    dia.SomaDias(-1);
+    return dia.GetData();
+}
+
 // A change filed under any other day could never be found.
 HRESULT AbreDiaParaGravar(CCFArqBufferTrocaOperador& tabela, uint32_t dia) {
     if (dia == 0 || CCFChaveComposta::DaTrocaOperador(dia, 1) == CCFChaveComposta::kInvalida)
@@ -57,7 +65,7 @@ private:
     uint32_t GetFilial(uint32_t ponteiroECF) {
         const auto [filial, nova] = m_filiais.try_emplace(ponteiroECF, 0);
         CCFDadosEmissorECF emissor;
-        if (nova && m_acesso.LeEmissorECF(ponteiroECF, &emissor, LeituraCadastro::Cabecalho) == S_OK)
+        if (nova && m_acesso.LeEmissorECF(ponteiroECF, &emissor, LeituraCadastro::Completa) == S_OK)
             filial->second = emissor.GetPonteiroFilial();
         return filial->second;
     }
@@ -122,7 +130,7 @@ HRESULT CServidorMestre::GetDataFiltro(const _REG_CF_FILTRO_TROCA_OPERADORPS& fi
             inicio =
                 mestre.ulMesAnoVisualizacaoInicial != 0 ? mestre.ulMesAnoVisualizacaoInicial * 100 + 1 : kPrimeiroDia;
         if (fim == 0)
-            fim = mestre.ulMesAnoVisualizacaoFinal != 0 ? mestre.ulMesAnoVisualizacaoFinal * 100 + 31 : kSemFim;
+            fim = mestre.ulMesAnoVisualizacaoFinal != 0 ? UltimoDiaDoMes(mestre.ulMesAnoVisualizacaoFinal) : kSemFim;
     }
     if (GetBaseLocal())
         fim = std::max(fim, CCFDataEx::Hoje().GetData());
@@ -131,6 +139,7 @@ HRESULT CServidorMestre::GetDataFiltro(const _REG_CF_FILTRO_TROCA_OPERADORPS& fi
 
 HRESULT CServidorMestre::BuscaPonteirosTrocaOperador(const _REG_CF_FILTRO_TROCA_OPERADORPS& filtro,
                                                      _REG_CF_LISTA_CHAVE_COMPOSTAPS* lista) {
+    *lista = {};
     CF_RETORNA_SE_FALHA(VerificaInicializado());
     uint32_t inicio = 0, fim = 0;
     CF_RETORNA_SE_FALHA(GetDataFiltro(filtro, inicio, fim));

@@ -4,11 +4,13 @@
 #include <tuple>
 
 #include "base/money/Moeda.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/estoque/CFDadosInventario.h"
 #include "fiscal/books/sped/Acumuladores.h"
 #include "fiscal/books/sped/Escrituracao.h"
 #include "fiscal/paf/Leituras.h"
+#include "fiscal/paf/MsgPAF.h"
 
 namespace Leiaute {
 namespace {
@@ -54,9 +56,16 @@ private:
 
 bool Inventario::Acumula(Escrituracao& livro, const _REG_CF_INVENTARIOPS& saldo) {
     const CURRENCY quantidade = saldo.vQuantidade + saldo.vQuantidadePreBaixada;
-    // The layout has no sign, so a shortfall would be declared as goods in stock.
-    if (quantidade < 0)
+    // The layout has no sign, so a shortfall would be declared as goods in stock. It is left out, and whoever signs
+    // the file is told which item is missing from the inventory.
+    if (quantidade < 0) {
+        const ItemLivro* item = livro.cadastros.GetProdutoServico(saldo.ulPonteiroProdutoServico, Uso::Consulta);
+        if (item == nullptr)
+            return false;
+        livro.avisos.push_back(PreencheMensagem(LeTextoMensagem(Msg::SaldoNegativoForaDoInventario), item->codigo,
+                                                FormataValorDecimais(quantidade, 3)));
         return true;
+    }
     const ItemLivro* item = livro.cadastros.GetProdutoServico(saldo.ulPonteiroProdutoServico, Uso::Citacao);
     if (item == nullptr)
         return false;

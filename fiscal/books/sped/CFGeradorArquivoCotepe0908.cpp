@@ -22,6 +22,7 @@ bool CarregarBlocoC(Escrituracao& livro, CCFLinhas& linhas) {
 }  // namespace
 
 bool CCFGeradorArquivoCotepe0908::GerarArquivo(const REG_PARAMETROS& parametros) {
+    m_avisos.clear();
     Escrituracao livro(*GetConexoes(), parametros);
     if (!livro.LeEstabelecimento())
         return false;
@@ -45,7 +46,10 @@ bool CCFGeradorArquivoCotepe0908::GerarArquivo(const REG_PARAMETROS& parametros)
         arquivo.Anexa(std::move(bloco));
     }
     EncerraArquivo(arquivo);
-    return GravarArquivo(arquivo);
+    if (!GravarArquivo(arquivo))
+        return false;
+    m_avisos = std::move(livro.avisos);
+    return true;
 }
 
 bool CCFGeradorArquivoCotepe0908::GerarArquivoSpedFiscal(const REG_PARAMETROS& parametros) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/records/livros/ParametrosArquivoFiscal.h"
 #include "fiscal/paf/CFGeradorArquivo.h"
@@ -26,8 +27,13 @@ public:
     // Of the last file written. Before that, the name that a file would get now.
     std::string GetNomeArquivo() override;
 
+    // What the last file written by GerarArquivo leaves out and whoever signs it must check before delivering it, one
+    // text each: an item whose stock balance is negative, which the inventory cannot declare.
+    const std::vector<std::string>& GetAvisos() const { return m_avisos; }
+
 private:
     bool GravarArquivo(const CCFLinhas& linhas);
 
     std::string m_nomeArquivo;
+    std::vector<std::string> m_avisos;
 };

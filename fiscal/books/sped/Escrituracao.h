@@ -37,6 +37,7 @@ struct Escrituracao {
     CCFCadastrosLivro cadastros;
     std::vector<std::string> observacoes;  // of the invoices; C195 and 0460 number them from 1
     CURRENCY debitoICMS = 0;               // the sum of the analytic lines so far
+    std::vector<std::string> avisos;       // what the file leaves out, for whoever signs it
 };
 
 // Block 0 lists what the other blocks cited, so it is loaded after them. It needs an accountant.

@@ -104,6 +104,35 @@ TEST_F(SefII, ACancelledServiceKeepsTheServicePart) {
                     "|C615|0,00|0,00|0,00|0,00|0|", StartsWith("|C610|2|201|"), "|C615|0,00|5,00|0,00|0,00|0|"));
 }
 
+// The exempt, non-taxed and substitution fields of an item line are the ICMS ones, which the document sums from its
+// goods alone, so a service's exemption is declared in the service part and leaves them at zero.
+TEST_F(SefII, DeclaresAServicesExemptionOnlyInTheServicePart) {
+    CCFDadosCupom coupon = Coupon(801,
+                                  {{cheese_, 1_cy, 10_cy, 12_cy, SituacaoTributaria::Tributado},
+                                   {delivery_, 1_cy, 10_cy, 5_cy, SituacaoTributaria::Servico, "090"},
+                                   {delivery_, 1_cy, 8_cy, 0, SituacaoTributaria::Servico, "090"},
+                                   {delivery_, 1_cy, 6_cy, 0, SituacaoTributaria::Servico, "090"},
+                                   {delivery_, 1_cy, 4_cy, 0, SituacaoTributaria::Servico, "090"}},
+                                  shop_.PaymentForm(demo::kCash));
+    for (const auto& [item, situation] :
+         {std::pair(2, SituacaoTributaria::Isento), std::pair(3, SituacaoTributaria::NaoTributado),
+          std::pair(4, SituacaoTributaria::Substituicao)})
+        coupon.GetPtrListaItem()->GetAt(item).GetDados().cSituacaoTributaria = situation;
+
+    const fiscal::TaxFile file(NextDayWith(coupon), fiscal::SefII());
+    EXPECT_THAT(Texts(file, "C600"),
+                ElementsAre(EndsWith("|SP10|38,00|0,00|0,00|0,00|10,00|10,00|1,20|0,00|0,00|0,00|")));
+    EXPECT_THAT(Texts(file, "C605"), ElementsAre("|C605|0,00|0,00|0,00|10,00|0,50|8,00|0,00|"));
+    EXPECT_THAT(Texts(file, "C610"), ElementsAre(EndsWith("|10,00|000|5102|10,00|12,00|1,20|0,00|0,00|0,00|"),
+                                                 EndsWith("|10,00|090|5102|0,00|0,00|0,00|0,00|0,00|0,00|"),
+                                                 EndsWith("|8,00|090|5102|0,00|0,00|0,00|0,00|0,00|0,00|"),
+                                                 EndsWith("|6,00|090|5102|0,00|0,00|0,00|0,00|0,00|0,00|"),
+                                                 EndsWith("|4,00|090|5102|0,00|0,00|0,00|0,00|0,00|0,00|")));
+    EXPECT_THAT(Texts(file, "C615"), ElementsAre("|C615|0,00|0,00|0,00|0,00|0|", "|C615|10,00|5,00|0,50|0,00|0|",
+                                                 "|C615|0,00|0,00|0,00|8,00|0|", "|C615|0,00|0,00|0,00|6,00|0|",
+                                                 "|C615|0,00|0,00|0,00|4,00|0|"));
+}
+
 // A stand-alone invoice has no COO and never went through a printer: neither block declares it.
 TEST_F(SefII, LeavesOutTheStandAloneInvoices) {
     CCFDadosCupom invoice =

@@ -196,6 +196,40 @@ TEST_F(SpedFiscalFile, NamesTheFileThatWasWritten) {
     EXPECT_TRUE(HasValidEad(Read(written)));
 }
 
+// The inventory cannot declare a shortfall, so an item whose balance is below zero is left out of it, and whoever signs
+// the file is told which one. A balance of zero is declared.
+TEST_F(SpedFiscalFile, LeavesANegativeBalanceOutOfTheInventoryAndSaysWhich) {
+    const auto generate = [&](auto&& check) {
+        auto generator = Start<CCFGeradorArquivoCotepe0908>();
+        ASSERT_TRUE(generator.GerarArquivo({.ulPonteiroFilial = till_.branch,
+                                            .ulDataInicial = demo::kInvoicesFrom,
+                                            .ulDataFinal = demo::kInvoicesTo,
+                                            .ucPerfil = PerfilCotepe0908::A}))
+            << LastMessage();
+        const fiscal::TaxFile file(Read(generator.GetNomeArquivo()), fiscal::SpedFiscal());
+        EXPECT_THAT(file.Problems(), IsEmpty());
+        EXPECT_THAT(fiscal::CheckSpedFiscal(file), IsEmpty());
+        check(file, generator.GetAvisos());
+        clock_.Advance(std::chrono::seconds(1));
+    };
+    generate([&](const fiscal::TaxFile& file, const std::vector<std::string>& warnings) {
+        EXPECT_THAT(Texts(file, "H010"), Contains(StartsWith("|H010|105|UN|80,000|")));
+        EXPECT_THAT(warnings, IsEmpty());
+    });
+
+    sim::erp::Change([](sim::erp::Json& company) {
+        sim::erp::Get(company["stock"], "PonteiroProduto", demo::kEggs.key)["QuantidadeEstoque"] = -3;
+        sim::erp::Get(company["stock"], "PonteiroProduto", demo::kRice.key)["QuantidadeEstoque"] = 0;
+        sim::erp::Get(company["stock"], "PonteiroProduto", demo::kRice.key)["movements"] = sim::erp::Json::array();
+    });
+    generate([&](const fiscal::TaxFile& file, const std::vector<std::string>& warnings) {
+        EXPECT_THAT(Texts(file, "H010"), Each(Not(StartsWith("|H010|105|"))));
+        EXPECT_THAT(Texts(file, "H010"), Contains(StartsWith("|H010|101|UN|0,000|")));
+        ASSERT_THAT(warnings, SizeIs(1));
+        EXPECT_THAT(warnings[0], AllOf(HasSubstr("item 105 "), HasSubstr("(-3,000)"), HasSubstr("inventário")));
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(BothProfiles, SpedFiscalFile, Values(PerfilCotepe0908::A, PerfilCotepe0908::B));
 
 }  // namespace

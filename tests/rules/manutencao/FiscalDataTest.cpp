@@ -1,10 +1,12 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
-#include "data/files/conversion/CFExpurgaDependenciasMestreFilial.h"
 #include "data/files/Tabelas.h"
+#include "data/files/conversion/CFExpurgaDependenciasMestreFilial.h"
 #include "data/files/records/RegCupom.h"
+#include "data/files/records/RegEmpresa.h"
 #include "data/files/records/RegMestre.h"
 #include "data/records/cupom/ConsultaCupom.h"
+#include "data/records/empresa/CFDadosFilial.h"
 #include "platform/FileSystem.h"
 #include "rules/fiscal/CFInterpretaErroIntegracao.h"
 #include "rules/fiscal/CFTrataDadosAIF.h"
@@ -141,6 +143,42 @@ TEST_F(Refresh, LetsTheTillsWriteDuringALongRun) {
     ASSERT_EQ(Run(PisCofins), kAccepted);
     EXPECT_EQ(chances, 3);
     EXPECT_EQ(CouponOf(20260310).GetVlrTotalCofins(), 1.20_cy);
+}
+
+// An item of a product that the ERP deleted is left as it is before its coupon's branch is looked at, so a branch that
+// can't be read stops only the refresh of a live product.
+TEST_F(Refresh, LeavesADeletedProductsItemAsItIsWhateverItsBranch) {
+    const uint32_t soda = shop.Item(demo::kSoda);
+    sim::erp::Change([](sim::erp::Json& company) {
+        sim::erp::Remove(company["products"], "PonteiroProdutoServico", demo::kSoda.key);
+    });
+    shop.Import();
+    CCFArqBufferCupom coupons;
+    CCFArqBufferFilial branches;
+    ASSERT_EQ(coupons.Inicializa(DemoShop::Identity()), S_OK);
+    ASSERT_EQ(branches.Inicializa(DemoShop::Identity()), S_OK);
+    ASSERT_EQ(coupons.Abrir(20260310, ModoArquivo::Leitura), S_OK);
+    ASSERT_EQ(branches.Abrir(ModoArquivo::Leitura), S_OK);
+    const std::string couponFile = coupons.cupons.GetNome(), branchFile = branches.filiais.GetNome();
+    ASSERT_EQ(coupons.Fechar(), S_OK);
+    ASSERT_EQ(branches.Fechar(), S_OK);
+    // The day's first coupon moves to the second branch, whose record is then cut off its file.
+    const uint32_t second = shop.Branch(demo::kSecondBranch);
+    std::string bytes = platform::ReadFile(couponFile);
+    std::memcpy(&bytes[sizeof(REG_CF_CUPOM) + offsetof(REG_CF_CUPOM, ulPonteiroFilial)], &second, sizeof second);
+    WriteTestFile(couponFile, bytes);
+    const CCFDadosCupom before = CouponOf(20260310);
+    ASSERT_EQ(Run(0), kNothingChanged);
+    const std::string allBranches = platform::ReadFile(branchFile);
+    ASSERT_EQ(allBranches.size(), (second + 1) * sizeof(REG_CF_FILIAL));
+    WriteTestFile(branchFile, allBranches.substr(0, second * sizeof(REG_CF_FILIAL)));
+
+    EXPECT_EQ(Run(PisCofins | CFOP, {soda}), kNothingChanged);
+    EXPECT_THAT(Run(PisCofins, {shop.Item(demo::kRice)}),
+                testing::AllOf(testing::Ne(kAccepted), testing::Ne(kNothingChanged)))
+        << "a live product's refresh needs the branch";
+    WriteTestFile(branchFile, allBranches);
+    EXPECT_TRUE(CouponOf(20260310) == before);
 }
 
 TEST(RefreshFilter, NeedsAPeriodInOrderAndSomethingToDo) {

@@ -2,6 +2,7 @@
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "data/records/maparesumo/StatusIntegracaoMapaResumo.h"
 #include "data/records/mestre/CFDadosMestre.h"
+#include "data/services/maparesumo/ServidorMapaResumo.h"
 #include "tests/data/services/documentos/DocumentsFixture.h"
 
 namespace {
@@ -75,6 +76,20 @@ TEST_F(Documents, ASynchronisedSummaryStartsRightAfterThePreviousReduction) {
     ASSERT_EQ(stored.size(), 3u);
     EXPECT_EQ(std::tuple(stored[0].GetCOOInicial(), stored[1].GetCOOInicial(), stored[2].GetCOOInicial()),
               std::tuple(501u, 501u, 450u));
+    // The records sent stay as they were, on either road.
+    EXPECT_EQ(sent[0].GetCOOInicial(), 500u);
+}
+
+// A peer's flags are cleared before the service looks at anything, so a refusal marks no summary as received.
+TEST(SummaryService, ClearsTheFlagsBeforeItRefusesToStart) {
+    CServidorMapaResumo service;
+    ASSERT_EQ(service.Inicializa(_REG_CF_INICIALIZAPS{}), S_OK);
+    const _REG_CF_MAPA_RESUMOPS summaries[2]{};
+    for (const auto& call : {&CServidorMapaResumo::GravaLista, &CServidorMapaResumo::BuscaStatusSincronizacao}) {
+        uint8_t flags[2] = {1, 1};
+        EXPECT_EQ((service.*call)(std::span(summaries), std::span(flags)), MakeResult(0x800407C6));
+        EXPECT_THAT(flags, ElementsAre(0, 0));
+    }
 }
 
 TEST_F(Documents, StatusUpdatesGoOnAfterAFailureAndSurviveARewriteOfPrintedFigures) {

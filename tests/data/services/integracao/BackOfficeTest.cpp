@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "base/settings/Paths.h"
+#include "data/files/MsgArquivos.h"
+#include "data/records/cupom/StatusIntegracaoCupom.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/mestre/FlagCadastro.h"
 #include "data/records/notafiscal/CFDadosNotaFiscal.h"
@@ -71,6 +73,20 @@ TEST_F(BackOffice, ARefusedNFCeLeavesTheCouponAndGivesUpItsRecord) {
     EXPECT_EQ(shop.Coupon(coupon).GetSituacao(), SituacaoCupom::NFCe);
     EXPECT_EQ(sim::erp::Inspect()["invoices"].back()["document"],
               Json({{"position", 2}, {"month", 2139}, {"operation", 57}}));
+}
+
+// A refusal without a result answers its message number as a failure, 0x80040000 for a block of zeros, and the coupon
+// stays as it was.
+TEST_F(BackOffice, ARefusalWithoutAResultAnswersItsMessageNumber) {
+    const uint64_t coupon = shop.Store(CashCoupon(till, 1));
+    for (const auto& [call, issue] : {std::pair("GeraNotaFiscal", &CCFBufferDados::GeraNotaFiscal),
+                                      std::pair("GeraNFCe", &CCFBufferDados::GeraNFCe)}) {
+        for (const uint32_t code : {0u, 321u}) {
+            sim::erp::Inject({.call = call, .complaint = {.code = code}, .times = 1});
+            EXPECT_EQ((server.*issue)(coupon), Falha(code)) << call;
+            EXPECT_EQ(shop.Coupon(coupon).GetSituacao(), SituacaoCupom::Emitido) << call;
+        }
+    }
 }
 
 TEST_F(BackOffice, FetchesWholeCouponsByItsOwnKeys) {
@@ -219,6 +235,28 @@ TEST_F(BackOffice, TaxFilesListTheBranchsDocumentsAndComeToThisMachine) {
     EXPECT_EQ(server.GetUltimoErro()->GetMensagemErro(), "Mês aberto.");
     request.ulPonteiroFilial = 0;
     EXPECT_EQ(server.GerarArquivoConvenio5795(&request, &path, false), E_FAIL);
+}
+
+// The documents are made ready before the branch is translated, so a coupon that cannot be given to the ERP answers
+// its own failure, also when the branch has no ERP pointer; only then is a branch without one E_FAIL.
+TEST_F(BackOffice, ATaxFileAnswersTheFailureOfItsDocumentsBeforeThatOfItsBranch) {
+    const uint64_t coupon = shop.Store(CashCoupon(till, 1));
+    shop.Store(DailySummary(till, 1));
+    // The coupon names an integration record that is not there.
+    _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAO_ITEMPS items[2]{};
+    _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAOPS nowhere{
+        .ulChaveCompostaCupomFiscal = coupon,
+        .ulChaveCompostaIntegracao = CCFChaveComposta::DaIntegracao(202603, 99),
+        .ulQuantItens = 2,
+        .pListaItemps = items};
+    ASSERT_EQ(server.AtualizaStatusIntegracaoCupomFiscal({&nowhere, 1}), S_OK);
+    std::string path;
+    for (const uint32_t branch : {shop.Branch(), 0u}) {
+        _REG_CF_PARAMETROS_CONVENIO_5795PS sintegra{20260301, 20260331, branch, 3, 2, 1, "LAUDO1"};
+        const _REG_CF_PARAMETROS_COTEPE_0908PS sped{20260301, 20260331, branch, 'A'};
+        EXPECT_EQ(server.GerarArquivoConvenio5795(&sintegra, &path, false), Falha(Msg::FimDeArquivo)) << branch;
+        EXPECT_EQ(server.GerarArquivoCotepe0908(&sped, &path, false), Falha(Msg::FimDeArquivo)) << branch;
+    }
 }
 
 TEST_F(BackOffice, AsksForFilesAndFactsOfABranchByItsOwnKey) {

@@ -3,6 +3,7 @@
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "data/services/cupom/ServidorCupomFiscal.h"
 #include "data/services/integracao/MsgIntegracao.h"
+#include "data/services/integracao/ServidorIntegracao.h"
 #include "erp/link/MsgLigacaoERP.h"
 #include "tests/data/services/integracao/Shop.h"
 #include "tests/support/FailingWrites.h"
@@ -109,6 +110,23 @@ TEST_F(Integration, WhatWasRefusedStaysUnmarkedUntilItIsSentAgainUnderTheSameRef
     EXPECT_EQ(Taken("coupon", "document")[2]["position"], 2);
     EXPECT_EQ(Taken("summary", "document"), Json::parse(R"([{"position": 3, "month": 2139, "operation": 56}])"));
     EXPECT_TRUE(Summary(server, summary).GetIntegradoFiscal() && Summary(server, summary).GetIntegradoContabil());
+}
+
+// A peer of the host can hand the service a list that still holds an earlier call's errors; the summaries and the
+// pre-sales empty it first, so that a refusal shows none of them as its own.
+TEST(IntegrationService, EmptiesTheErrorListBeforeItRefusesToStart) {
+    CServidorIntegracao service;
+    ASSERT_EQ(service.Inicializa(_REG_CF_INICIALIZAPS{}), S_OK);
+    _REG_CF_INTEGRACAO_ERROPS earlier{};
+    const std::vector<std::pair<const char*, std::function<HRESULT(_REG_CF_LISTA_INTEGRACAO_ERROPS*)>>> calls{
+        {"summaries", [&](auto* errors) { return service.GeraIntegracaoMapaResumo({}, errors); }},
+        {"pre-sale", [&](auto* errors) { return service.GeraIntegracaoPVDAV(1, errors); }}};
+    for (const auto& [what, call] : calls) {
+        _REG_CF_LISTA_INTEGRACAO_ERROPS errors{.ulQuantidade = 1, .pLista = &earlier};
+        EXPECT_EQ(call(&errors), MakeResult(0x800407C6)) << what;
+        EXPECT_EQ(errors.ulQuantidade, 0u) << what;
+        EXPECT_EQ(errors.pLista, nullptr) << what;
+    }
 }
 
 TEST_F(Integration, ADeadErpLosesNoSaleAndIsNotMistakenForSuccess) {

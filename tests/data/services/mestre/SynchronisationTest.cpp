@@ -229,6 +229,16 @@ TEST_F(Master, AServiceGuardsItselfAgainstTheWrongSideAndAMissingStart) {
     ASSERT_OK(service.Inicializa(_REG_CF_INICIALIZAPS{}));
     EXPECT_EQ(service.LeMestre(&master), MakeResult(0x800407C6));
     EXPECT_EQ(service.GravaMestre(master), MakeResult(0x800407C6));
+    // What a peer hands in to be filled is emptied first, so that a refusal leaves no earlier rows in it.
+    _REG_CF_ATALHOPS shortcut{};
+    _REG_CF_LISTA_ATALHOPS shortcuts{.ulQuantidade = 1, .pLista = &shortcut};
+    EXPECT_EQ(service.BuscaAtalhos(0, &shortcuts), MakeResult(0x800407C6));
+    EXPECT_TRUE(shortcuts.ulQuantidade == 0 && shortcuts.pLista == nullptr);
+    _REG_CF_EXPORTACAOPS layout{};
+    _REG_CF_LISTA_EXPORTACAOPS layouts{.ulQuantidade = 1, .pLista = &layout};
+    const uint32_t positions[] = {1};
+    EXPECT_EQ(service.LePonteirosExportacao(positions, &layouts, 0), MakeResult(0x800407C6));
+    EXPECT_TRUE(layouts.ulQuantidade == 0 && layouts.pLista == nullptr) << "no blank layout either";
     ASSERT_OK(service.Inicializa(company.Identity()));
     EXPECT_EQ(service.FuncaoGenerica(1, {}, nullptr), E_NOTIMPL);
     EXPECT_EQ(service.SetIntegracaoBaseServidor({}), MakeResult(0x800407D6));
