@@ -91,6 +91,22 @@ const T& Valor(T* argumento) {
     return *argumento;
 }
 
+// Whether the caller gave a null pointer where the operation takes a record, a list or an output.
+template <class T>
+bool EhNulo(const T&) {
+    return false;
+}
+
+template <class T>
+bool EhNulo(T* argumento) {
+    return argumento == nullptr;
+}
+
+template <class T>
+bool EhNulo(const Saida<T>& saida) {
+    return saida.destino == nullptr;
+}
+
 template <class T>
 struct DestinoDe;
 

@@ -33,18 +33,23 @@ HRESULT CCFAcesso::BuscaPonteirosCupomFiscal(const _REG_CF_FILTRO_CUPOMPS& filtr
 HRESULT CCFAcesso::LePonteirosCupomFiscal(std::span<const _REG_CF_POSICAO_CUPOMPS> posicoes,
                                           CCFArray<CCFDadosCupom>* lista, uint32_t tipoLeitura) {
     CCFOperacao operacao = Operacao();
+    if (!operacao.Presentes<S>(lista))
+        return E_INVALIDARG;
     lista->RemoveAll();
     return posicoes.empty() ? S_OK
                             : operacao.Chama<&S::LePonteiros>(posicoes, Saida(lista, ModoSaida::NaFalha), tipoLeitura);
 }
 
 HRESULT CCFAcesso::GravaCupomFiscal(CCFDadosCupom* dados) {
+    CCFOperacao operacao = Operacao();
+    if (!operacao.Presentes<S>(dados))
+        return E_INVALIDARG;
     _REG_CF_CUPOMPS& cupom = dados->GetDados();
     S::Posicao entrada{}, saida{};
     // A sale after midnight lies in the file of its movement day, where the date of issue would find another coupon.
     if (cupom.ulPosicao != 0)
         entrada = {cupom.ulDataPosicao != 0 ? cupom.ulDataPosicao : cupom.ulDataEmissao, cupom.ulPosicao};
-    CF_RETORNA_SE_FALHA(Operacao().Chama<&S::Grava>(entrada, dados, &saida));
+    CF_RETORNA_SE_FALHA(operacao.Chama<&S::Grava>(entrada, dados, &saida));
 
     // A sale without a COO has nothing else by which its caller could find it again.
     const bool semCOO = cupom.cTipoOrigem == OrigemVenda::TelaRVM || cupom.cTipoOrigem == OrigemVenda::NotaAvulsa;

@@ -7,11 +7,14 @@
 #include "data/access/CFTrocaArquivos.h"
 #include "data/access/MsgAcessoDocumentos.h"
 #include "data/services/maparesumo/IZQCF_MapaResumo.h"
+#include "data/services/mestre/IZQCF_Mestre.h"
 #include "data/services/pvdav/IZQCF_PVDAV.h"
 #include "platform/FileSystem.h"
 
 HRESULT CCFAcesso::ImprimeDAV(uint64_t chave, std::string* nomeArquivoPDF) {
     CCFOperacao operacao = Operacao().SoRemota(Msg::ImprimeDAVSoNoServidor);
+    if (!operacao.Presentes<CServidorPVDAV>(nomeArquivoPDF))
+        return E_INVALIDARG;
     _REG_CF_RETORNO_IMPRESSAOPS retorno{};
     const HRESULT hr = operacao.Chama<&CServidorPVDAV::ImprimeDAV>(chave, &retorno);
     // A refusal answers S_OK too, and touches no argument.
@@ -24,6 +27,8 @@ HRESULT CCFAcesso::ImprimeDAV(uint64_t chave, std::string* nomeArquivoPDF) {
 HRESULT CCFAcesso::ImprimeMapaResumo(const _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS& controle,
                                      std::string* nomeArquivoPDF) {
     CCFOperacao operacao = Operacao().SoRemota(Msg::ImprimeMapaResumoSoNoServidor);
+    if (!operacao.Presentes<CServidorMapaResumo>(nomeArquivoPDF))
+        return E_INVALIDARG;
     _REG_CF_RETORNO_IMPRESSAOPS retorno{};
     const HRESULT hr = operacao.Chama<&CServidorMapaResumo::ImprimeMapaResumo>(controle, &retorno);
     if (hr != S_OK || operacao.Recusada())
@@ -36,6 +41,8 @@ HRESULT CCFAcesso::ImprimeMapaResumo(const _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS&
 }
 
 HRESULT CCFAcesso::TrazArquivoImpresso(std::string_view nomeNoServidor, std::string_view prefixo, std::string* local) {
+    if (!OperacaoNoProcesso().Presentes<CServidorMestre>(local))
+        return E_INVALIDARG;
     // The name comes from the host: only a plain name of its temporary folder is fetched or removed.
     const std::string nome = ExtraiNomeArquivo(nomeNoServidor);
     if (nome.empty() || !EhParteDeNomeSegura(nome))
@@ -63,10 +70,12 @@ HRESULT CCFAcesso::TrazArquivoImpresso(std::string_view nomeNoServidor, std::str
 }
 
 HRESULT CCFAcesso::BuscaNumeroRelatorioMap(_REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS* controle) {
-    const _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS pedido = *controle;
-    return Operacao()
-        .SoRemota(Msg::BuscaNumeroMapaResumoSoNoServidor)
-        .Chama<&CServidorMapaResumo::BuscaNumeroRelatorioMap>(pedido, controle);
+    CCFOperacao operacao = Operacao().SoRemota(Msg::BuscaNumeroMapaResumoSoNoServidor);
+    if (!operacao.Presentes<CServidorMapaResumo>(controle))
+        return E_INVALIDARG;
+    const _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS pedido =
+        operacao.Recusada() ? _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS{} : *controle;
+    return operacao.Chama<&CServidorMapaResumo::BuscaNumeroRelatorioMap>(pedido, controle);
 }
 
 HRESULT CCFAcesso::GravaImpressaoMapaResumo(const _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS* registro) {

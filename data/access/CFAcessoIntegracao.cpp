@@ -21,6 +21,8 @@ constexpr uint8_t kRespostaDoFisco = ModoSaida::SemLimpar | ModoSaida::NaFalha;
 template <auto Funcao, class P>
 HRESULT GeraETraz(CCFAcesso& acesso, const CCFAcessoBase* conexao, CCFOperacao operacao, const P* parametros,
                   std::string* pathLocal, bool assinar) {
+    if (!operacao.Presentes<S>(pathLocal))
+        return E_INVALIDARG;
     CCFDono<_REG_CF_TEXTOPS> gerado;
     CCFDono<_REG_CF_RETORNO_ERROPS> erro;
     const HRESULT hr = operacao.ComErroDoServico(operacao.Chama<Funcao>(parametros, &gerado, &erro), erro);

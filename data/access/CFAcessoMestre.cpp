@@ -66,7 +66,9 @@ HRESULT CCFAcesso::AtualizaDataSincronizacao(const CCFDadosInfoSincronizacao* da
 
 HRESULT CCFAcesso::BuscaMonitoramentoSincronizacao(const _REG_CF_FILTRO_MONITORAMENTO_SINCRONIZACAOPS& filtro,
                                                    CCFArray<CCFDadosMonitoramentoSincronizacao>* lista) {
-    lista->RemoveAll();
+    // Emptied on the road that refuses it too.
+    if (lista != nullptr)
+        lista->RemoveAll();
     return Operacao()
         .SoRemota(Msg::BuscaMonitoramentoSincronizacaoSoNoServidor)
         .Chama<&S::BuscaMonitoramentoSincronizacao>(filtro, lista);
@@ -93,6 +95,8 @@ HRESULT CCFAcesso::GravaTrocaOperador(uint64_t chaveEntrada, const CCFDadosTroca
 HRESULT CCFAcesso::LePonteirosTrocaOperador(std::span<const uint64_t> chaves, CCFArray<CCFDadosTrocaOperador>* lista,
                                             uint16_t tipoLeitura) {
     CCFOperacao operacao = Operacao();
+    if (!operacao.Presentes<S>(lista))
+        return E_INVALIDARG;
     lista->RemoveAll();
     return chaves.empty() ? S_OK : operacao.Chama<&S::LePonteirosTrocaOperador>(chaves, lista, tipoLeitura);
 }
@@ -187,19 +191,23 @@ HRESULT CCFAcesso::BuscaListaArquivos(std::string_view numeroSerial, uint32_t ar
     // The company and its configuration go with any register.
     if (arquivos != 0)
         arquivos |= FlagCadastro::Empresa | FlagCadastro::Configuracoes;
+    CCFOperacao operacao = Operacao().SoRemota(Msg::BuscaListaArquivosSoNoServidor);
+    if (!operacao.Presentes<S>(nomes))
+        return E_INVALIDARG;
     CCFDono<_REG_CF_LISTA_TRANSF_REP_ARQPS> lista;
-    const HRESULT hr = Operacao()
-                           .SoRemota(Msg::BuscaListaArquivosSoNoServidor)
-                           .Chama<&S::BuscaListaArquivos>(numeroSerial, arquivos, &lista);
+    const HRESULT hr = operacao.Chama<&S::BuscaListaArquivos>(numeroSerial, arquivos, &lista);
     if (!FoiRecusada())
         CopiaNomes(lista, nomes);
     return hr;
 }
 
 HRESULT CCFAcesso::BuscaListaArquivosRDZFISCO(uint32_t situacao, std::string* pastaRaiz, CCFArray<std::string>* nomes) {
+    CCFOperacao operacao = Operacao();
+    if (!operacao.Presentes<S>(pastaRaiz, nomes))
+        return E_INVALIDARG;
     _REG_CF_TRANSF_REP_ARQPS pasta{};
     CCFDono<_REG_CF_LISTA_TRANSF_REP_ARQPS> lista;
-    const HRESULT hr = Operacao().Chama<&S::BuscaListaArquivosRDZFISCO>(situacao, &pasta, &lista);
+    const HRESULT hr = operacao.Chama<&S::BuscaListaArquivosRDZFISCO>(situacao, &pasta, &lista);
     *pastaRaiz = LeCampo(pasta.szNomeArquivo);
     CopiaNomes(lista, nomes);
     return hr;

@@ -115,25 +115,25 @@ HRESULT CCFAcesso::EmiteRelatorioPagamentosPorCupom(std::string_view nomeArquivo
 HRESULT CCFAcesso::InicializaRelatorio(CCFDFDadosRelatorioInicializao* dados) {
     return OperacaoNoProcesso()
         .SoRemota(Msg::InicializaRelatorioSoNoServidor)
-        .NaConexaoTalvo([&](CConexaoTalvo& c, auto* e) { return c.InicializaRelatorio(dados, e); });
+        .NaConexaoTalvo([&](CConexaoTalvo& c, auto* e) { return c.InicializaRelatorio(dados, e); }, dados);
 }
 
 HRESULT CCFAcesso::InicializaGerador(CCFDFDadosInicializaGerador* dados) {
     return OperacaoNoProcesso()
         .SoRemota(Msg::InicializaGeradorSoNoServidor)
-        .NaConexaoTalvo([&](CConexaoTalvo& c, auto* e) { return c.InicializaGerador(dados, e); });
+        .NaConexaoTalvo([&](CConexaoTalvo& c, auto* e) { return c.InicializaGerador(dados, e); }, dados);
 }
 
 HRESULT CCFAcesso::GetConfiguracaoGerador(CCFDFDadosConfiguracaoGerador* dados) {
     return OperacaoNoProcesso()
         .SoRemota(Msg::GetConfiguracaoGeradorSoNoServidor)
-        .NaConexaoTalvo([&](CConexaoTalvo& c, auto* e) { return c.GetConfiguracaoGerador(dados, e); });
+        .NaConexaoTalvo([&](CConexaoTalvo& c, auto* e) { return c.GetConfiguracaoGerador(dados, e); }, dados);
 }
 
 HRESULT CCFAcesso::GetCampoEscolhidoGerador(uint16_t indice, uint16_t* campo) {
     return OperacaoNoProcesso()
         .SoRemota(Msg::GetCampoEscolhidoGeradorSoNoServidor)
-        .NaConexaoTalvo([&](CConexaoTalvo& c, auto* e) { return c.GetCampoEscolhidoGerador(indice, campo, e); });
+        .NaConexaoTalvo([&](CConexaoTalvo& c, auto* e) { return c.GetCampoEscolhidoGerador(indice, campo, e); }, campo);
 }
 
 HRESULT CCFAcesso::ExecutaComandoGerador(uint32_t comando) {
@@ -151,5 +151,5 @@ HRESULT CCFAcesso::AdicionaStringGerador(std::string_view valor, int32_t tamanho
 HRESULT CCFAcesso::AdicionaDetalheGerador(const CCFDFDadosAdicionaDetalheGerador* dados) {
     return OperacaoNoProcesso()
         .SoRemota(Msg::AdicionaDetalheGeradorSoNoServidor)
-        .NaConexaoTalvo([&](CConexaoTalvo& c, auto* e) { return c.AdicionaDetalheGerador(dados, e); });
+        .NaConexaoTalvo([&](CConexaoTalvo& c, auto* e) { return c.AdicionaDetalheGerador(dados, e); }, dados);
 }

@@ -24,11 +24,13 @@ HRESULT CCFAcesso::BuscaProdutoServico(const _REG_CF_FILTRO_PRODUTO_SERVICOPS& f
 
 HRESULT CCFAcesso::BuscaProdutoServicoPorCategoria(uint32_t filial, const CCFArray<uint32_t>* categorias,
                                                    CCFArray<CCFDadosProdutoServico>* lista, uint16_t tipoLeitura) {
+    CCFOperacao operacao = Operacao().SoRemota(Msg::BuscaProdutoServicoPorCategoriaSoNoServidor);
+    if (!operacao.Presentes<S>(categorias))
+        return E_INVALIDARG;
     CCFDono<_REG_CF_PONTEIROSPS> ponteiros;
-    DefineLista(ponteiros, &_REG_CF_PONTEIROSPS::pLista, *categorias);
-    return Operacao()
-        .SoRemota(Msg::BuscaProdutoServicoPorCategoriaSoNoServidor)
-        .Chama<&S::BuscaProdutoServicoPorCategoria>(filial, ponteiros, lista, tipoLeitura);
+    if (!operacao.Recusada())
+        DefineLista(ponteiros, &_REG_CF_PONTEIROSPS::pLista, *categorias);
+    return operacao.Chama<&S::BuscaProdutoServicoPorCategoria>(filial, ponteiros, lista, tipoLeitura);
 }
 
 HRESULT CCFAcesso::BuscaPonteirosProdutoServico(const _REG_CF_FILTRO_PRODUTO_SERVICOPS& filtro,
@@ -72,7 +74,7 @@ HRESULT CCFAcesso::BuscaLoteEstoque(const CCFArray<CCFDadosKeyLoteEstoque>* chav
 
 HRESULT CCFAcesso::MovimentaSaldoEstoque(const CCFArray<CCFDadosMovimentacaoEstoque>* lista, uint32_t filial) {
     CCFOperacao operacao = Operacao();
-    return lista->IsEmpty() ? S_OK : operacao.Chama<&S::MovimentaSaldoEstoque>(lista, filial);
+    return lista != nullptr && lista->IsEmpty() ? S_OK : operacao.Chama<&S::MovimentaSaldoEstoque>(lista, filial);
 }
 
 HRESULT CCFAcesso::LeUnidadeMedida(uint32_t ponteiro, CCFDadosUnidadeMedida* dados) {

@@ -13,6 +13,8 @@ HRESULT CCFAcesso::GetListaEmpresas(CCFArray<CCFDadosBaseDados>* lista) {
     CCFOperacao operacao(m_acesso.get(), m_conexaoLocal, &m_ultimoErro);
     if (operacao.SoRemota(Msg::GetListaEmpresasSoNoServidor).Recusada())
         return S_OK;
+    if (!operacao.Presentes<S>(lista))
+        return E_INVALIDARG;
     GravaTrace("Início GetListaEmpresas");
     GravaTrace("Chamada GetIConexaoTalvo GetListaEmpresas");
     if (const HRESULT hr = operacao.Alcanca<S>(); Failed(hr)) {
@@ -37,11 +39,15 @@ HRESULT CCFAcesso::GetListaEmpresas(CCFArray<CCFDadosBaseDados>* lista) {
 }
 
 HRESULT CCFAcesso::FazLogin(const CCFDadosInicializa& inicializa, CCFDadosUsuario* dados) {
-    _REG_CF_USUARIOPS login{};
-    GravaCampo(login.szApelido, dados->GetApelido());
-    GravaCampo(login.szSenha, dados->GetSenha());
-    CCFDono<_REG_CF_RETORNO_ERROPS> erro;
     CCFOperacao operacao = Operacao().SoRemota(Msg::FazLoginSoNoServidor).SemInicializa();
+    if (!operacao.Presentes<S>(dados))
+        return E_INVALIDARG;
+    _REG_CF_USUARIOPS login{};
+    if (!operacao.Recusada()) {
+        GravaCampo(login.szApelido, dados->GetApelido());
+        GravaCampo(login.szSenha, dados->GetSenha());
+    }
+    CCFDono<_REG_CF_RETORNO_ERROPS> erro;
     const HRESULT hr = operacao.Chama<&S::FazLogin>(inicializa, login, Saida(dados, ModoSaida::SemLimpar), &erro);
     return operacao.ComErroDoServico(hr, erro);
 }
@@ -49,6 +55,8 @@ HRESULT CCFAcesso::FazLogin(const CCFDadosInicializa& inicializa, CCFDadosUsuari
 HRESULT CCFAcesso::GetRazaoSocial(const CCFDadosInicializacaoIn* entrada, CCFDadosInicializacaoOut* dados) {
     if (!m_conexaoLocal)
         return Operacao().Chama<&S::RazaoSocial>(entrada, Saida(dados, ModoSaida::SemLimpar));
+    if (!Operacao().Presentes<S>(entrada, dados))
+        return E_INVALIDARG;
 
     // A terminal must open without the ERP, so it answers from its replica.
     CCFDadosEmpresa empresa;

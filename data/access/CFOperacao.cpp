@@ -34,6 +34,10 @@ HRESULT CCFOperacao::Falhou(HRESULT hr, uint32_t codigoServidor) {
     return hr;
 }
 
+HRESULT CCFOperacao::ArgumentoAusente(uint32_t codigoServidor) {
+    return Falhou(E_INVALIDARG, m_codigoServidor != 0 ? m_codigoServidor : codigoServidor);
+}
+
 HRESULT CCFOperacao::ComErroDoServico(HRESULT hr, const _REG_CF_RETORNO_ERROPS& erro) {
     if (m_recusada)
         return hr;

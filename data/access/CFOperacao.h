@@ -27,9 +27,25 @@ public:
     // The service's number in a failure, where it is not that of the service called.
     CCFOperacao& ComCodigoServidor(uint32_t codigoServidor);
 
+    // A null pointer for any record, list or output is refused with E_INVALIDARG before the service is sought, so that
+    // both roads answer it alike.
     template <auto Funcao, class... A>
     HRESULT Chama(A&&... argumentos) {
         return m_recusada ? S_OK : ChamaMetodo<Funcao>(Funcao, argumentos...);
+    }
+
+    // For a body that reads or writes the caller's pointers itself, before or after Chama: false, with the failure of
+    // Chama in the error object, when one is null. S is the service; none for the ERP's library in this process. An
+    // operation that the road refuses touches no argument, and passes.
+    template <class S = void, class... P>
+    bool Presentes(const P*... ponteiros) {
+        if (m_recusada || ((ponteiros != nullptr) && ...))
+            return true;
+        if constexpr (std::is_void_v<S>)
+            ArgumentoAusente(CodigoServidor::Mestre);
+        else
+            ArgumentoAusente(InterfaceDe<S>::classe.codigoServidor);
+        return false;
     }
 
     // Reaches and starts the service as Chama would, for an operation that tells that failure from the call's.
@@ -41,10 +57,13 @@ public:
 
     // Runs `chamada` (a CConexaoTalvo&, then the error object to fill) on the ERP's library in this process, which the
     // report generator runs in. Returns the link's result: S_OK, or the failure that it left in the error object.
-    template <class F>
-    HRESULT NaConexaoTalvo(F&& chamada) {
+    // `ponteiros` are the caller's that `chamada` reads or writes.
+    template <class F, class... P>
+    HRESULT NaConexaoTalvo(F&& chamada, const P*... ponteiros) {
         if (m_recusada)
             return S_OK;
+        if (!Presentes(ponteiros...))
+            return m_erro->GetHr();
         CConexaoTalvo* conexao = GetConexaoTalvo();
         if (conexao == nullptr)
             return m_erro->GetHr();
@@ -60,6 +79,8 @@ private:
     template <auto Funcao, class S, class... P, class... A>
     HRESULT ChamaMetodo(HRESULT (S::*)(P...), A&... argumentos) {
         static_assert(sizeof...(P) == sizeof...(A));
+        if ((detalhe::EhNulo(argumentos) || ...))
+            return ArgumentoAusente(InterfaceDe<S>::classe.codigoServidor);
         return [&]<size_t... I>(std::index_sequence<I...>) {
             [[maybe_unused]] detalhe::Contexto contexto;
             [[maybe_unused]] detalhe::EmOrdem<detalhe::Numerado<I, detalhe::Argumento<P, A>>...> todos{
@@ -93,6 +114,7 @@ private:
     }
 
     CCFOperacao& Recusa(NumeroMensagem recusa);
+    HRESULT ArgumentoAusente(uint32_t codigoServidor);
     DestinoOperacao GetDestino(const DescricaoServico& servico);
     CConexaoTalvo* GetConexaoTalvo();
     HRESULT Julga(HRESULT hr, const DescricaoServico& servico);
@@ -110,7 +132,7 @@ private:
 // Marks the elements that the server accepted, also when a later one failed.
 template <auto Funcao, class D>
 HRESULT EnviaLista(CCFOperacao operacao, CCFArray<D>* lista) {
-    if (lista->IsEmpty())
+    if (lista != nullptr && lista->IsEmpty())
         return S_OK;
     std::vector<uint8_t> aceitos;
     const HRESULT hr = operacao.Chama<Funcao>(lista, &aceitos);

@@ -97,9 +97,9 @@ HRESULT ConverteItem(const CCFDadosCupomItem& item, REG_DF_CUPOM_ITEM_V09& reg, 
     ConverteFilhos(item.GetRefListaLote(), reg.QuantidadeLotes, reg.ListaLotes,
                    ConverteLote<CCFDadosCupomItemLote, REG_DF_CUPOM_ITEM_LOTE_V09>);
     DefineTextoERP(item.GetComplemento(), reg.QtdBytesComplemento, reg.Complemento);
-    CF_RETORNA_SE_FALHA(ponteiros.GetPonteiroProdutoServicoTalvo(de.ulPonteiroProdutoServicoChave,
-                                                                 reg.PonteiroProdutoServico, reg.Grade));
-    return ponteiros.GetPonteiroProdutoServicoTalvo(de.ulPonteiroKit, reg.PonteiroKit, reg.GradeKit);
+    CF_RETORNA_SE_FALHA(
+        ponteiros.LeTalvoProdutoServico(de.ulPonteiroProdutoServicoChave, reg.PonteiroProdutoServico, reg.Grade));
+    return ponteiros.LeTalvoProdutoServico(de.ulPonteiroKit, reg.PonteiroKit, reg.GradeKit);
 }
 
 void ConverteParcela(const CCFDadosCupomParcela& parcela, REG_DF_CUPOM_PARCELA_V09& reg) {
@@ -164,7 +164,7 @@ HRESULT ConverteForma(const CCFDadosCupomFormaPagamento& forma, REG_DF_CUPOM_FOR
     ConverteFilhos(forma.GetRefListaIndiceParcela(), reg.QuantidadeIndices, reg.ListaIndices, ConverteIndice);
     ConverteFilhos(forma.GetRefListaDadosTEF(), reg.QuantidadeTEF, reg.ListaTEF, ConverteTEF);
     ConverteFilhos(forma.GetRefListaDadosCheque(), reg.QuantidadeCheques, reg.ListaCheques, ConverteCheque);
-    return ponteiros.GetPonteiroFormaPagtoTalvo(de.ulPonteiroFormaPagamento, reg.PonteiroFormaPagto);
+    return ponteiros.LeTalvoFormaPagto(de.ulPonteiroFormaPagamento, reg.PonteiroFormaPagto);
 }
 
 HRESULT ConvertePagamento(const CCFDadosCupomPagamento& pagamento, REG_DF_CUPOM_PAGAMENTO_V09& reg,
@@ -172,8 +172,7 @@ HRESULT ConvertePagamento(const CCFDadosCupomPagamento& pagamento, REG_DF_CUPOM_
     const auto& de = pagamento.GetDados();
     reg = {.VlrDescontoCondPagamento = de.vVlrDescontoCondPagamento,
            .VlrAcrescimoCondPagamento = de.vVlrAcrescimoCondPagamento};
-    CF_RETORNA_SE_FALHA(
-        ponteiros.GetPonteiroCondicaoPagtoTalvo(de.ulPonteiroCondicaoPagamento, reg.PonteiroCondicaoPagto));
+    CF_RETORNA_SE_FALHA(ponteiros.LeTalvoCondicaoPagto(de.ulPonteiroCondicaoPagamento, reg.PonteiroCondicaoPagto));
     ConverteFilhos(pagamento.GetRefListaParcela(), reg.QuantidadeParcelas, reg.ListaParcelas, ConverteParcela);
     return ConverteFilhos(pagamento.GetRefListaFormaPagamento(), reg.QuantidadeFormas, reg.ListaFormas, ConverteForma,
                           ponteiros);
@@ -193,18 +192,16 @@ void ConverteCliente(const CCFDadosCupomDadosCliente& cliente, REG_DF_CUPOM_DADO
 
 HRESULT TraduzCadastros(const _REG_CF_CUPOMPS& de, REG_DF_CUPOM_V09& reg, CPonteirosTalvo& ponteiros) {
     if (de.ulPonteiroEmissorECF != 0) {
-        CF_RETORNA_SE_FALHA(
-            ponteiros.GetPonteiroEmissorTalvo(de.ulPonteiroEmissorECF, reg.PonteiroECF, reg.PonteiroFilial));
+        CF_RETORNA_SE_FALHA(ponteiros.LeTalvoEmissor(de.ulPonteiroEmissorECF, reg.PonteiroECF, reg.PonteiroFilial));
     } else {
         uint32_t filial = 0;
-        CF_RETORNA_SE_FALHA(ponteiros.GetPonteiroFilialTalvo(de.ulPonteiroFilial, filial));
+        CF_RETORNA_SE_FALHA(ponteiros.LeTalvoFilial(de.ulPonteiroFilial, filial));
         reg.PonteiroFilial = static_cast<uint16_t>(filial);
     }
-    CF_RETORNA_SE_FALHA(ponteiros.GetPonteiroClienteTalvo(de.ulPonteiroCliente, reg.PonteiroCliente));
-    CF_RETORNA_SE_FALHA(ponteiros.GetPonteiroVendedorTalvo(de.ulPonteiroVendedor, reg.PonteiroVendedor));
-    CF_RETORNA_SE_FALHA(
-        ponteiros.GetPonteiroTabelaPrecoTalvo(de.ulPonteiroTabelaPrecoProduto, reg.PonteiroTabelaPrecoProduto));
-    return ponteiros.GetPonteiroTabelaPrecoTalvo(de.ulPonteiroTabelaPrecoServico, reg.PonteiroTabelaPrecoServico);
+    CF_RETORNA_SE_FALHA(ponteiros.LeTalvoCliente(de.ulPonteiroCliente, reg.PonteiroCliente));
+    CF_RETORNA_SE_FALHA(ponteiros.LeTalvoVendedor(de.ulPonteiroVendedor, reg.PonteiroVendedor));
+    CF_RETORNA_SE_FALHA(ponteiros.LeTalvoTabelaPreco(de.ulPonteiroTabelaPrecoProduto, reg.PonteiroTabelaPrecoProduto));
+    return ponteiros.LeTalvoTabelaPreco(de.ulPonteiroTabelaPrecoServico, reg.PonteiroTabelaPrecoServico);
 }
 
 // ---- Daily summaries
@@ -353,7 +350,7 @@ HRESULT DadosToReg(const CCFDadosMapaResumo& mapa, REG_DFCF_MAPA_RESUMO_V09& reg
     ConverteFilhos(mapa.GetRefListaTotalizadorISSQN(), reg.QuantidadeISSQN, reg.ListaISSQN, ConverteTotalizador);
     ConverteFilhos(mapa.GetRefListaTotalizadorNF(), reg.QuantidadeNF, reg.ListaNF, ConverteTotalizador);
     ConverteFilhos(mapa.GetRefListaContador(), reg.QuantidadeContadores, reg.ListaContadores, ConverteContador);
-    return ponteiros.GetPonteiroEmissorTalvo(de.ulPonteiroECF, reg.PonteiroECF, reg.PonteiroFilial);
+    return ponteiros.LeTalvoEmissor(de.ulPonteiroECF, reg.PonteiroECF, reg.PonteiroFilial);
 }
 
 void DadosToReg(const CCFDadosPVDAV& documento, REG_DF_PVDAV_V08& reg, CPonteirosTalvo ponteiros) {

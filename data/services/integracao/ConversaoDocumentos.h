@@ -15,5 +15,5 @@ class CCFDadosPVDAV;
 HRESULT DadosToReg(const CCFDadosCupom& cupom, REG_DF_CUPOM_V09& reg, CPonteirosTalvo ponteiros);
 // Without its integration record and its coupons.
 HRESULT DadosToReg(const CCFDadosMapaResumo& mapa, REG_DFCF_MAPA_RESUMO_V09& reg, CPonteirosTalvo ponteiros);
-// Without its cancelled items. A register that cannot be read goes as 0.
+// Without its cancelled items. A register without ERP counterpart, deleted or an expired price table, goes as 0.
 void DadosToReg(const CCFDadosPVDAV& documento, REG_DF_PVDAV_V08& reg, CPonteirosTalvo ponteiros);

@@ -35,6 +35,33 @@ HRESULT Busca(uint32_t talvo, uint32_t& local, uint32_t D::Registro::*campo, CCF
     return S_OK;
 }
 
+// The ERP's key of the first record that the search finds; false when there is none, or the search fails.
+template <class D, class F, class... A>
+bool Achado(uint32_t local, uint32_t& talvo, uint32_t D::Registro::*campo, CCFAcesso& acesso,
+            HRESULT (CCFAcesso::*busca)(const F&, CCFArray<D>*, A...), const std::type_identity_t<F>& filtro,
+            A... resto) {
+    if (local == 0)
+        return false;
+    talvo = 0;
+    CCFArray<D> achados;
+    if ((acesso.*busca)(filtro, &achados, resto...) != S_OK || achados.IsEmpty())
+        return false;
+    talvo = achados[0].GetDados().*campo;
+    return true;
+}
+
+// The ERP's key of the record at a position, deleted or not; false when it cannot be read.
+template <class D>
+bool Lido(uint32_t local, uint32_t& talvo, uint32_t D::Registro::*campo, CCFAcesso& acesso,
+          HRESULT (CCFAcesso::*le)(uint32_t, D*)) {
+    talvo = 0;
+    D dados;
+    if (local == 0 || (acesso.*le)(local, &dados) != S_OK)
+        return false;
+    talvo = dados.GetDados().*campo;
+    return true;
+}
+
 // A field of the record at a position.
 template <class D, class C, class... A>
 HRESULT Le(uint32_t local, uint32_t& talvo, uint32_t D::Registro::*campo, CCFBufferDados& acesso,
@@ -80,10 +107,10 @@ HRESULT CPonteirosTalvo::GetPonteiroCondicaoPagtoCF(uint32_t talvo, uint32_t& lo
                  &CCFAcesso::BuscaCondicaoPagto, {.ulPonteiroTalvoCondicaoPagto = talvo}, kCabecalho);
 }
 
-// Whatever the branch, like the coupons that the ERP asks for.
+// Among the printers of the branches that the service's user may see.
 HRESULT CPonteirosTalvo::GetPonteiroEmissorCF(uint32_t talvo, uint32_t& local) {
     return Busca(talvo, local, &_REG_CF_EMISSOR_ECFPS::ulPonteiroECF, m_acesso, &CCFAcesso::BuscaEmissorECF,
-                 {.ulPonteiroTalvoECF = talvo, .cFiler = {1}}, kCabecalho);
+                 {.ulPonteiroTalvoECF = talvo}, kCabecalho);
 }
 
 HRESULT CPonteirosTalvo::GetPonteiroEquipamentoCF(uint32_t talvo, uint32_t& local) {
@@ -119,44 +146,86 @@ HRESULT CPonteirosTalvo::GetPonteiroProdutoServicoCF(uint8_t tipo, uint32_t talv
     return S_OK;
 }
 
-HRESULT CPonteirosTalvo::GetPonteiroFilialTalvo(uint32_t local, uint32_t& talvo) {
+bool CPonteirosTalvo::GetPonteiroFilialTalvo(uint32_t local, uint32_t& talvo) {
+    return Achado(local, talvo, &_REG_CF_FILIALPS::ulPonteiroTalvoFilial, m_acesso, &CCFAcesso::BuscaFiliais,
+                  {.ulPonteiroFilial = local, .cDesconsiderarUsuario = 1});
+}
+
+bool CPonteirosTalvo::GetPonteiroClienteTalvo(uint32_t local, uint32_t& talvo) {
+    return Achado(local, talvo, &_REG_CF_CLIENTEPS::ulPonteiroTalvoCliente, m_acesso, &CCFAcesso::BuscaClientes,
+                  {.ulPonteiroCliente = local});
+}
+
+bool CPonteirosTalvo::GetPonteiroVendedorTalvo(uint32_t local, uint32_t& talvo) {
+    return Achado(local, talvo, &_REG_CF_VENDEDORPS::ulPonteiroTalvoVendedor, m_acesso, &CCFAcesso::BuscaVendedores,
+                  {.ulPonteiroVendedor = local});
+}
+
+bool CPonteirosTalvo::GetPonteiroFormaPagtoTalvo(uint32_t local, uint32_t& talvo) {
+    return Achado(local, talvo, &_REG_CF_FORMA_PAGAMENTOPS::ulPonteiroTalvoFormaPagto, m_acesso,
+                  &CCFAcesso::BuscaFormasPagto, {.ulPonteiroFormaPagto = local});
+}
+
+bool CPonteirosTalvo::GetPonteiroCondicaoPagtoTalvo(uint32_t local, uint32_t& talvo) {
+    return Achado(local, talvo, &_REG_CF_CONDICAO_PAGAMENTOPS::ulPonteiroTalvoCondicaoPagto, m_acesso,
+                  &CCFAcesso::BuscaCondicaoPagto, {.ulPonteiroFormaPagto = local}, kCabecalho);
+}
+
+bool CPonteirosTalvo::GetPonteiroTabelaPrecoTalvo(uint32_t local, uint32_t& talvo) {
+    return Achado(local, talvo, &_REG_CF_TABELA_PRECOPS::ulPonteiroTalvoTabelaPreco, m_acesso,
+                  &CCFAcesso::BuscaTabelasPreco, {.ulPonteiroTabelaPreco = local}, kCabecalho);
+}
+
+bool CPonteirosTalvo::GetPonteiroProdutoServicoTalvo(uint32_t local, uint32_t& talvo, GradeERP& grade) {
+    talvo = 0;
+    grade = {};
+    CCFArray<CCFDadosProdutoServico> achados;
+    if (local == 0 ||
+        m_acesso.BuscaProdutoServico({.ulPonteiroProdutoServicoChave = local}, &achados, LeituraProduto::Cabecalho) !=
+            S_OK ||
+        achados.IsEmpty())
+        return false;
+    talvo = achados[0].GetDados().ulPonteiroTalvoProdutoServico;
+    grade = GradeDe(achados[0]);
+    return true;
+}
+
+bool CPonteirosTalvo::GetPonteiroEquipamentoTalvo(uint32_t local, uint32_t& talvo) {
+    return Lido(local, talvo, &_REG_CF_EQUIPAMENTOPS::ulPonteiroTalvoEquipamento, m_acesso, &CCFAcesso::LeEquipamento);
+}
+
+bool CPonteirosTalvo::GetPonteiroMarcaModeloTalvo(uint32_t local, uint32_t& talvo) {
+    return Lido(local, talvo, &_REG_CF_MARCA_MODELOPS::ulPonteiroTalvoMarcaModelo, m_acesso, &CCFAcesso::LeMarcaModelo);
+}
+
+HRESULT CPonteirosTalvo::LeTalvoFilial(uint32_t local, uint32_t& talvo) {
     return Le(local, talvo, &_REG_CF_FILIALPS::ulPonteiroTalvoFilial, m_acesso, &CCFBufferDados::LeBufferFilial);
 }
 
-HRESULT CPonteirosTalvo::GetPonteiroClienteTalvo(uint32_t local, uint32_t& talvo) {
+HRESULT CPonteirosTalvo::LeTalvoCliente(uint32_t local, uint32_t& talvo) {
     return Le(local, talvo, &_REG_CF_CLIENTEPS::ulPonteiroTalvoCliente, m_acesso, &CCFBufferDados::LeBufferCliente);
 }
 
-HRESULT CPonteirosTalvo::GetPonteiroVendedorTalvo(uint32_t local, uint32_t& talvo) {
+HRESULT CPonteirosTalvo::LeTalvoVendedor(uint32_t local, uint32_t& talvo) {
     return Le(local, talvo, &_REG_CF_VENDEDORPS::ulPonteiroTalvoVendedor, m_acesso, &CCFBufferDados::LeBufferVendedor);
 }
 
-HRESULT CPonteirosTalvo::GetPonteiroFormaPagtoTalvo(uint32_t local, uint32_t& talvo) {
+HRESULT CPonteirosTalvo::LeTalvoFormaPagto(uint32_t local, uint32_t& talvo) {
     return Le(local, talvo, &_REG_CF_FORMA_PAGAMENTOPS::ulPonteiroTalvoFormaPagto, m_acesso,
               &CCFBufferDados::LeBufferFormaPagto);
 }
 
-HRESULT CPonteirosTalvo::GetPonteiroCondicaoPagtoTalvo(uint32_t local, uint32_t& talvo) {
+HRESULT CPonteirosTalvo::LeTalvoCondicaoPagto(uint32_t local, uint32_t& talvo) {
     return Le(local, talvo, &_REG_CF_CONDICAO_PAGAMENTOPS::ulPonteiroTalvoCondicaoPagto, m_acesso,
               &CCFBufferDados::LeBufferCondicaoPagto, kCabecalho);
 }
 
-HRESULT CPonteirosTalvo::GetPonteiroEquipamentoTalvo(uint32_t local, uint32_t& talvo) {
-    return Le(local, talvo, &_REG_CF_EQUIPAMENTOPS::ulPonteiroTalvoEquipamento, m_acesso,
-              &CCFBufferDados::LeEquipamento);
-}
-
-HRESULT CPonteirosTalvo::GetPonteiroTabelaPrecoTalvo(uint32_t local, uint32_t& talvo) {
+HRESULT CPonteirosTalvo::LeTalvoTabelaPreco(uint32_t local, uint32_t& talvo) {
     return Le(local, talvo, &_REG_CF_TABELA_PRECOPS::ulPonteiroTalvoTabelaPreco, m_acesso,
               &CCFBufferDados::LeBufferTabelaPreco, kCabecalho);
 }
 
-HRESULT CPonteirosTalvo::GetPonteiroMarcaModeloTalvo(uint32_t local, uint32_t& talvo) {
-    return Le(local, talvo, &_REG_CF_MARCA_MODELOPS::ulPonteiroTalvoMarcaModelo, m_acesso,
-              &CCFBufferDados::LeMarcaModelo);
-}
-
-HRESULT CPonteirosTalvo::GetPonteiroEmissorTalvo(uint32_t local, uint32_t& talvo, uint16_t& filialTalvo) {
+HRESULT CPonteirosTalvo::LeTalvoEmissor(uint32_t local, uint32_t& talvo, uint16_t& filialTalvo) {
     CCFDadosEmissorECF emissor;
     const HRESULT hr = local != 0 ? m_acesso.LeBufferEmissorECF(local, &emissor, kCabecalho) : S_OK;
     talvo = emissor.GetDados().ulPonteiroTalvoECF;
@@ -164,7 +233,7 @@ HRESULT CPonteirosTalvo::GetPonteiroEmissorTalvo(uint32_t local, uint32_t& talvo
     return hr;
 }
 
-HRESULT CPonteirosTalvo::GetPonteiroProdutoServicoTalvo(uint32_t local, uint32_t& talvo, GradeERP& grade) {
+HRESULT CPonteirosTalvo::LeTalvoProdutoServico(uint32_t local, uint32_t& talvo, GradeERP& grade) {
     CCFDadosProdutoServico produto;
     const HRESULT hr = local != 0 ? m_acesso.LeBufferProdutoServico(local, &produto, LeituraProduto::Cabecalho) : S_OK;
     talvo = produto.GetDados().ulPonteiroTalvoProdutoServico;

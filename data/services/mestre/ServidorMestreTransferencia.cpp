@@ -68,9 +68,13 @@ HRESULT CServidorMestre::CFFileTransfer_Read(CFFileTransfer_SpecFolders area, st
                                              std::vector<uint8_t>* dados) {
     GravaTrace("---------");
     GravaTrace("Início transferência do arquivo %s", path);
+    // Once the file is open its bytes are held until they are handed over, whatever happens after.
+    std::vector<uint8_t> lidos;
+    bool retidos = false;
     const HRESULT hr = NaArea(area, GetEmpresa(), path, [&](const std::string& nome) {
         const std::string conteudo = platform::ReadFile(nome);
-        dados->assign(conteudo.begin(), conteudo.end());
+        retidos = true;
+        lidos.assign(conteudo.begin(), conteudo.end());
         return S_OK;
     });
     if (Succeeded(hr)) {
@@ -79,6 +83,16 @@ HRESULT CServidorMestre::CFFileTransfer_Read(CFFileTransfer_SpecFolders area, st
         GravaTrace("Erro durante a transferência do arquivo %s", path);
         GravaTrace("HRESULT: %d", hr);
     }
+    if (retidos) {
+        GravaTrace("Liberar dados");
+        GravaTrace("Dados liberados");
+    }
+    GravaTrace("Detach");
+    // After a failure the caller gets nothing, not what it held before.
+    if (Succeeded(hr))
+        *dados = std::move(lidos);
+    else
+        dados->clear();
     GravaTrace("Fim transferência do arquivo %s", path);
     GravaTrace("---------");
     return hr;

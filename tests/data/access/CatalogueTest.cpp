@@ -443,3 +443,236 @@ TEST(ARefusal, LeavesTheArgumentsAsTheyWereAndClearsTheLastFailure) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pointer that the caller did not give: null for a pointer, an empty value for anything else.
+template <class A>
+A Ausente() {
+    if constexpr (std::is_lvalue_reference_v<A>) {
+        static std::remove_cvref_t<A> vazio{};
+        return vazio;
+    } else {
+        return A{};
+    }
+}
+
+template <class... A>
+std::function<HRESULT(CCFAcesso&)> ComNulos(HRESULT (CCFAcesso::*operacao)(A...)) {
+    static_assert((std::is_pointer_v<A> || ...), "an operation that takes no pointer");
+    return [operacao](CCFAcesso& facade) { return (facade.*operacao)(Ausente<A>()...); };
+}
+
+#define NULOS(operacao) \
+    { #operacao, ComNulos(&CCFAcesso::operacao) }
+
+// Every operation that takes a pointer, called with each pointer null.
+const std::vector<std::pair<const char*, std::function<HRESULT(CCFAcesso&)>>>& WithNulls() {
+    using PorFiltro = HRESULT (CCFAcesso::*)(const _REG_CF_FILTRO_NATUREZA_OPERACAOPS*, CCFDadosNaturezaOperacao*);
+    using PorClassificacao = HRESULT (CCFAcesso::*)(uint32_t, uint32_t, std::string_view, CCFDadosNaturezaOperacao*);
+    static const std::vector<std::pair<const char*, std::function<HRESULT(CCFAcesso&)>>> operations = {
+        NULOS(LeVersao),
+        NULOS(GetListaImpressoras),
+        NULOS(GravaMestre),
+        NULOS(LeMestre),
+        NULOS(GravaMestreAuxiliar),
+        NULOS(LeMestreAuxiliar),
+        NULOS(GravaMestreFilial),
+        NULOS(LeMestreFilial),
+        NULOS(AtualizaDataSincronizacao),
+        NULOS(BuscaMonitoramentoSincronizacao),
+        NULOS(LeCredenciamentoPAF),
+        NULOS(LeCRZEnvioFisco),
+        NULOS(GravaTrocaOperador),
+        NULOS(LePonteirosTrocaOperador),
+        NULOS(BuscaPonteirosTrocaOperador),
+        NULOS(BuscaTrocaOperador),
+        NULOS(GravaListaTrocaOperador),
+        NULOS(SetIntegracaoBaseServidorTrocaOperador),
+        NULOS(LeControleECF),
+        NULOS(GravaControleECF),
+        NULOS(GravaListaControleECF),
+        NULOS(SetIntegracaoBaseServidorControleECF),
+        NULOS(BuscaLogCOO),
+        NULOS(BuscaAtalhos),
+        NULOS(GravaAtalhos),
+        NULOS(GravaExportacao),
+        NULOS(BuscaPonteirosExportacao),
+        NULOS(BuscaExportacao),
+        NULOS(LePonteirosExportacao),
+        NULOS(LeVersaoSistema),
+        NULOS(BuscaListaArquivos),
+        NULOS(BuscaListaArquivosRDZFISCO),
+        NULOS(BuscaArquivoServidor),
+        NULOS(ExecutaCheck),
+        NULOS(ExecutaAtualizaInfoFiscal),
+        NULOS(GravaParametrosIntegracaoZafirela),
+        NULOS(LeParametrosIntegracaoZafirela),
+        NULOS(GetListaEmpresas),
+        NULOS(FazLogin),
+        NULOS(GetRazaoSocial),
+        NULOS(GravaInformacoesECF),
+        NULOS(ExisteNumeroCaixaECF),
+        NULOS(LeEmpresa),
+        NULOS(ExisteFilial),
+        NULOS(LeFilial),
+        NULOS(BuscaFiliais),
+        NULOS(GetLogoFilial),
+        NULOS(GetCertificadoFilial),
+        NULOS(LeUsuario),
+        NULOS(BuscaUsuarios),
+        NULOS(GravaPermissaoUsuario),
+        NULOS(LePermissaoUsuario),
+        NULOS(ExisteVendedor),
+        NULOS(LeVendedor),
+        NULOS(BuscaVendedores),
+        NULOS(ExisteCliente),
+        NULOS(LeCliente),
+        NULOS(BuscaClientes),
+        NULOS(GetFornecedor),
+        NULOS(ExisteTabelaPreco),
+        NULOS(LeTabelaPreco),
+        NULOS(BuscaTabelasPreco),
+        NULOS(GetPrecoUnitarioVenda),
+        NULOS(ExisteProdutoServico),
+        NULOS(LeProdutoServico),
+        NULOS(BuscaProdutoServico),
+        NULOS(BuscaProdutoServicoPorCategoria),
+        NULOS(BuscaPonteirosProdutoServico),
+        NULOS(ExisteClassificacaoProdutoServico),
+        NULOS(LeClassificacaoProdutoServico),
+        NULOS(BuscaClassificacaoProdutoServico),
+        NULOS(BuscaPonteirosClassificacaoProdutoServico),
+        NULOS(ExisteFormaPagto),
+        NULOS(LeFormaPagto),
+        NULOS(BuscaFormasPagto),
+        NULOS(ExisteCondicaoPagto),
+        NULOS(LeCondicaoPagto),
+        NULOS(BuscaCondicaoPagto),
+        NULOS(BuscaSaldoEstoque),
+        NULOS(BuscaSaldoLoteEstoque),
+        NULOS(BuscaLoteEstoque),
+        NULOS(MovimentaSaldoEstoque),
+        NULOS(AtualizaSaldoEstoque),
+        NULOS(AtualizaUltimaRDZ),
+        NULOS(LeCtrlEstoque),
+        NULOS(BuscaSaldoEstoquePeriodo),
+        NULOS(LeUnidadeMedida),
+        NULOS(LeEmissorECF),
+        NULOS(LeEmissorECFFromSerial),
+        NULOS(BuscaPonteirosEmissorECF),
+        NULOS(LePonteirosEmissorECF),
+        NULOS(BuscaEmissorECF),
+        NULOS(AtualizaEmissorECF),
+        NULOS(ExisteMensagem),
+        NULOS(LeMensagem),
+        NULOS(BuscaMensagem),
+        NULOS(LeConfiguracoes),
+        NULOS(GetPosicaoFinanceira),
+        NULOS(GetLimiteCredito),
+        NULOS(LeEquipamento),
+        NULOS(ExisteEquipamento),
+        NULOS(BuscaEquipamentos),
+        NULOS(LeMarcaModelo),
+        NULOS(ExisteMarcaModelo),
+        NULOS(BuscaMarcaModelo),
+        NULOS(LeCategoriaProduto),
+        NULOS(ExisteCategoriaProduto),
+        NULOS(BuscaCategoriaProduto),
+        NULOS(BuscaListaNotaFiscal),
+        NULOS(GetDadosAtoCotepe),
+        NULOS(BuscaPonteirosCupomFiscal),
+        NULOS(LePonteirosCupomFiscal),
+        NULOS(GravaCupomFiscal),
+        NULOS(GravaListaCupomFiscal),
+        NULOS(GravarDadosNotaFiscal),
+        NULOS(LeUltimoCupomFiscal),
+        NULOS(BuscaCupomFiscal),
+        NULOS(SetIntegracaoBaseServidorCupomFiscal),
+        NULOS(GravaIntegracaoNotaFiscal),
+        NULOS(GravaIntegracaoNFCe),
+        NULOS(AcumulaMovimentoCaixa),
+        NULOS(GravaListaMovimentoCaixa),
+        NULOS(BuscaListaMovimentoCaixa),
+        NULOS(SetIntegracaoBaseServidorMovimentoCaixa),
+        NULOS(SetIntegracaoBaseServidorCheque),
+        NULOS(BuscaListaChequeRecebido),
+        NULOS(GravaListaRetiradaCheque),
+        NULOS(BuscaListaValorFormaPagamento),
+        NULOS(GravaIntegradoIntranetZafirela),
+        NULOS(BuscaPonteirosPVDAV),
+        NULOS(LePonteirosPVDAV),
+        NULOS(BuscaPVDAV),
+        NULOS(GravaPVDAV),
+        NULOS(RelacionaPVDAVCupom),
+        NULOS(AdquirePVDAV),
+        NULOS(ImprimeDAV),
+        NULOS(BuscaListaDAVsSubstituidos),
+        NULOS(BuscaQuantidadesPreBaixadas),
+        NULOS(BuscaPonteirosMapaResumo),
+        NULOS(GravaMapaResumo),
+        NULOS(GravaListaMapaResumo),
+        NULOS(GravaListaMapaResumoSincronizacao),
+        NULOS(SetIntegracaoBaseServidorMapaResumo),
+        NULOS(BuscaMapaResumo),
+        NULOS(LePonteirosMapaResumo),
+        NULOS(ImprimeMapaResumo),
+        NULOS(TrazArquivoImpresso),
+        NULOS(BuscaNumeroRelatorioMap),
+        NULOS(GravaImpressaoMapaResumo),
+        NULOS(BuscaStatusSincronizacao),
+        NULOS(LeRegistroIntegracao),
+        NULOS(GerarArquivoConvenio5795),
+        NULOS(GerarArquivoCotepe0908),
+        NULOS(GeraIntegracaoMultipla),
+        NULOS(EnviarArquivosXMLReducaoZ),
+        NULOS(EnviarArquivosXMLEstoque),
+        NULOS(GeraIntegracaoPVDAV),
+        NULOS(GeraIntegracaoMapaResumo),
+        NULOS(GeraIntegracaoCupomFiscal),
+        NULOS(EmiteRelatorioCuponsEmitidos),
+        NULOS(EmiteRelatorioMapaResumo),
+        NULOS(EmiteRelatorioLogCOO),
+        NULOS(EmiteRelatorioTotalizadores),
+        NULOS(EmiteRelatorioTrocaOperador),
+        NULOS(EmiteRelatorioTotalizadoresAliquotas),
+        NULOS(EmiteRelatorioTotalVendas),
+        NULOS(EmiteRelatorioTransacoesTEF),
+        NULOS(EmiteRelatorioPagamentosPorCupom),
+        NULOS(InicializaRelatorio),
+        NULOS(InicializaGerador),
+        NULOS(GetConfiguracaoGerador),
+        NULOS(GetCampoEscolhidoGerador),
+        NULOS(AdicionaDetalheGerador),
+        {"LeNaturezaOperacao", ComNulos(static_cast<PorFiltro>(&CCFAcesso::LeNaturezaOperacao))},
+        {"LeNaturezaOperacao", ComNulos(static_cast<PorClassificacao>(&CCFAcesso::LeNaturezaOperacao))},
+    };
+    return operations;
+}
+
+#undef NULOS
+
+// A pointer that the caller left null is refused before anything is read or written, alike on both roads, unless the
+// road does not serve the operation at all.
+TEST(ANullPointer, IsRefusedAsAnInvalidArgumentOnEitherRoad) {
+    TestCompany company(Host::Real);
+    for (const auto& [name, call] : WithNulls()) {
+        std::string answers[2];
+        for (const bool local : {true, false}) {
+            CCFAcesso& facade = local ? company.Replica() : company.Server();
+            const HRESULT hr = call(facade);
+            const CCFDadosErro& error = *facade.GetUltimoErro();
+            if (facade.FoiRecusada())
+                continue;
+            EXPECT_EQ(hr, E_INVALIDARG) << name << (local ? " on the replica" : " on the host");
+            EXPECT_EQ(error.GetHr(), E_INVALIDARG) << name;
+            EXPECT_NE(error.GetCodigoServidor(), 0u) << name;
+            answers[local] = Formata("%08X in %u", static_cast<uint32_t>(hr), error.GetCodigoServidor());
+        }
+        if (!answers[0].empty() && !answers[1].empty()) {
+            EXPECT_EQ(answers[0], answers[1]) << name;
+        }
+    }
+}
+
+}  // namespace

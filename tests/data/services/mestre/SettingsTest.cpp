@@ -1,8 +1,11 @@
 #include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "data/access/CFTrocaArquivos.h"
+#include "data/services/mestre/ServidorMestre.h"
 #include "rules/CFRotinasAuxiliares.h"
 #include "tests/data/services/mestre/MasterFixture.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/TestRoot.h"
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
@@ -178,6 +181,39 @@ TEST_F(MasterInRealHost, TransfersWholeFiles) {
     files.SetConexoes(&replica);
     EXPECT_EQ(files.Read(kArea, "sub/a", copy, true), Falha(314));
     EXPECT_EQ(platform::ReadFile(copy), "short");
+}
+
+// The service in this process hands over the file or nothing, and its trace shows each step of the hand-over.
+TEST_F(Master, AReadLeavesTheFileOrNothingAndTracesItsHandOver) {
+    CServidorMestre service;
+    ASSERT_OK(service.Inicializa(company.Identity()));
+    constexpr auto kArea = CFFileTransfer_SpecFolders_Temp;
+    WriteTestFile(TestPath("Temp/a"), "abc");
+    const auto read = [&](std::string_view path, std::vector<uint8_t>& bytes) {
+        StartTrace();
+        const HRESULT hr = service.CFFileTransfer_Read(kArea, path, 0, &bytes);
+        std::vector<std::string> lines;
+        for (const std::string& line : SeparaLinhas(ReadTrace())) {
+            if (const size_t text = line.find(" - ", line.find(" - ") + 3); text != std::string::npos)
+                lines.push_back(line.substr(text + 3));
+        }
+        return std::pair(hr, lines);
+    };
+
+    std::vector<uint8_t> bytes{9, 9, 9, 9};
+    EXPECT_EQ(read("a", bytes),
+              std::pair(S_OK, std::vector<std::string>{"---------", "Início transferência do arquivo a",
+                                                       "Transferência do arquivo a concluída", "Liberar dados",
+                                                       "Dados liberados", "Detach", "Fim transferência do arquivo a",
+                                                       "---------"}));
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{'a', 'b', 'c'}));
+    EXPECT_EQ(
+        read("missing", bytes),
+        std::pair(MakeResult(0x80070002),
+                  std::vector<std::string>{"---------", "Início transferência do arquivo missing",
+                                           "Erro durante a transferência do arquivo missing", "HRESULT: -2147024894",
+                                           "Detach", "Fim transferência do arquivo missing", "---------"}));
+    EXPECT_TRUE(bytes.empty());
 }
 
 TEST_F(MasterInRealHost, RefusesAPathThatLeavesItsAreaAndServesOn) {
