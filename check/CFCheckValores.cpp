@@ -114,11 +114,14 @@ void CCFCheckValores::AplicaRegrasDesde(CCFArqEx& arquivo, const TabelaRegras& t
     for (int64_t i = primeiro; i < quantidade; ++i) {
         std::fill(registro.begin(), registro.end(), 0);
         m_PosicaoRegistro = i;
-        if (Failed(arquivo.Le(i, registro.data()))) {
+        if (Failed(arquivo.Le(i, registro.data())))
             AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaLeitura, i));
-            continue;
+        else
+            AplicaRegras(registro.data(), tabela);
+        if (ArquivoEsgotado()) {
+            EncerraArquivoEsgotado(quantidade - i - 1);
+            return;
         }
-        AplicaRegras(registro.data(), tabela);
     }
 }
 

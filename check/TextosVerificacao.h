@@ -24,6 +24,8 @@ inline constexpr std::string_view RegistroZeroPreenchido = "Arquivo possui infor
 inline constexpr std::string_view TamanhoNaoMultiplo = "Tamanho do arquivo não é múltiplo do tamanho do registro.";
 inline constexpr std::string_view ArquivoInexistente = "Arquivo %s não existe.";
 inline constexpr std::string_view ArquivoVazio = "Arquivo está vazio.";
+inline constexpr std::string_view LimiteDeFalhas =
+    "Arquivo atingiu o limite de %lu falhas: seus %I64d registros seguintes não foram verificados.";
 
 // Faults of one record. The arguments are its position, the field's label where the text quotes one, and then the value
 // and its bounds.

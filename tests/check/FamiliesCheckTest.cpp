@@ -201,6 +201,30 @@ struct Damage {
 const std::string kCoupons = "CFCXCF20260115.DAT";
 const std::string kItems = "CFCXIT20260115.DAT";
 
+// A day file grown with zeros, as a damaged disk leaves it: its faults stop at the most that a file reports, the walk
+// says how many records it left, and the next kind of file is checked as before.
+TEST_F(FamiliesCheck, AGrownDayFileReportsItsMostFaultsAndTheWalkGoesOn) {
+    const auto before = Run(Family::Coupons);
+    constexpr int64_t kRecords = 5000;
+    std::filesystem::resize_file(Path(kCoupons), kRecords * sizeof(REG_CF_CUPOM));
+    const auto lines = Run(Family::Coupons);
+
+    const auto coupons = KindOf(lines, "cupom fiscal");
+    const auto faults = std::ranges::count_if(coupons, [](const std::string& line) { return line[0] < '2'; });
+    EXPECT_EQ(faults, CCFCheckBase::kMaximoFalhasArquivo + 1);
+    ASSERT_GE(coupons.size(), 2u);
+    const std::string& last = coupons[coupons.size() - 2];
+    EXPECT_THAT(last, testing::MatchesRegex("0 Arquivo atingiu o limite de 1000 falhas: seus [0-9]+ registros seguintes "
+                                            "não foram verificados[.]"));
+    // The last record walked and those left make up the file.
+    const int64_t left = std::stoll(last.substr(last.find("seus ") + 5));
+    const std::string& walked = coupons[coupons.size() - 3];
+    const int64_t position = std::stoll(walked.substr(walked.find("posição ") + std::string_view("posição ").size()));
+    EXPECT_GT(left, 0);
+    EXPECT_EQ(position + left, kRecords - 1);
+    EXPECT_EQ(KindOf(lines, "cupom item"), KindOf(before, "cupom item"));
+}
+
 // Changes one byte of a stored file as a fault of the disk would, leaving the seal as it was.
 void Flip(FamiliesCheck& f, std::string_view file, size_t offset) {
     std::string bytes = platform::ReadFile(f.Path(file));
