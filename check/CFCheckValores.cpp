@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/dates/CFChaveComposta.h"
+#include "base/text/Mensagens.h"
 #include "check/TextosVerificacao.h"
 #include "data/files/CFArqDyn.h"
 #include "data/files/CFArqEx.h"
@@ -61,9 +62,10 @@ void CCFCheckValores::Reporta(uint8_t nivel, std::string_view formato, std::stri
 // ---- Files
 
 bool CCFCheckValores::AbreArquivo(CCFArqEx& arquivo, const std::string& nome, uint32_t tamanhoRegistro) {
-    if (Succeeded(arquivo.Abrir(nome, ModoArquivo::Leitura, tamanhoRegistro, Criacao::Nunca)))
+    const HRESULT hr = arquivo.Abrir(nome, ModoArquivo::Leitura, tamanhoRegistro, Criacao::Nunca);
+    if (Succeeded(hr))
         return true;
-    AdicionaMensagem(TipoMensagem::Erro, T::FalhaAbertura);
+    AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaAberturaDoArquivo, nome, TextoDaFalha(hr)));
     return false;
 }
 

@@ -18,6 +18,8 @@ inline constexpr std::string_view MovimentosMes = "Movimentos do mês %lu.";
 // Faults of a whole file.
 inline constexpr std::string_view FalhaInicializacao = "Falha na inicialização dos arquivos.";
 inline constexpr std::string_view FalhaAbertura = "Falha ao abrir arquivo.";
+// A file that the check opens by itself, with its name and the cause in words.
+inline constexpr std::string_view FalhaAberturaDoArquivo = "Falha ao abrir arquivo %s: %s";
 inline constexpr std::string_view FalhaLeitura = "Falha ao ler registro na posição %I64d.";
 inline constexpr std::string_view SomenteUmRegistro = "Este arquivo deve ter somente um registro.";
 inline constexpr std::string_view RegistroZeroPreenchido = "Arquivo possui informações no registro zero.";

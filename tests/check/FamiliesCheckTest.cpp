@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "base/Codigos.h"
 #include "base/settings/Paths.h"
@@ -178,14 +179,24 @@ std::vector<std::string> KindOf(const std::vector<std::string>& lines, const std
 
 TEST_F(FamiliesCheck, AnUnopenableDayFileEndsTheScanOfItsKindAlone) {
     const auto before = Run(Family::Coupons);
-    // A name of the month that holds no day is passed over; a day file that cannot be opened ends its kind's month.
+    // A name of the month that holds no day is passed over; a day file that cannot be opened ends its kind's month,
+    // naming the file and why. A FIFO in a day file's place is one, and the check does not wait for its writer.
     platform::ReplaceFile(Path("CFCXCF202601.DAT"), "not a day");
     std::filesystem::create_symlink(Path("gone"), Path("CFCXIT20260114.DAT"));
+    ASSERT_EQ(mkfifo(Path("CFCXPG20260114.DAT").c_str(), 0600), 0);
     const auto lines = Run(Family::Coupons);
     EXPECT_EQ(KindOf(lines, "cupom fiscal"), KindOf(before, "cupom fiscal"));
     EXPECT_THAT(KindOf(lines, "cupom item"),
-                ElementsAre("2 Início arquivos cupom item mês 01/2026.", "0 Falha ao abrir arquivo.",
+                ElementsAre("2 Início arquivos cupom item mês 01/2026.",
+                            "0 Falha ao abrir arquivo " + Path("CFCXIT20260114.DAT") +
+                                ": Um arquivo de dados não foi encontrado.",
                             "2 Fim arquivos cupom item mês 01/2026."));
+    EXPECT_THAT(KindOf(lines, "cupom pagamento"),
+                ElementsAre("2 Início arquivos cupom pagamento mês 01/2026.",
+                            "0 Falha ao abrir arquivo " + Path("CFCXPG20260114.DAT") +
+                                ": No lugar de um arquivo de dados há uma pasta, um dispositivo ou um canal, que o "
+                                "sistema não abre.",
+                            "2 Fim arquivos cupom pagamento mês 01/2026."));
     EXPECT_EQ(KindOf(lines, "cupom item lote"), KindOf(before, "cupom item lote"));
     EXPECT_THAT(KindOf(lines, "cupom item lote"), testing::Contains("2 Movimentos do dia 20260115."));
 }
