@@ -21,6 +21,7 @@ inline constexpr std::string_view FalhaAbertura = "Falha ao abrir arquivo.";
 // A file that the check opens by itself, with its name and the cause in words.
 inline constexpr std::string_view FalhaAberturaDoArquivo = "Falha ao abrir arquivo %s: %s";
 inline constexpr std::string_view FalhaLeitura = "Falha ao ler registro na posição %I64d.";
+inline constexpr std::string_view FalhaLeituraTexto = "Falha ao ler registro na posição %I64u.";
 inline constexpr std::string_view SomenteUmRegistro = "Este arquivo deve ter somente um registro.";
 inline constexpr std::string_view RegistroZeroPreenchido = "Arquivo possui informações no registro zero.";
 inline constexpr std::string_view TamanhoNaoMultiplo = "Tamanho do arquivo não é múltiplo do tamanho do registro.";

@@ -264,6 +264,13 @@ const Damage kDamages[] = {
                                [](REG_CF_CUPOM& c) { c.cSituacao = SituacaoCupom::NotaFiscalCupomCancelado; });
      },
      None},
+    {"JunkTextKey", Family::Coupons,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_CUPOM>(kCoupons, 1, [](REG_CF_CUPOM& c) { c.ulChaveMensagem = INT64_MIN + 5; });
+     },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{"0 Falha ao ler registro na posição 9223372036854775813."};
+     }},
     {"Seal", Family::Coupons,
      [](FamiliesCheck& f) {
          std::string bytes = platform::ReadFile(f.Path(kCoupons));
