@@ -186,11 +186,10 @@ TEST_F(FamiliesCheck, AnUnopenableDayFileEndsTheScanOfItsKindAlone) {
     ASSERT_EQ(mkfifo(Path("CFCXPG20260114.DAT").c_str(), 0600), 0);
     const auto lines = Run(Family::Coupons);
     EXPECT_EQ(KindOf(lines, "cupom fiscal"), KindOf(before, "cupom fiscal"));
-    EXPECT_THAT(KindOf(lines, "cupom item"),
-                ElementsAre("2 Início arquivos cupom item mês 01/2026.",
-                            "0 Falha ao abrir arquivo " + Path("CFCXIT20260114.DAT") +
-                                ": Um arquivo de dados não foi encontrado.",
-                            "2 Fim arquivos cupom item mês 01/2026."));
+    EXPECT_THAT(KindOf(lines, "cupom item"), ElementsAre("2 Início arquivos cupom item mês 01/2026.",
+                                                         "0 Falha ao abrir arquivo " + Path("CFCXIT20260114.DAT") +
+                                                             ": Um arquivo de dados não foi encontrado.",
+                                                         "2 Fim arquivos cupom item mês 01/2026."));
     EXPECT_THAT(KindOf(lines, "cupom pagamento"),
                 ElementsAre("2 Início arquivos cupom pagamento mês 01/2026.",
                             "0 Falha ao abrir arquivo " + Path("CFCXPG20260114.DAT") +
@@ -225,8 +224,9 @@ TEST_F(FamiliesCheck, AGrownDayFileReportsItsMostFaultsAndTheWalkGoesOn) {
     EXPECT_EQ(faults, CCFCheckBase::kMaximoFalhasArquivo + 1);
     ASSERT_GE(coupons.size(), 2u);
     const std::string& last = coupons[coupons.size() - 2];
-    EXPECT_THAT(last, testing::MatchesRegex("0 Arquivo atingiu o limite de 1000 falhas: seus [0-9]+ registros seguintes "
-                                            "não foram verificados[.]"));
+    EXPECT_THAT(last,
+                testing::MatchesRegex("0 Arquivo atingiu o limite de 1000 falhas: seus [0-9]+ registros seguintes "
+                                      "não foram verificados[.]"));
     // The last record walked and those left make up the file.
     const int64_t left = std::stoll(last.substr(last.find("seus ") + 5));
     const std::string& walked = coupons[coupons.size() - 3];
@@ -373,9 +373,7 @@ const Damage kDamages[] = {
          return One("0 Registro na posição 1 possui campo \"Log COO\" inválido (1).");
      }},
     {"ACouponWithoutItsMovementDateLooksForNoCOO", Family::Coupons,
-     [](FamiliesCheck& f) {
-         f.Patch<REG_CF_CUPOM>(kCoupons, 1, [](REG_CF_CUPOM& c) { c.ulDataMovimentacao = 0; });
-     },
+     [](FamiliesCheck& f) { f.Patch<REG_CF_CUPOM>(kCoupons, 1, [](REG_CF_CUPOM& c) { c.ulDataMovimentacao = 0; }); },
      [](FamiliesCheck&) { return One("0 Registro na posição 1 possui campo \"Data Movimentação\" zerada."); }},
     {"ACouponsChildrenPastTheEndOfTheirDayFiles", Family::Coupons,
      [](FamiliesCheck& f) {
@@ -386,10 +384,9 @@ const Damage kDamages[] = {
      },
      [](FamiliesCheck& f) {
          const size_t end = platform::ReadFile(f.Path(kItems)).size() / sizeof(REG_CF_CUPOM_ITEM);
-         return std::vector<std::string>{
-             "0 Falha ao ler registro na posição " + std::to_string(end) + ".",
-             "0 Falha ao ler registro na posição " + std::to_string(end + 1) + ".",
-             "0 Registro na posição 2 possui campo \"Dados Cliente\" inválido (99)."};
+         return std::vector<std::string>{"0 Falha ao ler registro na posição " + std::to_string(end) + ".",
+                                         "0 Falha ao ler registro na posição " + std::to_string(end + 1) + ".",
+                                         "0 Registro na posição 2 possui campo \"Dados Cliente\" inválido (99)."};
      }},
     {"ASummaryNotYetIntegratedHasNoKey", Family::Summaries,
      [](FamiliesCheck& f) {

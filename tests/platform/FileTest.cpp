@@ -1,9 +1,8 @@
 #include <filesystem>
 #include <thread>
 
-#include <sys/stat.h>
-
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/File.h"
 #include "platform/FileSystem.h"
