@@ -41,7 +41,12 @@ public:
     void SetDataPeriodo(CCFDataEx data) { m_DataPeriodo = data; }
     CCFDataEx GetDataPeriodo() const { return m_DataPeriodo; }
 
-    // An empty text is dropped.
+    // The most errors and warnings that one file reports. Past them the walk of the file stops and says so once, and
+    // the check goes on with the next file, so that a damaged or grown file cannot fill the host's memory.
+    static constexpr uint32_t kMaximoFalhasArquivo = 1000;
+
+    // An empty text is dropped, and so is an error or warning past the most that a file reports. A progress message
+    // (a file, period or section that begins or ends) starts the count again.
     void AdicionaMensagem(uint8_t nivel, std::string_view texto);
     static void AdicionaMensagemEm(CCFArray<CCFDadosTipoMensagem>& lista, uint8_t nivel, std::string_view texto);
     template <class... Argumentos>
@@ -52,6 +57,11 @@ public:
 protected:
     HRESULT OnInicializa() override;
 
+    // Whether the file being walked has reported the most faults it may; a walk then calls EncerraArquivoEsgotado.
+    bool ArquivoEsgotado() const { return m_falhasArquivo >= kMaximoFalhasArquivo; }
+    // Says that the walk of the file stops here, with the number of its records left unread.
+    void EncerraArquivoEsgotado(int64_t restantes);
+
     CCFDataEx m_DataPeriodo;
     uint8_t m_NivelTexto = TipoMensagem::Aviso;
     int64_t m_PosicaoRegistro = 0;  // the first value of every "Registro na posição" message
@@ -60,4 +70,7 @@ protected:
     CCFArquivos m_Arquivos;
     CCFCheckBuffer* m_Buffer = nullptr;
     std::mutex* m_TravaConexao = nullptr;
+
+private:
+    uint32_t m_falhasArquivo = 0;  // errors and warnings since the last progress message
 };

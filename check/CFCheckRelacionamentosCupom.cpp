@@ -107,12 +107,14 @@ void CCFCheckRelacionamentosCupom::VerificaArquivoCupom(CCFArqEx& cupons, Itens&
     for (int64_t i = 1; i < quantidade; ++i) {
         REG_CF_CUPOM cupom{};
         m_PosicaoRegistro = i;
-        if (Failed(cupons.Le(i, &cupom))) {
+        if (Failed(cupons.Le(i, &cupom)))
             AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaLeitura, i));
-            continue;
-        }
-        if (cupom.cSituacao != SituacaoCupom::Cancelado)
+        else if (cupom.cSituacao != SituacaoCupom::Cancelado)
             VerificaTotaisCupom(cupom, itens);
+        if (ArquivoEsgotado()) {
+            EncerraArquivoEsgotado(quantidade - i - 1);
+            return;
+        }
     }
 }
 

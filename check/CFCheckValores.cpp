@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/dates/CFChaveComposta.h"
+#include "base/text/Mensagens.h"
 #include "check/TextosVerificacao.h"
 #include "data/files/CFArqDyn.h"
 #include "data/files/CFArqEx.h"
@@ -61,9 +62,10 @@ void CCFCheckValores::Reporta(uint8_t nivel, std::string_view formato, std::stri
 // ---- Files
 
 bool CCFCheckValores::AbreArquivo(CCFArqEx& arquivo, const std::string& nome, uint32_t tamanhoRegistro) {
-    if (Succeeded(arquivo.Abrir(nome, ModoArquivo::Leitura, tamanhoRegistro, Criacao::Nunca)))
+    const HRESULT hr = arquivo.Abrir(nome, ModoArquivo::Leitura, tamanhoRegistro, Criacao::Nunca);
+    if (Succeeded(hr))
         return true;
-    AdicionaMensagem(TipoMensagem::Erro, T::FalhaAbertura);
+    AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaAberturaDoArquivo, nome, TextoDaFalha(hr)));
     return false;
 }
 
@@ -114,11 +116,14 @@ void CCFCheckValores::AplicaRegrasDesde(CCFArqEx& arquivo, const TabelaRegras& t
     for (int64_t i = primeiro; i < quantidade; ++i) {
         std::fill(registro.begin(), registro.end(), 0);
         m_PosicaoRegistro = i;
-        if (Failed(arquivo.Le(i, registro.data()))) {
+        if (Failed(arquivo.Le(i, registro.data())))
             AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaLeitura, i));
-            continue;
+        else
+            AplicaRegras(registro.data(), tabela);
+        if (ArquivoEsgotado()) {
+            EncerraArquivoEsgotado(quantidade - i - 1);
+            return;
         }
-        AplicaRegras(registro.data(), tabela);
     }
 }
 

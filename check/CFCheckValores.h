@@ -20,7 +20,8 @@ class CCFCheckValores : public CCFCheckBase {
 public:
     // ---- Files
 
-    // Opens for reading, never creating; a failure says "Falha ao abrir arquivo." and gives false.
+    // Opens for reading, never creating; a failure says "Falha ao abrir arquivo", with the file's name and the cause,
+    // and gives false.
     bool AbreArquivo(CCFArqEx& arquivo, const std::string& nome, uint32_t tamanhoRegistro);
     void VerificaTamanhoArquivo(CCFArqEx& arquivo);
     void VerificaRegistroZero(CCFArqEx& arquivo);

@@ -108,6 +108,11 @@ HRESULT CCFCheckValoresConexaoTalvo::VerificaSaldoEstoque() {
         return hr;
     }
     for (int64_t i = 1; i < quantidade; ++i) {
+        // The balance files are one walk: a control file grown with junk names as many as it has records.
+        if (ArquivoEsgotado()) {
+            EncerraArquivoEsgotado(quantidade - i);
+            break;
+        }
         if (Failed(saldos->Abrir(static_cast<uint32_t>(i), ModoArquivo::Leitura))) {
             AdicionaMensagem(TipoMensagem::Erro, T::FalhaAbertura);
             continue;

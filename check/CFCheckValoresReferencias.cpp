@@ -219,6 +219,7 @@ void CCFCheckValores::VerificaPonteiroTexto(int64_t ponteiro, CCFArqDyn& arquivo
     if (ponteiro == 0)
         return;
     std::string texto;
+    // A text is named by its place in the file, which no sign can precede: junk there reads as the place it names.
     if (arquivo.GetTamanhoRegistro(ponteiro) == 0 || Failed(arquivo.Le(ponteiro, texto)))
-        AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaLeitura, ponteiro));
+        AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaLeituraTexto, static_cast<uint64_t>(ponteiro)));
 }

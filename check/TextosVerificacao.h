@@ -18,12 +18,17 @@ inline constexpr std::string_view MovimentosMes = "Movimentos do mês %lu.";
 // Faults of a whole file.
 inline constexpr std::string_view FalhaInicializacao = "Falha na inicialização dos arquivos.";
 inline constexpr std::string_view FalhaAbertura = "Falha ao abrir arquivo.";
+// A file that the check opens by itself, with its name and the cause in words.
+inline constexpr std::string_view FalhaAberturaDoArquivo = "Falha ao abrir arquivo %s: %s";
 inline constexpr std::string_view FalhaLeitura = "Falha ao ler registro na posição %I64d.";
+inline constexpr std::string_view FalhaLeituraTexto = "Falha ao ler registro na posição %I64u.";
 inline constexpr std::string_view SomenteUmRegistro = "Este arquivo deve ter somente um registro.";
 inline constexpr std::string_view RegistroZeroPreenchido = "Arquivo possui informações no registro zero.";
 inline constexpr std::string_view TamanhoNaoMultiplo = "Tamanho do arquivo não é múltiplo do tamanho do registro.";
 inline constexpr std::string_view ArquivoInexistente = "Arquivo %s não existe.";
 inline constexpr std::string_view ArquivoVazio = "Arquivo está vazio.";
+inline constexpr std::string_view LimiteDeFalhas =
+    "Arquivo atingiu o limite de %lu falhas: seus %I64d registros seguintes não foram verificados.";
 
 // Faults of one record. The arguments are its position, the field's label where the text quotes one, and then the value
 // and its bounds.

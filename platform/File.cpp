@@ -57,10 +57,35 @@ File File::OpenFolder(std::string_view path) {
 
 void File::Open(int flags, Permissions permissions) {
     const std::string native = NativePath(path_);
-    descriptor_ =
-        Uninterrupted([&] { return open(native.c_str(), flags | O_CLOEXEC, static_cast<mode_t>(permissions)); });
-    if (descriptor_ < 0)
-        ThrowErrno(errno, path_);
+    // Without O_NONBLOCK a FIFO put in a file's place would hold this thread until some writer came along.
+    descriptor_ = Uninterrupted(
+        [&] { return open(native.c_str(), flags | O_CLOEXEC | O_NONBLOCK, static_cast<mode_t>(permissions)); });
+    if (descriptor_ < 0) {
+        // A FIFO without a reader refuses a writer in the same way.
+        const int error = errno;
+        if (error == EISDIR || error == ENXIO)
+            throw FileError(SystemError::NotAFile, path_, "is not a regular file");
+        ThrowErrno(error, path_);
+    }
+    if ((flags & O_DIRECTORY) != 0)
+        return;
+    // A device, a FIFO or a folder would block, never end or refuse the reads and writes of a file.
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0) {
+        const int error = errno;
+        Release();
+        ThrowErrno(error, path_);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        Release();
+        throw FileError(SystemError::NotAFile, path_, "is not a regular file");
+    }
+    const int statusFlags = fcntl(descriptor_, F_GETFL);
+    if (statusFlags == -1 || fcntl(descriptor_, F_SETFL, statusFlags & ~O_NONBLOCK) == -1) {
+        const int error = errno;
+        Release();
+        ThrowErrno(error, path_);
+    }
 }
 
 size_t File::ReadAt(uint64_t offset, std::span<uint8_t> buffer) const {

@@ -8,8 +8,8 @@ SystemError SystemErrorFromErrno(int number) {
     switch (number) {
         case 0: return SystemError::None;
         case ENOENT: return SystemError::FileNotFound;
-        case ENOTDIR:
-        case ELOOP: return SystemError::PathNotFound;
+        case ENOTDIR: return SystemError::PathNotFound;
+        case ELOOP: return SystemError::LinkLoop;
         case EMFILE:
         case ENFILE: return SystemError::TooManyOpenFiles;
         case EACCES:

@@ -33,6 +33,8 @@ enum class SystemError : uint32_t {
     BadProgramFormat = 193,
     NameTooLong = 206,
     DeviceFailure = 1117,
+    NotAFile = 1920,  // a folder, device, FIFO or socket where a file was expected
+    LinkLoop = 1921,  // symbolic links that lead back to themselves
 };
 
 SystemError SystemErrorFromErrno(int number);

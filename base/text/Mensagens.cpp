@@ -114,6 +114,12 @@ std::string LeTextoMensagem(NumeroMensagem numero) {
     return LeTextoMensagem(numero, erro);
 }
 
+std::string TextoDaFalha(HRESULT hr) {
+    if (const NumeroMensagem numero = MensagemDaFalha(hr); numero != 0)
+        return LeTextoMensagem(numero);
+    return Formata("Erro 0x%08X.", static_cast<uint32_t>(hr));
+}
+
 std::string PreencheMarcas(std::string_view texto, std::span<const std::string> valores) {
     std::string preenchido;
     while (!texto.empty()) {

@@ -21,6 +21,15 @@ std::string LeTextoMensagem(NumeroMensagem numero, bool& erro, std::string_view 
 // For the caller that shows whichever of the two it gets.
 std::string LeTextoMensagem(NumeroMensagem numero);
 
+// The message number that a failure carries, or 0 for one that carries none (a system's or a library's own code).
+constexpr NumeroMensagem MensagemDaFalha(HRESULT hr) {
+    const auto codigo = static_cast<uint32_t>(hr);
+    return (codigo & 0xFFFF0000u) == 0x80040000u ? codigo & 0xFFFFu : 0;
+}
+
+// Why an operation failed, in words: the text of the message that the failure carries, or its code in hexadecimal.
+std::string TextoDaFalha(HRESULT hr);
+
 // Puts values in the place of the %s, %d and the like of a message's text, in order. The text comes from a file that
 // anyone may have edited, so any value fits any mark, a mark without a value stays, and a spare value is dropped.
 std::string PreencheMarcas(std::string_view texto, std::span<const std::string> valores);

@@ -34,6 +34,8 @@ constexpr Causa kCausas[] = {
     {SystemError::LockViolation, Msg::ArquivoBloqueado, kSempre},
     {SystemError::DiskFull, Msg::DiscoCheio, kAoAbrir | kAoGravar},
     {SystemError::EndOfFile, Msg::FimDeArquivo, kAoLer},
+    {SystemError::NotAFile, Msg::NaoEhArquivo, kSempre},
+    {SystemError::LinkLoop, Msg::AtalhosEmLaco, kSempre},
     {SystemError::GeneralFailure, Msg::ErroDeArquivo, kSempre},
 };
 

@@ -42,6 +42,11 @@ HRESULT CCFArqMarca::Marcar(std::string_view diretorio, GrupoMarca grupo, std::s
     for (;;) {
         platform::File arquivo;
         const SystemError abertura = platform::ErrorOf([&] { arquivo = {nome, platform::OpenMode::OpenOrCreate}; });
+        // A folder or a loop of links in the lock's place is there for good: waiting would only put off saying so.
+        if (abertura == SystemError::NotAFile || abertura == SystemError::LinkLoop) {
+            GravaTrace("Marca arquivo %s impossível (Origem = %s, DWORD = %d)", nome, origem, abertura);
+            return FalhaDaCausa(abertura);
+        }
         try {
             if (arquivo.IsOpen() && arquivo.TryLock()) {
                 m_arquivo = std::move(arquivo);

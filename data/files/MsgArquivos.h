@@ -25,4 +25,6 @@ inline constexpr NumeroMensagem ArquivoBloqueado = 16128;
 inline constexpr NumeroMensagem DiscoCheio = 16136;
 inline constexpr NumeroMensagem ErroDeArquivo = 16144;
 inline constexpr NumeroMensagem AberturaInvalida = 16179;
+inline constexpr NumeroMensagem NaoEhArquivo = 16180;
+inline constexpr NumeroMensagem AtalhosEmLaco = 16181;
 }  // namespace Msg

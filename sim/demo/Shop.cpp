@@ -4,6 +4,7 @@
 
 #include "base/Codigos.h"
 #include "base/text/Formata.h"
+#include "base/text/Mensagens.h"
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "data/records/cadastro/CFDadosCondicaoPagto.h"
 #include "data/records/cadastro/CFDadosFormaPagto.h"
@@ -29,8 +30,19 @@ uint32_t FindPriceTable(CCFAcesso& server, uint8_t kind, const Entry& entry) {
 
 void Check(CCFAcesso& server, HRESULT result, std::string_view step) {
     if (result != S_OK)
-        throw std::runtime_error(
-            Formata("%s failed: 0x%08X %s", step, result, server.GetUltimoErro()->GetMensagemErro()));
+        throw std::runtime_error(Formata("%s failed: %s", step, Why(result, *server.GetUltimoErro())));
+}
+
+std::string Why(HRESULT result, const CCFDadosErro& error) {
+    const HRESULT code = Failed(result) ? result : error.GetHr();
+    std::string cause = error.GetMensagemErro();
+    if (cause.empty() && error.GetCodigoErro() != 0)
+        cause = LeTextoMensagem(error.GetCodigoErro());
+    if (cause.empty() && Failed(code))
+        cause = TextoDaFalha(code);
+    if (cause.empty())
+        cause = "no cause was given";
+    return Failed(code) ? Formata("%s (0x%08X)", cause, static_cast<uint32_t>(code)) : cause;
 }
 
 uint32_t LogIn(CCFAcesso& server, std::string_view company, const User& user) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "data/access/CFAcesso.h"
+#include "data/records/CFDadosErro.h"
 #include "sim/erp/DemoShop.h"
 
 // What a manager does to make a newly installed company ready to sell, through the facade and with the simulated ERP's
@@ -16,6 +18,10 @@ inline constexpr uint32_t kAllTables = 0x7FFF;
 
 // Throws the connection's last error unless the result is S_OK.
 void Check(CCFAcesso& server, HRESULT result, std::string_view step);
+
+// Why a step failed, in words: the error's own text, or the text of the message that the error or the result carries,
+// with the failing code. A code that says success is never given as the cause of a failure.
+std::string Why(HRESULT result, const CCFDadosErro& error);
 
 // Asks only the ERP, so it works on an empty company. Gives the user's position.
 uint32_t LogIn(CCFAcesso& server, std::string_view company, const User& user);

@@ -45,7 +45,8 @@ TEST(Mensagens, AFailedLookUpExplainsItself) {
     EXPECT_EQ(failure(kArquivoMensagens),
               "Não foi possível encontrar a mensagem 999999. Atualize o arquivo " + MessageFile() + " ");
     EXPECT_THAT(failure("absent.txt"), StartsWith("Não foi possível abrir o arquivo texto de Mensagens /"));
-    EXPECT_THAT(failure("."), StartsWith("Não foi possível ler o arquivo texto de Mensagens /"));
+    // A folder in the file's place is refused as it is opened, rather than failing the first read.
+    EXPECT_THAT(failure("."), StartsWith("Não foi possível abrir o arquivo texto de Mensagens /"));
     GravaValorRegistro(kChaveFabricante, "Mensagens", "");
     EXPECT_EQ(failure(kArquivoMensagens), "Não foi possível ler do registry o diretório de mensagens");
 }

@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "base/Codigos.h"
 #include "base/settings/Paths.h"
@@ -178,14 +179,23 @@ std::vector<std::string> KindOf(const std::vector<std::string>& lines, const std
 
 TEST_F(FamiliesCheck, AnUnopenableDayFileEndsTheScanOfItsKindAlone) {
     const auto before = Run(Family::Coupons);
-    // A name of the month that holds no day is passed over; a day file that cannot be opened ends its kind's month.
+    // A name of the month that holds no day is passed over; a day file that cannot be opened ends its kind's month,
+    // naming the file and why. A FIFO in a day file's place is one, and the check does not wait for its writer.
     platform::ReplaceFile(Path("CFCXCF202601.DAT"), "not a day");
     std::filesystem::create_symlink(Path("gone"), Path("CFCXIT20260114.DAT"));
+    ASSERT_EQ(mkfifo(Path("CFCXPG20260114.DAT").c_str(), 0600), 0);
     const auto lines = Run(Family::Coupons);
     EXPECT_EQ(KindOf(lines, "cupom fiscal"), KindOf(before, "cupom fiscal"));
-    EXPECT_THAT(KindOf(lines, "cupom item"),
-                ElementsAre("2 Início arquivos cupom item mês 01/2026.", "0 Falha ao abrir arquivo.",
-                            "2 Fim arquivos cupom item mês 01/2026."));
+    EXPECT_THAT(KindOf(lines, "cupom item"), ElementsAre("2 Início arquivos cupom item mês 01/2026.",
+                                                         "0 Falha ao abrir arquivo " + Path("CFCXIT20260114.DAT") +
+                                                             ": Um arquivo de dados não foi encontrado.",
+                                                         "2 Fim arquivos cupom item mês 01/2026."));
+    EXPECT_THAT(KindOf(lines, "cupom pagamento"),
+                ElementsAre("2 Início arquivos cupom pagamento mês 01/2026.",
+                            "0 Falha ao abrir arquivo " + Path("CFCXPG20260114.DAT") +
+                                ": No lugar de um arquivo de dados há uma pasta, um dispositivo ou um canal, que o "
+                                "sistema não abre.",
+                            "2 Fim arquivos cupom pagamento mês 01/2026."));
     EXPECT_EQ(KindOf(lines, "cupom item lote"), KindOf(before, "cupom item lote"));
     EXPECT_THAT(KindOf(lines, "cupom item lote"), testing::Contains("2 Movimentos do dia 20260115."));
 }
@@ -200,6 +210,31 @@ struct Damage {
 
 const std::string kCoupons = "CFCXCF20260115.DAT";
 const std::string kItems = "CFCXIT20260115.DAT";
+
+// A day file grown with zeros, as a damaged disk leaves it: its faults stop at the most that a file reports, the walk
+// says how many records it left, and the next kind of file is checked as before.
+TEST_F(FamiliesCheck, AGrownDayFileReportsItsMostFaultsAndTheWalkGoesOn) {
+    const auto before = Run(Family::Coupons);
+    constexpr int64_t kRecords = 5000;
+    std::filesystem::resize_file(Path(kCoupons), kRecords * sizeof(REG_CF_CUPOM));
+    const auto lines = Run(Family::Coupons);
+
+    const auto coupons = KindOf(lines, "cupom fiscal");
+    const auto faults = std::ranges::count_if(coupons, [](const std::string& line) { return line[0] < '2'; });
+    EXPECT_EQ(faults, CCFCheckBase::kMaximoFalhasArquivo + 1);
+    ASSERT_GE(coupons.size(), 2u);
+    const std::string& last = coupons[coupons.size() - 2];
+    EXPECT_THAT(last,
+                testing::MatchesRegex("0 Arquivo atingiu o limite de 1000 falhas: seus [0-9]+ registros seguintes "
+                                      "não foram verificados[.]"));
+    // The last record walked and those left make up the file.
+    const int64_t left = std::stoll(last.substr(last.find("seus ") + 5));
+    const std::string& walked = coupons[coupons.size() - 3];
+    const int64_t position = std::stoll(walked.substr(walked.find("posição ") + std::string_view("posição ").size()));
+    EXPECT_GT(left, 0);
+    EXPECT_EQ(position + left, kRecords - 1);
+    EXPECT_EQ(KindOf(lines, "cupom item"), KindOf(before, "cupom item"));
+}
 
 // Changes one byte of a stored file as a fault of the disk would, leaving the seal as it was.
 void Flip(FamiliesCheck& f, std::string_view file, size_t offset) {
@@ -229,6 +264,13 @@ const Damage kDamages[] = {
                                [](REG_CF_CUPOM& c) { c.cSituacao = SituacaoCupom::NotaFiscalCupomCancelado; });
      },
      None},
+    {"JunkTextKey", Family::Coupons,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_CUPOM>(kCoupons, 1, [](REG_CF_CUPOM& c) { c.ulChaveMensagem = INT64_MIN + 5; });
+     },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{"0 Falha ao ler registro na posição 9223372036854775813."};
+     }},
     {"Seal", Family::Coupons,
      [](FamiliesCheck& f) {
          std::string bytes = platform::ReadFile(f.Path(kCoupons));
@@ -331,9 +373,7 @@ const Damage kDamages[] = {
          return One("0 Registro na posição 1 possui campo \"Log COO\" inválido (1).");
      }},
     {"ACouponWithoutItsMovementDateLooksForNoCOO", Family::Coupons,
-     [](FamiliesCheck& f) {
-         f.Patch<REG_CF_CUPOM>(kCoupons, 1, [](REG_CF_CUPOM& c) { c.ulDataMovimentacao = 0; });
-     },
+     [](FamiliesCheck& f) { f.Patch<REG_CF_CUPOM>(kCoupons, 1, [](REG_CF_CUPOM& c) { c.ulDataMovimentacao = 0; }); },
      [](FamiliesCheck&) { return One("0 Registro na posição 1 possui campo \"Data Movimentação\" zerada."); }},
     {"ACouponsChildrenPastTheEndOfTheirDayFiles", Family::Coupons,
      [](FamiliesCheck& f) {
@@ -344,10 +384,9 @@ const Damage kDamages[] = {
      },
      [](FamiliesCheck& f) {
          const size_t end = platform::ReadFile(f.Path(kItems)).size() / sizeof(REG_CF_CUPOM_ITEM);
-         return std::vector<std::string>{
-             "0 Falha ao ler registro na posição " + std::to_string(end) + ".",
-             "0 Falha ao ler registro na posição " + std::to_string(end + 1) + ".",
-             "0 Registro na posição 2 possui campo \"Dados Cliente\" inválido (99)."};
+         return std::vector<std::string>{"0 Falha ao ler registro na posição " + std::to_string(end) + ".",
+                                         "0 Falha ao ler registro na posição " + std::to_string(end + 1) + ".",
+                                         "0 Registro na posição 2 possui campo \"Dados Cliente\" inválido (99)."};
      }},
     {"ASummaryNotYetIntegratedHasNoKey", Family::Summaries,
      [](FamiliesCheck& f) {

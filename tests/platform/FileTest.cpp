@@ -2,6 +2,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/File.h"
 #include "platform/FileSystem.h"
@@ -48,12 +49,34 @@ TEST_F(Files, FailuresCarryTheirCode) {
     EXPECT_EQ(open(b, OpenMode::ReadWrite), SystemError::FileNotFound);
     EXPECT_EQ(open(b + "/c", OpenMode::OpenOrCreate), SystemError::PathNotFound);
     EXPECT_EQ(open(a, OpenMode::CreateNew), SystemError::FileExists);
-    EXPECT_EQ(open(folder, OpenMode::ReadWrite), SystemError::AccessDenied);
     EXPECT_EQ(open(a + "\0.xml"s, OpenMode::Truncate), SystemError::InvalidName);
     EXPECT_EQ(ErrorOf([&] { RemoveFolder(folder); }), SystemError::FolderNotEmpty);
-    EXPECT_EQ(ErrorOf([] { File("/dev/full", OpenMode::ReadWrite).WriteAt(0, AsBytes("x")); }), SystemError::DiskFull);
     EXPECT_EQ(ToResult(SystemError::AccessDenied), E_ACCESSDENIED);
     EXPECT_EQ(ReadFile(a), "old");
+}
+
+// What stands where a file should, but is none, is refused at once: a FIFO would hold the thread until a writer
+// came, a device would never end or would block, a folder has no bytes of its own.
+TEST_F(Files, WhatIsNotAFileIsRefusedAtOnce) {
+    const std::string fifo = folder + "/fifo", loop = folder + "/loop";
+    ASSERT_EQ(mkfifo(NativePath(fifo).c_str(), 0600), 0);
+    std::filesystem::create_symlink(NativePath(loop), NativePath(loop));
+    const auto open = [](const std::string& path, OpenMode mode) { return ErrorOf([&] { File(path, mode); }); };
+    for (const OpenMode mode : {OpenMode::Read, OpenMode::ReadWrite, OpenMode::OpenOrCreate, OpenMode::Append}) {
+        EXPECT_EQ(open(fifo, mode), SystemError::NotAFile) << static_cast<int>(mode);
+        EXPECT_EQ(open("/dev/zero", mode), SystemError::NotAFile) << static_cast<int>(mode);
+        EXPECT_EQ(open(folder, mode), SystemError::NotAFile) << static_cast<int>(mode);
+        EXPECT_EQ(open(loop, mode), SystemError::LinkLoop) << static_cast<int>(mode);
+    }
+    try {
+        File file(fifo, OpenMode::Read);
+        ADD_FAILURE() << "opened";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.Path(), fifo);
+        EXPECT_THAT(error.what(), testing::HasSubstr("not a regular file"));
+    }
+    // A lock that can never be taken says so, rather than being taken for one that another holds.
+    EXPECT_EQ(ErrorOf([&] { FileLock::TryAcquire(folder); }), SystemError::NotAFile);
 }
 
 TEST_F(Files, AFailedReplacementLeavesTheOldFileAndNoDraft) {

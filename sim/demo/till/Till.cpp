@@ -62,8 +62,7 @@ void Require(CCFAcessoECF& ecf, bool succeeded, std::string_view step) {
     if (succeeded)
         return;
     const CCFDadosErro& error = *ecf.GetConexoes()->GetUltimoErro();
-    throw std::runtime_error(Formata("%s failed: 0x%08X, message %u: %s", step, error.GetHr(), error.GetCodigoErro(),
-                                     error.GetCodigoErro() != 0 ? LeTextoMensagem(error.GetCodigoErro()) : ""));
+    throw std::runtime_error(Formata("%s failed: %s", step, Why(S_OK, error)));
 }
 
 std::string InstallPrinter(CCFAcesso& server, sim::ecf::Model model) {
@@ -89,7 +88,7 @@ void CopyReplica(const CCFDadosInicializa& user, std::string_view serial) {
     CCFControleSincronizacao synchronisation;
     synchronisation.Inicializa(user);
     if (const HRESULT result = synchronisation.GetBaseLocalFromServidor(serial, kAllTables, true); Failed(result))
-        throw std::runtime_error(Formata("GetBaseLocalFromServidor failed: 0x%08X", result));
+        throw std::runtime_error(Formata("GetBaseLocalFromServidor failed: %s", Why(result, CCFDadosErro{})));
 }
 
 void EnrolPrinter(CCFAcessoECF& ecf) {

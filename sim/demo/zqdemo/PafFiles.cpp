@@ -19,8 +19,8 @@ std::string Write(CCFBufferDados& server, std::string_view what, auto... argumen
     generator.SetConexoes(&server);
     Check(server, generator.Inicializa(IdentityOf(kSupervisor)), "Inicializa");
     if (!generator.GerarArquivo(arguments...))
-        throw std::runtime_error(Formata("the %s file was not written: 0x%08X, message %u", what,
-                                         server.GetUltimoErro()->GetHr(), server.GetUltimoErro()->GetCodigoErro()));
+        throw std::runtime_error(Formata("the %s file %s was not written: %s", what, generator.GetNomeArquivo(),
+                                         Why(S_OK, *server.GetUltimoErro())));
     return generator.GetNomeArquivo();
 }
 

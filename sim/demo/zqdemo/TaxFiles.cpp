@@ -17,8 +17,8 @@ std::string Write(CCFBufferDados& server, std::string_view what, const auto& par
     generator.SetConexoes(&server);
     Check(server, generator.Inicializa(IdentityOf(kSupervisor)), "Inicializa");
     if (!generator.GerarArquivo(parameters))
-        throw std::runtime_error(Formata("the %s file was not written: 0x%08X, message %u", what,
-                                         server.GetUltimoErro()->GetHr(), server.GetUltimoErro()->GetCodigoErro()));
+        throw std::runtime_error(Formata("the %s file %s was not written: %s", what, generator.GetNomeArquivo(),
+                                         Why(S_OK, *server.GetUltimoErro())));
     return generator.GetNomeArquivo();
 }
 

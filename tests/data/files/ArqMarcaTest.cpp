@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <thread>
 
 #include <signal.h>
@@ -46,6 +47,18 @@ TEST_F(ArqMarca, GivesUpAfterFiftySeconds) {
     EXPECT_EQ(waiter.Marcar(folder, CF_MARCA_CUPOM, "third"), S_OK);
     EXPECT_THAT(ReadTrace(), HasSubstr("Desmarcou arquivo " + folder + "XXMARCA5.DAT"));
     EXPECT_THAT(ReadTrace(), HasSubstr("Marcou arquivo " + folder + "XXMARCA5.DAT (Origem = third)"));
+}
+
+// A lock whose file is a folder, or a link to itself, can never be taken: the caller hears why without waiting.
+TEST_F(ArqMarca, ALockThatCanNeverBeTakenSaysSoAtOnce) {
+    FakeClock clock;
+    platform::CreateFolder(folder + "XXMARCA5.DAT");
+    std::filesystem::create_symlink(folder + "XXMARCA1.DAT", folder + "XXMARCA1.DAT");
+    StartTrace();
+    EXPECT_EQ(CCFArqMarca().Marcar(folder, CF_MARCA_CUPOM, "folder"), Falha(Msg::NaoEhArquivo));
+    EXPECT_EQ(CCFArqMarca().Marcar(folder, CF_MARCA_MESTRE, "loop"), Falha(Msg::AtalhosEmLaco));
+    EXPECT_EQ(clock.Slept(), 0ms);
+    EXPECT_THAT(ReadTrace(), HasSubstr(folder + "XXMARCA5.DAT"));
 }
 
 TEST_F(ArqMarca, AKilledHolderFreesTheLockAndTheTableAtOnce) {
