@@ -552,12 +552,20 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
         EXPECT_THAT(messages.Texts(), ElementsAre("Informe a filial."));
         screen.Click(screen.Find("filial"));
         screen.Type("01\n");
+        // A month that no calendar has, confirmed from the keyboard without leaving its box.
+        auto& month = screen.Find<CCFEditData>("mes");
+        month.setFocus();
+        month.SetText("13/2026");
+        screen.Find<QPushButton>("ok").click();
+        EXPECT_THAT(messages.Texts(), ElementsAre("Informe a filial.", HasSubstr("Informe um mês de 01 a 12")));
+        messages.Clear();
+        month.SetHoje();
         screen.Shoot("envio-fisco-estoque-gerencia");
         {
             FailingWrites disk;
             disk.FailWrite(1, {.lasting = true});
             screen.Click(screen.Find("ok"));
-            EXPECT_THAT(messages.Texts(), ElementsAre("Informe a filial.", kNotWritten));
+            EXPECT_THAT(messages.Texts(), ElementsAre(kNotWritten));
             EXPECT_TRUE(window.isVisible());
         }
         messages.Clear();
@@ -725,6 +733,7 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
         std::string refusal;  // of an empty branch, or of the dates first
         std::function<void()> choose;
         bool toldWhenNotWritten = false;  // a file that can't be written leaves the dialog open with a message
+        bool refusesReversedPeriod = true;
     };
     const auto sped = [](bool record1600) {
         return [record1600]() -> std::unique_ptr<CCFDialogEx> {
@@ -736,7 +745,8 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
     const Book books[] = {
         {"Ato COTEPE/ICMS 35/2005", [] { return std::make_unique<CCFAtoCotepe3505Dlg>(); }, "Informe a filial.",
          nullptr},
-        {"Arquivo Sintegra", [] { return std::make_unique<CCFSintegraDlg>(); }, "", nullptr, true},
+        {"Arquivo Sintegra", [] { return std::make_unique<CCFSintegraDlg>(); }, "Informe a filial.", nullptr, true,
+         false},
         {"Sped Fiscal", sped(false), "Informe a filial.", [&] { combos(false); }},
         {"Sped Fiscal", sped(true), "Informe a filial.", [&] { combos(true); }},
         {"Sped Fiscal", sped(true), "Informe a filial.", [&] { combos(false); }},
@@ -760,7 +770,7 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
             screen.Find<CCFEditData>("dataInicial").SetData(20261201);
             if (book.choose)
                 book.choose();
-            if (!book.refusal.empty()) {
+            if (book.refusesReversedPeriod) {
                 auto& last = screen.Find<CCFEditData>("dataFinal");
                 last.SetData(20261130);
                 screen.Click(screen.Find("ok"));
