@@ -92,6 +92,12 @@ HRESULT CCFServidores::Prepara(const ClasseHost& classe, Partida partida, Interf
     };
 
     rastro("Início GetIConexaoTalvo");
+    // A host that has gone, killed or ended, is started again, and the object made anew for the same company, user
+    // and session; the call that found it gone has failed by then.
+    if (interface.objeto != nullptr && interface.objeto->Perdido()) {
+        GravaTrace("Conexão com o servidor perdida: interface %d", interface.objeto->GetNumero());
+        interface = {};
+    }
     if (interface.objeto == nullptr) {
         rastro("Chamada CoCreateInstance GetIConexaoTalvo");
         const HRESULT hr = CFCoCreateInstance(classe.clsid, classe.iid, &interface.objeto);

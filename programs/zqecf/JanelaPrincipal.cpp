@@ -1,5 +1,6 @@
 #include "programs/zqecf/JanelaPrincipal.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 
@@ -81,6 +82,8 @@ void CCFJanelaPrincipal::MontaMenus(std::span<const ItemMenu> itens) {
         QAction* acao = menu.addAction(ParaQt(item.legenda));
         acao->setObjectName(ParaQt(GetNomeAcao(item.legenda)));
         acao->setEnabled(item.direito.Permite(m_sessao.direitos.GetDados()));
+        if (!item.teclas.empty())
+            acao->setShortcuts(QKeySequence::listFromString(ParaQt(item.teclas), QKeySequence::PortableText));
         QObject::connect(acao, &QAction::triggered, this, [this, abre = item.abre] { abre(m_sessao); });
         if (!item.icone.empty()) {
             acao->setIcon(GetIcone(item.icone));

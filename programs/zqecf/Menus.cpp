@@ -256,7 +256,8 @@ constexpr ItemMenu kItensMenu[] = {
     {"C&onfigurações", "C&onfiguração de Atalhos...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ConfigurarAtalhos,
      TelaFixa<CCFAtalhosDlg>},
     // The PAF-ECF rules open it to every user.
-    {"&Fiscal", "Menu &Fiscal...", kQualquerUsuario, Tela<CCFMenuFiscalDlg>},
+    // The keys that open it from every other screen open it from the main window too.
+    {"&Fiscal", "Menu &Fiscal...", kQualquerUsuario, Tela<CCFMenuFiscalDlg>, {}, "Ctrl+M; Ctrl+Num+-"},
     {"&Fiscal", "-", kQualquerUsuario, nullptr},
     {"&Fiscal", "Envio FISCO - &Redução Z...", &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ArqEletronicoFISCOReducaoZ,
      TelaFixa<CCFEnvioFiscoReducaoZDlg>},

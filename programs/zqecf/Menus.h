@@ -44,7 +44,8 @@ struct ItemMenu {
     DireitosItem direito;      // without it the item is shown disabled
     // Runs the screen for the logged-in user, on the program's connection.
     void (*abre)(CCFBaseParaRotinas& sessao);
-    std::string_view icone = {};  // a freedesktop.org icon name, which also puts the item on the tool bar
+    std::string_view icone = {};   // a freedesktop.org icon name, which also puts the item on the tool bar
+    std::string_view teclas = {};  // its key combinations in the main window, as "Ctrl+M; Ctrl+Num+-"
 };
 
 std::span<const ItemMenu> GetItensMenu();

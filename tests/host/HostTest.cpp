@@ -71,7 +71,7 @@ TEST_F(Host, ReleasesTheObjectsOfAClientThatDies) {
     EXPECT_TRUE(Eventually([&] { return watcher.Objects() == 1; }));
 }
 
-TEST_F(Host, ItsDeathFailsOldConnectionsAndANewOneStartsAnother) {
+TEST_F(Host, ItsOldConnectionsStartAnotherAfterItsDeath) {
     ProbeClient before;
     const int32_t first = before.Process();
     ASSERT_NE(first, 0);
@@ -89,13 +89,21 @@ TEST_F(Host, ItsDeathFailsOldConnectionsAndANewOneStartsAnother) {
     host.Kill();
     EXPECT_LT(busy.get() - killed, 5s);
 
+    // An old connection finds the host gone from its closed socket, or at the latest from the call that fails on
+    // it, and its next call starts another host for the same company, user and session.
     CCFDadosInicializa who;
     const auto called = std::chrono::steady_clock::now();
-    EXPECT_EQ(before.Call<&Probe::Who>(&who), RPC_S_SERVER_UNAVAILABLE);
-    EXPECT_LT(std::chrono::steady_clock::now() - called, 5s);
-    EXPECT_THAT(ProbeClient().Process(), testing::AllOf(testing::Ne(0), testing::Ne(first)));
-    EXPECT_EQ(before.Call<&Probe::Who>(&who), RPC_S_SERVER_UNAVAILABLE);
-    EXPECT_EQ(before.error.GetCodigoServidor(), 1151u);
+    if (const HRESULT hr = before.Call<&Probe::Who>(&who); hr != S_OK) {
+        EXPECT_EQ(hr, RPC_S_SERVER_UNAVAILABLE);
+        EXPECT_EQ(before.error.GetCodigoServidor(), 1151u);
+        EXPECT_EQ(before.Call<&Probe::Who>(&who), S_OK);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - called, 30s);
+    EXPECT_EQ(who.GetEmpresa(), "LOJA");
+    EXPECT_EQ(who.GetUsuario(), 7u);
+    const int32_t second = before.Process();
+    EXPECT_THAT(second, testing::AllOf(testing::Ne(0), testing::Ne(first)));
+    EXPECT_EQ(ProbeClient().Process(), second);
 }
 
 TEST_F(Host, ContainsWhatGoesWrongInACallAndFreesItsLock) {

@@ -22,6 +22,7 @@ public:
         return m_fluxo->Envia(pedido) && m_fluxo->Recebe(resposta) ? S_OK : RPC_S_SERVER_UNAVAILABLE;
     }
     uint32_t GetNumero() const override { return m_numero; }
+    bool Perdido() const override { return m_fluxo->Perdido(); }
 
 private:
     static inline std::atomic<uint32_t> s_ultimoNumero = 0;

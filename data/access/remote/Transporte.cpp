@@ -51,6 +51,34 @@ std::string LeAutoridade(const ConfiguracaoHost& configuracao) {
     return autoridade;
 }
 
+// The library reads a client's connections only while one of its threads waits on a queue of the library. An idle
+// program has none waiting, only a poll every five seconds that takes one event at a time: too few for the pings of
+// several idle connections, which both ends then give up, and a host whose clients have all gone ends. This thread
+// waits for ever, so that every connection is read as its data arrive.
+class Leitura {
+public:
+    Leitura()
+        : m_thread([this] {
+              void* marca = nullptr;
+              bool sucesso = false;
+              while (m_fila.Next(&marca, &sucesso)) {
+              }
+          }) {}
+
+    ~Leitura() {
+        m_fila.Shutdown();
+        m_thread.join();
+    }
+
+private:
+    grpc::CompletionQueue m_fila;
+    std::thread m_thread;
+};
+
+void MantemLeitura() {
+    [[maybe_unused]] static Leitura leitura;
+}
+
 std::string EnderecoLocal(const platform::SocketFolder& pasta) {
     return "unix:" + pasta.Address(kSocketHost);
 }
@@ -117,6 +145,9 @@ public:
         return m_aberto = m_aberto && m_fila.Envia(*m_stream, mensagem);
     }
     bool Recebe(std::string* mensagem) override { return m_aberto = m_aberto && m_fila.Recebe(*m_stream, mensagem); }
+
+    // A stream lives on one connection, and the channel leaves the ready state as soon as that one has closed.
+    bool Perdido() const override { return !m_aberto || m_canal->GetState(false) != GRPC_CHANNEL_READY; }
 
 private:
     std::shared_ptr<grpc::Channel> AbreCanal(const ConfiguracaoHost& configuracao) {
@@ -265,6 +296,7 @@ private:
 
 std::unique_ptr<CCFFluxo> AbreFluxo(const ConfiguracaoHost& configuracao) {
     IniciaBiblioteca();
+    MantemLeitura();
     return std::make_unique<FluxoCliente>(configuracao);
 }
 

@@ -18,6 +18,8 @@ public:
 
     virtual bool Envia(const std::string& mensagem) = 0;
     virtual bool Recebe(std::string* mensagem) = 0;
+    // True once the stream is known to have ended: a call failed, or the peer closed the connection.
+    virtual bool Perdido() const { return false; }
 };
 
 // A stream to the host that the settings name. A host that is not there shows in its first use.

@@ -145,6 +145,58 @@ class ZQECF(unittest.TestCase):
         self.assertEqual(program.wait(timeout=PATIENCE_S), 0)
         self.assertNotIn("ZQ ECF - MERCADO EXEMPLO LTDA", self.display.titles())
 
+    def host(self):
+        """The process number in the host's lock file, 0 when there is none."""
+        try:
+            with open(os.path.join(self.root, "Host", "PXHOST.lock")) as lock:
+                return int(lock.read().strip() or 0)
+        except (OSError, ValueError):
+            return 0
+
+    def close_all_but_the_main_window(self):
+        deadline = time.monotonic() + PATIENCE_S
+        while time.monotonic() < deadline:
+            others = [t for t in self.display.titles() if t and not t.startswith("ZQ ECF - ")]
+            if not others:
+                return
+            self.display.window("^" + others[0].split(" - ")[0])
+            self.display.key("Escape")
+            time.sleep(0.2)
+        raise AssertionError(f"windows left open: {self.display.titles()}")
+
+    def test_the_fiscal_menu_opens_from_the_keyboard_and_a_host_that_went_away_is_started_again(self):
+        program = self.start()
+        self.log_in("gerente", "gerente1")
+        self.display.window("^ZQ ECF - MERCADO EXEMPLO LTDA$")
+        # Ctrl+M opens the fiscal menu from the main window too, and Enter runs the line chosen.
+        self.display.key("ctrl+m")
+        self.display.window("^Menu Fiscal$")
+        self.display.key(*["Down"] * 9, "Return")
+        self.display.window("^Registros PAF-ECF")
+        self.display.type("01")
+        self.display.key("Tab", "alt+o")
+        # The file is written, or the branch is said to have had no printer with movement: a generation either way.
+        self.display.window("^ZQ ECF$")
+        self.display.key("Return")
+        self.close_all_but_the_main_window()
+
+        # The host goes away, as it would if it were ended from outside; the next screen starts another.
+        first = self.host()
+        self.assertNotEqual(first, 0)
+        os.kill(first, signal.SIGTERM)
+        deadline = time.monotonic() + PATIENCE_S
+        while time.monotonic() < deadline and os.path.exists(f"/proc/{first}"):
+            time.sleep(0.1)
+        self.display.window("^ZQ ECF - MERCADO EXEMPLO LTDA$")
+        self.display.key("alt+c", "c")
+        self.display.window("^Consulta de Clientes")
+        self.assertNotIn("ZQ ECF", self.display.titles(), "no box of a lost server")
+        self.assertNotIn(self.host(), (0, first))
+        self.close_all_but_the_main_window()
+        self.display.window("^ZQ ECF - MERCADO EXEMPLO LTDA$")
+        self.display.key("alt+a", "r")
+        self.assertEqual(program.wait(timeout=PATIENCE_S), 0)
+
     def test_without_an_installation_it_says_so_and_ends(self):
         program = self.start(env={key: value for key, value in self.env.items() if key != "ZQECF_ROOT"})
         self.display.window("^ZQ ECF$")

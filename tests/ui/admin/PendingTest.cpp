@@ -4,6 +4,7 @@
 
 #include "base/dates/CFDataEx.h"
 #include "base/money/Moeda.h"
+#include "data/access/remote/RegistroHost.h"
 #include "data/records/cupom/ConsultaCupom.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/data/DemoShop.h"
@@ -107,12 +108,13 @@ TEST(PendingOnADeadHost, AFailedQueryIsToldOnceInsteadOfLookingLikeNothingPendin
     Screen screen;
     DemoShop shop(Host::Real);
     MessageRecorder messages;
-    // The services that the dialog asks lived in the host, so a new one is not started for them.
+    // The services that the dialog asks lived in the host, which is gone and can't be started again.
     CCFArray<CCFDadosTrocaOperador> changes;
     CCFArray<CCFDadosCupom> coupons;
     ASSERT_EQ(shop.Server().BuscaTrocaOperador({}, &changes), S_OK);
     ASSERT_EQ(shop.Server().BuscaCupomFiscal(_REG_CF_FILTRO_CUPOMPS{}, &coupons, 0), S_OK);
     shop.RealHost().Kill();
+    RemoveRegistroHost(EscopoRegistro::Maquina);
     CCFSincronizacoesPendentesDlg dialog;
     dialog.SetConexoes(&shop.Server());
     dialog.InicializaDlgSemDoModal(TestCompany::kName, TestCompany::kUser, TestCompany::kSession, false);

@@ -122,6 +122,13 @@ TEST_F(Shortcuts, AKeyMustBeGivenAndFreeOnItsScreen) {
         EXPECT_EQ(Grid().GetLinhaSelecionada(), 2);
         EXPECT_EQ(DeQt(screen.Find<CCFEdit>("tecla").text()), "");
         EXPECT_EQ(Cell(1, 1), "F9");
+        // Every screen keeps Ctrl+M for the fiscal menu.
+        SelectRow(1);
+        PressInKeyField(Qt::Key_M, Qt::ControlModifier);
+        Click("alterar");
+        ASSERT_EQ(messages.Texts().size(), 3u);
+        EXPECT_THAT(messages.Texts()[2], HasSubstr("Ctrl+M abre o Menu Fiscal"));
+        EXPECT_EQ(Cell(1, 1), "F9");
         Click("cancelar");
     });
     EXPECT_NE(StoredKey(kAdd), 'Q');

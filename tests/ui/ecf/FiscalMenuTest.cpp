@@ -46,8 +46,7 @@ class FiscalMenu : public Till {
 protected:
     FiscalMenu() { InstalaChaveEAD(); }
 
-    // In the menu that is open, goes down the list to the line of that text and presses Enter twice: into the OK
-    // button, and on it.
+    // In the menu that is open, goes down the list to the line of that text and presses Enter on it.
     void Choose(QWidget& window, std::string_view line, std::function<void(QWidget&)> inner = nullptr) {
         auto& list = screen.Find<QListWidget>("funcoes");
         EXPECT_EQ(DeQt(window.windowTitle()), "Menu Fiscal");
@@ -58,10 +57,9 @@ protected:
         if (inner)
             screen.OnNextModal(inner);
         screen.Press(Qt::Key_Return);
-        screen.Press(Qt::Key_Return);
     }
 
-    // Goes down the list to the line of that text and presses Enter twice: into the OK button, and on it. Then does
+    // Goes down the list to the line of that text and presses Enter on it. Then does
     // what `then` says in the menu that is still open, if it is. `inner` is what the user does in the window that the
     // line opens.
     int Run(std::string_view line, std::function<void()> then = nullptr,
@@ -161,6 +159,31 @@ TEST_F(FiscalMenu, EachFunctionDoesItsJob) {
     }
 }
 
+// The shop's state on the morning after a day was reduced: nothing printed yet today.
+TEST_F(FiscalMenu, ItsReportsPrintBeforeTheDaysFirstDocument) {
+    messages.Answer(Resposta::Sim);
+    size_t before = Tape().size();
+    EXPECT_EQ(Run("Identificação do PAF-ECF"), IDOK);
+    EXPECT_THAT(Tape().substr(before), HasSubstr("IDENTIFICA"));
+    before = Tape().size();
+    EXPECT_EQ(Run("Parâmetros de Configuração"), IDOK);
+    EXPECT_THAT(Tape().substr(before), HasSubstr("Parâmetros de configuração do PAF-ECF"));
+    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("dados locais"), HasSubstr("vai imprimir os parâmetros"),
+                                              HasSubstr("impressos com sucesso")));
+}
+
+TEST_F(FiscalMenu, ADoubleClickOnALineRunsIt) {
+    menu.SetAcessoECF(&ecf);
+    menu.InicializaDlgCom(ecf, false);
+    screen.OnNextModal([this](QWidget&) {
+        auto& list = screen.Find<QListWidget>("funcoes");
+        QListWidgetItem* line = list.item(CCFMenuFiscalDlg::TabIndiceTecnicoProducao);
+        screen.DoubleClick(*list.viewport(), list.visualItemRect(line).center());
+    });
+    EXPECT_EQ(menu.DoModal(), IDOK);
+    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("Índice Técnico de Produção")));
+}
+
 TEST_F(FiscalMenu, AFailureIsToldAndLeavesTheMenuOpenOnItsLine) {
     const std::string off =
         "Não foi possível conectar à impressora fiscal. Verifique se ela está ligada e conectada a "
@@ -172,14 +195,16 @@ TEST_F(FiscalMenu, AFailureIsToldAndLeavesTheMenuOpenOnItsLine) {
         return texts;
     };
 
-    // The day is not open, so the printer takes no report.
-    messages.Answer(Resposta::Sim);
-    EXPECT_EQ(Run("Identificação do PAF-ECF"), IDCANCEL);
-    EXPECT_THAT(texts(), ElementsAre(HasSubstr("dados locais"), HasSubstr("não tem movimento em aberto")));
-
-    // A coupon is open: the printer writes no file.
+    // A coupon is open: the printer prints no report and writes no file.
     OpenDay();
     Must(OpenCoupon());
+    const size_t printed = Tape().size();
+    messages.Answer(Resposta::Sim);
+    EXPECT_EQ(Run("Identificação do PAF-ECF"), IDCANCEL);
+    EXPECT_THAT(texts(), ElementsAre(HasSubstr("dados locais"), HasSubstr("cupom fiscal aberto")));
+    EXPECT_EQ(Run("Parâmetros de Configuração"), IDCANCEL);
+    EXPECT_THAT(texts(), ElementsAre(HasSubstr("vai imprimir os parâmetros"), HasSubstr("cupom fiscal aberto")));
+    EXPECT_EQ(Tape().size(), printed);
     messages.Answer(Resposta::Sim);
     EXPECT_EQ(Run("Arq. MF"), IDCANCEL);
     EXPECT_THAT(texts(), ElementsAre(slow, HasSubstr("cupom")));
@@ -527,12 +552,20 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
         EXPECT_THAT(messages.Texts(), ElementsAre("Informe a filial."));
         screen.Click(screen.Find("filial"));
         screen.Type("01\n");
+        // A month that no calendar has, confirmed from the keyboard without leaving its box.
+        auto& month = screen.Find<CCFEditData>("mes");
+        month.setFocus();
+        month.SetText("13/2026");
+        screen.Find<QPushButton>("ok").click();
+        EXPECT_THAT(messages.Texts(), ElementsAre("Informe a filial.", HasSubstr("Informe um mês de 01 a 12")));
+        messages.Clear();
+        month.SetHoje();
         screen.Shoot("envio-fisco-estoque-gerencia");
         {
             FailingWrites disk;
             disk.FailWrite(1, {.lasting = true});
             screen.Click(screen.Find("ok"));
-            EXPECT_THAT(messages.Texts(), ElementsAre("Informe a filial.", kNotWritten));
+            EXPECT_THAT(messages.Texts(), ElementsAre(kNotWritten));
             EXPECT_TRUE(window.isVisible());
         }
         messages.Clear();
@@ -700,6 +733,7 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
         std::string refusal;  // of an empty branch, or of the dates first
         std::function<void()> choose;
         bool toldWhenNotWritten = false;  // a file that can't be written leaves the dialog open with a message
+        bool refusesReversedPeriod = true;
     };
     const auto sped = [](bool record1600) {
         return [record1600]() -> std::unique_ptr<CCFDialogEx> {
@@ -711,7 +745,8 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
     const Book books[] = {
         {"Ato COTEPE/ICMS 35/2005", [] { return std::make_unique<CCFAtoCotepe3505Dlg>(); }, "Informe a filial.",
          nullptr},
-        {"Arquivo Sintegra", [] { return std::make_unique<CCFSintegraDlg>(); }, "", nullptr, true},
+        {"Arquivo Sintegra", [] { return std::make_unique<CCFSintegraDlg>(); }, "Informe a filial.", nullptr, true,
+         false},
         {"Sped Fiscal", sped(false), "Informe a filial.", [&] { combos(false); }},
         {"Sped Fiscal", sped(true), "Informe a filial.", [&] { combos(true); }},
         {"Sped Fiscal", sped(true), "Informe a filial.", [&] { combos(false); }},
@@ -735,7 +770,7 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
             screen.Find<CCFEditData>("dataInicial").SetData(20261201);
             if (book.choose)
                 book.choose();
-            if (!book.refusal.empty()) {
+            if (book.refusesReversedPeriod) {
                 auto& last = screen.Find<CCFEditData>("dataFinal");
                 last.SetData(20261130);
                 screen.Click(screen.Find("ok"));

@@ -120,6 +120,12 @@ void CCFAtalhosDlg::AlterarAtalho(const CCFDadosAtalho& novo) {
         ExibeMensagem(Msg::AtalhoInvalido, kCaixaAviso);
         return;
     }
+    // Every screen opens the fiscal menu with these, before any command of its own could run.
+    if ((novo.GetModificador() & ModificadorAtalho::Ctrl) &&
+        (novo.GetTecla() == 'M' || novo.GetTecla() == Tecla::Menos)) {
+        ExibeMensagem(Msg::AtalhoDoMenuFiscal, kCaixaAviso);
+        return;
+    }
     for (int32_t i = 0; i < m_lista->GetSize(); ++i) {
         const CCFDadosAtalho& outro = m_lista->GetAt(i);
         if (&outro != atual && outro.GetModificador() == novo.GetModificador() && outro.GetTecla() == novo.GetTecla()) {

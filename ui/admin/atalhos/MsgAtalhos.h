@@ -6,5 +6,6 @@ namespace Msg {
 
 inline constexpr NumeroMensagem AtalhoJaUsado = 490;
 inline constexpr NumeroMensagem AtalhoInvalido = 491;
+inline constexpr NumeroMensagem AtalhoDoMenuFiscal = 926;
 
 }  // namespace Msg

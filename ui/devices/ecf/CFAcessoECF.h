@@ -82,6 +82,9 @@ public:
     // The same, and that the day is still to be opened, or else that it is open.
     bool AplicarConsistenciaAberturaDia(bool vaiAbrirDia);
     bool PodeEmitirDocumentoNaoFiscal();
+    // A management report that the fiscal menu or a report screen prints: the printer takes one before the day's
+    // first document, which begins its movement, but not with a coupon open or a Z reduction overdue.
+    bool PodeEmitirRelatorioGerencial();
     bool VerificaPapel(bool recusarPoucoPapel);
     // True when the printer has had no movement since its last Z reduction. Opens the printer if need be.
     bool VerificaRVM();

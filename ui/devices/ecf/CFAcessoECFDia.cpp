@@ -177,6 +177,14 @@ bool CCFAcessoECF::PodeEmitirDocumentoNaoFiscal() {
     return ExisteCupomFiscalAberto() ? SetAviso(Msg::CupomAbertoImpedeOperacao) : VerificaMovimentoSemReducao();
 }
 
+bool CCFAcessoECF::PodeEmitirRelatorioGerencial() {
+    if (ExisteCupomFiscalAberto())
+        return SetAviso(Msg::CupomAbertoImpedeOperacao);
+    REG_CF_DATAS_ECF datas;
+    return DataMovimentacao(&datas, /*forcar=*/false) &&
+           (!VerificaRDZPendente(datas, /*estrito=*/false) || SetAviso(Msg::ReducaoZPendente));
+}
+
 bool CCFAcessoECF::VerificaPapel(bool recusarPoucoPapel) {
     REG_PXPRINT_STATUS_IMPRESSORA estado{};
     if (!m_impressora.VerificaEstadoImpressora(&estado))

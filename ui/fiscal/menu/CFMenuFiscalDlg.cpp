@@ -53,6 +53,7 @@ CCFMenuFiscalDlg::CCFMenuFiscalDlg() : CCFDialogEx("Menu Fiscal") {
     m_lista.setFont(QFont(u"Arial"_qs, 24));
     m_lista.setSortingEnabled(false);
     Monta(Coluna({Estica(Controle(m_lista, "funcoes")), BotoesOkCancelar()}));
+    QObject::connect(&m_lista, &QListWidget::itemDoubleClicked, [this] { OnOK(); });
 }
 
 // The access object that the menu made goes before the connection that it borrowed.
@@ -97,6 +98,14 @@ bool CCFMenuFiscalDlg::OnInitDialog() {
     // A menu opened again comes back to its list, whatever had the focus when it closed.
     m_lista.setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+bool CCFMenuFiscalDlg::PreTrataTecla(const MensagemTecla& mensagem) {
+    if (mensagem.controle == &m_lista && mensagem.tecla == Tecla::Enter && mensagem.modificadores == 0) {
+        OnOK();
+        return true;
+    }
+    return CCFDialogEx::PreTrataTecla(mensagem);
 }
 
 void CCFMenuFiscalDlg::OnOK() {
@@ -263,7 +272,7 @@ bool CCFMenuFiscalDlg::ChamaIdentificacaoPAF() {
     const CCFCursorEspera espera;
     if (!InicializaConexaoECF())
         return false;
-    if (!m_acesso->PodeEmitirDocumentoNaoFiscal())
+    if (!m_acesso->PodeEmitirRelatorioGerencial())
         return ExibeUltimoErro(*m_acesso);
     CCFGeradorRelGerIdentificacaoPAFECF gerador;
     gerador.SetConexoes(GetConexoes());
@@ -287,7 +296,7 @@ bool CCFMenuFiscalDlg::ChamaParametrosConfiguracao() {
     const CCFCursorEspera espera;
     if (!InicializaConexaoECF())
         return false;
-    if (!m_acesso->PodeEmitirDocumentoNaoFiscal() || !m_acesso->ImprimeParametrizacao())
+    if (!m_acesso->PodeEmitirRelatorioGerencial() || !m_acesso->ImprimeParametrizacao())
         return ExibeUltimoErro(*m_acesso);
     ExibeMensagem(Msg::ParametrosConfiguracaoImpressos, kCaixaInformacao);
     return true;

@@ -57,6 +57,8 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    // Enter on a line runs it, as OK does.
+    bool PreTrataTecla(const MensagemTecla& mensagem) override;
 
 private:
     using Chamada = bool (CCFMenuFiscalDlg::*)();

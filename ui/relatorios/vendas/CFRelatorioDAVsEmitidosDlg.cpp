@@ -51,7 +51,7 @@ void CCFRelatorioDAVsEmitidosDlg::OnOK() {
         return;
     if (!m_relatorioGerencial.isChecked())
         GerarArquivo(&davs);
-    else if (m_acessoECF->PodeEmitirDocumentoNaoFiscal())
+    else if (m_acessoECF->PodeEmitirRelatorioGerencial())
         ImprimirRelatorioGerencial(&davs);
     else
         ExibeMensagemErroComoAviso(*m_acessoECF->GetConexoes()->GetUltimoErro());
