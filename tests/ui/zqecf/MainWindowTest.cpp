@@ -132,7 +132,9 @@ protected:
     DeadHost() : MainWindow(Host::Real) {}
 };
 
-TEST_F(DeadHost, IsToldInsteadOfFreezingTheWindow) {
+// A host that is gone is replaced at the next call: the call that finds it gone, when the connection has not seen it
+// go yet, says so plainly, and the one after it is served by a new host. Neither freezes the window.
+TEST_F(DeadHost, IsToldAtMostOnceAndANewHostServesTheNextCall) {
     CCFJanelaPrincipal window(session);
     screen.Show(window);
     screen.OnNextModal([this](QWidget& lookUp) {
@@ -140,13 +142,24 @@ TEST_F(DeadHost, IsToldInsteadOfFreezingTheWindow) {
         screen.Press(Qt::Key_Escape);
     });
     Action(window, "Clientes").trigger();
-    // A host that is gone is not started again for the objects that lived in it.
     shop.RealHost().Kill();
+
+    bool opened = false;
+    screen.OnNextModal([&](QWidget& lookUp) {
+        EXPECT_EQ(DeQt(lookUp.windowTitle()), "Consulta de Clientes");
+        opened = true;
+        screen.Press(Qt::Key_Escape);
+    });
     const auto start = platform::Uptime();
     Action(window, "Clientes").trigger();
     EXPECT_LT(platform::Uptime() - start, std::chrono::seconds(10));
-    ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_THAT(messages.Texts()[0], testing::StartsWith("O servidor de dados não responde (erro 0x800706BA)."));
+    if (!opened) {
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        EXPECT_THAT(messages.Texts()[0], testing::StartsWith("O servidor de dados não responde (erro 0x800706BA)."));
+        Action(window, "Clientes").trigger();
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_LE(messages.Texts().size(), 1u);
 }
 
 }  // namespace
