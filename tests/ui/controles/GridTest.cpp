@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 
 #include "base/settings/Registro.h"
 #include "tests/support/FakeClock.h"
@@ -96,9 +98,10 @@ TEST_F(Grid, TheUsersColumnsAreKeptAndAnImpossibleLayoutGivesTheDefault) {
         Open(dialog);
         dialog.grid.horizontalHeader()->moveSection(1, 0);
         dialog.grid.setColumnWidth(3, 210);
-        // No narrower than the column's own minimum.
-        dialog.grid.setColumnWidth(4, 2);
-        EXPECT_EQ(dialog.grid.columnWidth(4), dialog.grid.GetInformacaoColuna(4).larguraMinima);
+        // A width below the column's own minimum is refused.
+        const int before = dialog.grid.columnWidth(4);
+        dialog.grid.setColumnWidth(4, dialog.grid.GetInformacaoColuna(4).larguraMinima - 1);
+        EXPECT_EQ(dialog.grid.columnWidth(4), before);
     }
     {
         Dialog dialog;
@@ -113,6 +116,82 @@ TEST_F(Grid, TheUsersColumnsAreKeptAndAnImpossibleLayoutGivesTheDefault) {
     EXPECT_EQ(dialog.grid.GetPosNaGrid("Código"), 0);
     EXPECT_EQ(dialog.grid.GetPosNaGrid("Nome"), 1);
     EXPECT_EQ(dialog.grid.columnWidth(3), 160);
+}
+
+// A dialog whose grid may hold several selected rows, and which records what it is told and the keys that reach it.
+struct SeveralRows : CCFDialog {
+    SeveralRows() {
+        grid.SetTipoSelecao(CCFSelecaoGrid::VariasLinhas);
+        Monta(Coluna({Controle(grid, "grade"), BotoesOkCancelar()}));
+    }
+    void OnLinhaSelecionadaGrid(uint32_t, bool selected, std::span<const uint32_t> rows) override {
+        told.push_back({selected, {rows.begin(), rows.end()}});
+    }
+    bool PreTrataTecla(const MensagemTecla& key) override {
+        reached.push_back(key.tecla);
+        return CCFDialog::PreTrataTecla(key);
+    }
+    CCFGridCliente grid;
+    std::vector<std::pair<bool, std::vector<uint32_t>>> told;
+    std::vector<uint32_t> reached;
+};
+
+TEST_F(Grid, SeveralRowsGrowWithShiftOrCtrlAndTheOwnerIsToldOfEach) {
+    Fill({}, 100);
+    SeveralRows dialog;
+    dialog.grid.SetListaRegistros(&list);
+    dialog.grid.OnCarregarArray();
+    screen.Show(dialog);
+    dialog.grid.setFocus();
+    dialog.grid.SelecionaLinha(2, false);
+    screen.Press(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(dialog.grid.GetLinhasSelecionadas(), (std::vector<uint32_t>{2, 3}));
+    ASSERT_EQ(dialog.told.size(), 1u);
+    EXPECT_EQ(dialog.told.back(), (std::pair<bool, std::vector<uint32_t>>{true, {2, 3}}));
+    screen.Press(Qt::Key_Down);
+    EXPECT_EQ(dialog.grid.GetLinhasSelecionadas(), (std::vector<uint32_t>{4}));
+    EXPECT_EQ(dialog.grid.GetLinhaSelecionada(), 4);
+
+    // A page with Shift keeps the rows passed over and moves on, so that the next page grows the block further (a
+    // block that stayed where it began would ask the user to start again for every page).
+    screen.Press(Qt::Key_PageDown, Qt::ShiftModifier);
+    const int32_t page = dialog.grid.GetLinhaSelecionada();
+    ASSERT_GT(page, 5);
+    EXPECT_EQ(dialog.grid.GetLinhasSelecionadas().size(), size_t(page - 4 + 1));
+    EXPECT_TRUE(dialog.told.back().first);
+
+    // The middle button picks one row out without a word to the owner.
+    const size_t told = dialog.told.size();
+    const QRect row = dialog.grid.visualRect(dialog.grid.model()->index(0, 1));
+    QMouseEvent press(QEvent::MouseButtonPress, row.center(), dialog.grid.viewport()->mapToGlobal(row.center()),
+                      Qt::MiddleButton, Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(dialog.grid.viewport(), &press);
+    EXPECT_EQ(dialog.grid.GetLinhasSelecionadas(), (std::vector<uint32_t>{1}));
+    EXPECT_EQ(dialog.grid.GetLinhaSelecionada(), 1);
+    EXPECT_EQ(dialog.told.size(), told);
+
+    // Delete is the grid's, and never reaches the dialog.
+    screen.Press(Qt::Key_Delete);
+    EXPECT_THAT(dialog.reached, testing::Not(testing::Contains(Tecla::Delete)));
+    EXPECT_EQ(dialog.grid.GetLinhasSelecionadas(), (std::vector<uint32_t>{1}));
+}
+
+// The grid's own default for a row chosen: a grid of one row shows no highlight, and still reports that row.
+TEST_F(Grid, AGridOfOneRowShowsNoHighlightButReportsItsRow) {
+    struct Bare : CCFGrid {
+        std::string GetTextoCelula(int32_t, int) override { return "x"; }
+    } grid;
+    grid.SetColunas({{"Texto", 80}});
+    grid.OnInitialUpdate();
+    grid.SetQuantidadeLinhas(1);
+    screen.Show(grid);
+    grid.SelecionaLinha(1, true);
+    EXPECT_FALSE(grid.selectionModel()->hasSelection());
+    EXPECT_EQ(grid.GetLinhasSelecionadas(), (std::vector<uint32_t>{1}));
+    grid.SetQuantidadeLinhas(2);
+    grid.SelecionaLinha(2, true);
+    EXPECT_TRUE(grid.selectionModel()->hasSelection());
+    EXPECT_EQ(grid.GetLinhaSelecionada(), 2);
 }
 
 }  // namespace

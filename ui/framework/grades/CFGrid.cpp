@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTextDocument>
 
@@ -114,9 +115,11 @@ CCFGrid::CCFGrid() : m_modelo(std::make_unique<Modelo>(*this)) {
     cabecalho->setMinimumSectionSize(1);
     cabecalho->setHighlightSections(false);
     cabecalho->setSectionsClickable(false);
-    connect(cabecalho, &QHeaderView::sectionResized, this, [this](int indice, int, int largura) {
-        if (!isColumnHidden(indice) && largura != 0 && largura < Coluna(indice).larguraMinima)
-            setColumnWidth(indice, Coluna(indice).larguraMinima);
+    // A width below the column's minimum is refused: the column keeps the width it had.
+    connect(cabecalho, &QHeaderView::sectionResized, this, [this](int indice, int anterior, int largura) {
+        const int minima = Coluna(indice).larguraMinima;
+        if (!isColumnHidden(indice) && largura != 0 && largura < minima)
+            setColumnWidth(indice, std::max(anterior, minima));
     });
 }
 
@@ -161,6 +164,11 @@ void CCFGrid::ResetGrid(bool limparLinhas) {
     m_digitado.clear();
     if (limparLinhas)
         m_modelo->DefineLinhas(0);
+}
+
+void CCFGrid::ApagaSelecaoDeGradePequena() {
+    if (GetQuantidadeLinhas() < 2)
+        ResetGrid(false);
 }
 
 void CCFGrid::changeEvent(QEvent* evento) {
@@ -286,6 +294,18 @@ void CCFGrid::mouseMoveEvent(QMouseEvent* evento) {
         QTableView::mouseMoveEvent(evento);
 }
 
+// The middle button picks out one row without telling the owner; a click below the rows is refused.
+void CCFGrid::mousePressEvent(QMouseEvent* evento) {
+    if (evento->button() != Qt::MiddleButton)
+        return QTableView::mousePressEvent(evento);
+    const QModelIndex celula = indexAt(evento->position().toPoint());
+    if (!celula.isValid() || m_tipoSelecao == CCFSelecaoGrid::Nenhuma)
+        return;
+    m_digitado.clear();
+    MarcaLinhas(celula.row() + 1, celula.row() + 1, true);
+    VaiParaLinha(celula.row() + 1);
+}
+
 // Qt would make the first cell current without selecting it.
 void CCFGrid::focusInEvent(QFocusEvent* evento) {
     QAbstractScrollArea::focusInEvent(evento);
@@ -307,7 +327,7 @@ bool CCFGrid::PreTrataTecla(const MensagemTecla& mensagem) {
             return true;
         }
     }
-    return mensagem.tecla == Tecla::Esquerda || mensagem.tecla == Tecla::Direita;
+    return mensagem.tecla == Tecla::Esquerda || mensagem.tecla == Tecla::Direita || mensagem.tecla == Tecla::Delete;
 }
 
 void CCFGrid::keyPressEvent(QKeyEvent* evento) {

@@ -73,8 +73,11 @@ protected:
     virtual QColor GetCorTexto(int32_t /*registro*/) { return {}; }
     virtual int32_t GetIDLinha(uint32_t linha) const { return static_cast<int32_t>(linha); }
     // The second is for a grid of several selected rows.
-    virtual void OnLinhaSelecionada(int32_t /*id*/) {}
-    virtual void OnLinhaSelecionada(int32_t /*id*/, bool /*selecionada*/, const std::vector<uint32_t>& /*linhas*/) {}
+    // By default a grid of fewer than two rows shows no highlight: its only row counts as selected all the same.
+    virtual void OnLinhaSelecionada(int32_t /*id*/) { ApagaSelecaoDeGradePequena(); }
+    virtual void OnLinhaSelecionada(int32_t /*id*/, bool /*selecionada*/, const std::vector<uint32_t>& /*linhas*/) {
+        ApagaSelecaoDeGradePequena();
+    }
     // Selects the next row whose first column begins with what has been typed, accents and case aside.
     virtual void OnGridChar(char caractere);
 
@@ -86,6 +89,7 @@ protected:
     void focusInEvent(QFocusEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
     void selectionChanged(const QItemSelection& marcadas, const QItemSelection& desmarcadas) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& celula,
                                                          const QEvent* evento) const override;
@@ -94,6 +98,7 @@ private:
     class Modelo;
 
     void ColocaColuna(int indice, int posicao, int largura);
+    void ApagaSelecaoDeGradePequena();
     void MarcaLinhas(int32_t de, int32_t ate, bool somente);
     void ChamaOnLinhaSelecionada(int32_t id, bool selecionada);
     bool BuscaDigitacaoNaGrid(int32_t inicio, const std::string& texto);
