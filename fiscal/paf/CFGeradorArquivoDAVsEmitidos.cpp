@@ -60,7 +60,7 @@ bool AdicionaItens(const CCFDadosPVDAV& dav, CCFProdutosFiscais& produtos, CCFLi
         // clang-format off
         linhas.Adiciona<Leiaute::kD3>(
             "DAV"_c = dav.GetNumeroSequencial(), "Data"_c = item.ulDataInclusao, "Item"_c = ++numero,
-            "Código"_c = produto->codigo, "Descrição"_c = produto->nome, "Unidade"_c = produto->descricaoUnidade,
+            "Código"_c = produto->codigo, "Descrição"_c = produto->nome, "Unidade"_c = produto->unidade,
             "Quantidade"_c = ComDecimais{item.vQuantidade, produto->decimaisQuantidade},
             "Unitário"_c = ComDecimais{item.vVlrUnitario, casas},
             "Desconto"_c = ComDecimais{item.vVlrDescontoUnitario, casas},

@@ -126,7 +126,6 @@ const ProdutoFiscal* CCFProdutosFiscais::Descreve(const CCFDadosProdutoServico& 
                  .nome = produto.GetNomeProdutoServico(),
                  .nomeSemGrade = produto.GetNomeProdutoServicoSemGrade(),
                  .unidade = unidade.GetCodigo(),
-                 .descricaoUnidade = unidade.GetDescricao(),
                  .decimaisQuantidade = unidade.GetDados().cCasasDecimais,
                  .decimaisValor = reg.cCasasDecimaisValorUnitario,
                  .indicadorIAT = reg.cIndicadorIAT,

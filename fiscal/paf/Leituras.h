@@ -63,7 +63,6 @@ struct ProdutoFiscal {
     std::string nome;
     std::string nomeSemGrade;
     std::string unidade;
-    std::string descricaoUnidade;
     uint8_t decimaisQuantidade = 0;
     uint8_t decimaisValor = 0;
     uint8_t indicadorIAT = 0;

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "base/settings/Paths.h"
+#include "base/settings/Registro.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
 #include "sim/common/Libraries.h"
@@ -26,6 +27,13 @@ void Install(std::string_view company) {
     if (GetPathInstalacao(TipoSistema::Talvo).empty() &&
         !RegistraSistema(TipoSistema::Talvo, platform::PathInRoot("Talvo")))
         throw std::runtime_error("the ERP's folder could not be registered");
+    // The ERP's installation on a machine also gives it a local folder, which the shop's report screens ask for.
+    if (GetPathLocalTalvo().empty()) {
+        const std::string local = PathInErp("Local");
+        platform::CreateFolders(local);
+        if (!GravaValorRegistro(kChaveFabricante, "LocalTalvo", local))
+            throw std::runtime_error("the ERP's local folder could not be registered");
+    }
     InstallLibrary("PXERPLINK");
     LinkProgram("PXRELAT", PathInErp("PXRELAT"));
     CreateCompany(company, platform::ReadFile(SimulatorFile("demo.json")));

@@ -18,7 +18,7 @@ namespace sim::erp {
 // Its texts are Windows-1252, as in the rest of the system. To work on one, include "sim/erp/Company.h".
 using Json = nlohmann::ordered_json;
 
-// Registers the ERP's folder in the installation root, puts the library there, and gives it the demo shop under that
+// Registers the ERP's folder and its local folder in the installation root, puts the library there, and gives it the demo shop under that
 // company code. Call it again for another company.
 void Install(std::string_view company = demo::kCompany);
 

@@ -1,7 +1,9 @@
-// PXRELAT, the report program: shows the file of a report run as a table, or prints it to a PDF file beside it.
+// PXRELAT, the report program: lays the file of a report run out as a table, in a PDF file beside it, and shows it in
+// the desktop's viewer of PDF files or prints it to that file.
 //
-//     PXRELAT -E<file of the run> -TV     the table, on standard output
-//     PXRELAT -E<file of the run> -TI     <file of the run without its extension>.pdf, whose name it writes
+//     PXRELAT -E<file of the run> -TV     <file of the run without its extension>.pdf, opened in the viewer; on a
+//                                         desktop without one, the table on standard output and exit code 3
+//     PXRELAT -E<file of the run> -TI     the same file, whose name it writes
 
 #include <iostream>
 #include <span>
@@ -19,15 +21,26 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: PXRELAT -E<file of a report run> [-TV | -TI]\n\n"
-    "Shows the rows of a run of the report generator as a table (-TV, the default), or prints them (-TI) to a PDF "
-    "file\n"
-    "of the same name beside it.\n";
+    "Lays the rows of a run of the report generator out as a table in a PDF file of the same name beside it, and\n"
+    "shows it in the desktop's viewer of PDF files (-TV, the default) or prints it to that file (-TI).\n";
+
+// The viewer's own exit code is no concern of ours, only whether the desktop found one.
+constexpr int kNoViewer = 3;
 
 struct Options {
     std::string file;
     bool print = false;
     bool ok = true;
 };
+
+bool OpenInViewer(const std::string& pdf) {
+    try {
+        platform::Process opener("xdg-open", {Cp1252::ToUtf8(pdf)});
+        return opener.Wait() == 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 Options Read(int argc, char** argv) {
     Options options;
@@ -65,15 +78,18 @@ int main(int argc, char** argv) {
     try {
         const sim::report::Run run = sim::report::ReadRun(platform::ReadFile(options.file));
         const std::vector<std::string> table = sim::report::TableLines(run);
-        if (!options.print) {
-            for (const std::string& line : table)
-                std::cout << Cp1252::ToUtf8(line) << '\n';
-            return 0;
-        }
         const std::string pdf = AlteraExtensao(options.file, "pdf");
         platform::ReplaceFile(pdf, sim::report::MakePdf(run.title, table));
-        std::cout << Cp1252::ToUtf8(pdf) << '\n';
-        return 0;
+        if (options.print) {
+            std::cout << Cp1252::ToUtf8(pdf) << '\n';
+            return 0;
+        }
+        if (OpenInViewer(pdf))
+            return 0;
+        for (const std::string& line : table)
+            std::cout << Cp1252::ToUtf8(line) << '\n';
+        platform::PrintErrorLine("PXRELAT: no viewer of PDF files opened " + Cp1252::ToUtf8(pdf));
+        return kNoViewer;
     } catch (const std::exception& error) {
         platform::PrintErrorLine("PXRELAT: " + Cp1252::ToUtf8(options.file) + ": " + error.what());
         return 1;

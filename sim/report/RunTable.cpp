@@ -7,7 +7,6 @@
 namespace sim::report {
 namespace {
 
-constexpr uint16_t kFirstSubordinateCode = 200;
 constexpr uint16_t kKindAmount = 32, kKindQuantity = 34;
 constexpr size_t kMaxColumnWidth = 60;
 
@@ -53,32 +52,35 @@ std::vector<Field> ReadFields(std::string_view line) {
         return fields;
     for (const std::string_view described : Split(line, ';')) {
         const std::vector<std::string_view> parts = Split(described, ':');
-        if (parts.size() != 3)
-            throw std::runtime_error("a field is not described as code:kind:width: " + std::string(described));
-        const Field field{Number(parts[0], "code"), Number(parts[1], "kind"), Number(parts[2], "width")};
+        if (parts.size() != 3 && parts.size() != 4)
+            throw std::runtime_error("a field is not described as code:kind:width[:heading]: " +
+                                     std::string(described));
+        Field field{Number(parts[0], "code"), Number(parts[1], "kind"), Number(parts[2], "width")};
+        if (parts.size() == 4)
+            field.heading = parts[3];
         if (std::ranges::none_of(fields, [&](const Field& known) { return known.code == field.code; }))
-            fields.push_back(field);
+            fields.push_back(std::move(field));
     }
     return fields;
 }
 
 struct Column {
     const Field* field;
+    std::string heading;
     size_t width;
 };
 
-std::vector<Column> ColumnsOf(const Run& run, bool subordinate) {
+std::vector<Column> ColumnsOf(const Run& run) {
     std::vector<Column> columns;
     for (const Field& field : run.fields) {
-        if ((field.code >= kFirstSubordinateCode) == subordinate)
-            columns.push_back({&field, std::to_string(field.code).size()});
+        std::string heading = field.heading.empty() ? std::to_string(field.code) : field.heading;
+        const size_t width = std::min(heading.size(), kMaxColumnWidth);
+        columns.push_back({&field, std::move(heading), width});
     }
     for (const Row& row : run.rows) {
-        if (row.subordinate != subordinate)
-            continue;
         for (size_t i = 0; i < row.values.size(); ++i) {
             if (i == columns.size())
-                columns.push_back({nullptr, 1});
+                columns.push_back({nullptr, {}, 1});
             columns[i].width = std::clamp(row.values[i].size(), columns[i].width, kMaxColumnWidth);
         }
     }
@@ -95,8 +97,8 @@ std::string Cell(std::string_view value, const Column& column) {
     return IsNumber(column) ? padding + text : text + padding;
 }
 
-std::string Line(const std::vector<Column>& columns, const std::vector<std::string>& values, bool subordinate) {
-    std::string line = subordinate ? "    " : "";
+std::string Line(const std::vector<Column>& columns, const std::vector<std::string>& values) {
+    std::string line;
     for (size_t i = 0; i < columns.size(); ++i) {
         if (i > 0)
             line += " | ";
@@ -108,14 +110,14 @@ std::string Line(const std::vector<Column>& columns, const std::vector<std::stri
 }
 
 std::vector<std::string> Header(const std::vector<Column>& columns) {
-    std::vector<std::string> names;
+    std::vector<std::string> headings;
     for (const Column& column : columns)
-        names.push_back(column.field != nullptr ? std::to_string(column.field->code) : "?");
-    return names;
+        headings.push_back(column.heading);
+    return headings;
 }
 
-size_t WidthOf(const std::vector<Column>& columns, bool subordinate) {
-    size_t width = subordinate ? 4 : 0;
+size_t WidthOf(const std::vector<Column>& columns) {
+    size_t width = 0;
     for (const Column& column : columns)
         width += column.width + 3;
     return columns.empty() ? 0 : width - 3;
@@ -144,21 +146,18 @@ Run ReadRun(std::string_view text) {
 }
 
 std::vector<std::string> TableLines(const Run& run) {
-    const std::vector<Column> records = ColumnsOf(run, false);
-    const std::vector<Column> lines = ColumnsOf(run, true);
-    const size_t width = std::max(WidthOf(records, false), WidthOf(lines, true));
+    const std::vector<Column> columns = ColumnsOf(run);
+    const size_t width = WidthOf(columns);
     std::vector<std::string> table{run.title, std::string(std::max(width, run.title.size()), '=')};
-    table.push_back(Line(records, Header(records), false));
-    if (!lines.empty())
-        table.push_back(Line(lines, Header(lines), true));
+    table.push_back(Line(columns, Header(columns)));
     table.push_back(std::string(width, '-'));
-    for (const Row& row : run.rows)
-        table.push_back(Line(row.subordinate ? lines : records, row.values, row.subordinate));
+    size_t records = 0;
+    for (const Row& row : run.rows) {
+        table.push_back(Line(columns, row.values));
+        records += row.subordinate ? 0 : 1;
+    }
     table.push_back(std::string(width, '-'));
-    size_t records_ = 0;
-    for (const Row& row : run.rows)
-        records_ += row.subordinate ? 0 : 1;
-    table.push_back(std::to_string(records_) + (records_ == 1 ? " registro" : " registros"));
+    table.push_back(std::to_string(records) + (records == 1 ? " registro" : " registros"));
     return table;
 }
 

@@ -12,6 +12,7 @@ struct Field {
     uint16_t code = 0;
     uint16_t kind = 0;
     uint16_t width = 0;
+    std::string heading;  // as the report's user named the field in the generator; empty for none
 };
 
 struct Row {
@@ -28,8 +29,9 @@ struct Run {
 // Throws std::runtime_error, saying what, for a file that is not a run.
 Run ReadRun(std::string_view text);
 
-// The title, a header of the record fields and, below it, one of the fields of the subordinate lines (codes from 200),
-// then the rows; numbers are aligned on the right. Windows-1252, without line ends.
+// The title, a header of the fields' headings (their codes where they have none), then the rows under it: a record
+// fills its fields, and its subordinate lines, which carry every field too, leave the record's ones empty. Numbers are
+// aligned on the right. Windows-1252, without line ends.
 std::vector<std::string> TableLines(const Run& run);
 
 }  // namespace sim::report

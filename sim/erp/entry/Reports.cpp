@@ -1,7 +1,8 @@
 // The report generator. A report session holds one run, from its start until the library is unloaded or the next run
-// starts. The company's `reports` say, for each report code, which fields the user chose; the rows are written to the
-// run's file when the caller finishes it.
+// starts. The company's `reports` say, for each report code, which fields the user chose and the headings that he gave
+// them; the rows are written to the run's file when the caller finishes it.
 
+#include <map>
 #include <memory>
 
 #include "erp/records/CFDFDadosRelatorio.h"
@@ -20,10 +21,11 @@ struct Run {
     std::string file;
     std::string title;
     std::vector<uint16_t> fields;
+    std::map<uint16_t, std::string> headings;
     bool subordinateLines = false;
     uint32_t showFilters = 0;
 
-    std::string described;  // "code:kind:width" of each field, in the order the caller described them
+    std::string described;  // "code:kind:width[:heading]" of each field, in the order the caller described them
     std::vector<std::string> rows;
     std::string row;
     size_t values = 0;  // in the open row
@@ -58,6 +60,19 @@ Json CompanyNamed(std::string_view code) {
             return LoadCompany(known);
     }
     Refuse("Empresa desconhecida.");
+}
+
+// The file separates fields by ';' and their parts by ':', so a heading holds neither.
+std::map<uint16_t, std::string> HeadingsOf(const Json& settings) {
+    std::map<uint16_t, std::string> headings;
+    const Json given = settings.value("headings", Json::object());
+    for (const auto& [code, heading] : given.items()) {
+        const std::string text = heading.get<std::string>();
+        if (text.find_first_of(";:\r\n") != std::string::npos)
+            Refuse("O título do campo " + code + " tem um caractere que o relatório não aceita.");
+        headings[static_cast<uint16_t>(std::stoul(code))] = text;
+    }
+    return headings;
 }
 
 void StartRow(Run& run, bool subordinate) {
@@ -139,6 +154,7 @@ int32_t DFCF_RELATORIO_Inicializa_Gerador_V08(SessaoERP* session, const REG_DFCF
         if (run->title.empty())
             run->title = settings->value("layout", "");
         run->fields = settings->value("fields", std::vector<uint16_t>{});
+        run->headings = HeadingsOf(*settings);
         run->subordinateLines = settings->value("subordinateLines", false);
         run->showFilters = settings->value("showFilters", 0u);
         delete static_cast<Run*>(std::exchange(*session, run.release()));
@@ -203,6 +219,8 @@ int32_t DFCF_RELATORIO_AdicionaDetalhe_Gerador_V08(SessaoERP* session, const REG
             run.described += ';';
         run.described += std::to_string(detail->CodigoCampo) + ':' + std::to_string(detail->TipoCampo) + ':' +
                          std::to_string(detail->Tamanho);
+        if (const auto heading = run.headings.find(detail->CodigoCampo); heading != run.headings.end())
+            run.described += ':' + heading->second;
     });
 }
 

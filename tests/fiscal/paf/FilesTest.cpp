@@ -213,14 +213,15 @@ TEST_F(PafFiles, ADavAppearsInBothFilesEachByItsOwnRules) {
     ASSERT_TRUE(generator.GerarArquivo(&printer, &davs, 20260101, kDay));
     Load(generator);
     EXPECT_EQ(name_, "DAV_Emitidos_20260101_20260115.txt");
+    // Each item's unit is its unit of measure, as in the registers' D3, not the start of that unit's name.
     EXPECT_EQ(lines_, Fields({"D1" + kCnpj + "|251040852     |4512307       |" + Pad("MERCADO EXEMPLO LTDA", 50),
                               "D2" + kCnpj + kWholePrinter + "|000000|0000000000001|20260115|" + Pad("", 30) +
                                   "|00001000|000000|001" + kNoBuyer,
                               "D2" + kCnpj + kWholePrinter + "|000123" + sale + "000456|001" + kTypedBuyer,
                               "D3|0000000000001|20260115|001" + kCheese +
-                                  "|0002000|Qui|00000500|00000000|00000000|00000000001000|T|1700|N|3|2",
+                                  "|0002000|KG |00000500|00000000|00000000|00000000001000|T|1700|N|3|2",
                               "D3|0000000000002|20260115|001" + kCheese +
-                                  "|0002000|Qui|00000500|00000025|00000000|00000000001000|F|0000|S|3|2",
+                                  "|0002000|KG |00000500|00000025|00000000|00000000001000|F|0000|S|3|2",
                               "D9" + kCnpj + "|251040852     |000002|000002"}));
 
     printer.SetPonteiroFilial(99);
@@ -283,8 +284,8 @@ TEST_F(PafFiles, IdentifiedSalesAddUpEachBuyerWhateverTheMask) {
 
 // The month's last day comes from the calendar: the 31st of a December, the 29th of a leap February.
 TEST_F(PafFiles, IdentifiedSalesCoverTheWholeMonth) {
-    for (const auto& [day, name, period] : {std::tuple{20261210u, "202612", "20261201|20261231"},
-                                            std::tuple{20280210u, "202802", "20280201|20280229"}}) {
+    for (const auto& [day, name, period] :
+         {std::tuple{20261210u, "202612", "20261201|20261231"}, std::tuple{20280210u, "202802", "20280201|20280229"}}) {
         Till till = till_;
         till.day = day;
         Store(FullCoupon(till, day % 100));

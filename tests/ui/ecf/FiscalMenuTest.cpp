@@ -14,6 +14,7 @@
 #include "data/records/mestre/TransferenciaArquivos.h"
 #include "platform/FileSystem.h"
 #include "sim/demo/TaxOffice.h"
+#include "sim/erp/Company.h"
 #include "sim/fisco/TaxOffice.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/MessageRecorder.h"
@@ -40,6 +41,7 @@ namespace {
 
 using testing::AllOf;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 // The fiscal menu of the till, lent the till's printer access, driven by keys.
 class FiscalMenu : public Till {
@@ -662,6 +664,16 @@ TEST_F(FiscalMenu, ThePeriodsSalesAreWrittenInEitherLayoutWhileTheDialogStaysOpe
         }
         screen.Click(screen.Find("ok"));
         EXPECT_EQ(written(), "ok");
+        // An item that the inventory leaves out is told after the file, for whoever signs it to check.
+        sim::erp::Change([](sim::erp::Json& company) {
+            sim::erp::Get(company["stock"], "PonteiroProduto", demo::kEggs.key)["QuantidadeEstoque"] = -3;
+        });
+        screen.Click(screen.Find("ok"));
+        EXPECT_THAT(messages.Texts(), ElementsAre(StartsWith("Arquivo gerado com sucesso:\n"),
+                                                  AllOf(HasSubstr(demo::kEggs.code), HasSubstr("fora do inventário"))));
+        ASSERT_EQ(messages.Boxes().size(), 2u);
+        EXPECT_EQ(messages.Boxes()[1].estilo, kCaixaAviso);
+        messages.Clear();
         screen.Click(screen.Find("convenio"));
         screen.Press(Qt::Key_Tab);
         EXPECT_FALSE(profile.isEnabled());

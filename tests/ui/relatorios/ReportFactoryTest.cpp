@@ -337,6 +337,9 @@ TEST_F(ReportFactory, EachEntryOfTheReportMenuRunsItsReport) {
         const std::vector<std::string> arguments = Started();
         ASSERT_EQ(arguments.size(), 2u) << entry;
         EXPECT_THAT(arguments[0], testing::StartsWith("-E" + GetPathTemporario() + std::string(component))) << entry;
+        // The demo's ERP names every field that its user chose, so that the report reads under its headings.
+        for (const sim::report::Field& field : sim::report::ReadRun(platform::ReadFile(arguments[0].substr(2))).fields)
+            EXPECT_NE(field.heading, "") << entry << " " << field.code;
     }
     EXPECT_THAT(messages.Texts(), IsEmpty());
 }

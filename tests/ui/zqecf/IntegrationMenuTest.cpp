@@ -108,8 +108,6 @@ TEST_F(IntegrationMenu, TheIntranetIntegrationIsAnElectronicFileOfTheReports) {
     screen.Press(Qt::Key_R, Qt::AltModifier);
     ASSERT_TRUE(reports->isVisible());
     screen.Shoot("menu-relatorios");
-    // "A" also leads to "Totalizadores de &Alíquotas", which comes first.
-    screen.Press(Qt::Key_A);
     screen.Press(Qt::Key_A);
     ASSERT_TRUE(files->isVisible());
     screen.Shoot("menu-arquivos-eletronicos");

@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <chrono>
+#include <map>
 
 #include "platform/Clock.h"
 #include "programs/zqecf/Inicio.h"
@@ -106,6 +107,25 @@ TEST_F(MainWindow, AnItemIsEnabledByItsRightsAndMenusComeInTheOrderOfTheTable) {
 
     Action(window, "Sair").trigger();
     EXPECT_FALSE(window.isVisible());
+}
+
+// Alt and a letter would only move between the lines that share it, and open none.
+TEST_F(MainWindow, EachMenuGivesEachOfItsLettersToOneLine) {
+    CCFJanelaPrincipal window(session);
+    std::vector<const QWidget*> menus{window.menuBar()};
+    for (const QMenu* menu : window.findChildren<QMenu*>())
+        menus.push_back(menu);
+    for (const QWidget* menu : menus) {
+        std::map<QChar, QString> taken;
+        for (const QAction* action : menu->actions()) {
+            const QString text = action->text();
+            const qsizetype mark = text.indexOf(u'&');
+            if (action->isSeparator() || mark < 0 || mark + 1 == text.size())
+                continue;
+            const auto [line, added] = taken.emplace(text[mark + 1].toLower(), text);
+            EXPECT_TRUE(added) << DeQt(menu->objectName()) << ": " << DeQt(text) << " and " << DeQt(line->second);
+        }
+    }
 }
 
 TEST(CommandLine, TakesFlagsOfEitherFormAndRefusesOthers) {

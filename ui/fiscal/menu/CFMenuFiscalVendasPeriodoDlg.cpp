@@ -3,6 +3,7 @@
 #include "base/IdentidadePAF.h"
 #include "base/text/CampoTexto.h"
 #include "base/text/Mensagens.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/livros/ParametrosArquivoFiscal.h"
 #include "fiscal/books/sped/CFGeradorArquivoCotepe0908.h"
@@ -61,6 +62,7 @@ void CCFMenuFiscalVendasPeriodoDlg::OnOK() {
     }
     std::string arquivo;
     m_recusado = false;
+    m_avisos.clear();
     if (m_cotepe.isChecked()) {
         if (m_perfil.currentIndex() < 0) {
             ExibeMensagem(Msg::PerfilNaoEscolhido, kCaixaAviso);
@@ -76,9 +78,11 @@ void CCFMenuFiscalVendasPeriodoDlg::OnOK() {
     } else {
         return;
     }
-    if (!arquivo.empty())
+    if (!arquivo.empty()) {
         ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, arquivo);
-    else if (m_recusado)
+        if (!m_avisos.empty())
+            ExibeMensagemTexto(kCaixaAviso, Junta(m_avisos, "\n\n"));
+    } else if (m_recusado)
         ExibeUltimoErro(*this);
     else
         ExibeMensagem(Msg::ArquivoEletronicoNaoGravado, kCaixaAviso);
@@ -96,7 +100,10 @@ std::string CCFMenuFiscalVendasPeriodoDlg::GeraCotepe0908(uint32_t filial, uint3
         .ulDataFinal = fim,
         .ucPerfil = static_cast<uint8_t>(m_perfil.GetDadoSelecionado()),
         .ucFinalidadeArquivo = static_cast<uint8_t>(m_finalidade.GetDadoSelecionado())};
-    return gerador.GerarArquivo(parametros) ? gerador.GetNomeArquivo() : std::string();
+    if (!gerador.GerarArquivo(parametros))
+        return {};
+    m_avisos = gerador.GetAvisos();
+    return gerador.GetNomeArquivo();
 }
 
 std::string CCFMenuFiscalVendasPeriodoDlg::GeraConvenio5795(uint32_t filial, uint32_t inicio, uint32_t fim) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QRadioButton>
+#include <string>
+#include <vector>
 
 #include "ui/framework/controles/CFComboBox.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
@@ -29,4 +31,6 @@ private:
     CCFComboBox m_perfil, m_finalidade;
     // The data services declined the last run and left their reason in the last error.
     bool m_recusado = false;
+    // What the last file written leaves out, for whoever signs it to check.
+    std::vector<std::string> m_avisos;
 };
