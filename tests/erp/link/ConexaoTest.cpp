@@ -263,7 +263,8 @@ TEST_F(Conexao, AReportTakesItsValuesAsTheGeneratorAsksForThem) {
     for (const uint32_t command : {2, 5, 6})
         ASSERT_TRUE(link.ExecutaComandoGerador(command, &error)) << command;
     EXPECT_EQ(platform::ReadFile(TestPath("coo.txt")),
-              "Registro de COO\r\n101:1:0;102:1:5;103:1:12;104:1:1\r\n000123;00045;28/12/2026;\r\n");
+              "Registro de COO\r\n101:1:0:ECF;102:1:5:Número de "
+              "série;103:1:12:Caixa;104:1:1:Marca\r\n000123;00045;28/12/2026;\r\n");
     EXPECT_FALSE(link.ExecutaComandoGerador(1, &error)) << "the run is over";
 
     start.SetComponente("XYZ");

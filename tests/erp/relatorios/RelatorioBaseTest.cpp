@@ -97,8 +97,10 @@ TEST_F(RelatorioBase, ARecordCarriesItsFirstItemAndTheOthersBecomeSubordinateLin
     // Every field is described from the first record, and again from the first subordinate line only.
     EXPECT_EQ(platform::ReadFile(TestPath("cfe.txt")),
               "Cupons emitidos por dia\r\n"
-              "101:1:7;103:8:11;104:1:1;111:1:1;201:1:21;203:1:1;205:1:1;206:1:1;"
-              "101:1:1;103:1:1;104:1:1;111:1:1;201:1:21;203:1:1;205:1:1;206:1:1\r\n"
+              "101:1:7:COO;103:8:11:Emissão;104:1:1:Hora;111:1:1:Cliente;201:1:21:Item;203:1:1:Produto / "
+              "serviço;205:1:1:Quantidade;206:1:1:Valor unitário;"
+              "101:1:1:COO;103:1:1:Emissão;104:1:1:Hora;111:1:1:Cliente;201:1:21:Item;203:1:1:Produto / "
+              "serviço;205:1:1:Quantidade;206:1:1:Valor unitário\r\n"
               "000101;28/12/2026;;;Arroz;;;\r\n"
               "  ;;;;Feijão;;;\r\n"
               "  ;;;;Café;;;\r\n"
