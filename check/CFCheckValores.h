@@ -93,14 +93,15 @@ private:
     void VerificaReferencia(const uint8_t* registro, const Verificacao::Regra& regra);
     void VerificaBloco(const uint8_t* registro, const Verificacao::Regra& regra);
     void VerificaFilho(const uint8_t* registro, const Verificacao::Regra& regra);
-    // The COO numbers of a day's log; null when it cannot be read, having said why.
-    const std::set<uint32_t>* NumerosCOO(uint32_t dia);
+    struct LogDia;
+    // The COO numbers of a day's log as far as it could be read; null when it cannot be opened, having said why.
+    const LogDia* NumerosCOO(uint32_t dia);
 
     // The records that a table held when it was last counted: a pointer below it names a record.
     std::map<Verificacao::Tabela, int64_t> m_quantidades;
     struct LogDia {
         std::set<uint32_t> numeros;
-        int64_t falha = -1;  // the record that could not be read
+        int64_t falha = -1;  // the record that could not be read, which ended the reading
     };
     std::map<uint32_t, LogDia> m_numerosCOO;  // by day
 };

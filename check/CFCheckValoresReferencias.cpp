@@ -167,7 +167,7 @@ void CCFCheckValores::VerificaPonteiroLogCOO(uint32_t posicao, uint32_t dia) {
         AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::CampoInvalido, m_PosicaoRegistro, "Log COO", posicao));
 }
 
-const std::set<uint32_t>* CCFCheckValores::NumerosCOO(uint32_t dia) {
+const CCFCheckValores::LogDia* CCFCheckValores::NumerosCOO(uint32_t dia) {
     auto lido = m_numerosCOO.find(dia);
     if (lido == m_numerosCOO.end()) {
         CCFArqBufferCOO* log = nullptr;
@@ -177,7 +177,7 @@ const std::set<uint32_t>* CCFCheckValores::NumerosCOO(uint32_t dia) {
         }
         // A day without a log holds no number; it is not opened, which would leave an empty log behind.
         if (!log->ExisteArquivo(dia))
-            return &m_numerosCOO.emplace(dia, LogDia{}).first->second.numeros;
+            return &m_numerosCOO.emplace(dia, LogDia{}).first->second;
         if (Failed(log->Abrir(dia, ModoArquivo::Leitura))) {
             AdicionaMensagem(TipoMensagem::Erro, T::FalhaAbertura);
             return nullptr;
@@ -194,11 +194,7 @@ const std::set<uint32_t>* CCFCheckValores::NumerosCOO(uint32_t dia) {
         }
         lido = m_numerosCOO.emplace(dia, std::move(lendo)).first;
     }
-    if (lido->second.falha >= 0) {
-        AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaLeitura, lido->second.falha));
-        return nullptr;
-    }
-    return &lido->second.numeros;
+    return &lido->second;
 }
 
 void CCFCheckValores::VerificaPosicaoLogCOO(uint32_t numeroCOO, uint32_t dia, bool obrigatorio) {
@@ -209,8 +205,13 @@ void CCFCheckValores::VerificaPosicaoLogCOO(uint32_t numeroCOO, uint32_t dia, bo
     }
     if (dia == 0 || !CCFDataEx(dia).EhDataValida())
         return;
-    const std::set<uint32_t>* numeros = NumerosCOO(dia);
-    if (numeros != nullptr && !numeros->contains(numeroCOO))
+    const LogDia* log = NumerosCOO(dia);
+    if (log == nullptr || log->numeros.contains(numeroCOO))
+        return;
+    // A number found before the record that could not be read is there; any other may lie beyond it.
+    if (log->falha >= 0)
+        AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaLeitura, log->falha));
+    else
         AdicionaMensagem(TipoMensagem::Erro,
                          FormataMensagem(T::CampoInvalido, m_PosicaoRegistro, "Log COO", numeroCOO));
 }

@@ -1,7 +1,10 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "check/CFCheckValores.h"
 #include "data/files/CFArqDyn.h"
+#include "sim/common/EnvironmentLayer.h"
 #include "tests/check/CheckFixture.h"
 
 namespace {
@@ -95,6 +98,38 @@ TEST_F(References, TheCOOLogOfADay) {
                 }),
                 ElementsAre("0 Registro na posição 4 possui campo \"Log COO\" inválido (13).",
                             "0 Registro na posição 4 possui campo \"Log COO\" zerado."));
+}
+
+// Cuts a file short the first time the uptime is asked for once armed: a file reader asks just before it reads.
+class CutWhileReading : public EnvironmentLayer {
+public:
+    CutWhileReading(std::string path, uintmax_t length) : path_(std::move(path)), length_(length) {}
+    void Arm() { armed_ = true; }
+    std::chrono::milliseconds Uptime() override {
+        if (std::exchange(armed_, false))
+            std::filesystem::resize_file(path_, length_);
+        return EnvironmentLayer::Uptime();
+    }
+
+private:
+    const std::string path_;
+    const uintmax_t length_;
+    bool armed_ = false;
+};
+
+TEST_F(References, ACOOReadBeforeTheLogFailedIsFound) {
+    for (uint32_t position = 1; position <= 40; ++position)
+        Put(REG_CF_LOG_COO{.ulNumeroCOO = 100 + position}, position);
+    // Counted with 40 entries, then cut to the header and 19 while it is read.
+    CutWhileReading cut(company.Folder() + "CFCOO20260310.DAT", 20 * sizeof(REG_CF_LOG_COO));
+    EXPECT_THAT(Run([&](Probe& p) {
+                    cut.Arm();
+                    p.VerificaPosicaoLogCOO(101, 20260310, true);
+                    p.VerificaPosicaoLogCOO(119, 20260310, true);
+                    p.VerificaPosicaoLogCOO(130, 20260310, true);
+                    p.VerificaPosicaoLogCOO(999, 20260310, true);
+                }),
+                ElementsAre("0 Falha ao ler registro na posição 20.", "0 Falha ao ler registro na posição 20."));
 }
 
 TEST_F(References, ATextOfNoLengthCannotBeRead) {

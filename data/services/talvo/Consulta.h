@@ -6,7 +6,8 @@
 //     return Consulta<&CCFArqBufferECF::emissores>(*this).Busca(lista, passa, leAliquotas);
 //
 // `passa(posicao, reg)` is the filter. A stored record becomes its interface record through RegToPs, and then
-// `completa(tabela, reg, ps)` adds whatever lies in the table's other files. An output is written only on success.
+// `completa(tabela, reg, ps)` adds whatever lies in the table's other files. An output is emptied before anything else,
+// so that a failure leaves it empty rather than with what an earlier call put there; it must hold no blocks.
 
 #include <algorithm>
 #include <vector>
@@ -74,6 +75,7 @@ public:
 
     template <class Ps, class Completa = decltype(kSemFilhos)>
     [[nodiscard]] HRESULT Le(uint32_t posicao, Ps* ps, Completa completa = {}) {
+        *ps = {};
         Reg reg;
         CF_RETORNA_SE_FALHA(LeReg(posicao, reg));
         return Converte(posicao, reg, ps, completa);
@@ -83,6 +85,7 @@ public:
     template <class Lista, class Passa, class Completa = decltype(kSemFilhos)>
     [[nodiscard]] HRESULT Busca(Lista* lista, Passa passa, Completa completa = {}) {
         using Ps = ElementoDe<Lista>;
+        *lista = {};
         std::vector<CCFDono<Ps>> achados;
         CF_RETORNA_SE_FALHA(Percorre([&](uint32_t posicao, const Reg& reg) {
             return passa(posicao, reg) ? Converte<Ps>(posicao, reg, &achados.emplace_back(), completa) : S_OK;
@@ -93,6 +96,7 @@ public:
 
     template <class Passa>
     [[nodiscard]] HRESULT BuscaPonteiros(_REG_CF_PONTEIROSPS* lista, Passa passa) {
+        *lista = {};
         std::vector<uint32_t> achados;
         CF_RETORNA_SE_FALHA(Percorre([&](uint32_t posicao, const Reg& reg) {
             if (passa(posicao, reg))

@@ -83,6 +83,9 @@ public:
     HRESULT ExisteCliente(std::string_view codigo, _REG_CF_CLIENTEPS* cliente);
     HRESULT LeCliente(uint32_t ponteiro, _REG_CF_CLIENTEPS* cliente);
     HRESULT BuscaClientes(const _REG_CF_FILTRO_CLIENTEPS& filtro, _REG_CF_LISTA_CLIENTEPS* lista);
+    // The position of the live customer with this ERP key, the first by name; key 0 gives position 0. False, with
+    // position 0, when none has it or the search fails.
+    bool GetPonteiroClienteFromPonteiroTalvo(uint32_t ponteiroTalvo, uint32_t* ponteiro);
 
     // ---- Prices
 

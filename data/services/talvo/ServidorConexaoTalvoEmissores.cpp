@@ -60,6 +60,7 @@ HRESULT CServidorConexaoTalvo::LeEmissorECF(uint32_t ponteiro, _REG_CF_EMISSOR_E
 
 HRESULT CServidorConexaoTalvo::LeEmissorECFFromSerial(std::string_view numeroSerial, _REG_CF_EMISSOR_ECFPS* emissor,
                                                       uint8_t tipoLeitura) {
+    *emissor = {};
     Emissores tabela(*this);
     CF_RETORNA_SE_FALHA(tabela.Abrir(ModoArquivo::Leitura));
     uint32_t posicao = 0;
@@ -70,6 +71,7 @@ HRESULT CServidorConexaoTalvo::LeEmissorECFFromSerial(std::string_view numeroSer
 
 HRESULT CServidorConexaoTalvo::BuscaPonteirosEmissorECF(const _REG_CF_FILTRO_EMISSOR_ECFPS& filtro,
                                                         _REG_CF_PONTEIROSPS* lista) {
+    *lista = {};
     CF_RETORNA_SE_FALHA(VerificaInicializado());
     const bool todasAsFiliais = filtro.cFiler[0] != 0;
     std::set<uint32_t> filiais;
@@ -83,6 +85,7 @@ HRESULT CServidorConexaoTalvo::BuscaPonteirosEmissorECF(const _REG_CF_FILTRO_EMI
 
 HRESULT CServidorConexaoTalvo::LePonteirosEmissorECF(std::span<const uint32_t> ponteiros,
                                                      std::span<_REG_CF_EMISSOR_ECFPS> emissores, uint8_t tipoLeitura) {
+    std::ranges::fill(emissores, _REG_CF_EMISSOR_ECFPS{});
     CF_RETORNA_SE_FALHA(VerificaInicializado());
     if (emissores.size() != ponteiros.size())
         return E_INVALIDARG;
@@ -94,6 +97,7 @@ HRESULT CServidorConexaoTalvo::LePonteirosEmissorECF(std::span<const uint32_t> p
 
 HRESULT CServidorConexaoTalvo::BuscaEmissorECF(const _REG_CF_FILTRO_EMISSOR_ECFPS& filtro,
                                                _REG_CF_LISTA_EMISSOR_ECFPS* lista, uint8_t tipoLeitura) {
+    *lista = {};
     CCFDono<_REG_CF_PONTEIROSPS> achados;
     CF_RETORNA_SE_FALHA(BuscaPonteirosEmissorECF(filtro, &achados));
     const std::span ponteiros = LeLista(achados, &_REG_CF_PONTEIROSPS::pLista);
@@ -103,6 +107,7 @@ HRESULT CServidorConexaoTalvo::BuscaEmissorECF(const _REG_CF_FILTRO_EMISSOR_ECFP
 
 HRESULT CServidorConexaoTalvo::AtualizaEmissorECF(const _REG_CF_INFO_EMISSOR_ECFPS& info,
                                                   _REG_CF_EMISSOR_ECFPS* emissor) {
+    *emissor = {};
     CCFArqBufferECF tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(AbreParaGravar(tabela, CF_MARCA_EMISSOR_ECF, "CServidorConexaoTalvo::AtualizaEmissorECF"));
     uint32_t posicao = 0;

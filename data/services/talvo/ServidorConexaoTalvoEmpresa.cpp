@@ -16,13 +16,14 @@ bool VerificaFiltroFilial(uint32_t posicao, const REG_CF_FILIAL& filial, const _
            AtendeCodigo(filtro.szCodigo, filial.szCodigo);
 }
 
-// A user lies at the position of its ERP key, so the file has empty records between the users.
-bool EhLacuna(const REG_CF_USUARIO& usuario) {
-    return usuario.ulPonteiroTalvoUsuario == 0 && usuario.szApelido[0] == '\0';
+// A user lies at the position of its ERP key, so the file has empty records between the users. The import marks them
+// deleted, and as deleted records they pass when deleted ones are asked for; one that nobody marked is no user.
+bool EhLacunaNaoMarcada(const REG_CF_USUARIO& usuario) {
+    return !usuario.ucExcluido && usuario.ulPonteiroTalvoUsuario == 0 && usuario.szApelido[0] == '\0';
 }
 
 bool VerificaFiltroUsuario(uint32_t posicao, const REG_CF_USUARIO& usuario, const _REG_CF_FILTRO_USUARIOPS& filtro) {
-    if (EhLacuna(usuario) || (usuario.ucExcluido && !filtro.cLerExcluidos) ||
+    if (EhLacunaNaoMarcada(usuario) || (usuario.ucExcluido && !filtro.cLerExcluidos) ||
         !Atende(filtro.ulPonteiroUsuario, posicao) ||
         !Atende(filtro.ulPonteiroTalvoUsuario, usuario.ulPonteiroTalvoUsuario))
         return false;
@@ -55,6 +56,7 @@ HRESULT CServidorConexaoTalvo::FuncaoGenerica(uint32_t, const _REG_CF_FUNCAO_GEN
 }
 
 HRESULT CServidorConexaoTalvo::LeEmpresa(_REG_CF_EMPRESAPS* empresa) {
+    *empresa = {};
     REG_CF_EMPRESA reg;
     CF_RETORNA_SE_FALHA(Consulta<&CCFArqBufferEmpresa::empresa>(*this).LeReg(0, reg));
     RegToPs(reg, empresa);
@@ -72,6 +74,7 @@ HRESULT CServidorConexaoTalvo::LeFilial(uint32_t ponteiro, _REG_CF_FILIALPS* fil
 }
 
 HRESULT CServidorConexaoTalvo::BuscaFiliais(const _REG_CF_FILTRO_FILIALPS& filtro, _REG_CF_LISTA_FILIALPS* lista) {
+    *lista = {};
     Filiais filiais(*this);
     if (filtro.cDesconsiderarUsuario)
         return filiais.Busca(lista, ComFiltro(VerificaFiltroFilial, filtro));
@@ -96,6 +99,7 @@ HRESULT CServidorConexaoTalvo::LeUsuario(uint32_t ponteiro, _REG_CF_USUARIOPS* u
 }
 
 HRESULT CServidorConexaoTalvo::BuscaUsuario(const _REG_CF_FILTRO_USUARIOPS& filtro, _REG_CF_LISTA_USUARIOPS* lista) {
+    *lista = {};
     Usuarios usuarios(*this);
     std::vector<CCFDono<_REG_CF_USUARIOPS>> achados;
     CF_RETORNA_SE_FALHA(usuarios.Percorre([&](uint32_t posicao, const REG_CF_USUARIO& reg) {
@@ -114,6 +118,8 @@ HRESULT CServidorConexaoTalvo::BuscaUsuario(const _REG_CF_FILTRO_USUARIOPS& filt
 
 HRESULT CServidorConexaoTalvo::GravaPermissaoUsuario(uint32_t ponteiroUsuario,
                                                      const _REG_CF_USUARIO_PERMISSAOPS& permissoes) {
+    CF_RETORNA_SE_FALHA(VerificaInicializado());
+    // Position 0 is the file's header, which reads as a user of nobody.
     if (ponteiroUsuario == 0)
         return E_INVALIDARG;
     CCFArqBufferUsuario tabela(*this, GetBaseLocal());
@@ -130,6 +136,7 @@ HRESULT CServidorConexaoTalvo::GravaPermissaoUsuario(uint32_t ponteiroUsuario,
 }
 
 HRESULT CServidorConexaoTalvo::LePermissaoUsuario(uint32_t ponteiroUsuario, _REG_CF_USUARIO_PERMISSAOPS* permissoes) {
+    *permissoes = {};
     CF_RETORNA_SE_FALHA(VerificaInicializado());
     Usuarios usuarios(*this);
     REG_CF_USUARIO usuario;

@@ -67,6 +67,7 @@ HRESULT CServidorConexaoTalvo::LeMarcaModelo(uint32_t ponteiro, _REG_CF_MARCA_MO
 
 HRESULT CServidorConexaoTalvo::ExisteMarcaModelo(uint8_t tipos, std::string_view codigo,
                                                  _REG_CF_MARCA_MODELOPS* marcaModelo) {
+    *marcaModelo = {};
     if (codigo.size() >= UINT16_MAX)
         return S_OK;  // longer than any code
     CCFDono<_REG_CF_FILTRO_MARCA_MODELOPS> filtro;
@@ -77,6 +78,7 @@ HRESULT CServidorConexaoTalvo::ExisteMarcaModelo(uint8_t tipos, std::string_view
 
 HRESULT CServidorConexaoTalvo::BuscaMarcaModelo(const _REG_CF_FILTRO_MARCA_MODELOPS& filtro,
                                                 _REG_CF_LISTA_MARCA_MODELOPS* lista) {
+    *lista = {};
     using Ps = _REG_CF_MARCA_MODELOPS;
     const std::string_view codigo = LeTexto(filtro, &_REG_CF_FILTRO_MARCA_MODELOPS::pregCodigo);
     MarcasModelos tabela(*this);

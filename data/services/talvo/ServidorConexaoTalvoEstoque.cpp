@@ -101,6 +101,7 @@ HRESULT BuscaSaldosIniciais(CServidor& servidor, const REG_CF_CTRL_ESTOQUE& cont
 
 HRESULT CServidorConexaoTalvo::BuscaSaldoEstoque(const _REG_CF_FILTRO_SALDO_ESTOQUEPS& filtro,
                                                  _REG_CF_LISTA_SALDO_ESTOQUEPS* lista) {
+    *lista = {};
     return EstoqueDe(*this).BuscaSaldos(filtro, lista);
 }
 
@@ -115,6 +116,7 @@ HRESULT CServidorConexaoTalvo::AtualizaSaldoEstoque(const _REG_CF_ATUALIZA_CTRL_
 
 HRESULT CServidorConexaoTalvo::AtualizaUltimaRDZ(const _REG_CF_ATUALIZA_CTRL_ESTOQUEPS& reducao,
                                                  _REG_CF_ATUALIZA_CTRL_ESTOQUEPS* primeira) {
+    *primeira = {};
     return EstoqueDe(*this).RegistraReducaoZ(reducao, primeira);
 }
 
@@ -123,11 +125,13 @@ HRESULT CServidorConexaoTalvo::AtualizaMesAnoEstoqueEnvioFisco(uint32_t filial, 
 }
 
 HRESULT CServidorConexaoTalvo::LeCtrlEstoque(uint32_t filial, _REG_CF_CTRL_ESTOQUEPS* controle) {
+    *controle = {};
     return EstoqueDe(*this).LeControle(filial, controle);
 }
 
 HRESULT CServidorConexaoTalvo::BuscaSaldoLoteEstoque(const _REG_CF_FILTRO_SALDO_LOTE_ESTOQUEPS& filtro,
                                                      _REG_CF_LISTA_SALDO_LOTE_ESTOQUEPS* lista) {
+    *lista = {};
     CCFAtualizaDadosTalvo talvo;
     CF_RETORNA_SE_FALHA(talvo.Inicializa(GetDadosInicializa()));
     CCFDono<_REG_CF_PRODUTO_SERVICOPS> item;
@@ -157,6 +161,7 @@ HRESULT CServidorConexaoTalvo::BuscaSaldoLoteEstoque(const _REG_CF_FILTRO_SALDO_
 
 HRESULT CServidorConexaoTalvo::BuscaLoteEstoque(std::span<const _REG_CF_KEY_LOTE_ESTOQUEPS> chaves,
                                                 std::span<_REG_CF_LOTE_ESTOQUEPS> lotes) {
+    std::ranges::fill(lotes, _REG_CF_LOTE_ESTOQUEPS{});
     CCFArray<CCFDFDadosKeyLoteEstoque> chavesTalvo;
     for (const _REG_CF_KEY_LOTE_ESTOQUEPS& chave : chaves)
         chavesTalvo.Adiciona(PsToDados(chave));
@@ -176,6 +181,7 @@ HRESULT CServidorConexaoTalvo::BuscaLoteEstoque(std::span<const _REG_CF_KEY_LOTE
 
 HRESULT CServidorConexaoTalvo::BuscaSaldoEstoquePeriodo(uint32_t ponteiroFilial, uint32_t dataFinal,
                                                         _REG_CF_LISTA_INVENTARIOPS* lista) {
+    *lista = {};
     CCFAtualizaDadosTalvo talvo;
     CF_RETORNA_SE_FALHA(talvo.Inicializa(GetDadosInicializa()));
     _REG_CF_FILIALPS filial{};

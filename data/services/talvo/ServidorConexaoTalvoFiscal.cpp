@@ -88,11 +88,13 @@ HRESULT MontaFiltroTalvo(CServidorConexaoTalvo& servidor, const _REG_CF_FILTRO_N
 
 HRESULT CServidorConexaoTalvo::LeNaturezaOperacao(const _REG_CF_FILTRO_NATUREZA_OPERACAOPS& filtro,
                                                   _REG_CF_NATUREZA_OPERACAOPS* natureza) {
+    *natureza = {};
     return PerguntaAoTalvo(*this, [&](auto& talvo) { return talvo.GetNaturezaOperacao(&filtro, natureza); });
 }
 
 HRESULT CServidorConexaoTalvo::BuscaListaNotaFiscal(const _REG_CF_FILTRO_NOTA_FISCALPS& filtro,
                                                     _REG_CF_LISTA_NOTA_FISCALPS* lista) {
+    *lista = {};
     if (GetBaseLocal())
         return Falha(Msg::ProibidoNaBaseLocal);
     REG_DFCF_FILTRO_FT_NOTA_FISCAL_V09 filtroTalvo;
@@ -112,6 +114,7 @@ HRESULT CServidorConexaoTalvo::BuscaListaNotaFiscal(const _REG_CF_FILTRO_NOTA_FI
 }
 
 HRESULT CServidorConexaoTalvo::GetDadosAtoCotepe(uint32_t ponteiroFilial, _REG_CF_DADOS_ATO_COTEPEPS* dados) {
+    *dados = {};
     if (GetBaseLocal())
         return Falha(Msg::ProibidoNaBaseLocal);
     _REG_CF_FILIALPS filial{};
@@ -122,6 +125,7 @@ HRESULT CServidorConexaoTalvo::GetDadosAtoCotepe(uint32_t ponteiroFilial, _REG_C
 
 HRESULT CServidorConexaoTalvo::GetPosicaoFinanceira(const _REG_CF_FILTRO_POSICAO_FINANCEIRAPS& filtro,
                                                     _REG_CF_POSICAO_FINANCEIRAPS* posicao) {
+    *posicao = {};
     if (GetBaseLocal())
         return Falha(Msg::ProibidoNaBaseLocal);
     return PerguntaAoTalvo(*this, [&](auto& talvo) { return talvo.GetPosicaoFinanceira(filtro, posicao); });
@@ -129,6 +133,7 @@ HRESULT CServidorConexaoTalvo::GetPosicaoFinanceira(const _REG_CF_FILTRO_POSICAO
 
 HRESULT CServidorConexaoTalvo::GetLimiteCredito(const _REG_CF_FILTRO_LIMITE_CREDITOPS& filtro,
                                                 _REG_CF_LIMITE_CREDITOPS* limite) {
+    *limite = {};
     if (GetBaseLocal())
         return Falha(Msg::ProibidoNaBaseLocal);
     return PerguntaAoTalvo(*this, [&](auto& talvo) { return talvo.GetLimiteCredito(filtro, limite); });

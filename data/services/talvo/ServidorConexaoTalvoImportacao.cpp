@@ -10,7 +10,12 @@ HRESULT CServidorConexaoTalvo::AtualizaDados(_REG_CF_RETORNO_ERROPS* erro, uint3
     CF_RETORNA_SE_FALHA(importacao.Inicializa(GetDadosInicializa()));
     CCFDadosErro motivo;
     const HRESULT hr = importacao.AtualizaDados(cadastros, &motivo);
-    motivo.CopiarPara(erro);
+    // The caller's record is left alone on success, and always carries the failure otherwise.
+    if (Failed(hr)) {
+        motivo.CopiarPara(erro);
+        if (!Failed(erro->hr))
+            erro->hr = hr;
+    }
     return hr;
 }
 

@@ -27,6 +27,7 @@ HRESULT CServidorConexaoTalvo::BuscaMensagem(_REG_CF_LISTA_MENSAGEMPS* lista) {
 }
 
 HRESULT CServidorConexaoTalvo::LeConfiguracoes(_REG_CF_CONFIGURACOESPS* configuracoes) {
+    *configuracoes = {};
     REG_CF_CONFIGURACOES reg;
     CF_RETORNA_SE_FALHA(Consulta<&CCFArqBufferConfiguracoes::configuracoes>(*this).LeReg(0, reg));
     RegToPs(reg, configuracoes);

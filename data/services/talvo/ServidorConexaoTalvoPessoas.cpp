@@ -64,3 +64,14 @@ HRESULT CServidorConexaoTalvo::BuscaClientes(const _REG_CF_FILTRO_CLIENTEPS& fil
     OrdenaPor(lista, &_REG_CF_CLIENTEPS::szNome);
     return S_OK;
 }
+
+bool CServidorConexaoTalvo::GetPonteiroClienteFromPonteiroTalvo(uint32_t ponteiroTalvo, uint32_t* ponteiro) {
+    *ponteiro = 0;
+    if (ponteiroTalvo == 0)
+        return true;
+    CCFDono<_REG_CF_LISTA_CLIENTEPS> lista;
+    if (Failed(BuscaClientes({.ulPonteiroTalvoCliente = ponteiroTalvo}, &lista)) || lista.ulQuantidade == 0)
+        return false;
+    *ponteiro = lista.pLista[0].ulPonteiroCliente;
+    return true;
+}

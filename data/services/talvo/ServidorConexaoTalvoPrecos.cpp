@@ -44,6 +44,7 @@ HRESULT CServidorConexaoTalvo::BuscaTabelasPreco(const _REG_CF_FILTRO_TABELA_PRE
 
 HRESULT CServidorConexaoTalvo::GetPrecoUnitarioVenda(uint32_t filial, uint32_t chaveProduto, uint32_t tabelaPreco,
                                                      _REG_CF_TABELA_PRECO_VALORPS* valor) {
+    *valor = {};
     CCalculoPreco calculo(*this, filial);
     CF_RETORNA_SE_FALHA(calculo.Abrir(tabelaPreco));
     return calculo.Calcula(chaveProduto, valor);

@@ -47,6 +47,7 @@ bool ComparaCategoria(const _REG_CF_CATEGORIAPS& a, const _REG_CF_CATEGORIAPS& b
 
 HRESULT CServidorConexaoTalvo::ExisteProdutoServico(uint8_t tipoProdutoServico, std::string_view codigo,
                                                     _REG_CF_PRODUTO_SERVICOPS* item, uint16_t tipoLeitura) {
+    *item = {};
     return ComPrioridades(*this, [&](CLeitorProdutos& leitor, const CPrioridadeCodigos& prioridades) {
         uint32_t chave = 0;
         CF_RETORNA_SE_FALHA(leitor.ProcuraCodigo(tipoProdutoServico, codigo, prioridades, &chave));
@@ -56,6 +57,7 @@ HRESULT CServidorConexaoTalvo::ExisteProdutoServico(uint8_t tipoProdutoServico, 
 
 HRESULT CServidorConexaoTalvo::LeProdutoServico(uint32_t chaveProduto, _REG_CF_PRODUTO_SERVICOPS* item,
                                                 uint16_t tipoLeitura) {
+    *item = {};
     return ComPrioridades(*this, [&](CLeitorProdutos& leitor, const CPrioridadeCodigos& prioridades) {
         return leitor.Le(chaveProduto, prioridades, tipoLeitura, item);
     });
@@ -63,6 +65,7 @@ HRESULT CServidorConexaoTalvo::LeProdutoServico(uint32_t chaveProduto, _REG_CF_P
 
 HRESULT CServidorConexaoTalvo::BuscaProdutoServico(const _REG_CF_FILTRO_PRODUTO_SERVICOPS& filtro,
                                                    _REG_CF_LISTA_PRODUTO_SERVICOPS* lista, uint16_t tipoLeitura) {
+    *lista = {};
     return ComPrioridades(*this, [&](CLeitorProdutos& leitor, const CPrioridadeCodigos& prioridades) {
         return leitor.Busca(filtro, prioridades, tipoLeitura, lista);
     });
@@ -71,6 +74,7 @@ HRESULT CServidorConexaoTalvo::BuscaProdutoServico(const _REG_CF_FILTRO_PRODUTO_
 HRESULT CServidorConexaoTalvo::BuscaProdutoServicoPorCategoria(uint32_t filial, const _REG_CF_PONTEIROSPS& categorias,
                                                                _REG_CF_LISTA_PRODUTO_SERVICOPS* lista,
                                                                uint16_t tipoLeitura) {
+    *lista = {};
     return Com<CLeitorProdutos>(*this, [&](CLeitorProdutos& leitor) {
         return leitor.BuscaPorCategoria(filial, LeLista(categorias, &_REG_CF_PONTEIROSPS::pLista), tipoLeitura, lista);
     });
@@ -78,11 +82,13 @@ HRESULT CServidorConexaoTalvo::BuscaProdutoServicoPorCategoria(uint32_t filial, 
 
 HRESULT CServidorConexaoTalvo::BuscaPonteirosProdutoServico(const _REG_CF_FILTRO_PRODUTO_SERVICOPS& filtro,
                                                             _REG_CF_PONTEIROSPS* lista) {
+    *lista = {};
     return Com<CLeitorProdutos>(*this, [&](CLeitorProdutos& leitor) { return leitor.BuscaPonteiros(filtro, lista); });
 }
 
 HRESULT CServidorConexaoTalvo::ExisteClassificacaoProdutoServico(
     uint8_t tipoProdutoServico, std::string_view codigo, _REG_CF_PRODUTO_SERVICO_CLASSIFICACAOPS* classificacao) {
+    *classificacao = {};
     return Com<CLeitorClassificacoes>(
         *this, [&](CLeitorClassificacoes& leitor) { return leitor.Existe(tipoProdutoServico, codigo, classificacao); });
 }
@@ -95,6 +101,7 @@ HRESULT CServidorConexaoTalvo::LeClassificacaoProdutoServico(uint32_t ponteiro,
 HRESULT CServidorConexaoTalvo::BuscaClassificacaoProdutoServico(
     const _REG_CF_FILTRO_PRODUTO_SERVICO_CLASSIFICACAOPS& filtro,
     _REG_CF_LISTA_PRODUTO_SERVICO_CLASSIFICACAOPS* lista) {
+    *lista = {};
     CF_RETORNA_SE_FALHA(
         Com<CLeitorClassificacoes>(*this, [&](CLeitorClassificacoes& leitor) { return leitor.Busca(filtro, lista); }));
     OrdenaPor(lista, &_REG_CF_PRODUTO_SERVICO_CLASSIFICACAOPS::szClassificacao);
@@ -103,6 +110,7 @@ HRESULT CServidorConexaoTalvo::BuscaClassificacaoProdutoServico(
 
 HRESULT CServidorConexaoTalvo::BuscaPonteirosClassificacaoProdutoServico(
     const _REG_CF_FILTRO_PRODUTO_SERVICO_CLASSIFICACAOPS& filtro, _REG_CF_PONTEIROSPS* lista) {
+    *lista = {};
     CCFDono<_REG_CF_LISTA_PRODUTO_SERVICO_CLASSIFICACAOPS> achadas;
     CF_RETORNA_SE_FALHA(BuscaClassificacaoProdutoServico(filtro, &achadas));
     const std::span<uint32_t> ponteiros = AlocaLista(*lista, &_REG_CF_PONTEIROSPS::pLista, achadas.ulQuantidade);
@@ -123,6 +131,7 @@ HRESULT CServidorConexaoTalvo::ExisteCategoriaProduto(std::string_view codigo, _
 
 HRESULT CServidorConexaoTalvo::BuscaCategoriaProduto(const _REG_CF_FILTRO_CATEGORIAPS& filtro,
                                                      _REG_CF_LISTA_CATEGORIAPS* lista) {
+    *lista = {};
     std::vector<_REG_CF_CATEGORIAPS> todas;
     std::map<char, uint32_t> grupos;  // positions, by code; the last of a code counts
     Consulta<&CCFArqBufferCategoria::categorias> tabela(*this);

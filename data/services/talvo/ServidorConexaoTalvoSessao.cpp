@@ -32,6 +32,8 @@ void DadosToPs(const CCFDFDadosCertificado& dados, _REG_CF_CERTIFICADOPS* ps) {
 }  // namespace
 
 HRESULT CServidorConexaoTalvo::BuscaListaBaseDados(_REG_CF_LISTA_BASE_DADOSPS* lista, _REG_CF_RETORNO_ERROPS* erro) {
+    *lista = {};
+    *erro = {};
     GravaTrace(kSeparadorTrace);
     GravaTrace("Início busca empresas");
     CCFAtualizaDadosTalvo erp;
@@ -49,6 +51,7 @@ HRESULT CServidorConexaoTalvo::BuscaListaBaseDados(_REG_CF_LISTA_BASE_DADOSPS* l
 
 HRESULT CServidorConexaoTalvo::FazLogin(const _REG_CF_INICIALIZAPS& sessao, const _REG_CF_USUARIOPS& login,
                                         _REG_CF_USUARIOPS* usuario, _REG_CF_RETORNO_ERROPS* erro) {
+    *usuario = {};
     GravaTrace(kSeparadorTrace);
     GravaTrace("Início login");
     CCFAtualizaDadosTalvo erp;
@@ -68,6 +71,7 @@ HRESULT CServidorConexaoTalvo::FazLogin(const _REG_CF_INICIALIZAPS& sessao, cons
 
 HRESULT CServidorConexaoTalvo::RazaoSocial(const _REG_CF_INICIALIZACAO_INPS& pedido,
                                            _REG_CF_INICIALIZACAO_OUTPS* resposta) {
+    *resposta = {};
     CCFAtualizaDadosTalvo erp;
     CF_RETORNA_SE_FALHA(erp.Inicializa(GetDadosInicializa()));
     return erp.RazaoSocial(pedido, resposta);
@@ -90,6 +94,7 @@ HRESULT CServidorConexaoTalvo::ExisteNumeroCaixaECF(const _REG_CF_EMISSOR_ECFPS&
 }
 
 HRESULT CServidorConexaoTalvo::GetLogoFilial(uint32_t ponteiroFilial, _REG_CF_LISTA_BYTESPS* logo) {
+    *logo = {};
     _REG_CF_FILIALPS filial;
     CF_RETORNA_SE_FALHA(LeFilial(ponteiroFilial, &filial));
     CCFAtualizaDadosTalvo erp;
@@ -98,6 +103,7 @@ HRESULT CServidorConexaoTalvo::GetLogoFilial(uint32_t ponteiroFilial, _REG_CF_LI
 }
 
 HRESULT CServidorConexaoTalvo::GetCertificadoFilial(uint32_t ponteiroFilial, _REG_CF_CERTIFICADOPS* certificado) {
+    *certificado = {};
     _REG_CF_FILIALPS filial;
     CF_RETORNA_SE_FALHA(LeFilial(ponteiroFilial, &filial));
     if (filial.ulPonteiroTalvoFilial == 0)
@@ -114,6 +120,7 @@ HRESULT CServidorConexaoTalvo::GetCertificadoFilial(uint32_t ponteiroFilial, _RE
 }
 
 HRESULT CServidorConexaoTalvo::GetFornecedor(uint32_t ponteiroTalvo, _REG_CF_CLIENTEPS* fornecedor) {
+    *fornecedor = {};
     if (GetBaseLocal())
         return Falha(Msg::ProibidoNaBaseLocal);
     CCFAtualizaDadosTalvo erp;

@@ -121,8 +121,10 @@ TEST_P(Registers, UsersAreFoundByBranchAndByLoginAndPassword) {
     tables.AddUser("Beto", {});
     tables.AddUser("Caio", {2}, {.szSenha = "x", .ucExcluido = 1});
     tables.Put(Catalogo::Usuario, 6, {.ulPonteiroTalvoUsuario = 6, .szApelido = "Dora"});
+    tables.Put(Catalogo::Usuario, 5, {.ucExcluido = 1});  // a gap, as the import marks it
 
     EXPECT_THAT(Users({}), ElementsAre(1, 2, 6)) << "the gaps of the file are not users";
+    EXPECT_THAT(Users({.cLerExcluidos = 1}), ElementsAre(1, 2, 3, 5, 6)) << "a marked gap is a deleted record";
     EXPECT_THAT(Users({.ulPonteiroFilial = 2}), ElementsAre(1));
     EXPECT_THAT(Users({.ulPonteiroFilial = 2, .cLerExcluidos = 1}), ElementsAre(1, 3));
     EXPECT_THAT(Users({.szApelido = "BETO", .szSenha = "ignored"}), ElementsAre(2));
@@ -217,6 +219,19 @@ TEST_P(Registers, SellersAndCustomersComeInNameOrder) {
     ASSERT_EQ(service.ExisteCliente("C9", &held), S_OK);
     EXPECT_EQ(held.ulPonteiroCliente, 0u);
     EXPECT_STREQ(held.szNome, "");
+
+    // By ERP key: the live customer that comes first by name.
+    tables.AddRun(Catalogo::Cliente, {{.ulPonteiroTalvoCliente = 77, .szNome = "Zé"},
+                                      {.ulPonteiroTalvoCliente = 77, .szNome = "Ana"},
+                                      {.ulPonteiroTalvoCliente = 78, .szNome = "Ida", .ucExcluido = 1}});
+    uint32_t position = 9;
+    EXPECT_TRUE(service.GetPonteiroClienteFromPonteiroTalvo(77, &position));
+    EXPECT_EQ(position, 6u);
+    EXPECT_FALSE(service.GetPonteiroClienteFromPonteiroTalvo(78, &position));
+    EXPECT_EQ(position, 0u);
+    position = 9;
+    EXPECT_TRUE(service.GetPonteiroClienteFromPonteiroTalvo(0, &position));
+    EXPECT_EQ(position, 0u);
 }
 
 TEST_P(Registers, PaymentFormsMatchWordsAndConditionsBringTheirInstalments) {

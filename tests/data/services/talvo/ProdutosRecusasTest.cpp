@@ -36,9 +36,16 @@ TEST(GoodsOnAReplica, TheServiceItselfRefusesToAskTheErpAboutInvoicesAndCredit) 
     CServidorConexaoTalvo service;
     service.SetBaseLocal(true);
     ASSERT_EQ(service.Inicializa(TestCompany::Identity()), S_OK);
-    for (const HRESULT hr : {service.BuscaListaNotaFiscal({}, nullptr), service.GetDadosAtoCotepe(1, nullptr),
-                             service.GetPosicaoFinanceira({}, nullptr), service.GetLimiteCredito({}, nullptr)})
+    // What is handed in to be filled comes back empty.
+    _REG_CF_LISTA_NOTA_FISCALPS invoices{.ulQuantidade = 1};
+    _REG_CF_DADOS_ATO_COTEPEPS cotepe{.ulQtdContribuintes = 1};
+    _REG_CF_POSICAO_FINANCEIRAPS position{.vVlrLimiteCredito = 1};
+    _REG_CF_LIMITE_CREDITOPS limit{.ucVendaBloqueada = 1};
+    for (const HRESULT hr : {service.BuscaListaNotaFiscal({}, &invoices), service.GetDadosAtoCotepe(1, &cotepe),
+                             service.GetPosicaoFinanceira({}, &position), service.GetLimiteCredito({}, &limit)})
         EXPECT_EQ(hr, Falha(Msg::ProibidoNaBaseLocal));
+    EXPECT_EQ(invoices.ulQuantidade + cotepe.ulQtdContribuintes + limit.ucVendaBloqueada, 0u);
+    EXPECT_EQ(position.vVlrLimiteCredito, 0);
 }
 
 }  // namespace

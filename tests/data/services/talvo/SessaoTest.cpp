@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "data/access/MsgAcesso.h"
+#include "data/files/MsgArquivos.h"
+#include "data/records/mestre/FlagCadastro.h"
 #include "data/services/talvo/ServidorConexaoTalvo.h"
 #include "sim/erp/Company.h"
 #include "sim/erp/Simulator.h"
@@ -130,4 +132,64 @@ TEST_F(Session, TillNumbersAndSuppliersAreTheErpsToTell) {
     CServidorConexaoTalvo onReplica;
     onReplica.SetBaseLocal(true);
     EXPECT_EQ(onReplica.GetFornecedor(demo::kSupplier.key, &supplier.GetDados()), Falha(Msg::ProibidoNaBaseLocal));
+}
+
+// The service itself, as a peer reaches it: what is handed in to be filled comes back empty from a failure, not with
+// what an earlier call left in it.
+TEST_F(Session, AFailureHandsBackEmptyOutputs) {
+    const uint32_t branch = company.Tables().Add(Catalogo::Filial, {.ulPonteiroTalvoFilial = demo::kMainBranch.key});
+    const auto filled = [](auto record) {
+        std::memset(&record, 0x41, sizeof record < 16 ? sizeof record : 16);
+        return record;
+    };
+    const auto empty = [](const auto& record) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+        return std::all_of(bytes, bytes + sizeof record, [](uint8_t b) { return b == 0; });
+    };
+
+    CServidorConexaoTalvo idle;  // not started
+    auto permissions = filled(_REG_CF_USUARIO_PERMISSAOPS{});
+    EXPECT_EQ(idle.LePermissaoUsuario(1, &permissions), MakeResult(0x800407C6));
+    EXPECT_TRUE(empty(permissions));
+    EXPECT_EQ(idle.GravaPermissaoUsuario(0, {}), MakeResult(0x800407C6)) << "not started comes first";
+
+    CServidorConexaoTalvo service;
+    ASSERT_EQ(service.Inicializa(TestCompany::Identity()), S_OK);
+    auto found = filled(_REG_CF_FILIALPS{});
+    EXPECT_EQ(service.LeFilial(branch + 1, &found), Falha(Msg::FimDeArquivo));
+    EXPECT_TRUE(empty(found));
+    auto certificate = filled(_REG_CF_CERTIFICADOPS{});
+    EXPECT_EQ(service.GetCertificadoFilial(branch + 1, &certificate), Falha(Msg::FimDeArquivo));
+    EXPECT_TRUE(empty(certificate));
+    auto users = _REG_CF_LISTA_USUARIOPS{.ulQuantidade = 3};
+    EXPECT_EQ(service.GravaPermissaoUsuario(0, {}), E_INVALIDARG) << "the header is nobody's";
+    EXPECT_EQ(idle.BuscaUsuario({}, &users), Falha(Msg::EmpresaSemDiretorio));
+    EXPECT_TRUE(empty(users));
+
+    erp::Inject({.call = "Inicializa", .complaint = {}});
+    auto user = filled(_REG_CF_USUARIOPS{});
+    _REG_CF_RETORNO_ERROPS reason{};
+    EXPECT_EQ(service.FazLogin(TestCompany::Identity(0).GetDados(), {}, &user, &reason), E_UNEXPECTED);
+    EXPECT_TRUE(empty(user));
+
+    CServidorConexaoTalvo onReplica;
+    onReplica.SetBaseLocal(true);
+    auto supplier = filled(_REG_CF_CLIENTEPS{});
+    EXPECT_EQ(onReplica.GetFornecedor(demo::kSupplier.key, &supplier), Falha(Msg::ProibidoNaBaseLocal));
+    EXPECT_TRUE(empty(supplier));
+}
+
+TEST_F(Session, AnImportTellsItsFailureAndLeavesTheErrorRecordAloneOnSuccess) {
+    CServidorConexaoTalvo service;
+    ASSERT_EQ(service.Inicializa(TestCompany::Identity()), S_OK);
+    _REG_CF_RETORNO_ERROPS reason{.ulCodigoErro = 7};
+    ASSERT_EQ(service.AtualizaDados(&reason, FlagCadastro::Equipamentos), S_OK);
+    EXPECT_EQ(reason.ulCodigoErro, 7u);
+
+    // A library that fails without saying why still leaves the failure in the record.
+    erp::Inject({.call = "GetListaEquipamentos", .complaint = {}});
+    const HRESULT hr = service.AtualizaDados(&reason, FlagCadastro::Equipamentos);
+    EXPECT_TRUE(Failed(hr));
+    EXPECT_EQ(reason.hr, hr);
+    EXPECT_EQ(reason.ulCodigoErro, 0u);
 }
