@@ -6,6 +6,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using enum ModoArquivo;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -115,6 +116,34 @@ TEST_F(Tabelas, SealsWhatItWritesAndSyncsOnlyThat) {
     EXPECT_EQ(coupon.ulNumeroCOO, 9u);
     EXPECT_TRUE(TemSeloValido(coupon));
     EXPECT_TRUE(TemSeloValido(item));
+}
+
+// A text file that a crash or another program left too short for its magic costs the table nothing: the first text
+// goes after the magic. A table whose records start again keeps its texts, which it can only read.
+TEST_F(Tabelas, TheTextFileIsGivenItsMagicAndKeptWhenTheRecordsStartAgain) {
+    const std::string texts = folder + "CFEQPTXT.DAT";
+    for (const char* start : {"", "Z"}) {
+        SCOPED_TRACE(std::strlen(start));
+        WriteTestFile(texts, start);
+        CCFArqBufferEquipamento table(owner, false);
+        ASSERT_EQ(table.Abrir(Gravacao), S_OK);
+        int64_t pointer = 0;
+        ASSERT_EQ(table.textos.Grava(pointer, "Balança"), S_OK);
+        EXPECT_EQ(pointer, 2);
+        ASSERT_EQ(table.equipamentos.Acrescenta({}), S_OK);
+        ASSERT_EQ(table.Fechar(), S_OK);
+
+        ASSERT_EQ(table.Abrir(Leitura), S_OK);
+        std::string text;
+        EXPECT_EQ(table.textos.Le(pointer, text), S_OK);
+        EXPECT_EQ(text, "Balança");
+
+        ASSERT_EQ(table.Abrir(Recriacao), S_OK);
+        EXPECT_EQ(table.equipamentos.GetQuantidadeRegistros(), 0);
+        EXPECT_EQ(table.textos.Grava(pointer, "x"), Falha(Msg::AcessoNegadoAoArquivo));
+        ASSERT_EQ(table.Fechar(), S_OK);
+        EXPECT_EQ(platform::ReadFile(texts), "ZQ\7\0Balança"s);
+    }
 }
 
 TEST_F(Tabelas, AFailureLeavesNoFileOpenNorOnThePreviousDay) {
