@@ -109,6 +109,20 @@ TEST_P(CouponConversion, EveryStepBringsTheCouponsToTheCurrentLayout) {
     }
 }
 
+// The steps to layouts 3 and 4 fill each item from the coupon that names it: a day without its item file has none to
+// fill. Layout 4 has no such step left.
+TEST_P(CouponConversion, ADayWhoseCouponsNameItemsThatNoFileHoldsStopsTheRun) {
+    WriteDay(GetParam());
+    platform::RemoveFile(folder + "CFCXIT20240105.DAT");
+    if (GetParam() == 4) {
+        EXPECT_EQ(Convert(), S_OK);
+        return;
+    }
+    EXPECT_EQ(Convert(), Falha(Msg::FimDeArquivo));
+    EXPECT_EQ(Versions().usVersaoCupomFiscal, std::max(GetParam(), 2));
+    EXPECT_FALSE(platform::FileExists(folder + "CFCXIT20240105.DAT"));
+}
+
 TEST_P(CouponConversion, AFolderWithoutCouponsOnlyGetsItsVersion) {
     SetVersions([&](REG_CF_VERSAO& version) { version.usVersaoCupomFiscal = static_cast<uint16_t>(GetParam()); });
     WriteTestFile(folder + "CFCXCF.DAT", "not a day");
