@@ -181,18 +181,31 @@ TEST_F(Tabelas, ListsOnlyItsOwnPeriodsInOrder) {
     EXPECT_TRUE(table.ExisteArquivo(table.itens, 201203));
 }
 
+// Files of different lengths are not read: the result is the first length minus the second, as an unsigned number.
 TEST_F(Tabelas, ComparesFilesToTheirLastByte) {
     const std::string large(200'000, 'x');
     const struct {
         std::string a, b;
-        bool same;
-    } cases[] = {{"", "", true}, {large, large, true}, {large + "a", large + "b", false}, {large, large + "x", false}};
+        std::optional<uint64_t> result;  // none: any but 0
+    } cases[] = {
+        {"", "", 0},
+        {large, large, 0},
+        {large + "a", large + "b", std::nullopt},
+        {large, large + "x", UINT64_MAX},
+        {std::string(12, 'a'), std::string(10, 'b'), 2},
+        {std::string(10, 'a'), std::string(12, 'a'), UINT64_MAX - 1},
+    };
     for (const auto& c : cases) {
         WriteTestFile(folder + "a", c.a);
         WriteTestFile(folder + "b", c.b);
-        EXPECT_EQ(CCFArquivos::ComparaArquivos(folder + "a", folder + "b") == 0, c.same) << c.b.size();
+        const uint64_t result = CCFArquivos::ComparaArquivos(folder + "a", folder + "b");
+        if (c.result) {
+            EXPECT_EQ(result, *c.result) << c.a.size() << " " << c.b.size();
+        } else {
+            EXPECT_NE(result, 0u) << c.b.size();
+        }
     }
-    EXPECT_NE(CCFArquivos::ComparaArquivos(folder + "none", folder + "none"), 0);
+    EXPECT_NE(CCFArquivos::ComparaArquivos(folder + "none", folder + "none"), 0u);
 }
 
 }  // namespace
