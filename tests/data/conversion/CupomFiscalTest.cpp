@@ -212,6 +212,28 @@ TEST_F(Conversion, EachPaymentFormPaysWhatItsEntriesApplyToItsParcels) {
     }
 }
 
+// A payment or a form that names records past the end of its day's file is damage, and the run says which: a read past
+// the end, not a bare failure without a message.
+TEST_F(Conversion, APaymentFormThatNamesRecordsPastTheEndStopsTheRunWithARead) {
+    const auto day = [&](std::string_view stem) { return folder + std::string(stem) + "20240105.DAT"; };
+    for (const bool parcelsPastTheEnd : {true, false}) {
+        SCOPED_TRACE(parcelsPastTheEnd ? "parcels" : "instalment entries");
+        for (const char* stem : {"CFCXPG", "CFCXPC", "CFCXFP", "CFCXIP"})
+            platform::RemoveFile(day(stem));
+        SetVersions([](REG_CF_VERSAO& version) { version.usVersaoCupomFiscal = 4; });
+        Append(day("CFCXPG"), REG_CF_CUPOM_PAGAMENTO{.ulPosicaoParcelas = 1,
+                                                     .ulQuantParcelas = parcelsPastTheEnd ? 2u : 1u,
+                                                     .ulPosicaoFormaPagamento = 1,
+                                                     .ulQuantFormaPagamento = 1});
+        Append(day("CFCXPC"), REG_CF_CUPOM_PARCELA{.vVlrParcela = 10.0_cy});
+        Append(day("CFCXFP"), REG_CF_CUPOM_FORMA_PAGAMENTO{.ulPosicaoIndiceParcela = 1,
+                                                           .ulQuantIndiceParcelaPagto = parcelsPastTheEnd ? 1u : 3u});
+        Append(day("CFCXIP"), REG_CF_CUPOM_INDICE_PARCELA_PAGTO{.vVlrRecebidoParcela = 10.0_cy});
+        EXPECT_EQ(Convert(), Falha(Msg::FimDeArquivo));
+        EXPECT_EQ(Versions().usVersaoCupomFiscal, 4);
+    }
+}
+
 // Layout 3 to 4 marks the items of the coupons whose stock reached the ERP. A coupon that did not is passed over, so
 // its items keep their own flag, and a damaged run of its items stops nothing.
 TEST_F(Conversion, OnlyTheCouponsWhoseStockReachedTheERPMarkTheirItems) {

@@ -146,6 +146,27 @@ TEST_F(Tabelas, TheTextFileIsGivenItsMagicAndKeptWhenTheRecordsStartAgain) {
     }
 }
 
+// The main file's records point into the others, so it reaches the disk last: a crash may leave items or texts that
+// no coupon names, never a coupon that names what the disk lacks.
+TEST_F(Tabelas, TheMainFileIsSyncedAndClosedLast) {
+    struct Syncs : EnvironmentLayer {
+        int Sync(int descriptor, std::string_view path) override {
+            names.push_back(ExtraiNomeArquivo(path));
+            return EnvironmentLayer::Sync(descriptor, path);
+        }
+        std::vector<std::string> names;
+    };
+    CCFArqBufferCupom table(owner, false);
+    ASSERT_EQ(table.Abrir(kDay, Gravacao), S_OK);
+    REG_CF_CUPOM coupon{};
+    ASSERT_EQ(table.cupons.Acrescenta(coupon), S_OK);
+    ASSERT_EQ(table.itens.AcrescentaLista({{}}, coupon.ulPosicaoItens), S_OK);
+    ASSERT_EQ(table.textos.Grava(coupon.ulChaveMensagem, "Volte sempre"), S_OK);
+    Syncs syncs;
+    ASSERT_EQ(table.Fechar(), S_OK);
+    EXPECT_THAT(syncs.names, ElementsAre("CFCXTX20120101.DAT", "CFCXIT20120101.DAT", "CFCXCF20120101.DAT"));
+}
+
 TEST_F(Tabelas, AFailureLeavesNoFileOpenNorOnThePreviousDay) {
     CCFArqBufferCupom table(owner, false);
     ASSERT_EQ(table.Abrir(kDay, Gravacao), S_OK);
