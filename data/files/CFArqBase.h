@@ -36,6 +36,8 @@ public:
 
     bool EstaAberto() const { return m_arquivo.IsOpen(); }
     const std::string& GetNome() const { return m_nome; }
+    // Gravacao once a Recriacao has dropped the records.
+    ModoArquivo GetModo() const { return m_modo; }
     // In bytes; -1 when the file cannot be opened.
     int64_t GetLength();
 

@@ -6,6 +6,16 @@
 #include "data/files/MsgArquivos.h"
 #include "platform/FileSystem.h"
 
+namespace {
+
+// A table whose records start again keeps its texts: its text file opens only to read.
+ModoArquivo ModoDoMembro(const CCFArqBase& arquivo, ModoArquivo modo) {
+    const bool textos = dynamic_cast<const CCFArqDyn*>(&arquivo) != nullptr;
+    return textos && modo == ModoArquivo::Recriacao ? ModoArquivo::Leitura : modo;
+}
+
+}  // namespace
+
 CCFArqBuffer::CCFArqBuffer(const CZQInicializador& dono, bool local, bool transferencia)
     : m_local(local), m_transferencia(transferencia) {
     Inicializa(dono.GetDadosInicializa());
@@ -57,7 +67,7 @@ HRESULT CCFArqBuffer::AbreTodos(uint32_t periodo, ModoArquivo modo) {
     const std::string diretorio = GetDiretorio();
     for (const auto& [arquivo, descricao] : m_membros) {
         const std::string nome = PathDentroDe(diretorio, CCFArquivos::MontaNome(*descricao, periodo));
-        CF_RETORNA_SE_FALHA(arquivo->Aponta(nome, modo, descricao->criacao));
+        CF_RETORNA_SE_FALHA(arquivo->Aponta(nome, ModoDoMembro(*arquivo, modo), descricao->criacao));
     }
     for (const Entrada& membro : m_membros) {
         if (const HRESULT hr = membro.arquivo->AbrirArquivo(); Failed(hr)) {
@@ -72,7 +82,8 @@ HRESULT CCFArqBuffer::AbreTodos(uint32_t periodo, ModoArquivo modo) {
 HRESULT CCFArqBuffer::AbreUm(CCFArqBase& arquivo, ModoArquivo modo, Criacao criacao) {
     CF_RETORNA_SE_FALHA(VerificaInicializacao());
     m_abertura.reset();
-    CF_RETORNA_SE_FALHA(arquivo.Aponta(PathDentroDe(GetDiretorio(), GetDescricao(&arquivo).nome), modo, criacao));
+    const std::string nome = PathDentroDe(GetDiretorio(), GetDescricao(&arquivo).nome);
+    CF_RETORNA_SE_FALHA(arquivo.Aponta(nome, ModoDoMembro(arquivo, modo), criacao));
     return arquivo.AbrirArquivo();
 }
 

@@ -18,7 +18,8 @@
 //     CF_RETORNA_SE_FALHA(tabela.cupons.Grava(posicao, cupom));
 //     return tabela.Conclui();
 //
-// An early return closes the files and then releases the lock.
+// An early return closes the files and then releases the lock. In Recriacao the fixed files drop their records and the
+// text files open only to read, so that the texts stay.
 class CCFArqBuffer : public CZQInicializador {
 public:
     // For SetLocal, SetTransferencia and then Inicializa.

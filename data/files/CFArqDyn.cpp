@@ -20,17 +20,25 @@ std::string CCFArqDyn::GetCabecalho() const {
 }
 
 HRESULT CCFArqDyn::OnAberto() {
+    // Decided by the size, which a writer took under its lock: its appends go where that size says.
+    uint64_t tamanho = 0;
+    CF_RETORNA_SE_FALHA(Mede(tamanho));
+    if (tamanho < kAssinatura.size())
+        return Assina();
     char inicio[kAssinatura.size()];
-    const HRESULT hr = LeExato(0, inicio, sizeof inicio);
-    if (hr == Falha(Msg::FimDeArquivo)) {
-        // Without truncating: a writer that got here first has the same two bytes there, and its records after them.
-        const auto assina = [&] {
-            platform::File(GetNome(), platform::OpenMode::ReadWrite).WriteAt(0, platform::AsBytes(kAssinatura));
-        };
-        return Traduz(platform::ErrorOf(assina), Operacao::Abrir);
-    }
-    CF_RETORNA_SE_FALHA(hr);
+    CF_RETORNA_SE_FALHA(LeExato(0, inicio, sizeof inicio));
     return std::string_view(inicio, sizeof inicio) == kAssinatura ? S_OK : Falha(Msg::ArquivoInvalido);
+}
+
+HRESULT CCFArqDyn::Assina() {
+    // Without truncating: whoever got here first has the same two bytes there, and a writer its records after them.
+    // A writer writes through its own descriptor, so that the size it keeps counts them and its sync covers them.
+    if (GetModo() != ModoArquivo::Leitura)
+        return GravaBytes(0, platform::AsBytes(kAssinatura));
+    const auto assina = [&] {
+        platform::File(GetNome(), platform::OpenMode::ReadWrite).WriteAt(0, platform::AsBytes(kAssinatura));
+    };
+    return Traduz(platform::ErrorOf(assina), Operacao::Abrir);
 }
 
 HRESULT CCFArqDyn::Traduz(platform::SystemError erro, Operacao) const {

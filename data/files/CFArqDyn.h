@@ -31,6 +31,8 @@ public:
 private:
     std::string GetCabecalho() const override;
     HRESULT OnAberto() override;
+    // Gives a file too short for the magic its magic.
+    HRESULT Assina();
     HRESULT Traduz(platform::SystemError erro, Operacao operacao) const override;
 
     HRESULT LeExato(int64_t inicio, void* destino, size_t tamanho);

@@ -1,5 +1,7 @@
 #include "data/files/CFArquivos.h"
 
+#include <cstring>
+
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
 #include "base/text/Texto.h"
@@ -22,7 +24,7 @@ bool AbreParaComparar(const std::string& nome, platform::File& arquivo, uint64_t
 
 // Leaves in the block what was read; false when that is nothing.
 bool LeParaComparar(const platform::File& arquivo, uint64_t inicio, std::vector<uint8_t>& bloco) {
-    constexpr size_t kBytesBloco = 64 * 1024;
+    constexpr size_t kBytesBloco = 4096;
     bloco.resize(kBytesBloco);
     if (platform::Attempt([&] { bloco.resize(arquivo.ReadAt(inicio, bloco)); }) && !bloco.empty())
         return true;
@@ -121,22 +123,26 @@ HRESULT CCFArquivos::ListaPeriodos(std::string_view diretorio, const DescricaoAr
     return S_OK;
 }
 
-int CCFArquivos::ComparaArquivos(const std::string& nomeA, const std::string& nomeB) {
-    constexpr int kIguais = 0, kDiferentes = 1;
+uint64_t CCFArquivos::ComparaArquivos(const std::string& nomeA, const std::string& nomeB) {
+    constexpr uint64_t kIguais = 0, kDiferentes = 1;
     platform::File a, b;
     uint64_t tamanhoA = 0, tamanhoB = 0;
-    if (!AbreParaComparar(nomeA, a, tamanhoA) || !AbreParaComparar(nomeB, b, tamanhoB) || tamanhoA != tamanhoB)
+    if (!AbreParaComparar(nomeA, a, tamanhoA) || !AbreParaComparar(nomeB, b, tamanhoB))
         return kDiferentes;
+    if (tamanhoA != tamanhoB)
+        return tamanhoA - tamanhoB;
 
     std::vector<uint8_t> blocoA, blocoB;
     for (uint64_t inicio = 0; inicio < tamanhoA; inicio += blocoA.size()) {
         if (!LeParaComparar(a, inicio, blocoA) || !LeParaComparar(b, inicio, blocoB))
             return kDiferentes;
-        if (blocoA.size() != blocoB.size())
+        if (blocoA.size() != blocoB.size()) {
             GravaTrace("ComparaArquivos: qtd bytes lidos dos arquivos são diferentes %s %d - %s %d", nomeA,
                        blocoA.size(), nomeB, blocoB.size());
-        if (blocoA != blocoB)
             return kDiferentes;
+        }
+        if (const int diferenca = std::memcmp(blocoA.data(), blocoB.data(), blocoA.size()); diferenca != 0)
+            return static_cast<uint64_t>(static_cast<int64_t>(diferenca));
     }
     return kIguais;
 }

@@ -132,8 +132,9 @@ public:
     [[nodiscard]] static HRESULT ListaPeriodos(std::string_view diretorio, const DescricaoArquivo& arquivo,
                                                std::vector<uint32_t>& periodos);
 
-    // 0 when both can be read and are the same.
-    static int ComparaArquivos(const std::string& nomeA, const std::string& nomeB);
+    // 0 when both can be read and are the same. Files of different lengths give the first length minus the second,
+    // which is never 0, and are not read.
+    static uint64_t ComparaArquivos(const std::string& nomeA, const std::string& nomeB);
 
 private:
     HRESULT OnInicializa() override {

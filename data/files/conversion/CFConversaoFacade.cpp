@@ -75,6 +75,11 @@ HRESULT CCFConversaoFacade::FazConversao() {
     if (const HRESULT hr = LeVersao(informacao); Failed(hr) || !informacao.ucNecessitaConversao)
         return hr;
     CF_RETORNA_SE_FALHA(MarcaArquivos());
+    // The master group opens as the services open it: a folder without its master file is no company's data, and the
+    // files that the services create empty are created here too, so that the steps convert them as such.
+    CCFArqBufferMestre tabela(*this, m_local);
+    CF_RETORNA_SE_FALHA(tabela.Abrir(ModoArquivo::Leitura));
+    CF_RETORNA_SE_FALHA(tabela.Fechar());
     // Until the run ends, the check asks for it again: some of its work, such as the compressed copies, leaves no
     // version behind.
     CCFArquivos nomes;
@@ -90,7 +95,6 @@ HRESULT CCFConversaoFacade::FazConversao() {
     }
 
     // Read once, after the locks: every step compares against this copy.
-    CCFArqBufferMestre tabela(*this, m_local);
     REG_CF_VERSAO versao;
     CF_RETORNA_SE_FALHA(LeArquivoVersao(tabela, versao));
     if (ComparaVersao(versao) == SituacaoVersao::MaisNova)

@@ -30,7 +30,8 @@ public:
     [[nodiscard]] HRESULT LeVersao(_REG_CF_INF_VERSAOPS& informacao);
 
     // Converts every family under the locks of all the table groups, first completing what an interrupted run left.
-    // A failure leaves each family at its last completed step, and the check still asks for a conversion.
+    // A failure leaves each family at its last completed step, and the check still asks for a conversion. A folder
+    // without its master file fails with Msg::ArquivoNaoEncontrado before any file changes.
     [[nodiscard]] HRESULT FazConversao();
 
 private:

@@ -123,21 +123,30 @@ HRESULT ConverteArquivosDia(const CCFConversaoBase& conversao, const DescricaoAr
     return S_OK;
 }
 
+// An item file's day files with their coupons, for the steps that fill the items from them.
+struct DiaItens {
+    std::string itens;
+    std::string cupons;     // empty when the day has no coupon file
+    bool semItens = false;  // the day has coupons and no item file
+};
+
 // For every item of a day's item file, what the coupon that lists it says, in the order of the coupons: a later
 // coupon that lists the same item wins. A coupon for which dado gives nothing is passed over, items and all. A coupon
-// that lists items past the end of the file is damage.
+// that lists items past the end of the file, or of a day without one, is damage.
 template <class Cupom, class Dado>
-HRESULT LeDadosDosItens(const std::string& cupons, const std::string& itens, uint32_t tamanhoItem,
-                        std::optional<Dado> (*dado)(const Cupom&), std::vector<std::optional<Dado>>& porItem) {
-    CCFArqEx arquivoItens(tamanhoItem);
-    CF_RETORNA_SE_FALHA(arquivoItens.Abrir(itens, ModoArquivo::Leitura, tamanhoItem, Criacao::Nunca));
+HRESULT LeDadosDosItens(const DiaItens& dia, uint32_t tamanhoItem, std::optional<Dado> (*dado)(const Cupom&),
+                        std::vector<std::optional<Dado>>& porItem) {
     uint32_t quantidade = 0;
-    CF_RETORNA_SE_FALHA(arquivoItens.Conta(quantidade));
-    CF_RETORNA_SE_FALHA(arquivoItens.Fechar());
+    if (!dia.semItens) {
+        CCFArqEx arquivoItens(tamanhoItem);
+        CF_RETORNA_SE_FALHA(arquivoItens.Abrir(dia.itens, ModoArquivo::Leitura, tamanhoItem, Criacao::Nunca));
+        CF_RETORNA_SE_FALHA(arquivoItens.Conta(quantidade));
+        CF_RETORNA_SE_FALHA(arquivoItens.Fechar());
+    }
     porItem.assign(static_cast<size_t>(quantidade) + 1, std::nullopt);
 
     CCFArqRegistros<Cupom> arquivoCupons;
-    CF_RETORNA_SE_FALHA(arquivoCupons.Abrir(cupons, ModoArquivo::Leitura, Criacao::Nunca));
+    CF_RETORNA_SE_FALHA(arquivoCupons.Abrir(dia.cupons, ModoArquivo::Leitura, Criacao::Nunca));
     CF_RETORNA_SE_FALHA(arquivoCupons.Percorre([&](uint32_t, const Cupom& cupom) -> HRESULT {
         const std::optional<Dado> valor = dado(cupom);
         if (cupom.ulQuantItens == 0 || !valor)
@@ -152,19 +161,20 @@ HRESULT LeDadosDosItens(const std::string& cupons, const std::string& itens, uin
     return arquivoCupons.Fechar();
 }
 
-// An item file's day files with their coupons, for the steps that fill the items from them.
-struct DiaItens {
-    std::string itens;
-    std::string cupons;  // empty when the day has no coupon file
-};
-
 std::vector<DiaItens> ListaDiasItens(const CCFConversaoBase& conversao) {
     std::vector<DiaItens> dias;
     const std::string raizCupons = conversao.GetArq(Catalogo::CupomCupom);
-    for (std::string& itens : conversao.ListaArquivosPeriodo(conversao.GetArq(Catalogo::CupomItem), kCaracteresDia)) {
+    const std::string raizItens = conversao.GetArq(Catalogo::CupomItem);
+    for (std::string& itens : conversao.ListaArquivosPeriodo(raizItens, kCaracteresDia)) {
         std::string cupons =
             CCFArquivos::MontaArquivoDMA(raizCupons, CCFConversaoBase::NumeroNoFim(itens, kCaracteresDia));
         dias.push_back({std::move(itens), platform::FileExists(cupons) ? std::move(cupons) : std::string()});
+    }
+    for (std::string& cupons : conversao.ListaArquivosPeriodo(raizCupons, kCaracteresDia)) {
+        std::string itens =
+            CCFArquivos::MontaArquivoDMA(raizItens, CCFConversaoBase::NumeroNoFim(cupons, kCaracteresDia));
+        if (!platform::FileExists(itens))
+            dias.push_back({std::move(itens), std::move(cupons), /*semItens=*/true});
     }
     return dias;
 }
@@ -237,9 +247,11 @@ HRESULT CupomFiscalV02pV03(CCFConversaoBase& conversao) {
     for (const DiaItens& dia : ListaDiasItens(conversao)) {
         std::vector<std::optional<TabelasPreco>> tabelas;
         if (!dia.cupons.empty()) {
-            CF_RETORNA_SE_FALHA((LeDadosDosItens<REG_CF_CUPOM, TabelasPreco>(
-                dia.cupons, dia.itens, sizeof(REG_CF_CUPOM_ITEM_V2), TabelasDoCupom, tabelas)));
+            CF_RETORNA_SE_FALHA((LeDadosDosItens<REG_CF_CUPOM, TabelasPreco>(dia, sizeof(REG_CF_CUPOM_ITEM_V2),
+                                                                             TabelasDoCupom, tabelas)));
         }
+        if (dia.semItens)
+            continue;
         uint32_t posicao = 0;
         CF_RETORNA_SE_FALHA((ConverteArquivo<REG_CF_CUPOM_ITEM_V2, REG_CF_CUPOM_ITEM_V3>(
             dia.itens, conversao.NoTrabalho(dia.itens),
@@ -264,9 +276,11 @@ HRESULT CupomFiscalV03pV04(CCFConversaoBase& conversao) {
     for (const DiaItens& dia : ListaDiasItens(conversao)) {
         std::vector<std::optional<bool>> integrados;
         if (!dia.cupons.empty()) {
-            CF_RETORNA_SE_FALHA((LeDadosDosItens<REG_CF_CUPOM, bool>(
-                dia.cupons, dia.itens, sizeof(REG_CF_CUPOM_ITEM_V3), IntegradoEstoqueDoCupom, integrados)));
+            CF_RETORNA_SE_FALHA((LeDadosDosItens<REG_CF_CUPOM, bool>(dia, sizeof(REG_CF_CUPOM_ITEM_V3),
+                                                                     IntegradoEstoqueDoCupom, integrados)));
         }
+        if (dia.semItens)
+            continue;
         uint32_t posicao = 0;
         CF_RETORNA_SE_FALHA((ConverteArquivo<REG_CF_CUPOM_ITEM_V3, REG_CF_CUPOM_ITEM_V4>(
             dia.itens, conversao.NoTrabalho(dia.itens),

@@ -162,12 +162,15 @@ HRESULT PVDAVV02pV03(CCFConversaoBase& conversao) {
                 }
             })));
     }
-    // A month of documents without items gets its empty item file, as it would have from the services.
+    // A month of documents without items gets its empty item file, as it would have from the services; a document of
+    // such a month that names items names what no file holds.
     for (const std::string& documento : documentos) {
         const std::string itens =
             CCFArquivos::MontaArquivoMA(raizItens, CCFConversaoBase::NumeroNoFim(documento, kCaracteresMes));
         if (platform::FileExists(itens))
             continue;
+        std::vector<std::optional<TabelasPreco>> nenhuma;
+        CF_RETORNA_SE_FALHA(LeTabelasDosItens(documento, 0, nenhuma));
         CCFArqRegistros<REG_CF_PVDAV_ITEM> vazio;
         CF_RETORNA_SE_FALHA(vazio.Abrir(conversao.NoTrabalho(itens), ModoArquivo::Gravacao, Criacao::SeFaltar));
         CF_RETORNA_SE_FALHA(vazio.Fechar());

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "data/files/ArquivoVersao.h"
+#include "data/files/Tabelas.h"
 #include "data/files/conversion/CFConversaoFacade.h"
 #include "data/records/mestre/CFDadosInfVersao.h"
 #include "data/services/mestre/AtalhosPadrao.h"
@@ -33,6 +34,13 @@ void WriteOldPreSales(TestCompany& company, uint32_t branch, int layout = 1);
 class Conversion : public testing::Test {
 protected:
     using Files = std::map<std::string, std::string>;
+
+    // With the master files that the services create empty, as any of them leaves a company's folder.
+    Conversion() {
+        CCFArqBufferMestre master;
+        EXPECT_EQ(master.Inicializa(TestCompany::Identity()), S_OK);
+        EXPECT_EQ(master.Abrir(ModoArquivo::Leitura), S_OK);
+    }
 
     // `change` applied to the stored versions, which start current.
     template <class Change>

@@ -109,6 +109,20 @@ TEST_P(CouponConversion, EveryStepBringsTheCouponsToTheCurrentLayout) {
     }
 }
 
+// The steps to layouts 3 and 4 fill each item from the coupon that names it: a day without its item file has none to
+// fill. Layout 4 has no such step left.
+TEST_P(CouponConversion, ADayWhoseCouponsNameItemsThatNoFileHoldsStopsTheRun) {
+    WriteDay(GetParam());
+    platform::RemoveFile(folder + "CFCXIT20240105.DAT");
+    if (GetParam() == 4) {
+        EXPECT_EQ(Convert(), S_OK);
+        return;
+    }
+    EXPECT_EQ(Convert(), Falha(Msg::FimDeArquivo));
+    EXPECT_EQ(Versions().usVersaoCupomFiscal, std::max(GetParam(), 2));
+    EXPECT_FALSE(platform::FileExists(folder + "CFCXIT20240105.DAT"));
+}
+
 TEST_P(CouponConversion, AFolderWithoutCouponsOnlyGetsItsVersion) {
     SetVersions([&](REG_CF_VERSAO& version) { version.usVersaoCupomFiscal = static_cast<uint16_t>(GetParam()); });
     WriteTestFile(folder + "CFCXCF.DAT", "not a day");
@@ -195,6 +209,28 @@ TEST_F(Conversion, EachPaymentFormPaysWhatItsEntriesApplyToItsParcels) {
             ASSERT_OK(stored.Le(++position, form));
             EXPECT_EQ(form.vVlrAPagar, expected.toPay) << payment.what;
         }
+    }
+}
+
+// A payment or a form that names records past the end of its day's file is damage, and the run says which: a read past
+// the end, not a bare failure without a message.
+TEST_F(Conversion, APaymentFormThatNamesRecordsPastTheEndStopsTheRunWithARead) {
+    const auto day = [&](std::string_view stem) { return folder + std::string(stem) + "20240105.DAT"; };
+    for (const bool parcelsPastTheEnd : {true, false}) {
+        SCOPED_TRACE(parcelsPastTheEnd ? "parcels" : "instalment entries");
+        for (const char* stem : {"CFCXPG", "CFCXPC", "CFCXFP", "CFCXIP"})
+            platform::RemoveFile(day(stem));
+        SetVersions([](REG_CF_VERSAO& version) { version.usVersaoCupomFiscal = 4; });
+        Append(day("CFCXPG"), REG_CF_CUPOM_PAGAMENTO{.ulPosicaoParcelas = 1,
+                                                     .ulQuantParcelas = parcelsPastTheEnd ? 2u : 1u,
+                                                     .ulPosicaoFormaPagamento = 1,
+                                                     .ulQuantFormaPagamento = 1});
+        Append(day("CFCXPC"), REG_CF_CUPOM_PARCELA{.vVlrParcela = 10.0_cy});
+        Append(day("CFCXFP"), REG_CF_CUPOM_FORMA_PAGAMENTO{.ulPosicaoIndiceParcela = 1,
+                                                           .ulQuantIndiceParcelaPagto = parcelsPastTheEnd ? 1u : 3u});
+        Append(day("CFCXIP"), REG_CF_CUPOM_INDICE_PARCELA_PAGTO{.vVlrRecebidoParcela = 10.0_cy});
+        EXPECT_EQ(Convert(), Falha(Msg::FimDeArquivo));
+        EXPECT_EQ(Versions().usVersaoCupomFiscal, 4);
     }
 }
 

@@ -305,6 +305,26 @@ TEST_F(MasterConversion, OnAReplicaThePrintersIdentityMovesToChecksumsOfItsLog) 
 
 namespace {
 
+// A folder without its master file is no company's data: it is refused before any file changes. The branch, printer
+// control and shortcut files that the services create empty when they are missing are created for the run too, which
+// converts them as empty.
+TEST_F(MasterConversion, TheRunOpensTheMasterFilesAsTheServicesDo) {
+    SetVersions([](REG_CF_VERSAO& version) { version.usVersaoMestre = 3; });
+    const std::string master = platform::ReadFile(folder + "CFMESTRE.DAT");
+    for (const char* name : {"CFMESTRE.DAT", "CFMESFIL.DAT", "CFCTRECF.DAT", "CFATALHO.DAT"})
+        platform::RemoveFile(folder + name);
+    const Files before = Snapshot();
+    EXPECT_EQ(Convert(), MakeResult(0x80043EB7));
+    EXPECT_THAT(Differences(Snapshot(), before), testing::IsEmpty());
+
+    WriteTestFile(folder + "CFMESTRE.DAT", master);
+    ASSERT_OK(Convert());
+    EXPECT_EQ(Versions().usVersaoMestre, 8);
+    EXPECT_THAT(All<REG_CF_MESTRE_FILIAL>("CFMESFIL.DAT"), testing::IsEmpty());
+    EXPECT_THAT(All<REG_CF_CTRL_EMISSOR_ECF>("CFCTRECF.DAT"), testing::IsEmpty());
+    EXPECT_EQ(All<REG_CF_ATALHO>("CFATALHO.DAT").size(), 6u);  // what layouts 4 and 8 add
+}
+
 TEST_F(MasterConversion, FromLayoutThreeTheShortcutsChangeAndGrow) {
     REG_CF_ATALHO alter{.ulTela = 2, .ulComando = 7, .ucTecla = 0x71};
     REG_CF_ATALHO cancel{.ulTela = 6, .ulComando = 39, .ucTecla = 0x70};

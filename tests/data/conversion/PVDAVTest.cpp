@@ -4,6 +4,7 @@
 #include "base/text/CampoTexto.h"
 #include "base/text/Formata.h"
 #include "data/files/CFGeradorMD5.h"
+#include "data/files/MsgArquivos.h"
 #include "data/files/records/RegPVDAV.h"
 #include "data/records/pvdav/CFDadosPVDAV.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
@@ -165,8 +166,10 @@ void WriteOldPreSales(TestCompany& company, uint32_t branch, int layout) {
                                        .Set(offsetof(G, cSituacaoItem), uint8_t{1})
                                        .Set(offsetof(G, cTipoProdutoServico), uint8_t{'P'})
                                        .Set(offsetof(G, cTipoAlteracao), uint8_t{1})}));
-    // A month of documents without items, and the counters, which are no month.
-    WriteTestFile(Formata("%sCFPV201503.DAT", folder), File(document.Get().size(), {document}));
+    // A month of a document without items, and the counters, which are no month.
+    Bytes withoutItems = document;
+    withoutItems.Set(offsetof(D, ulPosicaoItens), 0u).Set(offsetof(D, ulQtdItens), 0u).Seal();
+    WriteTestFile(Formata("%sCFPV201503.DAT", folder), File(document.Get().size(), {withoutItems}));
     WriteTestFile(folder + "CFPVDAVC.DAT", "counters");
     SetStoredVersions(company, [&](REG_CF_VERSAO& version) { version.usVersaoPVDAV = static_cast<uint16_t>(layout); });
 }
@@ -206,6 +209,19 @@ TEST_P(PreSaleConversion, EveryStepBringsTheDocumentsToTheCurrentLayout) {
     ASSERT_EQ(document.GetRefListaInfoOS().GetSize(), 1);
     EXPECT_EQ(LeCampo(document.GetRefInfoOS(0).GetDados().szPlaca), "ABC123456");
     EXPECT_EQ(document.GetRefInfoOS(0).GetDados().usAno, 2012);
+}
+
+// The items that a document names must be in its month's item file, which the run would otherwise make empty.
+TEST_P(PreSaleConversion, ADocumentWhoseMonthHasNoItemFileStopsTheRun) {
+    WriteOldPreSales(company, branch, GetParam());
+    platform::RemoveFile(Formata("%sCFPI%06u.DAT", folder, kMonth));
+    const Files before = Snapshot();
+    EXPECT_EQ(Convert(), Falha(Msg::FimDeArquivo));
+    EXPECT_EQ(Versions().usVersaoPVDAV, 2);
+    EXPECT_FALSE(platform::FileExists(Formata("%sCFPI%06u.DAT", folder, kMonth)));
+    if (GetParam() == 2) {
+        EXPECT_THAT(Differences(Snapshot(), before), testing::ElementsAre("ZQCONVER.PEN"));
+    }
 }
 
 TEST_F(PreSaleConversion, AReplicaTakesItsFirstLayoutFromTheServer) {

@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "tests/data/files/FilesFixture.h"
 #include "tests/support/FailingWrites.h"
 
@@ -62,6 +65,60 @@ TEST_F(ArqDyn, GivesAShortFileItsMagicAndLeavesAForeignOneAlone) {
         EXPECT_EQ(file.Grava(pointer, "x"), Falha(Msg::ArquivoInvalido));
         EXPECT_EQ(platform::ReadFile(path), "0123456789");
     }
+}
+
+// What a crash leaves, or a file that some other program emptied: the first text goes after the magic that the
+// open gives it, and the file opens again.
+TEST_F(ArqDyn, AShortFileTakesItsFirstTextAfterItsMagic) {
+    for (const std::string& start : {""s, "x"s, "Z"s}) {
+        for (const ModoArquivo mode : {ModoArquivo::Gravacao, ModoArquivo::Recriacao}) {
+            SCOPED_TRACE(testing::Message() << start.size() << " bytes, mode " << static_cast<char>(mode));
+            WriteTestFile(path, start);
+            ASSERT_EQ(file.Abrir(path, mode), S_OK);
+            EXPECT_EQ(file.Grava(pointer = 0, "first"), S_OK);
+            EXPECT_EQ(pointer, 2);
+            EXPECT_EQ(file.Grava(pointer = 0, "second"), S_OK);
+            EXPECT_EQ(pointer, 9);
+            EXPECT_EQ(file.Le(2, text), S_OK);
+            EXPECT_EQ(text, "first");
+            ASSERT_EQ(file.Fechar(), S_OK);
+
+            ASSERT_EQ(file.Abrir(path, ModoArquivo::Leitura), S_OK);
+            EXPECT_EQ(file.Le(9, text), S_OK);
+            EXPECT_EQ(text, "second");
+            EXPECT_EQ(platform::ReadFile(path), "ZQ\5\0first\6\0second"s);
+        }
+    }
+}
+
+// Ends the process at the next write, as a power cut would.
+class DeathAtWrite : public EnvironmentLayer {
+public:
+    int Write(int, std::string_view, uint64_t, std::span<const uint8_t>) override { _exit(0); }
+};
+
+TEST_F(ArqDyn, AWriterKilledBeforeTheMagicLeavesAFileThatTheNextWriterOpens) {
+    WriteTestFile(path, "ZQ\3\0old");
+    const pid_t child = fork();
+    if (child == 0) {
+        CCFArqDyn writer;
+        DeathAtWrite death;
+        std::ignore = writer.Abrir(path, ModoArquivo::Recriacao);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(platform::ReadFile(path), "");
+
+    ASSERT_EQ(file.Abrir(path, ModoArquivo::Gravacao), S_OK);
+    EXPECT_EQ(file.Grava(pointer, "new"), S_OK);
+    EXPECT_EQ(pointer, 2);
+    ASSERT_EQ(file.Fechar(), S_OK);
+    ASSERT_EQ(file.Abrir(path, ModoArquivo::Leitura), S_OK);
+    EXPECT_EQ(file.Le(2, text), S_OK);
+    EXPECT_EQ(text, "new");
 }
 
 }  // namespace

@@ -21,8 +21,10 @@ protected:
     CCFControleArqReplicacao control;
 };
 
+// Of the stock balances, only the files that the table opens are listed: four digits after the stem.
 TEST_F(Replicacao, SelectsTheFilesOfEachKind) {
-    for (const char* name : {"CFSLDES0010.DAT", "CFSLDES0002.DAT", "CFSLDES0002.ZQZ"})
+    for (const char* name : {"CFSLDES0010.DAT", "CFSLDES0002.DAT", "CFSLDES0002.ZQZ", "CFSLDES.DAT", "CFSLDES12345.DAT",
+                             "CFSLDES0003 (2).DAT"})
         WriteTestFile(folder + name, "x");
     std::vector<std::string> files;
     ASSERT_EQ(control.GetArrayArquivos(0x1401, files), S_OK);
@@ -74,7 +76,9 @@ TEST_F(Replicacao, AFailureLeavesTheTargetAsItWas) {
     }
     std::string wrongSum = good;
     wrongSum.back() ^= 1;
-    for (const std::string& bad : {good.substr(0, good.size() / 2), wrongSum, std::string("junk"), std::string()}) {
+    // Bytes after the stream are damage too, though zlib would stop before them.
+    for (const std::string& bad :
+         {good.substr(0, good.size() / 2), wrongSum, std::string("junk"), std::string(), good + "x"}) {
         WriteTestFile(copy, bad);
         EXPECT_FALSE(control.DescompactarArquivo(copy));
     }

@@ -6,6 +6,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using enum ModoArquivo;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -117,6 +118,55 @@ TEST_F(Tabelas, SealsWhatItWritesAndSyncsOnlyThat) {
     EXPECT_TRUE(TemSeloValido(item));
 }
 
+// A text file that a crash or another program left too short for its magic costs the table nothing: the first text
+// goes after the magic. A table whose records start again keeps its texts, which it can only read.
+TEST_F(Tabelas, TheTextFileIsGivenItsMagicAndKeptWhenTheRecordsStartAgain) {
+    const std::string texts = folder + "CFEQPTXT.DAT";
+    for (const char* start : {"", "Z"}) {
+        SCOPED_TRACE(std::strlen(start));
+        WriteTestFile(texts, start);
+        CCFArqBufferEquipamento table(owner, false);
+        ASSERT_EQ(table.Abrir(Gravacao), S_OK);
+        int64_t pointer = 0;
+        ASSERT_EQ(table.textos.Grava(pointer, "Balança"), S_OK);
+        EXPECT_EQ(pointer, 2);
+        ASSERT_EQ(table.equipamentos.Acrescenta({}), S_OK);
+        ASSERT_EQ(table.Fechar(), S_OK);
+
+        ASSERT_EQ(table.Abrir(Leitura), S_OK);
+        std::string text;
+        EXPECT_EQ(table.textos.Le(pointer, text), S_OK);
+        EXPECT_EQ(text, "Balança");
+
+        ASSERT_EQ(table.Abrir(Recriacao), S_OK);
+        EXPECT_EQ(table.equipamentos.GetQuantidadeRegistros(), 0);
+        EXPECT_EQ(table.textos.Grava(pointer, "x"), Falha(Msg::AcessoNegadoAoArquivo));
+        ASSERT_EQ(table.Fechar(), S_OK);
+        EXPECT_EQ(platform::ReadFile(texts), "ZQ\7\0Balança"s);
+    }
+}
+
+// The main file's records point into the others, so it reaches the disk last: a crash may leave items or texts that
+// no coupon names, never a coupon that names what the disk lacks.
+TEST_F(Tabelas, TheMainFileIsSyncedAndClosedLast) {
+    struct Syncs : EnvironmentLayer {
+        int Sync(int descriptor, std::string_view path) override {
+            names.push_back(ExtraiNomeArquivo(path));
+            return EnvironmentLayer::Sync(descriptor, path);
+        }
+        std::vector<std::string> names;
+    };
+    CCFArqBufferCupom table(owner, false);
+    ASSERT_EQ(table.Abrir(kDay, Gravacao), S_OK);
+    REG_CF_CUPOM coupon{};
+    ASSERT_EQ(table.cupons.Acrescenta(coupon), S_OK);
+    ASSERT_EQ(table.itens.AcrescentaLista({{}}, coupon.ulPosicaoItens), S_OK);
+    ASSERT_EQ(table.textos.Grava(coupon.ulChaveMensagem, "Volte sempre"), S_OK);
+    Syncs syncs;
+    ASSERT_EQ(table.Fechar(), S_OK);
+    EXPECT_THAT(syncs.names, ElementsAre("CFCXTX20120101.DAT", "CFCXIT20120101.DAT", "CFCXCF20120101.DAT"));
+}
+
 TEST_F(Tabelas, AFailureLeavesNoFileOpenNorOnThePreviousDay) {
     CCFArqBufferCupom table(owner, false);
     ASSERT_EQ(table.Abrir(kDay, Gravacao), S_OK);
@@ -152,18 +202,31 @@ TEST_F(Tabelas, ListsOnlyItsOwnPeriodsInOrder) {
     EXPECT_TRUE(table.ExisteArquivo(table.itens, 201203));
 }
 
+// Files of different lengths are not read: the result is the first length minus the second, as an unsigned number.
 TEST_F(Tabelas, ComparesFilesToTheirLastByte) {
     const std::string large(200'000, 'x');
     const struct {
         std::string a, b;
-        bool same;
-    } cases[] = {{"", "", true}, {large, large, true}, {large + "a", large + "b", false}, {large, large + "x", false}};
+        std::optional<uint64_t> result;  // none: any but 0
+    } cases[] = {
+        {"", "", 0},
+        {large, large, 0},
+        {large + "a", large + "b", std::nullopt},
+        {large, large + "x", UINT64_MAX},
+        {std::string(12, 'a'), std::string(10, 'b'), 2},
+        {std::string(10, 'a'), std::string(12, 'a'), UINT64_MAX - 1},
+    };
     for (const auto& c : cases) {
         WriteTestFile(folder + "a", c.a);
         WriteTestFile(folder + "b", c.b);
-        EXPECT_EQ(CCFArquivos::ComparaArquivos(folder + "a", folder + "b") == 0, c.same) << c.b.size();
+        const uint64_t result = CCFArquivos::ComparaArquivos(folder + "a", folder + "b");
+        if (c.result) {
+            EXPECT_EQ(result, *c.result) << c.a.size() << " " << c.b.size();
+        } else {
+            EXPECT_NE(result, 0u) << c.b.size();
+        }
     }
-    EXPECT_NE(CCFArquivos::ComparaArquivos(folder + "none", folder + "none"), 0);
+    EXPECT_NE(CCFArquivos::ComparaArquivos(folder + "none", folder + "none"), 0u);
 }
 
 }  // namespace
