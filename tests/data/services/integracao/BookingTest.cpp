@@ -4,6 +4,8 @@
 #include "data/services/cupom/ServidorCupomFiscal.h"
 #include "data/services/integracao/MsgIntegracao.h"
 #include "erp/link/MsgLigacaoERP.h"
+#include "platform/FileSystem.h"
+#include "sim/erp/core/Storage.h"
 #include "tests/data/services/integracao/Shop.h"
 #include "tests/support/FailingWrites.h"
 
@@ -157,6 +159,40 @@ TEST_F(Integration, ABookingThatWasNeverMarkedGoesAgainUnderItsReferenceAndIsNot
     EXPECT_TRUE(shop.Coupon(coupon).GetIntegradoEstoque() && shop.Coupon(coupon).GetIntegradoFinanceiro());
     EXPECT_TRUE(Summary(server, summary).GetIntegradoFiscal() && Summary(server, summary).GetIntegradoContabil());
     EXPECT_NE(Summary(server, summary).GetChaveCompostaIntegracao(), 0u);
+}
+
+// The ERP finds what a document booked before in an index beside its documents, which it builds again from them when
+// it has lost track: whole, or of the last call, which died before it could count it.
+TEST_F(Integration, AnErpThatLostItsIndexOfBookingsStillBooksNothingTwice) {
+    const std::string documents = sim::erp::PathInErp("received/" + std::string(demo::kCompany) + ".jsonl");
+    const std::string index = sim::erp::PathInErp("received/" + std::string(demo::kCompany) + ".index");
+    const auto forgetAll = [&](uint64_t) {
+        for (const std::string& name : platform::ListFiles(index))
+            platform::RemoveFile(index + "/" + name);
+    };
+    const auto forgetLastCall = [&](uint64_t lengthBefore) {
+        for (const std::string& name : platform::ListFiles(index, "coupon.*"))
+            platform::RemoveFile(index + "/" + name);
+        platform::ReplaceFile(index + "/length", std::to_string(lengthBefore));
+    };
+    uint32_t coo = 0;
+    for (const auto& forget :
+         {std::function<void(uint64_t)>(forgetAll), std::function<void(uint64_t)>(forgetLastCall)}) {
+        sim::erp::InstallLibrary("");
+        const uint64_t coupon = shop.Store(CashCoupon(till, ++coo));
+        sim::erp::InstallLibrary("PXERPLINK");
+        const uint64_t lengthBefore = platform::GetFileInfo(documents).value_or(platform::FileInfo{}).size;
+        {
+            FailingWrites failing("CFCXCF");
+            failing.FailWrite(1, {.lasting = true});
+            EXPECT_TRUE(Failed(server.GeraIntegracaoMultipla(kPending, &errors)));
+        }
+        forget(lengthBefore);
+        ASSERT_EQ(server.GeraIntegracaoMultipla(kPending, &errors), S_OK);
+        EXPECT_TRUE(shop.Coupon(coupon).GetIntegradoEstoque() && shop.Coupon(coupon).GetIntegradoFinanceiro());
+    }
+    EXPECT_EQ(Taken("coupon", "coo"), Json({1, 1, 2, 2}));
+    EXPECT_EQ(Taken("coupon", "booked"), Json::parse(R"([["stock", "finance"], [], ["stock", "finance"], []])"));
 }
 
 TEST_F(Integration, AnInvoiceThatWasIssuedButNeverLinkedIsLinkedToItOnTheNextAttempt) {
