@@ -1,10 +1,13 @@
 #include "base/settings/ArquivoIni.h"
 #include "base/text/Formata.h"
 #include "data/files/ChavesInstalacao.h"
+#include "data/records/estoque/CFDadosCtrlEstoque.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "platform/FileSystem.h"
+#include "rules/CFTrataDadosCheck.h"
 #include "sim/demo/TaxOffice.h"
+#include "sim/demo/till/Pending.h"
 #include "sim/erp/Company.h"
 #include "tests/ui/ecf/TillFixture.h"
 #include "ui/framework/util/Espera.h"
@@ -23,6 +26,33 @@ CCFArray<CCFDadosMapaResumo> Summaries(DemoShop& shop) {
 class EveryPrinter : public Till, public testing::WithParamInterface<Model> {
 protected:
     EveryPrinter() : Till(GetParam()) {}
+};
+
+// The opening of the day tells the server's stock control of its COO at once, which only a host passes on.
+class TillOfAHost : public Till {
+protected:
+    TillOfAHost() : Till(Model::Bematech, Host::Real) {}
+
+    // Those of every family of the server's tables, as the manager's check finds them.
+    std::vector<std::string> ErrorsOnTheServer() {
+        CCFTrataDadosCheck check;
+        EXPECT_EQ(check.Inicializa(shop.Identity()), S_OK);
+        check.SetConexoes(&shop.Server());
+        EXPECT_EQ(check.ExecutaCheck({.ucMestre = 1,
+                                      .ucConexaoTalvo = 1,
+                                      .ucCupom = 1,
+                                      .ucIntegracao = 1,
+                                      .ucMapaResumo = 1,
+                                      .ucPVDAV = 1,
+                                      .ucReplicado = 1}),
+                  S_OK);
+        std::vector<std::string> errors;
+        for (const CCFDadosTipoMensagem& message : check.GetMensagens()) {
+            if (message.GetTipoMensagem() == TipoMensagem::Erro)
+                errors.push_back(message.GetMensagem());
+        }
+        return errors;
+    }
 };
 
 }  // namespace
@@ -307,4 +337,22 @@ TEST_F(Till, ACopyFromTheServerNeverReplacesTheTillsOwnMovement) {
     platform::RemoveFile(settings);
     EXPECT_THROW(sim::demo::CopyReplica(shop.Identity(), serial), std::runtime_error);
     EXPECT_FALSE(platform::FileExists(settings));
+}
+
+// The till's log reaches the server only when the till sends what it holds, after the server has the COO of the
+// opening: until then that COO is on its way, not missing.
+TEST_F(TillOfAHost, TheServersCheckFindsNoFaultWhileADayIsOpen) {
+    sim::demo::SendPending(*ecf.GetConexoes(), shop.Server());
+    OpenDay();
+    CCFDadosControleEmissorECF opening;
+    Must(ecf.GetDadosUltimoControle(&opening));
+    CCFDadosCtrlEstoque stock;
+    ASSERT_EQ(shop.Server().LeCtrlEstoque(shop.Branch(), &stock), S_OK);
+    ASSERT_EQ(stock.GetNumeroCOOAtualizacao(), opening.GetNumeroCOO());
+    EXPECT_THAT(ErrorsOnTheServer(), IsEmpty());
+
+    SellRice();
+    SellRice();
+    sim::demo::SendPending(*ecf.GetConexoes(), shop.Server());
+    EXPECT_THAT(ErrorsOnTheServer(), IsEmpty());
 }
