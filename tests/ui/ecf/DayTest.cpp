@@ -1,12 +1,14 @@
 #include "base/settings/ArquivoIni.h"
 #include "base/text/Formata.h"
 #include "data/files/ChavesInstalacao.h"
+#include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/estoque/CFDadosCtrlEstoque.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "platform/FileSystem.h"
 #include "rules/CFTrataDadosCheck.h"
 #include "sim/demo/TaxOffice.h"
+#include "sim/demo/till/Cashier.h"
 #include "sim/demo/till/Pending.h"
 #include "sim/erp/Company.h"
 #include "tests/ui/ecf/TillFixture.h"
@@ -343,16 +345,22 @@ TEST_F(Till, ACopyFromTheServerNeverReplacesTheTillsOwnMovement) {
 // opening: until then that COO is on its way, not missing.
 TEST_F(TillOfAHost, TheServersCheckFindsNoFaultWhileADayIsOpen) {
     sim::demo::SendPending(*ecf.GetConexoes(), shop.Server());
-    OpenDay();
+    ecf.Finaliza();
+    sim::demo::Cashier cashier(shop.Identity());
+    cashier.OpenDay(50_cy);
     CCFDadosControleEmissorECF opening;
-    Must(ecf.GetDadosUltimoControle(&opening));
+    ASSERT_TRUE(cashier.Printer().GetDadosUltimoControle(&opening));
     CCFDadosCtrlEstoque stock;
     ASSERT_EQ(shop.Server().LeCtrlEstoque(shop.Branch(), &stock), S_OK);
     ASSERT_EQ(stock.GetNumeroCOOAtualizacao(), opening.GetNumeroCOO());
     EXPECT_THAT(ErrorsOnTheServer(), IsEmpty());
 
-    SellRice();
-    SellRice();
-    sim::demo::SendPending(*ecf.GetConexoes(), shop.Server());
+    for (int sale = 0; sale < 2; ++sale)
+        cashier.Begin().Sell(cashier.Find(demo::kRice.code)).Pay(demo::kCash).Finish();
+    sim::demo::SendPending(*cashier.Printer().GetConexoes(), shop.Server());
+    CCFArray<CCFDadosCupom> sent;
+    ASSERT_EQ(shop.Server().BuscaCupomFiscal({.ulPonteiroEmissorECF = shop.Printer()}, &sent, LeituraCupom::Cabecalho),
+              S_OK);
+    ASSERT_EQ(sent.GetSize(), 2);
     EXPECT_THAT(ErrorsOnTheServer(), IsEmpty());
 }
