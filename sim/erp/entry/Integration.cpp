@@ -32,7 +32,7 @@ void RefuseIfAsked(Call& call, std::string_view list, int64_t number, std::strin
 // whatever its bytes say.
 class Books {
 public:
-    Books(const Ledger& ledger, std::string_view kind) : ledger_(ledger), kind_(kind) {}
+    Books(Ledger& ledger, std::string_view kind) : ledger_(ledger), kind_(kind) {}
 
     // Sets a byte that was asked for, and notes it when that is news.
     void Book(bool asked, uint8_t& integrated, std::string_view book, Json& document) {
@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    const Ledger& ledger_;
+    Ledger& ledger_;
     std::string kind_;
     std::map<std::string, std::set<std::string, std::less<>>> inThisCall_;
 };

@@ -164,30 +164,33 @@ TEST_F(Integration, ABookingThatWasNeverMarkedGoesAgainUnderItsReferenceAndIsNot
 // The ERP finds what a document booked before in an index beside its documents, which it builds again from them when
 // it has lost track: whole, or of the last call, which died before it could count it.
 TEST_F(Integration, AnErpThatLostItsIndexOfBookingsStillBooksNothingTwice) {
-    const std::string documents = sim::erp::PathInErp("received/" + std::string(demo::kCompany) + ".jsonl");
     const std::string index = sim::erp::PathInErp("received/" + std::string(demo::kCompany) + ".index");
-    const auto forgetAll = [&](uint64_t) {
+    using Files = std::map<std::string, std::string>;
+    const auto read = [&] {
+        Files files;
+        for (const std::string& name : platform::ListFiles(index))
+            files[name] = platform::ReadFile(index + "/" + name);
+        return files;
+    };
+    const auto restore = [&](const Files& files) {
         for (const std::string& name : platform::ListFiles(index))
             platform::RemoveFile(index + "/" + name);
-    };
-    const auto forgetLastCall = [&](uint64_t lengthBefore) {
-        for (const std::string& name : platform::ListFiles(index, "coupon.*"))
-            platform::RemoveFile(index + "/" + name);
-        platform::ReplaceFile(index + "/length", std::to_string(lengthBefore));
+        for (const auto& [name, content] : files)
+            platform::ReplaceFile(index + "/" + name, content);
     };
     uint32_t coo = 0;
-    for (const auto& forget :
-         {std::function<void(uint64_t)>(forgetAll), std::function<void(uint64_t)>(forgetLastCall)}) {
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "lost whole" : "behind by the last call");
         sim::erp::InstallLibrary("");
         const uint64_t coupon = shop.Store(CashCoupon(till, ++coo));
         sim::erp::InstallLibrary("PXERPLINK");
-        const uint64_t lengthBefore = platform::GetFileInfo(documents).value_or(platform::FileInfo{}).size;
+        const Files before = read();
         {
             FailingWrites failing("CFCXCF");
             failing.FailWrite(1, {.lasting = true});
             EXPECT_TRUE(Failed(server.GeraIntegracaoMultipla(kPending, &errors)));
         }
-        forget(lengthBefore);
+        restore(whole ? Files{} : before);
         ASSERT_EQ(server.GeraIntegracaoMultipla(kPending, &errors), S_OK);
         EXPECT_TRUE(shop.Coupon(coupon).GetIntegradoEstoque() && shop.Coupon(coupon).GetIntegradoFinanceiro());
     }
