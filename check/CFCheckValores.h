@@ -60,6 +60,10 @@ public:
     void VerificaPonteiroCupomFiscal(uint32_t posicao, uint32_t dataPosicao);
     void VerificaPonteiroLogCOO(uint32_t posicao, uint32_t dia);
     void VerificaPosicaoLogCOO(uint32_t numeroCOO, uint32_t dia, bool obrigatorio);
+    // A COO that a till gave the server ahead of its log, which reaches the server only when the till sends what it
+    // holds: missing only once this folder's log of that printer has come past it, by a later operation of that day or
+    // by any of a later day. Until then it is on its way.
+    void VerificaPosicaoLogCOOAdiantada(uint32_t ecf, uint32_t numeroCOO, uint32_t dia);
     void VerificaPonteiroTexto(int64_t ponteiro, CCFArqDyn& arquivo);
 
     // The most failed reads reported for one block: past the end of its file every read fails.
@@ -94,14 +98,19 @@ private:
     void VerificaBloco(const uint8_t* registro, const Verificacao::Regra& regra);
     void VerificaFilho(const uint8_t* registro, const Verificacao::Regra& regra);
     struct LogDia;
+    // Read once a day and kept, or each of a day's coupons would read the day's log from its start. Null, with the
+    // reason in `falha`, when the table cannot be made or the day's file opened; a day without a file has no entry.
+    const LogDia* LeLogDia(uint32_t dia, std::string_view& falha);
     // The COO numbers of a day's log as far as it could be read; null when it cannot be opened, having said why.
     const LogDia* NumerosCOO(uint32_t dia);
+    bool LogCOOPassou(uint32_t ecf, uint32_t numeroCOO, uint32_t dia);
 
     // The records that a table held when it was last counted: a pointer below it names a record.
     std::map<Verificacao::Tabela, int64_t> m_quantidades;
     struct LogDia {
         std::set<uint32_t> numeros;
-        int64_t falha = -1;  // the record that could not be read, which ended the reading
+        std::map<uint32_t, uint32_t> ultimoCOO;  // the highest of each printer
+        int64_t falha = -1;                      // the record that could not be read, which ended the reading
     };
     std::map<uint32_t, LogDia> m_numerosCOO;  // by day
 };

@@ -229,3 +229,11 @@ void CCFCheckValoresConexaoTalvo::VerificaCtrlEstoqueAtivo(const uint8_t* regist
     if (std::ranges::any_of(valores, [](uint32_t valor) { return valor != 0; }))
         AplicaRegras(registro, kCtrlEstoqueAtivo);
 }
+
+void CCFCheckValoresConexaoTalvo::VerificaLogCOOAtualizacao(const uint8_t* registro) {
+    uint32_t ecf = 0, numeroCOO = 0, dia = 0;
+    std::memcpy(&ecf, registro + 4, 4);
+    std::memcpy(&numeroCOO, registro + 12, 4);
+    std::memcpy(&dia, registro + 20, 4);
+    VerificaPosicaoLogCOOAdiantada(ecf, numeroCOO, dia);
+}

@@ -40,6 +40,9 @@ public:
     void VerificaPonteiroProdutoServico(const uint8_t* registro);
     // The printer, COO, date and time of a stock control that is in use.
     void VerificaCtrlEstoqueAtivo(const uint8_t* registro);
+    // The COO at 12 of the latest refresh, of the printer at 4 on the day at 20. The till that opened its day gave it
+    // to the server before it sent its log.
+    void VerificaLogCOOAtualizacao(const uint8_t* registro);
 
 private:
     HRESULT VerificaGrupo(HRESULT buffer, std::span<const Verificacao::ArquivoGrupo> arquivos);

@@ -167,34 +167,44 @@ void CCFCheckValores::VerificaPonteiroLogCOO(uint32_t posicao, uint32_t dia) {
         AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::CampoInvalido, m_PosicaoRegistro, "Log COO", posicao));
 }
 
-const CCFCheckValores::LogDia* CCFCheckValores::NumerosCOO(uint32_t dia) {
-    auto lido = m_numerosCOO.find(dia);
-    if (lido == m_numerosCOO.end()) {
-        CCFArqBufferCOO* log = nullptr;
-        if (Failed(m_Buffer->GetArqBufferCOO(&log))) {
-            AdicionaMensagem(TipoMensagem::Erro, T::FalhaInicializacao);
-            return nullptr;
-        }
-        // A day without a log holds no number; it is not opened, which would leave an empty log behind.
-        if (!log->ExisteArquivo(dia))
-            return &m_numerosCOO.emplace(dia, LogDia{}).first->second;
-        if (Failed(log->Abrir(dia, ModoArquivo::Leitura))) {
-            AdicionaMensagem(TipoMensagem::Erro, T::FalhaAbertura);
-            return nullptr;
-        }
-        // Read once a day and kept, or each of a day's coupons would read the day's log from its start.
-        LogDia lendo;
-        const int64_t quantidade = log->log.GetQuantidadeRegistros();
-        for (int64_t i = 0; i <= quantidade && lendo.falha < 0; ++i) {
-            REG_CF_LOG_COO entrada{};
-            if (Failed(log->log.Le(static_cast<uint32_t>(i), entrada)))
-                lendo.falha = i;
-            else
-                lendo.numeros.insert(entrada.ulNumeroCOO);
-        }
-        lido = m_numerosCOO.emplace(dia, std::move(lendo)).first;
+const CCFCheckValores::LogDia* CCFCheckValores::LeLogDia(uint32_t dia, std::string_view& falha) {
+    if (const auto lido = m_numerosCOO.find(dia); lido != m_numerosCOO.end())
+        return &lido->second;
+    CCFArqBufferCOO* log = nullptr;
+    if (Failed(m_Buffer->GetArqBufferCOO(&log))) {
+        falha = T::FalhaInicializacao;
+        return nullptr;
     }
-    return &lido->second;
+    // A day without a log holds no number; it is not opened, which would leave an empty log behind.
+    if (!log->ExisteArquivo(dia))
+        return &m_numerosCOO.emplace(dia, LogDia{}).first->second;
+    if (Failed(log->Abrir(dia, ModoArquivo::Leitura))) {
+        falha = T::FalhaAbertura;
+        return nullptr;
+    }
+    LogDia lendo;
+    const int64_t quantidade = log->log.GetQuantidadeRegistros();
+    for (int64_t i = 0; i <= quantidade && lendo.falha < 0; ++i) {
+        REG_CF_LOG_COO entrada{};
+        if (Failed(log->log.Le(static_cast<uint32_t>(i), entrada))) {
+            lendo.falha = i;
+            continue;
+        }
+        lendo.numeros.insert(entrada.ulNumeroCOO);
+        if (i > 0) {
+            uint32_t& ultimo = lendo.ultimoCOO[entrada.ulPonteiroECF];
+            ultimo = std::max(ultimo, entrada.ulNumeroCOO);
+        }
+    }
+    return &m_numerosCOO.emplace(dia, std::move(lendo)).first->second;
+}
+
+const CCFCheckValores::LogDia* CCFCheckValores::NumerosCOO(uint32_t dia) {
+    std::string_view falha;
+    const LogDia* lido = LeLogDia(dia, falha);
+    if (lido == nullptr)
+        AdicionaMensagem(TipoMensagem::Erro, falha);
+    return lido;
 }
 
 void CCFCheckValores::VerificaPosicaoLogCOO(uint32_t numeroCOO, uint32_t dia, bool obrigatorio) {
@@ -214,6 +224,30 @@ void CCFCheckValores::VerificaPosicaoLogCOO(uint32_t numeroCOO, uint32_t dia, bo
     else
         AdicionaMensagem(TipoMensagem::Erro,
                          FormataMensagem(T::CampoInvalido, m_PosicaoRegistro, "Log COO", numeroCOO));
+}
+
+void CCFCheckValores::VerificaPosicaoLogCOOAdiantada(uint32_t ecf, uint32_t numeroCOO, uint32_t dia) {
+    if (numeroCOO != 0 && dia != 0 && CCFDataEx(dia).EhDataValida() && !LogCOOPassou(ecf, numeroCOO, dia))
+        return;
+    VerificaPosicaoLogCOO(numeroCOO, dia, /*obrigatorio=*/true);
+}
+
+// A log that cannot be read counts as come past, so that the COO is judged and the failure told.
+bool CCFCheckValores::LogCOOPassou(uint32_t ecf, uint32_t numeroCOO, uint32_t dia) {
+    std::string_view falha;
+    const LogDia* doDia = LeLogDia(dia, falha);
+    if (doDia == nullptr || doDia->falha >= 0)
+        return true;
+    if (const auto ultimo = doDia->ultimoCOO.find(ecf); ultimo != doDia->ultimoCOO.end() && ultimo->second > numeroCOO)
+        return true;
+    CCFArqBufferCOO* log = nullptr;
+    std::vector<uint32_t> seguintes;
+    if (Failed(m_Buffer->GetArqBufferCOO(&log)) || Failed(log->ListaPeriodos(seguintes, dia + 1)))
+        return true;
+    return std::ranges::any_of(seguintes, [&](uint32_t seguinte) {
+        const LogDia* lido = LeLogDia(seguinte, falha);
+        return lido == nullptr || lido->ultimoCOO.contains(ecf);
+    });
 }
 
 void CCFCheckValores::VerificaPonteiroTexto(int64_t ponteiro, CCFArqDyn& arquivo) {

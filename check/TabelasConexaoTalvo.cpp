@@ -482,7 +482,7 @@ constexpr TabelaRegras kCtrlEstoque = RegrasDe<REG_CF_CTRL_ESTOQUE>(kRegrasCtrlE
 
 constexpr Regra kRegrasCtrlEstoqueAtivo[] = {
     Referencia(Tabela::ECF, O(4, 4), true),
-    Referencia(Tabela::PosicaoLogCOO, O(12, 4), true, O(20, 4)),
+    CodigoDe<&F::VerificaLogCOOAtualizacao>(),
     DataObrigatoria("Data Atualização", O(20, 4)),
     HoraObrigatoria("Hora Atualização", O(24, 4)),
 };

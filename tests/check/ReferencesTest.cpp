@@ -33,9 +33,11 @@ protected:
             Put(REG_CF_LOG_COO{.ulNumeroCOO = coo}, coo - 10);
     }
 
-    void Put(const REG_CF_LOG_COO& entry, uint32_t position) {
+    void Put(const REG_CF_LOG_COO& entry, uint32_t position, std::string_view day = "20260310") {
         CCFArqRegistros<REG_CF_LOG_COO> log;
-        ASSERT_EQ(log.Abrir(company.Folder() + "CFCOO20260310.DAT", ModoArquivo::Gravacao, Criacao::SeFaltar), S_OK);
+        ASSERT_EQ(
+            log.Abrir(company.Folder() + "CFCOO" + std::string(day) + ".DAT", ModoArquivo::Gravacao, Criacao::SeFaltar),
+            S_OK);
         ASSERT_EQ(log.Grava(position, entry), S_OK);
         ASSERT_EQ(log.Fechar(), S_OK);
     }
@@ -130,6 +132,34 @@ TEST_F(References, ACOOReadBeforeTheLogFailedIsFound) {
                     p.VerificaPosicaoLogCOO(999, 20260310, true);
                 }),
                 ElementsAre("0 Falha ao ler registro na posição 20.", "0 Falha ao ler registro na posição 20."));
+}
+
+// A till gives the server the COO of its opening before it sends its log.
+TEST_F(References, ACOOAheadOfItsLogIsMissingOnlyOnceTheLogOfItsPrinterHasComePastIt) {
+    for (const uint32_t coo : {21u, 22u, 25u})
+        Put({.ulNumeroCOO = coo, .ulPonteiroECF = printer}, coo - 20, "20260320");
+    const auto run = [&] {
+        return Run([&](Probe& p) {
+            p.VerificaPosicaoLogCOOAdiantada(printer, 22, 20260320);
+            p.VerificaPosicaoLogCOOAdiantada(printer, 23, 20260320);      // the log has come past it
+            p.VerificaPosicaoLogCOOAdiantada(printer, 26, 20260320);      // on its way
+            p.VerificaPosicaoLogCOOAdiantada(printer + 1, 23, 20260320);  // that printer's log has not come
+            p.VerificaPosicaoLogCOOAdiantada(printer, 26, 20260231);      // no such day: not looked at
+            p.VerificaPosicaoLogCOOAdiantada(printer, 0, 20260320);
+        });
+    };
+    EXPECT_THAT(run(), ElementsAre("0 Registro na posição 4 possui campo \"Log COO\" inválido (23).",
+                                   "0 Registro na posição 4 possui campo \"Log COO\" zerado."));
+    // The log of the printer's next day closes that one; another printer's does not.
+    Put({.ulNumeroCOO = 40, .ulPonteiroECF = printer + 1}, 1, "20260322");
+    EXPECT_THAT(run(), ElementsAre("0 Registro na posição 4 possui campo \"Log COO\" inválido (23).",
+                                   "0 Registro na posição 4 possui campo \"Log COO\" inválido (23).",
+                                   "0 Registro na posição 4 possui campo \"Log COO\" zerado."));
+    Put({.ulNumeroCOO = 27, .ulPonteiroECF = printer}, 1, "20260321");
+    EXPECT_THAT(run(), ElementsAre("0 Registro na posição 4 possui campo \"Log COO\" inválido (23).",
+                                   "0 Registro na posição 4 possui campo \"Log COO\" inválido (26).",
+                                   "0 Registro na posição 4 possui campo \"Log COO\" inválido (23).",
+                                   "0 Registro na posição 4 possui campo \"Log COO\" zerado."));
 }
 
 TEST_F(References, ATextOfNoLengthCannotBeRead) {

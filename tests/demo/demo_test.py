@@ -7,6 +7,7 @@ each day's net sales.
 
     demo_test.py ZQDEMO PRINTER TAX_FILE_CHECK
 """
+import json
 import os
 import re
 import subprocess
@@ -141,6 +142,42 @@ class RelativeRoot(unittest.TestCase):
                                    "--coupons", "1"], cwd=folder, capture_output=True, text=True, timeout=300)
             self.assertEqual(demo.returncode, 0, demo.stdout + demo.stderr)
             self.assertIn(os.path.join(folder, "root", "ECF"), demo.stdout)
+
+
+class CutSale(unittest.TestCase):
+    def test_a_sale_that_the_printer_finished_but_the_till_never_stored_is_kept_and_so_is_the_root(self):
+        # Once, on the first printer, which goes off as it closes the first coupon: it has counted the coupon, which
+        # only the file of the coupon on sale then holds.
+        if PRINTER != "bematech":
+            self.skipTest("run with the first printer")
+        with tempfile.TemporaryDirectory(prefix="zqdemo-") as folder:
+            root = os.path.join(folder, "root")
+            run = lambda *arguments: subprocess.run([ZQDEMO, "--root", root, *arguments], capture_output=True,
+                                                    text=True, timeout=300)
+            setting_up = run("--printer", PRINTER, "--from", "2026-12-30", "--days", "0")
+            self.assertEqual(setting_up.returncode, 0, setting_up.stdout + setting_up.stderr)
+            state_file = os.path.join(root, "ECF", "Simulador", "ecf.json")
+
+            def change_printer(change):
+                with open(state_file, encoding="utf-8") as file:
+                    state = json.load(file)
+                change(state)
+                with open(state_file, "w", encoding="utf-8") as file:
+                    json.dump(state, file)
+
+            change_printer(lambda state: state["faults"]["calls"].append(
+                {"function": "Bematech_FI_TerminaFechamentoCupom", "powerLostAfter": True}))
+            self.assertNotEqual(run("--days", "1", "--coupons", "2").returncode, 0)
+            change_printer(lambda state: state["faults"].update(off=False))
+            [kept] = [name for name in os.listdir(os.path.join(root, "ECF")) if name.endswith(".xml")]
+
+            again = run("--days", "1", "--coupons", "2")
+            self.assertEqual(again.returncode, 1, again.stdout + again.stderr)
+            self.assertRegex(again.stderr, r"coupon \d+ was finished on the fiscal printer, which counted it in its "
+                                           r"fiscal memory, but it was not stored: it is kept only in .*" + kept)
+            self.assertIn("Keep " + root + " as it is", again.stderr)
+            self.assertNotIn("remove", again.stderr.lower())
+            self.assertTrue(os.path.isfile(os.path.join(root, "ECF", kept)))
 
 
 if __name__ == "__main__":

@@ -381,8 +381,33 @@ void Cashier::CancelLastCoupon() {
     Store();
 }
 
-bool Cashier::HasUnfinishedSale() {
-    return ecf_.ExisteCupomFiscalAberto() || platform::FileExists(openCouponFile_.GetNomeArquivo(Serial()));
+// The file is written once the coupon is open on the printer, and removed once it is stored. A coupon that is no longer
+// open on the printer was closed or cancelled there, and counted in its fiscal memory.
+std::string Cashier::UnfinishedSale() {
+    const std::string file = openCouponFile_.GetNomeArquivo(Serial());
+    const bool open = ecf_.ExisteCupomFiscalAberto();
+    if (!platform::FileExists(file))
+        return open ? "a coupon is open on the fiscal printer, which alone holds what was sold of it" : "";
+    CCFDadosCupom sale;
+    if (!openCouponFile_.LerCupomFiscal(Serial(), &sale))
+        return Formata("the file of the coupon on sale, %s, cannot be read", file);
+    if (open)
+        return Formata("coupon %u is open on the fiscal printer, and what was sold of it is kept in %s",
+                       sale.GetNumeroCOO(), file);
+    CCFArray<CCFDadosCupom> stored;
+    Check(Replica().BuscaCupomFiscal({.ulNumeroCOOInicial = sale.GetNumeroCOO(),
+                                      .ulNumeroCOOFinal = sale.GetNumeroCOO(),
+                                      .ulPonteiroEmissorECF = sale.GetPonteiroEmissorECF(),
+                                      .ulDataMovimentacaoInicial = sale.GetDataMovimentacao(),
+                                      .ulDataMovimentacaoFinal = sale.GetDataMovimentacao()},
+                                     &stored, LeituraCupom::Cabecalho),
+          "BuscaCupomFiscal");
+    if (!stored.IsEmpty())
+        return Formata("coupon %u was stored, but its file %s was left behind", sale.GetNumeroCOO(), file);
+    return Formata(
+        "coupon %u was finished on the fiscal printer, which counted it in its fiscal memory, but it was not "
+        "stored: it is kept only in %s",
+        sale.GetNumeroCOO(), file);
 }
 
 }  // namespace sim::demo

@@ -68,8 +68,9 @@ public:
     // Cancels the open coupon, or the one that was finished last.
     void Abandon();
     void CancelLastCoupon();
-    // Whether the printer or the open coupon's file holds a sale that was neither finished nor cancelled.
-    bool HasUnfinishedSale();
+    // What the printer or the open coupon's file holds of a sale that a run left unfinished, and where it is kept, in
+    // words; empty when there is none.
+    std::string UnfinishedSale();
 
 private:
     void Check(bool succeeded, std::string_view step);

@@ -133,9 +133,11 @@ private:
 
     // One that was left open by a run that was killed, or by another program.
     void CloseEarlierDay() {
-        if (cashier_->HasUnfinishedSale())
-            throw std::runtime_error("a sale was cut short, and the scripted cashier cannot take it up; remove " +
-                                     platform::InstallationRoot() + " to start afresh");
+        // The shop's data hold that sale, and maybe a sale that only they hold: nothing of them is to go.
+        if (const std::string sale = cashier_->UnfinishedSale(); !sale.empty())
+            throw std::runtime_error("a sale was cut short: " + sale +
+                                     ". The scripted cashier cannot take it up. Keep " + platform::InstallationRoot() +
+                                     " as it is, and give the demo another --root to trade on");
         CCFAcessoECF& printer = cashier_->Printer();
         if (const uint32_t open = printer.GetDataMovimento(); open > printer.GetDataMovimentoUltimaReducaoZ()) {
             Say(FormataDataAMD(open, "-") + ": closing the day, which was left open");

@@ -5,7 +5,7 @@
 
 #include "erp/records/intercambio/RegistrosMapaResumo.h"
 #include "erp/records/intercambio/RegistrosPVDAV.h"
-#include "sim/erp/Received.h"
+#include "sim/erp/core/Ledger.h"
 #include "sim/erp/entry/Documents.h"
 
 using namespace sim::erp;
@@ -30,23 +30,22 @@ void RefuseIfAsked(Call& call, std::string_view list, int64_t number, std::strin
 // The books that each document has entered, by the integration record that it comes under. A document that comes
 // again under the same reference, say because the shop failed before it could mark it, enters none of them again,
 // whatever its bytes say.
-class Ledger {
+class Books {
 public:
-    Ledger(std::string_view company, std::string_view kind) {
-        for (const Json& document : Received(kind, company)) {
-            for (const Json& book : document.value("booked", Json::array()))
-                books_[document.at("document").dump()].insert(book.get<std::string>());
-        }
-    }
+    Books(Ledger& ledger, std::string_view kind) : ledger_(ledger), kind_(kind) {}
 
     // Sets a byte that was asked for, and notes it when that is news.
     void Book(bool asked, uint8_t& integrated, std::string_view book, Json& document) {
-        if (asked && !std::exchange(integrated, 1) && books_[document.at("document").dump()].emplace(book).second)
+        const Json& reference = document.at("document");
+        if (asked && !std::exchange(integrated, 1) && !ledger_.Entered(kind_, reference, book) &&
+            inThisCall_[reference.dump()].emplace(book).second)
             document["booked"].push_back(book);
     }
 
 private:
-    std::map<std::string, std::set<std::string, std::less<>>> books_;
+    Ledger& ledger_;
+    std::string kind_;
+    std::map<std::string, std::set<std::string, std::less<>>> inThisCall_;
 };
 
 Json Describe(const REG_DF_CUPOM_V09& coupon) {
@@ -79,11 +78,11 @@ Json Describe(const REG_DF_CUPOM_V09& coupon) {
             {"payments", std::move(payments)}};
 }
 
-Json TakeCoupon(Call& call, Ledger& ledger, const REG_DF_LISTA_CUPOM_V09& list, REG_DF_CUPOM_V09& coupon) {
+Json TakeCoupon(Call& call, Books& books, const REG_DF_LISTA_CUPOM_V09& list, REG_DF_CUPOM_V09& coupon) {
     CheckCoupon(call, coupon);
     Json document = Describe(coupon);
-    ledger.Book(list.IntegracaoEstoque, coupon.IntegradoEstoque, "stock", document);
-    ledger.Book(list.IntegracaoFinanceiro, coupon.IntegradoFinanceiro, "finance", document);
+    books.Book(list.IntegracaoEstoque, coupon.IntegradoEstoque, "stock", document);
+    books.Book(list.IntegracaoFinanceiro, coupon.IntegradoFinanceiro, "finance", document);
     for (auto& item : std::span(coupon.ListaItens, coupon.QuantidadeItens)) {
         if (list.IntegracaoEstoque && !item.Cancelado && item.TipoProdutoServico == 'P')
             item.IntegradoEstoque = 1;
@@ -91,7 +90,7 @@ Json TakeCoupon(Call& call, Ledger& ledger, const REG_DF_LISTA_CUPOM_V09& list, 
     return document;
 }
 
-Json TakeSummary(Call& call, Ledger& ledger, const REG_DFCF_LISTA_MAPA_RESUMO_V09& list,
+Json TakeSummary(Call& call, Books& books, const REG_DFCF_LISTA_MAPA_RESUMO_V09& list,
                  REG_DFCF_MAPA_RESUMO_V09& summary) {
     RefuseIfAsked(call, "summaries", summary.CRZ, "O mapa da redução");
     call.Require("printers", "PonteiroECF", summary.PonteiroECF, "O ECF");
@@ -111,8 +110,8 @@ Json TakeSummary(Call& call, Ledger& ledger, const REG_DFCF_LISTA_MAPA_RESUMO_V0
                   {"net", Number(summary.VendaLiquida)},
                   {"icms", rates},
                   {"coupons", coupons}};
-    ledger.Book(list.IntegracaoFiscal, summary.IntegradoFiscal, "fiscal", document);
-    ledger.Book(list.IntegracaoContabil, summary.IntegradoContabil, "accounting", document);
+    books.Book(list.IntegracaoFiscal, summary.IntegradoFiscal, "fiscal", document);
+    books.Book(list.IntegracaoContabil, summary.IntegradoContabil, "accounting", document);
     return document;
 }
 
@@ -140,20 +139,21 @@ Json TakePreSale(Call& call, const REG_DF_PVDAV_V08& sale) {
 
 // Each document is taken or refused by itself. A failure of the whole call is one more entry, if it has a text.
 int32_t ServeDocuments(std::string_view entryPoint, std::string_view kind, SessaoERP* session, size_t count,
-                       Errors* errors, const std::function<Json(Call&, Ledger&, size_t)>& take) {
+                       Errors* errors, const std::function<Json(Call&, Books&, size_t)>& take) {
     std::vector<Complaint> complaints;
     CCFDonoERP<REG_DFCF_ERRO> error;
     const int32_t served = Serve(entryPoint, session, error.Get(), [&](Call& call) {
-        Ledger ledger(call.GetSession().company, kind);
+        Ledger ledger(call.GetSession().company);
+        Books books(ledger, kind);
         std::vector<Json> taken;
         for (size_t i = 0; i < count; ++i) {
             try {
-                taken.push_back(take(call, ledger, i));
+                taken.push_back(take(call, books, i));
             } catch (const Complaint& complaint) {
                 complaints.push_back(complaint);
             }
         }
-        AddReceived(call.GetSession().company, std::move(taken));
+        ledger.Add(std::move(taken));
     });
     if (error->Mensagem != nullptr)
         complaints.push_back(
@@ -180,17 +180,17 @@ void sim::erp::CheckCoupon(Call& call, const REG_DF_CUPOM_V09& coupon) {
 int32_t DFCF_INTEGRACAO_IntegraCupomFiscal_V09(SessaoERP* session, const REG_DF_LISTA_CUPOM_V09* list, Errors* errors) {
     return ServeDocuments(
         __func__, "coupon", session, list->Quantidade, errors,
-        [&](Call& call, Ledger& ledger, size_t i) { return TakeCoupon(call, ledger, *list, list->Lista[i]); });
+        [&](Call& call, Books& books, size_t i) { return TakeCoupon(call, books, *list, list->Lista[i]); });
 }
 
 int32_t DFCF_INTEGRACAO_IntegraMapaResumo_V09(SessaoERP* session, const REG_DFCF_LISTA_MAPA_RESUMO_V09* list,
                                               Errors* errors) {
     return ServeDocuments(
         __func__, "summary", session, list->Quantidade, errors,
-        [&](Call& call, Ledger& ledger, size_t i) { return TakeSummary(call, ledger, *list, list->Lista[i]); });
+        [&](Call& call, Books& books, size_t i) { return TakeSummary(call, books, *list, list->Lista[i]); });
 }
 
 int32_t DFCF_INTEGRACAO_IntegraPVDAV_V08(SessaoERP* session, const REG_DF_PVDAV_V08* sale, Errors* errors) {
     return ServeDocuments(__func__, "preSale", session, 1, errors,
-                          [&](Call& call, Ledger&, size_t) { return TakePreSale(call, *sale); });
+                          [&](Call& call, Books&, size_t) { return TakePreSale(call, *sale); });
 }

@@ -1,10 +1,15 @@
 #include "base/settings/ArquivoIni.h"
 #include "base/text/Formata.h"
 #include "data/files/ChavesInstalacao.h"
+#include "data/records/cupom/ConsultaCupom.h"
+#include "data/records/estoque/CFDadosCtrlEstoque.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "platform/FileSystem.h"
+#include "rules/CFTrataDadosCheck.h"
 #include "sim/demo/TaxOffice.h"
+#include "sim/demo/till/Cashier.h"
+#include "sim/demo/till/Pending.h"
 #include "sim/erp/Company.h"
 #include "tests/ui/ecf/TillFixture.h"
 #include "ui/framework/util/Espera.h"
@@ -23,6 +28,33 @@ CCFArray<CCFDadosMapaResumo> Summaries(DemoShop& shop) {
 class EveryPrinter : public Till, public testing::WithParamInterface<Model> {
 protected:
     EveryPrinter() : Till(GetParam()) {}
+};
+
+// The opening of the day tells the server's stock control of its COO at once, which only a host passes on.
+class TillOfAHost : public Till {
+protected:
+    TillOfAHost() : Till(Model::Bematech, Host::Real) {}
+
+    // Those of every family of the server's tables, as the manager's check finds them.
+    std::vector<std::string> ErrorsOnTheServer() {
+        CCFTrataDadosCheck check;
+        EXPECT_EQ(check.Inicializa(shop.Identity()), S_OK);
+        check.SetConexoes(&shop.Server());
+        EXPECT_EQ(check.ExecutaCheck({.ucMestre = 1,
+                                      .ucConexaoTalvo = 1,
+                                      .ucCupom = 1,
+                                      .ucIntegracao = 1,
+                                      .ucMapaResumo = 1,
+                                      .ucPVDAV = 1,
+                                      .ucReplicado = 1}),
+                  S_OK);
+        std::vector<std::string> errors;
+        for (const CCFDadosTipoMensagem& message : check.GetMensagens()) {
+            if (message.GetTipoMensagem() == TipoMensagem::Erro)
+                errors.push_back(message.GetMensagem());
+        }
+        return errors;
+    }
 };
 
 }  // namespace
@@ -308,4 +340,28 @@ TEST_F(Till, ACopyFromTheServerNeverReplacesTheTillsOwnMovement) {
     platform::RemoveFile(settings);
     EXPECT_THROW(sim::demo::CopyReplica(shop.Identity(), serial), std::runtime_error);
     EXPECT_FALSE(platform::FileExists(settings));
+}
+
+// The till's log reaches the server only when the till sends what it holds, after the server has the COO of the
+// opening: until then that COO is on its way, not missing.
+TEST_F(TillOfAHost, TheServersCheckFindsNoFaultWhileADayIsOpen) {
+    sim::demo::SendPending(*ecf.GetConexoes(), shop.Server());
+    ecf.Finaliza();
+    sim::demo::Cashier cashier(shop.Identity());
+    cashier.OpenDay(50_cy);
+    CCFDadosControleEmissorECF opening;
+    ASSERT_TRUE(cashier.Printer().GetDadosUltimoControle(&opening));
+    CCFDadosCtrlEstoque stock;
+    ASSERT_EQ(shop.Server().LeCtrlEstoque(shop.Branch(), &stock), S_OK);
+    ASSERT_EQ(stock.GetNumeroCOOAtualizacao(), opening.GetNumeroCOO());
+    EXPECT_THAT(ErrorsOnTheServer(), IsEmpty());
+
+    for (int sale = 0; sale < 2; ++sale)
+        cashier.Begin().Sell(cashier.Find(demo::kRice.code)).Pay(demo::kCash).Finish();
+    sim::demo::SendPending(*cashier.Printer().GetConexoes(), shop.Server());
+    CCFArray<CCFDadosCupom> sent;
+    ASSERT_EQ(shop.Server().BuscaCupomFiscal({.ulPonteiroEmissorECF = shop.Printer()}, &sent, LeituraCupom::Cabecalho),
+              S_OK);
+    ASSERT_EQ(sent.GetSize(), 2);
+    EXPECT_THAT(ErrorsOnTheServer(), IsEmpty());
 }

@@ -18,14 +18,17 @@ using sim::ecf::State;
 using sim::ecf::Tape;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
-// A till of the demo shop that sells on its replica, with an enrolled printer, on the morning of 31 December 2026.
+// A till of the demo shop that sells on its replica, with an enrolled printer, on the morning of 31 December 2026. Its
+// server is in this process unless it asks for a host of its own.
 class Till : public testing::Test {
 protected:
     static constexpr uint32_t kToday = 20261231;
 
-    explicit Till(Model model = Model::Bematech) : serial(sim::demo::InstallPrinter(shop.Server(), model)) {
+    explicit Till(Model model = Model::Bematech, Host host = Host::InProcess)
+        : shop(host), serial(sim::demo::InstallPrinter(shop.Server(), model)) {
         sim::demo::AskForTaxOfficeFiles(shop.Server());
         ecf.SetBaseLocal(true);
         Reload();

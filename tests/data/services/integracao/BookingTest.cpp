@@ -5,6 +5,8 @@
 #include "data/services/integracao/MsgIntegracao.h"
 #include "data/services/integracao/ServidorIntegracao.h"
 #include "erp/link/MsgLigacaoERP.h"
+#include "platform/FileSystem.h"
+#include "sim/erp/core/Storage.h"
 #include "tests/data/services/integracao/Shop.h"
 #include "tests/support/FailingWrites.h"
 
@@ -175,6 +177,43 @@ TEST_F(Integration, ABookingThatWasNeverMarkedGoesAgainUnderItsReferenceAndIsNot
     EXPECT_TRUE(shop.Coupon(coupon).GetIntegradoEstoque() && shop.Coupon(coupon).GetIntegradoFinanceiro());
     EXPECT_TRUE(Summary(server, summary).GetIntegradoFiscal() && Summary(server, summary).GetIntegradoContabil());
     EXPECT_NE(Summary(server, summary).GetChaveCompostaIntegracao(), 0u);
+}
+
+// The ERP finds what a document booked before in an index beside its documents, which it builds again from them when
+// it has lost track: whole, or of the last call, which died before it could count it.
+TEST_F(Integration, AnErpThatLostItsIndexOfBookingsStillBooksNothingTwice) {
+    const std::string index = sim::erp::PathInErp("received/" + std::string(demo::kCompany) + ".index");
+    using Files = std::map<std::string, std::string>;
+    const auto read = [&] {
+        Files files;
+        for (const std::string& name : platform::ListFiles(index))
+            files[name] = platform::ReadFile(index + "/" + name);
+        return files;
+    };
+    const auto restore = [&](const Files& files) {
+        for (const std::string& name : platform::ListFiles(index))
+            platform::RemoveFile(index + "/" + name);
+        for (const auto& [name, content] : files)
+            platform::ReplaceFile(index + "/" + name, content);
+    };
+    uint32_t coo = 0;
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "lost whole" : "behind by the last call");
+        sim::erp::InstallLibrary("");
+        const uint64_t coupon = shop.Store(CashCoupon(till, ++coo));
+        sim::erp::InstallLibrary("PXERPLINK");
+        const Files before = read();
+        {
+            FailingWrites failing("CFCXCF");
+            failing.FailWrite(1, {.lasting = true});
+            EXPECT_TRUE(Failed(server.GeraIntegracaoMultipla(kPending, &errors)));
+        }
+        restore(whole ? Files{} : before);
+        ASSERT_EQ(server.GeraIntegracaoMultipla(kPending, &errors), S_OK);
+        EXPECT_TRUE(shop.Coupon(coupon).GetIntegradoEstoque() && shop.Coupon(coupon).GetIntegradoFinanceiro());
+    }
+    EXPECT_EQ(Taken("coupon", "coo"), Json({1, 1, 2, 2}));
+    EXPECT_EQ(Taken("coupon", "booked"), Json::parse(R"([["stock", "finance"], [], ["stock", "finance"], []])"));
 }
 
 TEST_F(Integration, AnInvoiceThatWasIssuedButNeverLinkedIsLinkedToItOnTheNextAttempt) {
