@@ -111,8 +111,11 @@ void AcumulaMercadoria(CPXDATAAcumuladorDiario& dia, const ItemLivro& produto, c
     dia.vValorPIS += reg.vVlrPis;
     dia.vValorCOFINS += reg.vVlrCofins;
 
-    const CURRENCY base = reg.vAliquota > 0 ? reg.vVlrFinalItem : 0;
-    const CURRENCY icms = ICMSDoItem(item);
+    // As under a note of profile A and a printer's day: an item exempt or under substitution owes no ICMS here,
+    // whatever rate its product states.
+    const bool tributado = reg.cSituacaoTributaria == SituacaoTributaria::Tributado && reg.vAliquota > 0;
+    const CURRENCY base = tributado ? reg.vVlrFinalItem : 0;
+    const CURRENCY icms = tributado ? ICMSDoItem(item) : 0;
     REG_PXDATA_ACUMULADOR_ANALITICO& grupo = dia.analitico.Grupo(TributacaoDoItem(item));
     grupo.vValorOperacao += reg.vVlrFinalItem;
     grupo.vBaseCalculoICMS += base;

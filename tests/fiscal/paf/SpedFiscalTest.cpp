@@ -102,7 +102,7 @@ protected:
     // The ICMS of every analytic line, as written, in cents.
     int64_t WrittenICMS() const {
         int64_t cents = 0;
-        for (const std::string_view record : {"C190", "C390", "C490"})
+        for (const std::string_view record : {"C190", "C320", "C390", "C490"})
             for (const std::string& line : Lines(record)) {
                 std::string field = SplitFields(line).at(7);
                 std::erase(field, ',');
@@ -194,6 +194,29 @@ TEST_F(SpedFiscal, ProfileBSumsConsumerNotesWithoutTheCancelledOnes) {
     EXPECT_THAT(Lines("C310"), Contains("|C310|902|"));
     EXPECT_THAT(LinesUnder("|C300|02|U||901|", "C321", "|C300|"),
                 ElementsAre(StartsWith("|C321|102|2,000|UN|9,00|1,10|9,00|1,53|")));
+}
+
+// A note's item that is exempt or under substitution owes no ICMS, though its product states a rate: the day's sum of
+// profile B taxes what profile A does, note by note.
+TEST_F(SpedFiscal, ConsumerNotesTaxOnlyTheirTaxedItemsInBothProfiles) {
+    CCFDadosCupom note = Coupon(901, {{cheese_, 10_cy, 17_cy, SituacaoTributaria::Tributado},
+                                      {eggs_, 2_cy, 17_cy, SituacaoTributaria::Isento},
+                                      {coffee_, 4_cy, 12_cy, SituacaoTributaria::Substituicao}});
+    note.GetDados().cTipoOrigem = OrigemVenda::TelaRVM;
+    note.GetPtrListaItem()->GetAt(1).SetCodigoSituacaoTributaria("040");
+    note.GetPtrListaItem()->GetAt(2).SetCodigoSituacaoTributaria("060");
+    Store(note);
+
+    Generate(PerfilCotepe0908::A);
+    const std::vector<std::string> assessed = Lines("E110");
+    EXPECT_THAT(Lines("C390"), IsSupersetOf({HasSubstr("|040|5102|17,00|2,00|0,00|0,00|"),
+                                             HasSubstr("|060|5102|12,00|4,00|0,00|0,00|")}));
+    Generate(PerfilCotepe0908::B);
+    EXPECT_THAT(Lines("C320"),
+                IsSupersetOf({HasSubstr("|040|5102|17,00|2,00|0,00|0,00|"),
+                              HasSubstr("|060|5102|12,00|4,00|0,00|0,00|"), HasSubstr("|17,00|10,00|10,00|1,70|")}));
+    EXPECT_THAT(Lines("C321"), Contains(StartsWith("|C321|105|1,000|UN|2,00|0,00|0,00|0,00|")));
+    EXPECT_EQ(Lines("E110"), assessed);
 }
 
 }  // namespace
