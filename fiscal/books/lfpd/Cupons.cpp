@@ -230,6 +230,7 @@ bool Cupons::MontarRegistro_C550(const CCFDadosCupom& cupom) {
     if (m_livro.GetEmissorECF(reg.ulPonteiroEmissorECF) == nullptr)
         return false;
     CURRENCY mercadorias = 0;
+    CURRENCY tributadas = 0;
     CURRENCY icms = 0;
     bool temProduto = false;
     for (const CCFDadosCupomItem& item : cupom.GetRefListaItem()) {
@@ -237,7 +238,11 @@ bool Cupons::MontarRegistro_C550(const CCFDadosCupom& cupom) {
             continue;
         temProduto = true;
         Soma(mercadorias, item.GetVlrFinalItem());
-        Soma(icms, item.GetVlrAliquota());
+        // An exempt, untaxed or substituted product bears no ICMS of this sale, whatever rate it states.
+        if (item.GetSituacaoTributaria() == SituacaoTributaria::Tributado) {
+            Soma(tributadas, item.GetVlrFinalItem());
+            Soma(icms, item.GetVlrAliquota());
+        }
     }
     if (!temProduto)
         return true;
@@ -249,7 +254,7 @@ bool Cupons::MontarRegistro_C550(const CCFDadosCupom& cupom) {
         CamposCnpjCpf(cliente->GetCnpjCpf()), "COD_MOD"_c = kModeloNotaConsumidor, "COD_SIT"_c = Situacao(cupom),
         "SER"_c = kSerieUnica, "NUM_DOC"_c = reg.ulNumeroCOO, "DT_DOC"_c = reg.ulDataEmissao,
         "VL_DOC"_c = reg.vVlrTotalAPagar, "VL_DESC"_c = somas.descontoCupom, "VL_MERC"_c = mercadorias,
-        "VL_BC_ICMS"_c = mercadorias, "VL_ICMS"_c = icms);
+        "VL_BC_ICMS"_c = tributadas, "VL_ICMS"_c = icms);
     return true;
 }
 

@@ -168,6 +168,18 @@ TEST_F(Lfpd, CouponsGoToBlockAForTheirServicesAndToBlockCForTheirGoods) {
     EXPECT_THAT(Lines("0150"), ElementsAre(StartsWith("|0150|C003|")));
 }
 
+// A consumer note declares as its ICMS base and tax only its taxed goods, as the printers' coupons do, whatever rate an
+// exempt, untaxed or substituted product states.
+TEST_F(Lfpd, AConsumerNoteTaxesOnlyItsTaxedGoods) {
+    Store(Coupon(406, OrigemVenda::TelaCupom,
+                 {{cheese_, 5_cy, 0.9_cy},
+                  {eggs_, 2_cy, 0.36_cy, SituacaoTributaria::Isento},
+                  {eggs_, 1_cy, 0.18_cy, SituacaoTributaria::Substituicao},
+                  {eggs_, 3_cy, 0.54_cy, SituacaoTributaria::NaoTributado}}));
+    Generate(20260101, kDay);
+    EXPECT_THAT(Lines("C550"), ElementsAre("|C550|||02|00|U||406|15012026|11,00|0,00|11,00|5,00|0,90||"));
+}
+
 TEST_F(Lfpd, AnEmptyPeriodHasOnlyItsFrameAndCountsEveryLine) {
     // Half of a month without documents.
     Generate(20260201, 20260210);
