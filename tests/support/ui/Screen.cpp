@@ -1,5 +1,6 @@
 #include "tests/support/ui/Screen.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
@@ -123,6 +124,16 @@ void Screen::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     if (key <= Qt::Key_ydiaeresis && !(modifiers & (Qt::ControlModifier | Qt::AltModifier)))
         text = modifiers & Qt::ShiftModifier ? QChar(key) : QChar(key).toLower();
     Send(key, text, modifiers);
+}
+
+void Screen::PressMnemonic(Qt::Key letter) {
+    Press(letter, Qt::AltModifier);
+    QList<QPointer<QAbstractButton>> pressed;
+    for (QAbstractButton* button : Top().findChildren<QAbstractButton*>())
+        if (button->isDown())
+            pressed.push_back(button);
+    for (const QPointer<QAbstractButton>& button : pressed)
+        EXPECT_TRUE(QTest::qWaitFor([&button] { return !button || !button->isDown(); }));
 }
 
 void Screen::Type(std::string_view text) {

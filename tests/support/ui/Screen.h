@@ -28,6 +28,9 @@ public:
     void OnNextModal(std::function<void(QWidget& window)> action);
 
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    // Alt with that letter, as a user presses a button by its mnemonic from inside any box. Qt shows the button down
+    // for a moment before it clicks it; this returns once it has.
+    void PressMnemonic(Qt::Key letter);
     // A line feed is Enter.
     void Type(std::string_view text);
     // In the middle, unless a point is given.
