@@ -797,16 +797,22 @@ TEST_F(FiscalMenu, TheRegistersCarryTheStockOfTheProductsChosen) {
     EXPECT_EQ(stock, 1);
 }
 
-// The PAF-ECF files of a period take only days of the calendar, even when OK is pressed from inside the box.
-TEST_F(FiscalMenu, ThePAFFilesOfAPeriodRefuseADayThatNoCalendarHas) {
+// The PAF-ECF files of a period take only days of the calendar, even when OK is pressed from inside the box, and
+// never an empty date.
+TEST_F(FiscalMenu, ThePAFFilesOfAPeriodRefuseADayThatNoCalendarHasAndAnEmptyDate) {
     CCFBaseParaRotinas manager;
     manager.SetConexoes(&shop.Server());
     ASSERT_EQ(manager.Inicializa(shop.Identity()), S_OK);
-    const std::pair<std::function<std::unique_ptr<CCFDialogEx>()>, std::string> dialogs[] = {
-        {[] { return std::make_unique<CCFMenuFiscalRegistrosPAFDlg>(); }, "Data Inicial"},
-        {[] { return std::make_unique<CCFMenuFiscalVendasPeriodoDlg>(); }, "Inicial (Período)"},
+    const struct {
+        std::function<std::unique_ptr<CCFDialogEx>()> make;
+        std::string field, empty;
+    } dialogs[] = {
+        {[] { return std::make_unique<CCFMenuFiscalRegistrosPAFDlg>(); }, "Data Inicial",
+         "A data informada é inválida ou está fora do período permitido."},
+        {[] { return std::make_unique<CCFMenuFiscalVendasPeriodoDlg>(); }, "Inicial (Período)",
+         "Informe a data inicial."},
     };
-    for (const auto& [make, field] : dialogs) {
+    for (const auto& [make, field, empty] : dialogs) {
         std::unique_ptr<CCFDialogEx> dialog = make();
         dialog->InicializaDlgCom(manager, false);
         screen.OnNextModal([&](QWidget& window) {
@@ -825,6 +831,12 @@ TEST_F(FiscalMenu, ThePAFFilesOfAPeriodRefuseADayThatNoCalendarHas) {
                         ElementsAre("A data 31/02/2026 informada em " + field +
                                     " não existe. Informe dia, mês e ano de uma data do calendário."));
             EXPECT_EQ(screen.Focus(), "dataInicial");
+            EXPECT_TRUE(window.isVisible());
+            messages.Clear();
+            first.selectAll();
+            screen.Press(Qt::Key_Delete);
+            screen.PressMnemonic(Qt::Key_O);
+            EXPECT_THAT(messages.Texts(), ElementsAre(empty));
             EXPECT_TRUE(window.isVisible());
             messages.Clear();
             screen.Press(Qt::Key_Escape);
