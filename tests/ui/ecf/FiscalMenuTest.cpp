@@ -1,3 +1,4 @@
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -177,6 +178,8 @@ TEST_F(FiscalMenu, ADoubleClickOnALineRunsIt) {
     menu.InicializaDlgCom(ecf, false);
     screen.OnNextModal([this](QWidget&) {
         auto& list = screen.Find<QListWidget>("funcoes");
+        // Its letters are 24 pixels high, whatever the screen's resolution.
+        EXPECT_EQ(QFontInfo(list.font()).pixelSize(), 24);
         QListWidgetItem* line = list.item(CCFMenuFiscalDlg::TabIndiceTecnicoProducao);
         screen.DoubleClick(*list.viewport(), list.visualItemRect(line).center());
     });
