@@ -156,12 +156,16 @@ void Screen::DoubleClick(QWidget& widget, QPoint point) {
     QTest::mouseDClick(widget.window()->windowHandle(), Qt::LeftButton, {}, InWindow(widget, point));
 }
 
-void Screen::TypeInto(std::string_view name, std::string_view text) {
+void Screen::TypeOver(std::string_view name, std::string_view text) {
     QLineEdit& box = Find<QLineEdit>(name);
     Click(box);
     box.selectAll();
     Press(Qt::Key_Delete);
     Type(text);
+}
+
+void Screen::TypeInto(std::string_view name, std::string_view text) {
+    TypeOver(name, text);
     Press(Qt::Key_Tab);
 }
 

@@ -36,8 +36,10 @@ public:
     // In the middle, unless a point is given.
     void Click(QWidget& widget, QPoint point = {});
     void DoubleClick(QWidget& widget, QPoint point = {});
-    // Replaces the text of the line edit of that objectName as a user does (click, select all, delete, type), then
-    // leaves it with Tab.
+    // Replaces the text of the line edit of that objectName as a user does (click, select all, delete, type), and
+    // stays in it.
+    void TypeOver(std::string_view name, std::string_view text);
+    // The same, then leaves it with Tab.
     void TypeInto(std::string_view name, std::string_view text);
 
     // Lets that much time pass on the test's clock. The screens' timers fire as it passes their deadlines, in order,

@@ -365,11 +365,7 @@ TEST(DialogDates, OKChecksEachDateAndPeriodAndRangeAndNamesTheFieldItRefuses) {
         period.first.SetValor(9_cy);
         period.last.SetValor(9_cy);
         screen.Show(period);
-        auto& box = screen.Find<QLineEdit>(c.field);
-        screen.Click(box);
-        box.selectAll();
-        screen.Press(Qt::Key_Delete);
-        screen.Type(c.keys);
+        screen.TypeOver(c.field, c.keys);
         screen.PressMnemonic(Qt::Key_O);
         EXPECT_EQ(messages.Texts(), c.told.empty() ? std::vector<std::string>{} : std::vector{c.told});
         EXPECT_EQ(period.accepted, c.told.empty() ? 1 : 0);

@@ -365,13 +365,6 @@ TEST_F(FiscalMenu, ImpossibleDatesAndReversedRangesNeverReachThePrinterOrAFile) 
     OpenDay();
     SellRice();
     CloseDay();
-    const auto into = [this](std::string_view name, std::string_view keys) {
-        auto& box = screen.Find<QLineEdit>(name);
-        screen.Click(box);
-        box.selectAll();
-        screen.Press(Qt::Key_Delete);
-        screen.Type(keys);
-    };
     const auto impossible = [](std::string_view date, std::string_view field) {
         return "A data " + std::string(date) + " informada em " + std::string(field) +
                " não existe. Informe dia, mês e ano de uma data do calendário.";
@@ -392,8 +385,8 @@ TEST_F(FiscalMenu, ImpossibleDatesAndReversedRangesNeverReachThePrinterOrAFile) 
             screen.Click(radio("porCRZ", "porCOO"));
             // A key brings the boxes of the range to life.
             screen.Press(Qt::Key_Return);
-            into("numeroInicial", first);
-            into("numeroFinal", last);
+            screen.TypeOver("numeroInicial", first);
+            screen.TypeOver("numeroFinal", last);
         };
     };
     const struct {
@@ -402,19 +395,20 @@ TEST_F(FiscalMenu, ImpossibleDatesAndReversedRangesNeverReachThePrinterOrAFile) 
     } dialogs[] = {
         {"LMF",
          "lmf",
-         {{[&] { into("dataFinal", "31022026"); }, impossible("31/02/2026", "Data Final"), "dataFinal"},
-          {[&] { into("dataInicial", ""); }, "Informe a data inicial.", "dataInicial"},
-          {[&] { into("dataFinal", "30122026"); }, reversed, "dataFinal"},
+         {{[&] { screen.TypeOver("dataFinal", "31022026"); }, impossible("31/02/2026", "Data Final"), "dataFinal"},
+          {[&] { screen.TypeOver("dataInicial", ""); }, "Informe a data inicial.", "dataInicial"},
+          {[&] { screen.TypeOver("dataFinal", "30122026"); }, reversed, "dataFinal"},
           {byCounter("5", "2"), "O CRZ inicial não pode ser maior que o CRZ final.", "numeroFinal"}}},
         {"Espelho MFD",
          "espelho-mfd",
-         {{[&] { into("dataInicial", "30022026"); }, impossible("30/02/2026", "Data Inicial (Período de Data)"),
-           "dataInicial"},
-          {[&] { into("dataFinal", ""); }, "Informe a data final.", "dataFinal"},
+         {{[&] { screen.TypeOver("dataInicial", "30022026"); },
+           impossible("30/02/2026", "Data Inicial (Período de Data)"), "dataInicial"},
+          {[&] { screen.TypeOver("dataFinal", ""); }, "Informe a data final.", "dataFinal"},
           {byCounter("9", "3"), reversedCOO, "numeroFinal"}}},
         {"Arq. AC 17/04",
          "ato-cotepe",
-         {{[&] { into("dataInicial", "31022026"); }, impossible("31/02/2026", "Inicial (Período)"), "dataInicial"},
+         {{[&] { screen.TypeOver("dataInicial", "31022026"); }, impossible("31/02/2026", "Inicial (Período)"),
+           "dataInicial"},
           {byCounter("9", "3"), reversedCOO, "numeroFinal"}}},
     };
     const size_t printed = Tape().size();
@@ -824,11 +818,7 @@ TEST_F(FiscalMenu, ThePAFFilesOfAPeriodRefuseADayThatNoCalendarHasAndAnEmptyDate
             screen.Type("01\n");
             if (window.findChild<QWidget*>(u"convenio"_qs))
                 screen.Click(screen.Find("convenio"));
-            auto& first = screen.Find<QLineEdit>("dataInicial");
-            screen.Click(first);
-            first.selectAll();
-            screen.Press(Qt::Key_Delete);
-            screen.Type("31022026");
+            screen.TypeOver("dataInicial", "31022026");
             screen.PressMnemonic(Qt::Key_O);
             EXPECT_THAT(messages.Texts(),
                         ElementsAre("A data 31/02/2026 informada em " + field +
@@ -836,8 +826,7 @@ TEST_F(FiscalMenu, ThePAFFilesOfAPeriodRefuseADayThatNoCalendarHasAndAnEmptyDate
             EXPECT_EQ(screen.Focus(), "dataInicial");
             EXPECT_TRUE(window.isVisible());
             messages.Clear();
-            first.selectAll();
-            screen.Press(Qt::Key_Delete);
+            screen.TypeOver("dataInicial", "");
             screen.PressMnemonic(Qt::Key_O);
             EXPECT_THAT(messages.Texts(), ElementsAre(empty));
             EXPECT_TRUE(window.isVisible());
@@ -909,10 +898,7 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
             EXPECT_THAT(messages.Texts(), ElementsAre("A data inicial não pode ser posterior à data final."));
             messages.Clear();
             // A day that no calendar has, confirmed by the mnemonic from inside its box.
-            screen.Click(last);
-            last.selectAll();
-            screen.Press(Qt::Key_Delete);
-            screen.Type("31022027");
+            screen.TypeOver("dataFinal", "31022027");
             screen.PressMnemonic(Qt::Key_O);
             EXPECT_THAT(messages.Texts(),
                         ElementsAre(HasSubstr("A data 31/02/2027 informada em Data Final não existe")));

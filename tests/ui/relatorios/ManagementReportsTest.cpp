@@ -40,16 +40,6 @@ protected:
         screen.Show(dialog);
     }
 
-    // Types into the box as a user does, and stays in it.
-    void TypeWithoutLeaving(std::string_view name, std::string_view keys) {
-        auto& box = screen.Find<QLineEdit>(name);
-        screen.Click(box);
-        box.selectAll();
-        screen.Press(Qt::Key_Delete);
-        messages.Clear();
-        screen.Type(keys);
-    }
-
     CCFBaseParaRotinas session;
 
     Screen screen;
@@ -69,7 +59,8 @@ TEST_F(ManagementReports, PaymentMeansArePrintedForAPeriodInOrder) {
     EXPECT_THAT(Run(dialog, 0, kToday), ElementsAre(LeTextoMensagem(353)));
     EXPECT_EQ(Tape(), before);
     // A day that no calendar has, confirmed by the mnemonic from inside its box, never reaches the tape.
-    TypeWithoutLeaving("dataInicial", "31022026");
+    screen.TypeOver("dataInicial", "31022026");
+    messages.Clear();
     screen.PressMnemonic(Qt::Key_O);
     EXPECT_THAT(messages.Texts(), ElementsAre("A data 31/02/2026 informada em Data inicial (Período) não existe. "
                                               "Informe dia, mês e ano de uma data do calendário."));

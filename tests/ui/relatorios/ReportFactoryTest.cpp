@@ -222,11 +222,7 @@ TEST_F(ReportFactory, ADayThatNoCalendarHasIsRefusedBeforeTheReportRuns) {
         SCOPED_TRACE(c.kind);
         messages.Clear();
         screen.OnNextModal([&](QWidget& dialog) {
-            auto& box = screen.Find<QLineEdit>(c.box);
-            screen.Click(box);
-            box.selectAll();
-            screen.Press(Qt::Key_Delete);
-            screen.Type("31042026");
+            screen.TypeOver(c.box, "31042026");
             screen.PressMnemonic(Qt::Key_O);
             EXPECT_THAT(messages.Texts(),
                         ElementsAre("A data 31/04/2026 informada em " + std::string(c.field) +
