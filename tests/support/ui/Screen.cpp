@@ -1,5 +1,6 @@
 #include "tests/support/ui/Screen.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
@@ -125,6 +126,16 @@ void Screen::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     Send(key, text, modifiers);
 }
 
+void Screen::PressMnemonic(Qt::Key letter) {
+    Press(letter, Qt::AltModifier);
+    QList<QPointer<QAbstractButton>> pressed;
+    for (QAbstractButton* button : Top().findChildren<QAbstractButton*>())
+        if (button->isDown())
+            pressed.push_back(button);
+    for (const QPointer<QAbstractButton>& button : pressed)
+        EXPECT_TRUE(QTest::qWaitFor([&button] { return !button || !button->isDown(); }));
+}
+
 void Screen::Type(std::string_view text) {
     for (const char c : text) {
         if (c == '\n')
@@ -145,12 +156,16 @@ void Screen::DoubleClick(QWidget& widget, QPoint point) {
     QTest::mouseDClick(widget.window()->windowHandle(), Qt::LeftButton, {}, InWindow(widget, point));
 }
 
-void Screen::TypeInto(std::string_view name, std::string_view text) {
+void Screen::TypeOver(std::string_view name, std::string_view text) {
     QLineEdit& box = Find<QLineEdit>(name);
     Click(box);
     box.selectAll();
     Press(Qt::Key_Delete);
     Type(text);
+}
+
+void Screen::TypeInto(std::string_view name, std::string_view text) {
+    TypeOver(name, text);
     Press(Qt::Key_Tab);
 }
 

@@ -28,13 +28,18 @@ public:
     void OnNextModal(std::function<void(QWidget& window)> action);
 
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    // Alt with that letter, as a user presses a button by its mnemonic from inside any box. Qt shows the button down
+    // for a moment before it clicks it; this returns once it has.
+    void PressMnemonic(Qt::Key letter);
     // A line feed is Enter.
     void Type(std::string_view text);
     // In the middle, unless a point is given.
     void Click(QWidget& widget, QPoint point = {});
     void DoubleClick(QWidget& widget, QPoint point = {});
-    // Replaces the text of the line edit of that objectName as a user does (click, select all, delete, type), then
-    // leaves it with Tab.
+    // Replaces the text of the line edit of that objectName as a user does (click, select all, delete, type), and
+    // stays in it.
+    void TypeOver(std::string_view name, std::string_view text);
+    // The same, then leaves it with Tab.
     void TypeInto(std::string_view name, std::string_view text);
 
     // Lets that much time pass on the test's clock. The screens' timers fire as it passes their deadlines, in order,

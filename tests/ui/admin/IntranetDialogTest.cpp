@@ -119,7 +119,7 @@ TEST_F(IntranetDialog, APeriodThatTheParametersRefuseKeepsTheDialogOpenAndWrites
         {"x", kDay, 0, "Informe a data final.", "dataFinal"},
         {"x", kDay, kDay - 1, "A data inicial não pode ser posterior à data final.", "dataFinal"},
         {"", kDay, kDay, "Informe a pasta de gravação", ""},
-        {"x", kStart - 1, kDay, "anterior à data de início", "dataInicial"},
+        {"x", 20251231, kDay, "anterior à data de início", "dataInicial"},
     };
     for (const auto& c : cases) {
         Parameters(c.folder.empty() ? std::string_view() : std::string_view(folder), kStart);

@@ -4,6 +4,7 @@
 #include "ui/framework/controles/edicao/CFEditData.h"
 #include "ui/framework/controles/edicao/CFEditHora.h"
 #include "ui/framework/controles/edicao/CFEditValor.h"
+#include "ui/framework/dialogo/CriticaCampos.h"
 #include "ui/framework/util/MsgTela.h"
 
 namespace {
@@ -253,12 +254,9 @@ TEST(ValueEdit, PasteKeepsTheSignAndRefusesWhatWouldLoseLeadingDigits) {
         const char* pasted;
         const char* result;
     } cases[] = {
-        {"", 0, 0, "R$ -1.234,5,67", "-1234,56"},
-        {"-1234,56", 8, 8, "9,876", "-1234,56"},
-        {"-12,34", 3, 3, "5", "-125,34"},
-        {"-12,34", 0, 6, "7", "7"},
-        {"12,34", 0, 5, "-0,5", "-0,50"},
-        {"12,34", 0, 5, "R$ 91.234,56", "12,34"},
+        {"", 0, 0, "R$ -1.234,5,67", "-1234,56"}, {"-1234,56", 8, 8, "9,876", "-1234,56"},
+        {"-12,34", 3, 3, "5", "-125,34"},         {"-12,34", 0, 6, "7", "7"},
+        {"12,34", 0, 5, "-0,5", "-0,50"},         {"12,34", 0, 5, "R$ 91.234,56", "12,34"},
         {"1234,5", 4, 4, "6", "1234,5"},
     };
     Screen screen;
@@ -310,6 +308,68 @@ TEST(DateEdit, IsLeftOnlyWithADateOfItsPeriod) {
         } else {
             EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::DataDigitadaInvalida)));
         }
+    }
+}
+
+// OK pressed by its mnemonic leaves no box: the dialog checks every date first and names the one it refuses, and the
+// dialog's own OK checks its period and its range, each refusal with the focus on the field.
+TEST(DialogDates, OKChecksEachDateAndPeriodAndRangeAndNamesTheFieldItRefuses) {
+    struct Period : CCFDialog {
+        Period() {
+            month.SetTipoData(CCFTipoData::MesAno);
+            Monta(Coluna({Grupo("Período", Formulario({{"Data &inicial:", Controle(from, "from")},
+                                                       {"Data &final:", Controle(to, "to")}})),
+                          Formulario({{"Mês/&Ano:", Controle(month, "month")},
+                                      {"Nr. Inicia&l:", Controle(first, "first")},
+                                      {"Nr. Fi&nal:", Controle(last, "last")}}),
+                          BotoesOkCancelar()}));
+        }
+        void OnOK() override {
+            if (CriticaPeriodo(from, to) && CriticaIntervalo(first, last, Msg::DataDigitadaInvalida))
+                ++accepted;
+        }
+        CCFEditData from, to, month;
+        CCFEditValor first{0, 4}, last{0, 4};
+        int accepted = 0;
+    };
+    const struct {
+        std::string_view field;  // typed last, and left only by Alt+O
+        std::string_view keys;
+        std::string told;  // nothing when OK goes on
+        std::string_view focus;
+    } cases[] = {
+        {"to", "31022026",
+         "A data 31/02/2026 informada em Data final (Período) não existe. Informe dia, mês e ano de uma data do "
+         "calendário.",
+         "to"},
+        {"from", "29022027",
+         "A data 29/02/2027 informada em Data inicial (Período) não existe. Informe dia, mês e ano de uma data do "
+         "calendário.",
+         "from"},
+        {"month", "132026", "O mês 13/2026 informado em Mês/Ano não existe. Informe um mês de 01 a 12 e o ano.",
+         "month"},
+        {"from", "", "Informe a data inicial.", "from"},
+        {"to", "", "Informe a data final.", "to"},
+        {"to", "09032026", "A data inicial não pode ser posterior à data final.", "to"},
+        {"last", "3", LeTextoMensagem(Msg::DataDigitadaInvalida), "last"},
+        {"to", "29022028", "", "to"},
+    };
+    Screen screen;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + std::string(c.keys));
+        MessageRecorder messages;
+        Period period;
+        period.from.SetData(20260310);
+        period.to.SetData(20260310);
+        period.month.SetData(202603);
+        period.first.SetValor(9_cy);
+        period.last.SetValor(9_cy);
+        screen.Show(period);
+        screen.TypeOver(c.field, c.keys);
+        screen.PressMnemonic(Qt::Key_O);
+        EXPECT_EQ(messages.Texts(), c.told.empty() ? std::vector<std::string>{} : std::vector{c.told});
+        EXPECT_EQ(period.accepted, c.told.empty() ? 1 : 0);
+        EXPECT_EQ(screen.Focus(), c.focus);
     }
 }
 

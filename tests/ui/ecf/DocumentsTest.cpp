@@ -49,9 +49,16 @@ TEST_F(Till, SellsAnItemAsThePrinterCountsIt) {
     EXPECT_EQ(Outcome(ecf.VenderItem(&rice)), 54);
     EXPECT_TRUE(ecf.GetStatusVendaUltimoItem());
 
+    // A supply or a withdrawal is refused for the coupon before the day's checks run: the items have moved the
+    // grand total past the last control, which those checks would show as a divergence and log as a printer taken
+    // as it is.
     TakeLog();
+    int divergences = 0;
+    const auto showing = SetExibidorDivergenciaECF([&](auto&, const auto&, CURRENCY, uint32_t) { ++divergences; });
     EXPECT_EQ(Outcome(ecf.EfetuaSuprimento(1_cy)), 263);
     EXPECT_EQ(Outcome(ecf.EfetuaSangria(1_cy)), 277);
+    SetExibidorDivergenciaECF(showing);
+    EXPECT_EQ(divergences, 0);
     EXPECT_EQ(Outcome(ecf.ExecutaFechamentoDoDia(true)), 259);
     EXPECT_EQ(Outcome(ecf.LeituraX()), 180);
     EXPECT_THAT(TakeLog(), ElementsAre());

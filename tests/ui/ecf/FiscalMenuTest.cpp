@@ -1,3 +1,4 @@
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -179,6 +180,8 @@ TEST_F(FiscalMenu, ADoubleClickOnALineRunsIt) {
     menu.InicializaDlgCom(ecf, false);
     screen.OnNextModal([this](QWidget&) {
         auto& list = screen.Find<QListWidget>("funcoes");
+        // Its letters are 24 pixels high, whatever the screen's resolution.
+        EXPECT_EQ(QFontInfo(list.font()).pixelSize(), 24);
         QListWidgetItem* line = list.item(CCFMenuFiscalDlg::TabIndiceTecnicoProducao);
         screen.DoubleClick(*list.viewport(), list.visualItemRect(line).center());
     });
@@ -356,6 +359,83 @@ TEST_F(FiscalMenu, TheMirrorAndTheTaxOfficeLayoutOfTheDetailMemoryAreWrittenUnti
                       screen.Press(Qt::Key_Escape);
                   }),
               IDOK);
+}
+
+// A day that no calendar has, a missing date and a reversed range are refused by the dialog, which names the field,
+// before the printer or a file sees them: also when OK is pressed by its mnemonic from inside the box.
+TEST_F(FiscalMenu, ImpossibleDatesAndReversedRangesNeverReachThePrinterOrAFile) {
+    OpenDay();
+    SellRice();
+    CloseDay();
+    const auto impossible = [](std::string_view date, std::string_view field) {
+        return "A data " + std::string(date) + " informada em " + std::string(field) +
+               " não existe. Informe dia, mês e ano de uma data do calendário.";
+    };
+    struct Refusal {
+        std::function<void()> enter;
+        std::string told;
+        std::string_view focus;
+    };
+    const std::string reversed = "A data inicial não pode ser posterior à data final.";
+    const std::string reversedCOO = "O COO inicial não pode ser maior que o COO final.";
+    // The radios are "porPeriodo" and "porCRZ" in the reading, "porData" and "porCOO" in the files.
+    const auto radio = [this](std::string_view reading, std::string_view files) -> QWidget& {
+        return screen.Top().findChild<QWidget*>(ParaQt(reading)) ? screen.Find(reading) : screen.Find(files);
+    };
+    const auto byCounter = [&](std::string_view first, std::string_view last) {
+        return [&, first, last] {
+            screen.Click(radio("porCRZ", "porCOO"));
+            // A key brings the boxes of the range to life.
+            screen.Press(Qt::Key_Return);
+            screen.TypeOver("numeroInicial", first);
+            screen.TypeOver("numeroFinal", last);
+        };
+    };
+    const struct {
+        std::string_view line, shot;
+        std::vector<Refusal> refusals;
+    } dialogs[] = {
+        {"LMF",
+         "lmf",
+         {{[&] { screen.TypeOver("dataFinal", "31022026"); }, impossible("31/02/2026", "Data Final"), "dataFinal"},
+          {[&] { screen.TypeOver("dataInicial", ""); }, "Informe a data inicial.", "dataInicial"},
+          {[&] { screen.TypeOver("dataFinal", "30122026"); }, reversed, "dataFinal"},
+          {byCounter("5", "2"), "O CRZ inicial não pode ser maior que o CRZ final.", "numeroFinal"}}},
+        {"Espelho MFD",
+         "espelho-mfd",
+         {{[&] { screen.TypeOver("dataInicial", "30022026"); },
+           impossible("30/02/2026", "Data Inicial (Período de Data)"), "dataInicial"},
+          {[&] { screen.TypeOver("dataFinal", ""); }, "Informe a data final.", "dataFinal"},
+          {byCounter("9", "3"), reversedCOO, "numeroFinal"}}},
+        {"Arq. AC 17/04",
+         "ato-cotepe",
+         {{[&] { screen.TypeOver("dataInicial", "31022026"); }, impossible("31/02/2026", "Inicial (Período)"),
+           "dataInicial"},
+          {byCounter("9", "3"), reversedCOO, "numeroFinal"}}},
+    };
+    const size_t printed = Tape().size();
+    for (const auto& [line, shot, refusals] : dialogs) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(Run(line, nullptr,
+                      [&](QWidget& dialog) {
+                          for (const Refusal& refusal : refusals) {
+                              for (const char* date : {"dataInicial", "dataFinal"})
+                                  screen.Find<CCFEditData>(date).SetData(20261231);
+                              screen.Click(radio("porPeriodo", "porData"));
+                              refusal.enter();
+                              screen.PressMnemonic(Qt::Key_O);
+                              EXPECT_THAT(messages.Texts(), ElementsAre(refusal.told));
+                              EXPECT_EQ(screen.Focus(), refusal.focus);
+                              EXPECT_TRUE(dialog.isVisible());
+                              messages.Clear();
+                          }
+                          screen.Shoot("refused-" + std::string(shot));
+                          screen.Press(Qt::Key_Escape);
+                      }),
+                  IDOK);
+    }
+    EXPECT_EQ(Tape().size(), printed);
+    EXPECT_THAT(Files(), IsEmpty());
 }
 
 TEST_F(FiscalMenu, TheReductionsAndTheStockThatArePendingGoToTheTaxOffice) {
@@ -726,6 +806,50 @@ TEST_F(FiscalMenu, TheRegistersCarryTheStockOfTheProductsChosen) {
     EXPECT_EQ(stock, 1);
 }
 
+// The PAF-ECF files of a period take only days of the calendar, even when OK is pressed from inside the box, and
+// never an empty date.
+TEST_F(FiscalMenu, ThePAFFilesOfAPeriodRefuseADayThatNoCalendarHasAndAnEmptyDate) {
+    CCFBaseParaRotinas manager;
+    manager.SetConexoes(&shop.Server());
+    ASSERT_EQ(manager.Inicializa(shop.Identity()), S_OK);
+    const struct {
+        std::function<std::unique_ptr<CCFDialogEx>()> make;
+        std::string field, empty;
+    } dialogs[] = {
+        {[] { return std::make_unique<CCFMenuFiscalRegistrosPAFDlg>(); }, "Data Inicial",
+         "A data informada é inválida ou está fora do período permitido."},
+        {[] { return std::make_unique<CCFMenuFiscalVendasPeriodoDlg>(); }, "Inicial (Período)",
+         "Informe a data inicial."},
+    };
+    for (const auto& [make, field, empty] : dialogs) {
+        std::unique_ptr<CCFDialogEx> dialog = make();
+        dialog->InicializaDlgCom(manager, false);
+        screen.OnNextModal([&](QWidget& window) {
+            SCOPED_TRACE(DeQt(window.windowTitle()));
+            screen.Click(screen.Find("filial"));
+            screen.Type("01\n");
+            if (window.findChild<QWidget*>(u"convenio"_qs))
+                screen.Click(screen.Find("convenio"));
+            screen.TypeOver("dataInicial", "31022026");
+            screen.PressMnemonic(Qt::Key_O);
+            EXPECT_THAT(messages.Texts(),
+                        ElementsAre("A data 31/02/2026 informada em " + field +
+                                    " não existe. Informe dia, mês e ano de uma data do calendário."));
+            EXPECT_EQ(screen.Focus(), "dataInicial");
+            EXPECT_TRUE(window.isVisible());
+            messages.Clear();
+            screen.TypeOver("dataInicial", "");
+            screen.PressMnemonic(Qt::Key_O);
+            EXPECT_THAT(messages.Texts(), ElementsAre(empty));
+            EXPECT_TRUE(window.isVisible());
+            messages.Clear();
+            screen.Press(Qt::Key_Escape);
+        });
+        dialog->DoModal();
+    }
+    EXPECT_THAT(Files(), IsEmpty());
+}
+
 TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
     CCFBaseParaRotinas manager;
     manager.SetConexoes(&shop.Server());
@@ -745,7 +869,6 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
         std::string refusal;  // of an empty branch, or of the dates first
         std::function<void()> choose;
         bool toldWhenNotWritten = false;  // a file that can't be written leaves the dialog open with a message
-        bool refusesReversedPeriod = true;
     };
     const auto sped = [](bool record1600) {
         return [record1600]() -> std::unique_ptr<CCFDialogEx> {
@@ -757,8 +880,7 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
     const Book books[] = {
         {"Ato COTEPE/ICMS 35/2005", [] { return std::make_unique<CCFAtoCotepe3505Dlg>(); }, "Informe a filial.",
          nullptr},
-        {"Arquivo Sintegra", [] { return std::make_unique<CCFSintegraDlg>(); }, "Informe a filial.", nullptr, true,
-         false},
+        {"Arquivo Sintegra", [] { return std::make_unique<CCFSintegraDlg>(); }, "Informe a filial.", nullptr, true},
         {"Sped Fiscal", sped(false), "Informe a filial.", [&] { combos(false); }},
         {"Sped Fiscal", sped(true), "Informe a filial.", [&] { combos(true); }},
         {"Sped Fiscal", sped(true), "Informe a filial.", [&] { combos(false); }},
@@ -782,14 +904,19 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
             screen.Find<CCFEditData>("dataInicial").SetData(20261201);
             if (book.choose)
                 book.choose();
-            if (book.refusesReversedPeriod) {
-                auto& last = screen.Find<CCFEditData>("dataFinal");
-                last.SetData(20261130);
-                screen.Click(screen.Find("ok"));
-                EXPECT_THAT(messages.Texts(), ElementsAre("A data inicial não pode ser posterior à data final."));
-                messages.Clear();
-                last.SetData(kToday);
-            }
+            auto& last = screen.Find<CCFEditData>("dataFinal");
+            last.SetData(20261130);
+            screen.Click(screen.Find("ok"));
+            EXPECT_THAT(messages.Texts(), ElementsAre("A data inicial não pode ser posterior à data final."));
+            messages.Clear();
+            // A day that no calendar has, confirmed by the mnemonic from inside its box.
+            screen.TypeOver("dataFinal", "31022027");
+            screen.PressMnemonic(Qt::Key_O);
+            EXPECT_THAT(messages.Texts(),
+                        ElementsAre(HasSubstr("A data 31/02/2027 informada em Data Final não existe")));
+            EXPECT_EQ(screen.Focus(), "dataFinal");
+            messages.Clear();
+            last.SetData(kToday);
             screen.Shoot("livro-" + std::to_string(&book - books));
             if (book.toldWhenNotWritten) {
                 FailingWrites disk(GetPathArquivosEletronicos(shop.kName));

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <filesystem>
 
+#include "base/settings/Paths.h"
 #include "base/text/Mensagens.h"
 #include "programs/zqecf/Inicio.h"
 #include "programs/zqecf/JanelaPrincipal.h"
@@ -55,6 +56,15 @@ TEST_F(ManagementReports, PaymentMeansArePrintedForAPeriodInOrder) {
 
     const std::string before = Tape();
     EXPECT_THAT(Run(dialog, kToday, kToday - 1), ElementsAre(LeTextoMensagem(148)));
+    EXPECT_THAT(Run(dialog, 0, kToday), ElementsAre(LeTextoMensagem(353)));
+    EXPECT_EQ(Tape(), before);
+    // A day that no calendar has, confirmed by the mnemonic from inside its box, never reaches the tape.
+    screen.TypeOver("dataInicial", "31022026");
+    messages.Clear();
+    screen.PressMnemonic(Qt::Key_O);
+    EXPECT_THAT(messages.Texts(), ElementsAre("A data 31/02/2026 informada em Data inicial (Período) não existe. "
+                                              "Informe dia, mês e ano de uma data do calendário."));
+    EXPECT_EQ(screen.Focus(), "dataInicial");
     EXPECT_EQ(Tape(), before);
 
     EXPECT_THAT(Run(dialog, kToday, kToday), ElementsAre(LeTextoMensagem(385)));
@@ -74,10 +84,13 @@ TEST_F(ManagementReports, DAVsIssuedGoToTheFileOrThePrinterWhenItMayPrint) {
     Open(dialog);
     EXPECT_TRUE(screen.Find<QRadioButton>("relatorioGerencial").isChecked());
 
-    // As the electronic file the printer is not touched, even with the dates reversed.
+    // As the electronic file the printer is not touched; a reversed period writes no file.
     screen.Find<QRadioButton>("arquivoEletronico").setChecked(true);
     const std::string before = Tape();
-    const std::vector<std::string> file = Run(dialog, kToday, kToday - 30, "davs-issued");
+    const std::string folder = GetPathArquivosEletronicos(shop.kName);
+    EXPECT_THAT(Run(dialog, kToday, kToday - 30), ElementsAre(LeTextoMensagem(148)));
+    EXPECT_FALSE(std::filesystem::exists(folder) && !std::filesystem::is_empty(folder));
+    const std::vector<std::string> file = Run(dialog, kToday - 30, kToday, "davs-issued");
     ASSERT_EQ(file.size(), 1u);
     const std::string prefix = LeTextoMensagem(191).substr(0, LeTextoMensagem(191).find('%'));
     ASSERT_THAT(file[0], testing::StartsWith(prefix));
@@ -88,7 +101,7 @@ TEST_F(ManagementReports, DAVsIssuedGoToTheFileOrThePrinterWhenItMayPrint) {
     // A file that can't be written (a folder holds its name) is said so, and nothing is printed instead.
     std::filesystem::remove(name);
     std::filesystem::create_directory(name);
-    EXPECT_THAT(Run(dialog, kToday, kToday - 30), ElementsAre(LeTextoMensagem(384)));
+    EXPECT_THAT(Run(dialog, kToday - 30, kToday), ElementsAre(LeTextoMensagem(384)));
     EXPECT_EQ(Tape(), before);
     std::filesystem::remove(name);
 

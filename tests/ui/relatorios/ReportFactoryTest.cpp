@@ -208,6 +208,34 @@ TEST_F(ReportFactory, EachReportByPrinterRefusesAReversedPeriodAndTheTotalizersA
     }
 }
 
+// A day that no calendar has is refused by the name of its field before anything runs, also when OK is pressed by its
+// mnemonic from inside the box.
+TEST_F(ReportFactory, ADayThatNoCalendarHasIsRefusedBeforeTheReportRuns) {
+    const struct {
+        int kind;
+        std::string_view box, field;
+    } cases[] = {
+        {Kind::CuponsEmitidos, "dataFinal", "Data final (Período de Emissão)"},
+        {Kind::ImpressaoMapaResumo, "dia", "Data"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        messages.Clear();
+        screen.OnNextModal([&](QWidget& dialog) {
+            screen.TypeOver(c.box, "31042026");
+            screen.PressMnemonic(Qt::Key_O);
+            EXPECT_THAT(messages.Texts(),
+                        ElementsAre("A data 31/04/2026 informada em " + std::string(c.field) +
+                                    " não existe. Informe dia, mês e ano de uma data do calendário."));
+            EXPECT_EQ(screen.Focus(), c.box);
+            EXPECT_TRUE(dialog.isVisible());
+            screen.Press(Qt::Key_Escape);
+        });
+        Ask(c.kind, c.kind == Kind::ImpressaoMapaResumo);
+        EXPECT_TRUE(NothingStarted());
+    }
+}
+
 TEST_F(ReportFactory, AnotherBranchEmptiesThePrinterAndTheSameBranchKeepsIt) {
     screen.OnNextModal([&](QWidget& /*dialog*/) {
         auto& branch = screen.Find<CCFEditFilial>("filial");

@@ -3,8 +3,7 @@
 #include "base/text/Formata.h"
 #include "base/text/Mensagens.h"
 #include "rules/MsgVenda.h"
-#include "rules/fiscal/MsgInfoFiscal.h"
-#include "ui/fiscal/livros/MsgLivrosFiscais.h"
+#include "ui/framework/dialogo/CriticaCampos.h"
 
 bool CCFDialogoLivroFiscal::OnInitDialog() {
     CCFDialogEx::OnInitDialog();
@@ -30,20 +29,7 @@ bool CCFDialogoLivroFiscal::ValidaFilial() {
 }
 
 bool CCFDialogoLivroFiscal::ValidaPeriodo() {
-    const auto recusa = [](QWidget& campo, NumeroMensagem mensagem) {
-        ExibeMensagem(mensagem, kCaixaAviso);
-        campo.setFocus(Qt::OtherFocusReason);
-        return false;
-    };
-    const uint32_t inicio = m_dataInicial.GetDataComoNumero();
-    const uint32_t fim = m_dataFinal.GetDataComoNumero();
-    if (inicio == 0)
-        return recusa(m_dataInicial, Msg::DataInicialNaoInformada);
-    if (fim == 0)
-        return recusa(m_dataFinal, Msg::DataFinalNaoInformada);
-    if (fim < inicio)
-        return recusa(m_dataFinal, Msg::PeriodoInvertido);
-    return true;
+    return CriticaPeriodo(m_dataInicial, m_dataFinal);
 }
 
 void CCFDialogoLivroFiscal::ExibeArquivoGerado(std::string_view arquivo) {

@@ -6,7 +6,6 @@
 #include "data/access/CFBufferDados.h"
 #include "data/records/livros/ParametrosArquivoFiscal.h"
 #include "fiscal/paf/MsgPAF.h"
-#include "rules/MsgVenda.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
@@ -36,13 +35,10 @@ bool CCFSintegraDlg::OnInitDialog() {
 }
 
 void CCFSintegraDlg::OnOK() {
-    // The file is of one branch: without one the data services find nothing to write, which would be told as a
-    // failure to write.
-    if (m_filial.GetPosicao() == 0) {
-        ExibeMensagem(Msg::VendaSemFilial, kCaixaAviso);
-        m_filial.setFocus(Qt::OtherFocusReason);
+    // The file is of one branch and period: without a branch the data services find nothing to write, which would
+    // be told as a failure to write, and a reversed period writes a file of nothing.
+    if (!ValidaFilial() || !ValidaPeriodo())
         return;
-    }
     const CCFCursorEspera espera;
     _REG_CF_PARAMETROS_CONVENIO_5795PS parametros{
         .ulDataInicial = m_dataInicial.GetDataComoNumero(),

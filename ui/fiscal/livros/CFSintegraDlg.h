@@ -3,8 +3,8 @@
 #include "ui/fiscal/livros/CFDialogoLivroFiscal.h"
 #include "ui/framework/controles/CFComboBox.h"
 
-// The Convênio 57/95 (Sintegra) file of a branch and period, unsigned. It checks nothing: without a branch the data
-// services take position 0.
+// The Convênio 57/95 (Sintegra) file of a branch and period, unsigned. It needs a branch and a period of the
+// calendar, its end not before its start.
 class CCFSintegraDlg : public CCFDialogoLivroFiscal {
 public:
     CCFSintegraDlg();

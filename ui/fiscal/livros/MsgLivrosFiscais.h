@@ -1,11 +1,10 @@
 #pragma once
 
 #include "base/Tipos.h"
+#include "ui/framework/util/MsgTela.h"
 
 namespace Msg {
 
-inline constexpr NumeroMensagem DataInicialNaoInformada = 353;
-inline constexpr NumeroMensagem DataFinalNaoInformada = 354;
 inline constexpr NumeroMensagem ArquivoLFPDNaoGerado = 395;
 
 }  // namespace Msg

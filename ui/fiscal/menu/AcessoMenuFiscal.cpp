@@ -1,9 +1,11 @@
 #include "ui/fiscal/menu/AcessoMenuFiscal.h"
 
 #include "data/access/CFBufferDados.h"
+#include "rules/configuracao/MsgConfiguracao.h"
 #include "ui/devices/ecf/CFAcessoECF.h"
 #include "ui/devices/ecf/CFControleArquivosECF.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
+#include "ui/framework/dialogo/CriticaCampos.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
 
@@ -47,6 +49,12 @@ std::unique_ptr<CCFControleArquivosECF> CriaControleArquivosECF(CCFAcessoECF& ac
         Failed(hr))
         ErroFatal(hr, kLocalArquivosNaoIniciados, kComponenteMenuFiscal);
     return arquivos;
+}
+
+bool CriticaIntervaloMenuFiscal(bool porData, CCFEditData& dataInicial, CCFEditData& dataFinal,
+                                CCFEditValor& numeroInicial, CCFEditValor& numeroFinal) {
+    return porData ? CriticaPeriodo(dataInicial, dataFinal)
+                   : CriticaIntervalo(numeroInicial, numeroFinal, Msg::COOInicialAposFinal);
 }
 
 void GeraArquivoMenuFiscal(CCFAcessoECF& acesso, CCFControleArquivosECF& arquivos, GeracaoArquivoECF geracao,

@@ -10,6 +10,8 @@
 class CCFAcessoECF;
 class CCFBaseParaRotinas;
 class CCFControleArquivosECF;
+class CCFEditData;
+class CCFEditValor;
 
 // What the fiscal menu's screens share about the printer access.
 
@@ -31,6 +33,11 @@ struct IntervaloMenuFiscal {
     uint32_t ultimo = 0;
     std::optional<TipoIntervalo> tipo;
 };
+
+// The period, when it is by dates, or else the range of COO numbers, as the printer's files need it; false after a
+// warning.
+bool CriticaIntervaloMenuFiscal(bool porData, CCFEditData& dataInicial, CCFEditData& dataFinal,
+                                CCFEditValor& numeroInicial, CCFEditValor& numeroFinal);
 
 // Has the printer write one of its text files, and tells the user its name or why it failed.
 using GeracaoArquivoECF = bool (CCFControleArquivosECF::*)(uint32_t primeiro, uint32_t ultimo, TipoIntervalo tipo,

@@ -120,12 +120,6 @@ void CCFEnvioFiscoEstoqueDlg::OnOK() {
         m_mes.setFocus(Qt::OtherFocusReason);
         return;
     }
-    // A month that is in no calendar, typed and confirmed without leaving the box, is told as such.
-    if (!m_mes.ValidaTexto()) {
-        ExibeMensagem(Msg::MesAnoInvalido, kCaixaAviso);
-        m_mes.setFocus(Qt::OtherFocusReason);
-        return;
-    }
     CCFBufferDados& dados = *GetConexoes();
     HRESULT hr = S_OK;
     {

@@ -28,6 +28,8 @@ constexpr int32_t kLocalAcessoNaoIniciado = 383406;
 constexpr int32_t kComponenteMenuFiscal = 1151;
 constexpr uint16_t kOperacaoIdentificacaoPAF = 32;
 constexpr std::string_view kFuncaoNaoIdentificada = "** Função não Identificada **";
+// Of the list's letters; in points it would grow with the screen's resolution.
+constexpr int kAlturaFontePixels = 24;
 
 }  // namespace
 
@@ -50,7 +52,9 @@ const CCFMenuFiscalDlg::ItemMenuFiscal CCFMenuFiscalDlg::kItens[kQuantidadeFunco
 
 CCFMenuFiscalDlg::CCFMenuFiscalDlg() : CCFDialogEx("Menu Fiscal") {
     SetPodeAcessarMenuFiscal(false);
-    m_lista.setFont(QFont(u"Arial"_qs, 24));
+    QFont fonte(u"Arial"_qs);
+    fonte.setPixelSize(kAlturaFontePixels);
+    m_lista.setFont(fonte);
     m_lista.setSortingEnabled(false);
     Monta(Coluna({Estica(Controle(m_lista, "funcoes")), BotoesOkCancelar()}));
     QObject::connect(&m_lista, &QListWidget::itemDoubleClicked, [this] { OnOK(); });

@@ -4,6 +4,7 @@
 #include "ui/devices/ecf/CFAcessoECF.h"
 #include "ui/fiscal/menu/AcessoMenuFiscal.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
+#include "ui/framework/dialogo/CriticaCampos.h"
 #include "ui/framework/util/Espera.h"
 
 CCFMenuFiscalLeituraMemoriaFiscalDlg::CCFMenuFiscalLeituraMemoriaFiscalDlg()
@@ -47,10 +48,14 @@ void CCFMenuFiscalLeituraMemoriaFiscalDlg::OnOK() {
     uint32_t primeiro = 0, ultimo = 0;
     TipoIntervalo tipo{};
     if (m_porPeriodo.isChecked()) {
+        if (!CriticaPeriodo(m_dataInicial, m_dataFinal))
+            return;
         primeiro = m_dataInicial.GetDataComoNumero();
         ultimo = m_dataFinal.GetDataComoNumero();
         tipo = TipoIntervalo::Data;
     } else if (m_porCRZ.isChecked()) {
+        if (!CriticaIntervalo(m_numeroInicial, m_numeroFinal, Msg::CRZInicialAposFinal))
+            return;
         primeiro = static_cast<uint32_t>(m_numeroInicial.GetValorComoNumero());
         ultimo = static_cast<uint32_t>(m_numeroFinal.GetValorComoNumero());
         tipo = TipoIntervalo::Reducao;

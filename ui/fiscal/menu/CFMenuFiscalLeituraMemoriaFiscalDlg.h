@@ -9,7 +9,8 @@
 class CCFAcessoECF;
 
 // Prints a reading of the fiscal memory, simplified or complete, of a period or of a range of Z reductions. It stays
-// open after each reading; the printer refuses a range it can't serve, and its reason is shown.
+// open after each reading. A period needs both dates, and a range its end not before its start; the printer refuses
+// what else it can't serve, and its reason is shown.
 class CCFMenuFiscalLeituraMemoriaFiscalDlg : public CCFDialogEx {
 public:
     CCFMenuFiscalLeituraMemoriaFiscalDlg();

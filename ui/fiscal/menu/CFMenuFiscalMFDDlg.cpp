@@ -63,6 +63,8 @@ bool CCFMenuFiscalMFDDlg::OnInitDialog() {
 
 void CCFMenuFiscalMFDDlg::OnOK() {
     IntervaloMenuFiscal intervalo;
+    if (!CriticaIntervaloMenuFiscal(m_porData.isChecked(), m_dataInicial, m_dataFinal, m_numeroInicial, m_numeroFinal))
+        return;
     if (m_porData.isChecked())
         intervalo = {m_dataInicial.GetDataComoNumero(), m_dataFinal.GetDataComoNumero(), TipoIntervalo::Data};
     else if (m_porCOO.isChecked())

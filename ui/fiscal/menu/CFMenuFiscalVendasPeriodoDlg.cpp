@@ -9,9 +9,9 @@
 #include "fiscal/books/sped/CFGeradorArquivoCotepe0908.h"
 #include "fiscal/paf/MsgPAF.h"
 #include "rules/configuracao/MsgConfiguracao.h"
-#include "rules/fiscal/MsgInfoFiscal.h"
 #include "ui/fiscal/menu/AcessoMenuFiscal.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
+#include "ui/framework/dialogo/CriticaCampos.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
 
@@ -56,10 +56,8 @@ void CCFMenuFiscalVendasPeriodoDlg::OnOK() {
         m_filial.setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (fim < inicio) {
-        ExibeMensagem(Msg::PeriodoInvertido, kCaixaAviso);
+    if (!CriticaPeriodo(m_dataInicial, m_dataFinal))
         return;
-    }
     std::string arquivo;
     m_recusado = false;
     m_avisos.clear();

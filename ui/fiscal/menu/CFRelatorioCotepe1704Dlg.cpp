@@ -70,7 +70,8 @@ void CCFRelatorioCotepe1704Dlg::AplicaTipoIntervalo() {
 }
 
 void CCFRelatorioCotepe1704Dlg::OnOK() {
-    if (!m_arquivos)
+    if (!m_arquivos ||
+        !CriticaIntervaloMenuFiscal(m_porData.isChecked(), m_dataInicial, m_dataFinal, m_numeroInicial, m_numeroFinal))
         return;
     const IntervaloMenuFiscal intervalo =
         m_porData.isChecked()

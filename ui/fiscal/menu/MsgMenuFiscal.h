@@ -21,7 +21,7 @@ inline constexpr NumeroMensagem ECFNaoAutorizadoPAF = 655;
 inline constexpr NumeroMensagem ConfirmaArquivoMemoria = 724;
 inline constexpr NumeroMensagem DocumentoInvalido = 729;
 inline constexpr NumeroMensagem MesEstoqueNaoInformado = 784;
-inline constexpr NumeroMensagem MesAnoInvalido = 927;
 inline constexpr NumeroMensagem ArquivoFiscoGerado = 786;
+inline constexpr NumeroMensagem CRZInicialAposFinal = 941;
 
 }  // namespace Msg

@@ -8,6 +8,7 @@
 
 #include "base/settings/Registro.h"
 #include "rules/atalhos/CFControleComandosBase.h"
+#include "ui/framework/dialogo/CriticaCampos.h"
 #include "ui/framework/dialogo/Foco.h"
 #include "ui/framework/sistema/AjudaContexto.h"
 
@@ -89,6 +90,11 @@ void CCFDialog::OnOK() {
         EndDialog(IDOK);
 }
 
+void CCFDialog::ConfirmaOK() {
+    if (CriticaDatas(*window()))
+        OnOK();
+}
+
 void CCFDialog::OnCancel() {
     if (CCFDialog* dono = GetAncestral<CCFDialog>(*this))
         dono->OnCancel();
@@ -164,7 +170,7 @@ void CCFDialog::Monta(ItemLayout conteudo) {
 }
 
 ItemLayout CCFDialog::BotaoOk(std::string_view legenda) {
-    return Controle(*Botao(legenda, {}, [this] { OnOK(); }).controle, "ok", IDOK);
+    return Controle(*Botao(legenda, {}, [this] { ConfirmaOK(); }).controle, "ok", IDOK);
 }
 
 ItemLayout CCFDialog::BotaoCancelar(std::string_view legenda) {

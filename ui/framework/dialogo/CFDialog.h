@@ -92,9 +92,11 @@ private:
         std::function<bool()> condicao;
     };
 
-    void accept() final { OnOK(); }
+    void accept() final { ConfirmaOK(); }
     void reject() final { OnCancel(); }
 
+    // OK, once every date of the window has been checked as if its box had been left.
+    void ConfirmaOK();
     void Prepara();
     void FixaTamanho();
 

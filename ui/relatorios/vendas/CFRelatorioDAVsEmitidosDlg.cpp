@@ -9,6 +9,7 @@
 #include "fiscal/paf/MsgPAF.h"
 #include "ui/devices/ecf/CFAcessoECF.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
+#include "ui/framework/dialogo/CriticaCampos.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
 #include "ui/relatorios/MsgRelatorios.h"
@@ -43,7 +44,7 @@ bool CCFRelatorioDAVsEmitidosDlg::OnInitDialog() {
 }
 
 void CCFRelatorioDAVsEmitidosDlg::OnOK() {
-    if (m_acessoECF == nullptr)
+    if (m_acessoECF == nullptr || !CriticaPeriodo(m_dataInicial, m_dataFinal))
         return;
     CCFCursorEspera espera;
     CCFArray<CCFDadosPVDAV> davs;
@@ -58,7 +59,6 @@ void CCFRelatorioDAVsEmitidosDlg::OnOK() {
 }
 
 bool CCFRelatorioDAVsEmitidosDlg::BuscaDAVs(CCFArray<CCFDadosPVDAV>* davs) {
-    // The dates are not checked against each other: a reversed period finds what it finds.
     const _REG_CF_FILTRO_PVDAVPS filtro{.ulDataInicialGravacao = m_dataInicial.GetDataComoNumero(),
                                         .ulDataFinalGravacao = m_dataFinal.GetDataComoNumero(),
                                         .ulPonteiroFilial = m_acessoECF->GetDadosEmissorECF()->GetPonteiroFilial(),

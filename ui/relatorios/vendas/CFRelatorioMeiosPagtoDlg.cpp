@@ -2,8 +2,8 @@
 
 #include "data/access/CFBufferDados.h"
 #include "fiscal/paf/CFGeradorRelGerMeiosPagto.h"
-#include "rules/fiscal/MsgInfoFiscal.h"
 #include "ui/devices/ecf/CFAcessoECF.h"
+#include "ui/framework/dialogo/CriticaCampos.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
 #include "ui/relatorios/MsgRelatorios.h"
@@ -24,15 +24,11 @@ bool CCFRelatorioMeiosPagtoDlg::OnInitDialog() {
 }
 
 void CCFRelatorioMeiosPagtoDlg::OnOK() {
-    if (m_acessoECF == nullptr)
+    if (m_acessoECF == nullptr || !CriticaPeriodo(m_dataInicial, m_dataFinal))
         return;
     CCFCursorEspera espera;
     const uint32_t inicial = m_dataInicial.GetDataComoNumero();
     const uint32_t final = m_dataFinal.GetDataComoNumero();
-    if (final < inicial) {
-        ExibeMensagem(Msg::PeriodoInvertido, kCaixaAviso);
-        return;
-    }
     CCFGeradorRelGer::Trechos linhas;
     CCFGeradorRelGerMeiosPagto gerador;
     gerador.SetConexoes(GetConexoes());

@@ -40,8 +40,11 @@ void CCFEditData::SetPeriodo(uint32_t inicio, uint32_t fim) {
 
 bool CCFEditData::ValidaTexto() {
     const uint32_t numero = ComoDia(GetDataComoNumero());
-    if (numero < m_inicio || (m_fim != 0 && numero > m_fim))
-        return false;
+    return numero >= m_inicio && (m_fim == 0 || numero <= m_fim) && EhDoCalendario();
+}
+
+bool CCFEditData::EhDoCalendario() const {
+    const uint32_t numero = ComoDia(GetDataComoNumero());
     // EhDataValida lets day 0 pass, on which date arithmetic throws.
     const CCFDataEx data(numero);
     return numero == 0 || (data.GetDia() != 0 && data.EhDataValida());

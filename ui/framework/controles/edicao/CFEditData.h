@@ -22,7 +22,10 @@ public:
     // Inclusive; 0 is no bound.
     void SetPeriodo(uint32_t inicio, uint32_t fim);
 
+    // In the calendar and in the period.
     bool ValidaTexto() override;
+    // Nothing, or a day (a month) that the calendar has.
+    bool EhDoCalendario() const;
 
 protected:
     bool OnKillFocus(QWidget& /*destino*/, Qt::FocusReason /*motivo*/) override { return ValidaTexto(); }
