@@ -1,5 +1,9 @@
 #include "data/files/CFControleArqReplicacao.h"
 
+#include <array>
+#include <memory>
+#include <vector>
+
 #define ZLIB_CONST
 #include <zlib.h>
 
@@ -54,47 +58,79 @@ constexpr Replicado kReplicados[] = {
     {FlagCadastro::Configuracoes, Catalogo::Configuracoes},
 };
 
+// Both ways go block by block, so that a file of any size costs the same memory. No table file reaches 4 GiB.
+constexpr size_t kBloco = 256 * 1024;
+
 [[noreturn]] void FalhaZlib(const platform::File& destino, int codigo) {
     throw platform::FileError(platform::SystemError::GeneralFailure, destino.Path(), zError(codigo));
 }
 
-void Comprime(std::span<const uint8_t> original, platform::File& destino) {
-    uLongf tamanho = compressBound(original.size());
-    const auto copia = std::make_unique_for_overwrite<uint8_t[]>(tamanho);
-    if (const int codigo = compress(copia.get(), &tamanho, original.data(), original.size()); codigo != Z_OK)
-        FalhaZlib(destino, codigo);
-    destino.WriteAt(0, {copia.get(), tamanho});
+// Moves the bytes of `origem` through zlib's `passo` into `destino` until zlib says anything but Z_OK, and gives that.
+// `passo` is told whether the input is all there. zlib is never asked to go on without input before the end of the
+// file, so a stream that is cut short ends with Z_BUF_ERROR.
+template <class Passo>
+int Transcreve(const platform::File& origem, z_stream& fluxo, platform::File& destino, Passo passo) {
+    std::vector<uint8_t> entrada(kBloco), saida(kBloco);
+    uint64_t lidos = 0;
+    bool fim = false;
+    int codigo = Z_OK;
+    while (codigo == Z_OK) {
+        if (fluxo.avail_in == 0 && !fim) {
+            const size_t quantos = origem.ReadAt(lidos, entrada);
+            lidos += quantos;
+            fim = quantos < entrada.size();
+            fluxo.next_in = entrada.data();
+            fluxo.avail_in = static_cast<uInt>(quantos);
+        }
+        const uint64_t inicio = fluxo.total_out;
+        fluxo.next_out = saida.data();
+        fluxo.avail_out = static_cast<uInt>(saida.size());
+        codigo = passo(fim);
+        destino.WriteAt(inicio, {saida.data(), fluxo.total_out - inicio});
+    }
+    return codigo;
 }
 
-// Block by block, since a copy does not tell how much it holds. No table file reaches 4 GiB.
-void Expande(std::span<const uint8_t> copia, platform::File& destino) {
-    z_stream fluxo{.next_in = copia.data(), .avail_in = static_cast<uInt>(copia.size())};
+// The same stream as zlib's one-shot compress(): its default level, fed in blocks and never flushed before the end.
+void Comprime(const platform::File& original, platform::File& destino) {
+    z_stream fluxo{};
+    int codigo = deflateInit(&fluxo, Z_DEFAULT_COMPRESSION);
+    if (codigo != Z_OK)
+        FalhaZlib(destino, codigo);
+    const std::unique_ptr<z_stream, decltype(&deflateEnd)> encerra(&fluxo, deflateEnd);
+    codigo =
+        Transcreve(original, fluxo, destino, [&](bool fim) { return deflate(&fluxo, fim ? Z_FINISH : Z_NO_FLUSH); });
+    if (codigo != Z_STREAM_END)
+        FalhaZlib(destino, codigo);
+}
+
+void Expande(const platform::File& copia, platform::File& destino) {
+    z_stream fluxo{};
     int codigo = inflateInit(&fluxo);
+    if (codigo != Z_OK)
+        FalhaZlib(destino, codigo);
     const std::unique_ptr<z_stream, decltype(&inflateEnd)> encerra(&fluxo, inflateEnd);
-    std::vector<uint8_t> bloco(256 * 1024);
-    while (codigo == Z_OK && fluxo.total_out <= UINT32_MAX) {
-        const uint64_t inicio = fluxo.total_out;
-        fluxo.next_out = bloco.data();
-        fluxo.avail_out = static_cast<uInt>(bloco.size());
-        codigo = inflate(&fluxo, Z_NO_FLUSH);
-        destino.WriteAt(inicio, {bloco.data(), fluxo.total_out - inicio});
-    }
+    codigo = Transcreve(copia, fluxo, destino, [&](bool) {
+        return fluxo.total_out > UINT32_MAX ? Z_DATA_ERROR : inflate(&fluxo, Z_NO_FLUSH);
+    });
     if (codigo != Z_STREAM_END)
         FalhaZlib(destino, codigo);
     // A copy is one stream and nothing after it; what follows its end is damage that the stream's own check misses.
-    if (fluxo.avail_in != 0)
+    std::array<uint8_t, 1> depois{};
+    if (fluxo.avail_in != 0 || copia.ReadAt(fluxo.total_in, depois) != 0)
         FalhaZlib(destino, Z_DATA_ERROR);
 }
 
 bool Transforma(const std::string& origem, const std::string& extensao,
-                void (*transforma)(std::span<const uint8_t>, platform::File&)) {
+                void (*transforma)(const platform::File&, platform::File&)) {
     using enum platform::SystemError;
-    std::string bytes;
-    if (const auto erro = platform::ErrorOf([&] { bytes = platform::ReadFile(origem); }); erro != None)
+    platform::File aberta;
+    if (const auto erro = platform::ErrorOf([&] { aberta = platform::File(origem, platform::OpenMode::Read); });
+        erro != None)
         return erro == FileNotFound || erro == PathNotFound;
     return platform::Attempt([&] {
         platform::ReplaceFileWith(AlteraExtensao(origem, extensao),
-                                  [&](platform::File& destino) { transforma(platform::AsBytes(bytes), destino); });
+                                  [&](platform::File& destino) { transforma(aberta, destino); });
     });
 }
 
