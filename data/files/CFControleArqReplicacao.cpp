@@ -7,7 +7,10 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include "base/Trace.h"
 #include "base/settings/Paths.h"
+#include "base/text/Formata.h"
+#include "base/text/Mensagens.h"
 #include "data/files/CFArquivos.h"
 #include "data/files/MsgArquivos.h"
 #include "platform/FileSystem.h"
@@ -61,8 +64,10 @@ constexpr Replicado kReplicados[] = {
 // Both ways go block by block, so that a file of any size costs the same memory. No table file reaches 4 GiB.
 constexpr size_t kBloco = 256 * 1024;
 
-[[noreturn]] void FalhaZlib(const platform::File& destino, int codigo) {
-    throw platform::FileError(platform::SystemError::GeneralFailure, destino.Path(), zError(codigo));
+// Names the file that was read, since the one written is a draft under a name of its own.
+[[noreturn]] void FalhaZlib(const platform::File& origem, std::string_view falha, int codigo) {
+    throw platform::FileError(platform::SystemError::GeneralFailure, origem.Path(),
+                              Formata("%s (zlib: %s)", falha, zError(codigo)));
 }
 
 // Moves the bytes of `origem` through zlib's `passo` into `destino` until zlib says anything but Z_OK, and gives that.
@@ -94,44 +99,64 @@ int Transcreve(const platform::File& origem, z_stream& fluxo, platform::File& de
 // The same stream as zlib's one-shot compress(): its default level, fed in blocks and never flushed before the end.
 void Comprime(const platform::File& original, platform::File& destino) {
     z_stream fluxo{};
+    constexpr std::string_view kFalha = "could not be compressed";
     int codigo = deflateInit(&fluxo, Z_DEFAULT_COMPRESSION);
     if (codigo != Z_OK)
-        FalhaZlib(destino, codigo);
+        FalhaZlib(original, kFalha, codigo);
     const std::unique_ptr<z_stream, decltype(&deflateEnd)> encerra(&fluxo, deflateEnd);
     codigo =
         Transcreve(original, fluxo, destino, [&](bool fim) { return deflate(&fluxo, fim ? Z_FINISH : Z_NO_FLUSH); });
     if (codigo != Z_STREAM_END)
-        FalhaZlib(destino, codigo);
+        FalhaZlib(original, kFalha, codigo);
 }
 
 void Expande(const platform::File& copia, platform::File& destino) {
+    constexpr std::string_view kFalha = "is not a whole compressed copy";
     z_stream fluxo{};
     int codigo = inflateInit(&fluxo);
     if (codigo != Z_OK)
-        FalhaZlib(destino, codigo);
+        FalhaZlib(copia, kFalha, codigo);
     const std::unique_ptr<z_stream, decltype(&inflateEnd)> encerra(&fluxo, inflateEnd);
     codigo = Transcreve(copia, fluxo, destino, [&](bool) {
         return fluxo.total_out > UINT32_MAX ? Z_DATA_ERROR : inflate(&fluxo, Z_NO_FLUSH);
     });
     if (codigo != Z_STREAM_END)
-        FalhaZlib(destino, codigo);
+        FalhaZlib(copia, kFalha, codigo == Z_BUF_ERROR ? Z_DATA_ERROR : codigo);
     // A copy is one stream and nothing after it; what follows its end is damage that the stream's own check misses.
     std::array<uint8_t, 1> depois{};
     if (fluxo.avail_in != 0 || copia.ReadAt(fluxo.total_in, depois) != 0)
-        FalhaZlib(destino, Z_DATA_ERROR);
+        throw platform::FileError(platform::SystemError::GeneralFailure, copia.Path(),
+                                  "has bytes after its compressed stream");
+}
+
+// Most callers can pass on only a code, so the trace keeps the file and the cause.
+bool Falhou(const platform::FileError& erro, std::string* falha) {
+    GravaTrace("Falha na cópia compactada: %s", erro.what());
+    if (falha != nullptr)
+        *falha = erro.what();
+    return false;
 }
 
 bool Transforma(const std::string& origem, const std::string& extensao,
-                void (*transforma)(const platform::File&, platform::File&)) {
+                void (*transforma)(const platform::File&, platform::File&), std::string* falha) {
     using enum platform::SystemError;
     platform::File aberta;
-    if (const auto erro = platform::ErrorOf([&] { aberta = platform::File(origem, platform::OpenMode::Read); });
-        erro != None)
-        return erro == FileNotFound || erro == PathNotFound;
-    return platform::Attempt([&] {
-        platform::ReplaceFileWith(AlteraExtensao(origem, extensao),
-                                  [&](platform::File& destino) { transforma(aberta, destino); });
-    });
+    try {
+        aberta = platform::File(origem, platform::OpenMode::Read);
+    } catch (const platform::FileError& erro) {
+        return erro.Code() == FileNotFound || erro.Code() == PathNotFound || Falhou(erro, falha);
+    }
+    const std::string alvo = AlteraExtensao(origem, extensao);
+    try {
+        platform::ReplaceFileWith(alvo, [&](platform::File& destino) { transforma(aberta, destino); });
+        return true;
+    } catch (const platform::FileError& erro) {
+        // The target is written as a draft under another name, which would tell the reader nothing.
+        const std::string_view texto = erro.what();
+        if (erro.Path() == aberta.Path() || !texto.starts_with(erro.Path() + ": "))
+            return Falhou(erro, falha);
+        return Falhou(platform::FileError(erro.Code(), alvo, std::string(texto.substr(erro.Path().size() + 2))), falha);
+    }
 }
 
 }  // namespace
@@ -156,13 +181,17 @@ HRESULT CCFControleArqReplicacao::GetArrayArquivos(uint32_t tabelas, std::vector
     return S_OK;
 }
 
-bool CCFControleArqReplicacao::CompactarArquivos(uint32_t tabelas, bool transferencia) const {
+bool CCFControleArqReplicacao::CompactarArquivos(uint32_t tabelas, bool transferencia, std::string* falha) const {
     std::vector<std::string> arquivos;
-    return Succeeded(GetArrayArquivos(tabelas, arquivos, transferencia)) &&
-           std::ranges::all_of(arquivos, CompactarArquivo);
+    if (const HRESULT hr = GetArrayArquivos(tabelas, arquivos, transferencia); Failed(hr)) {
+        if (falha != nullptr)
+            *falha = TextoDaFalha(hr);
+        return false;
+    }
+    return std::ranges::all_of(arquivos, [&](const std::string& arquivo) { return CompactarArquivo(arquivo, falha); });
 }
 
-bool CCFControleArqReplicacao::CompactarArquivo(const std::string& arquivo) {
+bool CCFControleArqReplicacao::CompactarArquivo(const std::string& arquivo, std::string* falha) {
     // Callers have often released their table lock by now. They take turns, or a slow one could put its older copy over
     // a newer one. Where a folder cannot be locked, the copy is still whole.
     platform::File vez;
@@ -170,9 +199,9 @@ bool CCFControleArqReplicacao::CompactarArquivo(const std::string& arquivo) {
         vez = platform::File::OpenFolder(platform::ParentFolder(arquivo));
         vez.Lock();
     });
-    return Transforma(arquivo, GetExtencaoCompressao(), Comprime);
+    return Transforma(arquivo, GetExtencaoCompressao(), Comprime, falha);
 }
 
-bool CCFControleArqReplicacao::DescompactarArquivo(const std::string& copia) {
-    return Transforma(copia, GetExtencaoBase(), Expande);
+bool CCFControleArqReplicacao::DescompactarArquivo(const std::string& copia, std::string* falha) {
+    return Transforma(copia, GetExtencaoBase(), Expande, falha);
 }

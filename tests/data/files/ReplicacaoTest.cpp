@@ -102,7 +102,9 @@ TEST_F(Replicacao, ACopyIsTheOneShotStreamMadeAndReadInBlocks) {
 
         // Bytes after the stream are damage, also when the stream ends on a block's edge.
         WriteTestFile(copy, stream + "x");
-        EXPECT_FALSE(control.DescompactarArquivo(copy));
+        std::string why;
+        EXPECT_FALSE(control.DescompactarArquivo(copy, &why));
+        EXPECT_EQ(why, copy + ": has bytes after its compressed stream");
         EXPECT_TRUE(ReadFile(table) == content);
     }
 }
@@ -115,15 +117,21 @@ TEST_F(Replicacao, AFailureLeavesTheTargetAsItWas) {
     {
         FailingWrites disk;
         disk.FailWrite(1, {.lasting = true, .bytesWritten = 3});
-        EXPECT_FALSE(control.CompactarArquivos(FlagCadastro::Clientes));
-        EXPECT_FALSE(control.DescompactarArquivo(copy));
+        // The file is named as the caller knows it, not as the draft that was being written.
+        std::string why;
+        EXPECT_FALSE(control.CompactarArquivos(FlagCadastro::Clientes, false, &why));
+        EXPECT_EQ(why, copy + ": " + std::generic_category().message(ENOSPC));
+        EXPECT_FALSE(control.DescompactarArquivo(copy, &why));
+        EXPECT_EQ(why, table + ": " + std::generic_category().message(ENOSPC));
         EXPECT_EQ(ReadFile(copy), good);
     }
     std::string wrongSum = good;
     wrongSum.back() ^= 1;
     for (const std::string& bad : {good.substr(0, good.size() / 2), wrongSum, std::string("junk"), std::string()}) {
         WriteTestFile(copy, bad);
-        EXPECT_FALSE(control.DescompactarArquivo(copy));
+        std::string why;
+        EXPECT_FALSE(control.DescompactarArquivo(copy, &why));
+        EXPECT_EQ(why, copy + ": is not a whole compressed copy (zlib: data error)");
     }
     EXPECT_EQ(ReadFile(table), "current");
     EXPECT_THAT(platform::ListFiles(folder), ElementsAre("CFCLIENT.DAT", "CFCLIENT.ZQZ"));
