@@ -154,8 +154,8 @@ void CCFCheckValores::VerificaPonteiroLogCOO(uint32_t posicao, uint32_t dia) {
         AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaLeitura, posicao));
         return;
     }
-    if (Failed(log->Abrir(dia, ModoArquivo::Leitura))) {
-        AdicionaMensagem(TipoMensagem::Erro, T::FalhaAbertura);
+    if (const HRESULT hr = log->Abrir(dia, ModoArquivo::Leitura); Failed(hr)) {
+        ReportaFalhaAbertura(*log, hr);
         return;
     }
     REG_CF_LOG_COO entrada{};
@@ -178,8 +178,8 @@ const std::set<uint32_t>* CCFCheckValores::NumerosCOO(uint32_t dia) {
         // A day without a log holds no number; it is not opened, which would leave an empty log behind.
         if (!log->ExisteArquivo(dia))
             return &m_numerosCOO.emplace(dia, LogDia{}).first->second.numeros;
-        if (Failed(log->Abrir(dia, ModoArquivo::Leitura))) {
-            AdicionaMensagem(TipoMensagem::Erro, T::FalhaAbertura);
+        if (const HRESULT hr = log->Abrir(dia, ModoArquivo::Leitura); Failed(hr)) {
+            ReportaFalhaAbertura(*log, hr);
             return nullptr;
         }
         // Read once a day and kept, or each of a day's coupons would read the day's log from its start.

@@ -61,6 +61,7 @@ HRESULT CCFArqBuffer::AbreTodos(uint32_t periodo, ModoArquivo modo) {
     }
     for (const Entrada& membro : m_membros) {
         if (const HRESULT hr = membro.arquivo->AbrirArquivo(); Failed(hr)) {
+            m_naoAberto = membro.arquivo->GetNome();
             std::ignore = Fechar();
             return hr;
         }
@@ -73,7 +74,10 @@ HRESULT CCFArqBuffer::AbreUm(CCFArqBase& arquivo, ModoArquivo modo, Criacao cria
     CF_RETORNA_SE_FALHA(VerificaInicializacao());
     m_abertura.reset();
     CF_RETORNA_SE_FALHA(arquivo.Aponta(PathDentroDe(GetDiretorio(), GetDescricao(&arquivo).nome), modo, criacao));
-    return arquivo.AbrirArquivo();
+    const HRESULT hr = arquivo.AbrirArquivo();
+    if (Failed(hr))
+        m_naoAberto = arquivo.GetNome();
+    return hr;
 }
 
 bool CCFArqBuffer::Existe(const CCFArqBase* arquivo, uint32_t periodo) const {
