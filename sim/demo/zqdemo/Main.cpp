@@ -92,8 +92,7 @@ public:
     bool Run() {
         if (!shop_.IsSetUp())
             SetUp();
-        // The shop's own day comes from its clock's offset, and one that is damaged is refused before the till trades.
-        platform::ClockOffset();
+        CheckSettings();
         StartTill();
         uint32_t day = std::max(options_.from, CCFDataEx::Hoje().GetData());
         for (uint32_t count = 0; count < options_.days && !stopAsked; ++count) {
