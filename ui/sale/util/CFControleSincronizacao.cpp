@@ -54,12 +54,15 @@ HRESULT CCFControleSincronizacao::Sincroniza(std::string_view numeroSerial, uint
 
     std::vector<std::string> movimento;
     for (const std::string& nome : nomes) {
-        if (EhArquivoDeMovimento(nome)) {
-            if (!novaBase)
-                continue;
+        if (novaBase && EhArquivoDeMovimento(nome))
             movimento.push_back(nome);
-        }
-        CF_RETORNA_SE_FALHA(Baixa(servidor, nome));
+    }
+    // A replica that holds its own of these keeps them (Instala), so the server's are not even fetched, whatever their
+    // size there.
+    const bool fica = TemMovimento(movimento);
+    for (const std::string& nome : nomes) {
+        if (!EhArquivoDeMovimento(nome) || (novaBase && !fica))
+            CF_RETORNA_SE_FALHA(Baixa(servidor, nome));
     }
     CF_RETORNA_SE_FALHA(Instala(movimento));
     LimpaDiretorioTransferencia(GetEmpresa(), kReplica, /*removeDiretorio=*/false);
@@ -78,6 +81,12 @@ bool CCFControleSincronizacao::EhArquivoDeMovimento(std::string_view nome) const
     raizes.push_back(arquivos.GetArqControleECF(kReplica));
     return std::ranges::any_of(raizes, [&](const std::string& raiz) {
         return ComecaSemCaixa(ExtraiNomeArquivo(nome), ExtraiNomeArquivo(raiz));
+    });
+}
+
+bool CCFControleSincronizacao::TemMovimento(std::span<const std::string> movimento) const {
+    return std::ranges::any_of(movimento, [&](const std::string& nome) {
+        return platform::FileExists(MontaPathDados(nome, GetEmpresa(), kReplica));
     });
 }
 
@@ -106,9 +115,7 @@ HRESULT CCFControleSincronizacao::Instala(std::span<const std::string> movimento
     CF_RETORNA_SE_FALHA(cupons.Marcar(GetPathReplicado(), CF_MARCA_CUPOM, kOrigemMarca));
 
     // These files point into each other, so the replica takes all of the server's or none.
-    const bool temMovimento = std::ranges::any_of(movimento, [&](const std::string& nome) {
-        return platform::FileExists(MontaPathDados(nome, GetEmpresa(), kReplica));
-    });
+    const bool temMovimento = TemMovimento(movimento);
     const auto descarta = [&] {
         for (const std::string& nome : movimento)
             platform::RemoveFile(MontaPathTransferencia(nome, GetEmpresa(), kReplica));

@@ -35,6 +35,8 @@ protected:
 private:
     HRESULT Sincroniza(std::string_view numeroSerial, uint32_t cadastros, bool novaBase);
     bool EhArquivoDeMovimento(std::string_view nome) const;
+    // Whether the replica holds any of these files of the server's last day.
+    bool TemMovimento(std::span<const std::string> movimento) const;
     HRESULT Baixa(CCFTrocaArquivos& servidor, std::string_view nome);
     HRESULT Instala(std::span<const std::string> movimento);
     // Keeps why, and gives `hr`.
