@@ -56,6 +56,7 @@ std::string_view CCFCheckRelacionamentos::GetDescricaoComparacao(uint32_t tipo) 
 struct CCFCheckRelacionamentosCupom::Itens {
     bool existe = false;
     bool aberto = false;
+    HRESULT abertura = S_OK;
     CCFArqEx arquivo{sizeof(REG_CF_CUPOM_ITEM)};
 };
 
@@ -91,8 +92,10 @@ bool CCFCheckRelacionamentosCupom::VerificaArquivosCupomMes() {
         Itens itens;
         const std::string nomeItens = CCFArquivos::MontaArquivoDMA(raizItens, dia);
         itens.existe = platform::FileExists(nomeItens);
-        itens.aberto = itens.existe && Succeeded(itens.arquivo.Abrir(nomeItens, ModoArquivo::Leitura,
-                                                                     sizeof(REG_CF_CUPOM_ITEM), Criacao::Nunca));
+        if (itens.existe)
+            itens.abertura =
+                itens.arquivo.Abrir(nomeItens, ModoArquivo::Leitura, sizeof(REG_CF_CUPOM_ITEM), Criacao::Nunca);
+        itens.aberto = itens.existe && Succeeded(itens.abertura);
         VerificaArquivoCupom(cupons, itens);
         (void)cupons.Fechar();
         if (itens.aberto)
@@ -124,7 +127,7 @@ void CCFCheckRelacionamentosCupom::VerificaTotaisCupom(const REG_CF_CUPOM& cupom
         return;
     }
     if (!itens.aberto) {
-        AdicionaMensagem(TipoMensagem::Erro, T::FalhaAbertura);
+        ReportaFalhaAbertura(itens.arquivo.GetNome(), itens.abertura);
         return;
     }
     // Summed while read, so that a damaged count costs no more than the reads up to the end of the file. 128 bits hold

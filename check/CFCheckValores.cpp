@@ -9,6 +9,7 @@
 #include "base/dates/CFChaveComposta.h"
 #include "base/text/Mensagens.h"
 #include "check/TextosVerificacao.h"
+#include "data/files/CFArqBuffer.h"
 #include "data/files/CFArqDyn.h"
 #include "data/files/CFArqEx.h"
 #include "data/files/CFGeradorMD5.h"
@@ -65,8 +66,16 @@ bool CCFCheckValores::AbreArquivo(CCFArqEx& arquivo, const std::string& nome, ui
     const HRESULT hr = arquivo.Abrir(nome, ModoArquivo::Leitura, tamanhoRegistro, Criacao::Nunca);
     if (Succeeded(hr))
         return true;
-    AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaAberturaDoArquivo, nome, TextoDaFalha(hr)));
+    ReportaFalhaAbertura(nome, hr);
     return false;
+}
+
+void CCFCheckValores::ReportaFalhaAbertura(std::string_view nome, HRESULT hr) {
+    AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaAberturaDoArquivo, nome, TextoDaFalha(hr)));
+}
+
+void CCFCheckValores::ReportaFalhaAbertura(const CCFArqBuffer& tabela, HRESULT hr) {
+    ReportaFalhaAbertura(tabela.GetArquivoNaoAberto(), hr);
 }
 
 void CCFCheckValores::VerificaTamanhoArquivo(CCFArqEx& arquivo) {

@@ -12,6 +12,7 @@
 
 class CCFArqEx;
 class CCFArqDyn;
+class CCFArqBuffer;
 
 // The value checks: the file rules, the field rules that every family shares and the references between tables
 // (RegrasVerificacao.h says how a family uses them). Every operation only adds messages; a file is opened for reading,
@@ -23,6 +24,9 @@ public:
     // Opens for reading, never creating; a failure says "Falha ao abrir arquivo", with the file's name and the cause,
     // and gives false.
     bool AbreArquivo(CCFArqEx& arquivo, const std::string& nome, uint32_t tamanhoRegistro);
+    // The same message for a file that did not open, or for the file of a table that did not (`tabela`).
+    void ReportaFalhaAbertura(std::string_view nome, HRESULT hr);
+    void ReportaFalhaAbertura(const CCFArqBuffer& tabela, HRESULT hr);
     void VerificaTamanhoArquivo(CCFArqEx& arquivo);
     void VerificaRegistroZero(CCFArqEx& arquivo);
     // A table whose record 0 is a zero header: the size, the header, then the rules of records 1 on. With `unico`, a
@@ -100,7 +104,7 @@ private:
     struct LogDia;
     // Read once a day and kept, or each of a day's coupons would read the day's log from its start. Null, with the
     // reason in `falha`, when the table cannot be made or the day's file opened; a day without a file has no entry.
-    const LogDia* LeLogDia(uint32_t dia, std::string_view& falha);
+    const LogDia* LeLogDia(uint32_t dia, std::string& falha);
     // The COO numbers of a day's log as far as it could be read; null when it cannot be opened, having said why.
     const LogDia* NumerosCOO(uint32_t dia);
     bool LogCOOPassou(uint32_t ecf, uint32_t numeroCOO, uint32_t dia);

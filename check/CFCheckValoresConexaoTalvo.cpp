@@ -113,8 +113,8 @@ HRESULT CCFCheckValoresConexaoTalvo::VerificaSaldoEstoque() {
             EncerraArquivoEsgotado(quantidade - i);
             break;
         }
-        if (Failed(saldos->Abrir(static_cast<uint32_t>(i), ModoArquivo::Leitura))) {
-            AdicionaMensagem(TipoMensagem::Erro, T::FalhaAbertura);
+        if (const HRESULT hr = saldos->Abrir(static_cast<uint32_t>(i), ModoArquivo::Leitura); Failed(hr)) {
+            ReportaFalhaAbertura(*saldos, hr);
             continue;
         }
         VerificaRegistroZero(saldos->saldos);

@@ -239,8 +239,8 @@ void CCFCheckValoresMapaResumo::VerificaCOOInicial(const uint8_t* registro) {
     }
     // Nor is a missing log opened, which would leave an empty one of that day behind: it holds no COO.
     const bool existe = tabela->ExisteArquivo(mapa.ulDataMovimentacao);
-    if (existe && Failed(tabela->Abrir(mapa.ulDataMovimentacao, ModoArquivo::Leitura))) {
-        AdicionaMensagem(TipoMensagem::Erro, T::FalhaAbertura);
+    if (const HRESULT hr = existe ? tabela->Abrir(mapa.ulDataMovimentacao, ModoArquivo::Leitura) : S_OK; Failed(hr)) {
+        ReportaFalhaAbertura(*tabela, hr);
         return;
     }
     const int64_t quantidade = existe ? std::max<int64_t>(tabela->log.GetQuantidadeRegistros(), 0) : 0;

@@ -140,8 +140,8 @@ CCFArqEx* CCFCheckValoresMestre::ArquivoPagamentosTrocaOperador() {
         AdicionaMensagem(TipoMensagem::Erro, T::FalhaInicializacao);
         return nullptr;
     }
-    if (Failed(tabela->Abrir(m_PeriodoArquivo, ModoArquivo::Leitura))) {
-        AdicionaMensagem(TipoMensagem::Erro, T::FalhaAbertura);
+    if (const HRESULT hr = tabela->Abrir(m_PeriodoArquivo, ModoArquivo::Leitura); Failed(hr)) {
+        ReportaFalhaAbertura(*tabela, hr);
         return nullptr;
     }
     return &tabela->pagamentos;

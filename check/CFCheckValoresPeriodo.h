@@ -25,8 +25,8 @@ public:
     void ListaArquivos(std::string_view padrao);
 
     // The group's table opened for reading for PeriodoArquivo, which creates the period's missing member files; null
-    // having said why ("Falha na inicialização dos arquivos." or "Falha ao abrir arquivo."). `kObtem` is the getter
-    // of CCFCheckBuffer.
+    // having said why ("Falha na inicialização dos arquivos.", or "Falha ao abrir arquivo" with the file and the
+    // cause). `kObtem` is the getter of CCFCheckBuffer.
     template <auto kObtem>
     auto* TabelaDoPeriodo() {
         typename TabelaDe<decltype(kObtem)>::Tipo* tabela = nullptr;
@@ -34,8 +34,12 @@ public:
             AdicionaMensagem(TipoMensagem::Erro, TextoVerificacao::FalhaInicializacao);
             return decltype(tabela){};
         }
-        if (m_PeriodoArquivo == 0 || Failed(tabela->Abrir(m_PeriodoArquivo, ModoArquivo::Leitura))) {
+        if (m_PeriodoArquivo == 0) {
             AdicionaMensagem(TipoMensagem::Erro, TextoVerificacao::FalhaAbertura);
+            return decltype(tabela){};
+        }
+        if (const HRESULT hr = tabela->Abrir(m_PeriodoArquivo, ModoArquivo::Leitura); Failed(hr)) {
+            ReportaFalhaAbertura(*tabela, hr);
             return decltype(tabela){};
         }
         return tabela;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/text/Mensagens.h"
 #include "check/CFCheckBuffer.h"
 #include "check/CFCheckValores.h"
 #include "check/TextosVerificacao.h"
@@ -154,8 +155,8 @@ void CCFCheckValores::VerificaPonteiroLogCOO(uint32_t posicao, uint32_t dia) {
         AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaLeitura, posicao));
         return;
     }
-    if (Failed(log->Abrir(dia, ModoArquivo::Leitura))) {
-        AdicionaMensagem(TipoMensagem::Erro, T::FalhaAbertura);
+    if (const HRESULT hr = log->Abrir(dia, ModoArquivo::Leitura); Failed(hr)) {
+        ReportaFalhaAbertura(*log, hr);
         return;
     }
     REG_CF_LOG_COO entrada{};
@@ -167,19 +168,19 @@ void CCFCheckValores::VerificaPonteiroLogCOO(uint32_t posicao, uint32_t dia) {
         AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::CampoInvalido, m_PosicaoRegistro, "Log COO", posicao));
 }
 
-const CCFCheckValores::LogDia* CCFCheckValores::LeLogDia(uint32_t dia, std::string_view& falha) {
+const CCFCheckValores::LogDia* CCFCheckValores::LeLogDia(uint32_t dia, std::string& falha) {
     if (const auto lido = m_numerosCOO.find(dia); lido != m_numerosCOO.end())
         return &lido->second;
     CCFArqBufferCOO* log = nullptr;
     if (Failed(m_Buffer->GetArqBufferCOO(&log))) {
-        falha = T::FalhaInicializacao;
+        falha = std::string(T::FalhaInicializacao);
         return nullptr;
     }
     // A day without a log holds no number; it is not opened, which would leave an empty log behind.
     if (!log->ExisteArquivo(dia))
         return &m_numerosCOO.emplace(dia, LogDia{}).first->second;
-    if (Failed(log->Abrir(dia, ModoArquivo::Leitura))) {
-        falha = T::FalhaAbertura;
+    if (const HRESULT hr = log->Abrir(dia, ModoArquivo::Leitura); Failed(hr)) {
+        falha = FormataMensagem(T::FalhaAberturaDoArquivo, log->GetArquivoNaoAberto(), TextoDaFalha(hr));
         return nullptr;
     }
     LogDia lendo;
@@ -200,7 +201,7 @@ const CCFCheckValores::LogDia* CCFCheckValores::LeLogDia(uint32_t dia, std::stri
 }
 
 const CCFCheckValores::LogDia* CCFCheckValores::NumerosCOO(uint32_t dia) {
-    std::string_view falha;
+    std::string falha;
     const LogDia* lido = LeLogDia(dia, falha);
     if (lido == nullptr)
         AdicionaMensagem(TipoMensagem::Erro, falha);
@@ -234,7 +235,7 @@ void CCFCheckValores::VerificaPosicaoLogCOOAdiantada(uint32_t ecf, uint32_t nume
 
 // A log that cannot be read counts as come past, so that the COO is judged and the failure told.
 bool CCFCheckValores::LogCOOPassou(uint32_t ecf, uint32_t numeroCOO, uint32_t dia) {
-    std::string_view falha;
+    std::string falha;
     const LogDia* doDia = LeLogDia(dia, falha);
     if (doDia == nullptr || doDia->falha >= 0)
         return true;

@@ -2,10 +2,13 @@
 
 #include <charconv>
 #include <ctime>
+#include <optional>
+#include <string>
 
 #include "platform/Environment.h"
 #include "platform/IniFile.h"
 #include "platform/Path.h"
+#include "platform/SystemError.h"
 
 namespace platform {
 namespace {
@@ -19,6 +22,29 @@ constexpr std::string_view kOffsetKey = "OffsetSeconds";
 
 IniFile OffsetFile() {
     return IniFile(PathInRoot("clock.ini"));
+}
+
+// Refused rather than cut to the largest: an installation whose clock is centuries away would trade on a day that it
+// never meant to.
+[[noreturn]] void RefuseOffset(std::string_view offset) {
+    throw FileError(SystemError::InvalidParameter, OffsetFile().Path(),
+                    "the clock's offset \"" + std::string(offset) +
+                        "\" is not a whole number of seconds within 200 years either way");
+}
+
+std::optional<std::string> StoredOffset() {
+    return OffsetFile().Get(kOffsetSection, kOffsetKey);
+}
+
+std::optional<seconds> ValidOffset(const std::optional<std::string>& text) {
+    if (!text || text->empty())
+        return 0s;
+    int64_t count = 0;
+    const char* last = text->data() + text->size();
+    const auto [end, error] = std::from_chars(text->data(), last, count);
+    if (error != std::errc{} || end != last || seconds(count) < -kLargestOffset || seconds(count) > kLargestOffset)
+        return std::nullopt;
+    return seconds(count);
 }
 
 }  // namespace
@@ -64,14 +90,20 @@ void Sleep(milliseconds duration) {
     CurrentEnvironment().Sleep(duration);
 }
 
+seconds ClockOffsetOrNone() {
+    return ValidOffset(StoredOffset()).value_or(0s);
+}
+
 seconds ClockOffset() {
-    const std::string text = OffsetFile().Get(kOffsetSection, kOffsetKey).value_or("");
-    int64_t count = 0;
-    std::from_chars(text.data(), text.data() + text.size(), count);
-    return std::clamp(seconds(count), -kLargestOffset, kLargestOffset);
+    const std::optional<std::string> stored = StoredOffset();
+    if (const std::optional<seconds> offset = ValidOffset(stored))
+        return *offset;
+    RefuseOffset(*stored);
 }
 
 void SetClockOffset(seconds offset) {
+    if (offset < -kLargestOffset || offset > kLargestOffset)
+        RefuseOffset(std::to_string(offset.count()));
     OffsetFile().Set(kOffsetSection, kOffsetKey, std::to_string(offset.count()));
 }
 

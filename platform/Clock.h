@@ -33,8 +33,12 @@ std::chrono::milliseconds Uptime();
 void Sleep(std::chrono::milliseconds duration);
 
 // A test or demo installation keeps an offset in its root, so that all its processes live in the same day.
-// It is zero when there is none. Setting it throws FileError.
+// It is zero when there is none. One that is not a whole number of seconds within 200 years either way is refused
+// with FileError, by both; setting it throws FileError too.
 std::chrono::seconds ClockOffset();
 void SetClockOffset(std::chrono::seconds offset);
+
+// For the clock itself, which cannot fail: an offset that ClockOffset refuses counts as none.
+std::chrono::seconds ClockOffsetOrNone();
 
 }  // namespace platform

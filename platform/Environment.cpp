@@ -18,7 +18,7 @@ using namespace std::chrono;
 
 class PosixEnvironment final : public Environment {
 public:
-    system_clock::time_point Now() override { return system_clock::now() + ClockOffset(); }
+    system_clock::time_point Now() override { return system_clock::now() + ClockOffsetOrNone(); }
 
     milliseconds Uptime() override {
         timespec now{};

@@ -1,6 +1,7 @@
 #include "data/files/CFArqBase.h"
 
 #include "base/Trace.h"
+#include "base/text/Mensagens.h"
 #include "data/files/MsgArquivos.h"
 #include "platform/FileSystem.h"
 
@@ -56,6 +57,12 @@ HRESULT FalhaDaCausa(SystemError erro) {
         return S_OK;
     const Causa* causa = BuscaCausa(erro);
     return Falha(causa ? causa->mensagem : Msg::ErroArquivoDesconhecido);
+}
+
+std::string TextoDaFalhaDeArquivo(HRESULT hr) {
+    const auto codigo = static_cast<uint32_t>(hr);
+    const Causa* causa = (codigo & 0xFFFF0000u) == 0x80070000u ? BuscaCausa(SystemError{codigo & 0xFFFFu}) : nullptr;
+    return TextoDaFalha(causa ? Falha(causa->mensagem) : hr);
 }
 
 HRESULT CCFArqBase::Traduz(SystemError erro, Operacao operacao) const {

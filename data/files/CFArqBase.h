@@ -77,3 +77,7 @@ private:
 
 // A cause as a result, whatever was being done: S_OK for none.
 HRESULT FalhaDaCausa(platform::SystemError erro);
+
+// Why a failure happened, in words. A system's code that the file layer knows is told by its cause's message, as a
+// peer that answers only with the code leaves it; anything else as TextoDaFalha tells it.
+std::string TextoDaFalhaDeArquivo(HRESULT hr);

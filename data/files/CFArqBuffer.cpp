@@ -71,6 +71,7 @@ HRESULT CCFArqBuffer::AbreTodos(uint32_t periodo, ModoArquivo modo) {
     }
     for (const Entrada& membro : m_membros) {
         if (const HRESULT hr = membro.arquivo->AbrirArquivo(); Failed(hr)) {
+            m_naoAberto = membro.arquivo->GetNome();
             std::ignore = Fechar();
             return hr;
         }
@@ -84,7 +85,10 @@ HRESULT CCFArqBuffer::AbreUm(CCFArqBase& arquivo, ModoArquivo modo, Criacao cria
     m_abertura.reset();
     const std::string nome = PathDentroDe(GetDiretorio(), GetDescricao(&arquivo).nome);
     CF_RETORNA_SE_FALHA(arquivo.Aponta(nome, ModoDoMembro(arquivo, modo), criacao));
-    return arquivo.AbrirArquivo();
+    const HRESULT hr = arquivo.AbrirArquivo();
+    if (Failed(hr))
+        m_naoAberto = arquivo.GetNome();
+    return hr;
 }
 
 bool CCFArqBuffer::Existe(const CCFArqBase* arquivo, uint32_t periodo) const {

@@ -53,6 +53,8 @@ public:
     [[nodiscard]] HRESULT Conclui();
 
     bool EstaAberto() const { return m_abertura.has_value(); }
+    // The full name of the file whose opening failed last, for a report that says which; empty while none has failed.
+    const std::string& GetArquivoNaoAberto() const { return m_naoAberto; }
 
 protected:
     // A file of the table, of the class that its line of the catalogue gives.
@@ -86,6 +88,7 @@ private:
     CCFArqMarca m_marca;
     std::string m_diretorioMarca;
     std::optional<Abertura> m_abertura;
+    std::string m_naoAberto;
     bool m_local = false;
     bool m_transferencia = false;
 };

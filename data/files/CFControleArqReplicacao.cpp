@@ -1,9 +1,16 @@
 #include "data/files/CFControleArqReplicacao.h"
 
+#include <array>
+#include <memory>
+#include <vector>
+
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include "base/Trace.h"
 #include "base/settings/Paths.h"
+#include "base/text/Formata.h"
+#include "base/text/Mensagens.h"
 #include "data/files/CFArquivos.h"
 #include "data/files/MsgArquivos.h"
 #include "platform/FileSystem.h"
@@ -54,48 +61,102 @@ constexpr Replicado kReplicados[] = {
     {FlagCadastro::Configuracoes, Catalogo::Configuracoes},
 };
 
-[[noreturn]] void FalhaZlib(const platform::File& destino, int codigo) {
-    throw platform::FileError(platform::SystemError::GeneralFailure, destino.Path(), zError(codigo));
+// Both ways go block by block, so that a file of any size costs the same memory. No table file reaches 4 GiB.
+constexpr size_t kBloco = 256 * 1024;
+
+// Names the file that was read, since the one written is a draft under a name of its own.
+[[noreturn]] void FalhaZlib(const platform::File& origem, std::string_view falha, int codigo) {
+    throw platform::FileError(platform::SystemError::GeneralFailure, origem.Path(),
+                              Formata("%s (zlib: %s)", falha, zError(codigo)));
 }
 
-void Comprime(std::span<const uint8_t> original, platform::File& destino) {
-    uLongf tamanho = compressBound(original.size());
-    const auto copia = std::make_unique_for_overwrite<uint8_t[]>(tamanho);
-    if (const int codigo = compress(copia.get(), &tamanho, original.data(), original.size()); codigo != Z_OK)
-        FalhaZlib(destino, codigo);
-    destino.WriteAt(0, {copia.get(), tamanho});
-}
-
-// Block by block, since a copy does not tell how much it holds. No table file reaches 4 GiB.
-void Expande(std::span<const uint8_t> copia, platform::File& destino) {
-    z_stream fluxo{.next_in = copia.data(), .avail_in = static_cast<uInt>(copia.size())};
-    int codigo = inflateInit(&fluxo);
-    const std::unique_ptr<z_stream, decltype(&inflateEnd)> encerra(&fluxo, inflateEnd);
-    std::vector<uint8_t> bloco(256 * 1024);
-    while (codigo == Z_OK && fluxo.total_out <= UINT32_MAX) {
+// Moves the bytes of `origem` through zlib's `passo` into `destino` until zlib says anything but Z_OK, and gives that.
+// `passo` is told whether the input is all there. zlib is never asked to go on without input before the end of the
+// file, so a stream that is cut short ends with Z_BUF_ERROR.
+template <class Passo>
+int Transcreve(const platform::File& origem, z_stream& fluxo, platform::File& destino, Passo passo) {
+    std::vector<uint8_t> entrada(kBloco), saida(kBloco);
+    uint64_t lidos = 0;
+    bool fim = false;
+    int codigo = Z_OK;
+    while (codigo == Z_OK) {
+        if (fluxo.avail_in == 0 && !fim) {
+            const size_t quantos = origem.ReadAt(lidos, entrada);
+            lidos += quantos;
+            fim = quantos < entrada.size();
+            fluxo.next_in = entrada.data();
+            fluxo.avail_in = static_cast<uInt>(quantos);
+        }
         const uint64_t inicio = fluxo.total_out;
-        fluxo.next_out = bloco.data();
-        fluxo.avail_out = static_cast<uInt>(bloco.size());
-        codigo = inflate(&fluxo, Z_NO_FLUSH);
-        destino.WriteAt(inicio, {bloco.data(), fluxo.total_out - inicio});
+        fluxo.next_out = saida.data();
+        fluxo.avail_out = static_cast<uInt>(saida.size());
+        codigo = passo(fim);
+        destino.WriteAt(inicio, {saida.data(), fluxo.total_out - inicio});
     }
+    return codigo;
+}
+
+// The same stream as zlib's one-shot compress(): its default level, fed in blocks and never flushed before the end.
+void Comprime(const platform::File& original, platform::File& destino) {
+    z_stream fluxo{};
+    constexpr std::string_view kFalha = "could not be compressed";
+    int codigo = deflateInit(&fluxo, Z_DEFAULT_COMPRESSION);
+    if (codigo != Z_OK)
+        FalhaZlib(original, kFalha, codigo);
+    const std::unique_ptr<z_stream, decltype(&deflateEnd)> encerra(&fluxo, deflateEnd);
+    codigo =
+        Transcreve(original, fluxo, destino, [&](bool fim) { return deflate(&fluxo, fim ? Z_FINISH : Z_NO_FLUSH); });
     if (codigo != Z_STREAM_END)
-        FalhaZlib(destino, codigo);
+        FalhaZlib(original, kFalha, codigo);
+}
+
+void Expande(const platform::File& copia, platform::File& destino) {
+    constexpr std::string_view kFalha = "is not a whole compressed copy";
+    z_stream fluxo{};
+    int codigo = inflateInit(&fluxo);
+    if (codigo != Z_OK)
+        FalhaZlib(copia, kFalha, codigo);
+    const std::unique_ptr<z_stream, decltype(&inflateEnd)> encerra(&fluxo, inflateEnd);
+    codigo = Transcreve(copia, fluxo, destino, [&](bool) {
+        return fluxo.total_out > UINT32_MAX ? Z_DATA_ERROR : inflate(&fluxo, Z_NO_FLUSH);
+    });
+    if (codigo != Z_STREAM_END)
+        FalhaZlib(copia, kFalha, codigo == Z_BUF_ERROR ? Z_DATA_ERROR : codigo);
     // A copy is one stream and nothing after it; what follows its end is damage that the stream's own check misses.
-    if (fluxo.avail_in != 0)
-        FalhaZlib(destino, Z_DATA_ERROR);
+    std::array<uint8_t, 1> depois{};
+    if (fluxo.avail_in != 0 || copia.ReadAt(fluxo.total_in, depois) != 0)
+        throw platform::FileError(platform::SystemError::GeneralFailure, copia.Path(),
+                                  "has bytes after its compressed stream");
+}
+
+// Most callers can pass on only a code, so the trace keeps the file and the cause.
+bool Falhou(const platform::FileError& erro, std::string* falha) {
+    GravaTrace("Falha na cópia compactada: %s", erro.what());
+    if (falha != nullptr)
+        *falha = erro.what();
+    return false;
 }
 
 bool Transforma(const std::string& origem, const std::string& extensao,
-                void (*transforma)(std::span<const uint8_t>, platform::File&)) {
+                void (*transforma)(const platform::File&, platform::File&), std::string* falha) {
     using enum platform::SystemError;
-    std::string bytes;
-    if (const auto erro = platform::ErrorOf([&] { bytes = platform::ReadFile(origem); }); erro != None)
-        return erro == FileNotFound || erro == PathNotFound;
-    return platform::Attempt([&] {
-        platform::ReplaceFileWith(AlteraExtensao(origem, extensao),
-                                  [&](platform::File& destino) { transforma(platform::AsBytes(bytes), destino); });
-    });
+    platform::File aberta;
+    try {
+        aberta = platform::File(origem, platform::OpenMode::Read);
+    } catch (const platform::FileError& erro) {
+        return erro.Code() == FileNotFound || erro.Code() == PathNotFound || Falhou(erro, falha);
+    }
+    const std::string alvo = AlteraExtensao(origem, extensao);
+    try {
+        platform::ReplaceFileWith(alvo, [&](platform::File& destino) { transforma(aberta, destino); });
+        return true;
+    } catch (const platform::FileError& erro) {
+        // The target is written as a draft under another name, which would tell the reader nothing.
+        const std::string_view texto = erro.what();
+        if (erro.Path() == aberta.Path() || !texto.starts_with(erro.Path() + ": "))
+            return Falhou(erro, falha);
+        return Falhou(platform::FileError(erro.Code(), alvo, std::string(texto.substr(erro.Path().size() + 2))), falha);
+    }
 }
 
 }  // namespace
@@ -120,13 +181,17 @@ HRESULT CCFControleArqReplicacao::GetArrayArquivos(uint32_t tabelas, std::vector
     return S_OK;
 }
 
-bool CCFControleArqReplicacao::CompactarArquivos(uint32_t tabelas, bool transferencia) const {
+bool CCFControleArqReplicacao::CompactarArquivos(uint32_t tabelas, bool transferencia, std::string* falha) const {
     std::vector<std::string> arquivos;
-    return Succeeded(GetArrayArquivos(tabelas, arquivos, transferencia)) &&
-           std::ranges::all_of(arquivos, CompactarArquivo);
+    if (const HRESULT hr = GetArrayArquivos(tabelas, arquivos, transferencia); Failed(hr)) {
+        if (falha != nullptr)
+            *falha = TextoDaFalha(hr);
+        return false;
+    }
+    return std::ranges::all_of(arquivos, [&](const std::string& arquivo) { return CompactarArquivo(arquivo, falha); });
 }
 
-bool CCFControleArqReplicacao::CompactarArquivo(const std::string& arquivo) {
+bool CCFControleArqReplicacao::CompactarArquivo(const std::string& arquivo, std::string* falha) {
     // Callers have often released their table lock by now. They take turns, or a slow one could put its older copy over
     // a newer one. Where a folder cannot be locked, the copy is still whole.
     platform::File vez;
@@ -134,9 +199,9 @@ bool CCFControleArqReplicacao::CompactarArquivo(const std::string& arquivo) {
         vez = platform::File::OpenFolder(platform::ParentFolder(arquivo));
         vez.Lock();
     });
-    return Transforma(arquivo, GetExtencaoCompressao(), Comprime);
+    return Transforma(arquivo, GetExtencaoCompressao(), Comprime, falha);
 }
 
-bool CCFControleArqReplicacao::DescompactarArquivo(const std::string& copia) {
-    return Transforma(copia, GetExtencaoBase(), Expande);
+bool CCFControleArqReplicacao::DescompactarArquivo(const std::string& copia, std::string* falha) {
+    return Transforma(copia, GetExtencaoBase(), Expande, falha);
 }

@@ -19,11 +19,12 @@ public:
     [[nodiscard]] HRESULT GetArrayArquivos(uint32_t tabelas, std::vector<std::string>& arquivos,
                                            bool transferencia = false) const;
 
-    // Stops at the first file that fails.
-    [[nodiscard]] bool CompactarArquivos(uint32_t tabelas, bool transferencia = false) const;
+    // Stops at the first file that fails. On a failure `falha`, when given, says which file and why, in words.
+    [[nodiscard]] bool CompactarArquivos(uint32_t tabelas, bool transferencia = false,
+                                         std::string* falha = nullptr) const;
 
-    [[nodiscard]] static bool CompactarArquivo(const std::string& arquivo);
-    [[nodiscard]] static bool DescompactarArquivo(const std::string& copia);
+    [[nodiscard]] static bool CompactarArquivo(const std::string& arquivo, std::string* falha = nullptr);
+    [[nodiscard]] static bool DescompactarArquivo(const std::string& copia, std::string* falha = nullptr);
 
 private:
     HRESULT OnInicializa() override { return S_OK; }

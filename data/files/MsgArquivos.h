@@ -27,4 +27,5 @@ inline constexpr NumeroMensagem ErroDeArquivo = 16144;
 inline constexpr NumeroMensagem AberturaInvalida = 16179;
 inline constexpr NumeroMensagem NaoEhArquivo = 16180;
 inline constexpr NumeroMensagem AtalhosEmLaco = 16181;
+inline constexpr NumeroMensagem ArquivoGrandeDemais = 16190;
 }  // namespace Msg

@@ -3,8 +3,11 @@
 #include <stdexcept>
 
 #include "base/Codigos.h"
+#include "base/settings/Paths.h"
+#include "base/settings/Registro.h"
 #include "base/text/Formata.h"
 #include "base/text/Mensagens.h"
+#include "data/files/CFArqBase.h"
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "data/records/cadastro/CFDadosCondicaoPagto.h"
 #include "data/records/cadastro/CFDadosFormaPagto.h"
@@ -15,6 +18,8 @@
 #include "data/records/mestre/CFDadosMestreFilial.h"
 #include "data/records/mestre/LeituraMestre.h"
 #include "data/records/produto/CFDadosTabelaPreco.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
 #include "sim/erp/Simulator.h"
 
 namespace sim::demo {
@@ -39,10 +44,20 @@ std::string Why(HRESULT result, const CCFDadosErro& error) {
     if (cause.empty() && error.GetCodigoErro() != 0)
         cause = LeTextoMensagem(error.GetCodigoErro());
     if (cause.empty() && Failed(code))
-        cause = TextoDaFalha(code);
+        cause = TextoDaFalhaDeArquivo(code);
     if (cause.empty())
         cause = "no cause was given";
     return Failed(code) ? Formata("%s (0x%08X)", cause, static_cast<uint32_t>(code)) : cause;
+}
+
+void CheckSettings() {
+    if (GetPathInstalacao().empty()) {
+        const std::string settings = GetPathArquivoRegistro();
+        const bool unreadable = platform::FileExists(settings) && platform::IniFile(settings).Sections().empty();
+        throw std::runtime_error(settings + (unreadable ? ": is not a settings file that the system can read"
+                                                        : ": names no folder of the system's installation"));
+    }
+    platform::ClockOffset();
 }
 
 uint32_t LogIn(CCFAcesso& server, std::string_view company, const User& user) {

@@ -23,6 +23,10 @@ void Check(CCFAcesso& server, HRESULT result, std::string_view step);
 // with the failing code. A code that says success is never given as the cause of a failure.
 std::string Why(HRESULT result, const CCFDadosErro& error);
 
+// The machine's settings name the installation's folders, and the clock's offset the shop's day. Either, damaged, is
+// refused with the name of its file and why, before anything is written in the wrong place or on the wrong day.
+void CheckSettings();
+
 // Asks only the ERP, so it works on an empty company. Gives the user's position.
 uint32_t LogIn(CCFAcesso& server, std::string_view company, const User& user);
 

@@ -14,6 +14,7 @@
 #include "base/Codigos.h"
 #include "base/settings/Paths.h"
 #include "base/text/CampoTexto.h"
+#include "base/text/Mensagens.h"
 #include "base/text/Texto.h"
 #include "check/CFCheckFacade.h"
 #include "check/CFCheckRelacionamentosCupom.h"
@@ -24,6 +25,7 @@
 #include "data/files/CFArqRegistros.h"
 #include "data/files/CFGeradorMD5.h"
 #include "data/files/ChavesInstalacao.h"
+#include "data/files/MsgArquivos.h"
 #include "data/files/records/RegReplicacao.h"
 #include "data/records/Blocos.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
@@ -36,9 +38,11 @@
 
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr uint32_t kDay = 20260115;
 constexpr _REG_CF_FILTRO_CHECKPS kAll{.ucMestre = 1,
@@ -198,6 +202,34 @@ TEST_F(FamiliesCheck, AnUnopenableDayFileEndsTheScanOfItsKindAlone) {
                             "2 Fim arquivos cupom pagamento mês 01/2026."));
     EXPECT_EQ(KindOf(lines, "cupom item lote"), KindOf(before, "cupom item lote"));
     EXPECT_THAT(KindOf(lines, "cupom item lote"), testing::Contains("2 Movimentos do dia 20260115."));
+}
+
+// A table opens a group of files at once; a member that will not open is named with the cause, wherever it is met.
+TEST_F(FamiliesCheck, AGroupThatWillNotOpenNamesItsFileAndWhy) {
+    const struct {
+        std::string_view file;
+        Family family;
+    } kCases[] = {
+        {"CFCOO20260115.DAT", Family::Summaries}, {"CFMRTOT20260115.DAT", Family::Summaries},
+        {"CFSLDES0002.DAT", Family::Erp},         {"CFPV202601.DAT", Family::PreSales},
+        {"CFITG202601.DAT", Family::Integration}, {"CFCXIT20260115.DAT", Family::Totals},
+    };
+    const std::string notAFile = LeTextoMensagem(Msg::NaoEhArquivo);
+    for (const auto& c : kCases) {
+        const std::string path = Path(c.file);
+        const std::string kept = platform::ReadFile(path);
+        platform::RemoveFile(path);
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        std::vector<std::string> refusals;
+        for (const std::string& line : OfLevel(Run(c.family), '0')) {
+            if (line.starts_with("0 Falha ao abrir"))
+                refusals.push_back(line);
+        }
+        EXPECT_THAT(refusals, Not(IsEmpty())) << c.file;
+        EXPECT_THAT(refusals, Each("0 Falha ao abrir arquivo " + path + ": " + notAFile)) << c.file;
+        platform::RemoveFile(path);
+        platform::ReplaceFile(path, kept);
+    }
 }
 
 // One case for each kind of rule: the damage, then the messages that it adds to the family's run.

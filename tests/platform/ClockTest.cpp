@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/Clock.h"
+#include "platform/IniFile.h"
+#include "platform/Path.h"
+#include "platform/SystemError.h"
 #include "tests/support/FakeClock.h"
 
 namespace platform {
@@ -17,6 +20,33 @@ TEST(Clock, TheInstallationsOffsetShiftsTheTimeOfDay) {
         EXPECT_GE(now, before + offset);
         EXPECT_LE(now, system_clock::now() + offset);
     }
+}
+
+// An offset that the clock cannot hold, or that is no number, is refused by name instead of cut to the largest, and the
+// time of day then stays the real one.
+TEST(Clock, AnOffsetOutOfRangeIsRefusedAsSuch) {
+    const IniFile file(PathInRoot("clock.ini"));
+    const seconds largest = years(200);
+    for (const std::string& stored : {std::to_string(largest.count() + 1), std::to_string(-largest.count() - 1),
+                                      std::string("9223372036854775807"), std::string("-9223372036854775808"),
+                                      std::string("99999999999999999999"), std::string("12abc"), std::string("abc")}) {
+        file.Set("Clock", "OffsetSeconds", stored);
+        EXPECT_THAT([] { ClockOffset(); },
+                    testing::ThrowsMessage<FileError>(testing::AllOf(testing::StartsWith(file.Path() + ": "),
+                                                                     testing::HasSubstr('"' + stored + '"'))));
+        const Time before = system_clock::now();
+        const Time now = Now();
+        EXPECT_GE(now, before);
+        EXPECT_LE(now, system_clock::now());
+    }
+    for (const seconds edge : {largest, -largest}) {
+        file.Set("Clock", "OffsetSeconds", std::to_string(edge.count()));
+        EXPECT_EQ(ClockOffset(), edge);
+    }
+    file.Set("Clock", "OffsetSeconds", "");
+    EXPECT_EQ(ClockOffset(), 0s);
+    EXPECT_THROW(SetClockOffset(largest + 1s), FileError);
+    EXPECT_EQ(ClockOffset(), 0s);
 }
 
 TEST(Clock, SleepingMovesAFakeClockIntoTheNextYear) {

@@ -1,6 +1,7 @@
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
 #include "base/text/Texto.h"
+#include "data/access/remote/Transporte.h"
 #include "data/files/MsgArquivos.h"
 #include "data/services/mestre/ServidorMestre.h"
 #include "platform/FileSystem.h"
@@ -9,6 +10,9 @@
 namespace {
 
 constexpr HRESULT kArquivoJaExiste = ResultFromSystemError(183);
+
+// A file travels whole in one reply, which also carries the result and the file's length.
+constexpr uint64_t kMaiorArquivo = kMaiorMensagem - 1024;
 
 std::optional<std::string> GetPasta(CFFileTransfer_SpecFolders area, std::string_view empresa) {
     switch (area) {
@@ -72,9 +76,14 @@ HRESULT CServidorMestre::CFFileTransfer_Read(CFFileTransfer_SpecFolders area, st
     std::vector<uint8_t> lidos;
     bool retidos = false;
     const HRESULT hr = NaArea(area, GetEmpresa(), path, [&](const std::string& nome) {
-        const std::string conteudo = platform::ReadFile(nome);
+        const platform::File arquivo(nome, platform::OpenMode::Read);
+        // Refused before it is read, so that a file of any size costs the host no more than one that fits.
+        const uint64_t tamanho = arquivo.Size();
+        if (tamanho > kMaiorArquivo)
+            return Falha(Msg::ArquivoGrandeDemais);
+        lidos.resize(tamanho);
         retidos = true;
-        lidos.assign(conteudo.begin(), conteudo.end());
+        lidos.resize(arquivo.ReadAt(0, lidos));
         return S_OK;
     });
     if (Succeeded(hr)) {

@@ -88,7 +88,8 @@ void CopyReplica(const CCFDadosInicializa& user, std::string_view serial) {
     CCFControleSincronizacao synchronisation;
     synchronisation.Inicializa(user);
     if (const HRESULT result = synchronisation.GetBaseLocalFromServidor(serial, kAllTables, true); Failed(result))
-        throw std::runtime_error(Formata("GetBaseLocalFromServidor failed: %s", Why(result, CCFDadosErro{})));
+        throw std::runtime_error(Formata("GetBaseLocalFromServidor failed: %s (0x%08X)", synchronisation.GetFalha(),
+                                         static_cast<uint32_t>(result)));
 }
 
 void EnrolPrinter(CCFAcessoECF& ecf) {

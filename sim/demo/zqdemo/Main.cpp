@@ -92,6 +92,7 @@ public:
     bool Run() {
         if (!shop_.IsSetUp())
             SetUp();
+        CheckSettings();
         StartTill();
         uint32_t day = std::max(options_.from, CCFDataEx::Hoje().GetData());
         for (uint32_t count = 0; count < options_.days && !stopAsked; ++count) {

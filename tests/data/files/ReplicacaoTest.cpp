@@ -1,5 +1,8 @@
+#include <random>
 #include <set>
 #include <thread>
+
+#include <zlib.h>
 
 #include "base/settings/Paths.h"
 #include "data/files/CFControleArqReplicacao.h"
@@ -62,6 +65,52 @@ TEST_F(Replicacao, ACopyExpandsToTheSameBytesHereAndWithGzip) {
     EXPECT_EQ(ReadFile(folder + "out"), "123456789");
 }
 
+// Terminals already hold copies, and expand them with any inflater: the copy stays the stream of zlib's one-shot
+// compression, whatever the size, while both ways pass through memory a block at a time.
+TEST_F(Replicacao, ACopyIsTheOneShotStreamMadeAndReadInBlocks) {
+    struct Writes : EnvironmentLayer {
+        int Write(int descriptor, std::string_view name, uint64_t offset, std::span<const uint8_t> bytes) override {
+            largest = std::max(largest, bytes.size());
+            return EnvironmentLayer::Write(descriptor, name, offset, bytes);
+        }
+        size_t largest = 0;
+    };
+    constexpr size_t kBlock = 256 * 1024;
+    std::mt19937 random(25);
+    std::string noise(3 * kBlock + 17, '\0');
+    std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
+    // This much of the noise makes a stream of exactly one block.
+    const std::string blockOfStream = noise.substr(0, 262'058);
+    for (const std::string& content : {blockOfStream, noise, std::string(4'000'000, '\0')}) {
+        WriteTestFile(table, content);
+        Writes writes;
+        ASSERT_TRUE(control.CompactarArquivo(table));
+        uLongf size = compressBound(content.size());
+        std::string oneShot(size, '\0');
+        ASSERT_EQ(compress(reinterpret_cast<Bytef*>(oneShot.data()), &size,
+                           reinterpret_cast<const Bytef*>(content.data()), content.size()),
+                  Z_OK);
+        oneShot.resize(size);
+        const std::string stream = ReadFile(copy);
+        EXPECT_TRUE(stream == oneShot) << content.size();
+        if (content.size() == blockOfStream.size()) {
+            EXPECT_EQ(stream.size(), kBlock);
+        }
+
+        WriteTestFile(table, "stale");
+        ASSERT_TRUE(control.DescompactarArquivo(copy));
+        EXPECT_TRUE(ReadFile(table) == content) << content.size();
+        EXPECT_LE(writes.largest, kBlock);
+
+        // Bytes after the stream are damage, also when the stream ends on a block's edge.
+        WriteTestFile(copy, stream + "x");
+        std::string why;
+        EXPECT_FALSE(control.DescompactarArquivo(copy, &why));
+        EXPECT_EQ(why, copy + ": has bytes after its compressed stream");
+        EXPECT_TRUE(ReadFile(table) == content);
+    }
+}
+
 TEST_F(Replicacao, AFailureLeavesTheTargetAsItWas) {
     WriteTestFile(table, std::string(1'000'000, 'a'));
     ASSERT_TRUE(control.CompactarArquivo(table));
@@ -70,17 +119,28 @@ TEST_F(Replicacao, AFailureLeavesTheTargetAsItWas) {
     {
         FailingWrites disk;
         disk.FailWrite(1, {.lasting = true, .bytesWritten = 3});
-        EXPECT_FALSE(control.CompactarArquivos(FlagCadastro::Clientes));
-        EXPECT_FALSE(control.DescompactarArquivo(copy));
+        // The file is named as the caller knows it, not as the draft that was being written.
+        std::string why;
+        EXPECT_FALSE(control.CompactarArquivos(FlagCadastro::Clientes, false, &why));
+        EXPECT_EQ(why, copy + ": " + std::generic_category().message(ENOSPC));
+        EXPECT_FALSE(control.DescompactarArquivo(copy, &why));
+        EXPECT_EQ(why, table + ": " + std::generic_category().message(ENOSPC));
         EXPECT_EQ(ReadFile(copy), good);
     }
     std::string wrongSum = good;
     wrongSum.back() ^= 1;
     // Bytes after the stream are damage too, though zlib would stop before them.
-    for (const std::string& bad :
-         {good.substr(0, good.size() / 2), wrongSum, std::string("junk"), std::string(), good + "x"}) {
+    const std::string notWhole = ": is not a whole compressed copy (zlib: data error)";
+    const std::pair<std::string, std::string> damaged[] = {{good.substr(0, good.size() / 2), notWhole},
+                                                           {wrongSum, notWhole},
+                                                           {"junk", notWhole},
+                                                           {"", notWhole},
+                                                           {good + "x", ": has bytes after its compressed stream"}};
+    for (const auto& [bad, cause] : damaged) {
         WriteTestFile(copy, bad);
-        EXPECT_FALSE(control.DescompactarArquivo(copy));
+        std::string why;
+        EXPECT_FALSE(control.DescompactarArquivo(copy, &why));
+        EXPECT_EQ(why, copy + cause);
     }
     EXPECT_EQ(ReadFile(table), "current");
     EXPECT_THAT(platform::ListFiles(folder), ElementsAre("CFCLIENT.DAT", "CFCLIENT.ZQZ"));

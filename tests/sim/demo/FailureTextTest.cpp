@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "base/settings/Paths.h"
+#include "base/settings/Registro.h"
 #include "base/text/Mensagens.h"
 #include "data/files/MsgArquivos.h"
+#include "platform/FileSystem.h"
+#include "platform/IniFile.h"
+#include "platform/Path.h"
 #include "sim/demo/Shop.h"
 
 namespace sim::demo {
@@ -34,6 +39,8 @@ TEST(FailureText, SaysWhyInWordsAndNeverGivesSuccessAsTheCause) {
         {Falha(Msg::ArquivoInvalido), ErrorOf(S_OK, 0), damaged + " (0x80043EE2)"},
         {S_OK, ErrorOf(Falha(Msg::ArquivoInvalido), 0), damaged + " (0x80043EE2)"},
         {E_OUTOFMEMORY, ErrorOf(S_OK, 0), "Erro 0x8007000E. (0x8007000E)"},
+        // A system's code that the file layer knows, as a server that answers only with the code leaves it.
+        {platform::ToResult(platform::SystemError::DiskFull), ErrorOf(S_OK, 0), diskFull + " (0x80070070)"},
         {E_FAIL, ErrorOf(S_OK, 0, "o arquivo X.DAT está danificado"), "o arquivo X.DAT está danificado (0x80004005)"},
         {S_OK, ErrorOf(S_OK, 0), "no cause was given"},
     };
@@ -43,6 +50,28 @@ TEST(FailureText, SaysWhyInWordsAndNeverGivesSuccessAsTheCause) {
         EXPECT_THAT(why, Not(HasSubstr("0x00000000")));
         EXPECT_THAT(why, Not(HasSubstr("message 0")));
     }
+}
+
+// A settings file that the system cannot use is named with why, before the demo writes anywhere or trades on any day.
+TEST(FailureText, ADamagedSettingsFileIsNamedWithWhy) {
+    const std::string settings = GetPathArquivoRegistro();
+    const struct {
+        std::string content;
+        std::string expected;
+    } kCases[] = {
+        {std::string("\x01\xFE\0binary\xFF", 10), settings + ": is not a settings file that the system can read"},
+        {"[Other]\r\nx=1\r\n", settings + ": names no folder of the system's installation"},
+    };
+    for (const auto& c : kCases) {
+        platform::ReplaceFile(settings, c.content);
+        EXPECT_THAT([] { CheckSettings(); }, testing::ThrowsMessage<std::runtime_error>(c.expected));
+    }
+    platform::IniFile(settings).Set(GetChaveSistema(TipoSistema::ZQECF), "Path", platform::InstallationRoot());
+    ASSERT_FALSE(GetPathInstalacao().empty());
+    EXPECT_NO_THROW(CheckSettings());
+    platform::IniFile(platform::PathInRoot("clock.ini")).Set("Clock", "OffsetSeconds", "9223372036854775807");
+    EXPECT_THAT([] { CheckSettings(); },
+                testing::ThrowsMessage<platform::FileError>(HasSubstr(platform::PathInRoot("clock.ini"))));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "base/settings/Paths.h"
 #include "base/text/Texto.h"
 #include "data/access/CFTrocaArquivos.h"
+#include "data/access/remote/Transporte.h"
+#include "data/files/MsgArquivos.h"
 #include "data/services/mestre/ServidorMestre.h"
 #include "rules/CFRotinasAuxiliares.h"
 #include "tests/data/services/mestre/MasterFixture.h"
@@ -213,6 +215,12 @@ TEST_F(Master, AReadLeavesTheFileOrNothingAndTracesItsHandOver) {
                   std::vector<std::string>{"---------", "Início transferência do arquivo missing",
                                            "Erro durante a transferência do arquivo missing", "HRESULT: -2147024894",
                                            "Detach", "Fim transferência do arquivo missing", "---------"}));
+    EXPECT_TRUE(bytes.empty());
+
+    // Larger than a reply can carry: refused before it is read, so that its size never reaches the host's memory.
+    bytes = {9};
+    platform::File(TestPath("Temp/grown"), platform::OpenMode::Truncate).Resize(kMaiorMensagem);
+    EXPECT_EQ(read("grown", bytes).first, Falha(Msg::ArquivoGrandeDemais));
     EXPECT_TRUE(bytes.empty());
 }
 
