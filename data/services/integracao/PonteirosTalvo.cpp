@@ -50,13 +50,14 @@ bool Achado(uint32_t local, uint32_t& talvo, uint32_t D::Registro::*campo, CCFAc
     return true;
 }
 
-// The ERP's key of the record at a position, deleted or not; false when it cannot be read.
+// The ERP's key of the record at a position, deleted or not; false when it cannot be read, or the connection does not
+// serve the read, which it then answers with success and no record.
 template <class D>
 bool Lido(uint32_t local, uint32_t& talvo, uint32_t D::Registro::*campo, CCFAcesso& acesso,
           HRESULT (CCFAcesso::*le)(uint32_t, D*)) {
     talvo = 0;
     D dados;
-    if (local == 0 || (acesso.*le)(local, &dados) != S_OK)
+    if (local == 0 || (acesso.*le)(local, &dados) != S_OK || acesso.FoiRecusada())
         return false;
     talvo = dados.GetDados().*campo;
     return true;

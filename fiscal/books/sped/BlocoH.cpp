@@ -37,13 +37,16 @@ constexpr uint8_t kProprioEmSeuPoder = 0;
 // One line per item, owner and participant: the variants of a product share its code unless grid codes are in use.
 struct LinhaInventario {
     const ItemLivro* item = nullptr;
+    uint32_t chave = 0;  // of its first balance, by which the line cites its item
     uint8_t propriedade = 0;
-    std::string participante;
+    uint32_t fornecedor = 0;  // the ERP's key of the participant, 0 for none
     CURRENCY quantidade = 0;
     CURRENCY valor = 0;
     CURRENCY unitario = 0;  // the variants' own, or their average when they differ
 };
 
+// The balances of the variants add up to their line before its sign is looked at, so that a variant's shortfall is
+// taken off the others' stock instead of being left out of it.
 class Inventario {
 public:
     bool Acumula(Escrituracao& livro, const _REG_CF_INVENTARIOPS& saldo);
@@ -51,37 +54,24 @@ public:
 
 private:
     std::vector<LinhaInventario> m_linhas;  // in the order of the first balance of each
-    std::map<std::tuple<std::string_view, uint8_t, std::string>, size_t> m_indices;
+    std::map<std::tuple<std::string_view, uint8_t, uint32_t>, size_t> m_indices;
 };
 
 bool Inventario::Acumula(Escrituracao& livro, const _REG_CF_INVENTARIOPS& saldo) {
     const CURRENCY quantidade = saldo.vQuantidade + saldo.vQuantidadePreBaixada;
-    // The layout has no sign, so a shortfall would be declared as goods in stock. It is left out, and whoever signs
-    // the file is told which item is missing from the inventory.
-    if (quantidade < 0) {
-        const ItemLivro* item = livro.cadastros.GetProdutoServico(saldo.ulPonteiroProdutoServico, Uso::Consulta);
-        if (item == nullptr)
-            return false;
-        livro.avisos.push_back(PreencheMensagem(LeTextoMensagem(Msg::SaldoNegativoForaDoInventario), item->codigo,
-                                                FormataValorDecimais(quantidade, 3)));
-        return true;
-    }
-    const ItemLivro* item = livro.cadastros.GetProdutoServico(saldo.ulPonteiroProdutoServico, Uso::Citacao);
+    // Cited only once its line is written.
+    const ItemLivro* item = livro.cadastros.GetProdutoServico(saldo.ulPonteiroProdutoServico, Uso::Consulta);
     if (item == nullptr)
         return false;
-    std::string participante;
-    if (saldo.ucIndicadorPropriedade != kProprioEmSeuPoder && saldo.ulPonteiroTalvoFornecedor != 0) {
-        const CCFDadosCliente* terceiro = livro.cadastros.GetFornecedor(saldo.ulPonteiroTalvoFornecedor);
-        if (terceiro == nullptr)
-            return false;
-        participante = terceiro->GetCodigo();
-    }
+    const uint32_t fornecedor =
+        saldo.ucIndicadorPropriedade != kProprioEmSeuPoder ? saldo.ulPonteiroTalvoFornecedor : 0;
     const CURRENCY unitario = item->produto.GetValorUnitario();
     const CURRENCY valor = TruncaCentavos(MultiplicaCY(quantidade, unitario));
     const auto [indice, nova] =
-        m_indices.try_emplace({item->codigo, saldo.ucIndicadorPropriedade, participante}, m_linhas.size());
+        m_indices.try_emplace({item->codigo, saldo.ucIndicadorPropriedade, fornecedor}, m_linhas.size());
     if (nova) {
-        m_linhas.push_back({item, saldo.ucIndicadorPropriedade, participante, quantidade, valor, unitario});
+        m_linhas.push_back({item, saldo.ulPonteiroProdutoServico, saldo.ucIndicadorPropriedade, fornecedor, quantidade,
+                            valor, unitario});
         return true;
     }
     LinhaInventario* mesma = &m_linhas[indice->second];
@@ -92,12 +82,23 @@ bool Inventario::Acumula(Escrituracao& livro, const _REG_CF_INVENTARIOPS& saldo)
     return true;
 }
 
-void CarregarCamposH010(const Escrituracao& livro, const LinhaInventario& linha, CCFLinhas& linhas) {
+// Cites the item and the participant, which block 0 then lists.
+bool CarregarCamposH010(Escrituracao& livro, const LinhaInventario& linha, CCFLinhas& linhas) {
+    if (livro.cadastros.GetProdutoServico(linha.chave, Uso::Citacao) == nullptr)
+        return false;
+    std::string participante;
+    if (linha.fornecedor != 0) {
+        const CCFDadosCliente* terceiro = livro.cadastros.GetFornecedor(linha.fornecedor);
+        if (terceiro == nullptr)
+            return false;
+        participante = terceiro->GetCodigo();
+    }
     linhas.Adiciona<Leiaute::kH010>(
         CamposItem(*linha.item, linha.quantidade, linha.valor), "VL_UNIT"_c = linha.unitario,
-        "IND_PROP"_c = linha.propriedade, "COD_PART"_c = linha.participante,
+        "IND_PROP"_c = linha.propriedade, "COD_PART"_c = participante,
         "COD_CTA"_c = livro.InfoFiscal(linha.item->produto).GetPonteiroTalvoContaContabilSPED(),
         "VL_ITEM_IR"_c = linha.valor);
+    return true;
 }
 
 }  // namespace
@@ -115,7 +116,15 @@ bool CarregarBlocoH(Escrituracao& livro, CCFLinhas& linhas) {
     }
     CURRENCY total = 0;
     for (const LinhaInventario& linha : inventario.GetLinhas()) {
-        CarregarCamposH010(livro, linha, linhas);
+        // The layout has no sign, so a shortfall would be declared as goods in stock. It is left out, and whoever
+        // signs the file is told which item is missing from the inventory.
+        if (linha.quantidade < 0) {
+            livro.avisos.push_back(PreencheMensagem(LeTextoMensagem(Msg::SaldoNegativoForaDoInventario),
+                                                    linha.item->codigo, FormataValorDecimais(linha.quantidade, 3)));
+            continue;
+        }
+        if (!CarregarCamposH010(livro, linha, linhas))
+            return false;
         total += linha.valor;
     }
     linhas.AdicionaNoInicio<Leiaute::kH005>("DT_INV"_c = data, "VL_INV"_c = total, "MOT_INV"_c = kMotivoFinalDoPeriodo);

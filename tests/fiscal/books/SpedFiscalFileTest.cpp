@@ -228,6 +228,30 @@ TEST_F(SpedFiscalFile, LeavesANegativeBalanceOutOfTheInventoryAndSaysWhich) {
         ASSERT_THAT(warnings, SizeIs(1));
         EXPECT_THAT(warnings[0], AllOf(HasSubstr("item 105 "), HasSubstr("(-3,000)"), HasSubstr("inventário")));
     });
+
+    // The shirt's combinations share one line, whose stock is what they hold together: one short by 3 takes that off
+    // the others' 40, and the line is left out, once, only when they are short together.
+    const auto shirts = [](std::initializer_list<int> quantities) {
+        sim::erp::Change([&](sim::erp::Json& company) {
+            auto quantity = quantities.begin();
+            for (sim::erp::Json& balance : company["stock"])
+                if (balance["PonteiroProduto"] == demo::kShirt.key && balance["PonteiroFilial"] == 11) {
+                    balance["QuantidadeEstoque"] = *quantity++;
+                    balance["movements"] = sim::erp::Json::array();
+                }
+        });
+    };
+    shirts({20, -3, 20});
+    generate([&](const fiscal::TaxFile& file, const std::vector<std::string>& warnings) {
+        EXPECT_THAT(Texts(file, "H010"), Contains("|H010|108|UN|37,000|39,900000|1476,30|0|||0|1476,30|"));
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("item 105 ")));
+    });
+    shirts({-1, -2, 2});
+    generate([&](const fiscal::TaxFile& file, const std::vector<std::string>& warnings) {
+        EXPECT_THAT(Texts(file, "H010"), Each(Not(StartsWith("|H010|108|"))));
+        EXPECT_THAT(warnings,
+                    ElementsAre(HasSubstr("item 105 "), AllOf(HasSubstr("item 108 "), HasSubstr("(-1,000)"))));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(BothProfiles, SpedFiscalFile, Values(PerfilCotepe0908::A, PerfilCotepe0908::B));

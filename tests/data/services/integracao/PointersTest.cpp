@@ -128,6 +128,21 @@ TEST_F(Pointers, APositionWithoutRegisterHasNoKey) {
     }
 }
 
+// A replica holds no equipment nor brands, and its connection answers their reads with success and no record: that is
+// no register either.
+TEST_F(Pointers, AConnectionThatDoesNotServeTheReadGivesNoKey) {
+    CPonteirosTalvo pointers(shop.Replica());
+    for (const auto translate :
+         {&CPonteirosTalvo::GetPonteiroEquipamentoTalvo, &CPonteirosTalvo::GetPonteiroMarcaModeloTalvo}) {
+        uint32_t key = 7;
+        EXPECT_FALSE((pointers.*translate)(1, key));
+        EXPECT_EQ(key, 0u);
+    }
+    uint32_t key = 0;
+    EXPECT_TRUE(CPonteirosTalvo(server).GetPonteiroMarcaModeloTalvo(1, key));
+    EXPECT_NE(key, 0u);
+}
+
 // The ERP asks by printer among the printers of the branches that the service's user may see.
 TEST_F(Pointers, APrinterIsFoundInTheUsersBranchesOnly) {
     const auto cashier = shop.Connect(false, demo::kCashier.key);
