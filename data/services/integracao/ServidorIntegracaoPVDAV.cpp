@@ -152,7 +152,9 @@ HRESULT EscolhePagamento(const Documento& de, _REG_CF_PVDAVPS& pv, CCFBufferDado
     return S_OK;
 }
 
-// The ERP's own discount, surcharge and instalments hold over those that the condition gives.
+// The ERP's own discount, surcharge and instalments hold over those that the condition gives. Its instalments are
+// taken only as many as the condition makes and adding up to the amount to pay, since the customer would otherwise be
+// billed for another amount than the document's.
 void AplicaPagamento(const Documento& de, uint32_t condicao, CCFDadosPVDAV& pv, CCFTrataDadosPVDAV& regras) {
     regras.AtualizaCondicaoPagto(condicao, &pv);
     _REG_CF_PVDAVPS& reg = pv.GetDados();
@@ -160,9 +162,15 @@ void AplicaPagamento(const Documento& de, uint32_t condicao, CCFDadosPVDAV& pv, 
     reg.vVlrDescontoCondicaoPgto = ArredondaCentavos(de.VlrDescontoCondicaoPgto);
     reg.vVlrTotalAPagar = reg.vVlrTotalItens - reg.vVlrTotalDescontoItens - reg.vVlrDescontoEspecial +
                           reg.vVlrAcrescimosCondicaoPagto - reg.vVlrDescontoCondicaoPgto;
-    if (de.QuantidadeParcelas != pv.GetQuantidadeParcela())
+    const auto dadas = LeLista(de, &Documento::ListaParcelas);
+    if (dadas.size() != static_cast<size_t>(pv.GetQuantidadeParcela()))
         return;
-    const REG_DF_PVDAV_PARCELA_V08* dada = de.ListaParcelas;
+    CURRENCY soma = 0;
+    for (const REG_DF_PVDAV_PARCELA_V08& dada : dadas)
+        soma += ArredondaCentavos(dada.VlrParcela);
+    if (soma != reg.vVlrTotalAPagar)
+        return;
+    const REG_DF_PVDAV_PARCELA_V08* dada = dadas.data();
     for (CCFDadosPVDAVParcela& parcela : *pv.GetPtrListaParcela()) {
         parcela.SetDataVencimento(dada->DataVencimento);
         parcela.SetVlrParcela(ArredondaCentavos(dada->VlrParcela));

@@ -139,7 +139,9 @@ HRESULT CServidorMestre::LeMestreFilial(uint32_t filial, _REG_CF_MESTRE_FILIALPS
                     &_REG_CF_MESTRE_FILIALPS::pListaLimiteDesconto);
 }
 
-// Looks again under the lock: whoever held it may have created the record, or saved settings in it.
+// Looks again under the lock: whoever held it may have created the record, or saved settings in it. A new record gets
+// the defaults of its state; one whose state is still unknown gets them once the registers give its state, and until
+// then keeps the settings saved in it.
 HRESULT CServidorMestre::InicializaConfiguracaoPAF(CCFArqBufferMestre& tabela, uint32_t filial,
                                                    REG_CF_MESTRE_FILIAL& reg) {
     CF_RETORNA_SE_FALHA(AbreParaGravar(tabela, CF_MARCA_MESTRE, "CServidorMestre::InicializaConfiguracaoPAF"));
@@ -154,6 +156,8 @@ HRESULT CServidorMestre::InicializaConfiguracaoPAF(CCFArqBufferMestre& tabela, u
         const REG_CF_MESTRE_FILIAL lida = reg;
         CCFDadosFilial cadastro;
         CF_RETORNA_SE_FALHA(GetConexoes()->LeFilial(filial, &cadastro));
+        if (!nova && cadastro.GetEstado().empty())
+            return tabela.Conclui();
         InicializaPerfilPAF(cadastro.GetEstado(), reg);
         CF_RETORNA_SE_FALHA(nova ? tabela.filiais.Regrava(posicao, reg)
                                  : tabela.filiais.RegravaAlterado(posicao, lida, reg));

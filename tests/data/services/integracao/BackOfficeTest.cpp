@@ -145,6 +145,23 @@ TEST_F(BackOffice, APreSaleIsStoredWithItsDiscountAndInstalmentsAndReadBack) {
     EXPECT_EQ(latest->Referencia, reference);
 }
 
+// Instalments of the ERP that add up to another amount than the document's would bill the customer for it.
+TEST_F(BackOffice, InstalmentsThatDoNotAddUpToTheAmountGiveWayToTheConditions) {
+    clock.Set({2027, 1, 10, 9, 0, 0});
+    Order order = TwoBagsOfRice();
+    order.condition = demo::kTwoInstalments.key;
+    order.instalments = {{40_cy, 20270201}, {10_cy, 20270301}};
+    ASSERT_EQ(office.HandOver(order, &reference), S_OK);
+    CCFArray<CCFDadosPVDAV> documents;
+    ASSERT_EQ(server.BuscaPVDAV({.cTipoPVDAV = TipoPVDAV::PreVenda}, &documents, LeituraPVDAV::Completa), S_OK);
+    ASSERT_EQ(documents.size(), 1u);
+    const CCFDadosPVDAV& document = documents[0];
+    ASSERT_EQ(document.GetQuantidadeParcela(), 2);
+    EXPECT_EQ(document.GetParcela(0).GetVlrParcela() + document.GetParcela(1).GetVlrParcela(), 49.80_cy);
+    EXPECT_EQ(document.GetVlrTotalAPagar(), 49.80_cy);
+    EXPECT_NE(document.GetParcela(1).GetDataVencimento(), 20270301u);
+}
+
 TEST_F(BackOffice, AServiceOrderKeepsItsObjectAndTakesTheCompanysPayment) {
     CCFDadosMestre settings;
     ASSERT_EQ(server.LeMestre(&settings), S_OK);

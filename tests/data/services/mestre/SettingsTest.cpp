@@ -33,6 +33,33 @@ TEST_F(Master, StampsOnlyTheImportsNamedAndKeepsWhatAWriteDoesNotOwn) {
     EXPECT_EQ(stored.cReservado1[0], 42);
 }
 
+// A branch whose registers name no state gets the defaults once, keeps what is saved in it, and gets its state's
+// profile when the registers give one.
+TEST_F(Master, ABranchWithoutAStateKeepsItsSettingsUntilItHasOne) {
+    StoredTables tables = company.Tables();
+    const uint32_t stateless = tables.AddBranch("F2", {});
+    CCFDadosMestreFilial settings;
+    ASSERT_OK(server.LeMestreFilial(stateless, &settings, LeituraMestreFilial::Basica));
+    EXPECT_EQ(settings.GetDados().ucConfiguracaoPAF_EmitePV, OpcaoPAF::Sim);
+    settings.GetDados().ucConfiguracaoPAF_EmitePV = OpcaoPAF::Nao;
+    settings.GetDados().vLimiteTrocoCartao = 50_cy;
+    ASSERT_OK(server.GravaMestreFilial(stateless, &settings));
+    for (int read = 0; read < 2; ++read) {
+        CCFDadosMestreFilial again;
+        ASSERT_OK(server.LeMestreFilial(stateless, &again, LeituraMestreFilial::Basica));
+        EXPECT_EQ(again.GetDados().ucConfiguracaoPAF_EmitePV, OpcaoPAF::Nao);
+        EXPECT_EQ(again.GetDados().vLimiteTrocoCartao, 50_cy);
+    }
+
+    REG_CF_FILIAL registered = tables.Get(Catalogo::Filial, stateless);
+    GravaCampo(registered.szEstado, "RN");
+    tables.Put(Catalogo::Filial, stateless, registered);
+    company.Reconnect();
+    ASSERT_OK(company.Server().LeMestreFilial(stateless, &settings, LeituraMestreFilial::Basica));
+    EXPECT_EQ(VeCampo(settings.GetDados().szUFFilial), "RN");
+    EXPECT_EQ(settings.GetDados().ucConfiguracaoPAF_Perfil, PerfilPAF::S);
+}
+
 TEST_F(MasterInRealHost, KeepsABranchsLimitsAndTheSingleRecords) {
     CCFDono<_REG_CF_MESTRE_FILIALPS> record;
     record.ulPonteiroFilial = branch;
