@@ -95,6 +95,13 @@ bool CCFGeradorTEF::LimpaSeRecusada(std::optional<int64_t> numeroBackup) {
     return m_sucesso || (RemoveArquivoStatus() && RemoveArquivoResposta() && RemoveArquivoBackup(numeroBackup));
 }
 
+// What was refused or undone here awaits no confirmation, as recovery would also find; left at 0, it would be confirmed
+// and counted with the coupon.
+void CCFGeradorTEF::MarcaSeRecusada(CCFDadosCupomTEF& transacao) const {
+    if (!m_sucesso)
+        transacao.SetSituacaoTEF(SituacaoTransacaoTEF::Cancelada);
+}
+
 // The sale will not count this payment, so the card must not stay charged.
 bool CCFGeradorTEF::DesfazAprovacaoInconsistente(const CCFDadosCupom& cupom, const CCFDadosCupomTEF& transacao) {
     return !m_aprovacaoInconsistente || (RemoveArquivoStatus() && Resolve(kLeiauteNCN, &cupom, transacao));
@@ -183,6 +190,7 @@ bool CCFGeradorTEF::AguardaRetornoPagamentoTEF(const CCFDadosCupom* cupom, CCFDa
     CCFDadosCupomTEF transacao;
     if (!ValidarArquivo(kLeiauteCRT, {}, &transacao))
         return false;
+    MarcaSeRecusada(transacao);
     forma->AdicionaDadosTEF(transacao);
     return DesfazAprovacaoInconsistente(*cupom, transacao) && LimpaSeRecusada(transacao.GetNumeroIdentificacao());
 }
@@ -231,8 +239,10 @@ bool CCFGeradorTEF::CancelarPagamentoTEF(const CCFDadosCupom* cupom, const CCFDa
 bool CCFGeradorTEF::AguardaRetornoCancelamentoTEF(const CCFDadosCupom*, CCFDadosCupomTEF* transacao) {
     m_sucesso = false;
     m_modulo = transacao->GetFlagModuloTef();
-    return ValidarArquivo(kLeiauteCNC, {}, transacao) && RemoveArquivoStatus() &&
-           LimpaSeRecusada(transacao->GetNumeroIdentificacao());
+    if (!ValidarArquivo(kLeiauteCNC, {}, transacao))
+        return false;
+    MarcaSeRecusada(*transacao);
+    return RemoveArquivoStatus() && LimpaSeRecusada(transacao->GetNumeroIdentificacao());
 }
 
 bool CCFGeradorTEF::EfetuaConsultaCheque(const CCFDadosCupom* cupom, CCFDadosCupomFormaPagamento* forma) {
@@ -242,9 +252,11 @@ bool CCFGeradorTEF::EfetuaConsultaCheque(const CCFDadosCupom* cupom, CCFDadosCup
 bool CCFGeradorTEF::AguardaConsultaCheque(const CCFDadosCupom*, CCFDadosCupomFormaPagamento* forma) {
     m_sucesso = false;
     CCFDadosCupomCheque cheque = forma->GetDadosCheque(0);
-    CCFDadosCupomTEF transacao = forma->GetDadosTEF(0);
+    // The response fills a cleared record; the form may not even hold the pending one, if that went into a copy.
+    CCFDadosCupomTEF transacao;
     if (!ValidarArquivo(kLeiauteCHQ, {}, &transacao, &cheque) || !LimpaSeRecusada(transacao.GetNumeroIdentificacao()))
         return false;
+    MarcaSeRecusada(transacao);
     forma->SetListaDadosCheque({cheque});
     forma->SetListaDadosTEF({transacao});
     return true;

@@ -79,6 +79,7 @@ private:
     bool Resolve(const LeiauteTEF& leiaute, const CCFDadosCupom* cupom, const CCFDadosCupomTEF& transacao);
     bool Confirma(const CCFDadosCupom* cupom, const CCFDadosCupomTEF& transacao);
     bool LimpaSeRecusada(std::optional<int64_t> numeroBackup);
+    void MarcaSeRecusada(CCFDadosCupomTEF& transacao) const;
     bool DesfazAprovacaoInconsistente(const CCFDadosCupom& cupom, const CCFDadosCupomTEF& transacao);
     bool DesfazNaRecuperacao(const CCFDadosCupom& cupom, const CCFDadosCupomTEF& transacao);
     bool AtualizaDadosTransacoesTEF(CCFDadosCupomTEF* transacao);

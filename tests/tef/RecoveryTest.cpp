@@ -74,10 +74,24 @@ protected:
         Step(tef.ConfirmarTransacaoAdministrativa(&administrative));
     }
 
+    // Card payments whose forms stand in the coupon from the start: refused, approved unreliably, approved.
+    void SellWithRefusals() {
+        for (const sim::TefManager::Orders& orders :
+             {sim::TefManager::Orders{.refuse = true}, {.omitField = "027"}, {}}) {
+            manager.Order(orders);
+            CCFDadosCupomFormaPagamento& paid = AddForm(card);
+            Step(tef.EfetivarPagamentoTEF(&coupon, &paid));
+            paid.RemoveTodosDadosTEF();
+            Step(tef.AguardaRetornoPagamentoTEF(&coupon, &paid));
+            if (tef.GetTransacaoRealizadaComSucesso())
+                Confirm(paid.GetPtrListaDadosTEF()->GetAt(0));
+        }
+    }
+
     // Confirms what the saved coupon knows of, and undoes whatever else was left.
     void Recover() {
         CCFGeradorTEF restarted;
-        CCFDadosCupom open = Load();
+        open = Load();
         ASSERT_TRUE(restarted.RecuperacaoPagamentoTEF(&open));
         for (const auto& payment : open.GetRefListaPagamento()) {
             for (const auto& form : payment.GetRefListaFormaPagamento()) {
@@ -94,35 +108,77 @@ protected:
         ASSERT_TRUE(restarted.TrataCancelamentoSemECF());
     }
 
+    // What the recovered coupon takes as paid by card: its payments less its cancellations.
+    CURRENCY CardTotal() const {
+        CURRENCY total = 0;
+        for (const auto& payment : open.GetRefListaPagamento()) {
+            for (const auto& form : payment.GetRefListaFormaPagamento()) {
+                for (const CCFDadosCupomTEF& transaction : form.GetRefListaDadosTEF()) {
+                    if (transaction.GetSituacaoTEF() == SituacaoTransacaoTEF::Cancelada || transaction.GetNSU().empty())
+                        continue;
+                    if (transaction.GetComando() == ComandoTEF::Pagamento)
+                        total += transaction.GetValorTotal();
+                    else if (transaction.GetComando() == ComandoTEF::CancelamentoPagamento)
+                        total -= transaction.GetValorTotal();
+                }
+            }
+        }
+        return total;
+    }
+
+    // What the manager has charged since the ledger held `from` transactions.
+    CURRENCY Charged(size_t from) const {
+        const auto ledger = manager.Ledger();
+        CURRENCY total = 0;
+        for (size_t i = from; i < ledger.size(); ++i) {
+            if (ledger[i].command == "CRT" && ledger[i].state == State::Confirmed)
+                total += ledger[i].cents * 100;
+        }
+        return total;
+    }
+
+    // Kills the till at each moment of the sale in turn, until the sale gets through. Returns the number of moments.
+    int KillAtEveryMoment(const std::function<void()>& sell) {
+        clock.OnSleep([this] {
+            manager.Step();
+            Moment();
+        });
+        const CCFDadosCupom fresh = coupon;
+        bool finished = false;
+        int moment = 0;
+        while (!finished && !HasFailure()) {
+            SCOPED_TRACE(++moment);
+            coupon = fresh;
+            Save();
+            const size_t before = manager.Ledger().size();
+            momentsLeft = moment;
+            try {
+                sell();
+                finished = true;
+            } catch (const Killed&) {
+                Recover();
+                EXPECT_EQ(CardTotal(), Charged(before));
+            }
+            EXPECT_THAT(Ledger(), Each(Ne(State::Open)));
+            EXPECT_EQ(FilesLeft() - platform::FileExists(InResponseFolder("intpos.sts")), 0u);
+        }
+        return moment;
+    }
+
     MessageRecorder messages;
     int momentsLeft = -1;
+    CCFDadosCupom open;  // as the last recovery left it
 };
 
 }  // namespace
 
 TEST_F(Recovery, NoKillLeavesATransactionOpen) {
-    clock.OnSleep([this] {
-        manager.Step();
-        Moment();
-    });
-    const CCFDadosCupom fresh = coupon;
-    bool finished = false;
-    int moment = 0;
-    while (!finished && !HasFailure()) {
-        SCOPED_TRACE(++moment);
-        coupon = fresh;
-        Save();
-        momentsLeft = moment;
-        try {
-            Sell();
-            finished = true;
-        } catch (const Killed&) {
-            Recover();
-        }
-        EXPECT_THAT(Ledger(), Each(Ne(State::Open)));
-        EXPECT_EQ(FilesLeft() - platform::FileExists(InResponseFolder("intpos.sts")), 0u);
-    }
-    EXPECT_GT(moment, 30);
+    EXPECT_GT(KillAtEveryMoment([this] { Sell(); }), 30);
+}
+
+// A refused or undone payment must not pass for one that awaits its confirmation.
+TEST_F(Recovery, NoKillMakesTheCouponCountACardPaymentOtherwiseThanTheManager) {
+    EXPECT_GT(KillAtEveryMoment([this] { SellWithRefusals(); }), 15);
 }
 
 TEST_F(Recovery, ATransactionWithoutACouponIsUndoneAndTheOperatorTold) {

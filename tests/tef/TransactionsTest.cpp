@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "base/Codigos.h"
 #include "base/IdentidadePAF.h"
 #include "base/text/Formata.h"
 #include "base/text/Texto.h"
@@ -85,7 +86,8 @@ TEST_F(Tef, AnUnconfirmedPaymentIsUndoneAndAConfirmedOneCancelled) {
 TEST_F(Tef, AChequeQueryLearnsTheHolderAndCannotAddLinesToItsRequest) {
     cheque.GetPtrListaDadosCheque()->GetAt(0).SetNumeroCheque("17\r\n003-000 = 1");
     manager.Order({.needsNoConfirmation = true});
-    ASSERT_TRUE(tef.EfetuaConsultaCheque(&coupon, &cheque));
+    CCFDadosCupomFormaPagamento pending = cheque;
+    ASSERT_TRUE(tef.EfetuaConsultaCheque(&coupon, &pending));
     EXPECT_EQ(Readable(manager.Requests().back()),
               "000-000 = CHQ|001-000 = #|002-000 = 123456|003-000 = 10000|004-000 = 0|008-000 = 02012027|033-000 = 001|"
               "034-000 = 1234|035-000 = 5 |036-000 = 98765|037-000 =   |038-000 = 17  003-000 = 1|" +
@@ -97,6 +99,7 @@ TEST_F(Tef, AChequeQueryLearnsTheHolderAndCannotAddLinesToItsRequest) {
     EXPECT_EQ(cheque.GetRefDadosCheque(0).GetTipoPessoa(), 'F');
     ASSERT_EQ(cheque.GetQuantidadeDadosTEF(), 1);
     EXPECT_EQ(cheque.GetRefDadosTEF(0).GetCodigoAutenticacao(), "AUT000001");
+    EXPECT_EQ(cheque.GetRefDadosTEF(0).GetNumeroIdentificacao(), pending.GetRefDadosTEF(0).GetNumeroIdentificacao());
 
     ASSERT_TRUE(tef.ConfirmarPagamentoTEF(&coupon, &cheque.GetRefDadosTEF(0)));
     EXPECT_THAT(manager.Requests().back(), HasSubstr("ATV")) << "it takes no confirmation";
@@ -120,7 +123,7 @@ TEST_F(Tef, AnAdministrativeTransactionIsConfirmedOrUndone) {
 
 TEST_F(Tef, ARefusalLeavesNoFilesAndADiscountIsShown) {
     manager.Order({.refuse = true});
-    Pay();
+    EXPECT_EQ(Pay().GetSituacaoTEF(), SituacaoTransacaoTEF::Cancelada);
     EXPECT_FALSE(tef.GetTransacaoRealizadaComSucesso());
     EXPECT_EQ(tef.GetMensagemOperador(), "TRANSAÇÃO NEGADA");
     EXPECT_EQ(FilesLeft(), 0u);
@@ -135,7 +138,7 @@ TEST_F(Tef, ARefusalLeavesNoFilesAndADiscountIsShown) {
 TEST_F(Tef, AnApprovalThatLacksAFieldIsUndoneAndDoesNotCount) {
     for (const std::string field : {"010", "011", "012", "022", "023", "027", "028"}) {
         manager.Order({.omitField = field});
-        Pay();
+        EXPECT_EQ(Pay().GetSituacaoTEF(), SituacaoTransacaoTEF::Cancelada);
         EXPECT_FALSE(tef.GetTransacaoRealizadaComSucesso());
         EXPECT_EQ(tef.GetMensagemOperador(),
                   "Inconsistência no campo <" + field + "-000> do arquivo <intpos.001> gerado pelo TEF.");

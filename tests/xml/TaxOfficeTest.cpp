@@ -15,6 +15,7 @@
 #include "tests/support/FailingWrites.h"
 #include "tests/support/TestRoot.h"
 #include "tests/support/data/DemoShop.h"
+#include "xml/CFControleAssinaturaXML.h"
 #include "xml/CFGeradorXMLEstoqueFisco.h"
 #include "xml/CFGeradorXMLReciboFisco.h"
 #include "xml/CFGeradorXMLReducaoZFisco.h"
@@ -303,6 +304,22 @@ TEST_F(TaxOffice, WhatCouldNotBeSignedNeverPassesAsSigned) {
     EXPECT_EQ(Error().GetHr(), MakeResult(0x800407C2));
     EXPECT_EQ(Error().GetCodigoErro(), 791u);
     EXPECT_FALSE(stock.ValidaArquivoParaEnvio("01", kMonth));
+}
+
+// The library takes paths of 299 characters at most, and one that was cut would name another file.
+TEST_F(TaxOffice, APathTooLongForTheSignerIsRefusedRatherThanCut) {
+    ASSERT_TRUE(stock.GeraArquivoEstoque(kMonth));
+    const std::string source = stock.GetPathArquivo(StockState::Assinado);
+    const std::string target = ConcatenaPath(platform::ParentFolder(source), std::string(300, 'a') + ".xml");
+    CCFControleAssinaturaXML signer;
+    signer.SetConexoes(&shop.Server());
+    ASSERT_EQ(signer.Inicializa(shop.Identity()), S_OK);
+    signer.SetPonteiroFilial(shop.Branch());
+
+    EXPECT_EQ(signer.AssinarXML(source, target, "Mensagem"), platform::ToResult(platform::SystemError::NameTooLong));
+    EXPECT_EQ(signer.GetDadosErro()->GetHr(), platform::ToResult(platform::SystemError::NameTooLong));
+    EXPECT_THAT(platform::ListFiles(platform::ParentFolder(source)), ElementsAre(ExtraiNomeArquivo(source)));
+    EXPECT_EQ(signer.AssinarXML(source, source, "Mensagem"), S_OK);
 }
 
 TEST_F(TaxOffice, NamesFromOutsideStayInTheirFolder) {
