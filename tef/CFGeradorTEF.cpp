@@ -108,7 +108,10 @@ bool CCFGeradorTEF::DesfazAprovacaoInconsistente(const CCFDadosCupom& cupom, con
 }
 
 std::string CCFGeradorTEF::GetMensagemTransacao(const CCFDadosCupomTEF& transacao) {
-    std::string mensagem = "Última transação TEF Cancelada.";
+    return GetMensagemTransacao("Última transação TEF Cancelada.", transacao);
+}
+
+std::string CCFGeradorTEF::GetMensagemTransacao(std::string mensagem, const CCFDadosCupomTEF& transacao) {
     if (!transacao.GetRedeAdquirente().empty())
         mensagem += Formata("\nRede: %s.", transacao.GetRedeAdquirente());
     if (!transacao.GetNSU().empty())
@@ -344,6 +347,12 @@ bool CCFGeradorTEF::TrataCancelamentoSemECF() {
     if (GetIdentificacaoFromArquivoResposta(path, &transacao)) {
         while (!CancelarTransacaoAdministrativa(&transacao))
             ExibeMensagem(Msg::GerenciadorTEFNaoResponde, kCaixaAviso);
+        // One that the manager gave as final stands: nothing undoes it, and the operator must know that the card was
+        // charged, or it would be charged again.
+        if (transacao.GetStatusConfirmacao() == kDispensaConfirmacao)
+            m_mensagemOperador = GetMensagemTransacao(
+                "Última transação TEF não pôde ser desfeita: o gerenciador já a concluiu e ela continua valendo.",
+                transacao);
         ExibeMensagemTexto(TipoCaixa::Aviso, m_mensagemOperador);
     }
     return true;

@@ -86,6 +86,8 @@ private:
     bool RecuperaTransacao(const CCFDadosCupom& cupom, CCFDadosCupomFormaPagamento* forma, CCFDadosCupomTEF* transacao);
     CCFDadosCupomTEF Pendente(const LeiauteTEF& leiaute) const;
     static std::string GetMensagemTransacao(const CCFDadosCupomTEF& transacao);
+    // The first line, then the network, NSU and value that apply.
+    static std::string GetMensagemTransacao(std::string mensagem, const CCFDadosCupomTEF& transacao);
     // Both set the last error and return false.
     bool Avisa(NumeroMensagem mensagem);
     bool AvisaTexto(std::string_view texto);

@@ -154,7 +154,8 @@ CCFDadosCupomTEF LeCabecalho(const Linhas& linhas) {
             case CampoTEF::ValorTotal:
             case CampoTEF::RedeAdquirente:
             case CampoTEF::NSU:
-            case CampoTEF::CodigoControle: resposta.Aplica(linha);
+            case CampoTEF::CodigoControle:
+            case CampoTEF::StatusConfirmacao: resposta.Aplica(linha);
         }
     }
     return cabecalho;

@@ -192,6 +192,23 @@ TEST_F(Recovery, ATransactionWithoutACouponIsUndoneAndTheOperatorTold) {
     EXPECT_THAT(messages.Texts(), ElementsAre(testing::HasSubstr("NSU: 000001.")));
 }
 
+// A transaction that the manager made final cannot be undone: the operator is told that it stands, with its NSU and
+// value, instead of being told that it was cancelled and charging the card again.
+TEST_F(Recovery, ATransactionTheManagerMadeFinalIsToldAsStandingNotAsCancelled) {
+    manager.Order({.needsNoConfirmation = true});
+    Pay();
+    platform::RemoveFile(InResponseFolder("intpos.001"));
+    EXPECT_TRUE(CCFGeradorTEF().TrataCancelamentoSemECF());
+    EXPECT_THAT(Ledger(), ElementsAre(State::Confirmed));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_THAT(messages.Texts()[0], testing::StartsWith("Última transação TEF não pôde ser desfeita"));
+    EXPECT_THAT(messages.Texts()[0], testing::HasSubstr("NSU: 000001."));
+    EXPECT_THAT(messages.Texts()[0], testing::Not(testing::HasSubstr("Cancelada")));
+    // Told once: the next start finds nothing left.
+    EXPECT_TRUE(CCFGeradorTEF().TrataCancelamentoSemECF());
+    EXPECT_EQ(messages.Texts().size(), 1u);
+}
+
 TEST_F(Recovery, AResponseWithoutAnIdentificationCostsNoOtherBackup) {
     const std::string other = ConcatenaPath(GetPathBackupTEF(), "intpos.002");
     WriteTestFile(other, "000-000 = CRT\r\n001-000 = 0000000007\r\n999-999 = 0\r\n");
