@@ -102,6 +102,8 @@ protected:
 const std::string kNotWritten =
     "Não foi possível gravar ou assinar o arquivo na pasta de arquivos eletrônicos. Verifique a pasta e o espaço em "
     "disco.";
+// Said after the name of a file that the ERP wrote.
+const std::string kWrittenByTheErp = "\n\nQuem gravou o arquivo foi o Talvo, com os dados que o ZQ ECF lhe entregou.";
 
 // What a line leaves: the menu's end, the boxes in their order, the new part of the tape and the files written.
 struct Case {
@@ -636,7 +638,11 @@ TEST_F(FiscalMenu, ThePeriodsSalesAreWrittenInEitherLayoutWhileTheDialogStaysOpe
         EXPECT_EQ(shown.size(), 1u);
         if (shown.empty() || !shown[0].starts_with("Arquivo gerado com sucesso:\n"))
             return std::string(shown.empty() ? "" : shown[0]);
-        files.push_back(shown[0].substr(shown[0].find('\n') + 1));
+        // Only the Convênio 57/95 file is the ERP's.
+        const bool erp = shown[0].ends_with(kWrittenByTheErp);
+        EXPECT_EQ(erp, files.size() == 1);
+        const std::string name = shown[0].substr(shown[0].find('\n') + 1);
+        files.push_back(erp ? name.substr(0, name.size() - kWrittenByTheErp.size()) : name);
         return std::string("ok");
     };
     screen.OnNextModal([&](QWidget& window) {
@@ -746,6 +752,7 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
         std::function<void()> choose;
         bool toldWhenNotWritten = false;  // a file that can't be written leaves the dialog open with a message
         bool refusesReversedPeriod = true;
+        bool writtenByTheErp = false;  // and the box says so
     };
     const auto sped = [](bool record1600) {
         return [record1600]() -> std::unique_ptr<CCFDialogEx> {
@@ -758,8 +765,8 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
         {"Ato COTEPE/ICMS 35/2005", [] { return std::make_unique<CCFAtoCotepe3505Dlg>(); }, "Informe a filial.",
          nullptr},
         {"Arquivo Sintegra", [] { return std::make_unique<CCFSintegraDlg>(); }, "Informe a filial.", nullptr, true,
-         false},
-        {"Sped Fiscal", sped(false), "Informe a filial.", [&] { combos(false); }},
+         false, true},
+        {"Sped Fiscal", sped(false), "Informe a filial.", [&] { combos(false); }, false, true, true},
         {"Sped Fiscal", sped(true), "Informe a filial.", [&] { combos(true); }},
         {"Sped Fiscal", sped(true), "Informe a filial.", [&] { combos(false); }},
         {"Relatório - SEF II PE", [] { return std::make_unique<CCFRelatorioSEFIIPEDlg>(); }, "Informe a filial.",
@@ -803,8 +810,11 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
         });
         EXPECT_EQ(dialog->DoModal(), IDOK);
         ASSERT_EQ(messages.Texts().size(), 1u);
-        const std::string done = messages.Texts()[0];
+        std::string done = messages.Texts()[0];
         ASSERT_THAT(done, testing::StartsWith("Arquivo gerado com sucesso"));
+        EXPECT_EQ(done.ends_with(kWrittenByTheErp), book.writtenByTheErp);
+        if (book.writtenByTheErp)
+            done.resize(done.size() - kWrittenByTheErp.size());
         std::string file = done.substr(done.find('\n') + 1);
         if (file.starts_with("("))
             file = file.substr(1, file.size() - 2);

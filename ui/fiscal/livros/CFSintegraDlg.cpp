@@ -7,6 +7,7 @@
 #include "data/records/livros/ParametrosArquivoFiscal.h"
 #include "fiscal/paf/MsgPAF.h"
 #include "rules/MsgVenda.h"
+#include "ui/fiscal/menu/AcessoMenuFiscal.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
@@ -60,6 +61,6 @@ void CCFSintegraDlg::OnOK() {
         ExibeMensagem(Msg::ArquivoEletronicoNaoGravado, kCaixaAviso);
         return;
     }
-    ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, arquivo);
+    ExibeArquivoGravadoPeloTalvo(PreencheMensagem(LeTextoMensagem(Msg::ArquivoGeradoEm), arquivo));
     EndDialog(IDOK);
 }
