@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "base/dates/CFDataEx.h"
 #include "base/settings/Paths.h"
 #include "base/settings/Registro.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
@@ -30,6 +31,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 using Kind = CCFRelatoriosStrategy::RelatoriosECF;
 
 constexpr std::string_view kNoRows = "Não existem dados para este relatório.";
@@ -425,12 +427,18 @@ TEST_F(SummaryForm, PrintsTheDaysInOrderAndKeepsTheirNumbers) {
     const std::string pdf = Opened();
     EXPECT_THAT(pdf, testing::EndsWith(".pdf"));
     EXPECT_TRUE(platform::FileExists(pdf)) << pdf;
+    // Whether or not the desktop could show it, the user is told where the file lies.
+    EXPECT_THAT(messages.Texts(),
+                ElementsAre(LeTextoMensagem(364), "O Mapa Resumo nº 8, do movimento de " + CCFDataEx(day).GetData("/") +
+                                                      ", foi gravado no arquivo:\n" + pdf));
+    EXPECT_EQ(messages.Boxes().back().estilo, kCaixaInformacao);
 
     // The same day again keeps its number; a day without a summary is refused.
     messages.Clear();
     EXPECT_TRUE(Print(shop.till.branch, day));
     EXPECT_EQ(LastPrinted(), std::pair(day, 8u));
     EXPECT_THAT(Opened(), testing::EndsWith(".pdf"));
+    messages.Clear();
     EXPECT_FALSE(Print(shop.till.branch, day + 1));
     EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(365)));
     EXPECT_TRUE(NothingOpened());
@@ -452,6 +460,7 @@ TEST_F(SummaryForm, AnEarlierDayIsPrintedAgainUnderItsOwnNumberAndRefusedWhenItH
     Opened();
 
     // Printed again after later ones, the day keeps its number 8 and the numbering stays where it is.
+    messages.Clear();
     SetLastPrinted(day + 1, 9);
     EXPECT_TRUE(Print(shop.till.branch, day));
     EXPECT_THAT(Opened(), testing::EndsWith(".pdf"));
@@ -459,7 +468,7 @@ TEST_F(SummaryForm, AnEarlierDayIsPrintedAgainUnderItsOwnNumberAndRefusedWhenItH
     ASSERT_FALSE(prints.empty());
     EXPECT_EQ(prints.back().at("number"), 8);
     EXPECT_EQ(LastPrinted(), std::pair(day + 1, 9u));
-    EXPECT_THAT(messages.Texts(), IsEmpty());
+    EXPECT_THAT(messages.Texts(), ElementsAre(StartsWith("O Mapa Resumo nº 8, do movimento de ")));
 }
 
 }  // namespace
