@@ -186,6 +186,8 @@ TEST_F(FiscalMenu, ADoubleClickOnALineRunsIt) {
     });
     EXPECT_EQ(menu.DoModal(), IDOK);
     EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("Índice Técnico de Produção")));
+    // It tells how the shop is, and warns of nothing.
+    EXPECT_EQ(messages.Boxes().back().estilo, kCaixaInformacao);
 }
 
 TEST_F(FiscalMenu, AFailureIsToldAndLeavesTheMenuOpenOnItsLine) {
@@ -207,6 +209,10 @@ TEST_F(FiscalMenu, AFailureIsToldAndLeavesTheMenuOpenOnItsLine) {
     EXPECT_EQ(Run("Identificação do PAF-ECF"), IDCANCEL);
     EXPECT_THAT(texts(), ElementsAre(HasSubstr("dados locais"), HasSubstr("cupom fiscal aberto")));
     EXPECT_EQ(Run("Parâmetros de Configuração"), IDCANCEL);
+    // What it is about to do is told, and what stopped it is warned of.
+    ASSERT_EQ(messages.Boxes().size(), 2u);
+    EXPECT_EQ(messages.Boxes()[0].estilo, kCaixaInformacao);
+    EXPECT_EQ(messages.Boxes()[1].estilo, kCaixaAviso);
     EXPECT_THAT(texts(), ElementsAre(HasSubstr("vai imprimir os parâmetros"), HasSubstr("cupom fiscal aberto")));
     EXPECT_EQ(Tape().size(), printed);
     messages.Answer(Resposta::Sim);

@@ -109,8 +109,11 @@ TEST_F(ReportFactory, TheLogOfADayIsWrittenAndShownOrPrintedByTheReportProgram) 
         Period(20260301, 20260302);
         Ok();
         EXPECT_THAT(messages.Texts(), ElementsAre(kNoRows));
+        EXPECT_EQ(messages.Boxes().back().estilo, kCaixaInformacao);
         EXPECT_TRUE(NothingStarted());
-        EXPECT_FALSE(dialog.isVisible()) << "without the kept filter a run closes the dialog";
+        // Another period may find something: the filter stays for it.
+        EXPECT_TRUE(dialog.isVisible());
+        screen.Press(Qt::Key_Escape);
     });
     Ask(Kind::TrocaOperador);
 
@@ -252,11 +255,14 @@ TEST_F(ReportFactory, LeavingOutOtherItemsIsOfferedOnlyWhileAProductIsChosen) {
 TEST_F(ReportFactory, TheCouponsReportTakesItsRangeOfCOO) {
     const auto run = [&](int64_t from, int64_t to) {
         messages.Clear();
-        screen.OnNextModal([&](QWidget& /*dialog*/) {
+        screen.OnNextModal([&](QWidget& dialog) {
             Period(shop.till.day, shop.till.day);
             screen.Find<CCFEditValor>("cooInicial").SetValor(from * kEscalaCurrency);
             screen.Find<CCFEditValor>("cooFinal").SetValor(to * kEscalaCurrency);
             Ok();
+            // A run that found nothing leaves the filter open.
+            if (dialog.isVisible())
+                screen.Press(Qt::Key_Escape);
         });
         Ask(Kind::CuponsEmitidos);
         if (!messages.Texts().empty())
