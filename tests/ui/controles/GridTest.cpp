@@ -87,6 +87,27 @@ TEST_F(Grid, ACpfOrACnpjShowsAsPeopleWriteIt) {
         EXPECT_EQ(dialog.grid.GetTextoCelula(row, 2), cases[row].second) << cases[row].first;
 }
 
+TEST(PrinterGrid, ShowsAMakerAModelAndASerialNumberWhole) {
+    Screen screen;
+    struct Dialog : CCFDialog {
+        Dialog() { Monta(Coluna({Controle(grid, "grade"), BotoesOkCancelar()})); }
+        CCFGridECF grid;
+    } dialog;
+    CCFArray<CCFDadosEmissorECF> printers;
+    CCFDadosEmissorECF printer;
+    printer.SetMarca("BEMATECH");
+    printer.SetModelo("MP-4000 TH FI");
+    printer.SetNumeroSerial("BE101610100000012345");
+    printers.Add(printer);
+    dialog.grid.SetListaRegistros(&printers);
+    dialog.grid.OnCarregarArray();
+    screen.Show(dialog);
+    for (int column = 1; column <= 3; ++column) {
+        const QString text = ParaQt(dialog.grid.GetTextoCelula(0, column));
+        EXPECT_GT(dialog.grid.columnWidth(column), dialog.grid.fontMetrics().horizontalAdvance(text)) << column;
+    }
+}
+
 TEST_F(Grid, ThePageKeysMoveTheSelectionAndEnterLeavesTheGrid) {
     Fill({}, 100);
     Dialog dialog;

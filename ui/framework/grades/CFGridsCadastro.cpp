@@ -97,11 +97,12 @@ CCFGridFormaPagto::CCFGridFormaPagto() : CCFGridLista("GridFormaPagto", {
     {{"Nome", 350}, &CCFDadosFormaPagto::GetDescricao},
 }) {}
 
+// Wide enough for a maker's name, a model such as MP-4000 TH FI and the twenty characters of a serial number.
 CCFGridECF::CCFGridECF() : CCFGridLista("GridECF", {
     {{"Código", 60, Direita, TipoColuna::Numero}, &CCFDadosEmissorECF::GetCodigo},
-    {{"Marca", 80}, &CCFDadosEmissorECF::GetMarca},
-    {{"Modelo", 80}, &CCFDadosEmissorECF::GetModelo},
-    {{"Número Serial", 100}, &CCFDadosEmissorECF::GetNumeroSerial},
+    {{"Marca", 100}, &CCFDadosEmissorECF::GetMarca},
+    {{"Modelo", 130}, &CCFDadosEmissorECF::GetModelo},
+    {{"Número Serial", 190}, &CCFDadosEmissorECF::GetNumeroSerial},
 }) {}
 
 CCFGridFilial::CCFGridFilial() : CCFGridLista("GridFilial", {
