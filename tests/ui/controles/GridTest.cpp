@@ -85,6 +85,8 @@ TEST_F(Grid, ACpfOrACnpjShowsAsPeopleWriteIt) {
     Open(dialog);
     for (int32_t row = 0; row < static_cast<int32_t>(std::size(cases)); ++row)
         EXPECT_EQ(dialog.grid.GetTextoCelula(row, 2), cases[row].second) << cases[row].first;
+    // A CNPJ so written still fits its column.
+    EXPECT_GT(dialog.grid.columnWidth(2), dialog.grid.fontMetrics().horizontalAdvance(u"11.222.333/0001-81"_qs));
 }
 
 TEST(PrinterGrid, ShowsAMakerAModelAndASerialNumberWhole) {

@@ -82,7 +82,7 @@ EstiloMensagem GetEstilo(const CCFDadosTipoMensagem& mensagem) {
 CCFGridCliente::CCFGridCliente() : CCFGridLista("GridCliente", {
     {{"Código", 100}, &CCFDadosCliente::GetCodigo},
     {{"Nome", 250}, &CCFDadosCliente::GetNome},
-    {{"CPF/CNPJ", 120}, [](auto& cliente) { return ComoCpfCnpj(cliente.GetCnpjCpf()); }},
+    {{"CPF/CNPJ", 150}, [](auto& cliente) { return ComoCpfCnpj(cliente.GetCnpjCpf()); }},
     {{"Município", 160}, &CCFDadosCliente::GetNomeCidade},
     {{"UF", 40, Centro}, &CCFDadosCliente::GetSiglaEstado},
 }) {}
@@ -110,7 +110,7 @@ CCFGridFilial::CCFGridFilial() : CCFGridLista("GridFilial", {
     {{"Identificação", 120}, &CCFDadosFilial::GetIdentificacao},
     {{"Nome Fantasia", 120}, &CCFDadosFilial::GetNomeFantasia},
     {{"Razão Social", 200}, &CCFDadosFilial::GetRazaoSocial},
-    {{"CPF/CNPJ", 120}, [](auto& filial) { return ComoCpfCnpj(filial.GetCnpjCpf()); }},
+    {{"CPF/CNPJ", 150}, [](auto& filial) { return ComoCpfCnpj(filial.GetCnpjCpf()); }},
     {{"Município", 160}, &CCFDadosFilial::GetCidade},
 }) {}
 
