@@ -38,8 +38,10 @@ std::string RemoveAcentos(std::string_view texto) {
 }
 
 bool ContemPalavras(std::string_view texto, std::string_view filtro) {
+    // Users type without accents: "pao" finds "Pão", as "PÃO" finds "pao".
+    const std::string semAcentos = RemoveAcentos(texto);
     return std::ranges::all_of(Separa(filtro, ' '),
-                               [&](const auto& palavra) { return ContemSemCaixa(texto, palavra); });
+                               [&](const auto& palavra) { return ContemSemCaixa(semAcentos, RemoveAcentos(palavra)); });
 }
 
 std::string LimpaTextoXML(std::string_view texto) {

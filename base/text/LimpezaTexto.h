@@ -11,7 +11,7 @@ std::string SomenteNumeros(std::string_view texto);
 // Accented letters become their base letters.
 std::string RemoveAcentos(std::string_view texto);
 
-// Whether each blank-separated word of the filter occurs in the text, in any case.
+// Whether each blank-separated word of the filter occurs in the text, in any case and with or without accents.
 bool ContemPalavras(std::string_view texto, std::string_view filtro);
 
 // Drops accents, line ends, tabs, the signs that the tax office refuses, and repeated and outer blanks.

@@ -1,5 +1,7 @@
 #include "fiscal/paf/CFGeradorRelGerMeiosPagto.h"
 
+#include <algorithm>
+
 #include "base/money/Moeda.h"
 #include "base/text/Campos.h"
 #include "base/text/Formata.h"
@@ -24,6 +26,24 @@ std::string_view NomeDoDocumento(TipoDocumentoPago tipo) {
     return {};
 }
 
+// A line ended as the printer would print it. One wider than the report would be broken by the printer wherever the
+// width ends, in the middle of its amount: the text goes first, broken at its blanks, and the amount to a line of its
+// own, on the right.
+template <class... Valores>
+std::string LinhaComValor(std::string_view formato, const std::string& valor, const Valores&... valores) {
+    std::string linha = Formata(formato, valores..., valor, "");
+    if (linha.size() <= kColunasRelatorio)
+        return linha.append(kFimDeLinha);
+    linha.resize(linha.size() - valor.size());
+    while (!linha.empty() && linha.back() == ' ')
+        linha.pop_back();
+    return QuebraTextoLinhas(linha)
+        .append(kFimDeLinha)
+        .append(kColunasRelatorio - std::min<size_t>(valor.size(), kColunasRelatorio), ' ')
+        .append(valor)
+        .append(kFimDeLinha);
+}
+
 }  // namespace
 
 bool CCFGeradorRelGerMeiosPagto::GerarRelatorio(uint32_t dataInicial, uint32_t dataFinal, uint32_t filial,
@@ -42,9 +62,9 @@ bool CCFGeradorRelGerMeiosPagto::GerarRelatorio(uint32_t dataInicial, uint32_t d
             AdicionaDia(data, dia, trechos);
     }
     for (const auto& [ponteiro, forma] : m_formas.EmOrdem())
-        trechos->push_back(Formata(LinhaMeioNoPeriodo, forma.descricao, ConverteCYParaTexto(forma.valor), kFimDeLinha));
+        trechos->push_back(LinhaComValor(LinhaMeioNoPeriodo, ConverteCYParaTexto(forma.valor), forma.descricao));
     trechos->emplace_back(kFimDeLinha);
-    trechos->push_back(Formata(SomaTotal, ConverteCYParaTexto(m_total), kFimDeLinha));
+    trechos->push_back(LinhaComValor(SomaTotal, ConverteCYParaTexto(m_total)));
     return true;
 }
 
@@ -97,12 +117,12 @@ void CCFGeradorRelGerMeiosPagto::AdicionaDia(uint32_t data, TotalDoDia& dia, Tre
     const std::string textoData = FormataDataDMA(data, "/");
     for (const auto& [ponteiro, forma] : m_formas.EmOrdem()) {
         for (const auto& [tipo, valor] : dia.porForma[ponteiro]) {
-            trechos->push_back(Formata(LinhaMeioNoDia, textoData, forma.descricao, NomeDoDocumento(tipo),
-                                       ConverteCYParaTexto(valor), kFimDeLinha));
+            trechos->push_back(LinhaComValor(LinhaMeioNoDia, ConverteCYParaTexto(valor), textoData, forma.descricao,
+                                             NomeDoDocumento(tipo)));
         }
     }
     trechos->emplace_back(kFimDeLinha);
-    trechos->push_back(Formata(SomaDoDia, textoData, ConverteCYParaTexto(dia.valor), kFimDeLinha));
+    trechos->push_back(LinhaComValor(SomaDoDia, ConverteCYParaTexto(dia.valor), textoData));
     trechos->push_back(GeraLinhaSeparadora());
     trechos->emplace_back(kFimDeLinha);
 }

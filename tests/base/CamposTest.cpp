@@ -54,6 +54,10 @@ TEST(LimpezaTexto, FindsEveryWordOfAFilter) {
     EXPECT_TRUE(ContemPalavras("Cupom Fiscal Eletrônico", "fis  cup TRÔ"));
     EXPECT_TRUE(ContemPalavras("Cupom Fiscal", ""));
     EXPECT_FALSE(ContemPalavras("Cupom Fiscal", "cupom nota"));
+    // Typed without accents, or with them where the register has none.
+    EXPECT_TRUE(ContemPalavras("Pão Francês", "pao FRANCES"));
+    EXPECT_TRUE(ContemPalavras("JOAO DA SILVA", "joão"));
+    EXPECT_FALSE(ContemPalavras("Pão Francês", "paes"));
 }
 
 TEST(LinhasRelatorio, WrapAtTheLastBlankOrAtTheMargin) {

@@ -78,6 +78,9 @@ class Demo(unittest.TestCase):
         self.assertRegex(self.demo.stdout, r"Check of the server: 0 errors")
         self.assertRegex(self.demo.stdout, r"Check of the till's replica: 0 errors")
 
+    def test_the_scale_is_installed_for_the_manager_to_set_up(self):
+        self.assertTrue(os.path.exists(os.path.join(self.root, "ECF", "x64", "PXSCALE.so")))
+
     def test_every_signature_verifies_and_fails_once_a_byte_changes(self):
         public_key = os.path.join(self.root, "ead-public.pem")
         signed = [path for path in self.files if not UNSIGNED.fullmatch(os.path.basename(path))]

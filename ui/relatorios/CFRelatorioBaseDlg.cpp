@@ -32,8 +32,10 @@ CCFRelatorioBaseDlg::~CCFRelatorioBaseDlg() {
 }
 
 void CCFRelatorioBaseDlg::ExibeRelatorio(int32_t resultado, std::string_view arquivo) {
-    if (resultado == kSemDados) {
-        ExibeMensagemTexto(kCaixaErro, "Não existem dados para este relatório.");
+    // Nothing went wrong: the filter found nothing, and the user may try another.
+    m_semDados = resultado == kSemDados;
+    if (m_semDados) {
+        ExibeMensagemTexto(kCaixaInformacao, "Não existem dados para este relatório.");
         return;
     }
     if (resultado != 0) {

@@ -34,6 +34,8 @@ public:
 
     // The end of a run: 0 starts the report program on the file; 99 (no rows) and any other value show a box.
     void ExibeRelatorio(int32_t resultado, std::string_view arquivo);
+    // Whether the last run found no rows, after which the filter stays open.
+    bool GetSemDados() const { return m_semDados; }
     // The chosen branch's company name, or else the company's. A failed read is fatal.
     std::string GetRazaoSocialRelatorio();
     std::string GetChaveManterFiltro();
@@ -52,4 +54,5 @@ protected:
 private:
     std::string m_relatorio;
     bool m_imprimir = false;
+    bool m_semDados = false;
 };

@@ -66,6 +66,6 @@ void CCFRelatorioPorECFDlg::OnOK() {
     if (!ValidaFiltro())
         return;
     EmiteRelatorio();
-    if (!m_manterFiltro.isChecked())
+    if (!m_manterFiltro.isChecked() && !GetSemDados())
         EndDialog(IDOK);
 }

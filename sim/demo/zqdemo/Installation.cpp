@@ -13,6 +13,7 @@
 #include "sim/demo/TaxOffice.h"
 #include "sim/demo/till/Till.h"
 #include "sim/erp/Simulator.h"
+#include "sim/scale/Scale.h"
 #include "ui/devices/ecf/CFAcessoECF.h"
 
 namespace sim::demo {
@@ -79,6 +80,8 @@ void Installation::SetUp() {
         Check(Server(), Server().AtualizarBaseDados(kAllTables), "AtualizarBaseDados");
     }
     const std::string serial = InstallPrinter(Server(), printer_);
+    // Its models are there to choose from; the till uses it only once it is set up and applied.
+    scale::Install();
     SetUpTaxOffice(IdentityOf(kSupervisor));
     AskForTaxOfficeFiles(Server());
 

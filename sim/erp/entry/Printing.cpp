@@ -32,6 +32,11 @@ std::string Money(CURRENCY value) {
     return FormataValorMonetario(value);
 }
 
+// What a form shows of an amount: reais and centavos. The tax due has the four decimals of its arithmetic.
+std::string Cents(CURRENCY value) {
+    return FormataValorDecimais(ArredondaCentavos(value), 2);
+}
+
 // Into the caller's temporary folder, under a name of its own.
 void Print(std::string_view prefix, std::string_view title, const std::vector<std::string>& lines, char* file) {
     if (file == nullptr)
@@ -78,16 +83,17 @@ void ListPrinter(const REG_DFCF_IMPRESSAO_MAPA_RESUMO_ECF_V08& entry,
     lines.push_back("");
     lines.push_back(totals ? std::string("TOTAL DA FILIAL")
                            : Formata("Caixa %u   COO %06u a %06u   CRZ %04u   GT %s", entry.NroCaixa, entry.COOInicial,
-                                     entry.COOFinal, entry.CRZ, Money(entry.TotalizadorGeral)));
-    lines.push_back(Formata("  Venda líquida %14s   Cancelamentos %14s   Descontos %14s", Money(entry.VendaLiquida),
-                            Money(entry.CancelamentoICMS), Money(entry.DescontoICMS)));
-    lines.push_back(Formata("  Acréscimos    %14s   Isentos       %14s   Não incid. %13s", Money(entry.AcrescimoICMS),
-                            Money(entry.IsencaoICMS), Money(entry.NaoIncidenciaICMS)));
+                                     entry.COOFinal, entry.CRZ, Cents(entry.TotalizadorGeral)));
+    lines.push_back(Formata("  Venda líquida %14s   Cancelamentos %14s   Descontos %14s", Cents(entry.VendaLiquida),
+                            Cents(entry.CancelamentoICMS), Cents(entry.DescontoICMS)));
+    lines.push_back(Formata("  Acréscimos    %14s   Isentos       %14s   Não incid. %13s", Cents(entry.AcrescimoICMS),
+                            Cents(entry.IsencaoICMS), Cents(entry.NaoIncidenciaICMS)));
     lines.push_back(
-        Formata("  Subst. trib.  %14s   ICMS devido   %14s", Money(entry.SubstituicaoICMS), Money(entry.ICMSDevido)));
+        Formata("  Subst. trib.  %14s   ICMS devido   %14s", Cents(entry.SubstituicaoICMS), Cents(entry.ICMSDevido)));
+    // A line without a rate is a place that the branch's rates did not fill, and shows nothing.
     for (const auto& rate : rates) {
-        lines.push_back(rate.Aliquota == 0 ? std::string("    -")
-                                           : Formata("    %6s%%  %14s", Money(rate.Aliquota), Money(rate.Valor)));
+        if (rate.Aliquota != 0)
+            lines.push_back(Formata("    %6s%%  %14s", Money(rate.Aliquota), Cents(rate.Valor)));
     }
 }
 
@@ -103,7 +109,9 @@ int32_t DFCF_INTEGRACAO_ImprimeMapaResumo_V08(SessaoERP* session, const REG_DFCF
             Formata("MAPA RESUMO Nº %u - movimento de %s", summary->NrMapa, summary->DataMovimento),
             Formata("%s   IE %s   CNPJ %s", summary->RazaoSocial, summary->InscricaoEstadual, summary->CnpjCpf),
             Formata("%s - %s/%s", summary->Endereco, summary->Cidade, summary->Estado),
-            Formata("%s   Impressora: %s", summary->DataImpressao, summary->NomeImpressora)};
+            Formata("%s   Impressora: %s", summary->DataImpressao,
+                    summary->NomeImpressora[0] != '\0' ? LeCampo(summary->NomeImpressora)
+                                                       : std::string("nenhuma informada, só este arquivo"))};
         Json printers = Json::array();
         for (size_t i = 0; i < entries.size(); ++i) {
             const auto rates = Elements(entries[i].ListaAliquotas, entries[i].QuantidadeAliquotas, "alíquotas");
@@ -144,7 +152,7 @@ int32_t DFCF_INTEGRACAO_ImprimeDAV_V09(SessaoERP* session, const REG_DFCF_IMPRES
         Json described = Json::array();
         for (const auto& item : items) {
             lines.push_back(Formata("%-52s %14s x %14s - %12s = %14s%s", item.NomeProduto, Money(item.Quantidade),
-                                    Money(item.VlrUnitario), Money(item.VlrDescontoUnitario), Money(item.VlrFinalItem),
+                                    Money(item.VlrUnitario), Money(item.VlrDescontoUnitario), Cents(item.VlrFinalItem),
                                     item.Cancelado ? " (cancelado)" : ""));
             described.push_back({{"product", LeCampo(item.NomeProduto)},
                                  {"quantity", Number(item.Quantidade)},
@@ -157,7 +165,7 @@ int32_t DFCF_INTEGRACAO_ImprimeDAV_V09(SessaoERP* session, const REG_DFCF_IMPRES
         }
         lines.push_back("");
         lines.push_back(
-            Formata("Desconto %s   Total a pagar %s", Money(dav->VlrTotalDesconto), Money(dav->VlrTotalAPagar)));
+            Formata("Desconto %s   Total a pagar %s", Cents(dav->VlrTotalDesconto), Cents(dav->VlrTotalAPagar)));
         if (dav->TipoDAV != 1) {
             lines.push_back(
                 Formata("Objeto: %s   Marca: %s   Modelo: %s", dav->DescricaoObjeto, dav->Marca, dav->Modelo));

@@ -1,4 +1,6 @@
-// The two tax files. They list what the ERP was handed, for a person to read, and follow no official layout.
+// The two tax files. The real ERP writes them in their official layouts; these stand in for them, and list what the
+// ERP was handed, for a person to read. Their first line says so, and the numbers in them are named for what they are:
+// the ERP's keys of the branch and the printer, and the printer's own counters.
 
 #include "base/dates/CFDataEx.h"
 #include "base/money/Moeda.h"
@@ -20,7 +22,7 @@ std::string Day(uint32_t date) {
 std::string ListCoupons(std::span<const REG_DF_CUPOM_V09> coupons) {
     std::string text;
     for (const REG_DF_CUPOM_V09& coupon : coupons) {
-        text += Formata("  Cupom %06u de %s: %u itens, %s%s\r\n", coupon.NumeroCOO, Day(coupon.DataEmissao),
+        text += Formata("  Cupom de COO %06u, de %s: %u itens, %s%s\r\n", coupon.NumeroCOO, Day(coupon.DataEmissao),
                         coupon.QuantidadeItens, FormataValorMonetario(coupon.VlrTotalAPagar),
                         coupon.Cancelado ? " (cancelado)" : "");
     }
@@ -30,9 +32,9 @@ std::string ListCoupons(std::span<const REG_DF_CUPOM_V09> coupons) {
 std::string ListSummaries(const REG_DFCF_LISTA_MAPA_RESUMO_V09& list) {
     std::string text;
     for (const REG_DFCF_MAPA_RESUMO_V09& summary : std::span(list.Lista, list.Quantidade)) {
-        text += Formata("Redução Z %04u do ECF %u em %s: venda bruta %s, líquida %s\r\n", summary.CRZ,
-                        summary.PonteiroECF, Day(summary.DataMovimentacao), FormataValorMonetario(summary.VendaBruta),
-                        FormataValorMonetario(summary.VendaLiquida));
+        text += Formata("Redução Z de CRZ %04u do ECF de chave %u no Talvo, em %s: venda bruta %s, líquida %s\r\n",
+                        summary.CRZ, summary.PonteiroECF, Day(summary.DataMovimentacao),
+                        FormataValorMonetario(summary.VendaBruta), FormataValorMonetario(summary.VendaLiquida));
         text += ListCoupons({summary.ListaCupons, summary.QuantidadeCupons});
     }
     return text;
@@ -40,7 +42,8 @@ std::string ListSummaries(const REG_DFCF_LISTA_MAPA_RESUMO_V09& list) {
 
 // Into the company's electronic files, from where the shop fetches it.
 template <class Request>
-void Write(Call& call, const char* name, const Request& request, const std::string& body, REG_DFCF_LISTA<char>* path) {
+void Write(Call& call, const char* name, const char* standsFor, const Request& request, const std::string& body,
+           REG_DFCF_LISTA<char>* path) {
     call.Require("branches", "PonteiroFilial", request.PonteiroFilial, "A filial");
     const std::string folder = PathDentroDe(GetPathEmpresa(call.GetSession().company), "Arquivos-Eletronicos");
     if (folder.empty())
@@ -48,9 +51,14 @@ void Write(Call& call, const char* name, const Request& request, const std::stri
     const std::string file = ConcatenaPath(
         folder, Formata("%s_%u_%u_%u.txt", name, request.PonteiroFilial, request.DataInicial, request.DataFinal));
     platform::CreateFolders(folder);
-    platform::ReplaceFile(file, Formata("%s da filial %u, de %s a %s, laudo %s\r\n", name, request.PonteiroFilial,
-                                        Day(request.DataInicial), Day(request.DataFinal), LeCampo(request.Laudo)) +
-                                    body);
+    const std::string heading =
+        Formata(
+            "Talvo simulado: em lugar do arquivo %s que o Talvo grava no leiaute oficial, a lista do que ele recebeu, "
+            "para leitura.\r\n",
+            standsFor) +
+        Formata("Filial de chave %u no Talvo, de %s a %s, laudo %s\r\n", request.PonteiroFilial,
+                Day(request.DataInicial), Day(request.DataFinal), LeCampo(request.Laudo));
+    platform::ReplaceFile(file, heading + body);
     SetText(file, &path->Quantidade, &path->Lista);
 }
 
@@ -64,7 +72,8 @@ int32_t DFCF_INTEGRACAO_GeraArquivoConvenio5795_V09(SessaoERP* session, const RE
         const std::string codes = Formata("Convênio %d, natureza %d, finalidade %d\r\n", request->CodigoConvenio,
                                           request->CodigoNatureza, request->CodigoFinalidade);
         const std::string typed = "Vendas digitadas\r\n" + ListCoupons({coupons->Lista, coupons->Quantidade});
-        Write(call, "Convenio5795", *request, codes + ListSummaries(*summaries) + typed, path);
+        Write(call, "Convenio5795", "do Convênio 57/95 (Sintegra)", *request, codes + ListSummaries(*summaries) + typed,
+              path);
     });
 }
 
@@ -73,6 +82,7 @@ int32_t DFCF_INTEGRACAO_GeraArquivoCotepe0908_V09(SessaoERP* session, const REG_
                                                   REG_DFCF_ERRO* error) {
     return Serve(__func__, session, error, [&](Call& call) {
         const std::string codes = Formata("Perfil %c, finalidade %d\r\n", request->Perfil, request->FinalidadeArquivo);
-        Write(call, "Cotepe0908", *request, codes + ListSummaries(*summaries), path);
+        Write(call, "Cotepe0908", "do Ato COTEPE/ICMS 09/08 (SPED Fiscal)", *request, codes + ListSummaries(*summaries),
+              path);
     });
 }

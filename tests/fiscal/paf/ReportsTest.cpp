@@ -78,18 +78,26 @@ TEST_F(Reports, PaymentMeansAddUpByDayFormAndDocument) {
     receipt.GetDados().cTipoOrigem = OrigemVenda::TelaRVM;
     Store(receipt);
     ASSERT_TRUE(Start<CCFGeradorRelGerMeiosPagto>().GerarRelatorio(20260101, 20260131, till_.branch, &pieces_));
-    // The forms at positions 1, 2 and 3 fall into buckets 11, 5 and 16.
+    // The forms at positions 1, 2 and 3 fall into buckets 11, 5 and 16. A line wider than the printer's gives its
+    // amount a line of its own, which the printer would otherwise cut in two.
+    const auto amount = [](std::string_view value) { return std::string(48 - value.size(), ' ') + std::string(value); };
     EXPECT_THAT(Text(), EndsWith("Período Solicitado: de 01/01/2026 a 31/01/2026\n" + kRule +
                                  "\n"
-                                 "12/01/2026 - Cartão de Crédito - Nota Fiscal - 394,00\n"
+                                 "12/01/2026 - Cartão de Crédito - Nota Fiscal -\n" +
+                                 amount("394,00") +
+                                 "\n"
                                  "\nSOMA DO DIA 12/01/2026 = 394,00\n" +
                                  kRule +
                                  "\n"
                                  "15/01/2026 - Cheque - Cupom Fiscal - 3,00\n"
                                  "15/01/2026 - Dinheiro - Cupom Fiscal - 3,00\n"
-                                 "15/01/2026 - Dinheiro - Comprovante Não Fiscal - 10,00\n"
+                                 "15/01/2026 - Dinheiro - Comprovante Não Fiscal -\n" +
+                                 amount("10,00") +
+                                 "\n"
                                  "15/01/2026 - Dinheiro - Nota Fiscal - 40,00\n"
-                                 "15/01/2026 - Cartão de Crédito - Cupom Fiscal - 4,00\n"
+                                 "15/01/2026 - Cartão de Crédito - Cupom Fiscal -\n" +
+                                 amount("4,00") +
+                                 "\n"
                                  "\nSOMA DO DIA 15/01/2026 = 60,00\n" +
                                  kRule +
                                  "\n"

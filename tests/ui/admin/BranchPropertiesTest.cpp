@@ -1,6 +1,8 @@
 #include <QAbstractEventDispatcher>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QRadioButton>
+#include <QTableView>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -338,6 +340,14 @@ TEST_F(BranchProperties, ThePafPageAloneProposesTheStatesDefaults) {
 }
 
 // With every group switched on, Tab runs from the grid through each page as the eye reads it, page after page.
+TEST_F(BranchProperties, TheDialogFitsASmallScreenWithFourBranchesInSight) {
+    Open();
+    auto& grid = Find<QTableView>("grade");
+    EXPECT_GE(grid.viewport()->height() / grid.verticalHeader()->defaultSectionSize(), 4);
+    // A screen of 1366 x 768, less its task bar and the window's title.
+    EXPECT_LE(dialog.height(), 700) << dialog.height();
+}
+
 TEST_F(BranchProperties, TabGoesThroughThePagesAsTheEyeReadsThem) {
     CCFDadosMestreFilial settings = Stored();
     settings.SetUtilizaTabPrecoDiferenciada(1);

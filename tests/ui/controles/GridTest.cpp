@@ -67,6 +67,49 @@ TEST_F(Grid, TypingFindsTheFirstColumnWhateverItsCaseAndAccents) {
     EXPECT_EQ(dialog.grid.GetLinhaSelecionada(), 6);
 }
 
+TEST_F(Grid, ACpfOrACnpjShowsAsPeopleWriteIt) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"12345678909", "123.456.789-09"},
+        {"11222333000181", "11.222.333/0001-81"},
+        {"", ""},
+        {"ISENTO", "ISENTO"},
+        {"1234567890", "1234567890"},                  // neither
+        {"11.222.333/0001-81", "11.222.333/0001-81"},  // already so
+    };
+    for (const auto& [stored, shown] : cases) {
+        CCFDadosCliente customer;
+        customer.SetCnpjCpf(stored);
+        list.Add(customer);
+    }
+    Dialog dialog;
+    Open(dialog);
+    for (int32_t row = 0; row < static_cast<int32_t>(std::size(cases)); ++row)
+        EXPECT_EQ(dialog.grid.GetTextoCelula(row, 2), cases[row].second) << cases[row].first;
+    // A CNPJ so written still fits its column.
+    EXPECT_GT(dialog.grid.columnWidth(2), dialog.grid.fontMetrics().horizontalAdvance(u"11.222.333/0001-81"_qs));
+}
+
+TEST(PrinterGrid, ShowsAMakerAModelAndASerialNumberWhole) {
+    Screen screen;
+    struct Dialog : CCFDialog {
+        Dialog() { Monta(Coluna({Controle(grid, "grade"), BotoesOkCancelar()})); }
+        CCFGridECF grid;
+    } dialog;
+    CCFArray<CCFDadosEmissorECF> printers;
+    CCFDadosEmissorECF printer;
+    printer.SetMarca("BEMATECH");
+    printer.SetModelo("MP-4000 TH FI");
+    printer.SetNumeroSerial("BE101610100000012345");
+    printers.Add(printer);
+    dialog.grid.SetListaRegistros(&printers);
+    dialog.grid.OnCarregarArray();
+    screen.Show(dialog);
+    for (int column = 1; column <= 3; ++column) {
+        const QString text = ParaQt(dialog.grid.GetTextoCelula(0, column));
+        EXPECT_GT(dialog.grid.columnWidth(column), dialog.grid.fontMetrics().horizontalAdvance(text)) << column;
+    }
+}
+
 TEST_F(Grid, ThePageKeysMoveTheSelectionAndEnterLeavesTheGrid) {
     Fill({}, 100);
     Dialog dialog;

@@ -260,6 +260,9 @@ TEST(ProductTree, ReadsAClassificationWhenItIsOpened) {
     }
     EXPECT_TRUE(tree.findItems(ParaQt(".."), Qt::MatchRecursive).isEmpty());
     ASSERT_EQ(rice().size(), 1);
+    // Each code once: the classification's ERP code is its own, and the rice is listed under its classification.
+    EXPECT_EQ(DeQt(rice().front()->text(0)), "101  Arroz Agulhinha 5 kg");
+    EXPECT_EQ(DeQt(rice().front()->parent()->text(0)), "1.01  Mercearia");
     tree.setCurrentItem(rice().front());
     EXPECT_EQ(tree.GetPonteiroSelecionado(), shop.Item(demo::kRice));
 

@@ -238,10 +238,13 @@ TEST_F(Till, APrinterThatDoesNotAnswerIsNeverTakenForASuccess) {
 }
 
 TEST_F(Till, EnrolmentRefreshesTheRegisterAndRefusesATillNumberInUse) {
+    // A replica copied afresh from the server, as a till takes it every morning, holds what the printer told.
+    Reload();
     CCFDadosEmissorECF registered;
     for (CCFAcesso* data : {&shop.Server(), &shop.Replica()}) {
         data->LeEmissorECFFromSerial(serial, &registered, 1);
         EXPECT_EQ(registered.GetVersaoSB(), ecf.GetDadosEmissorECF()->GetVersaoSB());
+        EXPECT_EQ(registered.GetTipo(), "ECF-IF");
         EXPECT_EQ(registered.GetDataSB(), 20150310u);
     }
     Change([](State& s) { s.rates.resize(1), s.paymentForms.resize(1); });

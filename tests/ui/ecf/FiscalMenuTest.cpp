@@ -103,6 +103,8 @@ protected:
 const std::string kNotWritten =
     "Não foi possível gravar ou assinar o arquivo na pasta de arquivos eletrônicos. Verifique a pasta e o espaço em "
     "disco.";
+// Said after the name of a file that the ERP wrote.
+const std::string kWrittenByTheErp = "\n\nQuem gravou o arquivo foi o Talvo, com os dados que o ZQ ECF lhe entregou.";
 
 // What a line leaves: the menu's end, the boxes in their order, the new part of the tape and the files written.
 struct Case {
@@ -187,6 +189,8 @@ TEST_F(FiscalMenu, ADoubleClickOnALineRunsIt) {
     });
     EXPECT_EQ(menu.DoModal(), IDOK);
     EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("Índice Técnico de Produção")));
+    // It tells how the shop is, and warns of nothing.
+    EXPECT_EQ(messages.Boxes().back().estilo, kCaixaInformacao);
 }
 
 TEST_F(FiscalMenu, AFailureIsToldAndLeavesTheMenuOpenOnItsLine) {
@@ -208,6 +212,10 @@ TEST_F(FiscalMenu, AFailureIsToldAndLeavesTheMenuOpenOnItsLine) {
     EXPECT_EQ(Run("Identificação do PAF-ECF"), IDCANCEL);
     EXPECT_THAT(texts(), ElementsAre(HasSubstr("dados locais"), HasSubstr("cupom fiscal aberto")));
     EXPECT_EQ(Run("Parâmetros de Configuração"), IDCANCEL);
+    // What it is about to do is told, and what stopped it is warned of.
+    ASSERT_EQ(messages.Boxes().size(), 2u);
+    EXPECT_EQ(messages.Boxes()[0].estilo, kCaixaInformacao);
+    EXPECT_EQ(messages.Boxes()[1].estilo, kCaixaAviso);
     EXPECT_THAT(texts(), ElementsAre(HasSubstr("vai imprimir os parâmetros"), HasSubstr("cupom fiscal aberto")));
     EXPECT_EQ(Tape().size(), printed);
     messages.Answer(Resposta::Sim);
@@ -716,7 +724,11 @@ TEST_F(FiscalMenu, ThePeriodsSalesAreWrittenInEitherLayoutWhileTheDialogStaysOpe
         EXPECT_EQ(shown.size(), 1u);
         if (shown.empty() || !shown[0].starts_with("Arquivo gerado com sucesso:\n"))
             return std::string(shown.empty() ? "" : shown[0]);
-        files.push_back(shown[0].substr(shown[0].find('\n') + 1));
+        // Only the Convênio 57/95 file is the ERP's.
+        const bool erp = shown[0].ends_with(kWrittenByTheErp);
+        EXPECT_EQ(erp, files.size() == 1);
+        const std::string name = shown[0].substr(shown[0].find('\n') + 1);
+        files.push_back(erp ? name.substr(0, name.size() - kWrittenByTheErp.size()) : name);
         return std::string("ok");
     };
     screen.OnNextModal([&](QWidget& window) {
@@ -869,6 +881,7 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
         std::string refusal;  // of an empty branch, or of the dates first
         std::function<void()> choose;
         bool toldWhenNotWritten = false;  // a file that can't be written leaves the dialog open with a message
+        bool writtenByTheErp = false;  // and the box says so
     };
     const auto sped = [](bool record1600) {
         return [record1600]() -> std::unique_ptr<CCFDialogEx> {
@@ -880,8 +893,9 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
     const Book books[] = {
         {"Ato COTEPE/ICMS 35/2005", [] { return std::make_unique<CCFAtoCotepe3505Dlg>(); }, "Informe a filial.",
          nullptr},
-        {"Arquivo Sintegra", [] { return std::make_unique<CCFSintegraDlg>(); }, "Informe a filial.", nullptr, true},
-        {"Sped Fiscal", sped(false), "Informe a filial.", [&] { combos(false); }},
+        {"Arquivo Sintegra", [] { return std::make_unique<CCFSintegraDlg>(); }, "Informe a filial.", nullptr, true,
+         true},
+        {"Sped Fiscal", sped(false), "Informe a filial.", [&] { combos(false); }, false, true},
         {"Sped Fiscal", sped(true), "Informe a filial.", [&] { combos(true); }},
         {"Sped Fiscal", sped(true), "Informe a filial.", [&] { combos(false); }},
         {"Relatório - SEF II PE", [] { return std::make_unique<CCFRelatorioSEFIIPEDlg>(); }, "Informe a filial.",
@@ -930,8 +944,11 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
         });
         EXPECT_EQ(dialog->DoModal(), IDOK);
         ASSERT_EQ(messages.Texts().size(), 1u);
-        const std::string done = messages.Texts()[0];
+        std::string done = messages.Texts()[0];
         ASSERT_THAT(done, testing::StartsWith("Arquivo gerado com sucesso"));
+        EXPECT_EQ(done.ends_with(kWrittenByTheErp), book.writtenByTheErp);
+        if (book.writtenByTheErp)
+            done.resize(done.size() - kWrittenByTheErp.size());
         std::string file = done.substr(done.find('\n') + 1);
         if (file.starts_with("("))
             file = file.substr(1, file.size() - 2);

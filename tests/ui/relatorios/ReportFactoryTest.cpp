@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "base/dates/CFDataEx.h"
 #include "base/settings/Paths.h"
 #include "base/settings/Registro.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
@@ -30,6 +31,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 using Kind = CCFRelatoriosStrategy::RelatoriosECF;
 
 constexpr std::string_view kNoRows = "Não existem dados para este relatório.";
@@ -107,8 +109,11 @@ TEST_F(ReportFactory, TheLogOfADayIsWrittenAndShownOrPrintedByTheReportProgram) 
         Period(20260301, 20260302);
         Ok();
         EXPECT_THAT(messages.Texts(), ElementsAre(kNoRows));
+        EXPECT_EQ(messages.Boxes().back().estilo, kCaixaInformacao);
         EXPECT_TRUE(NothingStarted());
-        EXPECT_FALSE(dialog.isVisible()) << "without the kept filter a run closes the dialog";
+        // Another period may find something: the filter stays for it.
+        EXPECT_TRUE(dialog.isVisible());
+        screen.Press(Qt::Key_Escape);
     });
     Ask(Kind::TrocaOperador);
 
@@ -278,11 +283,14 @@ TEST_F(ReportFactory, LeavingOutOtherItemsIsOfferedOnlyWhileAProductIsChosen) {
 TEST_F(ReportFactory, TheCouponsReportTakesItsRangeOfCOO) {
     const auto run = [&](int64_t from, int64_t to) {
         messages.Clear();
-        screen.OnNextModal([&](QWidget& /*dialog*/) {
+        screen.OnNextModal([&](QWidget& dialog) {
             Period(shop.till.day, shop.till.day);
             screen.Find<CCFEditValor>("cooInicial").SetValor(from * kEscalaCurrency);
             screen.Find<CCFEditValor>("cooFinal").SetValor(to * kEscalaCurrency);
             Ok();
+            // A run that found nothing leaves the filter open.
+            if (dialog.isVisible())
+                screen.Press(Qt::Key_Escape);
         });
         Ask(Kind::CuponsEmitidos);
         if (!messages.Texts().empty())
@@ -453,12 +461,18 @@ TEST_F(SummaryForm, PrintsTheDaysInOrderAndKeepsTheirNumbers) {
     const std::string pdf = Opened();
     EXPECT_THAT(pdf, testing::EndsWith(".pdf"));
     EXPECT_TRUE(platform::FileExists(pdf)) << pdf;
+    // Whether or not the desktop could show it, the user is told where the file lies.
+    EXPECT_THAT(messages.Texts(),
+                ElementsAre(LeTextoMensagem(364), "O Mapa Resumo nº 8, do movimento de " + CCFDataEx(day).GetData("/") +
+                                                      ", foi gravado no arquivo:\n" + pdf));
+    EXPECT_EQ(messages.Boxes().back().estilo, kCaixaInformacao);
 
     // The same day again keeps its number; a day without a summary is refused.
     messages.Clear();
     EXPECT_TRUE(Print(shop.till.branch, day));
     EXPECT_EQ(LastPrinted(), std::pair(day, 8u));
     EXPECT_THAT(Opened(), testing::EndsWith(".pdf"));
+    messages.Clear();
     EXPECT_FALSE(Print(shop.till.branch, day + 1));
     EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(365)));
     EXPECT_TRUE(NothingOpened());
@@ -480,6 +494,7 @@ TEST_F(SummaryForm, AnEarlierDayIsPrintedAgainUnderItsOwnNumberAndRefusedWhenItH
     Opened();
 
     // Printed again after later ones, the day keeps its number 8 and the numbering stays where it is.
+    messages.Clear();
     SetLastPrinted(day + 1, 9);
     EXPECT_TRUE(Print(shop.till.branch, day));
     EXPECT_THAT(Opened(), testing::EndsWith(".pdf"));
@@ -487,7 +502,7 @@ TEST_F(SummaryForm, AnEarlierDayIsPrintedAgainUnderItsOwnNumberAndRefusedWhenItH
     ASSERT_FALSE(prints.empty());
     EXPECT_EQ(prints.back().at("number"), 8);
     EXPECT_EQ(LastPrinted(), std::pair(day + 1, 9u));
-    EXPECT_THAT(messages.Texts(), IsEmpty());
+    EXPECT_THAT(messages.Texts(), ElementsAre(StartsWith("O Mapa Resumo nº 8, do movimento de ")));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/admin/filial/CFPropriedadesFilialDlg.h"
 
+#include <QHeaderView>
+
 #include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "rules/configuracao/MsgConfiguracao.h"
@@ -11,6 +13,7 @@ constexpr uint32_t kIdGrade = 13080;
 constexpr int32_t kLocalLeitura = 369110;
 constexpr int32_t kLocalGravacao = 369101;
 constexpr uint16_t kLeituraCompleta = 0xFFFF;
+constexpr int kLinhasVisiveisGrade = 4;
 
 }  // namespace
 
@@ -49,6 +52,11 @@ bool CCFPropriedadesFilialDlg::OnInitDialog() {
     m_filial.InicializaCom(*this);
     m_filial.SetPosicao(0);
     m_grade.OnCarregarArray();
+    // A few branches show at first, so that the dialog fits a small screen; the grid grows with the dialog.
+    m_grade.setSizePolicy(m_grade.sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+    m_grade.setMinimumHeight(m_grade.horizontalHeader()->sizeHint().height() +
+                             m_grade.verticalHeader()->defaultSectionSize() * kLinhasVisiveisGrade +
+                             2 * m_grade.frameWidth());
 
     m_excecoes.SetConfiguracao(&m_configuracao);
     m_excecoes.SetRegras(&m_regras);

@@ -32,6 +32,10 @@ bool CCFDialogoLivroFiscal::ValidaPeriodo() {
     return CriticaPeriodo(m_dataInicial, m_dataFinal);
 }
 
+std::string CCFDialogoLivroFiscal::TextoArquivoGerado(std::string_view arquivo) {
+    return Formata("Arquivo gerado com sucesso.\n(%s)", arquivo);
+}
+
 void CCFDialogoLivroFiscal::ExibeArquivoGerado(std::string_view arquivo) {
-    ExibeMensagemTexto(kCaixaInformacao, Formata("Arquivo gerado com sucesso.\n(%s)", arquivo));
+    ExibeMensagemTexto(kCaixaInformacao, TextoArquivoGerado(arquivo));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <string>
 #include <string_view>
 
 #include "ui/framework/controles/consulta/EditsCadastro.h"
@@ -21,6 +22,7 @@ protected:
     bool ValidaFilial();
     bool ValidaPeriodo();
     // The box that says so, filled with the file's name.
+    static std::string TextoArquivoGerado(std::string_view arquivo);
     static void ExibeArquivoGerado(std::string_view arquivo);
 
     CCFEditFilial m_filial;

@@ -6,6 +6,8 @@
 #include "data/access/CFBufferDados.h"
 #include "data/records/livros/ParametrosArquivoFiscal.h"
 #include "fiscal/paf/MsgPAF.h"
+#include "rules/MsgVenda.h"
+#include "ui/fiscal/menu/AcessoMenuFiscal.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
@@ -56,6 +58,6 @@ void CCFSintegraDlg::OnOK() {
         ExibeMensagem(Msg::ArquivoEletronicoNaoGravado, kCaixaAviso);
         return;
     }
-    ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, arquivo);
+    ExibeArquivoGravadoPeloTalvo(PreencheMensagem(LeTextoMensagem(Msg::ArquivoGeradoEm), arquivo));
     EndDialog(IDOK);
 }

@@ -7,6 +7,7 @@
 #include "data/records/livros/ParametrosArquivoFiscal.h"
 #include "fiscal/books/sped1600/CFGeradorArquivoSped1600.h"
 #include "fiscal/books/sped1600/CFGeradorArquivoSpedKRFiscal.h"
+#include "ui/fiscal/menu/AcessoMenuFiscal.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
 #include "ui/framework/util/Espera.h"
 
@@ -104,6 +105,9 @@ void CCFSpedFiscalDlg::OnOK() {
         const CCFCursorEspera espera;
         arquivo = Gera(parametros);
     }
-    ExibeArquivoGerado(arquivo);
+    if (m_sped1600)
+        ExibeArquivoGerado(arquivo);
+    else
+        ExibeArquivoGravadoPeloTalvo(TextoArquivoGerado(arquivo));
     EndDialog(IDOK);
 }

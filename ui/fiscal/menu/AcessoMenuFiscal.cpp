@@ -25,6 +25,10 @@ bool ExibeUltimoErro(CCFBaseParaRotinas& rotina) {
     return false;
 }
 
+void ExibeArquivoGravadoPeloTalvo(std::string_view texto) {
+    ExibeMensagemTexto(kCaixaInformacao, std::string(texto) + "\n\n" + LeTextoMensagem(Msg::ArquivoGravadoPeloTalvo));
+}
+
 std::unique_ptr<CCFAcessoECF> InstanciaAcessoECF(CCFBaseParaRotinas& tela, bool somenteSerial, int32_t local) {
     const CCFCursorEspera espera;
     auto acesso = std::make_unique<CCFAcessoECF>();

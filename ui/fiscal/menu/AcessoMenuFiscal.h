@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "printer/RegistrosImpressora.h"
 
@@ -26,6 +27,10 @@ std::unique_ptr<CCFAcessoECF> InstanciaAcessoECF(CCFBaseParaRotinas& tela, bool 
 // The file control of a screen, over the access and on its connection, started for the screen's company, user and
 // session; a failure to start it is fatal.
 std::unique_ptr<CCFControleArquivosECF> CriaControleArquivosECF(CCFAcessoECF& acesso, CCFBaseParaRotinas& tela);
+
+// Tells that a file was generated, as `texto` says, filled with its name, and that the ERP wrote it: files that the
+// ERP writes follow its layout and lie where it puts them.
+void ExibeArquivoGravadoPeloTalvo(std::string_view texto);
 
 // The range that a screen chose; none when no kind of range is checked.
 struct IntervaloMenuFiscal {

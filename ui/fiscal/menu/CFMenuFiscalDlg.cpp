@@ -291,12 +291,12 @@ bool CCFMenuFiscalDlg::ChamaIdentificacaoPAF() {
 }
 
 bool CCFMenuFiscalDlg::ChamaTabIndiceTecnicoProducao() {
-    ExibeMensagem(Msg::SemIndiceTecnicoProducao, kCaixaAviso);
+    ExibeMensagem(Msg::SemIndiceTecnicoProducao, kCaixaInformacao);
     return true;
 }
 
 bool CCFMenuFiscalDlg::ChamaParametrosConfiguracao() {
-    ExibeMensagem(Msg::AvisoParametrosConfiguracao, kCaixaAviso);
+    ExibeMensagem(Msg::AvisoParametrosConfiguracao, kCaixaInformacao);
     const CCFCursorEspera espera;
     if (!InicializaConexaoECF())
         return false;

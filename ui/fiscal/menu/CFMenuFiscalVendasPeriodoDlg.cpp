@@ -77,7 +77,10 @@ void CCFMenuFiscalVendasPeriodoDlg::OnOK() {
         return;
     }
     if (!arquivo.empty()) {
-        ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, arquivo);
+        if (m_convenio.isChecked())
+            ExibeArquivoGravadoPeloTalvo(PreencheMensagem(LeTextoMensagem(Msg::ArquivoGeradoEm), arquivo));
+        else
+            ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, arquivo);
         if (!m_avisos.empty())
             ExibeMensagemTexto(kCaixaAviso, Junta(m_avisos, "\n\n"));
     } else if (m_recusado)

@@ -11,6 +11,7 @@ inline constexpr NumeroMensagem ImpressoraFiscalNaoConectada = 31;
 inline constexpr NumeroMensagem SemIndiceTecnicoProducao = 34;
 inline constexpr NumeroMensagem ProdutoNaoEscolhido = 160;
 inline constexpr NumeroMensagem LinhaNaoEscolhida = 161;
+inline constexpr NumeroMensagem ArquivoGravadoPeloTalvo = 190;
 inline constexpr NumeroMensagem ArquivoGeradoEm = 191;
 inline constexpr NumeroMensagem ConfirmaDadosLocais = 194;
 inline constexpr NumeroMensagem MapaResumoNaoEncontrado = 365;

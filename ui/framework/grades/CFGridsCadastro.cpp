@@ -1,11 +1,13 @@
 #include "ui/framework/grades/CFGridsCadastro.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "base/Codigos.h"
 #include "base/dates/CFDataEx.h"
 #include "base/money/Moeda.h"
 #include "rules/CFRotinasAuxiliares.h"
+#include "ui/framework/controles/edicao/CriticaMascara.h"
 #include "ui/framework/dialogo/Layout.h"
 #include "ui/framework/grades/CFCelulas.h"
 
@@ -24,6 +26,20 @@ constexpr const char* kImagemDesmarcado = "2";
 
 std::string ComoData(uint32_t data) {
     return CCFDataEx(data).GetData("/");
+}
+
+// A CPF or a CNPJ as people write it; anything else as it was stored.
+std::string ComoCpfCnpj(const std::string& numero) {
+    const std::string_view mascara = numero.size() == 11   ? CCriticaCPF::kMascara
+                                     : numero.size() == 14 ? CCriticaCGC::kMascara
+                                                           : std::string_view{};
+    if (mascara.empty() || !std::ranges::all_of(numero, [](char c) { return c >= '0' && c <= '9'; }))
+        return numero;
+    std::string texto;
+    auto digito = numero.begin();
+    for (const char marca : mascara)
+        texto += marca == '9' ? *digito++ : marca;
+    return texto;
 }
 
 // Nothing, a tick, and a dot.
@@ -66,7 +82,7 @@ EstiloMensagem GetEstilo(const CCFDadosTipoMensagem& mensagem) {
 CCFGridCliente::CCFGridCliente() : CCFGridLista("GridCliente", {
     {{"Código", 100}, &CCFDadosCliente::GetCodigo},
     {{"Nome", 250}, &CCFDadosCliente::GetNome},
-    {{"CPF/CNPJ", 120}, &CCFDadosCliente::GetCnpjCpf},
+    {{"CPF/CNPJ", 150}, [](auto& cliente) { return ComoCpfCnpj(cliente.GetCnpjCpf()); }},
     {{"Município", 160}, &CCFDadosCliente::GetNomeCidade},
     {{"UF", 40, Centro}, &CCFDadosCliente::GetSiglaEstado},
 }) {}
@@ -81,11 +97,12 @@ CCFGridFormaPagto::CCFGridFormaPagto() : CCFGridLista("GridFormaPagto", {
     {{"Nome", 350}, &CCFDadosFormaPagto::GetDescricao},
 }) {}
 
+// Wide enough for a maker's name, a model such as MP-4000 TH FI and the twenty characters of a serial number.
 CCFGridECF::CCFGridECF() : CCFGridLista("GridECF", {
     {{"Código", 60, Direita, TipoColuna::Numero}, &CCFDadosEmissorECF::GetCodigo},
-    {{"Marca", 80}, &CCFDadosEmissorECF::GetMarca},
-    {{"Modelo", 80}, &CCFDadosEmissorECF::GetModelo},
-    {{"Número Serial", 100}, &CCFDadosEmissorECF::GetNumeroSerial},
+    {{"Marca", 100}, &CCFDadosEmissorECF::GetMarca},
+    {{"Modelo", 130}, &CCFDadosEmissorECF::GetModelo},
+    {{"Número Serial", 190}, &CCFDadosEmissorECF::GetNumeroSerial},
 }) {}
 
 CCFGridFilial::CCFGridFilial() : CCFGridLista("GridFilial", {
@@ -93,7 +110,7 @@ CCFGridFilial::CCFGridFilial() : CCFGridLista("GridFilial", {
     {{"Identificação", 120}, &CCFDadosFilial::GetIdentificacao},
     {{"Nome Fantasia", 120}, &CCFDadosFilial::GetNomeFantasia},
     {{"Razão Social", 200}, &CCFDadosFilial::GetRazaoSocial},
-    {{"CPF/CNPJ", 120}, &CCFDadosFilial::GetCnpjCpf},
+    {{"CPF/CNPJ", 150}, [](auto& filial) { return ComoCpfCnpj(filial.GetCnpjCpf()); }},
     {{"Município", 160}, &CCFDadosFilial::GetCidade},
 }) {}
 

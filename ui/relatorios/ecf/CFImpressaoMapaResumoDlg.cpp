@@ -8,6 +8,7 @@
 #include "rules/MsgVenda.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
 #include "ui/framework/sistema/Modulos.h"
+#include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
 #include "ui/relatorios/MsgRelatorios.h"
 
@@ -123,13 +124,16 @@ void CCFImpressaoMapaResumoDlg::EmiteRelatorio() {
     CCFDadosMestreFilial mestre;
     LeMestre(&mestre, kLeituraCompleta, kLocalMestreAposImpressao);
     // A reprint of an earlier day, or of the same day, changes no numbering.
-    if (mestre.GetDataUltimoMapImpresso() >= m_controle.ulData)
-        return;
-    mestre.SetNumeroUltimoMapImpresso(m_controle.ulNrMapa);
-    mestre.SetDataUltimoMapImpresso(m_controle.ulData);
-    mestre.SetPonteiroFilial(m_controle.ulPonteiroFilial);
-    if (const HRESULT hr = GetConexoes()->GravaMestreFilial(m_controle.ulPonteiroFilial, &mestre); Failed(hr))
-        Falha(hr, kLocalGravacaoMestre);
-    if (const HRESULT hr = GetConexoes()->GravaImpressaoMapaResumo(&m_controle); Failed(hr))
-        Falha(hr, kLocalGravacaoImpressao);
+    if (mestre.GetDataUltimoMapImpresso() < m_controle.ulData) {
+        mestre.SetNumeroUltimoMapImpresso(m_controle.ulNrMapa);
+        mestre.SetDataUltimoMapImpresso(m_controle.ulData);
+        mestre.SetPonteiroFilial(m_controle.ulPonteiroFilial);
+        if (const HRESULT hr = GetConexoes()->GravaMestreFilial(m_controle.ulPonteiroFilial, &mestre); Failed(hr))
+            Falha(hr, kLocalGravacaoMestre);
+        if (const HRESULT hr = GetConexoes()->GravaImpressaoMapaResumo(&m_controle); Failed(hr))
+            Falha(hr, kLocalGravacaoImpressao);
+    }
+    // The file lies in a temporary folder, and a desktop without a viewer of PDF files shows nothing of it.
+    ExibeMensagemFormatada(Msg::MapaResumoGravadoEm, kCaixaInformacao, m_controle.ulNrMapa,
+                           CCFDataEx(m_controle.ulData).GetData("/"), pdf);
 }

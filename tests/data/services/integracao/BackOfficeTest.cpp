@@ -21,6 +21,7 @@ namespace {
 using sim::erp::Order;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 class BackOffice : public Integration {
 protected:
@@ -236,16 +237,21 @@ TEST_F(BackOffice, TaxFilesListTheBranchsDocumentsAndComeToThisMachine) {
     ASSERT_EQ(server.GerarArquivoConvenio5795(&request, &path, false), S_OK);
     EXPECT_EQ(path, GetPathArquivosEletronicos("LOJA/Convenio5795_11_20260301_20260331.txt"));
     EXPECT_EQ(platform::ReadFile(path),
-              "Convenio5795 da filial 11, de 01/03/2026 a 31/03/2026, laudo LAUDO1\r\n"
+              "Talvo simulado: em lugar do arquivo do Convênio 57/95 (Sintegra) que o Talvo grava no leiaute oficial, "
+              "a lista do que ele recebeu, para leitura.\r\n"
+              "Filial de chave 11 no Talvo, de 01/03/2026 a 31/03/2026, laudo LAUDO1\r\n"
               "Convênio 3, natureza 2, finalidade 1\r\n"
-              "Redução Z 0001 do ECF 101 em 10/03/2026: venda bruta 1.000,00, líquida 950,00\r\n"
-              "  Cupom 000001 de 10/03/2026: 2 itens, 20,00\r\n"
+              "Redução Z de CRZ 0001 do ECF de chave 101 no Talvo, em 10/03/2026: venda bruta 1.000,00, líquida "
+              "950,00\r\n"
+              "  Cupom de COO 000001, de 10/03/2026: 2 itens, 20,00\r\n"
               "Vendas digitadas\r\n"
-              "  Cupom 000077 de 10/03/2026: 2 itens, 20,00\r\n");
+              "  Cupom de COO 000077, de 10/03/2026: 2 itens, 20,00\r\n");
 
     const _REG_CF_PARAMETROS_COTEPE_0908PS other{20260301, 20260331, shop.Branch(demo::kSecondBranch), 'A'};
     ASSERT_EQ(server.GerarArquivoCotepe0908(&other, &path, true), S_OK);
-    EXPECT_THAT(platform::ReadFile(path), AllOf(HasSubstr("Perfil A"), Not(HasSubstr("Redução")), HasSubstr("\nEAD")));
+    EXPECT_THAT(platform::ReadFile(path),
+                AllOf(StartsWith("Talvo simulado: em lugar do arquivo do Ato COTEPE/ICMS 09/08 (SPED Fiscal)"),
+                      HasSubstr("Perfil A"), Not(HasSubstr("Redução")), HasSubstr("\nEAD")));
 
     sim::erp::Inject({.call = "GeraArquivoConvenio5795", .complaint = sim::erp::Complaint::Refusal("Mês aberto.")});
     EXPECT_TRUE(Failed(server.GerarArquivoConvenio5795(&request, &path, false)));

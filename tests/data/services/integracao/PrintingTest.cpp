@@ -14,6 +14,7 @@
 namespace {
 
 using Control = _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS;
+using namespace testing;
 
 // The file that a print gave: a whole PDF, with the text of the form in it.
 std::vector<std::string> Opened(const std::string& file) {
@@ -116,6 +117,21 @@ TEST_F(Printing, ATaxDueCountsEveryRateThoughOnlySomeHaveALine) {
     EXPECT_EQ(Rates(print.at("printers")[0]), Json::parse("[[17,500]]"));
     EXPECT_EQ(Rates(print.at("printers")[1]), Json::parse("[[7,300]]"));
     EXPECT_EQ(print.at("totals").at("icmsDue"), 300.4);
+}
+
+TEST_F(Printing, TheFormShowsMoneyInCentsAndNoPlaceThatNoRateFilled) {
+    CCFDadosMapaResumo summary = DailySummary(till, 1);
+    summary.RemoveTodosTotalizadorICMS();
+    summary.AdicionaTotalizadorICMS(
+        Make<CCFDadosMapaResumoTotalizador>({500.33_cy, 17_cy, 1, TipoTotalizador::AliquotaICMS}));
+    shop.Store(summary);
+    ASSERT_EQ(server.ImprimeMapaResumo(ControlOf(0, 1), &file), S_OK);
+    const std::vector<std::string> lines = Opened(file);
+    // 17 % of 500,33 is 85,0561; the four other places of the form have no rate.
+    EXPECT_THAT(lines, Contains(HasSubstr("ICMS devido            85,06")));
+    EXPECT_THAT(lines, Contains(EndsWith("17,00%          500,33")));
+    EXPECT_THAT(lines, Each(Not(AnyOf(HasSubstr("85,0561"), Eq("    -")))));
+    EXPECT_THAT(lines, Contains(HasSubstr("Impressora: nenhuma informada, só este arquivo")));
 }
 
 TEST_F(Printing, ADayWithoutSummariesPrintsTheTotalsAlone) {

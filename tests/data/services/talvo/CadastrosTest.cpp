@@ -251,7 +251,8 @@ TEST_P(Registers, PaymentFormsMatchWordsAndConditionsBringTheirInstalments) {
                    {.ulPonteiroParcelas = 2, .ulNumeroParcelas = 2, .szCodigo = "2X", .szNome = "Duas vezes"},
                    {.ulPonteiroParcelas = 3, .ulNumeroParcelas = UINT32_MAX, .ucExcluido = 1}});
     EXPECT_THAT(Conditions({.ulNumeroParcelas = 2}), ElementsAre(2));
-    EXPECT_THAT(Conditions({.szNome = "à"}), ElementsAre(1));
+    // Typed without its accent, the name is found all the same.
+    EXPECT_THAT(Conditions({.szNome = "a VISTA"}), ElementsAre(1));
     CCFDadosCondicaoPagto condition;
     ASSERT_EQ(data.ExisteCondicaoPagto("2x", &condition, LeituraCadastro::Filhos), S_OK);
     ASSERT_EQ(condition.GetQuantidadeParcela(), 2);

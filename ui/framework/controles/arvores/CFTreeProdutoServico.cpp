@@ -1,12 +1,13 @@
 #include "ui/framework/controles/arvores/CFTreeProdutoServico.h"
 
 #include <QKeyEvent>
+#include <initializer_list>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "base/dates/CFDataEx.h"
 #include "base/text/Descricoes.h"
-#include "base/text/Formata.h"
 #include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
@@ -37,7 +38,23 @@ struct Nodo : QTreeWidgetItem {
     Tipo tipo;
     uint32_t ponteiro;
     bool produtosLidos = false;
+    std::string codigo;  // of a classification, which its products repeat
 };
+
+// The codes and the name, two blanks apart. A code that the line or its classification already shows is not shown
+// again: a classification whose ERP code is its own, a product listed under its own classification.
+std::string TextoNodo(std::initializer_list<std::string> codigos, std::string_view daClassificacao,
+                      std::string_view nome) {
+    std::string texto;
+    std::string_view anterior;
+    for (const std::string& codigo : codigos) {
+        if (codigo.empty() || codigo == anterior || codigo == daClassificacao)
+            continue;
+        texto.append(codigo).append("  ");
+        anterior = codigo;
+    }
+    return texto.append(nome);
+}
 
 bool TemFilhoProvisorio(const QTreeWidgetItem& item) {
     return item.childCount() > 0 && static_cast<Nodo*>(item.child(0))->tipo == Nodo::Tipo::Provisorio;
@@ -89,9 +106,10 @@ void CCFTreeProdutoServico::Carrega() {
         // Each list is used once, so damaged data can't make a loop.
         const auto filhas = std::exchange(filhasPorPai[pai->ponteiro], {});
         for (const auto* filha : filhas) {
-            const std::string texto = Formata("%s  %s  %s", filha->GetCodigoClassificacaoTalvo(),
-                                              filha->GetClassificacao(), filha->GetNomeClassificacao());
+            const std::string texto = TextoNodo({filha->GetCodigoClassificacaoTalvo(), filha->GetClassificacao()}, {},
+                                                filha->GetNomeClassificacao());
             fila.push_back(CriaParaQt<Nodo>(pai, texto, Nodo::Tipo::Classificacao, filha->GetPonteiroClassificacao()));
+            fila.back()->codigo = filha->GetClassificacao();
         }
         if (filhas.empty() && pai != raiz)
             CriaParaQt<Nodo>(pai, "..", Nodo::Tipo::Provisorio, 0);
@@ -115,8 +133,9 @@ void CCFTreeProdutoServico::CarregaProdutos(QTreeWidgetItem& classificacao) {
     for (const uint32_t chave : chaves) {
         CCFDadosProdutoServico produto;
         Exige(GetConexoes()->LeBufferProdutoServico(chave, &produto, LeituraProduto::Cabecalho), kLocalLeProduto);
-        const std::string texto = Formata("%s  %s  %s", produto.GetCodigoProdutoServicoTalvo(nullptr, hoje),
-                                          produto.GetClassificacao(), produto.GetNomeProdutoServico());
+        const std::string texto =
+            TextoNodo({produto.GetCodigoProdutoServicoTalvo(nullptr, hoje), produto.GetClassificacao()}, nodo.codigo,
+                      produto.GetNomeProdutoServico());
         CriaParaQt<Nodo>(&nodo, texto, Nodo::Tipo::Produto, produto.GetPonteiroProdutoServicoChave());
     }
     if (TemFilhoProvisorio(nodo))
