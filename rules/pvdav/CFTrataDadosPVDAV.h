@@ -146,7 +146,7 @@ private:
     bool ValidaEstoqueItem(const CCFDadosPVDAV& pv, const CCFDadosPVDAVItem& item, bool ehKit, bool confirmado,
                            const CCFDadosPVDAVItem* substituido = nullptr);
     bool TemSaldoProduto(const CCFDadosPVDAV& pv, const CCFDadosPVDAVItem& item, CURRENCY quantidade,
-                         const Consumo& consumo, bool bloquear);
+                         const Consumo& consumo, bool bloquear, const CCFDadosPVDAVItem* substituido = nullptr);
     bool TemSaldoComponentes(const CCFDadosPVDAV& pv, const CCFDadosPVDAVItem& kit, CURRENCY quantidade,
                              const Consumo& consumo, bool bloquear);
     bool GetSaldoLivre(uint32_t filial, uint32_t produto, const Consumo& consumo, CURRENCY* saldo, bool bloquear);

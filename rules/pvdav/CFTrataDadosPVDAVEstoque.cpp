@@ -49,6 +49,25 @@ CURRENCY QuantidadeConsumida(const CCFDadosPVDAV& pv, const CCFDadosPVDAVItem& i
     return reservado ? 0 : item.GetQuantidade();
 }
 
+// What the document's active items of the item's lot take from it. The ERP's lot balance holds nothing back for a
+// document, stored or not, so each of them counts; the item being replaced, which is one of them, gives its share back.
+CURRENCY ConsumoDoLote(const CCFDadosPVDAV& pv, const CCFDadosPVDAVItem& item, const CCFDadosPVDAVItem* substituido) {
+    const auto doLote = [&](const CCFDadosPVDAVItem& outro) {
+        using namespace SituacaoItemPVDAV;
+        return outro.GetQuantidadeLote() != 0 && !(outro.GetSituacaoItem() & (Cancelado | CancelamentoGravado)) &&
+               outro.GetPonteiroProdutoServicoChave() == item.GetPonteiroProdutoServicoChave() &&
+               LoteDe(outro) == LoteDe(item);
+    };
+    CURRENCY consumo = 0;
+    for (const CCFDadosPVDAVItem& outro : pv.GetRefListaItem()) {
+        if (doLote(outro))
+            consumo += outro.GetQuantidade();
+    }
+    if (substituido != nullptr && doLote(*substituido))
+        consumo -= substituido->GetQuantidade();
+    return consumo;
+}
+
 }  // namespace
 
 CCFTrataDadosPVDAV::ControleEstoque CCFTrataDadosPVDAV::GetControleEstoque(const CCFDadosPVDAV& pv, bool confirmado,
@@ -105,7 +124,7 @@ bool CCFTrataDadosPVDAV::ValidaEstoqueItem(const CCFDadosPVDAV& pv, const CCFDad
         return true;
     const Consumo consumo = GetConsumo(pv, substituido);
     return ehKit ? TemSaldoComponentes(pv, item, item.GetQuantidade(), consumo, controle.bloqueia)
-                 : TemSaldoProduto(pv, item, item.GetQuantidade(), consumo, controle.bloqueia);
+                 : TemSaldoProduto(pv, item, item.GetQuantidade(), consumo, controle.bloqueia, substituido);
 }
 
 bool CCFTrataDadosPVDAV::VerificaTotalEstoque(const CCFDadosPVDAV* pv, bool confirmado) {
@@ -129,7 +148,7 @@ bool CCFTrataDadosPVDAV::VerificaTotalEstoque(const CCFDadosPVDAV* pv, bool conf
 }
 
 bool CCFTrataDadosPVDAV::TemSaldoProduto(const CCFDadosPVDAV& pv, const CCFDadosPVDAVItem& item, CURRENCY quantidade,
-                                         const Consumo& consumo, bool bloquear) {
+                                         const Consumo& consumo, bool bloquear, const CCFDadosPVDAVItem* substituido) {
     const uint32_t produto = item.GetPonteiroProdutoServicoChave();
     CURRENCY saldo = 0;
     if (item.GetQuantidadeLote() == 0) {
@@ -138,6 +157,7 @@ bool CCFTrataDadosPVDAV::TemSaldoProduto(const CCFDadosPVDAV& pv, const CCFDados
     } else if (item.GetRefLote(0).GetPonteiroLocalArmazenagem() != 0) {
         if (!GetSaldoLoteEstoque(&pv, &item, &saldo, bloquear))
             return false;
+        saldo -= ConsumoDoLote(pv, item, substituido);
     }
     return saldo >= quantidade || RecusaFaltaDeSaldo(produto, saldo, bloquear);
 }

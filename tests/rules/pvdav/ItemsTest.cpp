@@ -248,19 +248,34 @@ TEST_F(Stock, AKitCountsByTheRecipeOfTheDocumentsBranch) {
 TEST_F(Stock, AnItemOfALotIsHeldAgainstThatLot) {
     CCFArray<CCFDadosSaldoLoteEstoque> lots;
     ASSERT_EQ(shop.Server().BuscaSaldoLoteEstoque({shop.Item(demo::kCheese), shop.Branch()}, &lots), S_OK);
-    const auto fromLot = [&](CURRENCY quantity, uint32_t lot) {
+    const auto ofLot = [&](CURRENCY quantity, uint32_t lot) {
         CCFDadosPVDAVItem item = Item(demo::kCheese, quantity);
         item.AdicionaLote(Make<CCFDadosPVDAVItemLote>({.ulPonteiroLocalArmazenagem = lots[1].GetPonteiroTalvoLocal(),
                                                        .ulPonteiroLoteES = lot,
                                                        .ulPonteiroVolumeES = lots[1].GetPonteiroTalvoVolume(),
                                                        .ulPonteiroForLote = lots[1].GetPonteiroTalvoForLote(),
                                                        .cTipoProducao = lots[1].GetTipoProducao()}));
+        return item;
+    };
+    const auto fromLot = [&](CURRENCY quantity, uint32_t lot) {
         CCFDadosPVDAV document = Document();
-        return Insert(document, item);
+        return Insert(document, ofLot(quantity, lot));
     };
     EXPECT_EQ(fromLot(15.5_cy, 2), kAccepted);
     EXPECT_EQ(fromLot(15.501_cy, 2), kAsked);
     EXPECT_EQ(fromLot(1_cy, 7), kAsked);
+
+    // The lot's balance holds nothing back for the document's own items.
+    Configure([](auto& settings) { settings.ucPreVendaBloquearEstoqueInsuficiente = 1; });
+    CCFDadosPVDAV document = Document();
+    ASSERT_EQ(Insert(document, ofLot(10_cy, 2)), kAccepted);
+    EXPECT_EQ(Insert(document, ofLot(5.501_cy, 2)), kBlocked);
+    CCFDadosPVDAVItem more = ofLot(15.5_cy, 2);
+    EXPECT_TRUE(preSales.AlteraItemPVDAV(&document, ItemAt(document, 0), &more)) << "the ten are given back";
+    ASSERT_TRUE(preSales.InsereItemPVDAV(&document, &more, false, true));
+    EXPECT_EQ(Outcome(preSales.VerificaTotalEstoque(&document, false)), kBlocked);
+    preSales.CancelaItemPVDAV(&document, ItemAt(document, 0));
+    EXPECT_EQ(Outcome(preSales.VerificaTotalEstoque(&document, false)), kAccepted);
 }
 
 }  // namespace
