@@ -105,7 +105,9 @@ TEST_F(SefII, ACancelledServiceKeepsTheServicePart) {
 }
 
 // The exempt, non-taxed and substitution fields of an item line are the ICMS ones, which the document sums from its
-// goods alone, so a service's exemption is declared in the service part and leaves them at zero.
+// goods alone, so a service's exemption is declared in the service part and leaves them at zero. There only an
+// exempt service counts as exempt, in the document and in its item lines alike: one that is non-taxed or under
+// substitution is none, though its rate is zero too.
 TEST_F(SefII, DeclaresAServicesExemptionOnlyInTheServicePart) {
     CCFDadosCupom coupon = Coupon(801,
                                   {{cheese_, 1_cy, 10_cy, 12_cy, SituacaoTributaria::Tributado},
@@ -129,8 +131,8 @@ TEST_F(SefII, DeclaresAServicesExemptionOnlyInTheServicePart) {
                                                  EndsWith("|6,00|090|5102|0,00|0,00|0,00|0,00|0,00|0,00|"),
                                                  EndsWith("|4,00|090|5102|0,00|0,00|0,00|0,00|0,00|0,00|")));
     EXPECT_THAT(Texts(file, "C615"), ElementsAre("|C615|0,00|0,00|0,00|0,00|0|", "|C615|10,00|5,00|0,50|0,00|0|",
-                                                 "|C615|0,00|0,00|0,00|8,00|0|", "|C615|0,00|0,00|0,00|6,00|0|",
-                                                 "|C615|0,00|0,00|0,00|4,00|0|"));
+                                                 "|C615|0,00|0,00|0,00|8,00|0|", "|C615|0,00|0,00|0,00|0,00|0|",
+                                                 "|C615|0,00|0,00|0,00|0,00|0|"));
 }
 
 // A stand-alone invoice has no COO and never went through a printer: neither block declares it.
