@@ -135,6 +135,32 @@ TEST_F(SefII, DeclaresAServicesExemptionOnlyInTheServicePart) {
                                                  "|C615|0,00|0,00|0,00|0,00|0|"));
 }
 
+// A consumer note's goods value and ICMS leave out an item cancelled on its own, as its item line does, where the
+// item would still count as sold. Cancelled as a whole, the note keeps its computed ICMS, without base or rate.
+TEST_F(SefII, AConsumerNoteLeavesOutItsCancelledItems) {
+    CCFDadosCupom note = Coupon(702,
+                                {{coffee_, 1_cy, 18.5_cy, 12_cy, SituacaoTributaria::Tributado},
+                                 {cheese_, 1_cy, 10_cy, 12_cy, SituacaoTributaria::Tributado, "000", true},
+                                 {rice_, 1_cy, 10.01_cy, 17.5_cy, SituacaoTributaria::Tributado}},
+                                shop_.PaymentForm(demo::kCash));
+    note.GetDados().cTipoOrigem = OrigemVenda::TelaRVM;
+    CCFDadosCupom cancelled = note;
+    cancelled.GetDados().ulNumeroCOO = 703;
+    cancelled.GetDados().cSituacao = SituacaoCupom::Cancelado;
+    cancelled.GetDados().ulDataMovimentacao = cancelled.GetDados().ulDataEmissao = kDay + 1;
+    Store(cancelled);
+
+    const fiscal::TaxFile file(NextDayWith(note), fiscal::SefII());
+    EXPECT_THAT(Texts(file, "C550"),
+                ElementsAre("|C550|0|0|02|90|U||703|16012026|SP10|28,51|0,00|0,00|28,51|0,00|3,97||",
+                            "|C550|0|0|02|00|U||702|16012026|SP10|28,51|0,00|0,00|28,51|28,51|3,97||"));
+    EXPECT_THAT(
+        Texts(file, "C560"),
+        ElementsAre(EndsWith("|18,50|000|5102|0,00|0,00|2,22|"), EndsWith("|10,00|000|5102|0,00|0,00|0,00|"),
+                    EndsWith("|10,01|000|5102|0,00|0,00|1,75|"), EndsWith("|18,50|000|5102|18,50|12,00|2,22|"),
+                    EndsWith("|10,00|000|5102|0,00|12,00|0,00|"), EndsWith("|10,01|000|5102|10,01|17,50|1,75|")));
+}
+
 // A stand-alone invoice has no COO and never went through a printer: neither block declares it.
 TEST_F(SefII, LeavesOutTheStandAloneInvoices) {
     CCFDadosCupom invoice =
