@@ -264,10 +264,13 @@ bool CarregadorDocumentos::CarregaCupom(const CCFDadosCupom& cupom) {
             continue;
         const bool servico = dados.cTipoProdutoServico == TipoProdutoServico::Servico;
         const bool tributado = servico && dados.vAliquota > 0;
+        // Exempt as the service part counts it: a service at rate zero that is not taxed or under substitution is no
+        // exemption, and the item lines must add up to the document's.
+        const bool isento = !EhMercadoria(item) && dados.cSituacaoTributaria == SituacaoTributaria::Isento;
         cupons.Adiciona<Leiaute::kC615>("VL_BC_ISS_I"_c = tributado ? valor : 0,
                                         "ALIQ_ISS"_c = servico ? dados.vAliquota : 0,
                                         "VL_ISS_I"_c = servico ? ImpostoDoValor(valor, dados.vAliquota) : 0,
-                                        "VL_ISN_ISS_I"_c = servico && !tributado ? valor : 0, "VL_NT_ISS_I"_c = "0");
+                                        "VL_ISN_ISS_I"_c = isento ? valor : 0, "VL_NT_ISS_I"_c = "0");
     }
     return true;
 }

@@ -105,7 +105,9 @@ TEST_F(SefII, ACancelledServiceKeepsTheServicePart) {
 }
 
 // The exempt, non-taxed and substitution fields of an item line are the ICMS ones, which the document sums from its
-// goods alone, so a service's exemption is declared in the service part and leaves them at zero.
+// goods alone, so a service's exemption is declared in the service part and leaves them at zero. There only an
+// exempt service counts as exempt, in the document and in its item lines alike: one that is non-taxed or under
+// substitution is none, though its rate is zero too.
 TEST_F(SefII, DeclaresAServicesExemptionOnlyInTheServicePart) {
     CCFDadosCupom coupon = Coupon(801,
                                   {{cheese_, 1_cy, 10_cy, 12_cy, SituacaoTributaria::Tributado},
@@ -129,8 +131,34 @@ TEST_F(SefII, DeclaresAServicesExemptionOnlyInTheServicePart) {
                                                  EndsWith("|6,00|090|5102|0,00|0,00|0,00|0,00|0,00|0,00|"),
                                                  EndsWith("|4,00|090|5102|0,00|0,00|0,00|0,00|0,00|0,00|")));
     EXPECT_THAT(Texts(file, "C615"), ElementsAre("|C615|0,00|0,00|0,00|0,00|0|", "|C615|10,00|5,00|0,50|0,00|0|",
-                                                 "|C615|0,00|0,00|0,00|8,00|0|", "|C615|0,00|0,00|0,00|6,00|0|",
-                                                 "|C615|0,00|0,00|0,00|4,00|0|"));
+                                                 "|C615|0,00|0,00|0,00|8,00|0|", "|C615|0,00|0,00|0,00|0,00|0|",
+                                                 "|C615|0,00|0,00|0,00|0,00|0|"));
+}
+
+// A consumer note's goods value and ICMS leave out an item cancelled on its own, as its item line does, where the
+// item would still count as sold. Cancelled as a whole, the note keeps its computed ICMS, without base or rate.
+TEST_F(SefII, AConsumerNoteLeavesOutItsCancelledItems) {
+    CCFDadosCupom note = Coupon(702,
+                                {{coffee_, 1_cy, 18.5_cy, 12_cy, SituacaoTributaria::Tributado},
+                                 {cheese_, 1_cy, 10_cy, 12_cy, SituacaoTributaria::Tributado, "000", true},
+                                 {rice_, 1_cy, 10.01_cy, 17.5_cy, SituacaoTributaria::Tributado}},
+                                shop_.PaymentForm(demo::kCash));
+    note.GetDados().cTipoOrigem = OrigemVenda::TelaRVM;
+    CCFDadosCupom cancelled = note;
+    cancelled.GetDados().ulNumeroCOO = 703;
+    cancelled.GetDados().cSituacao = SituacaoCupom::Cancelado;
+    cancelled.GetDados().ulDataMovimentacao = cancelled.GetDados().ulDataEmissao = kDay + 1;
+    Store(cancelled);
+
+    const fiscal::TaxFile file(NextDayWith(note), fiscal::SefII());
+    EXPECT_THAT(Texts(file, "C550"),
+                ElementsAre("|C550|0|0|02|90|U||703|16012026|SP10|28,51|0,00|0,00|28,51|0,00|3,97||",
+                            "|C550|0|0|02|00|U||702|16012026|SP10|28,51|0,00|0,00|28,51|28,51|3,97||"));
+    EXPECT_THAT(
+        Texts(file, "C560"),
+        ElementsAre(EndsWith("|18,50|000|5102|0,00|0,00|2,22|"), EndsWith("|10,00|000|5102|0,00|0,00|0,00|"),
+                    EndsWith("|10,01|000|5102|0,00|0,00|1,75|"), EndsWith("|18,50|000|5102|18,50|12,00|2,22|"),
+                    EndsWith("|10,00|000|5102|0,00|12,00|0,00|"), EndsWith("|10,01|000|5102|10,01|17,50|1,75|")));
 }
 
 // A stand-alone invoice has no COO and never went through a printer: neither block declares it.

@@ -362,9 +362,12 @@ std::vector<std::string> CheckSefII(const TaxFile& file) {
         if (services.empty() != serviceItems.empty() ||
             (!services.empty() && serviceItems.size() != file.Under(*coupon, "C610").size()))
             faults.Add(*coupon, "C605 and a C615 under every C610 go together");
-        if (!services.empty())
-            faults.Compare(*services[0], "VL_BC_ISS", Cents((*services[0])["VL_BC_ISS"]),
-                           file.SumUnder(*coupon, "C615", "VL_BC_ISS_I"));
+        if (services.empty())
+            continue;
+        for (const auto& sum : {std::pair("VL_BC_ISS", "VL_BC_ISS_I"), std::pair("VL_ISS", "VL_ISS_I"),
+                                std::pair("VL_ISN_ISS", "VL_ISN_ISS_I")})
+            faults.Compare(*services[0], sum.first, Cents((*services[0])[sum.first]),
+                           file.SumUnder(*coupon, "C615", sum.second));
     }
     return faults.list;
 }
