@@ -7,6 +7,7 @@
 #include "check/CFCheckValores.h"
 #include "check/TextosVerificacao.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/CFGeradorMD5.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/cupom/ConsultaCupom.h"
 
@@ -191,6 +192,9 @@ const CCFCheckValores::LogDia* CCFCheckValores::LeLogDia(uint32_t dia, std::stri
             lendo.falha = i;
             continue;
         }
+        // An entry without its seal names no operation: junk of any size in the file is not kept.
+        if (i > 0 && !CCFGeradorMD5::ValidaMD5Registro(&entrada, sizeof entrada))
+            continue;
         lendo.numeros.insert(entrada.ulNumeroCOO);
         if (i > 0) {
             uint32_t& ultimo = lendo.ultimoCOO[entrada.ulPonteiroECF];

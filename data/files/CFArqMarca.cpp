@@ -7,6 +7,7 @@
 #include "data/files/CFArqEx.h"
 #include "data/files/MsgArquivos.h"
 #include "platform/Clock.h"
+#include "platform/FileSystem.h"
 
 using platform::SystemError;
 
@@ -42,8 +43,11 @@ HRESULT CCFArqMarca::Marcar(std::string_view diretorio, GrupoMarca grupo, std::s
     for (;;) {
         platform::File arquivo;
         const SystemError abertura = platform::ErrorOf([&] { arquivo = {nome, platform::OpenMode::OpenOrCreate}; });
-        // A folder or a loop of links in the lock's place is there for good: waiting would only put off saying so.
-        if (abertura == SystemError::NotAFile || abertura == SystemError::LinkLoop) {
+        // A folder, a loop of links or a link to nowhere in the lock's place, or a file in the place of a folder on its
+        // way, is there for good: waiting would only put off saying so. A folder still to come may yet be made.
+        if (abertura == SystemError::NotAFile || abertura == SystemError::LinkLoop ||
+            abertura == SystemError::PathNotFound ||
+            (abertura == SystemError::FileNotFound && platform::FolderExists(diretorio))) {
             GravaTrace("Marca arquivo %s impossível (Origem = %s, DWORD = %d)", nome, origem, abertura);
             return FalhaDaCausa(abertura);
         }

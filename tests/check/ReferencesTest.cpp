@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,21 @@ TEST_F(References, TheCOOLogOfADay) {
                 }),
                 ElementsAre("0 Registro na posição 4 possui campo \"Log COO\" inválido (13).",
                             "0 Registro na posição 4 possui campo \"Log COO\" zerado."));
+}
+
+// Junk grown onto a day's log, or an entry damaged, names no operation however many entries it makes.
+TEST_F(References, ACOOOfAnEntryWithoutItsSealIsNotInTheLog) {
+    Put(REG_CF_LOG_COO{.ulNumeroCOO = 16}, 6);
+    {
+        std::fstream file(company.Folder() + "CFCOO20260310.DAT", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(6 * sizeof(REG_CF_LOG_COO) + offsetof(REG_CF_LOG_COO, ulNumeroCCF));
+        file.put('\x01');
+    }
+    EXPECT_THAT(Run([](Probe& p) {
+                    p.VerificaPosicaoLogCOO(15, 20260310, true);
+                    p.VerificaPosicaoLogCOO(16, 20260310, true);
+                }),
+                ElementsAre("0 Registro na posição 4 possui campo \"Log COO\" inválido (16)."));
 }
 
 // Cuts a file short the first time the uptime is asked for once armed: a file reader asks just before it reads.

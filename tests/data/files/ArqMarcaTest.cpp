@@ -54,9 +54,13 @@ TEST_F(ArqMarca, ALockThatCanNeverBeTakenSaysSoAtOnce) {
     FakeClock clock;
     platform::CreateFolder(folder + "XXMARCA5.DAT");
     std::filesystem::create_symlink(folder + "XXMARCA1.DAT", folder + "XXMARCA1.DAT");
+    std::filesystem::create_symlink(folder + "missing/XXMARCA2.DAT", folder + "XXMARCA2.DAT");
+    platform::File(folder + "plain", platform::OpenMode::OpenOrCreate);
     StartTrace();
     EXPECT_EQ(CCFArqMarca().Marcar(folder, CF_MARCA_CUPOM, "folder"), Falha(Msg::NaoEhArquivo));
     EXPECT_EQ(CCFArqMarca().Marcar(folder, CF_MARCA_MESTRE, "loop"), Falha(Msg::AtalhosEmLaco));
+    EXPECT_EQ(CCFArqMarca().Marcar(folder, CF_MARCA_PVDAV, "link to nowhere"), Falha(Msg::ArquivoNaoEncontrado));
+    EXPECT_EQ(CCFArqMarca().Marcar(folder + "plain", CF_MARCA_MESTRE, "file as folder"), Falha(Msg::CaminhoInvalido));
     EXPECT_EQ(clock.Slept(), 0ms);
     EXPECT_THAT(ReadTrace(), HasSubstr(folder + "XXMARCA5.DAT"));
 }
