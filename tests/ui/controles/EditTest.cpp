@@ -1,6 +1,7 @@
 #include <QMessageBox>
 
 #include "tests/ui/controles/Form.h"
+#include "ui/framework/controles/edicao/CFEditChave.h"
 #include "ui/framework/controles/edicao/CFEditData.h"
 #include "ui/framework/controles/edicao/CFEditHora.h"
 #include "ui/framework/controles/edicao/CFEditValor.h"
@@ -370,6 +371,60 @@ TEST(DialogDates, OKChecksEachDateAndPeriodAndRangeAndNamesTheFieldItRefuses) {
         EXPECT_EQ(messages.Texts(), c.told.empty() ? std::vector<std::string>{} : std::vector{c.told});
         EXPECT_EQ(period.accepted, c.told.empty() ? 1 : 0);
         EXPECT_EQ(screen.Focus(), c.focus);
+    }
+}
+
+// A key box that knows one document.
+struct OneKey : CCFEditChave {
+    void SetChave(uint64_t) override { SetText(""); }
+    uint64_t GetChave(CCFDadosRegBase*) override { return 0; }
+    void OnConsulta() override {}
+    bool Existe(const std::string& text) override { return text == "122016-000007"; }
+    std::string GetStaticText() override { return ""; }
+    void MandaMensagem() override { ExibeMensagemTexto(kCaixaAviso, "Pré-venda não encontrada."); }
+};
+
+// OK pressed by its mnemonic leaves no box, so the box that has the focus is asked first, as a leave would ask it, and
+// refuses in its own words, keeping the focus.
+TEST(DialogBoxes, OKByItsMnemonicChecksTheBoxThatWasNotLeft) {
+    struct Outcome {
+        std::vector<std::string> told;
+        bool accepted;
+        std::string focus;
+    };
+    const auto okFrom = []<class Edit>(std::type_identity<Edit>, std::string_view keys, auto... arguments) {
+        return [keys, arguments...](Screen& screen) {
+            MessageRecorder messages;
+            Form<Edit> form(screen, arguments...);
+            screen.TypeOver("edit", keys);
+            screen.PressMnemonic(Qt::Key_O);
+            return Outcome{messages.Texts(), form.result() == IDOK, screen.Focus()};
+        };
+    };
+    const std::string badHour = LeTextoMensagem(Msg::HoraDigitadaInvalida);
+    const struct {
+        std::string_view box;
+        std::function<Outcome(Screen&)> run;
+        std::string told;  // nothing when OK goes on
+    } cases[] = {
+        {"hour", okFrom(std::type_identity<CCFEditHora>{}, "240000"), badHour},
+        {"minutes", okFrom(std::type_identity<CCFEditHora>{}, "126000"), badHour},
+        {"good hour", okFrom(std::type_identity<CCFEditHora>{}, "235959"), ""},
+        {"CPF", okFrom(std::type_identity<CCFEditMascara>{}, "11144477736", TipoCritica::CPF), "CPF inválido."},
+        {"good CPF", okFrom(std::type_identity<CCFEditMascara>{}, "11144477735", TipoCritica::CPF), ""},
+        {"CNPJ", okFrom(std::type_identity<CCFEditMascara>{}, "11222333000180", TipoCritica::CNPJ), "CNPJ inválido."},
+        {"good CNPJ", okFrom(std::type_identity<CCFEditMascara>{}, "11222333000181", TipoCritica::CNPJ), ""},
+        {"key", okFrom(std::type_identity<OneKey>{}, "122016000008"), "Pré-venda não encontrada."},
+        {"good key", okFrom(std::type_identity<OneKey>{}, "122016000007"), ""},
+        {"cleared key", okFrom(std::type_identity<OneKey>{}, ""), ""},
+    };
+    Screen screen;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        const Outcome outcome = c.run(screen);
+        EXPECT_EQ(outcome.told, c.told.empty() ? std::vector<std::string>{} : std::vector{c.told});
+        EXPECT_EQ(outcome.accepted, c.told.empty());
+        EXPECT_EQ(outcome.focus, c.told.empty() ? outcome.focus : "edit");
     }
 }
 

@@ -145,12 +145,42 @@ TEST_F(LookUp, KeyEdit) {
     EXPECT_EQ(form.edit.GetModoAtual(), ModoChave::Barras);
     EXPECT_EQ(form.edit.GetText(), "");
 
+    // Its empty text is "", but a box that the user clears shows the mask's zeros, which name no document: they are
+    // taken as empty too, or a cleared box could never be left.
     form.edit.SetModoAtual(ModoChave::OitoDigitos);
-    form.edit.SetChave(0);
+    screen.Click(form.edit);
+    screen.Type("12345678123456");
+    form.edit.selectAll();
+    screen.Press(Qt::Key_Delete);
     screen.Type("\n");
     EXPECT_EQ(form.edit.GetText(), "00000000-000000");
     EXPECT_EQ(screen.Focus(), "next");
+    EXPECT_EQ(form.edit.warnings, 1);
     EXPECT_EQ(Description(), "");
+}
+
+// F4 and F11 go on to the box's key route, which tells the parent of every key; a double click, after the look-up,
+// selects the word under the pointer as in any box.
+TEST_F(LookUp, KeyEditKeysAndDoubleClickAlsoGetTheirUsualHandling) {
+    Form<KeyEdit> form(screen);
+    int changes = 0;
+    form.edit.AoMudar([&] { ++changes; });
+    form.edit.SetUsaBarras(true);
+    InTheLookUpPress(Qt::Key_Escape);
+    screen.Press(Qt::Key_F4);
+    EXPECT_EQ(changes, 1);
+    screen.Press(Qt::Key_F11);
+    EXPECT_EQ(form.edit.GetModoAtual(), ModoChave::Barras);
+    EXPECT_GE(changes, 2);
+
+    // A read-only box runs no look-up, which shows the usual handling on its own.
+    form.edit.SetModoAtual(ModoChave::SeisDigitos);
+    form.edit.SetText("122016-000008");
+    form.edit.setReadOnly(true);
+    form.edit.deselect();
+    screen.DoubleClick(form.edit, {4, 4});
+    EXPECT_EQ(form.edit.lookUps, 1);
+    EXPECT_EQ(DeQt(form.edit.selectedText()), "122016");
 }
 
 }  // namespace

@@ -91,7 +91,8 @@ void CCFDialog::OnOK() {
 }
 
 void CCFDialog::ConfirmaOK() {
-    if (CriticaDatas(*window()))
+    QWidget* ok = findChild<QWidget*>(QStringLiteral("ok"));
+    if (CriticaCampoEmFoco(*window(), ok ? *ok : *this) && CriticaDatas(*window()))
         OnOK();
 }
 

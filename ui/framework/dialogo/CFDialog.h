@@ -95,7 +95,7 @@ private:
     void accept() final { ConfirmaOK(); }
     void reject() final { OnCancel(); }
 
-    // OK, once every date of the window has been checked as if its box had been left.
+    // OK, once the box that has the focus and every date of the window have been checked as if they had been left.
     void ConfirmaOK();
     void Prepara();
     void FixaTamanho();

@@ -67,6 +67,11 @@ bool CriticaDatas(QWidget& janela) {
     return true;
 }
 
+bool CriticaCampoEmFoco(QWidget& janela, QWidget& destino) {
+    auto* campo = dynamic_cast<CCFEdit*>(janela.focusWidget());
+    return !campo || !campo->isEnabled() || dynamic_cast<CCFEditData*>(campo) || campo->ConfirmaSaida(destino);
+}
+
 bool CriticaPeriodo(CCFEditData& inicial, CCFEditData& final) {
     for (const auto& [data, vazia] :
          {std::pair{&inicial, Msg::DataInicialNaoInformada}, std::pair{&final, Msg::DataFinalNaoInformada}}) {

@@ -16,6 +16,11 @@ class CCFEditValor;
 // focus leaves it, but OK pressed by its mnemonic leaves no box, so the dialog base makes this check before its OK.
 bool CriticaDatas(QWidget& janela);
 
+// The box that has the focus of the window accepts to be left for `destino`, as it would if the user went there: a
+// button pressed by its mnemonic leaves no box. A refusal is told in the box's own words and keeps the focus there.
+// Date boxes are left to CriticaDatas, which names the field.
+bool CriticaCampoEmFoco(QWidget& janela, QWidget& destino);
+
 // Both dates given, each of the calendar, and the final one not before the initial one.
 bool CriticaPeriodo(CCFEditData& inicial, CCFEditData& final);
 

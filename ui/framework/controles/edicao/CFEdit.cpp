@@ -272,6 +272,13 @@ void CCFEdit::RetomaFoco(bool oculto) {
     m_retomandoFoco = false;
 }
 
+bool CCFEdit::ConfirmaSaida(QWidget& destino) {
+    if (OnKillFocus(destino, Qt::ShortcutFocusReason))
+        return true;
+    RetomaFoco(false);
+    return false;
+}
+
 void CCFEdit::PassaFoco(QWidget& destino) {
     // In a window that is not active Qt sends no focus events. The leave's action may itself move the focus.
     if (hasFocus() || (Sai(destino, Qt::TabFocusReason) && window()->focusWidget() == this))

@@ -32,6 +32,9 @@ public:
 
     // Goes on to the control as the Tab key would, even before the window is active again after a dialog.
     void PassaFoco(QWidget& destino);
+    // Asks the box, without leaving it, whether it may be left for `destino`, as a button pressed by its mnemonic
+    // needs. A refusal tells the user as leaving would, and the box keeps the focus.
+    bool ConfirmaSaida(QWidget& destino);
 
     bool PreTrataTecla(const MensagemTecla& mensagem) override;
     QSize sizeHint() const override;

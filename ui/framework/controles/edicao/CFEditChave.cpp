@@ -47,18 +47,20 @@ void CCFEditChave::SetText(std::string_view texto) {
     SetStaticText();
 }
 
+// The box's own keys act first; every key then takes the route of any other, so the parent hears of it too.
 void CCFEditChave::keyPressEvent(QKeyEvent* evento) {
     if (evento->key() == Qt::Key_F11 && m_usaBarras && !isReadOnly()) {
         SetChave(0);
         SetModoAtual(m_modo == ModoChave::SeisDigitos ? ModoChave::Barras : ModoChave::SeisDigitos);
     } else if (evento->key() == Qt::Key_F4 && !(evento->modifiers() & Qt::AltModifier)) {
         FazConsulta();
-    } else {
-        CCFEditMascara::keyPressEvent(evento);
     }
+    CCFEditMascara::keyPressEvent(evento);
 }
 
+// After the look-up the click is handled as in any box: it selects the word under the pointer.
 void CCFEditChave::mouseDoubleClickEvent(QMouseEvent* evento) {
     if (evento->button() == Qt::LeftButton)
         FazConsulta();
+    CCFEditMascara::mouseDoubleClickEvent(evento);
 }
