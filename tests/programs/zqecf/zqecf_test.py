@@ -5,6 +5,7 @@ the right one, and asked for the password even when the command line names the u
     zqecf_test.py BIN_FOLDER
 """
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -159,8 +160,12 @@ class ZQECF(unittest.TestCase):
             others = [t for t in self.display.titles() if t and not t.startswith("ZQ ECF - ")]
             if not others:
                 return
-            self.display.window("^" + others[0].split(" - ")[0])
-            self.display.key("Escape")
+            # A window listed a moment ago may have closed since: look again rather than wait for it.
+            found = self.display.tool("search", "--onlyvisible", "--name", "^" + re.escape(others[0].split(" - ")[0]),
+                                      check=False).split()
+            if found:
+                self.display.tool("windowfocus", "--sync", found[0], check=False)
+                self.display.key("Escape")
             time.sleep(0.2)
         raise AssertionError(f"windows left open: {self.display.titles()}")
 
