@@ -9,6 +9,7 @@
 #include <grpcpp/generic/async_generic_service.h>
 #include <grpcpp/generic/generic_stub.h>
 #include <grpcpp/grpcpp.h>
+#include <openssl/ssl.h>
 
 #include "base/Trace.h"
 #include "platform/FileSystem.h"
@@ -57,8 +58,10 @@ std::string LeAutoridade(const ConfiguracaoHost& configuracao) {
 // waits for ever, so that every connection is read as its data arrive.
 class Leitura {
 public:
+    // The TLS library is started first, so that its own clean-up at exit comes after this thread has ended and what
+    // it kept for the thread is given back.
     Leitura()
-        : m_thread([this] {
+        : m_iniciada(OPENSSL_init_ssl(0, nullptr)), m_thread([this] {
               void* marca = nullptr;
               bool sucesso = false;
               while (m_fila.Next(&marca, &sucesso)) {
@@ -71,6 +74,7 @@ public:
     }
 
 private:
+    int m_iniciada;
     grpc::CompletionQueue m_fila;
     std::thread m_thread;
 };

@@ -1,5 +1,7 @@
 // Invoices, tax files, and what the ERP's own programs ask of the shop.
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "base/settings/Paths.h"
@@ -80,11 +82,14 @@ TEST_F(BackOffice, ARefusedNFCeLeavesTheCouponAndGivesUpItsRecord) {
 // stays as it was.
 TEST_F(BackOffice, ARefusalWithoutAResultAnswersItsMessageNumber) {
     const uint64_t coupon = shop.Store(CashCoupon(till, 1));
-    for (const auto& [call, issue] : {std::pair("GeraNotaFiscal", &CCFBufferDados::GeraNotaFiscal),
-                                      std::pair("GeraNFCe", &CCFBufferDados::GeraNFCe)}) {
+    const std::pair<const char*, std::function<HRESULT()>> issues[] = {
+        {"GeraNotaFiscal", [&] { return server.GeraNotaFiscal(coupon); }},
+        {"GeraNFCe", [&] { return server.GeraNFCe(coupon); }},
+    };
+    for (const auto& [call, issue] : issues) {
         for (const uint32_t code : {0u, 321u}) {
             sim::erp::Inject({.call = call, .complaint = {.code = code}, .times = 1});
-            EXPECT_EQ((server.*issue)(coupon), Falha(code)) << call;
+            EXPECT_EQ(issue(), Falha(code)) << call;
             EXPECT_EQ(shop.Coupon(coupon).GetSituacao(), SituacaoCupom::Emitido) << call;
         }
     }
