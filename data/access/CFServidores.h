@@ -3,7 +3,8 @@
 // The holders of a connection's services. Each creates a service at its first use and starts it for the holder's own
 // company, user and session; a start that failed is tried again at the next use. A getter that fails returns null and
 // leaves the result and the service's number in GetUltimoErro. What it returns lives until the holder is ended, or, for
-// an object in the host, until the host is found gone, when the next use makes another.
+// an object in the host, until the host is found gone or to have dropped the object's service, when the next use makes
+// another.
 
 #include <map>
 #include <memory>

@@ -130,6 +130,10 @@ TEST_F(Host, ContainsWhatGoesWrongInACallAndFreesItsLock) {
         EXPECT_TRUE(platform::FileLock::TryAcquire(TestPath("held")));
         CCFDadosInicializa who;
         EXPECT_EQ(client.Call<&Probe::Who>(&who), grave ? RPC_E_DISCONNECTED : S_OK);
+        // An object whose service was dropped is made anew, for the same company, at the connection's next use.
+        who = {};
+        EXPECT_EQ(client.Call<&Probe::Who>(&who), S_OK);
+        EXPECT_EQ(who.GetEmpresa(), "LOJA");
         EXPECT_EQ(ProbeClient().Process(), process);
     }
 }

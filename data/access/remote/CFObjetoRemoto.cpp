@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <optional>
 #include <thread>
 
@@ -19,16 +20,23 @@ public:
     explicit ObjetoNoFluxo(std::unique_ptr<CCFFluxo> fluxo) : m_fluxo(std::move(fluxo)) {}
 
     HRESULT Troca(const std::string& pedido, std::string* resposta) override {
-        return m_fluxo->Envia(pedido) && m_fluxo->Recebe(resposta) ? S_OK : RPC_S_SERVER_UNAVAILABLE;
+        if (!m_fluxo->Envia(pedido) || !m_fluxo->Recebe(resposta))
+            return RPC_S_SERVER_UNAVAILABLE;
+        // The host drops a service that faulted and answers every later call on its object so: the object is as good
+        // as gone, and its holder makes another.
+        m_semServico = resposta->size() == sizeof RPC_E_DISCONNECTED &&
+                       std::memcmp(resposta->data(), &RPC_E_DISCONNECTED, sizeof RPC_E_DISCONNECTED) == 0;
+        return S_OK;
     }
     uint32_t GetNumero() const override { return m_numero; }
-    bool Perdido() const override { return m_fluxo->Perdido(); }
+    bool Perdido() const override { return m_semServico || m_fluxo->Perdido(); }
 
 private:
     static inline std::atomic<uint32_t> s_ultimoNumero = 0;
 
     const std::unique_ptr<CCFFluxo> m_fluxo;
     const uint32_t m_numero = ++s_ultimoNumero;
+    bool m_semServico = false;
 };
 
 // The first message of a stream names the class and the interface; its reply is the result of the creation.

@@ -16,7 +16,8 @@ inline constexpr HRESULT RPC_S_PROCNUM_OUT_OF_RANGE = ResultFromSystemError(1745
 inline constexpr HRESULT RPC_X_BAD_STUB_DATA = ResultFromSystemError(1783);
 
 // One object in the host, which lives until this one is destroyed or this process dies. For one thread at a time.
-// Nothing reconnects: once the host has gone, every call gives RPC_S_SERVER_UNAVAILABLE, and its holder makes another.
+// Nothing reconnects: once the host has gone, every call gives RPC_S_SERVER_UNAVAILABLE, and its holder makes another;
+// so it does once the host has dropped the object's service after a fault, when every call gives RPC_E_DISCONNECTED.
 class CCFObjetoRemoto {
 public:
     virtual ~CCFObjetoRemoto() = default;
@@ -25,7 +26,8 @@ public:
     virtual HRESULT Troca(const std::string& pedido, std::string* resposta) = 0;
     // Tells this process's objects apart in the trace.
     virtual uint32_t GetNumero() const = 0;
-    // True once the host is known to have gone: a call failed on the way, or the host closed the connection.
+    // True once the host is known to have gone: a call failed on the way, or the host closed the connection; or once
+    // the host has answered that the object has no service any more.
     virtual bool Perdido() const { return false; }
 
     HRESULT Inicializa(const _REG_CF_INICIALIZAPS& registro, uint16_t versao = kVersaoInterface);
