@@ -296,6 +296,34 @@ const Damage kDamages[] = {
                                [](REG_CF_CUPOM& c) { c.cSituacao = SituacaoCupom::NotaFiscalCupomCancelado; });
      },
      None},
+    // The totals of a coupon cancelled before its end are not looked at; those of an issued one must be positive.
+    {"ACancelledCouponHasNoTotalsToCheck", Family::Coupons,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_CUPOM>(kCoupons, 1, [](REG_CF_CUPOM& c) {
+             c.cSituacao = SituacaoCupom::Cancelado;
+             c.vVlrTotalItens = c.vVlrTotalAPagar = 0;
+         });
+         f.Patch<REG_CF_CUPOM>(kCoupons, 2, [](REG_CF_CUPOM& c) { c.vVlrTotalItens = c.vVlrTotalAPagar = 0; });
+     },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{
+             "0 Registro na posição 2 possui campo \"Valor Total Itens\" fora dos valores permitidos (0). Valor deve "
+             "estar entre 1 e 9223372036854775807.",
+             "0 Registro na posição 2 possui campo \"Valor Total A Pagar\" fora dos valores permitidos (0). Valor deve "
+             "estar entre 1 e 9223372036854775807."};
+     }},
+    // A cheque never withdrawn has no user, date or time of withdrawal; one with any of them needs them all.
+    {"AChequeWithOnlyAWithdrawalTimeLacksItsUserAndDate", Family::Coupons,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_CUPOM_CHEQUE>("CFCXCH20260115.DAT", 1, [](REG_CF_CUPOM_CHEQUE& c) {
+             c.ulPonteiroUsuario = c.ulDataRetirada = 0;
+             c.ulHoraRetirada = 101010;
+         });
+     },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{"0 Registro na posição 1 possui campo \"Usuário\" zerado.",
+                                         "0 Registro na posição 1 possui campo \"Data Retirada\" zerada."};
+     }},
     {"JunkTextKey", Family::Coupons,
      [](FamiliesCheck& f) {
          f.Patch<REG_CF_CUPOM>(kCoupons, 1, [](REG_CF_CUPOM& c) { c.ulChaveMensagem = INT64_MIN + 5; });
