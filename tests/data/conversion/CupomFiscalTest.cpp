@@ -267,6 +267,29 @@ TEST_F(Conversion, OnlyTheCouponsWhoseStockReachedTheERPMarkTheirItems) {
     EXPECT_THAT(flags, testing::ElementsAre(1, 1, 0, 1));
 }
 
+// A coupon whose items the step must fill, but whose run of items starts at position 0, the file's header, or passes
+// the day's last item, is damage: the run stops there and leaves the day's files as they were, header included.
+TEST_F(Conversion, ACouponToFillWhoseItemsLieOutsideTheFileStopsTheRun) {
+    REG_CF_CUPOM coupon{};
+    coupon.cIntegradoEstoque = 1;
+    for (const auto& [first, count] : {std::pair{0u, 2u}, {2u, 2u}}) {
+        SCOPED_TRACE(first);
+        coupon.ulPosicaoItens = first;
+        coupon.ulQuantItens = count;
+        WriteTestFile(folder + "CFCXIT20240105.DAT", std::string(3 * 360, '\0'));
+        WriteTestFile(
+            folder + "CFCXCF20240105.DAT",
+            std::string(sizeof coupon, '\0') + std::string(reinterpret_cast<const char*>(&coupon), sizeof coupon));
+        SetVersions([](REG_CF_VERSAO& version) { version.usVersaoCupomFiscal = 3; });
+        // Only the run's note that it has not ended is new.
+        platform::RemoveFile(folder + "ZQCONVER.PEN");
+        const Files before = Snapshot();
+        EXPECT_EQ(Convert(), Falha(Msg::FimDeArquivo));
+        EXPECT_EQ(Versions().usVersaoCupomFiscal, 3);
+        EXPECT_THAT(Differences(Snapshot(), before), testing::ElementsAre("ZQCONVER.PEN"));
+    }
+}
+
 TEST_F(Conversion, ABatchThatPointsPastItsImportDataStopsTheRunAtTheLastGoodStep) {
     WriteOldCoupons(folder, 1, kDay, branch, 2);
     SetVersions([](REG_CF_VERSAO& version) {
