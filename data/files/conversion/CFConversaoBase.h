@@ -107,11 +107,10 @@ template <class Antigo, class Novo, class Converte>
         uint32_t primeira = 0;
         return lote.empty() ? S_OK : novo.AcrescentaLista(std::exchange(lote, {}), primeira);
     };
-    // The records whose broken seal goes with them, as written and with that seal.
+    // The records whose broken seal goes with them, and that seal.
     struct SeloQuebrado {
         uint32_t posicao;
-        Novo convertido;
-        Novo quebrado;
+        char szMD5[CCFGeradorMD5::kTamanhoSelo];
     };
     std::vector<SeloQuebrado> quebrados;
     CF_RETORNA_SE_FALHA(antigo.Percorre([&](uint32_t posicao, const Antigo& reg) -> HRESULT {
@@ -121,11 +120,11 @@ template <class Antigo, class Novo, class Converte>
         else
             CF_RETORNA_SE_FALHA(converte(reg, convertido));
         if constexpr (RegistroSelado<Antigo> && RegistroSelado<Novo>) {
-            static_assert(sizeof reg.szMD5 == sizeof convertido.szMD5);
+            static_assert(sizeof reg.szMD5 == sizeof convertido.szMD5 &&
+                          sizeof reg.szMD5 == sizeof(SeloQuebrado::szMD5));
             const auto* bytes = reinterpret_cast<const uint8_t*>(&reg);
             if (!TemSeloValido(reg) && std::any_of(bytes, bytes + sizeof reg, [](uint8_t b) { return b != 0; })) {
-                SeloQuebrado& item = quebrados.emplace_back(posicao, convertido, convertido);
-                std::memcpy(item.quebrado.szMD5, reg.szMD5, sizeof reg.szMD5);
+                std::memcpy(quebrados.emplace_back(SeloQuebrado{posicao, {}}).szMD5, reg.szMD5, sizeof reg.szMD5);
             }
         }
         lote.push_back(convertido);
@@ -136,8 +135,15 @@ template <class Antigo, class Novo, class Converte>
         return hr;
     }));
     CF_RETORNA_SE_FALHA(grava());
-    for (const SeloQuebrado& item : quebrados)
-        CF_RETORNA_SE_FALHA(novo.RegravaAlterado(item.posicao, item.quebrado, item.convertido));
+    if constexpr (RegistroSelado<Novo>) {
+        for (const SeloQuebrado& item : quebrados) {
+            Novo convertido;
+            CF_RETORNA_SE_FALHA(novo.Le(item.posicao, convertido));
+            Novo quebrado = convertido;
+            std::memcpy(quebrado.szMD5, item.szMD5, sizeof item.szMD5);
+            CF_RETORNA_SE_FALHA(novo.RegravaAlterado(item.posicao, quebrado, convertido));
+        }
+    }
     CF_RETORNA_SE_FALHA(antigo.Fechar());
     return novo.Fechar();
 }
