@@ -8,6 +8,7 @@
 // the mark removed. A run that stops anywhere leaves the family whole: at the old version with the old files, or with
 // a marked folder that the next run copies back first, since nothing empties a marked folder.
 
+#include <algorithm>
 #include <cstring>
 #include <span>
 #include <string>
@@ -91,7 +92,9 @@ inline constexpr size_t kRegistrosPorGravacao = 512;
 
 // Rewrites the file `origem` of records Antigo as the file `destino` of records Novo, which must not exist: every
 // record keeps its position and the new file starts with a zero header. converte(antigo, novo) fills a zeroed new
-// record, and may return an HRESULT that stops the rewrite. A new layout that ends in a seal is sealed.
+// record, and may return an HRESULT that stops the rewrite. A new layout that ends in a seal is sealed, except that a
+// record whose old seal did not hold keeps its old seal bytes: sealing it anew would vouch for whatever changed it
+// outside the system. A record that is all zeros is a gap that nobody wrote, and is sealed like the others.
 template <class Antigo, class Novo, class Converte>
 [[nodiscard]] HRESULT ConverteArquivo(const std::string& origem, const std::string& destino, Converte&& converte) {
     CCFArqRegistros<Antigo> antigo;
@@ -104,12 +107,26 @@ template <class Antigo, class Novo, class Converte>
         uint32_t primeira = 0;
         return lote.empty() ? S_OK : novo.AcrescentaLista(std::exchange(lote, {}), primeira);
     };
-    CF_RETORNA_SE_FALHA(antigo.Percorre([&](uint32_t, const Antigo& reg) -> HRESULT {
+    // The records whose broken seal goes with them, and that seal.
+    struct SeloQuebrado {
+        uint32_t posicao;
+        char szMD5[CCFGeradorMD5::kTamanhoSelo];
+    };
+    std::vector<SeloQuebrado> quebrados;
+    CF_RETORNA_SE_FALHA(antigo.Percorre([&](uint32_t posicao, const Antigo& reg) -> HRESULT {
         Novo convertido{};
         if constexpr (std::is_void_v<std::invoke_result_t<Converte&, const Antigo&, Novo&>>)
             converte(reg, convertido);
         else
             CF_RETORNA_SE_FALHA(converte(reg, convertido));
+        if constexpr (RegistroSelado<Antigo> && RegistroSelado<Novo>) {
+            static_assert(sizeof reg.szMD5 == sizeof convertido.szMD5 &&
+                          sizeof reg.szMD5 == sizeof(SeloQuebrado::szMD5));
+            const auto* bytes = reinterpret_cast<const uint8_t*>(&reg);
+            if (!TemSeloValido(reg) && std::any_of(bytes, bytes + sizeof reg, [](uint8_t b) { return b != 0; })) {
+                std::memcpy(quebrados.emplace_back(SeloQuebrado{posicao, {}}).szMD5, reg.szMD5, sizeof reg.szMD5);
+            }
+        }
         lote.push_back(convertido);
         if (lote.size() < kRegistrosPorGravacao)
             return S_OK;
@@ -118,6 +135,15 @@ template <class Antigo, class Novo, class Converte>
         return hr;
     }));
     CF_RETORNA_SE_FALHA(grava());
+    if constexpr (RegistroSelado<Novo>) {
+        for (const SeloQuebrado& item : quebrados) {
+            Novo convertido;
+            CF_RETORNA_SE_FALHA(novo.Le(item.posicao, convertido));
+            Novo quebrado = convertido;
+            std::memcpy(quebrado.szMD5, item.szMD5, sizeof item.szMD5);
+            CF_RETORNA_SE_FALHA(novo.RegravaAlterado(item.posicao, quebrado, convertido));
+        }
+    }
     CF_RETORNA_SE_FALHA(antigo.Fechar());
     return novo.Fechar();
 }

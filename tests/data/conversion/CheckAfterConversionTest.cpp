@@ -6,6 +6,7 @@
 
 #include "base/Codigos.h"
 #include "base/text/Formata.h"
+#include "data/files/CFGeradorMD5.h"
 #include "data/files/records/RegMapaResumo.h"
 #include "data/records/CFDadosTipoMensagem.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
@@ -48,6 +49,7 @@ void WriteOldDailySummary(const std::string& folder, uint32_t branch) {
     summary.ulCRZ = 51;
     summary.ulCOOReducaoZ = 1004;
     summary.cIntegradoBaseCentral = 1;
+    CCFGeradorMD5::GravaMD5Registro(&summary, sizeof summary);
     const std::string day = Formata("%08u.DAT", kDay);
     WriteTestFile(folder + "CFMRCAB" + day, std::string(sizeof summary, '\0') + Bytes(summary));
     const REG_CF_MAPA_RESUMO_TOTALIZADOR icms{.vValor = 150.0_cy,

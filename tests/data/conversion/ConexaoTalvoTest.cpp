@@ -637,7 +637,8 @@ TEST_F(ErpConversion, FromLayoutFourAProductKeepsItsLongNameAndItsCodeItsSixteen
                   .Set(100, 3u)
                   .Text(144, name)
                   .Text(264, "22030000")
-                  .Set(282, uint8_t{'P'})});
+                  .Set(282, uint8_t{'P'})
+                  .Seal()});
     WriteOld(folder + "CFPSCODI.DAT", 24, {Old(24).Set(0, 1u).Text(4, "ABCDEFGHIJKLMNOP").Set(20, uint8_t{4})});
     WriteOld(folder + "CFPSINFI.DAT", 40, {});
     WriteOld(folder + "CFPSCHAV.DAT", 16,

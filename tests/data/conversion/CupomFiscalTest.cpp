@@ -267,6 +267,61 @@ TEST_F(Conversion, OnlyTheCouponsWhoseStockReachedTheERPMarkTheirItems) {
     EXPECT_THAT(flags, testing::ElementsAre(1, 1, 0, 1));
 }
 
+// A record changed outside the system after it was sealed keeps a seal that does not hold through every step, however
+// often its file is rewritten, so that the check still reports it. Its neighbours are sealed anew, and so is a record
+// of zeros that nobody wrote.
+TEST_P(CouponConversion, ARecordWhoseSealWasBrokenIsNotSealedAnew) {
+    WriteDay(GetParam());
+    const auto tamper = [&](std::string_view stem, size_t length, uint32_t position, size_t offset) {
+        const std::string file = Formata("%s%s%08u.DAT", folder, stem, kDay);
+        std::string bytes = platform::ReadFile(file);
+        bytes[position * length + offset] ^= 0x01;
+        WriteTestFile(file, bytes);
+    };
+    constexpr size_t kItemLength[] = {304, 352, 360, 384};
+    tamper("CFCXCF", GetParam() == 1 ? 264 : sizeof(REG_CF_CUPOM), 1, 0);  // the first byte of its first total
+    tamper("CFCXIT", kItemLength[GetParam() - 1], 2, 8);                   // its unit price
+    const std::string items = Formata("%sCFCXIT%08u.DAT", folder, kDay);
+    WriteTestFile(items, platform::ReadFile(items) + std::string(kItemLength[GetParam() - 1], '\0'));
+    ASSERT_OK(Convert());
+
+    const auto seals = [&]<class Record>(std::string_view stem, uint32_t count, const Record&) {
+        CCFArqRegistros<Record> file;
+        std::vector<Record> records;
+        EXPECT_EQ(file.Abrir(Formata("%s%s%08u.DAT", folder, stem, kDay), ModoArquivo::Leitura, Criacao::Nunca), S_OK);
+        EXPECT_EQ(file.LeLista(1, count, records), S_OK);
+        std::vector<bool> sound;
+        for (const Record& record : records)
+            sound.push_back(TemSeloValido(record));
+        return sound;
+    };
+    EXPECT_THAT(seals("CFCXCF", 2, REG_CF_CUPOM{}), testing::ElementsAre(false, true));
+    EXPECT_THAT(seals("CFCXIT", 5, REG_CF_CUPOM_ITEM{}), testing::ElementsAre(true, false, true, true, true));
+}
+
+// A coupon whose items the step must fill, but whose run of items starts at position 0, the file's header, or passes
+// the day's last item, is damage: the run stops there and leaves the day's files as they were, header included.
+TEST_F(Conversion, ACouponToFillWhoseItemsLieOutsideTheFileStopsTheRun) {
+    REG_CF_CUPOM coupon{};
+    coupon.cIntegradoEstoque = 1;
+    for (const auto& [first, count] : {std::pair{0u, 2u}, {2u, 2u}}) {
+        SCOPED_TRACE(first);
+        coupon.ulPosicaoItens = first;
+        coupon.ulQuantItens = count;
+        WriteTestFile(folder + "CFCXIT20240105.DAT", std::string(3 * 360, '\0'));
+        WriteTestFile(
+            folder + "CFCXCF20240105.DAT",
+            std::string(sizeof coupon, '\0') + std::string(reinterpret_cast<const char*>(&coupon), sizeof coupon));
+        SetVersions([](REG_CF_VERSAO& version) { version.usVersaoCupomFiscal = 3; });
+        // Only the run's note that it has not ended is new.
+        platform::RemoveFile(folder + "ZQCONVER.PEN");
+        const Files before = Snapshot();
+        EXPECT_EQ(Convert(), Falha(Msg::FimDeArquivo));
+        EXPECT_EQ(Versions().usVersaoCupomFiscal, 3);
+        EXPECT_THAT(Differences(Snapshot(), before), testing::ElementsAre("ZQCONVER.PEN"));
+    }
+}
+
 TEST_F(Conversion, ABatchThatPointsPastItsImportDataStopsTheRunAtTheLastGoodStep) {
     WriteOldCoupons(folder, 1, kDay, branch, 2);
     SetVersions([](REG_CF_VERSAO& version) {

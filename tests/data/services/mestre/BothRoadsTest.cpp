@@ -4,6 +4,7 @@
 #include "base/dates/CFChaveComposta.h"
 #include "base/settings/Paths.h"
 #include "data/files/ArquivoVersao.h"
+#include "data/files/CFGeradorMD5.h"
 #include "data/files/Tabelas.h"
 #include "tests/data/services/mestre/MasterFixture.h"
 
@@ -47,6 +48,7 @@ TEST_P(MasterRoads, AConversionBringsTheFilesUpToDateAndLetsTheServicesStart) {
     tables.Put(Catalogo::Versao, 0, old);
     REG_CF_MAPA_RESUMO summary{};
     summary.ulCOOReducaoZ = 1520;
+    CCFGeradorMD5::GravaMD5Registro(&summary, sizeof summary);
     WriteTestFile(
         folder + "CFMRCAB20240105.DAT",
         std::string(sizeof summary, '\0') + std::string(reinterpret_cast<const char*>(&summary), sizeof summary));
