@@ -212,7 +212,14 @@ TEST(InvoiceErrors, AreExplainedByTheirLowHalf) {
 
 TEST(LimitsCleanUp, KeepsOnlyTheLimitsInUseAndTouchesNothingWhenOneIsMissing) {
     TestCompany company;
+    {
+        // A company that has no branch settings yet is not an error: both files come out empty.
+        CCFExpurgaDependenciasMestreFilial cleanUp;
+        ASSERT_EQ(cleanUp.Inicializa(TestCompany::Identity()), S_OK);
+        EXPECT_EQ(cleanUp.Executa(), S_OK);
+    }
     StoredTables tables = company.Tables();
+    EXPECT_TRUE(tables.All(Catalogo::MestreFilial).empty());
     tables.AddRun(Catalogo::LimiteDesconto, {{1_cy}, {2_cy}, {3_cy}, {4_cy}});
     const auto addBranch = [&](uint32_t first, uint16_t count) {
         tables.Add(Catalogo::MestreFilial, {.ulPosicaoLimiteDesconto = first, .usQtdLimiteDesconto = count});

@@ -217,6 +217,11 @@ TEST(Shortcuts, AnEditedTableReachesTheScreensCaptions) {
     }
     EXPECT_EQ(captions, (std::vector<std::string>{"Efetuar (Ctrl+F9)"}));
 
+    // A copy edits lists of its own: what it changes never reaches the table that it was made from.
+    CCFTrataDadosAtalho copy = table;
+    (*copy.GetAtalhosTela(kManualSaleClosing))[0].SetTecla(TeclaAtalho::F1);
+    EXPECT_EQ((*table.GetAtalhosTela(kManualSaleClosing))[0].GetTecla(), TeclaAtalho::Nenhuma);
+
     table.SetConexoes(&company.Replica());
     EXPECT_EQ(table.GravarTabelaAtalhos(), Falha(507));
 }
