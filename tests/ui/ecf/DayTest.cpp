@@ -194,6 +194,20 @@ TEST_F(Till, AFailedReductionTellsWhyAndAMissingSummaryIsMadeAtTheNextOpening) {
     EXPECT_EQ(Summaries(shop)[0].GetVendaLiquida(), 24.90_cy);
 }
 
+// A printer that has just failed its reduction may answer a grand total of zero, which the log must not keep.
+TEST_F(Till, AFailedReductionThatZeroesTheGrandTotalLogsThePreviousOne) {
+    OpenDay();
+    SellRice();
+    CCFDadosControleEmissorECF before, after;
+    Must(ecf.GetDadosUltimoControle(&before));
+    sim::ecf::Inject({.function = "Bematech_FI_GrandeTotal", .times = 2, .reply = "000000000000000000"});
+    Must(ecf.GravaLogOperacao(FechamentoDiaErro));
+    Must(ecf.GetDadosUltimoControle(&after));
+    EXPECT_EQ(after.GetTipoOperacao(), FechamentoDiaErro);
+    EXPECT_EQ(after.GetGrandeTotal(), before.GetGrandeTotal());
+    EXPECT_NE(after.GetGrandeTotal(), 0);
+}
+
 TEST_F(Till, AReductionThatWasDoneLeavesNothingToReduceEvenWhenItsAnswerWasLost) {
     OpenDay();
     SellRice();
