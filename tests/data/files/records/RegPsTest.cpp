@@ -3,6 +3,7 @@
 #include "data/files/records/RegPsDocumentos.h"
 #include "data/files/records/RegPsMestre.h"
 #include "data/files/records/RegPsOperacao.h"
+#include "tests/support/FakeClock.h"
 
 namespace {
 
@@ -62,7 +63,9 @@ TEST(RegPs, CarriesEveryFieldThatTheCallerOwnsAndTerminatesEveryText) {
 
 TEST(RegPs, TheCouponGroupCarriesEveryFieldThatTheCallerOwns) {
     // Text positions, children, the seal and the marks that the service keeps (removed, invoice link, integration,
-    // central base, withdrawal known centrally) are not the caller's; the times of the write are stamped afresh.
+    // central base, withdrawal known centrally) are not the caller's; the times of the write are stamped afresh, at a
+    // time of no byte of the pattern (a real clock's could match it, and pass for a field carried over).
+    const FakeClock clock({2026, 3, 10, 0, 0, 0});
     EXPECT_EQ((SurvivingBytes<REG_CF_CUPOM_ITEM, _REG_CF_CUPOM_ITEMPS>()),
               "0-223 232-239 244-276 278-280 282-284 286-288 290-296 298-306");
     EXPECT_EQ((SurvivingBytes<REG_CF_CUPOM_ITEM_LOTE, _REG_CF_CUPOM_ITEM_LOTEPS>()), "0-29");
