@@ -33,9 +33,11 @@ std::string PatternRanges(const R& record) {
     return ranges;
 }
 
-// The bytes of a stored record that survive the trip to its interface record and back into a zeroed one.
+// The bytes of a stored record that survive the trip to its interface record and back into a zeroed one. A write
+// stamped with the time of day could match the pattern and pass for a field carried over, so it is stamped at midnight.
 template <class R, class Ps>
 std::string SurvivingBytes(auto... position) {
+    const FakeClock clock({2026, 3, 10, 0, 0, 0});
     Ps ps{};
     RegToPs(position..., Patterned<R>(), &ps);
     R back{};
