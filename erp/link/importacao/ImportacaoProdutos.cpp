@@ -87,6 +87,7 @@ private:
     EmTransferencia<CCFArqBufferProdutoServico> m_tabela;
 
     std::vector<REG_CF_PRODUTO_SERVICO_CHAVE> m_chavesAnteriores;  // by position; zeros at 0
+    uint32_t m_produtosAnteriores = 0;
     MapaPosicoes<_REG_CF_KEY_PRODUTO_SERVICOSPS> m_chaves;
     MapaPosicoes<uint64_t> m_classificacoes;
     std::unordered_set<uint8_t> m_tiposVazios;  // of which the ERP has nothing
@@ -122,6 +123,7 @@ HRESULT ImportacaoProdutos::AtualizaProdutoGrade() {
 }
 
 HRESULT ImportacaoProdutos::CarregaMapas() {
+    CF_RETORNA_SE_FALHA(m_tabela.produtos.Conta(m_produtosAnteriores));
     m_chavesAnteriores.resize(1);
     CF_RETORNA_SE_FALHA(m_tabela.chaves.Percorre([&](uint32_t posicao, const REG_CF_PRODUTO_SERVICO_CHAVE& chave) {
         m_chavesAnteriores.push_back(chave);
@@ -165,7 +167,10 @@ HRESULT ImportacaoProdutos::GravaProdutoServico(const CCFDFDadosProdutoServico& 
             m_chaves.Reclama({dados.GetPonteiroProdutoServico(), itensGrade, dados.GetTipoProdutoServico()});
         REG_CF_PRODUTO_SERVICO_CHAVE chave = m_chavesAnteriores[posicao];
         if (posicaoProduto == 0) {
-            posicaoProduto = chave.ulPonteiroProdutoServico;
+            // A damaged key that names no stored product gets a new one: a write far past the end would fill the
+            // file up to there with records that are not products.
+            if (chave.ulPonteiroProdutoServico <= m_produtosAnteriores)
+                posicaoProduto = chave.ulPonteiroProdutoServico;
             CF_RETORNA_SE_FALHA(GravaCabecalho(dados, posicaoProduto));
         }
         chave.ulPonteiroProdutoServico = posicaoProduto;

@@ -198,6 +198,17 @@ TEST_F(Importacao, ANewFirstGridItemMovesTheProductButNoKey) {
     EXPECT_EQ(Get(Catalogo::ProdutoServico, oldHeader).ulQtdAliquotasICMS, 0u);
 }
 
+TEST_F(Importacao, AKeyThatNamesNoStoredProductGetsANewOne) {
+    const uint32_t rice = shop.Item(demo::kRice), products = shop.Tables().Count(Catalogo::ProdutoServico);
+    Edit(Catalogo::ProdutoServicoChave, rice, [](auto& key) { key.ulPonteiroProdutoServico = 9'999; });
+    shop.Import();
+    EXPECT_EQ(shop.Tables().Count(Catalogo::ProdutoServico), products + 1);
+    EXPECT_EQ(shop.Item(demo::kRice), rice);
+    EXPECT_EQ(Key(rice).ulPonteiroProdutoServico, products + 1);
+    EXPECT_TRUE(TemSeloValido(Product(rice)));
+    EXPECT_EQ(Product(rice).ulPonteiroTalvoProdutoServico, demo::kRice.key);
+}
+
 TEST_F(Importacao, AnInactiveProductHasNoLiveKeyEvenWhenNew) {
     Change([](Json& company) {
         sim::erp::Product(company, demo::kRice.key)["Inativo"] = true;
