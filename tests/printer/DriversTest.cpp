@@ -304,11 +304,14 @@ TEST_F(PrinterFixture, BematechAndElginRefuseCountersDatesRatesAndReductionsThat
             EXPECT_EQ(date, CCFDataEx(20200101, 120000));
         }
 
+        // A piece's position is the rate's number: without the hole, 12 % would be sold under another's number.
         for (const std::string& rates : maker.rates) {
-            REG_PXPRINT_LISTA_ALIQUOTAS list;
-            Inject({.function = maker.prefix + rates, .reply = "1800,12,0A00"});
-            EXPECT_EQ(CodeOf(printer_.VerificaAliquotas(&list)), 58u) << rates;
-            EXPECT_EQ(list.size(), 0u);
+            for (const char* damaged : {"1800,12,0A00", "1800,,1200"}) {
+                REG_PXPRINT_LISTA_ALIQUOTAS list;
+                Inject({.function = maker.prefix + rates, .reply = damaged});
+                EXPECT_EQ(CodeOf(printer_.VerificaAliquotas(&list)), 58u) << rates << " " << damaged;
+                EXPECT_EQ(list.size(), 0u);
+            }
         }
 
         WatchCalls();
