@@ -145,8 +145,15 @@ bool CCFImpressoraBematechCV0909::NumeroOperacoesNaoFiscais(int32_t& numero) {
     return LeNumero("NumeroOperacoesNaoFiscaisCV0909", 10, numero);
 }
 
+// Read by position, empty pieces included: the stamp of a reduction may be empty, and skipping it would move every
+// later figure into another's place.
 bool CCFImpressoraBematechCV0909::LePedacosReducao(std::vector<std::string>& pedacos) {
-    return LePedacos("DadosUltimaReducaoCV0909", 1096, pedacos);
+    pedacos.clear();
+    std::string resposta;
+    if (!LeResposta("DadosUltimaReducaoCV0909", 1096, resposta))
+        return false;
+    pedacos = Separa(resposta, ',');
+    return true;
 }
 
 bool CCFImpressoraBematechCV0909::GetCOOsUltimaReducaoZ(std::string& primeiro, std::string& ultimo) {

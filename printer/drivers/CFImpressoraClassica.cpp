@@ -334,8 +334,12 @@ bool CCFImpressoraClassica::VendaBruta(CURRENCY& valor) {
 
 bool CCFImpressoraClassica::LePedacosNumericos(std::string_view funcao, size_t tamanho,
                                                std::vector<std::string>& pedacos) {
-    if (!LePedacos(funcao, tamanho, pedacos))
+    pedacos.clear();
+    std::string resposta;
+    if (!LeResposta(funcao, tamanho, resposta))
         return false;
+    // An empty piece is kept, and so refused: skipping it would give every later piece another position.
+    pedacos = Separa(resposta, ',');
     if (std::ranges::all_of(pedacos, EhContadorDaResposta))
         return true;
     pedacos.clear();

@@ -99,8 +99,8 @@ protected:
     // The key "Path" of the library's settings file beside the running program; else the installation folder.
     static std::string LeDiretorioDoIni(std::string_view arquivo);
 
-    // A reply split at commas whose every piece is digits, such as a list of rates; any other fails, and leaves it
-    // empty.
+    // A reply split at commas whose every piece is digits, such as a list of rates, where a piece's position is its
+    // number; any other fails, and leaves it empty.
     bool LePedacosNumericos(std::string_view funcao, size_t tamanho, std::vector<std::string>& pedacos);
     // A counter that the facade reads as a number from its text, such as the COO: a reply that is not one fails.
     bool LeContadorTexto(std::string_view funcao, size_t tamanho, std::string& numero);

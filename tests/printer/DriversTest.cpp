@@ -207,6 +207,21 @@ TEST_F(PrinterFixture, Bematech0909ListsUntaxedTotalisersAndAddsThemToTheTaxTota
     EXPECT_EQ(CodeOf(printer_.ProgramaFormaPagamento("Pix", false)), 57u);
 }
 
+TEST_F(PrinterFixture, Bematech0909ReadsItsReductionByPositionEvenWithoutItsStamp) {
+    Connect(Model::Bematech0909);
+    std::string reply = "0031,10032026,,0005,000000010,000000045,01,00000000011725";
+    for (int amount = 0; amount < 8; ++amount)
+        reply += ",00000000000000";
+    reply += ",T01,1800,00000000001789,F1,0000,00000000000400,000025,000045,000011";
+    Inject({.function = "Bematech_FI_DadosUltimaReducaoCV0909", .times = 2, .reply = reply});
+    REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z z{};
+    ASSERT_EQ(CodeOf(printer_.DadosUltimaReducaoZ(&z)), 0u);
+    EXPECT_THAT(std::tie(z.usCRZ, z.usCRO, z.ulCOOInicial, z.ulCOOReducaoZ, z.ulDataMovimento, z.ulDataReducao),
+                FieldsAre(31, 5, 10u, 45u, 20260310u, 0u));
+    EXPECT_THAT(std::tie(z.vVendaBruta, z.vSubstituicaoICMS, z.usQuantidadeAliquotas), FieldsAre(117.25_cy, 4_cy, 1));
+    EXPECT_THAT(z.TotalizadorAliquota[0], FieldsAre(18_cy, 17.89_cy, 0));
+}
+
 TEST_F(PrinterFixture, ElginPausesWhileItsLibraryReadsTheMemories) {
     Connect(Model::Elgin);
     const CCFControlePathECF paths = Paths();
@@ -289,11 +304,14 @@ TEST_F(PrinterFixture, BematechAndElginRefuseCountersDatesRatesAndReductionsThat
             EXPECT_EQ(date, CCFDataEx(20200101, 120000));
         }
 
+        // A piece's position is the rate's number: without the hole, 12 % would be sold under another's number.
         for (const std::string& rates : maker.rates) {
-            REG_PXPRINT_LISTA_ALIQUOTAS list;
-            Inject({.function = maker.prefix + rates, .reply = "1800,12,0A00"});
-            EXPECT_EQ(CodeOf(printer_.VerificaAliquotas(&list)), 58u) << rates;
-            EXPECT_EQ(list.size(), 0u);
+            for (const char* damaged : {"1800,12,0A00", "1800,,1200"}) {
+                REG_PXPRINT_LISTA_ALIQUOTAS list;
+                Inject({.function = maker.prefix + rates, .reply = damaged});
+                EXPECT_EQ(CodeOf(printer_.VerificaAliquotas(&list)), 58u) << rates << " " << damaged;
+                EXPECT_EQ(list.size(), 0u);
+            }
         }
 
         WatchCalls();
