@@ -136,6 +136,18 @@ TEST(ObjetosERP, RecordsFromTheLibraryAreCopiedAsTheyCome) {
     EXPECT_EQ(data.GetRefContribuinte(69'999).GetDataInclusaoAlteracao(), 20240131u);
 }
 
+// A count cut to its field would hand the library a name without its terminator, or fewer elements than it holds.
+TEST(ObjetosERP, AListOrTextTooLongForItsCountIsRefusedRatherThanCut) {
+    CCFDFDadosProdutoServico named;
+    named.SetNomeProdutoServico(std::string(70'000, 'n'));
+    EXPECT_THROW(CCFDono<REG_DFCF_PRODUTO_SERVICO_V09>{named}, std::invalid_argument);
+    CCFDFDadosProdutoServico extra;
+    extra.GetPtrListaInfoExtra()->SetSize(70'000);  // a 16-bit count
+    EXPECT_THROW(CCFDono<REG_DFCF_PRODUTO_SERVICO_V09>{extra}, std::invalid_argument);
+    extra.GetPtrListaInfoExtra()->SetSize(65'535);
+    EXPECT_EQ(CCFDono<REG_DFCF_PRODUTO_SERVICO_V09>{extra}.QuantidadeInfoExtra, 65'535);
+}
+
 // A list given itself, or one of its own elements, keeps its content; a bad index changes nothing.
 TEST(ObjetosERP, ListsSurviveTheirOwnElementsAndRefuseBadIndices) {
     CCFDFDadosUsuario user;

@@ -247,6 +247,36 @@ TEST_F(Feeds, TotalsByRateLeaveOutCancelledItemsAndSumTheRest) {
     EXPECT_EQ(Rows("taq.txt"), (std::vector<std::string>{"10/03/2026;T;7,00;10,00", "  ;T;17,00;10,00"}));
 }
 
+// A coupon's situation is a set of bits. The totals by rate take the issued coupons and those that became an invoice,
+// and no cancelled one; the coupons report gives no change for a plain cancelled coupon only, since one that an invoice
+// replaced was still paid.
+TEST_F(Feeds, TotalsByRateTakeIssuedAndInvoicedCouponsAndOnlyAPlainCancelledOneGivesNoChange) {
+    using namespace SituacaoCupom;
+    const std::pair<uint8_t, std::string> cases[] = {
+        {Emitido, "000001;3,00"},    {Cancelado, "000002;0,00"},
+        {NotaFiscal, "000003;3,00"}, {NotaFiscalCupomCancelado, "000004;3,00"},
+        {NFCe, "000005;3,00"},
+    };
+    CCFArray<CCFDadosCupom> coupons;
+    std::vector<std::string> rows;
+    for (const auto& [situation, row] : cases) {
+        CCFDadosCupom coupon = CashCoupon(till, static_cast<uint32_t>(coupons.GetSize() + 1));
+        coupon.SetVlrTotalRecebido(coupon.GetVlrTotalAPagar() + 3_cy);
+        coupon.SetSituacao(situation);
+        coupons.Add(coupon);
+        rows.push_back(row);
+    }
+    Store(coupons);
+    Choose("CFE", {101, 122});
+    ASSERT_EQ(service.RelatorioCuponsEmitidos(TestPath("cfe.txt"), "", "", Day()), S_OK);
+    EXPECT_EQ(Rows("cfe.txt"), rows);
+
+    Choose("TAQ", {201, 202, 203});
+    const _REG_CF_FILTRO_REL_TOTALIZADORES_ALIQUOTASPS day{{.ulDataInicial = till.day, .ulDataFinal = till.day}};
+    ASSERT_EQ(service.RelatorioTotalizadoresAliquotas(TestPath("taq.txt"), "", "", day), S_OK);
+    EXPECT_EQ(Rows("taq.txt"), std::vector<std::string>{"T;17,00;20,00"});
+}
+
 TEST_F(Feeds, ASummaryWithoutTotalisersIsStillListed) {
     Choose("MAP", {108, 301});
     CCFDadosMapaResumo summary = DailySummary(till, 3);
