@@ -140,7 +140,10 @@ HRESULT CServidorCupomFiscal::VinculaNota(const Posicao& posicao, const _REG_CF_
         REG_CF_CUPOM_NOTA_FISCAL vinculo;
         PsToReg(nota, &vinculo);
         reg.cGerouNotaFiscal = 1;
-        reg.cSituacao = situacao;
+        // An invoice issued in place of a cancelled coupon keeps the cancellation, or the sale would count again.
+        reg.cSituacao = situacao == SituacaoCupom::NotaFiscal && (reg.cSituacao & SituacaoCupom::Cancelado) != 0
+                            ? uint8_t{SituacaoCupom::NotaFiscalCupomCancelado}
+                            : situacao;
         CF_RETORNA_SE_FALHA(tabela.notasFiscais.AcrescentaLista({vinculo}, reg.ulPosicaoNotaFiscal));
         return tabela.Sincroniza();
     });

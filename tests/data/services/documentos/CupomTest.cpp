@@ -259,12 +259,18 @@ TEST_F(Documents, InvoiceLinksComeAndGoWithoutRevivingACancelledCoupon) {
 
     const auto invoiced = Coupons(server, {.ulPonteiroCliente = 9, .cSituacao = SituacaoCupom::NotaFiscal});
     ASSERT_EQ(invoiced.size(), 1u);
+    CCFDadosCupom cancelled = CashCoupon(till, 4);
+    cancelled.SetSituacao(SituacaoCupom::Cancelado);
+    ASSERT_OK(Store(server, cancelled));
+    ASSERT_OK(server.GravaIntegracaoNotaFiscal(key(4), &invoice));
+    EXPECT_EQ(Coupons(server)[3].GetSituacao(), SituacaoCupom::NotaFiscalCupomCancelado);
     EXPECT_TRUE(invoiced[0].GetRefNotaFiscal(0) == invoice);
     EXPECT_EQ(invoiced[0].GetQuantidadeCliente(), 0);
 
-    for (const uint32_t position : {1, 2, 3})
+    for (const uint32_t position : {1, 2, 3, 4})
         ASSERT_OK(server.DesfazIntegracaoNotaFiscal(key(position)));
     const auto undone = Coupons(server);
+    EXPECT_EQ(undone[3].GetSituacao(), SituacaoCupom::Cancelado);
     EXPECT_EQ(undone[0].GetSituacao(), SituacaoCupom::Emitido);
     EXPECT_EQ(undone[0].GetQuantidadeNotaFiscal(), 0);
     EXPECT_EQ(undone[1].GetSituacao(), SituacaoCupom::NFCe);
