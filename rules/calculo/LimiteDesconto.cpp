@@ -7,8 +7,14 @@
 
 namespace {
 
-LimiteDesconto LimiteDe(const auto& registro) {
-    return {TruncaCentavos(registro.vLimiteDesconto), registro.ucTipoLimiteDesconto == TipoLimiteDesconto::Percentual};
+// The company's and a branch's limit is a percentage unless it says it is an amount, as their screens show it; a user's
+// own limit is an amount unless it says it is a percentage, as the exceptions screen shows it.
+LimiteDesconto LimiteDe(const auto& registro, bool percentual) {
+    return {TruncaCentavos(registro.vLimiteDesconto), percentual};
+}
+
+LimiteDesconto LimiteGeral(const auto& registro) {
+    return LimiteDe(registro, registro.ucTipoLimiteDesconto != TipoLimiteDesconto::Valor);
 }
 
 }  // namespace
@@ -17,9 +23,9 @@ LimiteDesconto LimiteDesconto::DoUsuario(uint32_t usuario, const CCFDadosMestreF
                                          const CCFDadosMestre& mestre) {
     for (const CCFDadosLimiteDesconto& limite : filial.GetRefListaLimiteDesconto()) {
         if (limite.GetPonteiroUsuario() == usuario)
-            return LimiteDe(limite.GetDados());
+            return LimiteDe(limite.GetDados(), limite.GetTipoLimiteDesconto() == TipoLimiteDesconto::Percentual);
     }
-    return filial.GetUtilizaDescontoDiferenciado() ? LimiteDe(filial.GetDados()) : LimiteDe(mestre.GetDados());
+    return filial.GetUtilizaDescontoDiferenciado() ? LimiteGeral(filial.GetDados()) : LimiteGeral(mestre.GetDados());
 }
 
 CURRENCY LimiteDesconto::MaximoSobre(CURRENCY base) const {
