@@ -232,29 +232,31 @@ TEST_F(FamiliesCheck, AGroupThatWillNotOpenNamesItsFileAndWhy) {
     }
 }
 
-// A period file that will not open is said once in the walk of each file whose records need it, not once for every
-// record and child that would have been read from it, which would also use up the faults that a file may report.
-TEST_F(FamiliesCheck, APeriodFileThatWillNotOpenIsSaidOnceByEachFileThatNeedsIt) {
+// A table or period file that will not open is said once in the walk of each file whose records need it, not once for
+// every record, child and reference that would have been read from it, which would use up the faults of the file.
+TEST_F(FamiliesCheck, ATableThatWillNotOpenIsSaidOnceByEachFileThatNeedsIt) {
     const struct {
         std::string_view file;
         Family family;
-    } kCases[] = {{"CFPI202601.DAT", Family::PreSales}, {"CFCXIT20260115.DAT", Family::Coupons}};
+    } kCases[] = {
+        {"CFPI202601.DAT", Family::PreSales}, {"CFCXIT20260115.DAT", Family::Coupons}, {"CFPSICMS.DAT", Family::Erp}};
     for (const auto& c : kCases) {
         const std::string path = Path(c.file);
         const std::string kept = platform::ReadFile(path);
         platform::RemoveFile(path);
         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-        std::map<std::string, int> refusals;  // by the file walked
+        std::map<std::pair<std::string, std::string>, int> refusals;  // by the file walked and the text
         std::string walked;
         for (const std::string& line : Run(c.family)) {
             if (line.starts_with("2 Início arquivo"))
                 walked = line;
-            else if (line.starts_with("0 Falha ao abrir arquivo " + path))
-                ++refusals[walked];
+            else if (line.starts_with("0 Falha ao abrir arquivo " + path) ||
+                     line == "0 Falha na inicialização dos arquivos.")
+                ++refusals[{walked, line}];
         }
         EXPECT_GE(refusals.size(), 2u) << c.file;
-        for (const auto& [file, count] : refusals)
-            EXPECT_EQ(count, 1) << c.file << " in " << file;
+        for (const auto& [where, count] : refusals)
+            EXPECT_EQ(count, 1) << c.file << " in " << where.first << ": " << where.second;
         platform::RemoveFile(path);
         platform::ReplaceFile(path, kept);
     }
