@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "check/CFCheckBuffer.h"
@@ -39,11 +41,11 @@ public:
             AdicionaMensagem(TipoMensagem::Erro, TextoVerificacao::FalhaAbertura);
             return decltype(tabela){};
         }
-        if (m_PeriodoArquivo == m_periodoSemTabela)
+        if (m_tabelasSemPeriodo.contains({m_PeriodoArquivo, tabela}))
             return decltype(tabela){};
         if (const HRESULT hr = tabela->Abrir(m_PeriodoArquivo, ModoArquivo::Leitura); Failed(hr)) {
             ReportaFalhaAbertura(*tabela, hr);
-            m_periodoSemTabela = m_PeriodoArquivo;
+            m_tabelasSemPeriodo.insert({m_PeriodoArquivo, tabela});
             return decltype(tabela){};
         }
         return tabela;
@@ -53,7 +55,7 @@ private:
     std::vector<uint32_t> Periodos(const DescricaoArquivo& arquivo);
 
     std::optional<std::vector<std::string>> m_nomes;
-    uint32_t m_periodoSemTabela = 0;  // the period whose table did not open in the walk of this file
+    std::set<std::pair<uint32_t, const void*>> m_tabelasSemPeriodo;  // the tables that did not open, by period
 
     template <class Getter>
     struct TabelaDe;
