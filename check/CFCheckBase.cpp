@@ -2,6 +2,17 @@
 
 #include "check/TextosVerificacao.h"
 
+namespace {
+
+// A table that cannot be started, or a file of it that will not open, with its name and cause.
+bool EhFalhaDeTabela(std::string_view texto) {
+    constexpr std::string_view kAbertura = TextoVerificacao::FalhaAberturaDoArquivo.substr(0, 22);
+    static_assert(kAbertura == "Falha ao abrir arquivo");
+    return texto == TextoVerificacao::FalhaInicializacao || texto.starts_with(kAbertura);
+}
+
+}  // namespace
+
 CCFCheckBase::~CCFCheckBase() {
     if (EstaInicializado())
         (void)Finaliza();
@@ -17,9 +28,12 @@ void CCFCheckBase::AdicionaMensagem(uint8_t nivel, std::string_view texto) {
     if (nivel == TipoMensagem::Erro || nivel == TipoMensagem::Aviso) {
         if (ArquivoEsgotado())
             return;
+        if (EhFalhaDeTabela(texto) && !m_tabelasFalhas.emplace(texto).second)
+            return;
         ++m_falhasArquivo;
     } else {
         m_falhasArquivo = 0;
+        m_tabelasFalhas.clear();
     }
     AdicionaMensagemEm(*m_ListaMensagens, nivel, texto);
 }

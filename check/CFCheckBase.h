@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -45,8 +46,9 @@ public:
     // the check goes on with the next file, so that a damaged or grown file cannot fill the host's memory.
     static constexpr uint32_t kMaximoFalhasArquivo = 1000;
 
-    // An empty text is dropped, and so is an error or warning past the most that a file reports. A progress message
-    // (a file, period or section that begins or ends) starts the count again.
+    // An empty text is dropped, and so is an error or warning past the most that a file reports, and a table that
+    // will not open or start said again: every record that needs it would say it, and use up the file's faults. A
+    // progress message (a file, period or section that begins or ends) starts the count again.
     void AdicionaMensagem(uint8_t nivel, std::string_view texto);
     static void AdicionaMensagemEm(CCFArray<CCFDadosTipoMensagem>& lista, uint8_t nivel, std::string_view texto);
     template <class... Argumentos>
@@ -72,5 +74,6 @@ protected:
     std::mutex* m_TravaConexao = nullptr;
 
 private:
-    uint32_t m_falhasArquivo = 0;  // errors and warnings since the last progress message
+    uint32_t m_falhasArquivo = 0;                        // errors and warnings since the last progress message
+    std::set<std::string, std::less<>> m_tabelasFalhas;  // the failures of tables said since then
 };

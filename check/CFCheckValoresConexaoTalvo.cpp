@@ -119,6 +119,9 @@ HRESULT CCFCheckValoresConexaoTalvo::VerificaSaldoEstoque() {
         }
         VerificaRegistroZero(saldos->saldos);
         VerificaRegistros(saldos->saldos, kSaldoEstoque);
+        // A file whose records reached the most faults has said how many of them were left, and ends the walk.
+        if (ArquivoEsgotado() && saldos->saldos.GetQuantidadeRegistros() > 0)
+            break;
     }
     (void)saldos->Fechar();
     AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::FimArquivo, kRotulo));

@@ -18,6 +18,7 @@ bool CCFCheckValoresPeriodo::VerificaArquivosPeriodo(const DescricaoArquivo& arq
         if (periodo == 0 || (mes != 0 && (diario ? periodo / 100 : periodo) != mes))
             continue;
         m_PeriodoArquivo = periodo;
+        m_tabelasSemPeriodo.clear();
         CCFArqEx registros(regras.tamanhoRegistro);
         const std::string nome =
             diario ? CCFArquivos::MontaArquivoDMA(raiz, periodo) : CCFArquivos::MontaArquivoMA(raiz, periodo);

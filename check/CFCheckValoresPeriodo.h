@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "check/CFCheckBuffer.h"
@@ -26,7 +28,8 @@ public:
 
     // The group's table opened for reading for PeriodoArquivo, which creates the period's missing member files; null
     // having said why ("Falha na inicialização dos arquivos.", or "Falha ao abrir arquivo" with the file and the
-    // cause). `kObtem` is the getter of CCFCheckBuffer.
+    // cause). `kObtem` is the getter of CCFCheckBuffer. A period whose table did not open is said once in the walk
+    // of a file: every record that names a child would say it again and use up the faults that the file may report.
     template <auto kObtem>
     auto* TabelaDoPeriodo() {
         typename TabelaDe<decltype(kObtem)>::Tipo* tabela = nullptr;
@@ -38,8 +41,11 @@ public:
             AdicionaMensagem(TipoMensagem::Erro, TextoVerificacao::FalhaAbertura);
             return decltype(tabela){};
         }
+        if (m_tabelasSemPeriodo.contains({m_PeriodoArquivo, tabela}))
+            return decltype(tabela){};
         if (const HRESULT hr = tabela->Abrir(m_PeriodoArquivo, ModoArquivo::Leitura); Failed(hr)) {
             ReportaFalhaAbertura(*tabela, hr);
+            m_tabelasSemPeriodo.insert({m_PeriodoArquivo, tabela});
             return decltype(tabela){};
         }
         return tabela;
@@ -49,6 +55,7 @@ private:
     std::vector<uint32_t> Periodos(const DescricaoArquivo& arquivo);
 
     std::optional<std::vector<std::string>> m_nomes;
+    std::set<std::pair<uint32_t, const void*>> m_tabelasSemPeriodo;  // the tables that did not open, by period
 
     template <class Getter>
     struct TabelaDe;

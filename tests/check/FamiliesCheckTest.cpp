@@ -232,6 +232,36 @@ TEST_F(FamiliesCheck, AGroupThatWillNotOpenNamesItsFileAndWhy) {
     }
 }
 
+// A table or period file that will not open is said once in the walk of each file whose records need it, not once for
+// every record, child and reference that would have been read from it, which would use up the faults of the file.
+TEST_F(FamiliesCheck, ATableThatWillNotOpenIsSaidOnceByEachFileThatNeedsIt) {
+    const struct {
+        std::string_view file;
+        Family family;
+    } kCases[] = {
+        {"CFPI202601.DAT", Family::PreSales}, {"CFCXIT20260115.DAT", Family::Coupons}, {"CFPSICMS.DAT", Family::Erp}};
+    for (const auto& c : kCases) {
+        const std::string path = Path(c.file);
+        const std::string kept = platform::ReadFile(path);
+        platform::RemoveFile(path);
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        std::map<std::pair<std::string, std::string>, int> refusals;  // by the file walked and the text
+        std::string walked;
+        for (const std::string& line : Run(c.family)) {
+            if (line.starts_with("2 Início arquivo"))
+                walked = line;
+            else if (line.starts_with("0 Falha ao abrir arquivo " + path) ||
+                     line == "0 Falha na inicialização dos arquivos.")
+                ++refusals[{walked, line}];
+        }
+        EXPECT_GE(refusals.size(), 2u) << c.file;
+        for (const auto& [where, count] : refusals)
+            EXPECT_EQ(count, 1) << c.file << " in " << where.first << ": " << where.second;
+        platform::RemoveFile(path);
+        platform::ReplaceFile(path, kept);
+    }
+}
+
 // One case for each kind of rule: the damage, then the messages that it adds to the family's run.
 struct Damage {
     std::string_view name;
@@ -266,6 +296,25 @@ TEST_F(FamiliesCheck, AGrownDayFileReportsItsMostFaultsAndTheWalkGoesOn) {
     EXPECT_GT(left, 0);
     EXPECT_EQ(position + left, kRecords - 1);
     EXPECT_EQ(KindOf(lines, "cupom item"), KindOf(before, "cupom item"));
+}
+
+// The balance files of the stock controls are one walk: a grown one says once how many of its records were left, and
+// the files after it are not opened.
+TEST_F(FamiliesCheck, AGrownBalanceFileEndsTheWalkOfTheBalancesSayingSoOnce) {
+    StoredTables tables = shop_.Tables();
+    while (tables.Count(Catalogo::CtrlEstoque) < 4)
+        tables.Put(Catalogo::CtrlEstoque, tables.Count(Catalogo::CtrlEstoque) + 1,
+                   REG_CF_CTRL_ESTOQUE{.ulPonteiroFilial = shop_.Branch()});
+    std::filesystem::resize_file(Path("CFSLDES0001.DAT"), 1500 * sizeof(REG_CF_SALDO_ESTOQUE));
+    const auto lines = Run(Family::Erp);
+    const auto start = std::ranges::find(lines, "2 Início arquivo saldo estoque.");
+    const auto end = std::find(start, lines.end(), "2 Fim arquivo saldo estoque.");
+    ASSERT_NE(end, lines.end());
+    const auto limits =
+        std::count_if(start, end, [](const std::string& line) { return line.find("limite") != line.npos; });
+    EXPECT_EQ(limits, 1);
+    EXPECT_THAT(*(end - 1), testing::StartsWith("0 Arquivo atingiu o limite de 1000 falhas: seus "));
+    EXPECT_FALSE(platform::FileExists(Path("CFSLDES0004.DAT")));
 }
 
 // Changes one byte of a stored file as a fault of the disk would, leaving the seal as it was.
@@ -609,6 +658,14 @@ const Damage kDamages[] = {
      [](FamiliesCheck&) {
          return std::vector<std::string>{"0 Registro na posição 1 possui campo \"Composição\" inválido (5)."};
      }},
+    // The system reads a balance file that is missing as an empty one, and so does the check, which makes it empty.
+    {"AStockControlWithoutItsBalanceFileHasAnEmptyOne", Family::Erp,
+     [](FamiliesCheck& f) {
+         StoredTables tables = f.shop_.Tables();
+         tables.Put(Catalogo::CtrlEstoque, tables.Count(Catalogo::CtrlEstoque) + 1,
+                    REG_CF_CTRL_ESTOQUE{.ulPonteiroFilial = f.shop_.Branch()});
+     },
+     [](FamiliesCheck&) { return One("1 Arquivo está vazio."); }},
     {"AGapBetweenUsersIsNoUser", Family::Erp,
      [](FamiliesCheck& f) {
          StoredTables tables = f.shop_.Tables();
