@@ -1,5 +1,7 @@
 #include "printer/CFImpressora.h"
 
+#include <algorithm>
+
 #include "base/text/Campos.h"
 #include "base/text/Formata.h"
 #include "base/text/Texto.h"
@@ -133,6 +135,14 @@ bool CCFImpressora::FormataDigitos(CURRENCY valor, std::string& texto, int decim
         return true;
     texto.clear();
     return ParametroInvalido();
+}
+
+bool CCFImpressora::AliquotasCabem(const REG_PXPRINT_LISTA_ALIQUOTAS& aliquotas) {
+    constexpr CURRENCY kCem = 100 * kEscalaCurrency;
+    const auto cabe = [](const REG_PXPRINT_ALIQUOTA& aliquota) {
+        return aliquota.vAliquota >= 0 && aliquota.vAliquota < kCem;
+    };
+    return std::ranges::all_of(aliquotas, cabe) || ParametroInvalido();
 }
 
 uint32_t CCFImpressora::TamanhoDaInformacao(InformacaoImpressora tipo, uint32_t formaPagamento, uint32_t bloco) {

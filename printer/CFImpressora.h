@@ -207,6 +207,9 @@ protected:
     bool FormataValorLimitado(CURRENCY valor, std::string& texto);
     bool FormataDigitos(CURRENCY valor, std::string& texto, int decimais, int largura);  // "1250" for 12,50
     bool ObtemPath(const CCFControlePathECF* path, ETipoArquivo tipo, std::string* arquivo);
+    // Whether every rate of the list fits the printer's four digits (0,00 to 99,99), before any is programmed: cut to
+    // four digits, 100,00 would become 10,00 and -5,00 would become 5,00.
+    bool AliquotasCabem(const REG_PXPRINT_LISTA_ALIQUOTAS& aliquotas);
 
     static uint32_t TamanhoDaInformacao(InformacaoImpressora tipo, uint32_t formaPagamento, uint32_t bloco);
 
