@@ -67,6 +67,15 @@ bool CCFImpressora::LePedacos(std::string_view funcao, size_t tamanho, std::vect
     return true;
 }
 
+bool CCFImpressora::LePedacosPorPosicao(std::string_view funcao, size_t tamanho, std::vector<std::string>& pedacos) {
+    pedacos.clear();
+    std::string resposta;
+    if (!LeResposta(funcao, tamanho, resposta))
+        return false;
+    pedacos = Separa(resposta, ',');
+    return true;
+}
+
 bool CCFImpressora::LeNomes(std::string_view funcao, size_t tamanho, std::vector<std::string>& nomes) {
     const bool leu = LePedacos(funcao, tamanho, nomes);
     for (std::string& nome : nomes)

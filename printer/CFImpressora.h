@@ -195,6 +195,8 @@ protected:
     bool LeValor(std::string_view funcao, size_t tamanho, CURRENCY& valor, int decimais = 2);
     bool LePedacos(std::string_view funcao, size_t tamanho, std::vector<std::string>& pedacos);  // split at commas
     bool LeNomes(std::string_view funcao, size_t tamanho, std::vector<std::string>& nomes);      // and each trimmed
+    // For a reply whose pieces are known by their place: an empty piece is kept, or every later one would move.
+    bool LePedacosPorPosicao(std::string_view funcao, size_t tamanho, std::vector<std::string>& pedacos);
     bool LeRelatorios(std::string_view funcao, size_t tamanho, REG_PXPRINT_LISTA_RELATORIO_GERENCIAL& relatorios);
     template <class Numero>
     bool LeNumero(std::string_view funcao, size_t tamanho, Numero& numero);  // uint16_t, uint32_t or int32_t

@@ -427,7 +427,7 @@ bool CCFImpressoraClassica::DataMovimentoUltimaRDZ(CCFDataEx& data) {
 bool CCFImpressoraClassica::LeUltimaReducao(Z& dados, std::vector<std::string>& pedacos) {
     using namespace LeituraReducaoZ;
     dados = {};
-    if (!LePedacos("DadosUltimaReducaoMFD", 1280, pedacos))
+    if (!LePedacosPorPosicao("DadosUltimaReducaoMFD", 1280, pedacos))
         return false;
     if (!SaoContadores(pedacos, kCamposReducao) ||
         !SaoContadores(pedacos, {kModo, kContadoresNaoFiscais, kContadoresRelatorios, kValoresAliquotas, kAliquotas,
