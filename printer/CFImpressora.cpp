@@ -86,8 +86,9 @@ bool CCFImpressora::LeNomes(std::string_view funcao, size_t tamanho, std::vector
 bool CCFImpressora::LeRelatorios(std::string_view funcao, size_t tamanho,
                                  REG_PXPRINT_LISTA_RELATORIO_GERENCIAL& relatorios) {
     relatorios.clear();
+    // An empty piece is a report without a name, and still has its number.
     std::vector<std::string> pedacos;
-    const bool leu = LePedacos(funcao, tamanho, pedacos);
+    const bool leu = LePedacosPorPosicao(funcao, tamanho, pedacos);
     uint16_t numero = 0;
     for (const std::string& pedaco : pedacos) {
         REG_PXPRINT_RELATORIO_GERENCIAL relatorio{.usNumero = ++numero};

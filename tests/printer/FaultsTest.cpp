@@ -279,6 +279,20 @@ TEST_P(EveryDriver, AnEmptyPieceOfTheLastReductionMovesNoFigure) {
     }
 }
 
+// A report is opened by its number, so a slot without a name, empty or blank, must not give the next one its number.
+TEST_F(PrinterFixture, AReportWithoutANameKeepsTheNextReportsNumber) {
+    for (const auto& [model, function] : {std::pair{Model::Sweda, "ECF_VerificaRelatorioGerencialMFD"},
+                                          std::pair{Model::Daruma, "rLerRG_ECF_Daruma"}}) {
+        Connect(model);
+        Inject({.function = function, .reply = "01Caixa,,03Vendas,                 ,05Trocas"});
+        REG_PXPRINT_LISTA_RELATORIO_GERENCIAL reports;
+        ASSERT_EQ(CodeOf(printer_.VerificaRelatoriosGerenciais(&reports)), 0u) << function;
+        ASSERT_EQ(reports.size(), 3u) << function;
+        EXPECT_THAT(reports[1], FieldsAre(3, testing::StrEq("03Vendas"))) << function;
+        EXPECT_THAT(reports[2], FieldsAre(5, testing::StrEq("05Trocas"))) << function;
+    }
+}
+
 TEST_F(PrinterFixture, ADamagedTotalOrCounterInASharedReplyIsRefused) {
     using Reading = std::function<bool(CCFConexaoImpressora&)>;
     // True when the reading worked, or left something other than 0.
