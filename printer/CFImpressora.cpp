@@ -1,5 +1,7 @@
 #include "printer/CFImpressora.h"
 
+#include <algorithm>
+
 #include "base/text/Campos.h"
 #include "base/text/Formata.h"
 #include "base/text/Texto.h"
@@ -65,6 +67,15 @@ bool CCFImpressora::LePedacos(std::string_view funcao, size_t tamanho, std::vect
     return true;
 }
 
+bool CCFImpressora::LePedacosPorPosicao(std::string_view funcao, size_t tamanho, std::vector<std::string>& pedacos) {
+    pedacos.clear();
+    std::string resposta;
+    if (!LeResposta(funcao, tamanho, resposta))
+        return false;
+    pedacos = Separa(resposta, ',');
+    return true;
+}
+
 bool CCFImpressora::LeNomes(std::string_view funcao, size_t tamanho, std::vector<std::string>& nomes) {
     const bool leu = LePedacos(funcao, tamanho, nomes);
     for (std::string& nome : nomes)
@@ -75,8 +86,9 @@ bool CCFImpressora::LeNomes(std::string_view funcao, size_t tamanho, std::vector
 bool CCFImpressora::LeRelatorios(std::string_view funcao, size_t tamanho,
                                  REG_PXPRINT_LISTA_RELATORIO_GERENCIAL& relatorios) {
     relatorios.clear();
+    // An empty piece is a report without a name, and still has its number.
     std::vector<std::string> pedacos;
-    const bool leu = LePedacos(funcao, tamanho, pedacos);
+    const bool leu = LePedacosPorPosicao(funcao, tamanho, pedacos);
     uint16_t numero = 0;
     for (const std::string& pedaco : pedacos) {
         REG_PXPRINT_RELATORIO_GERENCIAL relatorio{.usNumero = ++numero};
@@ -133,6 +145,14 @@ bool CCFImpressora::FormataDigitos(CURRENCY valor, std::string& texto, int decim
         return true;
     texto.clear();
     return ParametroInvalido();
+}
+
+bool CCFImpressora::AliquotasCabem(const REG_PXPRINT_LISTA_ALIQUOTAS& aliquotas) {
+    constexpr CURRENCY kCem = 100 * kEscalaCurrency;
+    const auto cabe = [](const REG_PXPRINT_ALIQUOTA& aliquota) {
+        return aliquota.vAliquota >= 0 && aliquota.vAliquota < kCem;
+    };
+    return std::ranges::all_of(aliquotas, cabe) || ParametroInvalido();
 }
 
 uint32_t CCFImpressora::TamanhoDaInformacao(InformacaoImpressora tipo, uint32_t formaPagamento, uint32_t bloco) {

@@ -195,6 +195,8 @@ protected:
     bool LeValor(std::string_view funcao, size_t tamanho, CURRENCY& valor, int decimais = 2);
     bool LePedacos(std::string_view funcao, size_t tamanho, std::vector<std::string>& pedacos);  // split at commas
     bool LeNomes(std::string_view funcao, size_t tamanho, std::vector<std::string>& nomes);      // and each trimmed
+    // For a reply whose pieces are known by their place: an empty piece is kept, or every later one would move.
+    bool LePedacosPorPosicao(std::string_view funcao, size_t tamanho, std::vector<std::string>& pedacos);
     bool LeRelatorios(std::string_view funcao, size_t tamanho, REG_PXPRINT_LISTA_RELATORIO_GERENCIAL& relatorios);
     template <class Numero>
     bool LeNumero(std::string_view funcao, size_t tamanho, Numero& numero);  // uint16_t, uint32_t or int32_t
@@ -207,6 +209,9 @@ protected:
     bool FormataValorLimitado(CURRENCY valor, std::string& texto);
     bool FormataDigitos(CURRENCY valor, std::string& texto, int decimais, int largura);  // "1250" for 12,50
     bool ObtemPath(const CCFControlePathECF* path, ETipoArquivo tipo, std::string* arquivo);
+    // Whether every rate of the list fits the printer's four digits (0,00 to 99,99), before any is programmed: cut to
+    // four digits, 100,00 would become 10,00 and -5,00 would become 5,00.
+    bool AliquotasCabem(const REG_PXPRINT_LISTA_ALIQUOTAS& aliquotas);
 
     static uint32_t TamanhoDaInformacao(InformacaoImpressora tipo, uint32_t formaPagamento, uint32_t bloco);
 

@@ -213,7 +213,7 @@ bool CCFImpressoraBematechCV0909::VerificaAliquotas(REG_PXPRINT_LISTA_ALIQUOTAS*
 }
 
 bool CCFImpressoraBematechCV0909::ProgramaAliquotas(const REG_PXPRINT_LISTA_ALIQUOTAS* aliquotas) {
-    return std::ranges::all_of(*aliquotas, [&](const REG_PXPRINT_ALIQUOTA& aliquota) {
+    return AliquotasCabem(*aliquotas) && std::ranges::all_of(*aliquotas, [&](const REG_PXPRINT_ALIQUOTA& aliquota) {
         return Chama("ProgramaAliquotaCV0909", FormataPercentual(aliquota.vAliquota), aliquota.cISSQN ? 1 : 0,
                      TruncaTexto(aliquota.szCodigo, 2));
     });

@@ -427,7 +427,7 @@ bool CCFImpressoraClassica::DataMovimentoUltimaRDZ(CCFDataEx& data) {
 bool CCFImpressoraClassica::LeUltimaReducao(Z& dados, std::vector<std::string>& pedacos) {
     using namespace LeituraReducaoZ;
     dados = {};
-    if (!LePedacos("DadosUltimaReducaoMFD", 1280, pedacos))
+    if (!LePedacosPorPosicao("DadosUltimaReducaoMFD", 1280, pedacos))
         return false;
     if (!SaoContadores(pedacos, kCamposReducao) ||
         !SaoContadores(pedacos, {kModo, kContadoresNaoFiscais, kContadoresRelatorios, kValoresAliquotas, kAliquotas,
@@ -578,7 +578,7 @@ bool CCFImpressoraClassica::VerificaRelatoriosGerenciais(REG_PXPRINT_LISTA_RELAT
 }
 
 bool CCFImpressoraClassica::ProgramaAliquotas(const REG_PXPRINT_LISTA_ALIQUOTAS* aliquotas) {
-    return std::ranges::all_of(*aliquotas, [&](const REG_PXPRINT_ALIQUOTA& aliquota) {
+    return AliquotasCabem(*aliquotas) && std::ranges::all_of(*aliquotas, [&](const REG_PXPRINT_ALIQUOTA& aliquota) {
         return Chama("ProgramaAliquota", FormataPercentual(aliquota.vAliquota), aliquota.cISSQN ? 1 : 0);
     });
 }

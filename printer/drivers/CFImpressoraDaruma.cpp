@@ -362,6 +362,8 @@ bool CCFImpressoraDaruma::ProgramaRelatoriosGerenciais(const REG_PXPRINT_RELATOR
 }
 
 bool CCFImpressoraDaruma::ProgramaAliquotas(const REG_PXPRINT_LISTA_ALIQUOTAS* aliquotas) {
+    if (!AliquotasCabem(*aliquotas))
+        return false;
     std::vector<std::string> textos;
     for (const REG_PXPRINT_ALIQUOTA& aliquota : *aliquotas)
         textos.push_back((aliquota.cISSQN ? "S" : "") + FormataPercentual(aliquota.vAliquota));

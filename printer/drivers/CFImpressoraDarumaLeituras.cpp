@@ -225,8 +225,13 @@ bool CCFImpressoraDaruma::DadosUltimaReducaoZ(REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z
     *dados = {};
     std::vector<std::string> pedacos, nomes;
     REG_PXPRINT_LISTA_ALIQUOTAS programadas;
-    if (!LePedacos(kLeReducao, kTamanhoReducao, pedacos) || !VerificaAliquotas(&programadas) ||
-        !VerificaTotalizadoresNaoFiscais(&nomes))
+    if (!LePedacosPorPosicao(kLeReducao, kTamanhoReducao, pedacos))
+        return false;
+    if (!SaoContadores(pedacos, kCamposReducao) ||
+        !SaoContadores(pedacos, {kDataMovimento, kValoresAliquotas, kValoresNaoFiscais, kContadoresNaoFiscais,
+                                 kContadoresRelatorios}))
+        return SetErro(ErroImpressora::RespostaInvalida);
+    if (!VerificaAliquotas(&programadas) || !VerificaTotalizadoresNaoFiscais(&nomes))
         return false;
     LeCampos(pedacos, kCamposReducao, *dados);
     dados->ulDataMovimento = ConverteTextoParaData(Pedaco(pedacos, kDataMovimento));

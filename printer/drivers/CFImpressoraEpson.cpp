@@ -392,7 +392,7 @@ bool CCFImpressoraEpson::ProgramaAliquotas(const REG_PXPRINT_LISTA_ALIQUOTAS* al
         std::string digitos;
         return FormataDigitos(aliquota.vAliquota, digitos, 2, 4) && Chama(kFuncao, digitos, aliquota.cISSQN ? 1 : 0);
     };
-    return ObtemFuncao(kFuncao) && std::ranges::all_of(*aliquotas, programa);
+    return ObtemFuncao(kFuncao) && AliquotasCabem(*aliquotas) && std::ranges::all_of(*aliquotas, programa);
 }
 
 bool CCFImpressoraEpson::ProgramaFormaPagamento(std::string_view nome, bool vinculada) {

@@ -303,7 +303,7 @@ bool CCFImpressoraSweda::ProgramaRelatoriosGerenciais(const REG_PXPRINT_RELATORI
 
 bool CCFImpressoraSweda::ProgramaAliquotas(const REG_PXPRINT_LISTA_ALIQUOTAS* aliquotas) {
     constexpr char kFuncao[] = "ProgramaAliquota";
-    return ObtemFuncao(kFuncao) && std::ranges::all_of(*aliquotas, [&](const REG_PXPRINT_ALIQUOTA& aliquota) {
+    return ObtemFuncao(kFuncao) && AliquotasCabem(*aliquotas) && std::ranges::all_of(*aliquotas, [&](const REG_PXPRINT_ALIQUOTA& aliquota) {
                return Chama(kFuncao,
                             "[" + TruncaTexto(aliquota.szCodigo, 2) + "]" + FormataPercentual(aliquota.vAliquota),
                             aliquota.cISSQN ? 1 : 0);

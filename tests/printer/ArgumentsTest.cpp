@@ -205,6 +205,23 @@ TEST_P(EveryDriver, SendsMoneyInTheMakersForms) {
     step("reduction", printer_.ReducaoZ(CCFDataEx(20260310, 90000)));
 }
 
+// Cut to the printer's four digits, 100 % would be programmed as 10 % and -5 % as 5 %. The good rate before the bad
+// one is not programmed either.
+TEST_P(EveryDriver, RefusesARateOutsideFourDigitsBeforeProgrammingAny) {
+    for (const CURRENCY rate : {100_cy, 150_cy, -5_cy}) {
+        const REG_PXPRINT_LISTA_ALIQUOTAS rates{{8.5_cy, "06", false}, {rate, "07", false}};
+        WatchCalls();
+        EXPECT_EQ(CodeOf(printer_.ProgramaAliquotas(&rates)), 57u) << rate;
+        for (const std::string& call : sim::ecf::TakeCalls())
+            EXPECT_THAT(call, testing::Not(testing::ContainsRegex("Aliquota|ALIQUOTA"))) << rate;
+    }
+    // Convênio 09/09 numbers the rates of each tax apart.
+    using Rates = REG_PXPRINT_LISTA_ALIQUOTAS;
+    const Rates highest = GetParam().model == Model::Bematech0909 ? Rates{{99.99_cy, "05", false}}
+                                                                  : Rates{{99.99_cy, "06", false}};
+    EXPECT_EQ(CodeOf(printer_.ProgramaAliquotas(&highest)), 0u);
+}
+
 }  // namespace
 
 // The cashier (1), the coupon and RVM screens and a stand-alone invoice reach the printer as a plain sale.

@@ -1,4 +1,7 @@
+#include <map>
+
 #include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "platform/FileSystem.h"
 #include "tests/printer/PrinterFixture.h"
 #include "tests/support/BuildPaths.h"
@@ -230,6 +233,66 @@ TEST_P(EveryDriver, SurvivesShortAndGarbledReplies) {
 }
 
 // Day totals and counters come in replies that hold several of them, and a damaged one must not pass for a number.
+// The last reduction's reply is read by the place of each piece. A piece that the driver does not use may come empty;
+// skipping it would move every later figure into another's place.
+TEST_P(EveryDriver, AnEmptyPieceOfTheLastReductionMovesNoFigure) {
+    struct Places {
+        size_t unused, crz;
+    };
+    const std::map<std::string, Places> places{
+        {"Bematech", {30, 2}}, {"Elgin", {30, 2}}, {"Sweda", {30, 2}}, {"Daruma", {2, 28}}};
+    if (!places.contains(GetParam().name))
+        GTEST_SKIP() << "its reply has no commas, or is read by its own places";
+    const auto [unused, crz] = places.at(GetParam().name);
+    ASSERT_TRUE(printer_.AbrirCupom({}) && printer_.VenderItem(Item(1_cy, 10_cy, "T18")) &&
+                printer_.FecharCupom({}, {Payment("Dinheiro", 20_cy)}, "") && printer_.FechamentoDoDia());
+
+    WatchCalls();
+    REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z sound{};
+    ASSERT_EQ(CodeOf(printer_.DadosUltimaReducaoZ(&sound)), 0u);
+    const std::string function = GetParam().prefix + GetParam().lastReductionCall;
+    std::vector<std::string> pieces;
+    for (const auto& [from, reply] : sim::ecf::TakeReplies()) {
+        if (from == function)
+            pieces = Separa(reply, ',');
+    }
+    ASSERT_GT(pieces.size(), std::max(unused, crz));
+    const auto figures = [](const REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z& z) {
+        return std::tuple(z.usCRZ, z.usCRO, z.ulCOOReducaoZ, z.ulContadorCupomFiscal, z.vGrandeTotal,
+                          z.ulDataMovimento, z.usQuantidadeAliquotas, z.TotalizadorAliquota[0].vValor);
+    };
+
+    std::vector<std::string> holed = pieces;
+    holed[unused].clear();
+    Inject({.function = function, .reply = Junta(holed, ",")});
+    REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z read{};
+    EXPECT_EQ(CodeOf(printer_.DadosUltimaReducaoZ(&read)), 0u);
+    EXPECT_EQ(figures(read), figures(sound));
+
+    // A used piece that came empty, or a reply cut short, is damaged.
+    holed = pieces;
+    holed[crz].clear();
+    const std::vector<std::string> cut(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(crz) + 1);
+    for (const std::vector<std::string>& damaged : {holed, cut}) {
+        Inject({.function = function, .reply = Junta(damaged, ",")});
+        EXPECT_EQ(CodeOf(printer_.DadosUltimaReducaoZ(&read)), 58u) << Junta(damaged, ",");
+    }
+}
+
+// A report is opened by its number, so a slot without a name, empty or blank, must not give the next one its number.
+TEST_F(PrinterFixture, AReportWithoutANameKeepsTheNextReportsNumber) {
+    for (const auto& [model, function] : {std::pair{Model::Sweda, "ECF_VerificaRelatorioGerencialMFD"},
+                                          std::pair{Model::Daruma, "rLerRG_ECF_Daruma"}}) {
+        Connect(model);
+        Inject({.function = function, .reply = "01Caixa,,03Vendas,                 ,05Trocas"});
+        REG_PXPRINT_LISTA_RELATORIO_GERENCIAL reports;
+        ASSERT_EQ(CodeOf(printer_.VerificaRelatoriosGerenciais(&reports)), 0u) << function;
+        ASSERT_EQ(reports.size(), 3u) << function;
+        EXPECT_THAT(reports[1], FieldsAre(3, testing::StrEq("03Vendas"))) << function;
+        EXPECT_THAT(reports[2], FieldsAre(5, testing::StrEq("05Trocas"))) << function;
+    }
+}
+
 TEST_F(PrinterFixture, ADamagedTotalOrCounterInASharedReplyIsRefused) {
     using Reading = std::function<bool(CCFConexaoImpressora&)>;
     // True when the reading worked, or left something other than 0.
