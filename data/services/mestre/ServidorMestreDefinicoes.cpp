@@ -1,8 +1,12 @@
 // What users define for the whole company: keyboard shortcuts and export layouts.
 
+#include <algorithm>
+
 #include "base/text/Texto.h"
+#include "data/files/MsgArquivos.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsDefinicoes.h"
+#include "data/records/mestre/CodigosAtalho.h"
 #include "data/services/ListasGravadas.h"
 #include "data/services/mestre/AtalhosPadrao.h"
 #include "data/services/mestre/ServidorMestre.h"
@@ -69,7 +73,21 @@ HRESULT CServidorMestre::InicializarArquivoAtalhos(CCFArqBufferMestre& tabela) c
     return tabela.Conclui();
 }
 
+namespace {
+
+// What a screen can catch: no key, or a valid key held with any of Shift, Alt and Ctrl, shown on its button or not.
+bool AtalhoValido(const _REG_CF_ATALHOPS& atalho) {
+    constexpr uint8_t kModificadores = ModificadorAtalho::Shift | ModificadorAtalho::Alt | ModificadorAtalho::Ctrl;
+    const bool tecla = atalho.ucTecla == TeclaAtalho::Nenhuma || CCFRotinasAuxiliares::EhTeclaValida(atalho.ucTecla);
+    return tecla && (atalho.ucModificador & ~kModificadores) == 0 && atalho.ucMostraAtalho <= 1;
+}
+
+}  // namespace
+
 HRESULT CServidorMestre::GravaAtalhos(std::span<const _REG_CF_ATALHOPS> atalhos) {
+    // Any peer may send the list; one bad entry refuses it whole, before anything is written.
+    if (!std::ranges::all_of(atalhos, AtalhoValido))
+        return Falha(Msg::DadosInvalidos);
     CCFArqBufferMestre tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(AbreParaGravar(tabela, CF_MARCA_MESTRE, "CServidorMestre::GravaAtalhos"));
     for (const _REG_CF_ATALHOPS& atalho : atalhos) {

@@ -142,6 +142,33 @@ TEST_F(MasterInRealHost, AShortcutWithoutAKeyIsHiddenAndARestartKeepsIt) {
     EXPECT_EQ(server.GravaAtalhos(&shortcuts), Falha(Msg::FimDeArquivo));
 }
 
+// What no screen can catch is refused whole, the good entries before it unwritten.
+TEST_F(MasterInRealHost, AShortcutThatNoScreenCanCatchIsRefusedAndNothingOfItsListStored) {
+    CCFArray<CCFDadosAtalho> stored;
+    ASSERT_OK(server.BuscaAtalhos(TelaAtalho::RecebimentoCheque, &stored));
+    ASSERT_GE(stored.size(), 2u);
+    const struct {
+        uint8_t key, modifiers, shown;
+    } cases[] = {{' ', 0, 1}, {'*', 0, 1}, {0x6A, 0, 1}, {TeclaAtalho::F12 + 1, 0, 1}, {'Q', 8, 1}, {'Q', 4, 2}};
+    for (const auto& c : cases) {
+        CCFArray<CCFDadosAtalho> shortcuts = stored;
+        shortcuts[0].SetTecla('Q');
+        shortcuts[0].SetModificador(ModificadorAtalho::Ctrl);
+        shortcuts[1].SetTecla(c.key);
+        shortcuts[1].SetModificador(c.modifiers);
+        shortcuts[1].SetMostraAtalho(c.shown);
+        EXPECT_EQ(server.GravaAtalhos(&shortcuts), Falha(Msg::DadosInvalidos)) << int(c.key) << " " << int(c.modifiers);
+        CCFArray<CCFDadosAtalho> after;
+        ASSERT_OK(server.BuscaAtalhos(TelaAtalho::RecebimentoCheque, &after));
+        EXPECT_TRUE(after == stored);
+    }
+    // The keypad's digits, a function key and all three modifiers are what the screens take.
+    stored[0].SetTecla(TeclaAtalho::Numpad9);
+    stored[1].SetTecla(TeclaAtalho::F12);
+    stored[1].SetModificador(ModificadorAtalho::Shift | ModificadorAtalho::Alt | ModificadorAtalho::Ctrl);
+    EXPECT_EQ(server.GravaAtalhos(&stored), S_OK);
+}
+
 TEST(Shortcuts, DefaultsDependOnTheScreen) {
     for (const auto& [screen, command, expected] : std::vector<std::tuple<uint32_t, uint32_t, std::string>>{
              {18, 10, "Ctrl+P"}, {6, 10, ""}, {8, 39, "4"}, {6, 39, ""}, {8, 20, "7"}, {12, 20, "F2"}, {1, 57, ""}}) {
