@@ -255,10 +255,15 @@ TEST(ValueEdit, PasteKeepsTheSignAndRefusesWhatWouldLoseLeadingDigits) {
         const char* pasted;
         const char* result;
     } cases[] = {
-        {"", 0, 0, "R$ -1.234,5,67", "-1234,56"}, {"-1234,56", 8, 8, "9,876", "-1234,56"},
-        {"-12,34", 3, 3, "5", "-125,34"},         {"-12,34", 0, 6, "7", "7"},
-        {"12,34", 0, 5, "-0,5", "-0,50"},         {"12,34", 0, 5, "R$ 91.234,56", "12,34"},
+        {"", 0, 0, "R$ -1.234,5,67", "-1234,56"},
+        {"-1234,56", 8, 8, "9,876", "-1234,56"},
+        {"-12,34", 3, 3, "5", "-125,34"},
+        {"-12,34", 0, 6, "7", "7"},
+        {"12,34", 0, 5, "-0,5", "-0,50"},
+        {"12,34", 0, 5, "R$ 91.234,56", "12,34"},
         {"1234,5", 4, 4, "6", "1234,5"},
+        {"", 0, 0, "0001234,5", "1234,50"},
+        {"", 0, 0, "00012345", ""},
     };
     Screen screen;
     for (const auto& c : cases) {
@@ -268,6 +273,39 @@ TEST(ValueEdit, PasteKeepsTheSignAndRefusesWhatWouldLoseLeadingDigits) {
         form.edit.setSelection(c.from, c.to - c.from);
         Paste(screen, c.pasted);
         EXPECT_EQ(form.edit.GetText(), c.result) << c.text << " " << c.pasted;
+    }
+
+    // A field without negatives takes no negative amount, rather than its value without the sign.
+    Form<CCFEditValor> positive(screen);
+    positive.edit.SetText("12,34");
+    positive.edit.selectAll();
+    Paste(screen, "-5");
+    EXPECT_EQ(positive.edit.GetText(), "12,34");
+}
+
+// Cutting is refused where Delete is: across the comma, or when it would join more integer digits than the field takes
+// (sixteen nines would read as 0).
+TEST(ValueEdit, CutTakesAwayOnlyWhatDeleteWould) {
+    const struct {
+        const char* text;
+        int from;
+        int to;
+        const char* result;
+    } cases[] = {
+        {"12,34", 1, 3, "12,34"}, {"99999999999999,99", 14, 15, "99999999999999,99"},
+        {"12,34", 2, 3, "12,34"}, {"12,34", 3, 5, "12,"},
+        {"12,34", 0, 2, ",34"},
+    };
+    Screen screen;
+    for (const auto& c : cases) {
+        for (const auto& [key, modifiers] :
+             {std::pair{Qt::Key_X, Qt::ControlModifier}, {Qt::Key_Delete, Qt::ShiftModifier}}) {
+            Form<CCFEditValor> form(screen);
+            form.edit.SetText(c.text);
+            form.edit.setSelection(c.from, c.to - c.from);
+            screen.Press(key, modifiers);
+            EXPECT_EQ(form.edit.GetText(), c.result) << c.text << " " << c.from;
+        }
     }
 }
 

@@ -134,6 +134,9 @@ void CCFEditValor::focusOutEvent(QFocusEvent* evento) {
 }
 
 void CCFEditValor::OnColar(std::string_view texto) {
+    // Without its minus a negative amount would become a positive one.
+    if (!m_podeNegativo && Contem(texto, "-"))
+        return;
     const Selecao selecao = GetSelecao();
     std::string novo = GetTextoSemSelecao();
     // A minus that stays outside the selection keeps the value negative: digits pasted into -12 never make it 123.
@@ -150,11 +153,13 @@ void CCFEditValor::OnColar(std::string_view texto) {
 }
 
 // Decimals beyond the field's are cut, as when a value is set. Integer digits beyond its bound refuse the text: the
-// leading ones are what the amount is, and without them 91.234 would become 1.234.
+// leading ones are what the amount is, and without them 91.234 would become 1.234. Leading zeros are dropped first.
 std::optional<std::string> CCFEditValor::AplicaLimites(std::string_view texto) const {
     std::string numero = SoNumero(texto);
     if (Contem(numero, ","))
         numero = AjustaDecimais(numero);
+    while (!CabemInteiros(ContaInteiros(numero)) && numero.starts_with('0'))
+        numero.erase(0, 1);
     if (!CabemInteiros(ContaInteiros(numero)))
         return std::nullopt;
     return numero;
@@ -165,12 +170,20 @@ CCFEditValor::Numero CCFEditValor::Analisa() const {
     return {.texto = GetText(), .inicio = inicio, .fim = fim};
 }
 
-bool CCFEditValor::ProcessKeys(const MensagemTecla& mensagem) {
-    if (mensagem.tecla != Tecla::Delete)
-        return true;
-    const Numero numero = Analisa();
+bool CCFEditValor::PodeApagar(const Numero& numero) const {
     const bool apagaVirgula = !numero.ParteSelecionada() && numero.inicio == numero.virgula;
     return !numero.CruzaVirgula() && (!apagaVirgula || CabemInteiros(numero.inteiros + numero.decimais));
+}
+
+bool CCFEditValor::ProcessKeys(const MensagemTecla& mensagem) {
+    return mensagem.tecla != Tecla::Delete || PodeApagar(Analisa());
+}
+
+// Cutting takes the selection away as Delete would, so it may not join the integer and the decimal digits into a
+// number beyond the field's bounds either.
+void CCFEditValor::OnCut() {
+    if (hasSelectedText() && PodeApagar(Analisa()))
+        CCFTecladoEdit::OnCut();
 }
 
 bool CCFEditValor::ProcessKeys(char caractere) {

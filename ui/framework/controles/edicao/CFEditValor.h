@@ -41,6 +41,7 @@ protected:
     bool ProcessKeys(const MensagemTecla& mensagem) override;
     bool ProcessKeys(char caractere) override;
     void OnColar(std::string_view texto) override;
+    void OnCut() override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
 
@@ -49,6 +50,7 @@ private:
 
     struct Numero;
     Numero Analisa() const;
+    bool PodeApagar(const Numero& numero) const;
     bool CabemInteiros(int digitos) const { return m_inteiros == kSemLimite || digitos <= m_inteiros; }
     bool OnDigito(const Numero& numero, char digito);
     bool OnDigitoInteiro(const Numero& numero, char digito);
