@@ -21,10 +21,16 @@ uint16_t GetPonteiroTalvoItemGrade(const REG_CF_PRODUTO_SERVICO_CHAVE& chave, ui
     return itens.at(dimensao - 1);
 }
 
+HRESULT LeItensGrade(CCFArqBufferProdutoServico& tabela, const REG_CF_PRODUTO_GRADE& grade,
+                     std::vector<REG_CF_PRODUTO_GRADE_ITEM>& itens) {
+    const uint32_t quantidade = grade.ulPonteiroItens != 0 ? grade.usQuantidadeItens : 0;
+    return tabela.itensGrade.LeLista(grade.ulPonteiroItens, quantidade, itens);
+}
+
 HRESULT CGradesProduto::LeGradesProduto(CCFArqBufferProdutoServico& tabela) {
     std::vector<REG_CF_PRODUTO_GRADE_ITEM> itens;
     return tabela.grades.Percorre([&](uint32_t, const REG_CF_PRODUTO_GRADE& grade) {
-        CF_RETORNA_SE_FALHA(tabela.itensGrade.LeLista(grade.ulPonteiroItens, grade.usQuantidadeItens, itens));
+        CF_RETORNA_SE_FALHA(LeItensGrade(tabela, grade, itens));
         for (const REG_CF_PRODUTO_GRADE_ITEM& item : itens)
             m_itens[GetChaveItemGrade(grade.usPonteiroTalvoGrade, item.usPonteiroTalvoItemGrade)] = item;
         return S_OK;

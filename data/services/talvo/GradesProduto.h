@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "data/files/Tabelas.h"
 
@@ -12,6 +13,11 @@ inline constexpr uint8_t kDimensoesGrade = 3;
 // The ERP's keys; 0 where the product or the key has no such dimension.
 uint32_t GetPonteiroTalvoGrade(const REG_CF_PRODUTO_SERVICO& produto, uint8_t dimensao);
 uint16_t GetPonteiroTalvoItemGrade(const REG_CF_PRODUTO_SERVICO_CHAVE& chave, uint8_t dimensao);
+
+// The items of a grade, in their order. A run that starts at 0 is empty: it would read the header record and the items
+// of another grade.
+HRESULT LeItensGrade(CCFArqBufferProdutoServico& tabela, const REG_CF_PRODUTO_GRADE& grade,
+                     std::vector<REG_CF_PRODUTO_GRADE_ITEM>& itens);
 
 // Every grade item in memory, for a search that meets them many times. Empty until loaded.
 class CGradesProduto {

@@ -271,7 +271,7 @@ HRESULT CLeitorProdutos::LeProdutoDescricaoGradeItem(uint8_t dimensao, const Pro
         [&](const REG_CF_PRODUTO_GRADE& lida) { return lida.usPonteiroTalvoGrade == gradeTalvo; }, posicao, grade));
 
     std::vector<REG_CF_PRODUTO_GRADE_ITEM> itens;
-    CF_RETORNA_SE_FALHA(m_tabela.itensGrade.LeLista(grade.ulPonteiroItens, grade.usQuantidadeItens, itens));
+    CF_RETORNA_SE_FALHA(LeItensGrade(m_tabela, grade, itens));
     const auto itemGrade = std::ranges::find(itens, GetPonteiroTalvoItemGrade(chave, dimensao),
                                              &REG_CF_PRODUTO_GRADE_ITEM::usPonteiroTalvoItemGrade);
     if (itemGrade != itens.end())

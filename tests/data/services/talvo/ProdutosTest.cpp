@@ -173,6 +173,19 @@ TEST_P(Products, GradeItemsExtendTheNameAndTheCode) {
     EXPECT_THAT(Search({}), ElementsAre(medium));
 }
 
+TEST_P(Products, ADamagedGradeWhoseItemsStartAtZeroHasNone) {
+    // Read from position 0, its run would be the header and then the items of the grade before it.
+    const uint32_t other = tables.AddRun(Catalogo::ProdutoGradeItem, {{7, "X", "Outro"}, {kErpMedium, "Y", "Alheio"}});
+    tables.AddRun(Catalogo::ProdutoGrade, {{other, 4, 2}, {0, 5, 3}});
+    const uint32_t key = AddItem(tables, {.ulPonteiroTalvoGrade1 = 5, .szNomeProdutoServico = "Camisa"},
+                                 {.usPonteiroTalvoItemGrade1 = kErpMedium});
+
+    const CCFDadosProdutoServico shirt = Read(key, LeituraProduto::Cabecalho);
+    EXPECT_EQ(shirt.GetNomeProdutoServico(), "Camisa");
+    EXPECT_EQ(shirt.GetCodigoItemGrade1(), "");
+    EXPECT_THAT(Search({}), IsEmpty());
+}
+
 TEST_P(Products, SearchesFilterAndSort) {
     const uint32_t food = AddClass(0, "1", "Alimentos");
     const uint32_t grains = AddClass(AddClass(food, "1.1", "Secos", 1), "1.1.1", "Grãos");
