@@ -189,8 +189,8 @@ bool CCFAcessoImpNF::SetDadosPVDAV(CCFConexaoImpNaoFiscal* conexao, CCFDadosPVDA
     if (!conexao->ConfiguraCodigoBarras(altura, largura, posicao, fonte, margem))
         return false;
     const uint64_t chave = documento->GetChaveCompostaPVDAV();
-    const std::string codigo = RemoveCaracteres(
-        Formata("%u-%u", CCFChaveComposta::GetPeriodo(chave), CCFChaveComposta::GetPosicao(chave)), "./-");
+    // The key's own text, of fixed width, so that the till reading the barcode can split it into period and position.
+    const std::string codigo = RemoveCaracteres(CCFChaveComposta::ChaveCompostaToString(chave), "./-");
     conexao->ImprimeCodigoBarrasCODABAR(codigo.c_str());
     return conexao->BematechTX("\n\n\n");
 }

@@ -52,7 +52,7 @@ TEST_F(ReceiptPrinter, PrintsThePreSalesTicketWithItsNumberAndBarcode) {
     ASSERT_TRUE(printer.ImprimirPVDAV(&document));
     EXPECT_EQ(sim::ecf::ReceiptTape(),
               std::string(kBanner) + "\nPré-Venda: 0000000042\n\n" + kFoot + kBanner +
-                  "[CODABAR 2026127]\n\n\n\n8<----------------------------------------------\n");
+                  "[CODABAR 202612000007]\n\n\n\n8<----------------------------------------------\n");
 }
 
 TEST_F(ReceiptPrinter, HeadsADavWithTheBranchTheDateAndTheNames) {
