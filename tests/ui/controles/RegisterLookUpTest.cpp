@@ -336,6 +336,51 @@ TEST_F(RegisterLookUp, AUserClearedAndSetAgainIsShown) {
     EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::UsuarioNaoEncontrado)));
 }
 
+// Two users share a nickname: the one meant is asked for, and kept.
+TEST_F(RegisterLookUp, ANicknameOfTwoUsersAsksWhichAndKeepsTheOneChosen) {
+    sim::erp::Change([](sim::erp::Json& company) {
+        company["users"].push_back({{"PonteiroUsuario", 3},
+                                    {"Apelido", demo::kCashier.login},
+                                    {"Senha", "CAIXA3"},
+                                    {"Nome", "Rita Moraes"},
+                                    {"ListaFilialAtiva", {{{"PonteiroFilial", demo::kMainBranch.key}}}}});
+    });
+    shop.Import();
+    Form<CCFEditUsuario> form(screen);
+    Start(form);
+    form.edit.SetPonteiroFilial(shop.Branch());
+    // OK on a search that found nobody leaves the box empty, and asks nothing more.
+    screen.OnNextModal([&](QWidget&) {
+        screen.Type("ninguém");
+        screen.Press(Qt::Key_F3);
+        screen.Click(screen.Find("ok"));
+    });
+    screen.Press(Qt::Key_F4);
+    EXPECT_EQ(form.edit.GetPosicao(), 0u);
+    EXPECT_EQ(screen.Focus(), "edit");
+
+    int opened = 0;
+    screen.OnNextModal([&](QWidget&) {
+        ++opened;
+        EXPECT_EQ(Grid().GetQuantidadeLinhas(), 2);
+        screen.Press(Qt::Key_Escape);
+    });
+    screen.Type("caixa\n");
+    EXPECT_EQ(screen.Focus(), "edit");
+    EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::UsuarioNaoEncontrado)));
+    screen.OnNextModal([&](QWidget&) {
+        ++opened;
+        Grid().SelecionaLinha(2, true);
+        screen.Click(screen.Find("ok"));
+    });
+    screen.Press(Qt::Key_Tab);
+    EXPECT_EQ(form.edit.GetPosicao(), 3u);
+    EXPECT_EQ(Description(), "Rita Moraes");
+    form.edit.setFocus();
+    screen.Press(Qt::Key_Tab);
+    EXPECT_EQ(opened, 2);
+}
+
 TEST_F(RegisterLookUp, TheProductLookUpOffersOnlyTheBoxsKindAndSearchesByName) {
     Form<CCFEditProdutoServico> form(screen);
     Start(form);
@@ -463,6 +508,14 @@ TEST_F(RegisterLookUp, ALocationOfTwoLotsAsksWhichAndKeepsTheWholeBalance) {
     EXPECT_EQ(balance.GetQuantidade(), 15.5_cy);
     EXPECT_EQ(Description(), "Câmara fria");
     EXPECT_EQ(screen.Focus(), "next");
+
+    // A box cleared names no lot, though one was chosen.
+    form.edit.setFocus();
+    form.edit.clear();
+    screen.Press(Qt::Key_Tab);
+    EXPECT_FALSE(form.edit.GetPosicao(&balance));
+    EXPECT_EQ(balance.GetNumeroLote(), "");
+    form.edit.SetPosicao(&balance);
 
     // Another product forgets it.
     form.edit.SetPonteiroProduto(shop.Item(demo::kRice));

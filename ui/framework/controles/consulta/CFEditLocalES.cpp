@@ -45,9 +45,10 @@ void CCFEditLocalES::SetPosicao(const CCFDadosSaldoLoteEstoque* saldo) {
     SetStaticText();
 }
 
+// A box that was cleared, or holds a code not yet checked, names no balance, whatever was chosen before.
 bool CCFEditLocalES::GetPosicao(CCFDadosSaldoLoteEstoque* saldo) const {
-    *saldo = m_escolhido;
-    return m_escolhido.GetPonteiroTalvoLocal() != 0;
+    *saldo = GetEstado() == EstadoConsulta::Valido ? m_escolhido : CCFDadosSaldoLoteEstoque();
+    return saldo->GetPonteiroTalvoLocal() != 0;
 }
 
 void CCFEditLocalES::OnCancel() {
@@ -90,7 +91,8 @@ void CCFEditLocalES::OnConsulta() {
     dialogo.SetConexoes(GetConexoes());
     dialogo.SetPonteiroProduto(m_produto);
     dialogo.SetLista(&m_saldos);
-    if (dialogo.InicializaDlg() == IDOK) {
+    // OK with no row is a cancel.
+    if (dialogo.InicializaDlg() == IDOK && dialogo.GetSaldoLote().GetPonteiroTalvoLocal() != 0) {
         const CCFDadosSaldoLoteEstoque escolhido = dialogo.GetSaldoLote();
         SetPosicao(&escolhido);
         SetEstado(EstadoConsulta::Valido);

@@ -14,7 +14,7 @@ public:
 
     // Null clears the box; a balance without a location changes nothing.
     void SetPosicao(const CCFDadosSaldoLoteEstoque* saldo);
-    // Whether a balance is chosen; `saldo` gets it, or an empty one.
+    // Whether the box names a balance, once its code was checked; `saldo` gets it, or an empty one.
     bool GetPosicao(CCFDadosSaldoLoteEstoque* saldo) const;
 
     virtual void OnCancel();

@@ -110,6 +110,8 @@ void CCFEditUsuario::OnConsulta() {
     dialogo.SetLista(&lista);
     if (dialogo.InicializaDlg() != IDOK)
         return;
+    // OK with no row clears the box. Checked but empty, it would be taken for a nickname that every user shares.
     SetPosicao(dialogo.GetPonteiro());
-    SetEstado(EstadoConsulta::Valido);
+    if (dialogo.GetPonteiro() != 0)
+        SetEstado(EstadoConsulta::Valido);
 }
