@@ -153,9 +153,9 @@ TEST_F(FamiliesCheck, TheDemoShopHasNoErrorOnTheServerNorInTheReplica) {
                                     Family::Integration, Family::Replica}) {
             const auto lines = Run(family, replica);
             const auto errors = OfLevel(lines, '0');
-            // The document fixture's coupons and pre-sales leave out fields that a sale fills in (price tables, TEF
-            // control codes, cheque digits, unit prices), so only their warnings are compared.
-            if (family != Family::Coupons && family != Family::PreSales) {
+            // The document fixture's coupons leave out fields that a sale fills in (TEF control codes, cheque digits),
+            // so only their warnings are compared.
+            if (family != Family::Coupons) {
                 EXPECT_THAT(errors, IsEmpty()) << "family " << static_cast<int>(family) << " replica " << replica;
             }
             // Only the day files that the group's opening made for the kinds of record that the day has none of.
@@ -586,6 +586,17 @@ const Damage kDamages[] = {
      },
      [](FamiliesCheck&) {
          return One("0 Registro na posição 1 possui campo Quantidade Item Composição fora dos valores permitidos (2).");
+     }},
+    // The imported-content mark of a lot is a flag, whatever figure the ERP's own content rate may have.
+    {"ALotsImportedContentIsAFlag", Family::PreSales,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_PVDAV_ITEM_LOTE>("CFPL202601.DAT", 2,
+                                         [](REG_CF_PVDAV_ITEM_LOTE& l) { l.ucConteudoImportado = 40; });
+     },
+     [](FamiliesCheck&) {
+         return One(
+             "0 Registro na posição 2 possui campo \"Conteúdo Importado\" fora dos valores permitidos (40). Valor "
+             "deve estar entre 0 e 1.");
      }},
     {"PreSaleSeal", Family::PreSales,
      [](FamiliesCheck& f) {

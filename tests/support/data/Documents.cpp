@@ -63,7 +63,7 @@ Customer TypedCustomer() {
 template <class Batch>
 Batch StockBatch(uint32_t key) {
     return Make<Batch>(
-        {.ulPonteiroLocalArmazenagem = 1, .ulPonteiroLoteES = key, .cTipoProducao = 1, .ucConteudoImportado = 40});
+        {.ulPonteiroLocalArmazenagem = 1, .ulPonteiroLoteES = key, .cTipoProducao = 1, .ucConteudoImportado = 1});
 }
 
 }  // namespace
@@ -175,18 +175,25 @@ CCFDadosPVDAV FullPreSale(const Till& till, uint8_t kind) {
         item.SetComplemento("Para presente");
     }
     auto component = Make<CCFDadosPVDAVItemComposicao>({.vQuantidade = 1.5_cy,
+                                                        .vVlrUnitario = 6.6667_cy,
                                                         .vVlrTotalItem = kItemTotal,
                                                         .vVlrFinalItem = kItemTotal,
                                                         .ulPonteiroProdutoServicoChave = till.products.front(),
-                                                        .cTipoProdutoServico = TipoProdutoServico::Produto});
+                                                        .cTipoProdutoServico = TipoProdutoServico::Produto,
+                                                        .cSituacaoTributaria = SituacaoTributaria::Tributado});
     component.AdicionaLote(StockBatch<CCFDadosPVDAVItemLote>(99));
     document.GetPtrListaItem()->GetAt(document.GetQuantidadeItem() - 1).AdicionaComposicao(component);
 
     document.AdicionaDadosCliente(TypedCustomer<CCFDadosPVDAVCliente>());
     document.AdicionaLog(Make<CCFDadosPVDAVLog>({.vQuantidade = 2_cy,
+                                                 .vVlrUnitario = 5_cy,
+                                                 .vVlrFinalItem = kItemTotal,
                                                  .ulPonteiroProdutoServicoChave = till.products.front(),
                                                  .ulPonteiroUsuario = 1,
                                                  .ulDataAlteracao = till.day,
+                                                 .ulHoraAlteracao = 101500,
+                                                 .cTipoProdutoServico = TipoProdutoServico::Produto,
+                                                 .cSituacaoTributaria = SituacaoTributaria::Tributado,
                                                  .cTipoAlteracao = TipoAlteracaoPVDAV::Inclusao}));
     document.SetTitulo("Orçamento");
     document.SetMensagem("Válido por dez dias");
