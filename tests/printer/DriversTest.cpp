@@ -233,6 +233,27 @@ TEST_F(PrinterFixture, ElginPausesWhileItsLibraryReadsTheMemories) {
     EXPECT_EQ(CodeOf(printer_.GerarArquivoMFDCotepe(1, 2, TipoIntervalo::COO, &paths, &file)), 54u);
 }
 
+// A full memory takes long to read, and is waited for while it is read on; a library that stands still is given up.
+TEST_F(PrinterFixture, ElginWaitsForAMemoryThatIsReadOnButNotForOneThatStandsStill) {
+    Connect(Model::Elgin);
+    const CCFControlePathECF paths = Paths();
+    std::string file;
+    int sleeps = 0;
+    clock_.OnSleep([&] {
+        if (sleeps++ == 0)
+            Change([](State& state) { state.settings["image steps left"] = std::string(3100, '.'); });
+    });
+    EXPECT_EQ(CodeOf(printer_.GerarArquivoMFDCotepe(1, 2, TipoIntervalo::COO, &paths, &file)), 0u);
+    EXPECT_GT(sleeps, 3000);
+
+    const std::chrono::milliseconds before = clock_.Slept();
+    clock_.OnSleep([&] {
+        Change([](State& state) { state.settings["image steps left"] = ".."; });
+    });
+    EXPECT_EQ(CodeOf(printer_.GerarArquivoMFDCotepe(1, 2, TipoIntervalo::COO, &paths, &file)), 56u);
+    EXPECT_EQ(clock_.Slept() - before, std::chrono::minutes(5));
+}
+
 TEST_F(PrinterFixture, ElginAsksForNoMoreNonFiscalTotalsThanTheRecordHolds) {
     Connect(Model::Elgin);
     ASSERT_TRUE(printer_.FechamentoDoDia());
