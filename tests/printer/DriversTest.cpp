@@ -382,6 +382,42 @@ TEST_F(PrinterFixture, DarumaAsksWhatWentWrongAndTrustsOnlyAnAnswer) {
     EXPECT_EQ(CodeOf(printer_.IndicadorMFAdicional(additional)), 56u);
 }
 
+// The last two pieces of the reduction hold a counter for each non-fiscal totaliser and each report: a printer without
+// them leaves a piece empty, which is no counters; a piece that is not digits, or missing, is damage.
+TEST_F(PrinterFixture, DarumaTakesAnEmptyRunOfCountersAsNone) {
+    Connect(Model::Daruma);
+    ASSERT_TRUE(printer_.EfetuaSangria(1_cy, "") && printer_.FechamentoDoDia());
+    WatchCalls();
+    REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z sound{};
+    ASSERT_EQ(CodeOf(printer_.DadosUltimaReducaoZ(&sound)), 0u);
+    std::vector<std::string> pieces;
+    for (const auto& [from, reply] : sim::ecf::TakeReplies()) {
+        if (from == "rRetornarDadosReducaoZ_ECF_Daruma")
+            pieces = Separa(reply, ',');
+    }
+    ASSERT_EQ(pieces.size(), 46u);
+    ASSERT_GT(sound.usQuantidadeContadoresNaoFiscais, 0);
+    ASSERT_GT(sound.usQuantidadeContadoresRelatorio, 0);
+
+    std::vector<std::string> without = pieces;
+    without[44].clear();
+    without[45].clear();
+    Inject({.function = "rRetornarDadosReducaoZ_ECF_Daruma", .reply = Junta(without, ",")});
+    REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z read{};
+    ASSERT_EQ(CodeOf(printer_.DadosUltimaReducaoZ(&read)), 0u);
+    EXPECT_EQ(std::tie(read.usCRZ, read.vGrandeTotal, read.usQuantidadeContadoresNaoFiscais,
+                       read.usQuantidadeContadoresRelatorio),
+              std::tuple(sound.usCRZ, sound.vGrandeTotal, uint16_t{0}, uint16_t{0}));
+
+    std::vector<std::string> lettered = pieces;
+    lettered[45][2] = 'x';
+    const std::vector<std::string> cut(pieces.begin(), pieces.begin() + 45);
+    for (const std::vector<std::string>& damaged : {lettered, cut}) {
+        Inject({.function = "rRetornarDadosReducaoZ_ECF_Daruma", .reply = Junta(damaged, ",")});
+        EXPECT_EQ(CodeOf(printer_.DadosUltimaReducaoZ(&read)), 58u) << Junta(damaged, ",");
+    }
+}
+
 TEST_F(PrinterFixture, DarumaTellsASerialNumberFromTheLetterAfterIt) {
     Connect(Model::Daruma);
     Change([](State& state) {
