@@ -141,7 +141,8 @@ bool CCFImpressora::FormataValorLimitado(CURRENCY valor, std::string& texto) {
 
 bool CCFImpressora::FormataDigitos(CURRENCY valor, std::string& texto, int decimais, int largura) {
     texto = RemoveZerosEsquerda(MantemDigitos(FormataValor(valor, decimais)));
-    if (std::ssize(texto) <= largura)
+    // Digits carry no sign: a negative amount would reach the printer as the positive one.
+    if (valor >= 0 && std::ssize(texto) <= largura)
         return true;
     texto.clear();
     return ParametroInvalido();

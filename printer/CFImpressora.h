@@ -207,7 +207,7 @@ protected:
     // These fail with ParametroInvalido, and an empty text, when the value does not fit.
     bool FormataInteiro(int64_t valor, std::string& texto, int largura, bool exato);  // exact: zeros in front
     bool FormataValorLimitado(CURRENCY valor, std::string& texto);
-    bool FormataDigitos(CURRENCY valor, std::string& texto, int decimais, int largura);  // "1250" for 12,50
+    bool FormataDigitos(CURRENCY valor, std::string& texto, int decimais, int largura);  // "1250" for 12,50; not < 0
     bool ObtemPath(const CCFControlePathECF* path, ETipoArquivo tipo, std::string* arquivo);
     // Whether every rate of the list fits the printer's four digits (0,00 to 99,99), before any is programmed: cut to
     // four digits, 100,00 would become 10,00 and -5,00 would become 5,00.

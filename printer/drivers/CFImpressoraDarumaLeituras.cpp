@@ -227,9 +227,14 @@ bool CCFImpressoraDaruma::DadosUltimaReducaoZ(REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z
     REG_PXPRINT_LISTA_ALIQUOTAS programadas;
     if (!LePedacosPorPosicao(kLeReducao, kTamanhoReducao, pedacos))
         return false;
+    // The two runs of counters are as long as the printer has totalisers and reports: empty is none, but they must be
+    // there, or the reply was cut short.
+    const auto saoGrupos = [&](size_t pedaco) {
+        return pedaco < pedacos.size() && (pedacos[pedaco].empty() || EhContadorDaResposta(pedacos[pedaco]));
+    };
     if (!SaoContadores(pedacos, kCamposReducao) ||
-        !SaoContadores(pedacos, {kDataMovimento, kValoresAliquotas, kValoresNaoFiscais, kContadoresNaoFiscais,
-                                 kContadoresRelatorios}))
+        !SaoContadores(pedacos, {kDataMovimento, kValoresAliquotas, kValoresNaoFiscais}) ||
+        !saoGrupos(kContadoresNaoFiscais) || !saoGrupos(kContadoresRelatorios))
         return SetErro(ErroImpressora::RespostaInvalida);
     if (!VerificaAliquotas(&programadas) || !VerificaTotalizadoresNaoFiscais(&nomes))
         return false;

@@ -1,5 +1,8 @@
 #include "printer/drivers/CFImpressoraElgin.h"
 
+#include <optional>
+#include <utility>
+
 #include "base/settings/Paths.h"
 #include "base/text/Formata.h"
 #include "platform/Clock.h"
@@ -189,7 +192,11 @@ bool CCFImpressoraElgin::AguardaGeracaoBinario() {
     constexpr int32_t kConcluida = 256;
     constexpr int32_t kPrimeiraFalha = 512;
     constexpr std::chrono::milliseconds kPausa{100};
-    for (;; platform::Sleep(kPausa)) {
+    // A whole memory may take hours to read, but it is read on: a library whose stage and count stand still this long
+    // waits for a printer that no longer answers.
+    constexpr int kPausasSemAvanco = 3000;
+    std::optional<std::pair<int32_t, int32_t>> ultimoAvanco;
+    for (int semAvanco = 0;; platform::Sleep(kPausa)) {
         int32_t situacao = 0, erro = 0, lido = 0, total = 0;
         BufferResposta mensagem(256);
         if (!Chama("LeStatusGeraBinario", &situacao, &erro, &lido, &total, mensagem))
@@ -198,6 +205,10 @@ bool CCFImpressoraElgin::AguardaGeracaoBinario() {
             return SetErro(ErroImpressora::Desconhecido);
         if (situacao == kConcluida)
             return true;
+        semAvanco = ultimoAvanco == std::pair(situacao, lido) ? semAvanco + 1 : 0;
+        ultimoAvanco = {situacao, lido};
+        if (semAvanco >= kPausasSemAvanco)
+            return SetErro(ErroImpressora::Desligada);
     }
 }
 

@@ -68,7 +68,8 @@ private:
     bool GeraArquivoCotepe(const char* memoria, const Intervalo& intervalo, const CCFControlePathECF* path,
                            ETipoArquivo tipo, std::string* arquivo);
     bool GeraArquivoMemoriasBinario(const CCFControlePathECF* path, std::string& binario);
-    // Blocks for as long as the library says that it is still reading, which may be hours for a full memory.
+    // Blocks for as long as the library says that it is still reading, which may be hours for a full memory; gives up
+    // with Desligada when its progress stands still for five minutes.
     bool AguardaGeracaoBinario();
     bool LeValoresTotalizadoresNaoFiscais(const std::vector<std::string>& nomes,
                                           REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z& dados);

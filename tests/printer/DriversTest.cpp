@@ -233,6 +233,27 @@ TEST_F(PrinterFixture, ElginPausesWhileItsLibraryReadsTheMemories) {
     EXPECT_EQ(CodeOf(printer_.GerarArquivoMFDCotepe(1, 2, TipoIntervalo::COO, &paths, &file)), 54u);
 }
 
+// A full memory takes long to read, and is waited for while it is read on; a library that stands still is given up.
+TEST_F(PrinterFixture, ElginWaitsForAMemoryThatIsReadOnButNotForOneThatStandsStill) {
+    Connect(Model::Elgin);
+    const CCFControlePathECF paths = Paths();
+    std::string file;
+    int sleeps = 0;
+    clock_.OnSleep([&] {
+        if (sleeps++ == 0)
+            Change([](State& state) { state.settings["image steps left"] = std::string(3100, '.'); });
+    });
+    EXPECT_EQ(CodeOf(printer_.GerarArquivoMFDCotepe(1, 2, TipoIntervalo::COO, &paths, &file)), 0u);
+    EXPECT_GT(sleeps, 3000);
+
+    const std::chrono::milliseconds before = clock_.Slept();
+    clock_.OnSleep([&] {
+        Change([](State& state) { state.settings["image steps left"] = ".."; });
+    });
+    EXPECT_EQ(CodeOf(printer_.GerarArquivoMFDCotepe(1, 2, TipoIntervalo::COO, &paths, &file)), 56u);
+    EXPECT_EQ(clock_.Slept() - before, std::chrono::minutes(5));
+}
+
 TEST_F(PrinterFixture, ElginAsksForNoMoreNonFiscalTotalsThanTheRecordHolds) {
     Connect(Model::Elgin);
     ASSERT_TRUE(printer_.FechamentoDoDia());
@@ -359,6 +380,42 @@ TEST_F(PrinterFixture, DarumaAsksWhatWentWrongAndTrustsOnlyAnAnswer) {
     Change([](State& state) { state.faults.off = true; });
     uint8_t additional = 0;
     EXPECT_EQ(CodeOf(printer_.IndicadorMFAdicional(additional)), 56u);
+}
+
+// The last two pieces of the reduction hold a counter for each non-fiscal totaliser and each report: a printer without
+// them leaves a piece empty, which is no counters; a piece that is not digits, or missing, is damage.
+TEST_F(PrinterFixture, DarumaTakesAnEmptyRunOfCountersAsNone) {
+    Connect(Model::Daruma);
+    ASSERT_TRUE(printer_.EfetuaSangria(1_cy, "") && printer_.FechamentoDoDia());
+    WatchCalls();
+    REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z sound{};
+    ASSERT_EQ(CodeOf(printer_.DadosUltimaReducaoZ(&sound)), 0u);
+    std::vector<std::string> pieces;
+    for (const auto& [from, reply] : sim::ecf::TakeReplies()) {
+        if (from == "rRetornarDadosReducaoZ_ECF_Daruma")
+            pieces = Separa(reply, ',');
+    }
+    ASSERT_EQ(pieces.size(), 46u);
+    ASSERT_GT(sound.usQuantidadeContadoresNaoFiscais, 0);
+    ASSERT_GT(sound.usQuantidadeContadoresRelatorio, 0);
+
+    std::vector<std::string> without = pieces;
+    without[44].clear();
+    without[45].clear();
+    Inject({.function = "rRetornarDadosReducaoZ_ECF_Daruma", .reply = Junta(without, ",")});
+    REG_PXPRINT_DADOS_ULTIMA_REDUCAO_Z read{};
+    ASSERT_EQ(CodeOf(printer_.DadosUltimaReducaoZ(&read)), 0u);
+    EXPECT_EQ(std::tie(read.usCRZ, read.vGrandeTotal, read.usQuantidadeContadoresNaoFiscais,
+                       read.usQuantidadeContadoresRelatorio),
+              std::tuple(sound.usCRZ, sound.vGrandeTotal, uint16_t{0}, uint16_t{0}));
+
+    std::vector<std::string> lettered = pieces;
+    lettered[45][2] = 'x';
+    const std::vector<std::string> cut(pieces.begin(), pieces.begin() + 45);
+    for (const std::vector<std::string>& damaged : {lettered, cut}) {
+        Inject({.function = "rRetornarDadosReducaoZ_ECF_Daruma", .reply = Junta(damaged, ",")});
+        EXPECT_EQ(CodeOf(printer_.DadosUltimaReducaoZ(&read)), 58u) << Junta(damaged, ",");
+    }
 }
 
 TEST_F(PrinterFixture, DarumaTellsASerialNumberFromTheLetterAfterIt) {

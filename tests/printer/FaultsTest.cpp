@@ -143,6 +143,25 @@ TEST_P(EveryDriver, ANumberThatDoesNotFitIsNotCutIntoAnother) {
               Checks("m_numeroSerie") ? 57u : 0u);
 }
 
+// Epson's and Sweda's libraries take amounts as bare digits, which have no room for a sign.
+TEST_F(PrinterFixture, ANegativeAmountIsNotSentAsItsPositive) {
+    for (const Model model : {Model::Epson, Model::Sweda}) {
+        Connect(model);
+        WatchCalls();
+        ASSERT_TRUE(printer_.AbrirCupom({}));
+        EXPECT_EQ(CodeOf(printer_.VenderItem(Item(1_cy, -10_cy, "T18"))), 57u);
+        EXPECT_EQ(CodeOf(printer_.VenderItem(Item(-1_cy, 10_cy, "T18"))), 57u);
+        EXPECT_EQ(CodeOf(printer_.VenderItem(Item(1_cy, 10_cy, "T18", -2_cy))), 57u);
+        EXPECT_EQ(Inspect().coupon.items.size(), 0u);
+        ASSERT_TRUE(printer_.CancelarCupom({}));
+        if (model == Model::Epson) {
+            EXPECT_EQ(CodeOf(printer_.EfetuaSangria(-5_cy, "")), 57u);
+            EXPECT_EQ(CodeOf(printer_.EfetuaSuprimento(-5_cy, "Dinheiro", "")), 57u);
+            EXPECT_EQ(Inspect().day.nonFiscal.size(), 0u);
+        }
+    }
+}
+
 TEST_P(EveryDriver, AnUnusedRateSlotShiftsNeitherAmountsNorKinds) {
     Change([](State& state) { state.rates = {{1800, false}, {}, {1200, false}, {500, true}}; });
     ASSERT_TRUE(printer_.AbrirCupom({}) && printer_.VenderItem(Item(1_cy, 3_cy, "T12")) &&
