@@ -39,11 +39,15 @@ std::optional<Stamp> StampOf(const std::string& path) {
                  Time(seconds(status.st_ctim.tv_sec) + nanoseconds(status.st_ctim.tv_nsec))};
 }
 
-std::shared_ptr<Document> Parse(const std::string& path) {
+std::shared_ptr<Document> Parse(const std::string& path, const std::string& text) {
     auto document = std::make_shared<Document>();
-    if (document->LoadData(ReadFile(path)) < 0)
+    if (document->LoadData(text) < 0)
         throw FileError(SystemError::GeneralFailure, path, "not an INI file");
     return document;
+}
+
+std::shared_ptr<Document> Parse(const std::string& path) {
+    return Parse(path, ReadFile(path));
 }
 
 class Cache {
@@ -100,7 +104,11 @@ void Edit(const std::string& path, const std::function<void(Document&)>& change)
     // Each write puts a new file in place, so writers queue on the folder.
     File folder = File::OpenFolder(ParentFolder(path));
     folder.Lock();
-    const auto document = FileExists(path) ? Parse(path) : std::make_shared<Document>();
+    const std::string before = FileExists(path) ? ReadFile(path) : std::string();
+    // The parser stops at a NUL byte, so rewriting such a file would silently drop every setting after it.
+    if (before.find('\0') != std::string::npos)
+        throw FileError(SystemError::GeneralFailure, path, "holds a NUL byte; rewriting it would lose what follows");
+    const auto document = Parse(path, before);
     change(*document);
     ReplaceFile(path, Serialise(*document));
 }

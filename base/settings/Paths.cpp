@@ -113,6 +113,8 @@ std::string GetPathBackupTEF() {
 }
 
 std::string GetPathArquivosEletronicos(std::string_view subpasta) {
+    if (!EhParteDeNomeSegura(subpasta))
+        return {};
     return PathDentroDe(PathDentroDe(GetPathInstalacao(), "Arquivos-Eletronicos"), subpasta);
 }
 

@@ -27,7 +27,7 @@ std::string GetPathTransferencia(std::string_view maquina = {});
 std::string GetPathTransferenciaEmpresa(std::string_view empresa, std::string_view maquina = {});
 std::string GetPathBackupTEF();
 
-// Not created.
+// Not created. The sub-folder is a company's code, which a peer names: one that would lead out gives the empty text.
 std::string GetPathArquivosEletronicos(std::string_view subpasta);
 std::string GetPathTemporario();
 

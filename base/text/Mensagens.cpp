@@ -18,7 +18,8 @@ constexpr int kSaidaErroFatal = 3;
 std::mutex mutexExibidor;
 ExibidorMensagens exibidorAtual;
 
-// A backslash is dropped, and turns the next letter n into a line break.
+// A backslash is dropped, and turns the next letter n into a line break. Only blanks are trimmed in front, so a text
+// may begin with a line break.
 std::string DecodificaTexto(std::string_view bruto) {
     std::string texto;
     bool quebraPendente = false;
@@ -28,7 +29,7 @@ std::string DecodificaTexto(std::string_view bruto) {
         else
             texto += c == 'n' && std::exchange(quebraPendente, false) ? '\n' : c;
     }
-    return AparaEsquerda(texto);
+    return AparaEsquerda(texto, " ");
 }
 
 // The LF of the line before counts in the number's field, which leaves six characters; without it there are seven.

@@ -25,6 +25,7 @@ TEST(Mensagens, FindsTheTextOfANumber) {
         {"000001 a\n\n000018 LF only", "LF only"},
         {"0000018 one\\ntwo\\", "one\ntwo"},
         {"0000018 C:\\Venda", "C:Ve\nda"},
+        {"0000018  \\nSegunda linha", "\nSegunda linha"},
         {"0000018\r\n", ""},
         {"0000001 " + std::string(65'510, 'x') + "\r\n000018 across the 64 KB mark\r\n", "across the 64 KB mark"},
     };

@@ -75,6 +75,9 @@ TEST(Paths, APeersFileNameStaysInsideItsFolder) {
         EXPECT_EQ(MontaPathDados(name, "01", true), "");
         EXPECT_EQ(MontaPathTransferencia(name, "01", false), "");
     }
+    EXPECT_EQ(GetPathArquivosEletronicos("01"), TestPath("ECF/Arquivos-Eletronicos/01"));
+    for (const char* code : {"..", "../01", "a\\b", "a/b"})
+        EXPECT_EQ(GetPathArquivosEletronicos(code), "") << code;
 }
 
 TEST(Paths, OnlyDataFilesAreTransferredAndCleared) {

@@ -168,7 +168,19 @@ TEST_F(Host, RefusesWhatIsNotAGoodRequestAndServesOn) {
     }
 
     std::unique_ptr<CCFObjetoRemoto> other;
+    StartTrace();
     EXPECT_EQ(CFCoCreateInstance(kZQCF_Mestre.clsid, kZQCF_Log.iid, &other), E_NOINTERFACE);
+    EXPECT_EQ(other, nullptr);
+    // Each step of a creation is traced, and a failed one hands out nothing.
+    const std::string trace = ReadTrace();
+    size_t at = 0;
+    for (const char* step : {"Início CFCoCreateInstance", "Chamada CoCreateInstanceEx CFCoCreateInstance",
+                             "Retorno CoCreateInstanceEx CFCoCreateInstance: -2147467262",
+                             "Retorno CFCoCreateInstance: -2147467262"}) {
+        at = trace.find(step, at);
+        EXPECT_NE(at, std::string::npos) << step;
+    }
+    EXPECT_THAT(trace, testing::Not(testing::HasSubstr("Interface instanciada")));
     EXPECT_EQ(CFCoCreateInstance("{}", kZQCF_Log.iid, &other), REGDB_E_CLASSNOTREG);
     std::string reply;
     EXPECT_EQ(Create()->Troca(std::string(kMaiorMensagem + 1, '\0'), &reply), RPC_S_SERVER_UNAVAILABLE);

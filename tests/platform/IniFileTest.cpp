@@ -38,6 +38,17 @@ TEST(IniFile, RefusesWhatWouldWriteAnotherSetting) {
     EXPECT_FALSE(FileExists(ini.Path()));
 }
 
+TEST(IniFile, NeverRewritesAFileThatItCannotReadWhole) {
+    // Reading stops at a NUL byte: a write would keep only the settings before it.
+    const IniFile ini(TestPath("a.ini"));
+    const std::string damaged("[PAF]\r\nGT=5\r\n\0\r\n[TEF]\r\nX=1\r\n", 28);
+    WriteTestFile(ini.Path(), damaged);
+    EXPECT_EQ(ini.Get("PAF", "GT"), "5");
+    EXPECT_EQ(ErrorOf([&] { ini.Set("Balanca", "Modelo", "B"); }), SystemError::GeneralFailure);
+    EXPECT_EQ(ErrorOf([&] { ini.Remove("PAF", "GT"); }), SystemError::GeneralFailure);
+    EXPECT_EQ(ReadFile(ini.Path()), damaged);
+}
+
 TEST(IniFile, SeesEveryChangeHoweverSoonOrLate) {
     const IniFile ini(TestPath("a.ini"));
     for (const auto pause : {0ms, 0ms, 0ms, 30ms}) {  // the last is long enough for the file to be cached

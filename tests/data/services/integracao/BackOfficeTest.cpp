@@ -240,7 +240,7 @@ TEST_F(BackOffice, TaxFilesListTheBranchsDocumentsAndComeToThisMachine) {
     _REG_CF_PARAMETROS_CONVENIO_5795PS request{20260301, 20260331, shop.Branch(), 3, 2, 1, "LAUDO1"};
     std::string path;
     ASSERT_EQ(server.GerarArquivoConvenio5795(&request, &path, false), S_OK);
-    EXPECT_EQ(path, GetPathArquivosEletronicos("LOJA/Convenio5795_11_20260301_20260331.txt"));
+    EXPECT_EQ(path, PathDentroDe(GetPathArquivosEletronicos("LOJA"), "Convenio5795_11_20260301_20260331.txt"));
     EXPECT_EQ(platform::ReadFile(path),
               "Talvo simulado: em lugar do arquivo do Convênio 57/95 (Sintegra) que o Talvo grava no leiaute oficial, "
               "a lista do que ele recebeu, para leitura.\r\n"
