@@ -956,19 +956,33 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
     }
 }
 
-TEST_F(FiscalMenu, TheTillsReplicaCantWriteTheSintegraFileAndSaysSo) {
-    messages.Answer(Resposta::Sim);
-    EXPECT_EQ(Run("Vendas do Período", nullptr,
-                  [&](QWidget&) {
-                      screen.Click(screen.Find("filial"));
-                      screen.Type("01\n");
-                      screen.Click(screen.Find("convenio"));
-                      screen.Click(screen.Find("ok"));
-                      screen.Press(Qt::Key_Escape);
-                  }),
-              IDOK);
-    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("dados locais"),
-                                              "A geração do arquivo do Convênio 57/95 só pode ser feita no servidor."));
+// On the till's replica neither layout can be written; the user hears why, not that the folder or the disk failed.
+TEST_F(FiscalMenu, TheTillsReplicaCantWriteThePeriodsSalesAndSaysWhy) {
+    for (const bool sintegra : {true, false}) {
+        SCOPED_TRACE(sintegra ? "Convênio 57/95" : "Ato Cotepe 09/08");
+        messages.Clear();
+        messages.Answer(Resposta::Sim);
+        EXPECT_EQ(Run("Vendas do Período", nullptr,
+                      [&](QWidget&) {
+                          screen.Click(screen.Find("filial"));
+                          screen.Type("01\n");
+                          if (sintegra) {
+                              screen.Click(screen.Find("convenio"));
+                          } else {
+                              screen.Find<CCFComboBox>("perfil").setCurrentIndex(0);
+                              screen.Find<CCFComboBox>("finalidade").setCurrentIndex(0);
+                          }
+                          screen.Click(screen.Find("ok"));
+                          screen.Press(Qt::Key_Escape);
+                      }),
+                  IDOK);
+        EXPECT_THAT(messages.Texts(),
+                    ElementsAre(HasSubstr("dados locais"),
+                                sintegra ? "A geração do arquivo do Convênio 57/95 só pode ser feita no servidor."
+                                         : "A consulta dos dados da filial para o Ato COTEPE só está disponível com "
+                                           "conexão ao servidor."));
+    }
+    EXPECT_THAT(Files(), IsEmpty());
 }
 
 }  // namespace

@@ -101,8 +101,13 @@ std::string CCFMenuFiscalVendasPeriodoDlg::GeraCotepe0908(uint32_t filial, uint3
         .ulDataFinal = fim,
         .ucPerfil = static_cast<uint8_t>(m_perfil.GetDadoSelecionado()),
         .ucFinalidadeArquivo = static_cast<uint8_t>(m_finalidade.GetDadoSelecionado())};
-    if (!gerador.GerarArquivo(parametros))
+    if (!gerador.GerarArquivo(parametros)) {
+        // A till's replica lacks what the file needs and says so; that reason, not the folder or the disk, is what
+        // the user needs to hear. A file that could not be built or written is told as such.
+        CCFBufferDados& dados = *GetConexoes();
+        m_recusado = dados.FoiRecusada() && dados.GetUltimoErro()->GetCodigoErro() != Msg::ArquivoFiscalNaoGerado;
         return {};
+    }
     m_avisos = gerador.GetAvisos();
     return gerador.GetNomeArquivo();
 }
