@@ -139,6 +139,27 @@ TEST_F(IntranetDialog, APeriodThatTheParametersRefuseKeepsTheDialogOpenAndWrites
     EXPECT_THAT(platform::ListFiles(folder), testing::IsEmpty());
 }
 
+// A folder that can't be written is told as a warning rather than ending the program; nothing is marked, so the
+// coupons go out once the folder is mended.
+TEST_F(IntranetDialog, AnExportThatCantBeWrittenIsToldAndLeavesTheCouponsPending) {
+    platform::ReplaceFile(folder, "not a folder");
+    EXPECT_EQ(Run([&] {
+                  screen.Click(screen.Find("ok"));
+                  EXPECT_TRUE(screen.Top().isVisible());
+                  screen.Press(Qt::Key_Escape);
+              }),
+              IDCANCEL);
+    EXPECT_THAT(messages.Texts(), ElementsAre("Não foi possível ler, gravar ou copiar um arquivo de dados."));
+    EXPECT_EQ(messages.Boxes()[0].estilo, kCaixaAviso);
+    EXPECT_EQ(LastIntegration(), 0u);
+
+    platform::RemoveFile(folder);
+    messages.Clear();
+    EXPECT_EQ(Run([&] { screen.Click(screen.Find("ok")); }), IDOK);
+    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("foram gravados na pasta")));
+    EXPECT_EQ(platform::ListFiles(folder).size(), 1u);
+}
+
 TEST_F(IntranetDialog, PendingCouponsSkipTheFolderCheck) {
     Parameters("", kStart);
     EXPECT_EQ(Run([&] { screen.Click(screen.Find("ok")); }), IDOK);

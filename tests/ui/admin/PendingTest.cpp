@@ -6,6 +6,7 @@
 #include "base/money/Moeda.h"
 #include "data/access/remote/RegistroHost.h"
 #include "data/records/cupom/ConsultaCupom.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/support/data/Documents.h"
@@ -81,6 +82,14 @@ TEST_F(Pending, ShowsWhatTheReplicaHasNotSent) {
     const auto movement = Make<CCFDadosCupomMovimentoCaixa>({50_cy, till.printer, till.day, kUnknownMovement});
     ASSERT_EQ(shop.Replica().AcumulaMovimentoCaixa(&movement), S_OK);
     StoreOperatorChange();
+    auto log = Make<CCFDadosControleEmissorECF>({.ulPonteiroECF = till.printer,
+                                                 .ulNumeroCOO = 77,
+                                                 .ulDataMovimentacao = till.day,
+                                                 .ulDataRegistro = till.day,
+                                                 .ulHoraRegistro = 235959,
+                                                 .usTipoOperacao = TipoOperacao::RelatorioParametros});
+    log.SetNumeroSerial(demo::kPrinter.serial);
+    ASSERT_EQ(shop.Replica().GravaControleECF(demo::kPrinter.serial, &log), S_OK);
     Run([&] {
         ASSERT_EQ(Grid("GridCuponsFiscaisPendentes").model()->rowCount(), 1);
         EXPECT_EQ(Cell("GridCuponsFiscaisPendentes", 1, 0), CCFDataEx(coupon.GetDataEmissao()).GetData("/"));
@@ -93,6 +102,15 @@ TEST_F(Pending, ShowsWhatTheReplicaHasNotSent) {
         ASSERT_EQ(Grid("GridMovtCaixaPendentes").model()->rowCount(), 1);
         EXPECT_EQ(Cell("GridMovtCaixaPendentes", 1, 1), "");
         EXPECT_EQ(Cell("GridMovtCaixaPendentes", 1, 2), "50,00");
+
+        // The longest kind of operation is read whole.
+        Tabs().setCurrentIndex(3);
+        CCFGrid& logGrid = Grid("GridLogCOOPendentes");
+        ASSERT_EQ(logGrid.model()->rowCount(), 1);
+        const std::string kind = Cell("GridLogCOOPendentes", 1, 2);
+        EXPECT_EQ(kind, "Rel.Gerencial: Parâmetros Configuração");
+        EXPECT_EQ(Cell("GridLogCOOPendentes", 1, 3), "77");
+        EXPECT_GT(logGrid.columnWidth(2), logGrid.fontMetrics().horizontalAdvance(ParaQt(kind)));
 
         Tabs().setCurrentIndex(4);
         ASSERT_EQ(Grid("GridTrocaOperadorPendente").model()->rowCount(), 1);

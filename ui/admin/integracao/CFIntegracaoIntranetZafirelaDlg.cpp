@@ -91,8 +91,8 @@ void CCFIntegracaoIntranetZafirelaDlg::OnOK() {
     m_filtro.ulPonteiroFilial = m_filial.GetPosicao();
     if (!VerificaFiltro())
         return;
-    ExecutaIntegracao();
-    CCFDialogEx::OnOK();
+    if (ExecutaIntegracao())
+        CCFDialogEx::OnOK();
 }
 
 bool CCFIntegracaoIntranetZafirelaDlg::VerificaFiltro() {
@@ -131,7 +131,7 @@ bool CCFIntegracaoIntranetZafirelaDlg::VerificaParametros() {
     return true;
 }
 
-void CCFIntegracaoIntranetZafirelaDlg::ExecutaIntegracao() {
+bool CCFIntegracaoIntranetZafirelaDlg::ExecutaIntegracao() {
     const CCFCursorEspera espera;
     CCFBufferDados& conexao = *GetConexoes();
     auto falha = [&](HRESULT hr, int32_t local) {
@@ -144,8 +144,18 @@ void CCFIntegracaoIntranetZafirelaDlg::ExecutaIntegracao() {
     controle.SetConexoes(&conexao);
     if (const HRESULT hr = controle.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()); Failed(hr))
         falha(hr, kLocalInicializacao);
-    if (const HRESULT hr = controle.EfetuaIntegracao(&m_filtro, m_periodo.isChecked()); Failed(hr))
-        falha(hr, kLocalIntegracao);
+    if (const HRESULT hr = controle.EfetuaIntegracao(&m_filtro, m_periodo.isChecked()); Failed(hr)) {
+        // A refusal with its reason, such as a folder that can't be written, is the user's to mend: the branches
+        // exported before it keep their files and marks, the rest stay pending, and the dialog stays open.
+        const NumeroMensagem motivo = conexao.GetUltimoErro()->GetCodigoErro() != 0
+                                          ? conexao.GetUltimoErro()->GetCodigoErro()
+                                          : MensagemDaFalha(hr);
+        if (motivo == 0)
+            falha(hr, kLocalIntegracao);
+        controle.Finaliza();
+        ExibeMensagem(motivo, kCaixaAviso);
+        return false;
+    }
     if (controle.GetPathArquivoGravado().empty())
         ExibeMensagem(Msg::IntranetNadaExportado, kCaixaInformacao);
     else if (todasFiliais)
@@ -153,4 +163,5 @@ void CCFIntegracaoIntranetZafirelaDlg::ExecutaIntegracao() {
     else
         ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, controle.GetPathArquivoGravado());
     controle.Finaliza();
+    return true;
 }

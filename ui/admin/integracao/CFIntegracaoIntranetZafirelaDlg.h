@@ -26,7 +26,8 @@ protected:
 
 private:
     bool VerificaParametros();
-    void ExecutaIntegracao();
+    // False when the export was refused and the dialog stays open.
+    bool ExecutaIntegracao();
 
     QRadioButton m_pendentes{ParaQt("Cupons pendentes")};
     QRadioButton m_periodo{ParaQt("Período")};

@@ -51,7 +51,7 @@ CCFGridChequesRetiradosPendentes::CCFGridChequesRetiradosPendentes() : CCFGridLi
 CCFGridLogCOOPendentes::CCFGridLogCOOPendentes() : CCFGridLista("GridLogCOOPendentes", {
     {{"Data", 80, Centro, kData}, [](auto& log) { return ComoData(log.GetDataRegistro()); }},
     {{"Hora", 60, Centro, kTexto}, [](auto& log) { return ComoHora(log.GetHoraRegistro()); }},
-    {{"Tipo", 150, Esquerda, kTexto}, [](auto& log) { return GetDescricaoTipoOperacao(log.GetTipoOperacao()); }},
+    {{"Tipo", 250, Esquerda, kTexto}, [](auto& log) { return GetDescricaoTipoOperacao(log.GetTipoOperacao()); }},
     {{"COO", 100, Direita, kTexto}, [](auto& log) { return std::to_string(log.GetNumeroCOO()); }},
 }) {}
 
