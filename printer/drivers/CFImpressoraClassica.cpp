@@ -338,8 +338,11 @@ bool CCFImpressoraClassica::LePedacosNumericos(std::string_view funcao, size_t t
     std::string resposta;
     if (!LeResposta(funcao, tamanho, resposta))
         return false;
-    // An empty piece is kept, and so refused: skipping it would give every later piece another position.
+    // An empty piece is kept, and so refused: skipping it would give every later piece another position. A comma that
+    // ends the list moves nothing.
     pedacos = Separa(resposta, ',');
+    if (pedacos.size() > 1 && Apara(pedacos.back()).empty())
+        pedacos.pop_back();
     if (std::ranges::all_of(pedacos, EhContadorDaResposta))
         return true;
     pedacos.clear();

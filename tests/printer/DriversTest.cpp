@@ -333,6 +333,10 @@ TEST_F(PrinterFixture, BematechAndElginRefuseCountersDatesRatesAndReductionsThat
                 EXPECT_EQ(CodeOf(printer_.VerificaAliquotas(&list)), 58u) << rates << " " << damaged;
                 EXPECT_EQ(list.size(), 0u);
             }
+            // A comma that ends the list is no hole.
+            REG_PXPRINT_LISTA_ALIQUOTAS list;
+            Inject({.function = maker.prefix + rates, .reply = "1800,1200, "});
+            EXPECT_EQ(CodeOf(printer_.VerificaAliquotas(&list)), 0u) << rates;
         }
 
         WatchCalls();

@@ -174,7 +174,9 @@ HRESULT CServidorCupomFiscal::PreparaRegravacao(const _REG_CF_CUPOMPS& cupom, Gr
 
     gravacao.reg = gravado;
     gravacao.lido = gravado;
-    if (gravado.cSituacao == SituacaoCupom::Cancelado) {
+    // A cancelled coupon is never changed again, also when an invoice was issued for it since: a cancellation sent
+    // again would return its stock a second time.
+    if (gravado.cSituacao & SituacaoCupom::Cancelado) {
         gravacao.semEfeito = true;
         gravacao.posicao = 0;
     } else if (cupom.cSituacao == SituacaoCupom::Cancelado) {

@@ -264,6 +264,11 @@ TEST_F(Documents, InvoiceLinksComeAndGoWithoutRevivingACancelledCoupon) {
     ASSERT_OK(Store(server, cancelled));
     ASSERT_OK(server.GravaIntegracaoNotaFiscal(key(4), &invoice));
     EXPECT_EQ(Coupons(server)[3].GetSituacao(), SituacaoCupom::NotaFiscalCupomCancelado);
+    // Its cancellation sent again changes it no more, and returns no stock a second time.
+    const Held held = Stock(server, rice);
+    ASSERT_OK(Store(server, Cancelled(Coupons(server)[3])));
+    EXPECT_EQ(Coupons(server)[3].GetSituacao(), SituacaoCupom::NotaFiscalCupomCancelado);
+    EXPECT_EQ(Stock(server, rice), held);
     EXPECT_TRUE(invoiced[0].GetRefNotaFiscal(0) == invoice);
     EXPECT_EQ(invoiced[0].GetQuantidadeCliente(), 0);
 
