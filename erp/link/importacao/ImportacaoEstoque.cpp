@@ -50,10 +50,14 @@ HRESULT AtualizaSaldoEstoqueFilial(uint32_t posicaoControle, const REG_CF_CTRL_E
         saldos.push_back(saldo);
     }));
 
+    // An item has one balance: one that the ERP delivers twice writes over the first, as over a stored one, so that
+    // the next import of the same list finds the file as this one left it.
     for (const CCFDFDadosSaldoEstoque* dados : lista) {
         const REG_CF_SALDO_ESTOQUE novo = SaldoVazio(*dados);
-        const auto indice = indices.find(ChaveDoItem(novo));
-        REG_CF_SALDO_ESTOQUE& saldo = indice == indices.end() ? saldos.emplace_back(novo) : saldos[indice->second];
+        const auto [indice, acrescentado] = indices.try_emplace(ChaveDoItem(novo), saldos.size());
+        if (acrescentado)
+            saldos.push_back(novo);
+        REG_CF_SALDO_ESTOQUE& saldo = saldos[indice->second];
         saldo.vQuantidadeAtual = dados->GetQuantidadeEstoque();
         saldo.vQuantidadeDisponivel = dados->GetQuantidadeDisponivel();
         saldo.vQuantidadePreBaixadaTalvo = dados->GetQuantidadePreBaixadaTalvo();

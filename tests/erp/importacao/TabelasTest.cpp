@@ -308,6 +308,31 @@ TEST_F(Importacao, StockKeepsWhatIsTheShopsOwn) {
     EXPECT_EQ(vanished.vQuantidadeAtual, 0);
 }
 
+// The ERP's list holds one balance per item; one delivered twice leaves one record, which the second writes over.
+TEST_F(Importacao, AnItemDeliveredTwiceHasOneBalanceThatAnotherImportKeeps) {
+    constexpr ArquivoDe<REG_CF_SALDO_ESTOQUE> kSecondStock{"CFSLDES0002.DAT"};
+    const uint32_t detergent = shop.Item(demo::kDetergent);
+    Change([](Json& company) {
+        for (const int quantity : {10, 5})
+            for (const int branch : {11, 12})
+                company["stock"].push_back({{"PonteiroFilial", branch},
+                                            {"PonteiroProduto", demo::kDetergent.key},
+                                            {"QuantidadeEstoque", quantity}});
+    });
+    for (int import = 0; import < 2; ++import) {
+        shop.Import(FlagCadastro::EstoqueProdutos);
+        for (const auto& file : {kMainStock, kSecondStock}) {
+            const auto balances = All(file);
+            const auto count =
+                std::ranges::count(balances, detergent, &REG_CF_SALDO_ESTOQUE::ulPonteiroProdutoServicoChave);
+            ASSERT_EQ(count, 1) << file.nome << " import " << import;
+            const auto found =
+                std::ranges::find(balances, detergent, &REG_CF_SALDO_ESTOQUE::ulPonteiroProdutoServicoChave);
+            EXPECT_EQ(found->vQuantidadeAtual, 5.0_cy) << file.nome << " import " << import;
+        }
+    }
+}
+
 TEST_F(Importacao, ImportingOneTableLinksWhatWaitedForIt) {
     const uint32_t rice = shop.Item(demo::kRice), balance = BalanceOf(rice);
     Edit(kMainStock, balance, [](auto& record) { record.ulPonteiroProdutoServicoChave = 0; });
