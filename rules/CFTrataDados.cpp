@@ -149,11 +149,13 @@ CURRENCY CCFTrataDados::GetQuantidadeNoKit(uint32_t produto, uint32_t componente
     Exige(GetConexoes()->VeBufferProdutoServico(produto, &kit), local);
     if (!kit->GetEhKitProduto())
         return 0;
+    // A recipe may name the same component on more than one line; each line is sold.
+    CURRENCY quantidade = 0;
     for (const CCFDadosProdutoServicoComposicao& entrada : kit->GetRefListaComposicao()) {
         if (entrada.GetPonteiroFilial() == filial && entrada.GetPonteiroProdutoServicoChave() == componente)
-            return entrada.GetQuantidade();
+            quantidade += entrada.GetQuantidade();
     }
-    return 0;
+    return quantidade;
 }
 
 bool CCFTrataDados::QuestionarSaldoInsuficiente(uint32_t produto, CURRENCY saldo, uint16_t campo, int32_t localProduto,

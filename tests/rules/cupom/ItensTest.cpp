@@ -148,6 +148,9 @@ TEST_F(CouponItems, TheStockCountsTheCouponAndItsKitsByTheBranchsRecipe) {
         Json& recipe = sim::erp::Product(company, demo::kBasket.key)["ListaComposicao"];
         std::swap(recipe[1], recipe[3]);
         recipe[1]["Quantidade"] = 9;
+        Json more = recipe[3];  // the branch's coffee on a second line
+        more["Quantidade"] = 1;
+        recipe.push_back(more);
     });
     const auto control = [&](bool warn, bool block) {
         ChangeSettings([&](auto&, auto& branch) {
@@ -162,8 +165,8 @@ TEST_F(CouponItems, TheStockCountsTheCouponAndItsKitsByTheBranchsRecipe) {
     control(true, false);
     sale.Sell(demo::kCoffee, 30_cy).Sell(demo::kCoffee, 7_cy).Cancel(2).Sell(demo::kCheese, 38_cy);
     ASSERT_TRUE(Add(sale.NewItem(demo::kBasket, 5_cy)));
-    EXPECT_TRUE(InStock(demo::kCoffee, 100_cy));  // 140 - 30 - 5 x 2
-    EXPECT_REFUSED(InStock(demo::kCoffee, 100.0001_cy), Msg::ConfirmaVendaSemSaldo, CampoCupom::Quantidade);
+    EXPECT_TRUE(InStock(demo::kCoffee, 95_cy));  // 140 - 30 - 5 x (2 + 1)
+    EXPECT_REFUSED(InStock(demo::kCoffee, 95.0001_cy), Msg::ConfirmaVendaSemSaldo, CampoCupom::Quantidade);
     EXPECT_FALSE(InStock(demo::kCheese, 1_cy));
     EXPECT_EQ(sale.Error().GetTipoErro(), TipoErro::Questionamento);
     EXPECT_NE(sale.Error().GetMensagemErro().find("(-2,500KG)"), std::string::npos) << sale.Error().GetMensagemErro();
