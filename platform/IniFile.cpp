@@ -163,9 +163,20 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
 }
 
 void IniFile::Set(const std::vector<Entry>& entries) const {
+    Replace([](std::string_view) { return false; }, entries);
+}
+
+void IniFile::Replace(const std::function<bool(std::string_view section)>& removes,
+                      const std::vector<Entry>& entries) const {
     if (!std::ranges::all_of(entries, FitsItsLine))
         throw FileError(SystemError::InvalidParameter, path_, "a setting does not fit one line");
     Edit(path_, [&](Document& document) {
+        Document::TNamesDepend names;
+        document.GetAllSections(names);
+        for (const std::string& section : InFileOrder(names)) {
+            if (removes(section))
+                document.Delete(section.c_str(), nullptr);
+        }
         for (const Entry& entry : entries)
             document.SetValue(entry.section.c_str(), entry.key.c_str(), entry.value.c_str());
     });

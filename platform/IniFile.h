@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,8 @@ public:
     void Set(const std::vector<Entry>& entries) const;  // all or none
     void Remove(std::string_view section, std::string_view key) const;
     void RemoveSection(std::string_view section) const;
+    // Removes every section that `removes` picks and then sets the entries, as one change: all or none.
+    void Replace(const std::function<bool(std::string_view section)>& removes, const std::vector<Entry>& entries) const;
 
 private:
     std::string path_;

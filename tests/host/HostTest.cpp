@@ -9,6 +9,7 @@
 #include "data/access/remote/Transporte.h"
 #include "host/PXHOSTModule.h"
 #include "platform/FileSystem.h"
+#include "platform/IniFile.h"
 #include "platform/Path.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FakeClock.h"
@@ -278,4 +279,31 @@ TEST(HostProgram, RegistersItselfServesAndUnregisters) {
     ASSERT_TRUE(log);
     EXPECT_EQ(log->Inicializa({"LOJA"}), S_OK);
     EXPECT_EQ(RunProgram(program, {"-RegServerX"}), 1) << "not a switch, so it tries to serve, and finds a host";
+}
+
+// A registration writes each class's key whole, and the removal takes it whole, with what an older one left inside.
+TEST(HostProgram, RegisteringAgainLeavesEachClassKeyAsItWritesIt) {
+    const platform::IniFile settings(GetPathArquivoRegistro());
+    const std::string mestre = "SOFTWARE\\Classes\\CLSID\\" + std::string(kZQCF_Mestre.clsid);
+    const std::string before = platform::ReadFile(settings.Path());
+    RegistraHost("/opt/zq/PXHOST", EscopoRegistro::Maquina);
+    const std::string once = platform::ReadFile(settings.Path());
+
+    settings.Set({{mestre, "Antigo", "1"},
+                  {mestre + "\\InprocServer32", "@", "antigo.so"},
+                  {mestre + "\\LocalServer32", "ThreadingModel", "Both"},
+                  {mestre + "X", "@", "kept"}});
+    RegistraHost("/opt/zq/PXHOST", EscopoRegistro::Maquina);
+    EXPECT_FALSE(settings.Get(mestre, "Antigo"));
+    EXPECT_THAT(settings.Keys(mestre + "\\InprocServer32"), testing::IsEmpty());
+    EXPECT_THAT(settings.Keys(mestre + "\\LocalServer32"), testing::ElementsAre("@"));
+    EXPECT_EQ(settings.Get(mestre + "\\LocalServer32", "@"), "/opt/zq/PXHOST") << "written in quotes";
+    EXPECT_THAT(platform::ReadFile(settings.Path()), testing::HasSubstr("@=\"/opt/zq/PXHOST\"\r\n"));
+
+    RemoveRegistroHost(EscopoRegistro::Maquina);
+    EXPECT_EQ(settings.Get(mestre + "X", "@"), "kept") << "another class's key";
+    settings.RemoveSection(mestre + "X");
+    EXPECT_EQ(platform::ReadFile(settings.Path()), before);
+    RegistraHost("/opt/zq/PXHOST", EscopoRegistro::Maquina);
+    EXPECT_EQ(platform::ReadFile(settings.Path()), once);
 }

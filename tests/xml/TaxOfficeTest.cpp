@@ -5,6 +5,7 @@
 #include "base/Codigos.h"
 #include "base/settings/Paths.h"
 #include "base/text/Texto.h"
+#include "data/files/records/RegCadastros.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/integracao/CFDadosRetornoFisco.h"
 #include "platform/FileSystem.h"
@@ -154,6 +155,23 @@ TEST_F(TaxOffice, AReductionListsWhatWasSoldUnderEachTotaliser) {
     EXPECT_EQ(Texts(path, "Nome|Valor|Codigo|Quantidade"),
               "F1|7,50|104|1,00|Can-T|49,80|03T0700|85,17|101|3,00|107|0,70|01S0500|8,00|201|1,00|DO|1,00|");
     EXPECT_THAT(platform::ReadFile(path), HasSubstr("<Servico>\r\n"));
+}
+
+// A reduction that cannot be written whole is told as a failure and leaves no file.
+TEST_F(TaxOffice, AReductionThatCannotBeWrittenWholeLeavesNoFile) {
+    Store(SituacaoCupom::Emitido, {Item(demo::kRice, 1_cy, 'T', 7_cy)});
+    ASSERT_TRUE(z.SetDadosMapaResumo(Reduction()));
+    const std::string units = shop.Folder() + "CFMEDIDA.DAT";
+    const std::string stored = platform::ReadFile(units);
+    platform::ReplaceFile(units, stored.substr(0, sizeof(REG_CF_UNIDADE_MEDIDA)));
+    EXPECT_FALSE(z.GeraArquivoReducaoZ()) << "a unit that cannot be read";
+    EXPECT_FALSE(z.VerificaArquivoExiste(ZState::Gerado));
+
+    platform::ReplaceFile(units, stored);
+    const std::string path = z.GetPathArquivo(ZState::Gerado);
+    platform::CreateFolders(path);
+    EXPECT_FALSE(z.GeraArquivoReducaoZ());
+    EXPECT_EQ(z.GetNomeUltimoArquivo(), path) << "the path that was tried";
 }
 
 TEST_F(TaxOffice, AReductionIsSignedSentAndItsReceiptJudged) {

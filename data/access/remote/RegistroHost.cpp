@@ -1,11 +1,13 @@
 #include "data/access/remote/RegistroHost.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/settings/Paths.h"
 #include "base/settings/Registro.h"
 #include "base/text/Formata.h"
 #include "data/access/Interface.h"
+#include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"
 #include "platform/Path.h"
@@ -61,21 +63,36 @@ std::vector<platform::IniFile::Entry> Entradas(std::string_view programa) {
     return entradas;
 }
 
+// A class's key goes whole, with whatever an older registration left in it or below it, so that what is written
+// afterwards is all it holds.
+bool EhChaveDeClasse(std::string_view secao) {
+    return std::ranges::any_of(kClassesHost, [&](const ClasseHost* classe) {
+        const std::string chave = Chave(Formata("CLSID\\%s", classe->clsid));
+        return Cp1252::EqualNoCase(secao, chave) || (secao.size() > chave.size() && secao[chave.size()] == '\\' &&
+                                                     Cp1252::EqualNoCase(secao.substr(0, chave.size()), chave));
+    });
+}
+
 }  // namespace
 
 void RegistraHost(std::string_view programa, EscopoRegistro escopo) {
     const platform::IniFile arquivo = Arquivo(escopo);
     if (escopo == EscopoRegistro::Usuario)
         platform::CreateFolders(platform::UserSettingsFolder());
-    arquivo.Set(Entradas(programa));
+    arquivo.Replace(EhChaveDeClasse, Entradas(programa));
 }
 
 void RemoveRegistroHost(EscopoRegistro escopo) {
     const platform::IniFile arquivo = Arquivo(escopo);
-    for (const platform::IniFile::Entry& entrada : Entradas({})) {
-        if (!arquivo.Keys(entrada.section).empty())
-            arquivo.RemoveSection(entrada.section);
-    }
+    const std::vector<platform::IniFile::Entry> entradas = Entradas({});
+    const auto registrada = [&](std::string_view secao) {
+        return EhChaveDeClasse(secao) || std::ranges::any_of(entradas, [&](const auto& entrada) {
+                   return Cp1252::EqualNoCase(secao, entrada.section);
+               });
+    };
+    // Where nothing is registered, nothing is written: not even a file of no settings.
+    if (std::ranges::any_of(arquivo.Sections(), registrada))
+        arquivo.Replace(registrada, {});
 }
 
 std::string GetProgramaHost(std::string_view clsid) {
