@@ -24,13 +24,17 @@ constexpr uint32_t Extrai(uint64_t chave, int inicio, int fim) {
     return static_cast<uint32_t>((chave >> inicio) & Mascara(inicio, fim));
 }
 
-// 0 unless the whole text, blanks around it aside, is a number.
+// 0 unless the whole text, blanks around it aside, is a number. A number too large for 64 bits is too large for its
+// field as well, and gives the largest value.
 uint64_t LeNumero(std::string_view texto) {
     texto.remove_prefix(std::min(texto.find_first_not_of(' '), texto.size()));
     texto = texto.substr(0, texto.find_last_not_of(' ') + 1);
     uint64_t valor = 0;
     const char* fim = texto.data() + texto.size();
-    return std::from_chars(texto.data(), fim, valor).ptr == fim ? valor : 0;
+    const auto [lido, erro] = std::from_chars(texto.data(), fim, valor);
+    if (lido != fim)
+        return 0;
+    return erro == std::errc::result_out_of_range ? UINT64_MAX : valor;
 }
 
 }  // namespace

@@ -21,6 +21,33 @@ std::chrono::milliseconds SorteiaPausa() {
     return std::chrono::milliseconds(std::uniform_int_distribution(10, 39)(sorteio));
 }
 
+// Nothing is at the lock folder's place yet, and a folder could still be made there: the nearest part of its path that
+// exists is a folder.
+bool PastaAindaPorFazer(const std::string& nomeMarca) {
+    constexpr int kNiveisMaximos = 256;
+    std::string caminho = platform::ParentFolder(nomeMarca);
+    for (int nivel = 0; nivel < kNiveisMaximos; ++nivel) {
+        if (const auto info = platform::GetFileInfo(caminho))
+            return nivel > 0 && info->isFolder;
+        caminho = platform::ParentFolder(caminho);
+    }
+    return false;
+}
+
+// A folder, a loop of links or a link to nowhere in the lock's place, a file in the place of a folder on its way, or a
+// name too long for the system, is there for good: waiting would only put off saying so.
+bool NuncaSeraMarcada(SystemError abertura, const std::string& nome) {
+    switch (abertura) {
+        case SystemError::NotAFile:
+        case SystemError::LinkLoop:
+        case SystemError::NameTooLong:
+        case SystemError::InvalidName: return true;
+        case SystemError::PathNotFound:
+        case SystemError::FileNotFound: return !PastaAindaPorFazer(nome);
+        default: return false;
+    }
+}
+
 HRESULT Desiste(SystemError abertura, const std::string& nome, GrupoMarca grupo, std::string_view origem) {
     if (abertura == SystemError::AccessDenied || abertura == SystemError::WriteProtected) {
         GravaTrace("Acesso negado marca arquivo %s (Origem = %s)", nome, origem);
@@ -43,11 +70,8 @@ HRESULT CCFArqMarca::Marcar(std::string_view diretorio, GrupoMarca grupo, std::s
     for (;;) {
         platform::File arquivo;
         const SystemError abertura = platform::ErrorOf([&] { arquivo = {nome, platform::OpenMode::OpenOrCreate}; });
-        // A folder, a loop of links or a link to nowhere in the lock's place, or a file in the place of a folder on its
-        // way, is there for good: waiting would only put off saying so. A folder still to come may yet be made.
-        if (abertura == SystemError::NotAFile || abertura == SystemError::LinkLoop ||
-            abertura == SystemError::PathNotFound ||
-            (abertura == SystemError::FileNotFound && platform::FolderExists(diretorio))) {
+        // A lock folder still missing may yet be made, and is waited for.
+        if (NuncaSeraMarcada(abertura, nome)) {
             GravaTrace("Marca arquivo %s impossível (Origem = %s, DWORD = %d)", nome, origem, abertura);
             return FalhaDaCausa(abertura);
         }

@@ -28,8 +28,9 @@ public:
     CCFArqMarca(CCFArqMarca&&) = default;
     ~CCFArqMarca() { Desmarcar(); }
 
-    // Waits up to 50 seconds, then fails with Msg::MarcaOcupada or Msg::AcessoNegadoAoArquivo. An object that holds a
-    // lock fails at once. The origin, "Class::Method", goes to the trace.
+    // Waits up to 50 seconds, then fails with Msg::MarcaOcupada or Msg::AcessoNegadoAoArquivo; a missing folder is
+    // waited for too. A lock that can never be taken, and an object that holds a lock, fail at once. The origin,
+    // "Class::Method", goes to the trace.
     [[nodiscard]] HRESULT Marcar(std::string_view diretorio, GrupoMarca grupo, std::string_view origem);
     void Desmarcar();
 

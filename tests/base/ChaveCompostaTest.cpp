@@ -31,7 +31,8 @@ TEST(ChaveComposta, ParsesWhatAUserTypes) {
         {"201201-000010", Key::CreateChaveComposta(ETipoChave::Mes, 514, 201201, 10), true},
         {"20120101-", Key::DoCupomFiscal(20120101, 0), false},
         {"20120101-1x", Key::DoCupomFiscal(20120101, 0), false},
-        {"20120101-16777217", Key::kInvalida, false},  // cut to its 24 bits, it would name coupon 1
+        {"20120101-16777217", Key::kInvalida, false},              // cut to its 24 bits, it would name coupon 1
+        {"20120101-18446744073709551617", Key::kInvalida, false},  // too large even for 64 bits
         {"2012010-1", Key::kInvalida, false},
         {"15", Key::kInvalida, false},
         {"", 0, false},

@@ -61,8 +61,30 @@ TEST_F(ArqMarca, ALockThatCanNeverBeTakenSaysSoAtOnce) {
     EXPECT_EQ(CCFArqMarca().Marcar(folder, CF_MARCA_MESTRE, "loop"), Falha(Msg::AtalhosEmLaco));
     EXPECT_EQ(CCFArqMarca().Marcar(folder, CF_MARCA_PVDAV, "link to nowhere"), Falha(Msg::ArquivoNaoEncontrado));
     EXPECT_EQ(CCFArqMarca().Marcar(folder + "plain", CF_MARCA_MESTRE, "file as folder"), Falha(Msg::CaminhoInvalido));
+    EXPECT_EQ(CCFArqMarca().Marcar(folder + "plain/sub", CF_MARCA_MESTRE, "file on the way"),
+              Falha(Msg::CaminhoInvalido));
+    EXPECT_EQ(CCFArqMarca().Marcar(folder + std::string(300, 'x'), CF_MARCA_MESTRE, "too long"),
+              Falha(Msg::CaminhoInvalido));
     EXPECT_EQ(clock.Slept(), 0ms);
     EXPECT_THAT(ReadTrace(), HasSubstr(folder + "XXMARCA5.DAT"));
+}
+
+// A lock folder that is missing may be made by whoever is about to use it.
+TEST_F(ArqMarca, AMissingFolderIsWaitedFor) {
+    FakeClock clock;
+    EXPECT_EQ(CCFArqMarca().Marcar(folder + "never/made", CF_MARCA_CUPOM, "never"), Falha(Msg::MarcaOcupada));
+    EXPECT_GE(clock.Slept(), 50'000ms);
+
+    const auto before = clock.Slept();
+    int sleeps = 0;
+    clock.OnSleep([&] {
+        if (++sleeps == 3)
+            platform::CreateFolders(folder + "made/later");
+    });
+    CCFArqMarca lock;
+    EXPECT_EQ(lock.Marcar(folder + "made/later", CF_MARCA_CUPOM, "later"), S_OK);
+    EXPECT_EQ(sleeps, 3);
+    EXPECT_LT(clock.Slept() - before, 200ms);
 }
 
 TEST_F(ArqMarca, AKilledHolderFreesTheLockAndTheTableAtOnce) {
