@@ -1,12 +1,16 @@
 // The dialogs that write an export file from a stored export definition, on the demo shop.
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "base/Codigos.h"
+#include "base/settings/Paths.h"
 #include "base/text/Texto.h"
 #include "data/records/exportacao/CFDadosExportacao.h"
 #include "data/records/produto/CFDadosCategoria.h"
 #include "platform/FileSystem.h"
+#include "rules/configuracao/CFTrataDadosExportacao.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/data/DemoShop.h"
@@ -14,6 +18,7 @@
 #include "tests/support/ui/Screen.h"
 #include "ui/admin/exportacao/CFGerarExportacaoCuponsDlg.h"
 #include "ui/admin/exportacao/CFGerarExportacaoPerifericosDlg.h"
+#include "ui/admin/exportacao/CFGridCamposExportacao.h"
 
 namespace {
 
@@ -94,6 +99,77 @@ TEST_F(ExportGeneration, CouponsOfEveryBranchAndPrinterOfThePeriodAreWrittenAndT
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_EQ(messages.Boxes()[0].estilo.icone, IconeCaixa::Informacao);
     EXPECT_THAT(Written(), ElementsAre("C;123", "C;124"));
+}
+
+// What a user lays out in the field grid is what the file holds: each field at its width, in the grid's order, the
+// amounts and dates in their formats; a width past the limit is cut to it.
+TEST_F(ExportGeneration, ALayoutEditedInTheGridIsStoredAndWrittenFieldByField) {
+    using namespace CampoExportacaoCupom;
+    const auto field = [](uint32_t id, uint16_t width, uint16_t decimals = 0, uint8_t comma = 0, uint8_t format = 0,
+                          char separator = 0) {
+        return Make<CCFDadosExportacaoCampo>({.ulCampo = id,
+                                              .usTamanho = width,
+                                              .usDecimais = decimals,
+                                              .ucVirgula = comma,
+                                              .ucFormatoDataHora = format,
+                                              .cSeparadorDataHora = separator});
+    };
+    CCFTrataDadosExportacao rules;
+    CCFGridCamposExportacaoCupom grid;
+    grid.SetTrataDados(&rules);
+    screen.Show(grid);
+    grid.OnInitialUpdate();
+    for (const auto& f :
+         {field(TotalAPagar, 10, 2), field(ItemQuantidade, 9, 3, 1), field(NumeroCOO, 9),
+          field(PagamentoValorPago, 7, 2, 1), field(DataEmissao, 10, 0, 0, 2, '/'), field(ItemValorUnitario, 6, 2),
+          field(HoraEmissao, 8, 0, 0, 5, ':'), field(NumeroCCF, 1), field(Cancelado, 300)})
+        grid.AdicionaCampo(f);
+    // Rows: 0 "Cupom", 1 total, 2 COO, 3 date, 4 time, 5 CCF, 6 cancelled, 7 "Item", ...
+    ASSERT_TRUE(grid.RemoveCampo(5, nullptr));
+    grid.SelecionaLinha(3, false);  // the COO, to the top of its section
+    grid.MoverLinhaSelecionada(CCFGridCamposExportacaoBase::PrimeiroSessao);
+    grid.SelecionaLinha(3, false);  // the total, one down
+    grid.MoverLinhaSelecionada(CCFGridCamposExportacaoBase::Descer);
+    CCFArray<CCFDadosExportacaoCampo> fields;
+    grid.GetDados(&fields);
+    auto layout =
+        Make<CCFDadosExportacao>({.ucTipoExportacao = TipoExportacao::Cupons, .szCodigo = "FIX", .szNome = "F"});
+    for (const CCFDadosExportacaoCampo& f : fields)
+        layout.AdicionaCampo(f);
+    ASSERT_TRUE(rules.ValidarGravacao(&layout));
+    uint32_t definition = 0;
+    ASSERT_EQ(shop.Server().GravaExportacao(0, &layout, &definition), S_OK);
+
+    Till till{.branch = shop.Branch(),
+              .printer = shop.Printer(),
+              .day = kDay,
+              .products = {shop.Item(demo::kCheese), shop.Item(demo::kRice)},
+              .cashForm = shop.PaymentForm(demo::kCash)};
+    CCFDadosCupom coupon = CashCoupon(till, 123);
+    coupon.GetDados().cSituacao = SituacaoCupom::Cancelado;
+    ASSERT_EQ(shop.Server().GravaCupomFiscal(&coupon), S_OK);
+    const auto generate = [&] {
+        Run<CCFGerarExportacaoCuponsDlg>(definition, [&] {
+            screen.Click(screen.Find("ok"));
+            if (screen.Top().isVisible())
+                Close();
+        });
+    };
+    generate();
+    const std::string coo = "C000000123", header = coo + "15/01/2026" + "0000002000" + "10:15:00";
+    EXPECT_THAT(Written(),
+                ElementsAre(header + "S" + std::string(258, ' '), "I00002,000000500", "I00002,000000500", "P0020,00"));
+
+    // A folder that can't be made: the file can't be written, which is told, and the dialog stays.
+    messages.Clear();
+    const std::string folder =
+        ConcatenaPath(ConcatenaPath(GetPathInstalacao(), "Arquivos-Eletronicos"), TestCompany::kName);
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "not a folder";
+    generate();
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_THAT(messages.Boxes()[0].texto, HasSubstr("Não foi possível gravar"));
+    EXPECT_EQ(messages.Boxes()[0].estilo.icone, IconeCaixa::Aviso);
 }
 
 TEST_F(ExportGeneration, CouponDatesThatDontMakeAPeriodAreRefusedAtTheFieldAtFault) {
