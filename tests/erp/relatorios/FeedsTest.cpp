@@ -207,7 +207,7 @@ namespace {
 
 // The positions of classes and products are numbered apart: that of the cheese's class may be the detergent's.
 TEST_F(Feeds, LeavingOutOtherItemsKeepsOnlyThoseOfTheChosenClass) {
-    Choose("CFE", {101, 202});
+    Choose("CFE", {101, 201, 202});
     CCFDadosProdutoServico cheese;
     ASSERT_EQ(shop.Server().LeBufferProdutoServico(shop.Item(demo::kCheese), &cheese, 1), S_OK);
     const uint32_t perishables = cheese.GetDados().ulPonteiroClassificacao;
@@ -219,12 +219,13 @@ TEST_F(Feeds, LeavingOutOtherItemsKeepsOnlyThoseOfTheChosenClass) {
     filter.cDesconsiderarDemaisItens = 1;
     filter.ulPonteiroClasseProduto = perishables;
     ASSERT_EQ(service.RelatorioCuponsEmitidos(TestPath("cfe.txt"), "", "", filter), S_OK);
-    EXPECT_EQ(Rows("cfe.txt"), std::vector<std::string>{"000001;106"});
+    EXPECT_EQ(Rows("cfe.txt"), std::vector<std::string>{"000001;0002;106"});
 
-    // With no product or class chosen every item is left out, and the coupon is listed alone.
+    // With no product or class chosen every item is left out, and the coupon is listed alone, with an empty item:
+    // as the payments report shows a coupon without payments.
     filter.ulPonteiroClasseProduto = 0;
     ASSERT_EQ(service.RelatorioCuponsEmitidos(TestPath("alone.txt"), "", "", filter), S_OK);
-    EXPECT_EQ(Rows("alone.txt"), std::vector<std::string>{"000001;"});
+    EXPECT_EQ(Rows("alone.txt"), std::vector<std::string>{"000001;0000;"});
 }
 
 TEST_F(Feeds, WithoutDetailLinesEachItemIsARecordThatRepeatsItsCoupon) {
