@@ -61,13 +61,16 @@ HRESULT GravaFilhos(CCFArqRegistros<Reg>& arquivo, const R& pai, P* R::*lista, u
     return arquivo.Sincroniza();
 }
 
-// For a child of which a parent has at most one. Without it the position stays as it is.
+// For a child of which a parent has at most one. Without it the position stays as it is. The file keeps one, so a
+// second is refused rather than dropped without a word.
 template <class Reg, class Ps, class Filho, class Completa = decltype(kSemNetos)>
 [[nodiscard]] HRESULT AcrescentaFilho(CCFArqRegistros<Reg>& arquivo, const std::type_identity_t<Ps>& pai,
                                       Filho* Ps::*lista, uint32_t& posicao, Completa completa = {}) {
     const std::span<const Filho> filhos = LeLista(pai, lista);
     if (filhos.empty())
         return S_OK;
+    if (filhos.size() > 1)
+        return E_INVALIDARG;
     Reg reg;
     PsToReg(filhos.front(), &reg);
     CF_RETORNA_SE_FALHA(completa(filhos.front(), &reg));

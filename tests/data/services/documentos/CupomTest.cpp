@@ -244,6 +244,21 @@ TEST_F(Documents, SearchesApplyEachTestOfTheFilter) {
         EXPECT_EQ(Coos(server, test.first), test.second) << "case " << &test - cases;
 }
 
+// A form's cheque and an item's batch take one record each: a second one is refused, not dropped, and no coupon is
+// stored without it.
+TEST_F(Documents, ASecondChequeOrBatchWhereTheFileKeepsOneIsRefused) {
+    CCFDadosCupom twoCheques = FullCoupon(till, 1);
+    CCFDadosCupomFormaPagamento& form = twoCheques.GetPtrListaPagamento()->GetAt(0).GetPtrListaFormaPagamento()->GetAt(0);
+    form.AdicionaDadosCheque(form.GetRefDadosCheque(0));
+    CCFDadosCupom twoBatches = FullCoupon(till, 2);
+    CCFDadosCupomItem& item = twoBatches.GetPtrListaItem()->GetAt(0);
+    item.AdicionaLote(item.GetRefLote(0));
+    for (CCFDadosCupom& coupon : {std::ref(twoCheques), std::ref(twoBatches)})
+        EXPECT_EQ(Store(server, coupon), E_INVALIDARG);
+    EXPECT_TRUE(Coupons(server).IsEmpty());
+    ASSERT_OK(Store(server, FullCoupon(till, 3)));
+}
+
 TEST_F(Documents, InvoiceLinksComeAndGoWithoutRevivingACancelledCoupon) {
     CCFDadosCupom invoicedAndCancelled = CashCoupon(till, 3);
     invoicedAndCancelled.SetSituacao(SituacaoCupom::NotaFiscalCupomCancelado);
