@@ -185,6 +185,23 @@ TEST_F(BranchProperties, ApplyingStoresOnlyUnderTheBranchThatWasLoaded) {
     EXPECT_NE(Find<CCFEditValor>("minutosSincronizacao").GetValor(), 47_cy);
 }
 
+// Aplicar pressed by its mnemonic leaves no box: a code typed there that names nothing is told, not stored as none.
+TEST_F(BranchProperties, AplicarByItsMnemonicRefusesACodeThatNamesNothing) {
+    Open();
+    Click("tabPrecoDiferenciada");
+    Enter("tabPrecoProduto", "VAREJO");
+    Click("aplicar");
+    const CCFDadosMestreFilial applied = Stored();
+    ASSERT_EQ(applied.GetPonteiroTabPrecoProduto(), shop.PriceTable());
+    Find("tabPrecoProduto").setFocus();
+    screen.Press(Qt::Key_A, Qt::ControlModifier);
+    screen.Type("NAOEXISTE");
+    screen.PressMnemonic(Qt::Key_A);
+    EXPECT_THAT(messages.Texts(), ElementsAre("A tabela de preços informada não foi encontrada."));
+    EXPECT_EQ(screen.Focus(), "tabPrecoProduto");
+    EXPECT_TRUE(Same(Stored(), applied));
+}
+
 TEST_F(BranchProperties, ChoosingAnotherBranchDropsTheEdits) {
     CCFDadosMestreFilial main = Stored();
     // A limit of no unit is stored as a percentage.

@@ -304,6 +304,35 @@ TEST_F(GeneralProperties, ASecondOkAfterTheCorrectionWritesAndCloses) {
     EXPECT_EQ(Stored().ulDataTerminoHorarioVerao, 20280201u);
 }
 
+// Aplicar pressed by its mnemonic leaves no box, so it checks the box being typed in and the dates as OK does: a code
+// that names nothing is not written as none, and a day that doesn't exist is not written at all.
+TEST_F(GeneralProperties, AplicarByItsMnemonicChecksWhatIsBeingTypedAsOkDoes) {
+    const _REG_CF_MESTREPS before = Stored();
+    ASSERT_NE(before.ulPonteiroTabPrecoProduto, 0u);
+    Open();
+    Enter("tabelaProduto", "NAOEXISTE");
+    screen.PressMnemonic(Qt::Key_A);
+    EXPECT_THAT(messages.Texts(), ElementsAre("A tabela de preços informada não foi encontrada."));
+    EXPECT_EQ(screen.Focus(), "tabelaProduto");
+    EXPECT_TRUE(Same(Stored(), before));
+
+    Enter("tabelaProduto", "ATACADO");
+    Tick("adereHorarioVerao");
+    Enter("inicioHorarioVerao", "01112027");
+    Enter("terminoHorarioVerao", "31022028");
+    screen.PressMnemonic(Qt::Key_A);
+    ASSERT_EQ(messages.Texts().size(), 2u);
+    EXPECT_THAT(messages.Texts()[1], testing::HasSubstr("31/02/2028"));
+    EXPECT_EQ(screen.Focus(), "terminoHorarioVerao");
+    EXPECT_TRUE(Same(Stored(), before));
+
+    Enter("terminoHorarioVerao", "29022028");
+    screen.PressMnemonic(Qt::Key_A);
+    EXPECT_EQ(messages.Texts().size(), 2u);
+    EXPECT_EQ(Stored().ulDataTerminoHorarioVerao, 20280229u);
+    EXPECT_EQ(Stored().ulPonteiroTabPrecoProduto, shop.PriceTable(demo::kWholesalePrices));
+}
+
 // Cancelar closes without writing what was edited since the last Aplicar, and without undoing what that wrote.
 TEST_F(GeneralProperties, CancelWritesNothingMoreThanTheLastApply) {
     Open();

@@ -3,7 +3,9 @@
 #include <QLabel>
 
 #include "base/dates/CFDataEx.h"
+#include "data/records/empresa/CFDadosFilial.h"
 #include "data/records/mestre/CFDadosMestre.h"
+#include "sim/erp/Company.h"
 #include "sim/erp/Simulator.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/MessageRecorder.h"
@@ -106,6 +108,43 @@ TEST_F(ImportOfRegisters, AFailedImportShowsTheERPsOwnText) {
     });
     sim::erp::ClearFaults();
     EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("Operação recusada pelo ERP.")));
+}
+
+// The registers are taken together: one that fails after another has been fetched leaves both as they were, and the
+// next run takes both.
+TEST_F(ImportOfRegisters, AnImportThatFailsHalfWayTakesNothingAndTheNextRunTakesAll) {
+    sim::erp::Change([](sim::erp::Json& company) {
+        sim::erp::Get(company["branches"], "PonteiroFilial", demo::kMainBranch.key)["NomeFantasia"] = "Mercado Novo";
+    });
+    const auto branchName = [&] {
+        CCFDadosFilial branch;
+        EXPECT_EQ(shop.Server().LeFilial(shop.Branch(), &branch), S_OK);
+        return branch.GetNomeFantasia();
+    };
+    sim::erp::StartCallLog();
+    sim::erp::Inject({.call = "LeListaClientes", .complaint = sim::erp::Complaint::Failure("Falha ao ler os clientes.")});
+    EXPECT_EQ(Run([&] {
+                  Check({"filiais", "clientes"});
+                  screen.Click(screen.Find("ok"));
+                  screen.Press(Qt::Key_Escape);
+              }),
+              IDCANCEL);
+    sim::erp::ClearFaults();
+    EXPECT_THAT(sim::erp::TakeCalls(), testing::IsSupersetOf({"GetListaFiliais", "LeListaClientes"}));
+    EXPECT_THAT(messages.Texts(), ElementsAre("Falha ao ler os clientes."));
+    EXPECT_EQ(messages.Boxes()[0].estilo, kCaixaErro);
+    EXPECT_EQ(branchName(), demo::kMainBranch.name);
+    EXPECT_EQ(Master().GetDataAtualizacaoFiliais(), 0u);
+    EXPECT_EQ(Master().GetDataAtualizacaoClientes(), 0u);
+
+    EXPECT_EQ(Run([&] {
+                  Check({"filiais", "clientes"});
+                  screen.Click(screen.Find("ok"));
+              }),
+              IDOK);
+    EXPECT_EQ(branchName(), "Mercado Novo");
+    EXPECT_NE(Master().GetDataAtualizacaoFiliais(), 0u);
+    EXPECT_NE(Master().GetDataAtualizacaoClientes(), 0u);
 }
 
 TEST_F(ImportOfRegisters, DatesThatCantBeRecordedAreToldAfterTheImport) {

@@ -5,6 +5,7 @@
 #include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "rules/configuracao/MsgConfiguracao.h"
+#include "ui/framework/dialogo/CriticaCampos.h"
 #include "ui/framework/dialogo/Layout.h"
 
 namespace {
@@ -122,6 +123,12 @@ QWidget* CCFPropriedadesFilialDlg::GetDados() {
 void CCFPropriedadesFilialDlg::OnClickedBtnAplicar() {
     OnKillfocusEdtFilial();
     m_erro = false;
+    // Aplicar pressed by its mnemonic leaves no box: the one being typed in is checked as OK checks it, so that a
+    // code that names nothing is never written as none.
+    if (!CriticaCampoEmFoco(*this, *findChild<QWidget*>(u"aplicar"_qs))) {
+        m_erro = true;
+        return;
+    }
     if (QWidget* recusado = GetDados()) {
         m_erro = true;
         ExibeMensagem(Msg::OpcaoComValorInvalido, kCaixaAviso);

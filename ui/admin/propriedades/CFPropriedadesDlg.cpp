@@ -3,6 +3,7 @@
 #include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "ui/admin/propriedades/MsgPropriedades.h"
+#include "ui/framework/dialogo/CriticaCampos.h"
 
 namespace {
 
@@ -75,6 +76,12 @@ void CCFPropriedadesDlg::OnOK() {
 
 void CCFPropriedadesDlg::OnClickedBtnAplicar() {
     m_erro = false;
+    // Aplicar pressed by its mnemonic leaves no box: the one being typed in and every date are checked as OK
+    // checks them, so that a code that names nothing or a day that doesn't exist is never written.
+    if (!CriticaCampoEmFoco(*this, *findChild<QWidget*>(u"aplicar"_qs)) || !CriticaDatas(*this)) {
+        m_erro = true;
+        return;
+    }
     m_pastaGeral.GetDados();
     m_pastaPreVenda.GetDados();
     m_pastaCupomFiscal.GetDados();
