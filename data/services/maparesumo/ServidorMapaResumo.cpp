@@ -2,6 +2,8 @@
 
 #include "data/services/maparesumo/ServidorMapaResumo.h"
 
+#include <optional>
+
 #include "base/dates/CFChaveComposta.h"
 #include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
@@ -93,13 +95,13 @@ HRESULT CServidorMapaResumo::GravaMapa(uint64_t chaveEntrada, const Mapa& mapa, 
         return E_INVALIDARG;
     Reg reg;
     PsToReg(mapa, GetBaseLocal(), &reg);
+    std::optional<Reg> gravado;
     if (chaveEntrada == 0) {
         CF_RETORNA_SE_FALHA(tabela.Abrir(dia, ModoArquivo::Gravacao));
     } else {
         CF_RETORNA_SE_FALHA(AbreChave(chaveEntrada, ModoArquivo::Gravacao, tabela));
-        Reg gravado;
-        CF_RETORNA_SE_FALHA(tabela.mapas.Le(posicao, gravado));
-        Preserva(gravado, reg);
+        CF_RETORNA_SE_FALHA(tabela.mapas.Le(posicao, gravado.emplace()));
+        Preserva(*gravado, reg);
     }
 
     for (const auto& [lista, primeiro, quantidade] : kListasTotalizadores)
@@ -107,7 +109,13 @@ HRESULT CServidorMapaResumo::GravaMapa(uint64_t chaveEntrada, const Mapa& mapa, 
     CF_RETORNA_SE_FALHA(AcrescentaFilhos(tabela.contadores, mapa, &Mapa::pregListaContadores, reg.ulPosicaoContadores,
                                          reg.usQtdContadores));
     CF_RETORNA_SE_FALHA(tabela.Sincroniza());
-    CF_RETORNA_SE_FALHA(tabela.mapas.Grava(posicao, reg));
+    if (const HRESULT hr = tabela.mapas.Grava(posicao, reg); Failed(hr)) {
+        // A write in place that got only part of the header onto the disk would leave neither summary: put the
+        // stored one back as it was read, seal and all.
+        if (gravado)
+            (void)tabela.mapas.GravaRegistro(posicao, &*gravado);
+        return hr;
+    }
     CF_RETORNA_SE_FALHA(tabela.Sincroniza());
     chaveSaida = CCFChaveComposta::DoMapaResumo(dia, posicao);
     return S_OK;

@@ -41,6 +41,24 @@ TEST_F(DocumentsInRealHost, CashMovementsAddUpOnTheTerminalAndReplaceOnTheServer
     EXPECT_TRUE(Movements(server, {.ulDataFinal = 20270104}).IsEmpty());
 }
 
+// However much of a failed write reached the disk, the day's amount stays what it was.
+TEST_F(Documents, AMovementThatFailsToAddUpLeavesTheDaysAmount) {
+    const auto add = [&](CURRENCY amount) {
+        const auto movement = Make<Movement>({amount, till.printer, till.day, Sangria});
+        return server.AcumulaMovimentoCaixa(&movement);
+    };
+    ASSERT_OK(add(100_cy));
+    for (const size_t reached : {0, 3, 20}) {
+        FailingWrites disk("CFCX");
+        disk.FailWrite(1, {.bytesWritten = reached});
+        EXPECT_EQ(add(12345.67_cy), Falha(Msg::DiscoCheio));
+        disk.Heal();
+        const auto stored = Movements(server, {});
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0].GetVlrAcumulado(), 100_cy) << reached << " bytes";
+    }
+}
+
 // A kind passes when it has no bit outside the filter's, so a mask is neither an equality nor "any bit in common".
 TEST_F(Documents, AMovementFilterTakesTheKindsThatLieWithinItsMask) {
     for (const uint8_t kind : {1, 2, 3, 4}) {

@@ -118,6 +118,28 @@ TEST_F(Documents, StatusUpdatesGoOnAfterAFailureAndSurviveARewriteOfPrintedFigur
     EXPECT_EQ(server.AtualizaStatusIntegracaoMapaResumo({&status[1], 1}), Falha(Msg::DiscoCheio));
 }
 
+// Whichever write of a rewrite fails, and however much of it reached the disk, the summary reads back as it was.
+TEST_F(Documents, ARewriteThatFailsLeavesTheStoredSummaryWhole) {
+    const uint64_t key = Save(server, DailySummary(till, 1));
+    const Summaries before = Find(server);
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        const CCFDadosMapaResumo changed = DailySummary(till, 2);
+        uint64_t written = 0;
+        FailingWrites disk("CFMR");
+        disk.FailWrite(n, {.bytesWritten = 100});
+        const HRESULT result = server.GravaMapaResumo(key, &changed, &written);
+        disk.Heal();
+        if (disk.Failures() == 0) {
+            ASSERT_OK(result);
+            EXPECT_THAT(Reductions(server), ElementsAre(2));
+            break;
+        }
+        EXPECT_EQ(result, Falha(Msg::DiscoCheio));
+        EXPECT_TRUE(Find(server) == before);
+    }
+}
+
 TEST_F(Documents, ChangesInPlaceKeepATamperedSummaryReportedAndResealASoundOne) {
     for (const bool onReplica : {true, false}) {
         SCOPED_TRACE(onReplica ? "received by the server" : "ERP status");
