@@ -134,7 +134,8 @@ void CCFCheckValores::VerificaPonteiroCupomFiscal(uint32_t posicao, uint32_t dat
             trava = std::unique_lock(*m_TravaConexao);
         hr = GetConexoes()->LePonteirosCupomFiscal(std::span(&pedido, 1), &cupons, UINT32_MAX);
     }
-    if (Failed(hr) || cupons.IsEmpty())
+    // A day without coupons gives its place in the list back empty, with no position: no coupon was found.
+    if (Failed(hr) || cupons.IsEmpty() || cupons[0].GetDados().ulPosicao == 0)
         AdicionaMensagem(m_NivelTexto, FormataMensagem(T::CampoInvalido, m_PosicaoRegistro, "Cupom Fiscal", posicao));
 }
 

@@ -577,6 +577,15 @@ const Damage kDamages[] = {
          });
      },
      [](FamiliesCheck&) { return One("0 Registro na posição 1 possui campo \"Item\" inválido (7)."); }},
+    // The coupon service gives a day without a coupon file back as an empty coupon, which names no coupon either.
+    {"APreSaleNamingACouponOfADayWithoutCoupons", Family::PreSales,
+     [](FamiliesCheck& f) {
+         f.Patch<REG_CF_PVDAV>("CFPV202601.DAT", 1, [](REG_CF_PVDAV& d) {
+             d.ulDataEmissaoCF = kDay + 1;
+             d.ulPonteiroCF = 1;
+         });
+     },
+     [](FamiliesCheck&) { return One("0 Registro na posição 1 possui campo \"Cupom Fiscal\" inválido (1)."); }},
     {"ABlockCountIsShownByItsLowSixteenBits", Family::PreSales,
      [](FamiliesCheck& f) {
          f.Patch<REG_CF_PVDAV_ITEM>("CFPI202601.DAT", 1, [](REG_CF_PVDAV_ITEM& item) {
