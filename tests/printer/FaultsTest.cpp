@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "base/settings/Paths.h"
@@ -251,18 +252,31 @@ TEST_P(EveryDriver, SurvivesShortAndGarbledReplies) {
     }
 }
 
+// The drivers whose last reduction comes as pieces between commas, with a piece that they do not use and the place of
+// the CRZ; the others' replies have no commas, or are read by places of their own (tested with their drivers).
+struct Places {
+    size_t unused, crz;
+};
+const std::map<std::string, Places> kPlacesOfTheLastReduction{
+    {"Bematech", {30, 2}}, {"Elgin", {30, 2}}, {"Sweda", {30, 2}}, {"Daruma", {2, 28}}};
+
+class DriverOfCommaReplies : public EveryDriver {};
+
+std::vector<Driver> DriversOfCommaReplies() {
+    std::vector<Driver> drivers;
+    std::ranges::copy_if(Drivers(), std::back_inserter(drivers),
+                         [](const Driver& driver) { return kPlacesOfTheLastReduction.contains(driver.name); });
+    return drivers;
+}
+
+INSTANTIATE_TEST_SUITE_P(Printer, DriverOfCommaReplies, testing::ValuesIn(DriversOfCommaReplies()),
+                         testing::PrintToStringParamName());
+
 // Day totals and counters come in replies that hold several of them, and a damaged one must not pass for a number.
 // The last reduction's reply is read by the place of each piece. A piece that the driver does not use may come empty;
 // skipping it would move every later figure into another's place.
-TEST_P(EveryDriver, AnEmptyPieceOfTheLastReductionMovesNoFigure) {
-    struct Places {
-        size_t unused, crz;
-    };
-    const std::map<std::string, Places> places{
-        {"Bematech", {30, 2}}, {"Elgin", {30, 2}}, {"Sweda", {30, 2}}, {"Daruma", {2, 28}}};
-    if (!places.contains(GetParam().name))
-        GTEST_SKIP() << "its reply has no commas, or is read by its own places";
-    const auto [unused, crz] = places.at(GetParam().name);
+TEST_P(DriverOfCommaReplies, AnEmptyPieceOfTheLastReductionMovesNoFigure) {
+    const auto [unused, crz] = kPlacesOfTheLastReduction.at(GetParam().name);
     ASSERT_TRUE(printer_.AbrirCupom({}) && printer_.VenderItem(Item(1_cy, 10_cy, "T18")) &&
                 printer_.FecharCupom({}, {Payment("Dinheiro", 20_cy)}, "") && printer_.FechamentoDoDia());
 
