@@ -137,6 +137,29 @@ TEST_F(Importacao, AKeyDeliveredTwiceUpdatesWithTheFirstAndAppendsTheSecond) {
     EXPECT_STREQ(Get(Catalogo::UnidadeMedida, Product(shop.Item(demo::kRice)).ulPonteiroUnidadeMedida).szCodigo, "UN");
 }
 
+// The ERP delivered a branch and a price table twice, then once: the copy left behind is dead and no longer updated,
+// so whatever points at the key is linked to the live record.
+TEST_F(Importacao, AKeyOnceDeliveredTwiceLinksToTheLiveRecord) {
+    Change([](Json& company) {
+        company["branches"].push_back(company["branches"][0]);
+        company["priceTables"].push_back(company["priceTables"][1]);
+    });
+    shop.Import();
+    Change([](Json& company) {
+        company["branches"].erase(company["branches"].size() - 1);
+        company["priceTables"].erase(company["priceTables"].size() - 1);
+    });
+    shop.Import();
+    const uint32_t branch = 1, wholesale = 2;
+    ASSERT_EQ(Get(Catalogo::Filial, 3).ulPonteiroTalvoFilial, demo::kMainBranch.key);
+    ASSERT_EQ(Get(Catalogo::Filial, 3).ucExcluido, 1);
+    EXPECT_EQ(Get(Catalogo::EmissoraECF, shop.Printer()).ulPonteiroFilial, branch);
+    EXPECT_EQ(Get(Catalogo::Vendedor, shop.Seller()).ulPonteiroFilial, branch);
+    EXPECT_EQ(Get(Catalogo::UsuarioFilial, Get(Catalogo::Usuario, demo::kCashier.key).ulPonteiroFiliais).ulPonteiroFilial,
+              branch);
+    EXPECT_EQ(Get(Catalogo::Cliente, shop.Customer(demo::kCompanyCustomer)).ulPonteiroTabPrecoProduto, wholesale);
+}
+
 TEST_F(Importacao, AVanishedRecordLeadsToNobodyElsesChildren) {
     // Delivered as deleted, it still has items of its own.
     Change([](Json& company) { company["priceTables"][0]["Excluido"] = true; });
