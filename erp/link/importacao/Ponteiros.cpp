@@ -36,11 +36,23 @@ struct Indice {
         const auto [achado, novo] = posicoes.try_emplace(chave, Posicao{posicao, vivo});
         if (!novo && (vivo || !achado->second.vivo))
             achado->second = {posicao, vivo};
+        if (!vivo)
+            mortos.emplace_back(posicao, chave);
     }
 
-    // Fills a position that is still 0.
+    // Once every record is in.
+    void Conclui() {
+        for (const auto& [posicao, chave] : mortos) {
+            if (posicoes.at(chave).vivo)
+                copiasMortas.emplace(posicao, chave);
+        }
+        mortos.clear();
+    }
+
+    // Fills a position that is still 0, or that names a dead copy of its key while a live record has it.
     void Liga(uint32_t& posicao, const Chave& chave) const {
-        if (posicao == 0)
+        const auto copia = copiasMortas.find(posicao);
+        if (posicao == 0 || (copia != copiasMortas.end() && copia->second == chave))
             posicao = (*this)[chave];
     }
 
@@ -55,6 +67,8 @@ struct Indice {
         bool vivo;
     };
     std::unordered_map<Chave, Posicao> posicoes;
+    std::vector<std::pair<uint32_t, Chave>> mortos;
+    std::unordered_map<uint32_t, Chave> copiasMortas;
 };
 
 // Everything that is not a product counts as a service.
@@ -87,9 +101,11 @@ private:
             return S_OK;
         Tabela tabela(m_dono, false, (GetTabelasRegravadas(m_importadas) & bit) != 0);
         CF_RETORNA_SE_FALHA(tabela.Abrir(ModoArquivo::Leitura));
-        return (tabela.*arquivo).Percorre([&](uint32_t posicao, const auto& reg) {
+        CF_RETORNA_SE_FALHA((tabela.*arquivo).Percorre([&](uint32_t posicao, const auto& reg) {
             indice.Inclui(std::invoke(chaveDe, reg), posicao, !EstaExcluido(reg));
-        });
+        }));
+        indice.Conclui();
+        return S_OK;
     }
 
     // Lets altera(reg) change each record of a file of the work folder.

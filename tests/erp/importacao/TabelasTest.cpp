@@ -138,26 +138,31 @@ TEST_F(Importacao, AKeyDeliveredTwiceUpdatesWithTheFirstAndAppendsTheSecond) {
 }
 
 // The ERP delivered a branch and a price table twice, then once: the copy left behind is dead and no longer updated,
-// so whatever points at the key is linked to the live record.
+// so whatever points at the key is linked to the live record, whether its own table is imported again (the printer
+// always is) or only the branches and price tables are.
 TEST_F(Importacao, AKeyOnceDeliveredTwiceLinksToTheLiveRecord) {
     Change([](Json& company) {
         company["branches"].push_back(company["branches"][0]);
         company["priceTables"].push_back(company["priceTables"][1]);
     });
     shop.Import();
+    ASSERT_EQ(Get(Catalogo::Vendedor, shop.Seller()).ulPonteiroFilial, 3u) << "of two live ones, the later";
     Change([](Json& company) {
         company["branches"].erase(company["branches"].size() - 1);
         company["priceTables"].erase(company["priceTables"].size() - 1);
     });
-    shop.Import();
     const uint32_t branch = 1, wholesale = 2;
-    ASSERT_EQ(Get(Catalogo::Filial, 3).ulPonteiroTalvoFilial, demo::kMainBranch.key);
-    ASSERT_EQ(Get(Catalogo::Filial, 3).ucExcluido, 1);
-    EXPECT_EQ(Get(Catalogo::EmissoraECF, shop.Printer()).ulPonteiroFilial, branch);
-    EXPECT_EQ(Get(Catalogo::Vendedor, shop.Seller()).ulPonteiroFilial, branch);
-    EXPECT_EQ(Get(Catalogo::UsuarioFilial, Get(Catalogo::Usuario, demo::kCashier.key).ulPonteiroFiliais).ulPonteiroFilial,
-              branch);
-    EXPECT_EQ(Get(Catalogo::Cliente, shop.Customer(demo::kCompanyCustomer)).ulPonteiroTabPrecoProduto, wholesale);
+    for (const uint32_t tables : {FlagCadastro::Filiais | FlagCadastro::TabelasPreco | FlagCadastro::EmissoresECF,
+                                  sim::demo::kAllTables}) {
+        shop.Import(tables);
+        ASSERT_EQ(Get(Catalogo::Filial, 3).ulPonteiroTalvoFilial, demo::kMainBranch.key);
+        ASSERT_EQ(Get(Catalogo::Filial, 3).ucExcluido, 1);
+        EXPECT_EQ(Get(Catalogo::EmissoraECF, shop.Printer()).ulPonteiroFilial, branch);
+        EXPECT_EQ(Get(Catalogo::Vendedor, shop.Seller()).ulPonteiroFilial, branch);
+        const auto cashier = Get(Catalogo::Usuario, demo::kCashier.key);
+        EXPECT_EQ(Get(Catalogo::UsuarioFilial, cashier.ulPonteiroFiliais).ulPonteiroFilial, branch);
+        EXPECT_EQ(Get(Catalogo::Cliente, shop.Customer(demo::kCompanyCustomer)).ulPonteiroTabPrecoProduto, wholesale);
+    }
 }
 
 TEST_F(Importacao, AVanishedRecordLeadsToNobodyElsesChildren) {
