@@ -11,18 +11,48 @@ namespace {
 
 using namespace FlagCadastro;
 
+template <class Reg>
+bool EstaExcluido(const Reg& reg) {
+    if constexpr (requires { reg.ucExcluido; })
+        return reg.ucExcluido != 0;
+    else if constexpr (requires { reg.cInativo; })
+        return reg.cInativo != 0;
+    else
+        return false;
+}
+
 // From the ERP's keys to the positions of a table's records.
 template <class Chave>
 struct Indice {
     // 0 when no record has the key. The key 0 is "none", even if a dead record carries it.
     uint32_t operator[](const Chave& chave) const {
         const auto achado = chave == Chave{} ? posicoes.end() : posicoes.find(chave);
-        return achado == posicoes.end() ? 0 : achado->second;
+        return achado == posicoes.end() ? 0 : achado->second.posicao;
     }
 
-    // Fills a position that is still 0.
+    // Of two records with one key, a live one wins over a dead one, and else the later. A key that the ERP once
+    // delivered twice leaves a dead copy behind the live record, which alone the imports keep up to date.
+    void Inclui(const Chave& chave, uint32_t posicao, bool vivo) {
+        const auto [achado, novo] = posicoes.try_emplace(chave, Posicao{posicao, vivo});
+        if (!novo && (vivo || !achado->second.vivo))
+            achado->second = {posicao, vivo};
+        if (!vivo)
+            mortos.emplace_back(posicao, chave);
+    }
+
+    // Once every record is in.
+    void Conclui() {
+        for (const auto& [posicao, chave] : mortos) {
+            if (posicoes.at(chave).vivo)
+                copiasMortas.emplace(posicao, chave);
+        }
+        mortos.clear();
+    }
+
+    // Fills a position that is still 0, or that names a dead copy of its key while a live record has it.
     void Liga(uint32_t& posicao, const Chave& chave) const {
-        if (posicao == 0)
+        const auto copia = copiasMortas.find(posicao);
+        if (posicao == 0 || (copia != copiasMortas.end() && copia->second == chave))
             posicao = (*this)[chave];
     }
 
@@ -32,7 +62,13 @@ struct Indice {
             posicao = nova;
     }
 
-    std::unordered_map<Chave, uint32_t> posicoes;
+    struct Posicao {
+        uint32_t posicao;
+        bool vivo;
+    };
+    std::unordered_map<Chave, Posicao> posicoes;
+    std::vector<std::pair<uint32_t, Chave>> mortos;
+    std::unordered_map<uint32_t, Chave> copiasMortas;
 };
 
 // Everything that is not a product counts as a service.
@@ -59,16 +95,17 @@ public:
     HRESULT LigaFormasPagto();
 
 private:
-    // Of two records with one key, the later counts.
     template <class Tabela, class Arquivo, class Chave, class ChaveDe>
     HRESULT Indexa(uint32_t pedidas, uint32_t bit, Arquivo Tabela::*arquivo, Indice<Chave>& indice, ChaveDe chaveDe) {
         if ((pedidas & bit) == 0)
             return S_OK;
         Tabela tabela(m_dono, false, (GetTabelasRegravadas(m_importadas) & bit) != 0);
         CF_RETORNA_SE_FALHA(tabela.Abrir(ModoArquivo::Leitura));
-        return (tabela.*arquivo).Percorre([&](uint32_t posicao, const auto& reg) {
-            indice.posicoes[std::invoke(chaveDe, reg)] = posicao;
-        });
+        CF_RETORNA_SE_FALHA((tabela.*arquivo).Percorre([&](uint32_t posicao, const auto& reg) {
+            indice.Inclui(std::invoke(chaveDe, reg), posicao, !EstaExcluido(reg));
+        }));
+        indice.Conclui();
+        return S_OK;
     }
 
     // Lets altera(reg) change each record of a file of the work folder.

@@ -137,6 +137,34 @@ TEST_F(Importacao, AKeyDeliveredTwiceUpdatesWithTheFirstAndAppendsTheSecond) {
     EXPECT_STREQ(Get(Catalogo::UnidadeMedida, Product(shop.Item(demo::kRice)).ulPonteiroUnidadeMedida).szCodigo, "UN");
 }
 
+// The ERP delivered a branch and a price table twice, then once: the copy left behind is dead and no longer updated,
+// so whatever points at the key is linked to the live record, whether its own table is imported again (the printer
+// always is) or only the branches and price tables are.
+TEST_F(Importacao, AKeyOnceDeliveredTwiceLinksToTheLiveRecord) {
+    Change([](Json& company) {
+        company["branches"].push_back(company["branches"][0]);
+        company["priceTables"].push_back(company["priceTables"][1]);
+    });
+    shop.Import();
+    ASSERT_EQ(Get(Catalogo::Vendedor, shop.Seller()).ulPonteiroFilial, 3u) << "of two live ones, the later";
+    Change([](Json& company) {
+        company["branches"].erase(company["branches"].size() - 1);
+        company["priceTables"].erase(company["priceTables"].size() - 1);
+    });
+    const uint32_t branch = 1, wholesale = 2;
+    for (const uint32_t tables : {FlagCadastro::Filiais | FlagCadastro::TabelasPreco | FlagCadastro::EmissoresECF,
+                                  sim::demo::kAllTables}) {
+        shop.Import(tables);
+        ASSERT_EQ(Get(Catalogo::Filial, 3).ulPonteiroTalvoFilial, demo::kMainBranch.key);
+        ASSERT_EQ(Get(Catalogo::Filial, 3).ucExcluido, 1);
+        EXPECT_EQ(Get(Catalogo::EmissoraECF, shop.Printer()).ulPonteiroFilial, branch);
+        EXPECT_EQ(Get(Catalogo::Vendedor, shop.Seller()).ulPonteiroFilial, branch);
+        const auto cashier = Get(Catalogo::Usuario, demo::kCashier.key);
+        EXPECT_EQ(Get(Catalogo::UsuarioFilial, cashier.ulPonteiroFiliais).ulPonteiroFilial, branch);
+        EXPECT_EQ(Get(Catalogo::Cliente, shop.Customer(demo::kCompanyCustomer)).ulPonteiroTabPrecoProduto, wholesale);
+    }
+}
+
 TEST_F(Importacao, AVanishedRecordLeadsToNobodyElsesChildren) {
     // Delivered as deleted, it still has items of its own.
     Change([](Json& company) { company["priceTables"][0]["Excluido"] = true; });
