@@ -46,8 +46,13 @@ HRESULT AtualizaSaldoEstoqueFilial(uint32_t posicaoControle, const REG_CF_CTRL_E
             return;
         saldo.vQuantidadeAtual = saldo.vQuantidadeDisponivel = 0;
         saldo.vQuantidadeBaixada = saldo.vQuantidadePreBaixadaTalvo = 0;
-        indices[ChaveDoItem(saldo)] = saldos.size();
-        saldos.push_back(saldo);
+        // A file written before an item had one balance may hold two: the later is the one that the imports and the
+        // movements kept up to date, and it takes the place of the first, which the sale reads.
+        const auto [indice, acrescentado] = indices.try_emplace(ChaveDoItem(saldo), saldos.size());
+        if (acrescentado)
+            saldos.push_back(saldo);
+        else
+            saldos[indice->second] = saldo;
     }));
 
     // An item has one balance: one that the ERP delivers twice writes over the first, as over a stored one, so that

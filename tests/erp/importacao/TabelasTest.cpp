@@ -359,6 +359,20 @@ TEST_F(Importacao, AnItemDeliveredTwiceHasOneBalanceThatAnotherImportKeeps) {
             EXPECT_EQ(found->vQuantidadeAtual, 5.0_cy) << file.nome << " import " << import;
         }
     }
+
+    // A file that an earlier import left with two balances of the item, the later one kept up to date, is healed to
+    // that one, so that the sale, which reads the first, no longer finds none.
+    REG_CF_SALDO_ESTOQUE stale = Get(kMainStock, BalanceOf(detergent)), kept = stale;
+    stale.vQuantidadePreBaixada = 0;
+    kept.vQuantidadePreBaixada = 2.0_cy;
+    shop.Tables().Put(kMainStock, BalanceOf(detergent), stale);
+    shop.Tables().Add(kMainStock, kept);
+    shop.Import(FlagCadastro::EstoqueProdutos);
+    const auto balances = All(kMainStock);
+    ASSERT_EQ(std::ranges::count(balances, detergent, &REG_CF_SALDO_ESTOQUE::ulPonteiroProdutoServicoChave), 1);
+    const auto found = std::ranges::find(balances, detergent, &REG_CF_SALDO_ESTOQUE::ulPonteiroProdutoServicoChave);
+    EXPECT_EQ(found->vQuantidadeAtual, 5.0_cy);
+    EXPECT_EQ(found->vQuantidadePreBaixada, 2.0_cy);
 }
 
 TEST_F(Importacao, ImportingOneTableLinksWhatWaitedForIt) {
