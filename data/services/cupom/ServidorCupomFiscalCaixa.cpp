@@ -48,12 +48,8 @@ HRESULT GravaMovimentoCaixa(const Movimento& movimento, ValorDoDia modo, bool ba
     if (modo == ValorDoDia::Soma &&
         __builtin_add_overflow(reg.vVlrAcumulado, gravado.vVlrAcumulado, &reg.vVlrAcumulado))
         return E_INVALIDARG;
-    if (const HRESULT hr = tabela.movimentosCaixa.Grava(posicao, reg); Failed(hr)) {
-        // Part of the record may have reached the disk: the day's amount goes back to what it was.
-        if (posicao != 0)
-            (void)tabela.movimentosCaixa.GravaRegistro(posicao, &gravado);
-        return hr;
-    }
+    // Part of the record may reach the disk and fail: the day's amount then goes back to what it was.
+    CF_RETORNA_SE_FALHA(tabela.movimentosCaixa.Grava(posicao, reg, gravado));
     CF_RETORNA_SE_FALHA(tabela.Sincroniza());
     saida = {.ulDataPosicao = movimento.ulData, .ulPosicao = posicao};
     return S_OK;

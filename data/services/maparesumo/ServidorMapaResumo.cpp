@@ -109,13 +109,9 @@ HRESULT CServidorMapaResumo::GravaMapa(uint64_t chaveEntrada, const Mapa& mapa, 
     CF_RETORNA_SE_FALHA(AcrescentaFilhos(tabela.contadores, mapa, &Mapa::pregListaContadores, reg.ulPosicaoContadores,
                                          reg.usQtdContadores));
     CF_RETORNA_SE_FALHA(tabela.Sincroniza());
-    if (const HRESULT hr = tabela.mapas.Grava(posicao, reg); Failed(hr)) {
-        // A write in place that got only part of the header onto the disk would leave neither summary: put the
-        // stored one back as it was read, seal and all.
-        if (gravado)
-            (void)tabela.mapas.GravaRegistro(posicao, &*gravado);
-        return hr;
-    }
+    // A write in place that got only part of the header onto the disk would leave neither summary: the stored one
+    // goes back as it was read.
+    CF_RETORNA_SE_FALHA(gravado ? tabela.mapas.Grava(posicao, reg, *gravado) : tabela.mapas.Grava(posicao, reg));
     CF_RETORNA_SE_FALHA(tabela.Sincroniza());
     chaveSaida = CCFChaveComposta::DoMapaResumo(dia, posicao);
     return S_OK;
