@@ -5,6 +5,7 @@
 #include "base/Codigos.h"
 #include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/MsgArquivos.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "rules/pvdav/LocalErroPVDAV.h"
@@ -72,9 +73,15 @@ bool CCFTrataDadosPVDAV::ValidaValores(CCFDadosPVDAV& pv) {
 bool CCFTrataDadosPVDAV::CancelaDAV(uint64_t chave) {
     CCFBufferDados& conexao = *GetConexoes();
     CCFArray<CCFDadosPVDAV> lidos;
-    Exige(conexao.LePonteirosPVDAV({&chave, 1}, &lidos, LeituraPVDAV::Completa), LocalErroPVDAV::LeituraCancelamento);
-    if (lidos.IsEmpty())
+    // A key past the end of its month names no document, as one of a month without a file does, whose slot the read
+    // leaves blank; any other failure of the read is one.
+    const HRESULT hr = conexao.LePonteirosPVDAV({&chave, 1}, &lidos, LeituraPVDAV::Completa);
+    if (hr != Falha(Msg::FimDeArquivo))
+        Exige(hr, LocalErroPVDAV::LeituraCancelamento);
+    if (Failed(hr) || lidos.IsEmpty() || lidos[0].GetChaveCompostaPVDAV() != chave) {
+        LimpaErro();
         return false;
+    }
     CCFDadosPVDAV& pv = lidos[0];
     for (CCFDadosPVDAVItem& item : *pv.GetPtrListaItem())
         CancelaItemPVDAV(&pv, &item);

@@ -1,3 +1,4 @@
+#include "base/dates/CFChaveComposta.h"
 #include "data/files/records/RegCliente.h"
 #include "tests/rules/pvdav/Counter.h"
 #include "tests/support/MessageRecorder.h"
@@ -115,6 +116,20 @@ TEST_F(Documents, APrintedQuoteCanBeCancelledAndASoldOneCannot) {
     ASSERT_EQ(shop.Server().AlteraSituacaoPVDAV(sold, SituacaoPVDAV::Adquirido, 1), S_OK);
     EXPECT_EQ(Outcome(quotes.CancelaDAV(sold)), Refusal(779, 0));
     EXPECT_EQ(Read(sold).GetVlrTotalAPagar(), 100_cy);
+}
+
+// Neither a month without documents nor a position past its last one names a document: nothing is cancelled, and the
+// program goes on.
+TEST_F(Documents, CancellingAQuoteThatIsNotThereAnswersFalseWithoutAMessage) {
+    const uint64_t stored = Store(Ready(DAV)).GetChaveCompostaPVDAV();
+    const uint32_t month = CCFChaveComposta::GetPeriodo(stored);
+    for (const uint64_t key : {CCFChaveComposta::DoPVDAV(201901, 1), CCFChaveComposta::DoPVDAV(month, 99),
+                               CCFChaveComposta::DoPVDAV(month, 0)}) {
+        MessageRecorder user;
+        EXPECT_EQ(Outcome(quotes.CancelaDAV(key)), Refusal(0, 0)) << std::hex << key;
+        EXPECT_TRUE(user.Boxes().empty());
+    }
+    EXPECT_EQ(Read(stored).GetVlrTotalAPagar(), 100_cy);
 }
 
 TEST_F(Documents, AnOrderWhoseServicesChangedIsReplacedByACopy) {
