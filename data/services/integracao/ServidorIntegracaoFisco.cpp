@@ -180,6 +180,8 @@ HRESULT CServidorIntegracao::GetEnderecoFisco(uint32_t filial, std::string& ende
 
 HRESULT CServidorIntegracao::EnviarArquivosXMLReducaoZ(std::string_view numeroSerial, uint32_t crzFinal,
                                                        _REG_CF_RETORNO_FISCOPS* retorno) {
+    // A run that stops before any answer gives none, whatever the record held.
+    *retorno = {};
     if (numeroSerial.empty() || !EhParteDeNomeSegura(numeroSerial))
         return E_INVALIDARG;
     uint32_t enviado = 0;
@@ -202,6 +204,7 @@ HRESULT CServidorIntegracao::EnviarArquivosXMLReducaoZ(std::string_view numeroSe
 
 HRESULT CServidorIntegracao::EnviarArquivosXMLEstoque(uint32_t filial, uint32_t dataFinal,
                                                       _REG_CF_RETORNO_FISCOPS* retorno) {
+    *retorno = {};
     CCFDadosCtrlEstoque controle;
     CF_RETORNA_SE_FALHA(GetConexoes()->LeCtrlEstoque(filial, &controle));
     CCFDadosFilial dados;

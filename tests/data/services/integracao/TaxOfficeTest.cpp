@@ -2,6 +2,7 @@
 #include "data/files/MsgArquivos.h"
 #include "data/records/integracao/CFDadosRetornoFisco.h"
 #include "data/records/mestre/TransferenciaArquivos.h"
+#include "data/services/integracao/ServidorIntegracao.h"
 #include "platform/FileSystem.h"
 #include "sim/demo/TaxOffice.h"
 #include "sim/fisco/TaxOffice.h"
@@ -113,6 +114,29 @@ TEST_F(TaxOffice, StockFilesGoMonthByMonthAcrossTheYear) {
     EXPECT_EQ(sim::fisco::Accepted().size(), 1u);
     EXPECT_EQ(send(), S_OK);
     EXPECT_EQ(AcceptedEndings(10), "2025-12-01 2026-01-01 2026-02-01 ");
+}
+
+// A peer that calls the service with the record of an earlier sending gets none of it back as the answer of a run that
+// stopped before it sent anything.
+TEST_F(TaxOffice, ARunThatStopsEarlyAnswersWithAnEmptyRecord) {
+    CServidorIntegracao service;
+    ASSERT_EQ(service.Inicializa(DemoShop::Identity()), S_OK);
+    char earlier[] = "recusado";
+    const std::pair<const char*, std::function<HRESULT(_REG_CF_RETORNO_FISCOPS*)>> calls[] = {
+        {"unknown printer", [&](auto* record) { return service.EnviarArquivosXMLReducaoZ("XX000000", 3, record); }},
+        {"stock never made",
+         [&](auto* record) { return service.EnviarArquivosXMLEstoque(shop.Branch(), 20260201, record); }},
+    };
+    for (const auto& [what, call] : calls) {
+        _REG_CF_RETORNO_FISCOPS record{.ulCodigoRetorno = 215,
+                                       .ulQuantBytesMensagem = sizeof earlier,
+                                       .szVersao = "1.00",
+                                       .szRecibo = "123456",
+                                       .pBytesMensagem = earlier};
+        EXPECT_TRUE(Failed(call(&record))) << what;
+        const _REG_CF_RETORNO_FISCOPS empty{};
+        EXPECT_EQ(std::memcmp(&record, &empty, sizeof record), 0) << what;
+    }
 }
 
 TEST_F(TaxOffice, ATerminalListsItsFilesOfOneState) {
