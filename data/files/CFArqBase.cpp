@@ -1,5 +1,7 @@
 #include "data/files/CFArqBase.h"
 
+#include <vector>
+
 #include "base/Trace.h"
 #include "base/text/Mensagens.h"
 #include "data/files/MsgArquivos.h"
@@ -195,6 +197,24 @@ HRESULT CCFArqBase::GravaBytes(uint64_t inicio, std::span<const uint8_t> bytes) 
         m_tamanho.reset();  // a failed write may have put a part on the disk
     OnGravado();
     return Traduz(erro, Operacao::Gravar);
+}
+
+HRESULT CCFArqBase::RegravaBytes(uint64_t inicio, std::span<const uint8_t> bytes) {
+    CF_RETORNA_SE_FALHA(AbreParaGravar());
+    std::vector<uint8_t> anteriores(bytes.size());
+    size_t lidos = 0;
+    CF_RETORNA_SE_FALHA(LeBytes(inicio, anteriores, lidos));
+    const HRESULT hr = GravaBytes(inicio, bytes);
+    if (Succeeded(hr))
+        return hr;
+    const auto restaura = [&] {
+        m_arquivo.WriteAt(inicio, {anteriores.data(), lidos});
+        if (lidos < bytes.size())
+            m_arquivo.Resize(inicio + lidos);
+    };
+    if (platform::Attempt(restaura))
+        OnGravado();
+    return hr;
 }
 
 HRESULT CCFArqBase::Estende(uint64_t fim, uint64_t inicio, std::span<const uint8_t> bytes) {

@@ -50,6 +50,9 @@ protected:
     HRESULT Mede(uint64_t& tamanho);
     HRESULT LeBytes(uint64_t inicio, std::span<uint8_t> destino, size_t& lidos);
     HRESULT GravaBytes(uint64_t inicio, std::span<const uint8_t> bytes);
+    // Writes over what the file holds there. A write that fails may have put a part of it on the disk: the bytes that
+    // were there go back, and a file that ended inside the range ends there again.
+    HRESULT RegravaBytes(uint64_t inicio, std::span<const uint8_t> bytes);
     // Writes at or past `fim`, the end of the good data. What lay past it is dropped, and so is a write that fails.
     HRESULT Estende(uint64_t fim, uint64_t inicio, std::span<const uint8_t> bytes);
 

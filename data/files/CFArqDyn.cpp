@@ -94,7 +94,7 @@ HRESULT CCFArqDyn::Grava(int64_t& ponteiro, std::string_view texto) {
     std::string registro{static_cast<char>(texto.size() & 0xFF), static_cast<char>(texto.size() >> 8)};
     registro += texto;
     if (ponteiro != 0 && texto.size() <= GetTamanhoRegistro(ponteiro))
-        return GravaBytes(ponteiro, platform::AsBytes(registro));
+        return RegravaBytes(ponteiro, platform::AsBytes(registro));
 
     CF_RETORNA_SE_FALHA(Estende(fim, fim, platform::AsBytes(registro)));
     ponteiro = static_cast<int64_t>(fim);

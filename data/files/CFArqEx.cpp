@@ -122,7 +122,7 @@ HRESULT CCFArqEx::GravaRegistros(uint32_t& posicao, const void* registros, size_
     if (inicio + bytes.size() > kTamanhoMaximoArquivo)
         return Falha(Msg::PosicaoInvalidaNoArquivo);
 
-    CF_RETORNA_SE_FALHA(destino < inteiros ? GravaBytes(inicio, bytes)
+    CF_RETORNA_SE_FALHA(destino < inteiros ? RegravaBytes(inicio, bytes)
                                            : Estende(inteiros * m_tamanhoRegistro, inicio, bytes));
     posicao = static_cast<uint32_t>(destino);
     return S_OK;
@@ -132,5 +132,5 @@ HRESULT CCFArqEx::GravaRegistroZero(const void* dados, size_t tamanho) {
     CF_RETORNA_SE_FALHA(AbrirArquivo());
     if (tamanho > m_tamanhoRegistro)
         return Falha(Msg::PosicaoInvalidaNoArquivo);
-    return GravaBytes(0, {static_cast<const uint8_t*>(dados), tamanho});
+    return RegravaBytes(0, {static_cast<const uint8_t*>(dados), tamanho});
 }

@@ -27,11 +27,12 @@ public:
 
     [[nodiscard]] HRESULT Le(int64_t posicao, void* registro);
 
-    // Writes at the position or, when that is 0, appends and sets it. A gap before the position reads as zeros.
+    // Writes at the position or, when that is 0, appends and sets it. A gap before the position reads as zeros. A
+    // failed write leaves the record that was there, whatever part of the new one reached the disk.
     [[nodiscard]] HRESULT GravaRegistro(uint32_t& posicao, const void* registro);
     // Appends all or none. `primeira` is 0 when there are none.
     [[nodiscard]] HRESULT AcrescentaRegistros(const void* registros, size_t quantidade, uint32_t& primeira);
-    // Fewer bytes than a record leave the rest of it as it was.
+    // Fewer bytes than a record leave the rest of it as it was. A failed write leaves the record as it was.
     [[nodiscard]] HRESULT GravaRegistroZero(const void* dados, size_t tamanho);
 
     // Sends the next read of every object of the process to the disk.

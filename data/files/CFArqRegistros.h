@@ -98,15 +98,6 @@ public:
         return GravaRegistro(posicao, &reg);
     }
 
-    // The same, and when a write in place fails, which may have put part of the record on the disk, the record as it
-    // was read from there (seal and all) goes back.
-    [[nodiscard]] HRESULT Grava(uint32_t& posicao, Reg reg, const Reg& lido) {
-        const HRESULT hr = Grava(posicao, reg);
-        if (Failed(hr) && posicao != 0)
-            (void)GravaRegistro(posicao, &lido);
-        return hr;
-    }
-
     [[nodiscard]] HRESULT Acrescenta(const Reg& reg) {
         uint32_t posicao = 0;
         return Grava(posicao, reg);

@@ -48,8 +48,7 @@ HRESULT GravaMovimentoCaixa(const Movimento& movimento, ValorDoDia modo, bool ba
     if (modo == ValorDoDia::Soma &&
         __builtin_add_overflow(reg.vVlrAcumulado, gravado.vVlrAcumulado, &reg.vVlrAcumulado))
         return E_INVALIDARG;
-    // Part of the record may reach the disk and fail: the day's amount then goes back to what it was.
-    CF_RETORNA_SE_FALHA(tabela.movimentosCaixa.Grava(posicao, reg, gravado));
+    CF_RETORNA_SE_FALHA(tabela.movimentosCaixa.Grava(posicao, reg));
     CF_RETORNA_SE_FALHA(tabela.Sincroniza());
     saida = {.ulDataPosicao = movimento.ulData, .ulPosicao = posicao};
     return S_OK;

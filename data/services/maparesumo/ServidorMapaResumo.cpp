@@ -2,8 +2,6 @@
 
 #include "data/services/maparesumo/ServidorMapaResumo.h"
 
-#include <optional>
-
 #include "base/dates/CFChaveComposta.h"
 #include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
@@ -95,13 +93,13 @@ HRESULT CServidorMapaResumo::GravaMapa(uint64_t chaveEntrada, const Mapa& mapa, 
         return E_INVALIDARG;
     Reg reg;
     PsToReg(mapa, GetBaseLocal(), &reg);
-    std::optional<Reg> gravado;
     if (chaveEntrada == 0) {
         CF_RETORNA_SE_FALHA(tabela.Abrir(dia, ModoArquivo::Gravacao));
     } else {
         CF_RETORNA_SE_FALHA(AbreChave(chaveEntrada, ModoArquivo::Gravacao, tabela));
-        CF_RETORNA_SE_FALHA(tabela.mapas.Le(posicao, gravado.emplace()));
-        Preserva(*gravado, reg);
+        Reg gravado;
+        CF_RETORNA_SE_FALHA(tabela.mapas.Le(posicao, gravado));
+        Preserva(gravado, reg);
     }
 
     for (const auto& [lista, primeiro, quantidade] : kListasTotalizadores)
@@ -109,9 +107,7 @@ HRESULT CServidorMapaResumo::GravaMapa(uint64_t chaveEntrada, const Mapa& mapa, 
     CF_RETORNA_SE_FALHA(AcrescentaFilhos(tabela.contadores, mapa, &Mapa::pregListaContadores, reg.ulPosicaoContadores,
                                          reg.usQtdContadores));
     CF_RETORNA_SE_FALHA(tabela.Sincroniza());
-    // A write in place that got only part of the header onto the disk would leave neither summary: the stored one
-    // goes back as it was read.
-    CF_RETORNA_SE_FALHA(gravado ? tabela.mapas.Grava(posicao, reg, *gravado) : tabela.mapas.Grava(posicao, reg));
+    CF_RETORNA_SE_FALHA(tabela.mapas.Grava(posicao, reg));
     CF_RETORNA_SE_FALHA(tabela.Sincroniza());
     chaveSaida = CCFChaveComposta::DoMapaResumo(dia, posicao);
     return S_OK;

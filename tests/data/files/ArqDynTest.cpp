@@ -47,11 +47,16 @@ TEST_F(ArqDyn, RefusesBadPointersAndTornRecords) {
     for (int64_t bad : {-1, 1, 16})
         EXPECT_EQ(file.Grava(bad, "x"), Falha(16012));
 
-    FailingWrites disk;
-    disk.FailWrite(1, {.bytesWritten = 4});
-    EXPECT_EQ(file.Grava(pointer = 2, "a longer text"), Falha(Msg::DiscoCheio));
-    EXPECT_EQ(pointer, 2);
-    EXPECT_EQ(platform::ReadFile(path), content);
+    // Neither a text that grows nor one rewritten in its place leaves a part of itself behind when its write fails.
+    for (const std::string replacement : {"a longer text", "ABCD"}) {
+        for (const size_t reached : {1, 2, 4}) {
+            FailingWrites disk;
+            disk.FailWrite(1, {.bytesWritten = reached});
+            EXPECT_EQ(file.Grava(pointer = 2, replacement), Falha(Msg::DiscoCheio));
+            EXPECT_EQ(pointer, 2);
+            EXPECT_EQ(platform::ReadFile(path), content) << replacement << " " << reached;
+        }
+    }
 }
 
 TEST_F(ArqDyn, GivesAShortFileItsMagicAndLeavesAForeignOneAlone) {

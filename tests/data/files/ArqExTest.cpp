@@ -182,6 +182,40 @@ TEST_F(ArqEx, AFileShorterThanItsHeaderStillAppendsAtRecordOne) {
     }
 }
 
+// However much of a write over a record reaches the disk before it fails, the file holds what it held.
+TEST_F(ArqEx, AWriteInPlaceThatFailsLeavesTheRecordThatWasThere) {
+    WriteFromOutside(0, "head");
+    for (const bool shortFile : {false, true}) {
+        if (shortFile) {
+            WriteTestFile(path, "head");
+            ASSERT_EQ(writer.Abrir(path, Gravacao, Criacao::Nunca), S_OK);
+        }
+        const std::string before = platform::ReadFile(path);
+        const std::function<HRESULT()> writes[] = {
+            [&] {
+                uint32_t position = 2;
+                return writer.Grava(position, {99, "changed"});
+            },
+            [&] {
+                return writer.Regrava(3, {99, "changed"});
+            },
+            [&] { return writer.Altera(1, [](Row& row) { row.value = 99; }); },
+            [&] {
+                return writer.GravaRegistroZero({99, "changed"});
+            },
+        };
+        for (size_t i = shortFile ? 3 : 0; i < std::size(writes); ++i) {
+            for (const size_t reached : {size_t{0}, size_t{1}, sizeof(Row) / 2, sizeof(Row) - 1}) {
+                FailingWrites disk;
+                disk.FailWrite(1, {.bytesWritten = reached});
+                EXPECT_EQ(writes[i](), Falha(Msg::DiscoCheio)) << i << " " << reached;
+                disk.Heal();
+                EXPECT_EQ(platform::ReadFile(path), before) << i << " " << reached;
+            }
+        }
+    }
+}
+
 TEST_F(ArqEx, AFullDiskKeepsTheEarlierRecordsAndNoPartOfTheNewOnes) {
     FailingWrites disk;
     disk.FailWrite(1, {.bytesWritten = sizeof(Row) + 5});

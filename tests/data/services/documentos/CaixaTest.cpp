@@ -1,6 +1,8 @@
+#include "base/text/Formata.h"
 #include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"
 #include "data/records/cupom/CFDadosValorFormaPagamento.h"
 #include "tests/data/services/documentos/DocumentsFixture.h"
+#include "tests/support/TornWrites.h"
 
 namespace {
 
@@ -105,6 +107,18 @@ TEST_F(DocumentsInRealHost, AWithdrawalFindsItsChequeOnTheServerByPrinterAndCOO)
     const auto withdrawn = Cheques(server, {.ulPonteiroUsuario = 7, .cRetirado = 1});
     ASSERT_EQ(withdrawn.size(), 1u);
     EXPECT_EQ(withdrawn[0].GetNumeroCOO(), 5u);
+}
+
+TEST_F(Documents, AWithdrawalThatFailsToBeWrittenLeavesTheChequeAsItWas) {
+    ASSERT_OK(Store(server, FullCoupon(till, 5)));
+    auto cheques = Cheques(server, {});
+    ASSERT_EQ(cheques.size(), 1u);
+    cheques[0].SetRetirado(1);
+    cheques[0].SetPonteiroUsuario(7);
+    ExpectTornRewritesLeaveTheFile(Formata("%sCFCXCH%u.DAT", company.Folder(), till.day), {1, 100, 200},
+                                   [&] { return server.GravaListaRetiradaCheque(&cheques); });
+    ASSERT_OK(server.GravaListaRetiradaCheque(&cheques));
+    EXPECT_EQ(Cheques(server, {.ulPonteiroUsuario = 7, .cRetirado = 1}).size(), 1u);
 }
 
 // The coupon's state must be the filter's exactly, where the coupon searches take a mask.

@@ -1,9 +1,11 @@
+#include "base/text/Formata.h"
 #include "data/files/Tabelas.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "data/records/pvdav/SituacaoPVDAV.h"
 #include "data/services/cupom/ServidorCupomFiscal.h"
 #include "platform/FileSystem.h"
 #include "tests/data/services/documentos/DocumentsFixture.h"
+#include "tests/support/TornWrites.h"
 
 namespace {
 
@@ -248,7 +250,8 @@ TEST_F(Documents, SearchesApplyEachTestOfTheFilter) {
 // stored without it.
 TEST_F(Documents, ASecondChequeOrBatchWhereTheFileKeepsOneIsRefused) {
     CCFDadosCupom twoCheques = FullCoupon(till, 1);
-    CCFDadosCupomFormaPagamento& form = twoCheques.GetPtrListaPagamento()->GetAt(0).GetPtrListaFormaPagamento()->GetAt(0);
+    CCFDadosCupomFormaPagamento& form =
+        twoCheques.GetPtrListaPagamento()->GetAt(0).GetPtrListaFormaPagamento()->GetAt(0);
     form.AdicionaDadosCheque(form.GetRefDadosCheque(0));
     CCFDadosCupom twoBatches = FullCoupon(till, 2);
     CCFDadosCupomItem& item = twoBatches.GetPtrListaItem()->GetAt(0);
@@ -327,6 +330,32 @@ TEST_F(Documents, IntegrationMarksAreStoredAndResealed) {
     const auto sealed = [](uint32_t, const auto& record) { EXPECT_TRUE(TemSeloValido(record)); };
     ASSERT_OK(table.cupons.Percorre(sealed));
     ASSERT_OK(table.itens.Percorre(sealed));
+}
+
+// The mark of a coupon that the server received rewrites its header through the day's index, and the ERP's status
+// its items: a write of either that fails part of the way leaves the day's file as it was, and the retry succeeds.
+TEST_F(Documents, ACouponRewriteThatFailsLeavesTheStoredCouponWhole) {
+    ASSERT_OK(Store(replica, FullCoupon(till, 1)));
+    const auto received = [&] {
+        CCFArray<CCFDadosCupom> sent = Coupons(replica);
+        sent[0].SetIntegradoBaseCentral(1);
+        return replica.SetIntegracaoBaseServidorCupomFiscal(&sent);
+    };
+    ExpectTornRewritesLeaveTheFile(Formata("%sCFCXCF%u.DAT", company.ReplicaFolder(), till.day), {1, 150, 300},
+                                   received);
+    ASSERT_OK(received());
+    EXPECT_EQ(Coupons(replica)[0].GetIntegradoBaseCentral(), 1);
+
+    ASSERT_OK(Store(server, FullCoupon(till, 1)));
+    std::vector<_REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAO_ITEMPS> items(Coupons(server)[0].GetQuantidadeItem(),
+                                                                     {.cIntegradoEstoque = 1});
+    const _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAOPS status{
+        .ulChaveCompostaCupomFiscal = CCFChaveComposta::DoCupomFiscal(till.day, 1),
+        .ulQuantItens = uint32_t(items.size()),
+        .pListaItemps = items.data()};
+    const auto booked = [&] { return server.AtualizaStatusIntegracaoCupomFiscal({&status, 1}); };
+    ExpectTornRewritesLeaveTheFile(Formata("%sCFCXIT%u.DAT", company.Folder(), till.day), {1, 200, 390}, booked);
+    ASSERT_OK(booked());
 }
 
 TEST_F(Documents, ChangesInPlaceKeepATamperedCouponReportedAndResealASoundOne) {

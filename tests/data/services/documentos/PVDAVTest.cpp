@@ -1,3 +1,4 @@
+#include "base/text/Formata.h"
 #include "data/files/CFArqRegistros.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPVDAV.h"
@@ -6,6 +7,7 @@
 #include "data/records/pvdav/CFDadosPVDAV_QuantPreBaixada.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "tests/data/services/documentos/DocumentsFixture.h"
+#include "tests/support/TornWrites.h"
 
 namespace {
 
@@ -149,6 +151,27 @@ TEST_F(Documents, SituationChangesKeepATamperedPreSaleReportedAndResealASoundOne
         const REG_CF_PVDAV stored = Stored<REG_CF_PVDAV>(file, CCFChaveComposta::GetPosicao(key));
         EXPECT_EQ(stored.cSituacao, SituacaoPVDAV::ImpressoPDF | SituacaoPVDAV::Adquirido);
         EXPECT_EQ(TemSeloValido(stored), key == keys[0]);
+    }
+}
+
+// A save over a document and a change of its situation both rewrite its header in place; a write of it that fails
+// part of the way leaves the stored document whole and sealed, and the next attempt goes through.
+TEST_F(Documents, AHeaderRewriteThatFailsLeavesTheStoredDocumentWhole) {
+    const uint64_t key = Save(server, PlainPreSale(till, DAV)).key;
+    const std::string file = Formata("%sCFPV%u.DAT", company.Folder(), CCFChaveComposta::GetPeriodo(key));
+    CCFDadosPVDAV changed = Read(server, key);
+    changed.SetVlrTotalAPagar(999_cy);
+    const std::pair<std::function<HRESULT()>, std::function<bool(const CCFDadosPVDAV&)>> rewrites[] = {
+        {[&] { return Save(server, changed).result; },
+         [](const CCFDadosPVDAV& stored) { return stored.GetVlrTotalAPagar() == 999_cy; }},
+        {[&] { return server.AlteraSituacaoPVDAV(key, SituacaoPVDAV::ImpressoPDF, 1); },
+         [](const CCFDadosPVDAV& stored) { return stored.GetSituacao() == SituacaoPVDAV::ImpressoPDF; }},
+    };
+    for (const auto& [rewrite, done] : rewrites) {
+        ExpectTornRewritesLeaveTheFile(file, {100, 200, 240, 260}, rewrite);
+        ASSERT_OK(rewrite());
+        EXPECT_TRUE(done(Read(server, key)));
+        EXPECT_TRUE(TemSeloValido(Stored<REG_CF_PVDAV>(file, CCFChaveComposta::GetPosicao(key))));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "tests/data/services/mestre/MasterFixture.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/TornWrites.h"
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -74,6 +75,29 @@ TEST_F(Master, MarkingWhatTheServerReceivedNeverSealsAChangedEntryAgain) {
     ASSERT_OK(log.Le(1, changed));
     EXPECT_EQ(changed.cIntegradoBaseCentral, 0);
     EXPECT_FALSE(TemSeloValido(changed));
+}
+
+// New figures of a printer rewrite its control record, the opening of a day its branch's start, and the server's
+// receipt an entry of the log: a write of any of them that fails part of the way leaves its file as it was.
+TEST_F(Master, ARewriteOfTheControlOrTheLogThatFailsLeavesItAsItWas) {
+    const CCFDadosControleEmissorECF first = Entry(20260105, 1), second = Entry(20260105, 2);
+    ASSERT_OK(replica.GravaControleECF(kSerial, &first));
+    ExpectTornRewritesLeaveTheFile(company.ReplicaFolder() + "CFCTRECF.DAT", {1, 40, 70},
+                                   [&] { return replica.GravaControleECF(kSerial, &second); });
+
+    CCFArray<CCFDadosControleEmissorECF> entries;
+    ASSERT_OK(replica.BuscaLogCOO({}, &entries));
+    ASSERT_OK(server.GravaListaControleECF(&entries));
+    ExpectTornRewritesLeaveTheFile(company.ReplicaFolder() + "CFCOO20260105.DAT", {1, 100, 140},
+                                   [&] { return replica.SetIntegracaoBaseServidorControleECF(&entries); });
+    ASSERT_OK(replica.SetIntegracaoBaseServidorControleECF(&entries));
+    EXPECT_THAT(Log(replica, {.cApenasBaseLocal = 1}), IsEmpty());
+
+    CCFDadosMestreFilial settings;
+    ASSERT_OK(server.LeMestreFilial(branch, &settings, LeituraMestreFilial::Basica));  // gives the branch its record
+    CCFArray<CCFDadosControleEmissorECF> opening{Entry(20260106, 3, TipoOperacao::AberturaDia)};
+    ExpectTornRewritesLeaveTheFile(company.Folder() + "CFMESFIL.DAT", {1, 100, 260},
+                                   [&] { return server.GravaListaControleECF(&opening); });
 }
 
 TEST_F(Master, NewFiguresOfAPrinterKeepATamperedControlRecordReportedAndResealASoundOne) {
