@@ -121,9 +121,11 @@ HRESULT CCFArqEx::GravaRegistros(uint32_t& posicao, const void* registros, size_
     const std::span bytes(static_cast<const uint8_t*>(registros), quantidade * m_tamanhoRegistro);
     if (inicio + bytes.size() > kTamanhoMaximoArquivo)
         return Falha(Msg::PosicaoInvalidaNoArquivo);
+    // A torn last record is dropped; but in a file shorter than one record the bytes are those of a short record 0,
+    // which GravaRegistroZero may write, and they stay.
+    const uint64_t fim = inteiros != 0 ? inteiros * m_tamanhoRegistro : tamanho;
 
-    CF_RETORNA_SE_FALHA(destino < inteiros ? RegravaBytes(inicio, bytes)
-                                           : Estende(inteiros * m_tamanhoRegistro, inicio, bytes));
+    CF_RETORNA_SE_FALHA(destino < inteiros ? RegravaBytes(inicio, bytes) : Estende(fim, inicio, bytes));
     posicao = static_cast<uint32_t>(destino);
     return S_OK;
 }

@@ -168,17 +168,25 @@ TEST_F(ArqEx, ATornTailIsNeverARecord) {
     EXPECT_THAT(Values(), ElementsAre(10, 20, 30, 40, 0, 60));
 }
 
+// What such a file holds is a short record 0, which a writer of record 0 may leave; the first append keeps it.
 TEST_F(ArqEx, AFileShorterThanItsHeaderStillAppendsAtRecordOne) {
-    for (const char* content : {"", "short"}) {
-        WriteTestFile(path, content);
-        ASSERT_EQ(writer.Abrir(path, Gravacao, Criacao::SeFaltar), S_OK);
-        Row row;
-        EXPECT_EQ(writer.LeRegistroZero(row), Falha(Msg::FimDeArquivo));
-        EXPECT_EQ(writer.GetQuantidadeRegistros(), -1);
-        EXPECT_THAT(Values(), ElementsAre());
-        EXPECT_EQ(writer.Acrescenta({7}), S_OK);
-        EXPECT_THAT(Values(), ElementsAre(7));
-        EXPECT_EQ(ValueAt(writer, 0), 0u);
+    for (const std::string content : {"", "short"}) {
+        for (const bool written : {false, true}) {
+            WriteTestFile(path, written ? "" : content);
+            ASSERT_EQ(writer.Abrir(path, Gravacao, Criacao::SeFaltar), S_OK);
+            if (written) {
+                ASSERT_EQ(writer.CCFArqEx::GravaRegistroZero(content.data(), content.size()), S_OK);
+            }
+            Row row;
+            EXPECT_EQ(writer.LeRegistroZero(row), Falha(Msg::FimDeArquivo));
+            EXPECT_EQ(writer.GetQuantidadeRegistros(), -1);
+            EXPECT_THAT(Values(), ElementsAre());
+            EXPECT_EQ(writer.Acrescenta({7}), S_OK);
+            EXPECT_THAT(Values(), ElementsAre(7));
+            EXPECT_EQ(platform::ReadFile(path).substr(0, sizeof(Row)),
+                      content + std::string(sizeof(Row) - content.size(), '\0'))
+                << written;
+        }
     }
 }
 
