@@ -1,6 +1,7 @@
 #include "data/services/pvdav/AgregacoesPVDAV.h"
 
 #include "base/dates/CFDataEx.h"
+#include "base/money/Moeda.h"
 #include "data/files/records/RegPsDocumentos.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "data/records/pvdav/SituacaoPVDAV.h"
@@ -84,4 +85,22 @@ HRESULT LeAgregacoes(const REG_CF_PVDAV& reg, Documento* documento, uint16_t tip
     CF_RETORNA_SE_FALHA(
         LeArquivoDinamico(tabela.textos, se(Titulo, reg.ulChaveTitulo), documento, &Documento::pregTitulo));
     return LeFilhos(tabela.log, se(Log, reg.ulPosicaoLog), reg.ulQtdLog, documento, &Documento::pregListaLog);
+}
+
+std::map<uint32_t, CURRENCY> QuantidadesReservadas(const Documento& documento, LinhasDoKit linhas) {
+    std::map<uint32_t, CURRENCY> porProduto;
+    for (const Item& item : LeLista(documento, &Documento::pregListaItens)) {
+        if ((item.cSituacaoItem & SituacaoItemPVDAV::Cancelado) ||
+            item.cTipoProdutoServico != TipoProdutoServico::Produto)
+            continue;
+        const auto componentes = LeLista(item, &Item::pregComposicao);
+        if (componentes.empty())
+            porProduto[item.ulPonteiroProdutoServicoChave] += item.vQuantidade;
+        for (const Componente& componente : componentes) {
+            if (linhas == LinhasDoKit::Todas || componente.cTipoProdutoServico == TipoProdutoServico::Produto)
+                porProduto[componente.ulPonteiroProdutoServicoChave] +=
+                    MultiplicaCY(componente.vQuantidade, item.vQuantidade);
+        }
+    }
+    return porProduto;
 }

@@ -45,31 +45,19 @@ void Preserva(const REG_CF_PVDAV& gravado, REG_CF_PVDAV& reg) {
         reg.cSituacao = gravado.cSituacao;
 }
 
-// A new item is reserved, and a stored one that is being cancelled is released. 0 for any other.
-uint8_t TipoMovimento(uint8_t situacaoItem) {
-    using namespace SituacaoItemPVDAV;
-    switch (situacaoItem & (Gravado | Cancelado | CancelamentoGravado)) {
-        case 0: return TipoMovimentoEstoque::PreBaixa;
-        case Gravado | Cancelado: return TipoMovimentoEstoque::EstornoPreBaixa;
-        default: return 0;
-    }
-}
-
-CCFArray<CCFDadosMovimentacaoEstoque> MovimentacaoEstoque(const _REG_CF_PVDAVPS& documento) {
+// The stock follows what the document holds, from what its stored form held: a save sent again as it was, because its
+// answer was lost, moves nothing.
+CCFArray<CCFDadosMovimentacaoEstoque> MovimentacaoEstoque(const std::map<uint32_t, CURRENCY>& reservado,
+                                                          const std::map<uint32_t, CURRENCY>& documento) {
+    std::map<uint32_t, CURRENCY> diferencas = documento;
+    for (const auto& [produto, quantidade] : reservado)
+        diferencas[produto] -= quantidade;
     CCFArray<CCFDadosMovimentacaoEstoque> movimentos;
-    if (documento.cTipoPVDAV != TipoPVDAV::PreVenda)
-        return movimentos;
-    for (const _REG_CF_PVDAV_ITEMPS& item : LeLista(documento, &_REG_CF_PVDAVPS::pregListaItens)) {
-        const uint8_t tipo = TipoMovimento(item.cSituacaoItem);
-        const auto movimenta = [&](const auto& linha, CURRENCY quantidade) {
-            if (tipo != 0 && linha.cTipoProdutoServico == TipoProdutoServico::Produto)
-                movimentos.Adiciona(NovaMovimentacaoEstoque(quantidade, linha.ulPonteiroProdutoServicoChave, tipo));
-        };
-        const auto componentes = LeLista(item, &_REG_CF_PVDAV_ITEMPS::pregComposicao);
-        if (componentes.empty())
-            movimenta(item, item.vQuantidade);
-        for (const _REG_CF_PVDAV_ITEM_COMPOSICAOPS& componente : componentes)
-            movimenta(componente, MultiplicaCY(componente.vQuantidade, item.vQuantidade));
+    for (const auto& [produto, diferenca] : diferencas) {
+        if (diferenca > 0)
+            movimentos.Adiciona(NovaMovimentacaoEstoque(diferenca, produto, TipoMovimentoEstoque::PreBaixa));
+        else if (diferenca < 0)
+            movimentos.Adiciona(NovaMovimentacaoEstoque(-diferenca, produto, TipoMovimentoEstoque::EstornoPreBaixa));
     }
     return movimentos;
 }
@@ -84,6 +72,7 @@ HRESULT CServidorPVDAV::Grava(uint64_t chaveEntrada, const _REG_CF_PVDAVPS& docu
     PsToReg(documento, &reg);
     const uint32_t mes = chaveEntrada != 0 ? CCFChaveComposta::GetPeriodo(chaveEntrada) : reg.ulDataGravacao / 100;
     uint32_t posicao = CCFChaveComposta::GetPosicao(chaveEntrada);
+    std::map<uint32_t, CURRENCY> reservado;  // by the stored document; only pre-sales hold stock
     if (chaveEntrada == 0) {
         CF_RETORNA_SE_FALHA(tabela.Abrir(mes, ModoArquivo::Gravacao));
         reg.cSituacao = SituacaoPVDAV::Aberto;
@@ -100,6 +89,12 @@ HRESULT CServidorPVDAV::Grava(uint64_t chaveEntrada, const _REG_CF_PVDAVPS& docu
             return S_OK;
         }
         Preserva(gravado, reg);
+        if (reg.cTipoPVDAV == TipoPVDAV::PreVenda) {
+            CCFDono<_REG_CF_PVDAVPS> anterior;
+            CF_RETORNA_SE_FALHA(
+                LeDocumento(chaveEntrada, gravado, &anterior, LeituraPVDAV::Itens | LeituraPVDAV::Composicao, tabela));
+            reservado = QuantidadesReservadas(anterior, LinhasDoKit::Produtos);
+        }
     }
 
     CF_RETORNA_SE_FALHA(GravaAgregacoes(documento, reg, tabela));
@@ -107,7 +102,11 @@ HRESULT CServidorPVDAV::Grava(uint64_t chaveEntrada, const _REG_CF_PVDAVPS& docu
     CF_RETORNA_SE_FALHA(tabela.documentos.Grava(posicao, reg));
     CF_RETORNA_SE_FALHA(tabela.Fechar());
 
-    if (const auto movimentos = MovimentacaoEstoque(documento); !movimentos.IsEmpty()) {
+    const auto movimentos =
+        reg.cTipoPVDAV == TipoPVDAV::PreVenda
+            ? MovimentacaoEstoque(reservado, QuantidadesReservadas(documento, LinhasDoKit::Produtos))
+            : CCFArray<CCFDadosMovimentacaoEstoque>();
+    if (!movimentos.IsEmpty()) {
         CF_RETORNA_SE_FALHA(GetConexoes()->MovimentaSaldoEstoque(&movimentos, reg.ulPonteiroFilial));
         CF_RETORNA_SE_FALHA(tabela.Conclui());
         CF_RETORNA_SE_FALHA(PublicaEstoque());

@@ -6,7 +6,6 @@
 #include "base/Codigos.h"
 #include "base/dates/CFChaveComposta.h"
 #include "base/dates/CFDataEx.h"
-#include "base/money/Moeda.h"
 #include "data/files/records/RegPsDocumentos.h"
 #include "data/records/pvdav/SituacaoPVDAV.h"
 #include "data/services/Filtros.h"
@@ -54,20 +53,6 @@ bool VerificaFiltro(const Filtro& filtro, uint64_t chave, const REG_CF_PVDAV& re
            AtendeIntervalo(filtro.ulDataInicialGravacao, filtro.ulDataFinalGravacao, reg.ulDataGravacao) &&
            VerificaQuemGerou(filtro, reg) && AtendeAlgumBit(filtro.cSituacao, reg.cSituacao) &&
            (filtro.cSituacaoNegada & reg.cSituacao) == 0 && VerificaInfoOS(filtro, reg, tabela);
-}
-
-void SomaQuantidades(const _REG_CF_PVDAVPS& documento, std::map<uint32_t, CURRENCY>& porProduto) {
-    for (const _REG_CF_PVDAV_ITEMPS& item : LeLista(documento, &_REG_CF_PVDAVPS::pregListaItens)) {
-        if ((item.cSituacaoItem & SituacaoItemPVDAV::Cancelado) ||
-            item.cTipoProdutoServico != TipoProdutoServico::Produto)
-            continue;
-        const auto componentes = LeLista(item, &_REG_CF_PVDAV_ITEMPS::pregComposicao);
-        if (componentes.empty())
-            porProduto[item.ulPonteiroProdutoServicoChave] += item.vQuantidade;
-        for (const _REG_CF_PVDAV_ITEM_COMPOSICAOPS& componente : componentes)
-            porProduto[componente.ulPonteiroProdutoServicoChave] +=
-                MultiplicaCY(componente.vQuantidade, item.vQuantidade);
-    }
 }
 
 }  // namespace
@@ -159,7 +144,8 @@ HRESULT CServidorPVDAV::BuscaQuantidadesPreBaixadas(const Filtro& filtro, _REG_C
         CCFDono<_REG_CF_PVDAVPS> documento;
         CF_RETORNA_SE_FALHA(
             LeDocumento(chave, reg, &documento, LeituraPVDAV::Itens | LeituraPVDAV::Composicao, tabela));
-        SomaQuantidades(documento, porProduto);
+        for (const auto& [produto, quantidade] : QuantidadesReservadas(documento, LinhasDoKit::Todas))
+            porProduto[produto] += quantidade;
         return S_OK;
     }));
     auto* linha = AlocaLista(*lista, &_REG_CF_LISTA_QUANT_PREBAIXADA_PVPS::pLista, porProduto.size()).data();

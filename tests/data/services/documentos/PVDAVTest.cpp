@@ -84,6 +84,24 @@ TEST_F(Documents, ARewriteKeepsTheIdentityAndReleasesACancelledItemOnceInTheStor
     EXPECT_EQ(Save(server, document).result, Falha(Msg::DadosInvalidos)) << "nothing to repair";
 }
 
+// A save whose answer was lost is sent again as it was, by whoever presses save once more: the stock then moves only
+// by what the stored document does not hold yet, or holds no more.
+TEST_F(Documents, ASaveSentAgainMovesTheStockOnlyOnce) {
+    const uint64_t key = Save(server, PlainPreSale(till)).key;
+    CCFDadosPVDAV document = Read(server, key);
+    document.GetPtrListaItem()->GetAt(0).SetSituacaoItem(SituacaoItemPVDAV::Gravado | SituacaoItemPVDAV::Cancelado);
+    document.AdicionaItem(Make<CCFDadosPVDAVItem>({.vQuantidade = 3_cy,
+                                                   .ulPonteiroProdutoServicoChave = rice,
+                                                   .cTipoProdutoServico = TipoProdutoServico::Produto}));
+    for (int sent = 1; sent <= 2; ++sent) {
+        ASSERT_OK(Save(server, document).result);
+        EXPECT_EQ(Stock(server, rice), Held(0, 3_cy)) << sent;
+        EXPECT_EQ(Stock(server, beans), Held(0, 2_cy)) << sent;
+    }
+    ASSERT_OK(Save(server, Read(server, key)).result);
+    EXPECT_EQ(Stock(server, rice), Held(0, 3_cy));
+}
+
 TEST_F(Documents, APreSaleIsTakenByOneTerminalAndClosedByItsCoupon) {
     const uint64_t key = Save(server, PlainPreSale(till)).key;
     CCFDadosPVDAV taken;
