@@ -98,8 +98,14 @@ TEST_F(Documents, ASaveSentAgainMovesTheStockOnlyOnce) {
         EXPECT_EQ(Stock(server, rice), Held(0, 3_cy)) << sent;
         EXPECT_EQ(Stock(server, beans), Held(0, 2_cy)) << sent;
     }
-    ASSERT_OK(Save(server, Read(server, key)).result);
+    document = Read(server, key);
+    ASSERT_OK(Save(server, document).result);
     EXPECT_EQ(Stock(server, rice), Held(0, 3_cy));
+
+    // What is reserved follows the stored items, so a stored one whose quantity changed moves the difference.
+    document.GetPtrListaItem()->GetAt(1).SetQuantidade(5_cy);
+    ASSERT_OK(Save(server, document).result);
+    EXPECT_EQ(Stock(server, beans), Held(0, 5_cy));
 }
 
 TEST_F(Documents, APreSaleIsTakenByOneTerminalAndClosedByItsCoupon) {
