@@ -1,7 +1,13 @@
 #include "base/settings/Paths.h"
 
+#include <algorithm>
+#include <map>
 #include <sstream>
 
+#include <fmt/format.h>
+#include <zlib.h>
+
+#include "base/Trace.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
 
@@ -52,6 +58,73 @@ std::vector<std::string> ArquivosDeDados(std::string_view pasta) {
 size_t PosicaoDaExtensao(std::string_view path) {
     const size_t posicao = path.find_last_of("./\\");
     return posicao != npos && path[posicao] == '.' ? posicao : npos;
+}
+
+// What a file holds, in a few bytes: its size and two sums of its content. A missing file is "-".
+std::string ImpressaoDoArquivo(const std::string& path) {
+    if (!platform::FileExists(path))
+        return "-";
+    const platform::File arquivo(path, platform::OpenMode::Read);
+    constexpr size_t kBloco = 256 * 1024;
+    std::vector<uint8_t> bloco(kBloco);
+    uLong crc = crc32_z(0, nullptr, 0);
+    uLong adler = adler32_z(0, nullptr, 0);
+    uint64_t tamanho = 0;
+    for (size_t lidos; (lidos = arquivo.ReadAt(tamanho, bloco)) != 0; tamanho += lidos) {
+        crc = crc32_z(crc, bloco.data(), lidos);
+        adler = adler32_z(adler, bloco.data(), lidos);
+    }
+    return fmt::format("{}:{:08x}:{:08x}", tamanho, crc, adler);
+}
+
+// A line of an import's list: the file, the set of files that go back only together, and the print of the live file
+// when the list was written.
+struct Listado {
+    std::string nome;
+    std::string conjunto;
+    std::string impressao;
+    std::string copia;
+    std::string vivo;
+    bool mudou = false;
+};
+
+// A line without a print names a file whose live table may have changed since: it counts as changed.
+std::vector<Listado> LeListaImportacao(const std::string& texto) {
+    std::vector<Listado> listados;
+    std::istringstream linhas(texto);
+    for (std::string linha; std::getline(linhas, linha);) {
+        if (!linha.empty() && linha.back() == '\r')
+            linha.pop_back();
+        if (linha.empty())
+            continue;
+        Listado listado;
+        std::istringstream campos(linha);
+        std::getline(campos, listado.nome, '\t');
+        std::getline(campos, listado.conjunto, '\t');
+        std::getline(campos, listado.impressao, '\t');
+        if (listado.conjunto.empty())
+            listado.conjunto = listado.nome;
+        listados.push_back(std::move(listado));
+    }
+    return listados;
+}
+
+// The locks were free since the list was written, when the import was cut short. A set of which a live file changed
+// since then holds a write that a service acknowledged: its new copies are thrown away, the changed ones last, so
+// that a set cut short here is still seen as changed by the next try.
+void ConcluiConjunto(std::vector<Listado>& arquivos) {
+    for (Listado& listado : arquivos)
+        listado.mudou = ImpressaoDoArquivo(listado.vivo) != listado.impressao;
+    std::ranges::stable_partition(arquivos, [](const Listado& listado) { return !listado.mudou; });
+    if (!arquivos.back().mudou) {
+        for (const Listado& listado : arquivos)
+            platform::RenameFile(listado.copia, listado.vivo, platform::IfExists::Replace);
+        return;
+    }
+    for (const Listado& listado : arquivos) {
+        GravaTrace("Importação interrompida: %s não foi copiado, pois a tabela mudou depois dela.", listado.nome);
+        platform::RemoveFile(listado.copia);
+    }
 }
 
 }  // namespace
@@ -138,18 +211,41 @@ std::string MontaPathDados(std::string_view arquivo, std::string_view empresa, b
     return MesmoNomeEm(PastaDados(empresa, replicado, maquina), arquivo);
 }
 
+bool ListaImportacao(std::string_view empresa, const std::function<std::string(const std::string&)>& conjuntoDe) {
+    const std::string pasta = PastaTransferencia(empresa, false, {});
+    if (pasta.empty())
+        return false;
+    return platform::Attempt([&] {
+        std::string lista;
+        for (const std::string& nome : ArquivosDeDados(pasta)) {
+            lista += fmt::format("{}\t{}\t{}\r\n", nome, conjuntoDe(nome),
+                                 ImpressaoDoArquivo(MontaPathDados(nome, empresa, false)));
+        }
+        platform::ReplaceFile(ConcatenaPath(pasta, kArquivoImportacaoListada), lista);
+    });
+}
+
 bool ConcluiImportacaoListada(std::string_view empresa) {
     const std::string pasta = PastaTransferencia(empresa, false, {});
     const std::string lista = ConcatenaPath(pasta, kArquivoImportacaoListada);
     if (pasta.empty() || !platform::FileExists(lista))
         return true;
     return platform::Attempt([&] {
-        std::istringstream nomes(platform::ReadFile(lista));
-        for (std::string nome; nomes >> nome;) {
-            const std::string copia = MontaPathTransferencia(nome, empresa, false);
-            if (platform::FileExists(copia))
-                platform::RenameFile(copia, MontaPathDados(nome, empresa, false), platform::IfExists::Replace);
+        // In the order of the list, by the first file of each set.
+        std::vector<std::vector<Listado>> conjuntos;
+        std::map<std::string, size_t> indices;
+        for (Listado& listado : LeListaImportacao(platform::ReadFile(lista))) {
+            listado.copia = MontaPathTransferencia(listado.nome, empresa, false);
+            listado.vivo = MontaPathDados(listado.nome, empresa, false);
+            if (listado.copia.empty() || listado.vivo.empty() || !platform::FileExists(listado.copia))
+                continue;
+            const auto [indice, novo] = indices.try_emplace(listado.conjunto, conjuntos.size());
+            if (novo)
+                conjuntos.emplace_back();
+            conjuntos[indice->second].push_back(std::move(listado));
         }
+        for (std::vector<Listado>& arquivos : conjuntos)
+            ConcluiConjunto(arquivos);
         platform::RemoveFile(lista);
     });
 }

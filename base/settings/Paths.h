@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -50,7 +51,14 @@ inline constexpr std::string_view kArquivoTrabalhoConcluido = "ZQTRANSF.OK";
 // those tables.
 inline constexpr std::string_view kArquivoImportacaoListada = "IMPORTADO.LST";
 
+// Writes that list, of every data file in the company's transfer folder, with the set of files that must go back
+// only together (`conjuntoDe` a file's name) and a print of what the live file holds now. The caller holds the locks
+// of every table that the folder holds. False when the list could not be written whole.
+bool ListaImportacao(std::string_view empresa, const std::function<std::string(const std::string& nome)>& conjuntoDe);
+
 // Moves into the company's data folder what the list names and the transfer folder still holds, then removes the list.
+// The locks may have been free since the list was written, so a set of which some live file no longer holds what it
+// held then keeps its live files, and its new copies are deleted: no write that a service acknowledged is undone.
 // True when there was no list. One attempt; false at the first step that fails, with the rest left for another try.
 bool ConcluiImportacaoListada(std::string_view empresa);
 

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -106,15 +107,17 @@ TEST(Paths, OnlyDataFilesAreTransferredAndCleared) {
 // first, must finish that move, and delete nothing while it cannot.
 TEST(Paths, EmptyingTheCompanysTransferFolderFinishesAnImportThatWasCutShort) {
     const std::string company = AddCompanyFolder("01");
-    WriteTestFile(company + "CFA.DAT", "new");  // moved before the cut
-    WriteTestFile(company + "CFB.DAT", "old");
-    WriteTestFile(company + "Transf/CFB.DAT", "new");
+    for (const char* name : {"CFA.DAT", "CFB.DAT"}) {
+        WriteTestFile(company + name, "old");
+        WriteTestFile(company + "Transf/" + name, "new");
+    }
+    WriteTestFile(company + "Transf/CFD.DAT", "new");
+    ASSERT_TRUE(ListaImportacao("01", [](const std::string&) { return "all"; }));
+    platform::RenameFile(company + "Transf/CFA.DAT", company + "CFA.DAT", platform::IfExists::Replace);
     WriteTestFile(company + "Transf/CFC.DAT", "scratch");
-    WriteTestFile(company + "Transf/IMPORTADO.LST", "CFA.DAT\r\nCFB.DAT\r\nCFD.DAT\r\n");
 
     // CFD.DAT is in the way as a folder: the move cannot end, and nothing of the transfer folder is lost.
     WriteTestFile(company + "CFD.DAT/keep", "");
-    WriteTestFile(company + "Transf/CFD.DAT", "new");
     EXPECT_FALSE(LimpaDiretorioTransferencia("01", false, true));
     EXPECT_THAT(ListFiles(company + "Transf"), ElementsAre("CFC.DAT", "CFD.DAT", "IMPORTADO.LST"));
     EXPECT_EQ(platform::ReadFile(company + "CFB.DAT"), "new");
@@ -125,6 +128,47 @@ TEST(Paths, EmptyingTheCompanysTransferFolderFinishesAnImportThatWasCutShort) {
     for (const char* name : {"CFA.DAT", "CFB.DAT", "CFD.DAT"})
         EXPECT_EQ(platform::ReadFile(company + name), "new") << name;
     EXPECT_TRUE(ConcluiImportacaoListada("01"));
+}
+
+// Once the list is there the locks may be freed, by a failure or by the end of the process, and a service may write a
+// table before anything finishes the move: that table, and the files that go with it, stay as they are live.
+TEST(Paths, AnInterruptedImportGivesWayToTheWritesThatCameAfterIt) {
+    const std::string company = AddCompanyFolder("01");
+    const auto set = [](const std::string& name) { return name.substr(0, name.find('.')); };
+    for (const char* name : {"CFA.DAT", "CFA.ZQZ", "CFB.DAT", "CFB.ZQZ", "CFC.DAT"}) {
+        WriteTestFile(company + name, "old");
+        WriteTestFile(company + "Transf/" + name, "new");
+    }
+    WriteTestFile(company + "Transf/CFN.DAT", "new");  // a table that the import made
+    ASSERT_TRUE(ListaImportacao("01", set));
+    platform::RenameFile(company + "Transf/CFA.DAT", company + "CFA.DAT", platform::IfExists::Replace);
+
+    WriteTestFile(company + "CFA.DAT", "acknowledged");  // already moved: its compressed copy still goes
+    WriteTestFile(company + "CFB.DAT", "acknowledged");
+    WriteTestFile(company + "CFC.DAT", "old");  // the same bytes again
+    StartTrace();
+    EXPECT_TRUE(ConcluiImportacaoListada("01"));
+    const std::map<std::string, std::string> expected{{"CFA.DAT", "acknowledged"}, {"CFA.ZQZ", "new"},
+                                                      {"CFB.DAT", "acknowledged"}, {"CFB.ZQZ", "old"},
+                                                      {"CFC.DAT", "new"},          {"CFN.DAT", "new"}};
+    for (const auto& [name, content] : expected)
+        EXPECT_EQ(platform::ReadFile(company + name), content) << name;
+    EXPECT_THAT(ListFiles(company + "Transf"), IsEmpty());
+    EXPECT_THAT(ReadTrace(), testing::AllOf(HasSubstr("CFB.DAT não foi copiado"), HasSubstr("CFB.ZQZ não foi copiado"),
+                                            testing::Not(HasSubstr("CFA.ZQZ não"))));
+
+    // A table made live since, and a list without prints, as an older build wrote it, count as changed.
+    WriteTestFile(company + "Transf/CFN.DAT", "newer");
+    WriteTestFile(company + "Transf/CFO.DAT", "new");
+    ASSERT_TRUE(ListaImportacao("01", set));
+    WriteTestFile(company + "CFO.DAT", "acknowledged");
+    EXPECT_TRUE(ConcluiImportacaoListada("01"));
+    EXPECT_EQ(platform::ReadFile(company + "CFN.DAT"), "newer");
+    EXPECT_EQ(platform::ReadFile(company + "CFO.DAT"), "acknowledged");
+    WriteTestFile(company + "Transf/CFC.DAT", "newer");
+    WriteTestFile(company + "Transf/IMPORTADO.LST", "CFC.DAT\r\n");
+    EXPECT_TRUE(LimpaDiretorioTransferencia("01", false, true));
+    EXPECT_EQ(platform::ReadFile(company + "CFC.DAT"), "new");
 }
 
 TEST(Paths, WithoutAnInstallationNothingLandsInTheCurrentDirectory) {

@@ -1,7 +1,10 @@
 #include "erp/link/importacao/PastaTransferencia.h"
 
+#include <map>
+
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
+#include "base/text/Formata.h"
 #include "data/files/CFArquivos.h"
 #include "data/files/MsgArquivos.h"
 #include "platform/FileSystem.h"
@@ -68,14 +71,35 @@ HRESULT CPastaTransferencia::GerarArquivosCompactados(uint32_t tabelas) const {
 }
 
 HRESULT CPastaTransferencia::CopiarTransferenciaParaCF() const {
-    // Every file was synced when it was closed, so the marker cannot reach the disk before them.
-    CF_RETORNA_SE_FALHA(Tenta([&] {
-        std::string lista;
-        for (const std::string& nome : platform::ListFiles(GetPasta(), GetPrefixoArquivos() + "*.*"))
-            lista += nome + "\r\n";
-        platform::ReplaceFile(GetMarcador(), lista);
-    }));
+    std::map<std::string, std::string> conjuntos;
+    CF_RETORNA_SE_FALHA(MontaConjuntos(conjuntos));
+    // Every file was synced when it was closed, so the list cannot reach the disk before them.
+    if (!ListaImportacao(m_empresa, [&](const std::string& nome) {
+            const auto achado = conjuntos.find(nome);
+            return achado == conjuntos.end() ? nome : achado->second;
+        }))
+        return Falha(Msg::ErroDeArquivo);
     return MoveListados();
+}
+
+// The files of one table point into each other, and a compressed copy goes with the file that it copies: each such set
+// goes back whole or not at all.
+HRESULT CPastaTransferencia::MontaConjuntos(std::map<std::string, std::string>& conjuntos) const {
+    for (uint32_t tabela = 1; tabela <= FlagCadastro::Configuracoes; tabela <<= 1) {
+        std::vector<std::string> arquivos;
+        CF_RETORNA_SE_FALHA(m_replicacao.GetArrayArquivos(tabela, arquivos, true));
+        if (tabela == FlagCadastro::Usuarios)
+            arquivos.emplace_back(Catalogo::UsuarioPermissao.nome);
+        if (tabela == FlagCadastro::ProdutosServicos)
+            arquivos.emplace_back(Catalogo::Categoria.nome);
+        const std::string conjunto = Formata("0x%04X", tabela);
+        for (const std::string& arquivo : arquivos) {
+            const std::string nome = ExtraiNomeArquivo(arquivo);
+            conjuntos.emplace(nome, conjunto);
+            conjuntos.emplace(AlteraExtensao(nome, CCFControleArqReplicacao::GetExtencaoCompressao()), conjunto);
+        }
+    }
+    return S_OK;
 }
 
 HRESULT CPastaTransferencia::MoveListados() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "data/files/CFControleArqReplicacao.h"
@@ -8,8 +9,8 @@
 // The work folder of an import, and the way of the tables there and back. The caller holds the tables' locks.
 // `tabelas` are bits of FlagCadastro.
 //
-// The live files change only in CopiarTransferenciaParaCF. That first lists the finished files in a marker, and from
-// then on the import counts as done: if it is cut short, the next Esvaziar moves the rest.
+// The live files change only in CopiarTransferenciaParaCF. That first lists the finished files, and from then on the
+// import counts as done: if it is cut short, the next Esvaziar moves the rest, but for the tables that changed since.
 class CPastaTransferencia {
 public:
     HRESULT Inicializa(const CCFDadosInicializa& dados);
@@ -23,6 +24,7 @@ public:
 private:
     std::string GetPasta() const;
     std::string GetMarcador() const;
+    HRESULT MontaConjuntos(std::map<std::string, std::string>& conjuntos) const;
     HRESULT MoveListados() const;
 
     CCFControleArqReplicacao m_replicacao;

@@ -1,12 +1,19 @@
 // An import as a whole: through the host, and when it goes wrong.
 
+#include <filesystem>
 #include <regex>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/settings/Paths.h"
 #include "base/text/Formata.h"
 #include "data/files/CFArqMarca.h"
 #include "data/files/CFControleArqReplicacao.h"
 #include "data/files/MsgArquivos.h"
+#include "data/records/empresa/CFDadosUsuarioPermissao.h"
+#include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
+#include "data/records/estoque/CFDadosSaldoEstoque.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
 #include "data/records/produto/CFDadosTabelaPrecoValor.h"
@@ -38,6 +45,55 @@ void ChangeTheErp() {
         company["sellers"][0]["Nome"] = "Outro Nome";
     });
 }
+
+// The acknowledged writes of a shop between two imports: a permission of the cashier, and stock written off.
+struct Writes {
+    explicit Writes(DemoShop& shop) : shop(shop) {}
+
+    uint8_t Permission(uint8_t _REG_CF_USUARIO_PERMISSAOPS::*field) const {
+        CCFDadosUsuarioPermissao read;
+        EXPECT_EQ(shop.Server().LePermissaoUsuario(demo::kCashier.key, &read), S_OK);
+        return read.GetDados().*field;
+    }
+
+    CURRENCY WrittenOff() const {
+        CCFArray<CCFDadosSaldoEstoque> balances;
+        EXPECT_EQ(shop.Server().BuscaSaldoEstoque(
+                      {.ulPonteiroFilial = shop.Branch(), .ulPonteiroProdutoServicoChave = shop.Item(demo::kCoffee)},
+                      &balances),
+                  S_OK);
+        return balances.size() == 1 ? balances[0].GetQuantidadeBaixada() : -1;
+    }
+
+    // Applies them, as a service acknowledges them.
+    void Make(uint8_t _REG_CF_USUARIO_PERMISSAOPS::*field, CURRENCY off) {
+        CCFDadosUsuarioPermissao permissions;
+        ASSERT_EQ(shop.Server().LePermissaoUsuario(demo::kCashier.key, &permissions), S_OK);
+        const uint8_t granted = permissions.GetDados().*field ? 0 : 1;
+        permissions.GetDados().*field = granted;
+        ASSERT_EQ(shop.Server().GravaPermissaoUsuario(demo::kCashier.key, &permissions), S_OK);
+        expected.emplace_back(field, granted);
+
+        const CURRENCY before = WrittenOff();
+        CCFArray<CCFDadosMovimentacaoEstoque> movement;
+        const _REG_CF_MOVIMENTACAO_ESTOQUEPS written{off, shop.Item(demo::kCoffee), TipoMovimentoEstoque::Baixa};
+        CopiarListaDe(std::span(&written, 1), &movement);
+        ASSERT_EQ(shop.Server().MovimentaSaldoEstoque(&movement, shop.Branch()), S_OK);
+        ASSERT_EQ(WrittenOff(), before + off);
+        writtenOff = before + off;
+    }
+
+    // Each write is there once.
+    void Check() const {
+        for (const auto& [field, granted] : expected)
+            EXPECT_EQ(Permission(field), granted);
+        EXPECT_EQ(WrittenOff(), writtenOff);
+    }
+
+    DemoShop& shop;
+    std::vector<std::pair<uint8_t _REG_CF_USUARIO_PERMISSAOPS::*, uint8_t>> expected;
+    CURRENCY writtenOff = 0;
+};
 
 using ExecucaoImportacao = ImportTest;
 
@@ -124,7 +180,9 @@ TEST_F(ExecucaoImportacao, ARecordWithoutKeyIsRefusedAndDoesNotBlockTheNextImpor
     const struct {
         uint32_t table;
         const char* list;
-    } cases[] = {{FlagCadastro::Vendedores, "sellers"}, {FlagCadastro::Mensagens, "messages"}, {FlagCadastro::EmissoresECF, "printers"}};
+    } cases[] = {{FlagCadastro::Vendedores, "sellers"},
+                 {FlagCadastro::Mensagens, "messages"},
+                 {FlagCadastro::EmissoresECF, "printers"}};
     for (const auto& [table, list] : cases) {
         SCOPED_TRACE(list);
         const auto before = LiveFiles(shop);
@@ -157,6 +215,104 @@ TEST_F(ExecucaoImportacao, AnInterruptedReplacementIsFinishedByTheNextRun) {
     const auto finished = LiveFiles(shop);
     shop.Import();
     EXPECT_EQ(LiveFiles(shop), finished);
+}
+
+// Between a replacement that failed and the next run, the locks are free and the services write.
+TEST_F(ExecucaoImportacao, WritesBetweenAnInterruptedReplacementAndTheNextRunAreKept) {
+    ChangeTheErp();
+    const std::string obstacle = shop.Folder() + "CFFILIAL.ZQZ";
+    platform::RemoveFile(obstacle);
+    platform::CreateFolder(obstacle);
+    EXPECT_EQ(shop.Server().AtualizarBaseDados(sim::demo::kAllTables), Falha(Msg::ErroDeArquivo));
+    Writes writes(shop);
+    writes.Make(&_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ExibirSaldoEstoque, 12.345_cy);
+
+    platform::RemoveFolder(obstacle);
+    EXPECT_EQ(shop.Server().AtualizarBaseDados(0), S_OK);
+    writes.Check();
+    EXPECT_STREQ(Get(Catalogo::Vendedor, shop.Seller()).szNome, "Outro Nome");
+}
+
+// Ends the process, as a power cut would, once the company's folder has been synced n times: after the n-th table
+// file moved there.
+class DeathAtMove : public EnvironmentLayer {
+public:
+    DeathAtMove(std::string folder, int n) : folder_(std::move(folder)), n_(n) {
+        if (folder_.ends_with('/'))
+            folder_.pop_back();
+    }
+    int Sync(int descriptor, std::string_view path) override {
+        if (path == folder_ && --n_ == 0)
+            _exit(0);
+        return EnvironmentLayer::Sync(descriptor, path);
+    }
+
+private:
+    std::string folder_;
+    int n_;
+};
+
+// Runs an import in a process of its own that dies at its n-th move. False when it ended by itself.
+bool ImportDiesAtMove(const TestCompany& company, uint32_t tables, int n) {
+    const pid_t child = fork();
+    if (child == 0) {
+        DeathAtMove death(company.Folder(), n);
+        CCFAtualizaDadosTalvo import;
+        _exit(import.Inicializa(company.Identity()) == S_OK && import.AtualizaDados(tables) == S_OK ? 1 : 2);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 2);
+    return WEXITSTATUS(status) == 0;
+}
+
+// The files of the data folder, but the lock files and the hidden beginnings of replacements that a process did not
+// live to finish.
+std::map<std::string, std::string> Snapshot(const TestCompany& company) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : platform::ListFiles(company.Folder()))
+        if (!name.starts_with("XXMARCA") && !name.starts_with('.'))
+            files[name] = platform::ReadFile(company.Folder() + name);
+    return files;
+}
+
+void Restore(const TestCompany& company, const std::map<std::string, std::string>& files) {
+    std::filesystem::remove_all(company.Folder() + "Transf");
+    for (const std::string& name : platform::ListFiles(company.Folder()))
+        if (!name.starts_with("XXMARCA"))
+            platform::RemoveFile(company.Folder() + name);
+    for (const auto& [name, content] : files)
+        WriteTestFile(company.Folder() + name, content);
+}
+
+TEST_F(ExecucaoImportacao, AnImportKilledAnywhereInItsMovesUndoesNoWriteThatCameAfter) {
+    Writes({shop}).Make(&_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ExibirTotalizadores, 1_cy);
+    ChangeTheErp();
+    const auto original = Snapshot(shop);
+    int deaths = 0;
+    for (int n = 1; ImportDiesAtMove(shop, sim::demo::kAllTables, n); ++n) {
+        SCOPED_TRACE(n);
+        ++deaths;
+        shop.Reconnect();
+        Writes writes(shop);
+        writes.Make(&_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ExibirSaldoEstoque, 2_cy);
+        // What finishes the moves dies too, after its first.
+        ImportDiesAtMove(shop, 0, 1);
+        shop.Reconnect();
+        writes.Make(&_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ExibirTotalizadores, 3_cy);
+
+        ASSERT_EQ(shop.Server().AtualizarBaseDados(0), S_OK);
+        shop.Reconnect();
+        writes.Check();
+        // The tables that nobody wrote are the import's.
+        EXPECT_STREQ(Get(Catalogo::Cliente, shop.Customer()).szNome, "Outro Nome");
+        EXPECT_STREQ(Get(Catalogo::Vendedor, shop.Seller()).szNome, "Outro Nome");
+        Restore(shop, original);
+        shop.Reconnect();
+    }
+    RecordProperty("killed", deaths);
+    EXPECT_GT(deaths, 20);
 }
 
 TEST_F(ExecucaoImportacao, TakesTheStockLockLastAndKeepsNoneAfterAFailure) {
