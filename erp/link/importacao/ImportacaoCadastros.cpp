@@ -110,9 +110,17 @@ HRESULT AtualizaVendedores(SessaoImportacao& sessao) {
 }
 
 HRESULT AtualizaFormasPagto(SessaoImportacao& sessao) {
+    using Reg = REG_CF_FORMA_PAGAMENTO;
     EmTransferencia<CCFArqBufferFormaPagto> tabela(sessao.dono);
+    // The relinking passes over a form that is not for the till, whose earlier card sales still need its
+    // administrator for the tax books.
+    const auto mantemAdministradora = [](const CCFDFDadosFormaPagto&, const Reg& anterior, Reg& novo) {
+        if (novo.ucExcluido)
+            novo.ulPonteiroAdminSacado = anterior.ulPonteiroAdminSacado;
+        return S_OK;
+    };
     return Importa(sessao, &CConexaoTalvo::GetListaFormasPagto, tabela, tabela.formas,
-                   {.chave = &REG_CF_FORMA_PAGAMENTO::ulPonteiroTalvoFormaPagto});
+                   {.chave = &Reg::ulPonteiroTalvoFormaPagto, .completa = mantemAdministradora});
 }
 
 HRESULT AtualizaMensagem(SessaoImportacao& sessao) {

@@ -124,6 +124,31 @@ TEST_F(Importacao, ChangedDroppedAndAddedRegistersKeepTheirPositions) {
     EXPECT_EQ(shop.Tables().Count(Catalogo::Cliente), customers + 1);
 }
 
+// A live record's positions follow the ERP's keys beside them, so that the till sells at the price table and in the
+// branch that the ERP gives now. A form that the ERP takes off the till is passed over by the relinking, yet the card
+// sales of earlier days still name their administrator through it, for the tax books.
+TEST_F(Importacao, LinksFollowTheErpButAFormTakenOffTheTillKeepsItsOwn) {
+    const uint32_t card = shop.PaymentForm(demo::kCreditCard), customer = shop.Customer(demo::kCompanyCustomer);
+    const uint32_t seller = shop.Seller(demo::kSecondSeller);
+    const uint32_t administrator = Get(Catalogo::FormaPagto, card).ulPonteiroAdminSacado;
+    ASSERT_NE(administrator, 0u);
+    Change([](Json& company) {
+        sim::erp::Get(company["paymentForms"], "PonteiroFormaPagto", demo::kCreditCard.key)["UtilizarNoECF"] = false;
+        Customer(company, demo::kCompanyCustomer.key)["PonteiroTabPrecoProduto"] = demo::kRetailPrices.key;
+        sim::erp::Get(company["sellers"], "PonteiroVendedor", demo::kSecondSeller.key)["PonteiroFilial"] =
+            demo::kMainBranch.key;
+    });
+    for (int run = 0; run < 2; ++run) {
+        shop.Import();
+        const auto form = Get(Catalogo::FormaPagto, card);
+        EXPECT_EQ(form.ucExcluido, 1);
+        EXPECT_EQ(form.ulPonteiroAdminSacado, administrator);
+        EXPECT_TRUE(TemSeloValido(form));
+        EXPECT_EQ(Get(Catalogo::Cliente, customer).ulPonteiroTabPrecoProduto, shop.PriceTable(demo::kRetailPrices));
+        EXPECT_EQ(Get(Catalogo::Vendedor, seller).ulPonteiroFilial, shop.Branch(demo::kMainBranch));
+    }
+}
+
 TEST_F(Importacao, AKeyDeliveredTwiceUpdatesWithTheFirstAndAppendsTheSecond) {
     Change([](Json& company) {
         company["messages"] = Json::parse(
@@ -152,8 +177,8 @@ TEST_F(Importacao, AKeyOnceDeliveredTwiceLinksToTheLiveRecord) {
         company["priceTables"].erase(company["priceTables"].size() - 1);
     });
     const uint32_t branch = 1, wholesale = 2;
-    for (const uint32_t tables : {FlagCadastro::Filiais | FlagCadastro::TabelasPreco | FlagCadastro::EmissoresECF,
-                                  sim::demo::kAllTables}) {
+    for (const uint32_t tables :
+         {FlagCadastro::Filiais | FlagCadastro::TabelasPreco | FlagCadastro::EmissoresECF, sim::demo::kAllTables}) {
         shop.Import(tables);
         ASSERT_EQ(Get(Catalogo::Filial, 3).ulPonteiroTalvoFilial, demo::kMainBranch.key);
         ASSERT_EQ(Get(Catalogo::Filial, 3).ucExcluido, 1);
