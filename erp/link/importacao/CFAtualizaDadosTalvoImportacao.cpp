@@ -17,27 +17,28 @@ namespace {
 struct Tarefa {
     uint32_t tabela;
     HRESULT (*importa)(SessaoImportacao&);
+    std::string_view nome;  // as a message names the table
 };
 
 // One thread each. When several fail, the first of this list is the one reported.
 constexpr Tarefa kTarefas[] = {
-    {FlagCadastro::Empresa, Importacao::AtualizaEmpresa},
-    {FlagCadastro::Filiais, Importacao::AtualizaFiliais},
-    {FlagCadastro::Usuarios, Importacao::AtualizaUsuarios},
-    {FlagCadastro::Clientes, Importacao::AtualizaClientes},
-    {FlagCadastro::Vendedores, Importacao::AtualizaVendedores},
-    {FlagCadastro::FormasPagamento, Importacao::AtualizaFormasPagto},
-    {FlagCadastro::CondicoesPagamento, Importacao::AtualizaCondicaoPagto},
-    {FlagCadastro::Mensagens, Importacao::AtualizaMensagem},
-    {FlagCadastro::TabelasPreco, Importacao::AtualizaTabelaPreco},
-    {FlagCadastro::UnidadesMedida, Importacao::AtualizaUnidadeMedida},
-    {FlagCadastro::ProdutosServicos, Importacao::AtualizaProdutoServico},
-    {FlagCadastro::EstoqueProdutos, Importacao::AtualizaSaldoEstoque},
-    {FlagCadastro::EmissoresECF, Importacao::AtualizaEmissorECF},
-    {FlagCadastro::Equipamentos, Importacao::AtualizaEquipamento},
-    {FlagCadastro::Equipamentos, Importacao::AtualizaMarcaModelo},
-    {FlagCadastro::ProdutosServicos, Importacao::AtualizaCategoria},
-    {FlagCadastro::Configuracoes, Importacao::AtualizaConfiguracoes},
+    {FlagCadastro::Empresa, Importacao::AtualizaEmpresa, "empresa"},
+    {FlagCadastro::Filiais, Importacao::AtualizaFiliais, "filiais"},
+    {FlagCadastro::Usuarios, Importacao::AtualizaUsuarios, "usuários"},
+    {FlagCadastro::Clientes, Importacao::AtualizaClientes, "clientes"},
+    {FlagCadastro::Vendedores, Importacao::AtualizaVendedores, "vendedores"},
+    {FlagCadastro::FormasPagamento, Importacao::AtualizaFormasPagto, "formas de pagamento"},
+    {FlagCadastro::CondicoesPagamento, Importacao::AtualizaCondicaoPagto, "condições de pagamento"},
+    {FlagCadastro::Mensagens, Importacao::AtualizaMensagem, "mensagens"},
+    {FlagCadastro::TabelasPreco, Importacao::AtualizaTabelaPreco, "tabelas de preço"},
+    {FlagCadastro::UnidadesMedida, Importacao::AtualizaUnidadeMedida, "unidades de medida"},
+    {FlagCadastro::ProdutosServicos, Importacao::AtualizaProdutoServico, "produtos e serviços"},
+    {FlagCadastro::EstoqueProdutos, Importacao::AtualizaSaldoEstoque, "saldos de estoque"},
+    {FlagCadastro::EmissoresECF, Importacao::AtualizaEmissorECF, "impressoras fiscais"},
+    {FlagCadastro::Equipamentos, Importacao::AtualizaEquipamento, "equipamentos"},
+    {FlagCadastro::Equipamentos, Importacao::AtualizaMarcaModelo, "marcas e modelos"},
+    {FlagCadastro::ProdutosServicos, Importacao::AtualizaCategoria, "categorias"},
+    {FlagCadastro::Configuracoes, Importacao::AtualizaConfiguracoes, "configurações"},
 };
 
 // The order of everyone who holds several locks at once: a coupon's writer moves the stock while it holds its own.
@@ -113,10 +114,11 @@ HRESULT ExecutaThreadsAtualizacao(const CZQInicializador& dono, uint32_t tabelas
         if (Succeeded(resultado)) {
             resultado = bloco.resultado;
             *erro = bloco.sessao.erro;
-            // The ERP found nothing wrong with the record, so the reason is ours to give.
+            // The ERP found nothing wrong with the record, so the reason is ours to give. The whole run is given up.
             if (resultado == Falha(Msg::ERPRegistroSemChave)) {
                 erro->SetCodigoErro(Msg::ERPRegistroSemChave);
-                erro->SetMensagemErro(LeTextoMensagem(Msg::ERPRegistroSemChave));
+                erro->SetMensagemErro(
+                    PreencheMensagem(LeTextoMensagem(Msg::ERPRegistroSemChave), kTarefas[bloco.indice].nome));
             }
         }
     }

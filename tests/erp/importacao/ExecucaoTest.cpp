@@ -176,24 +176,28 @@ TEST_F(ExecucaoImportacao, OtherFailuresChangeNothingEither) {
     EXPECT_EQ(shop.Server().GetUltimoErro()->GetCodigoErro(), Msg::ERPBibliotecaAusente);
 }
 
+// The whole run is given up, and the message says which table held the record.
 TEST_F(ExecucaoImportacao, ARecordWithoutKeyIsRefusedAndDoesNotBlockTheNextImports) {
     const struct {
-        uint32_t table;
         const char* list;
-    } cases[] = {{FlagCadastro::Vendedores, "sellers"},
-                 {FlagCadastro::Mensagens, "messages"},
-                 {FlagCadastro::EmissoresECF, "printers"}};
-    for (const auto& [table, list] : cases) {
+        const char* table;
+    } cases[] = {{"sellers", "vendedores"}, {"messages", "mensagens"}, {"printers", "impressoras fiscais"}};
+    ChangeTheErp();
+    for (const auto& [list, table] : cases) {
         SCOPED_TRACE(list);
         const auto before = LiveFiles(shop);
         Change([&](Json& company) { company[list].push_back(Json::object()); });
-        EXPECT_EQ(shop.Server().AtualizarBaseDados(table), Falha(Msg::ERPRegistroSemChave));
-        EXPECT_THAT(shop.Server().GetUltimoErro()->GetMensagemErro(), HasSubstr("sem código de identificação"));
+        EXPECT_EQ(shop.Server().AtualizarBaseDados(sim::demo::kAllTables), Falha(Msg::ERPRegistroSemChave));
+        EXPECT_EQ(shop.Server().GetUltimoErro()->GetMensagemErro(),
+                  Formata("O Talvo enviou um registro de %s sem código de identificação, e nenhuma tabela desta "
+                          "importação foi atualizada. Corrija o cadastro no Talvo e importe novamente.",
+                          table));
         EXPECT_EQ(LiveFiles(shop), before);
         Change([&](Json& company) { company[list].erase(company[list].size() - 1); });
-        EXPECT_EQ(shop.Server().AtualizarBaseDados(table), S_OK);
-        EXPECT_EQ(shop.Server().AtualizarBaseDados(table), S_OK);
     }
+    EXPECT_EQ(shop.Server().AtualizarBaseDados(sim::demo::kAllTables), S_OK);
+    EXPECT_STREQ(Get(Catalogo::Cliente, shop.Customer()).szNome, "Outro Nome");
+    EXPECT_EQ(shop.Server().AtualizarBaseDados(sim::demo::kAllTables), S_OK);
 }
 
 TEST_F(ExecucaoImportacao, AnInterruptedReplacementIsFinishedByTheNextRun) {
