@@ -1,5 +1,6 @@
 // The questions that go on to the simulated ERP. The shop's tables hold only part of what the ERP has.
 
+#include "platform/FileSystem.h"
 #include "sim/erp/Simulator.h"
 #include "tests/data/services/talvo/GoodsFixture.h"
 #include "tests/support/data/Documents.h"
@@ -99,6 +100,21 @@ TEST_F(ErpGoods, AnInvoiceGetsThePositionsOfWhateverTheShopHas) {
     const uint32_t customer = tables.Add(Catalogo::Cliente, {.ulPonteiroTalvoCliente = demo::kCompanyCustomer.key});
     EXPECT_EQ(GoodsInvoice(0).ulPonteiroCliente, customer);
     EXPECT_EQ(GoodsInvoice(1).ulPonteiroCliente, 0u);
+}
+
+// A customer table that cannot be read fails the whole list, rather than pass the invoices of known customers as of
+// unknown ones.
+TEST_F(ErpGoods, AnUnreadableCustomerTableFailsTheInvoiceList) {
+    tables.Add(Catalogo::Cliente, {.ulPonteiroTalvoCliente = demo::kCompanyCustomer.key});
+    const std::string customers = company.Folder() + std::string(Catalogo::Cliente.nome);
+    platform::RemoveFile(customers);
+    platform::CreateFolder(customers);
+    const _REG_CF_FILTRO_NOTA_FISCALPS filter{
+        .ulPonteiroFilial = branch, .ulDataInicial = 20260112, .ulDataFinal = 20260112};
+    CCFArray<CCFDadosNotaFiscal> invoices;
+    EXPECT_TRUE(Failed(data.BuscaListaNotaFiscal(&filter, &invoices)));
+    EXPECT_TRUE(invoices.IsEmpty());
+    platform::RemoveFolder(customers);
 }
 
 TEST_F(ErpGoods, FiscalAndCreditQuestionsCarryTheErpsKeys) {
