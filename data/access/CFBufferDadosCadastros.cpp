@@ -1,6 +1,7 @@
 // The cached reads of the registers that come from the ERP.
 
 #include "base/Codigos.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "data/records/cadastro/CFDadosCondicaoPagto.h"
@@ -56,6 +57,21 @@ HRESULT CCFBufferDados::LeBufferPrecoUnitario(uint32_t chaveProduto, CCFDadosTab
                     [&] { return GetPrecoUnitarioVenda(filial, chaveProduto, tabelaPreco, dados); });
 }
 
+namespace {
+
+// The import stores the number as digits alone, a till may punctuate it: the count of digits tells a CPF (11) from a
+// CNPJ (14). Anything else is judged by its punctuated CPF's length.
+uint8_t TipoPessoaDoDocumento(std::string_view documento) {
+    constexpr size_t kDigitosCPF = 11, kDigitosCNPJ = 14;
+    constexpr size_t kTamanhoCPF = std::string_view("000.000.000-00").size();
+    const size_t digitos = MantemDigitos(documento).size();
+    if (digitos == kDigitosCPF || digitos == kDigitosCNPJ)
+        return digitos == kDigitosCPF ? TipoPessoa::Fisica : TipoPessoa::Juridica;
+    return documento.size() == kTamanhoCPF ? TipoPessoa::Fisica : TipoPessoa::Juridica;
+}
+
+}  // namespace
+
 HRESULT CCFBufferDados::GetDadosClienteFromCupomFiscal(const CCFDadosCupom& cupom, CCFDadosCupomDadosCliente* dados) {
     dados->Limpar();
     if (cupom.GetPonteiroCliente() == 0) {
@@ -66,9 +82,8 @@ HRESULT CCFBufferDados::GetDadosClienteFromCupomFiscal(const CCFDadosCupom& cupo
 
     CCFDadosCliente cliente;
     CF_RETORNA_SE_FALHA(LeBufferCliente(cupom.GetPonteiroCliente(), &cliente));
-    constexpr size_t kTamanhoCPF = std::string_view("000.000.000-00").size();
     dados->SetCpfCnpj(cliente.GetCnpjCpf());
-    dados->SetTipoPessoa(cliente.GetCnpjCpf().size() == kTamanhoCPF ? TipoPessoa::Fisica : TipoPessoa::Juridica);
+    dados->SetTipoPessoa(TipoPessoaDoDocumento(cliente.GetCnpjCpf()));
     dados->SetNomeCliente(cliente.GetNome());
     dados->SetEnderecoCliente(cliente.GetEndereco());
     dados->SetNumero(cliente.GetNumero());

@@ -483,14 +483,16 @@ TEST_F(ReplicaRegisters, TheBuyerIsTheRegisteredCustomerElseTheOneTypedAtTheTill
                                        .szNomeCidade = "Recife",
                                        .szSiglaEstado = "PE",
                                        .cBrasil = 1},
-                                      {.szCnpjCpf = "11.222.333/0001-81"}});
+                                      {.szCnpjCpf = "11.222.333/0001-81"},
+                                      {.szCnpjCpf = "52998224725"},
+                                      {.szCnpjCpf = "11444777000161"}});
     CCFDadosCupom coupon;
     CCFDadosCupomDadosCliente buyer;
     buyer.SetNomeCliente("Digitado");
     coupon.AdicionaCliente(buyer);
     const auto read = [&](uint32_t customer) {
         coupon.SetPonteiroCliente(customer);
-        EXPECT_EQ(data.GetDadosClienteFromCupomFiscal(coupon, &buyer), customer > 2 ? Falha(Msg::FimDeArquivo) : S_OK);
+        EXPECT_EQ(data.GetDadosClienteFromCupomFiscal(coupon, &buyer), customer > 4 ? Falha(Msg::FimDeArquivo) : S_OK);
         return Formata("%s|%s|%s|%d|%s|%s|%s|%s|%d|%d", buyer.GetCpfCnpj(), buyer.GetNomeCliente(),
                        buyer.GetEnderecoCliente(), buyer.GetNumero(), buyer.GetComplementoCliente(),
                        buyer.GetBairroCliente(), buyer.GetMunicipioCliente(), buyer.GetUF(), int{buyer.GetTipoPessoa()},
@@ -498,7 +500,10 @@ TEST_F(ReplicaRegisters, TheBuyerIsTheRegisteredCustomerElseTheOneTypedAtTheTill
     };
     EXPECT_EQ(read(1), Formata("529.982.247-25|Maria|Rua A|12|Fundos|Centro|Recife|PE|%d|0", int{'F'}));
     EXPECT_EQ(read(2), Formata("11.222.333/0001-81|||0|||||%d|1", int{'J'}));
-    EXPECT_EQ(read(3), "|||0|||||0|0");
+    // As the import stores them: the digits tell a person from a company.
+    EXPECT_EQ(read(3), Formata("52998224725|||0|||||%d|1", int{'F'}));
+    EXPECT_EQ(read(4), Formata("11444777000161|||0|||||%d|1", int{'J'}));
+    EXPECT_EQ(read(5), "|||0|||||0|0");
     EXPECT_EQ(read(0), "|Digitado||0|||||0|0");
     coupon.RemoveTodosCliente();
     EXPECT_EQ(read(0), "|||0|||||0|0");
