@@ -142,6 +142,15 @@ std::optional<std::string> IniFile::Get(std::string_view section, std::string_vi
     return std::string(quoted ? value.substr(1, value.size() - 2) : value);
 }
 
+bool IniFile::IsDamaged() const {
+    std::string text;
+    return Attempt([&] {
+               if (FileExists(path_))
+                   text = ReadFile(path_);
+           }) &&
+           text.find('\0') != std::string::npos;
+}
+
 std::vector<std::string> IniFile::Sections() const {
     const auto document = Load(path_);
     Document::TNamesDepend names;

@@ -28,6 +28,9 @@ public:
 
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
 
+    // Whether the file holds a NUL byte: nothing after it can be read, and no write will rewrite the file.
+    bool IsDamaged() const;
+
     // In the order of the file.
     std::vector<std::string> Sections() const;
     std::vector<std::string> Keys(std::string_view section) const;

@@ -95,8 +95,13 @@ std::string GetPathArquivoIni() {
 
 bool SetValorIni(IndiceIni indice, std::string_view texto) {
     const auto chave = GetChave(indice);
-    return chave && platform::Attempt(
-                        [&] { platform::IniFile(GetPathArquivoIni()).Set(chave->secao, chave->nome, Escapa(texto)); });
+    if (!chave)
+        return false;
+    const std::string arquivo = GetPathArquivoIni();
+    if (platform::Attempt([&] { platform::IniFile(arquivo).Set(chave->secao, chave->nome, Escapa(texto)); }))
+        return true;
+    AvisaSeDanificado(arquivo);
+    return false;
 }
 
 bool SetValorIniInteiro(IndiceIni indice, int64_t valor) {

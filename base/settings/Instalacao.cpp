@@ -1,5 +1,6 @@
 #include "base/settings/Instalacao.h"
 
+#include "base/settings/ArquivoIni.h"
 #include "base/settings/Paths.h"
 #include "base/text/Formata.h"
 #include "base/text/Mensagens.h"
@@ -57,9 +58,12 @@ std::string VerificaInstalacao() {
         return "A variável de ambiente ZQECF_ROOT, que indica a pasta da instalação, não está definida.";
     if (!platform::FolderExists(raiz))
         return Formata("A pasta %s, indicada por ZQECF_ROOT, não existe.", raiz);
+    // Damage there would hide the folders below as missing.
+    if (std::string aviso = VerificaArquivoConfiguracoes(GetPathArquivoRegistro()); !aviso.empty())
+        return aviso;
     if (!platform::FolderExists(GetPathInstalacao()))
         return Formata("O sistema não está instalado na pasta %s, indicada por ZQECF_ROOT.", raiz);
     if (!platform::FileExists(PathDentroDe(GetPathMensagens(), kArquivoMensagens)))
         return Formata("Falta o arquivo de mensagens %s na instalação da pasta %s.", kArquivoMensagens, raiz);
-    return {};
+    return VerificaArquivoConfiguracoes(GetPathArquivoIni());
 }

@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "base/settings/Paths.h"
+#include "base/text/Formata.h"
+#include "base/text/Mensagens.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
@@ -99,7 +101,24 @@ std::vector<std::string> CCFChaveRegistro::GetSubchaves() const {
 }
 
 bool CCFChaveRegistro::GravaValor(std::string_view nome, std::string_view valor) const {
-    return platform::Attempt([&] { m_arquivo.Set(m_secao, nome, valor); });
+    if (platform::Attempt([&] { m_arquivo.Set(m_secao, nome, valor); }))
+        return true;
+    AvisaSeDanificado(m_arquivo.Path());
+    return false;
+}
+
+std::string VerificaArquivoConfiguracoes(std::string_view arquivo) {
+    if (!platform::IniFile(std::string(arquivo)).IsDamaged())
+        return {};
+    return Formata(
+        "O arquivo de configurações %s está danificado: tem um caractere nulo, e o que vem depois dele não "
+        "pode ser lido nem gravado. Corrija o arquivo ou restaure uma cópia dele.",
+        arquivo);
+}
+
+void AvisaSeDanificado(std::string_view arquivo) {
+    if (const std::string aviso = VerificaArquivoConfiguracoes(arquivo); !aviso.empty())
+        ExibeMensagemTexto(kCaixaErro, aviso);
 }
 
 std::string LeValorRegistro(std::string_view chave, std::string_view nome, std::string_view maquina) {

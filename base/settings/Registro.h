@@ -51,6 +51,12 @@ private:
     std::string m_secao;
 };
 
+// What to tell the user of a settings file that holds a NUL byte, naming it; empty for a sound one.
+std::string VerificaArquivoConfiguracoes(std::string_view arquivo);
+
+// Shows that text, if there is one, after a write to the file failed.
+void AvisaSeDanificado(std::string_view arquivo);
+
 // Empty when the key or the value is missing.
 std::string LeValorRegistro(std::string_view chave, std::string_view nome, std::string_view maquina = {});
 

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -6,6 +7,7 @@
 #include "base/settings/ArquivoIni.h"
 #include "base/settings/CFAcessoRegistry.h"
 #include "base/settings/CFConfiguracaoIniFiles.h"
+#include "base/settings/Instalacao.h"
 #include "base/settings/Paths.h"
 #include "base/text/MsgBase.h"
 #include "platform/FileSystem.h"
@@ -70,6 +72,32 @@ TEST(ArquivoIni, EveryByteComesBackFromAnyPosition) {
         ASSERT_TRUE(SetValorIni(IndiceIni::GT, value)) << byte;
         EXPECT_EQ(GetValorIni(IndiceIni::GT), value);
     }
+}
+
+// Nothing after a NUL byte can be read, and no write may rewrite such a file: the program says which file it is, as it
+// starts and when a write is refused, rather than run on without the settings that follow.
+TEST(ArquivoIni, ADamagedSettingsFileIsNamed) {
+    ASSERT_EQ(VerificaInstalacao(), "");
+    const std::pair<std::string, std::function<bool()>> cases[] = {
+        {GetPathArquivoIni(), [] { return SetValorIni(IndiceIni::BalancaModelo, "B"); }},
+        {GetPathArquivoRegistro(), [] { return GravaValorRegistro("SOFTWARE\\Outra", "Valor", "1"); }},
+    };
+    for (const auto& [file, write] : cases) {
+        SCOPED_TRACE(file);
+        const std::string sound = platform::FileExists(file) ? platform::ReadFile(file) : "[PAF]\r\nGT=5\r\n";
+        const std::string damaged = std::string("[PAF]\r\nGT=5\r\n\0\r\n", 14) + sound;
+        WriteTestFile(file, damaged);
+        const std::string told = "O arquivo de configurações " + file + " está danificado: tem um caractere nulo";
+        EXPECT_THAT(VerificaInstalacao(), HasSubstr(told));
+
+        MessageRecorder user;
+        EXPECT_FALSE(write());
+        ASSERT_EQ(user.Texts().size(), 1u);
+        EXPECT_THAT(user.Texts()[0], HasSubstr(told));
+        EXPECT_EQ(platform::ReadFile(file), damaged);
+        WriteTestFile(file, sound);
+    }
+    EXPECT_EQ(VerificaInstalacao(), "");
 }
 
 TEST(ConfiguracaoIniFiles, LeavesTheProfileAloneAndReadsNumbersThatFit) {
