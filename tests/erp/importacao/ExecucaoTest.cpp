@@ -237,8 +237,28 @@ TEST_F(ExecucaoImportacao, WritesBetweenAnInterruptedReplacementAndTheNextRunAre
     EXPECT_STREQ(Get(Catalogo::Vendedor, shop.Seller()).szNome, "Outro Nome");
 }
 
-// Ends the process, as a power cut would, once the company's folder has been synced n times: after the n-th table
-// file moved there.
+// Ends the process, as a power cut would, at the n-th sync from the writing of the list of the files to move, whose
+// lines name each file's set: 1 before the list is in place, 2 once it is, and each later one after a move.
+class DeathInTheMoves : public EnvironmentLayer {
+public:
+    explicit DeathInTheMoves(int n) : n_(n) {}
+    int Write(int descriptor, std::string_view path, uint64_t offset, std::span<const uint8_t> bytes) override {
+        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        armed_ = armed_ || (path.find("/Transf/") != std::string_view::npos && text.find("\t0x0") != text.npos);
+        return EnvironmentLayer::Write(descriptor, path, offset, bytes);
+    }
+    int Sync(int descriptor, std::string_view path) override {
+        if (armed_ && --n_ == 0)
+            _exit(0);
+        return EnvironmentLayer::Sync(descriptor, path);
+    }
+
+private:
+    bool armed_ = false;
+    int n_;
+};
+
+// The same once the company's folder has been synced n times: after the n-th file moved there.
 class DeathAtMove : public EnvironmentLayer {
 public:
     DeathAtMove(std::string folder, int n) : folder_(std::move(folder)), n_(n) {
@@ -256,11 +276,12 @@ private:
     int n_;
 };
 
-// Runs an import in a process of its own that dies at its n-th move. False when it ended by itself.
-bool ImportDiesAtMove(const TestCompany& company, uint32_t tables, int n) {
+// Runs an import in a process of its own that `Death` ends. False when it ended by itself.
+template <class Death, class... Args>
+bool ImportDies(const TestCompany& company, uint32_t tables, Args... args) {
     const pid_t child = fork();
     if (child == 0) {
-        DeathAtMove death(company.Folder(), n);
+        Death death(args...);
         CCFAtualizaDadosTalvo import;
         _exit(import.Inicializa(company.Identity()) == S_OK && import.AtualizaDados(tables) == S_OK ? 1 : 2);
     }
@@ -295,23 +316,24 @@ TEST_F(ExecucaoImportacao, AnImportKilledAnywhereInItsMovesUndoesNoWriteThatCame
     ChangeTheErp();
     const auto original = Snapshot(shop);
     int deaths = 0;
-    for (int n = 1; ImportDiesAtMove(shop, sim::demo::kAllTables, n); ++n) {
+    for (int n = 1; ImportDies<DeathInTheMoves>(shop, sim::demo::kAllTables, n); ++n) {
         SCOPED_TRACE(n);
         ++deaths;
         shop.Reconnect();
         Writes writes(shop);
         writes.Make(&_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ExibirSaldoEstoque, 2_cy);
         // What finishes the moves dies too, after its first.
-        ImportDiesAtMove(shop, 0, 1);
+        ImportDies<DeathAtMove>(shop, 0, shop.Folder(), 1);
         shop.Reconnect();
         writes.Make(&_REG_CF_USUARIO_PERMISSAOPS::cPermissao_ExibirTotalizadores, 3_cy);
 
         ASSERT_EQ(shop.Server().AtualizarBaseDados(0), S_OK);
         shop.Reconnect();
         writes.Check();
-        // The tables that nobody wrote are the import's.
-        EXPECT_STREQ(Get(Catalogo::Cliente, shop.Customer()).szNome, "Outro Nome");
-        EXPECT_STREQ(Get(Catalogo::Vendedor, shop.Seller()).szNome, "Outro Nome");
+        // The tables that nobody wrote are the import's, once its list was in place.
+        const bool listed = n > 1;
+        EXPECT_EQ(std::string_view(Get(Catalogo::Cliente, shop.Customer()).szNome) == "Outro Nome", listed);
+        EXPECT_EQ(std::string_view(Get(Catalogo::Vendedor, shop.Seller()).szNome) == "Outro Nome", listed);
         Restore(shop, original);
         shop.Reconnect();
     }
