@@ -29,7 +29,8 @@ public:
 
     // Brings the tables (bits of FlagCadastro) up to date in the company's data folder, and renews their compressed
     // copies. It holds the locks of groups 1 to 8 while it runs, so the caller must hold none. A failure leaves the
-    // tables as they were, unless it comes while they are being replaced: then the next import finishes this one.
+    // tables as they were, unless it comes while they are being replaced: then the next import finishes this one, but
+    // for the tables that a service wrote in between, which keep what was written.
     HRESULT AtualizaDados(uint32_t tabelas, CCFDadosErro* erro = nullptr);
     // Registers a fiscal printer in the ERP (`modo` is a ModoGravacaoECF) and imports the printers again.
     HRESULT GravaEmissorECF(const _REG_CF_EMISSOR_ECFPS& ecf, uint32_t modo, CCFDadosErro* erro = nullptr);
