@@ -1,7 +1,9 @@
 #include "rules/atalhos/CFTrataDadosAtalho.h"
 
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "rules/CFRotinasAuxiliares.h"
+#include "rules/atalhos/MsgRegrasAtalho.h"
 
 namespace {
 
@@ -18,6 +20,19 @@ CCFArray<CCFDadosAtalho> ComandosSemTecla(uint32_t tela) {
         atalhos.Adiciona(atalho);
     }
     return atalhos;
+}
+
+bool MesmaCombinacao(const CCFDadosAtalho& a, const CCFDadosAtalho& b) {
+    return a.GetTecla() == b.GetTecla() && a.GetModificador() == b.GetModificador();
+}
+
+// Another command of the list that has this one's combination; null when none has.
+const CCFDadosAtalho* OutroComACombinacao(const CCFArray<CCFDadosAtalho>& atalhos, const CCFDadosAtalho& atalho) {
+    for (const CCFDadosAtalho& outro : atalhos) {
+        if (&outro != &atalho && outro.GetTecla() != TeclaAtalho::Nenhuma && MesmaCombinacao(outro, atalho))
+            return &outro;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -43,6 +58,8 @@ HRESULT CCFTrataDadosAtalho::CarregarTabelaAtalhos() {
 }
 
 HRESULT CCFTrataDadosAtalho::GravarTabelaAtalhos() {
+    if (!ValidaTeclasUnicas())
+        return Falha(Msg::AtalhoRepetidoNaTela);
     CCFArray<CCFDadosAtalho> lista;
     for (const auto& [tela, atalhos] : m_tabela) {
         for (const CCFDadosAtalho& atalho : atalhos) {
@@ -58,4 +75,37 @@ HRESULT CCFTrataDadosAtalho::GravarTabelaAtalhos() {
 CCFArray<CCFDadosAtalho>* CCFTrataDadosAtalho::GetAtalhosTela(uint32_t tela) {
     const auto atalhos = m_tabela.find(tela);
     return atalhos != m_tabela.end() ? &atalhos->second : nullptr;
+}
+
+void CCFTrataDadosAtalho::RestaurarAtalhosSemTecla(uint32_t tela) {
+    CCFArray<CCFDadosAtalho>* const atalhos = GetAtalhosTela(tela);
+    if (atalhos == nullptr)
+        return;
+    for (CCFDadosAtalho& atalho : *atalhos) {
+        if (atalho.GetTecla() != TeclaAtalho::Nenhuma)
+            continue;
+        CCFDadosAtalho padrao = atalho;
+        CCFRotinasAuxiliares::RestaurarAtalho(&padrao);
+        if (OutroComACombinacao(*atalhos, padrao) == nullptr)
+            atalho = padrao;
+    }
+}
+
+bool CCFTrataDadosAtalho::ValidaTeclasUnicas() {
+    for (const auto& [tela, atalhos] : m_tabela) {
+        for (const CCFDadosAtalho& atalho : atalhos) {
+            if (atalho.GetTecla() == TeclaAtalho::Nenhuma)
+                continue;
+            // The earlier of the two is met first, so the pair is named in the grid's order.
+            if (const CCFDadosAtalho* outro = OutroComACombinacao(atalhos, atalho)) {
+                const std::string texto = PreencheMensagem(
+                    LeTextoMensagem(Msg::AtalhoRepetidoNaTela),
+                    CCFRotinasAuxiliares::GetDescricaoComando(atalho.GetComando()),
+                    CCFRotinasAuxiliares::GetDescricaoComando(outro->GetComando()),
+                    CCFRotinasAuxiliares::GetDescricaoTela(tela), CCFRotinasAuxiliares::AtalhoToString(&atalho));
+                return RecusaComTexto(texto, 0);
+            }
+        }
+    }
+    return true;
 }

@@ -21,6 +21,7 @@ using testing::HasSubstr;
 constexpr std::string_view kChequeScreen = "Recebimento de Cheque";
 // Its commands, in the order of the grid, and the keys that they have at first.
 constexpr uint32_t kAdd = ComandoAtalho::Adicionar;
+constexpr uint32_t kChange = ComandoAtalho::Alterar;
 
 class Shortcuts : public testing::Test {
 protected:
@@ -67,6 +68,16 @@ protected:
     uint8_t StoredKey(uint32_t command) {
         const auto stored = Stored(command);
         return stored ? stored->GetTecla() : uint8_t{TeclaAtalho::Nenhuma};
+    }
+    // As a table stored before any check, or by a peer, may hold it.
+    void StoreKey(uint32_t command, uint8_t key) {
+        auto stored = Stored(command);
+        ASSERT_TRUE(stored);
+        stored->SetTecla(key);
+        stored->SetModificador(0);
+        CCFArray<CCFDadosAtalho> list;
+        list.Add(*stored);
+        ASSERT_EQ(company.Server().GravaAtalhos(&list), S_OK);
     }
     // Gives Adicionar the key Ctrl+Q, and OK.
     void StoreCtrlQ() {
@@ -169,6 +180,69 @@ TEST_F(Shortcuts, ARemovedKeyIsStoredWithoutKeyThenShowsAndStoresItsDefault) {
         Click("ok");
     });
     EXPECT_EQ(StoredKey(kAdd), TeclaAtalho::F9);
+}
+
+TEST_F(Shortcuts, ADefaultThatAnotherCommandTookStaysWithoutAKey) {
+    Run([&] {
+        Choose(kChequeScreen);
+        SelectRow(1);
+        Click("remover");
+        SelectRow(2);
+        PressInKeyField(Qt::Key_F9);
+        Click("alterar");
+        EXPECT_EQ(Cell(2, 1), "F9");
+        // Coming back to the screen gives Adicionar no default, since F9 is Alterar's now.
+        Choose("Sangria");
+        Choose(kChequeScreen);
+        EXPECT_EQ(Cell(1, 1), "");
+        EXPECT_EQ(Cell(2, 1), "F9");
+        screen.Shoot("Atalhos-sem-padrao");
+        Click("aplicar");
+        EXPECT_EQ(Cell(1, 1), "");
+        Click("ok");
+    });
+    EXPECT_THAT(messages.Texts(), testing::IsEmpty());
+    EXPECT_EQ(StoredKey(kAdd), TeclaAtalho::Nenhuma);
+    EXPECT_EQ(StoredKey(kChange), TeclaAtalho::F9);
+}
+
+TEST_F(Shortcuts, ATableWithAKeyTwiceOnAScreenIsNotStoredAndNamesBothCommands) {
+    StoreKey(kChange, TeclaAtalho::F9);
+    const int result = Run([&] {
+        Choose(kChequeScreen);
+        EXPECT_EQ(Cell(1, 1), "F9");
+        EXPECT_EQ(Cell(2, 1), "F9");
+        for (const std::string_view button : {"aplicar", "ok"}) {
+            messages.Clear();
+            Click(button);
+            EXPECT_THAT(messages.Texts(), ElementsAre(testing::AllOf(HasSubstr("\"Adicionar\" e \"Alterar\""),
+                                                                     HasSubstr(kChequeScreen), HasSubstr("(F9)"))))
+                << button;
+            EXPECT_TRUE(screen.Top().isVisible());
+        }
+        // Stored as it was until one of the two gives the key up.
+        EXPECT_EQ(StoredKey(kAdd), TeclaAtalho::F9);
+        SelectRow(2);
+        Click("remover");
+        messages.Clear();
+        Click("ok");
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_THAT(messages.Texts(), testing::IsEmpty());
+    EXPECT_EQ(StoredKey(kAdd), TeclaAtalho::F9);
+    EXPECT_EQ(StoredKey(kChange), TeclaAtalho::Nenhuma);
+}
+
+TEST_F(Shortcuts, EveryScreensDefaultsCanBeStored) {
+    Run([&] {
+        auto& screens = screen.Find<QComboBox>("telas");
+        for (int i = 0; i < screens.count(); ++i) {
+            Choose(DeQt(screens.itemText(i)));
+            Click("restaurar");
+        }
+        Click("ok");
+    });
+    EXPECT_THAT(messages.Texts(), testing::IsEmpty());
 }
 
 TEST_F(Shortcuts, RestoreGivesEveryCommandOfTheScreenItsDefault) {

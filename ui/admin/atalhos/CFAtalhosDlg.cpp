@@ -73,15 +73,10 @@ void CCFAtalhosDlg::MostraLista(CCFArray<CCFDadosAtalho>* lista) {
 void CCFAtalhosDlg::OnSelchangeTela() {
     if (m_telas.currentIndex() < 0)
         return;
-    CCFArray<CCFDadosAtalho>* lista = m_regras.GetAtalhosTela(m_telas.GetDadoSelecionado());
-    if (lista) {
-        for (CCFDadosAtalho& atalho : *lista) {
-            if (atalho.GetTecla() == TeclaAtalho::Nenhuma)
-                CCFRotinasAuxiliares::RestaurarAtalho(&atalho);
-        }
-    }
+    const uint32_t tela = m_telas.GetDadoSelecionado();
+    m_regras.RestaurarAtalhosSemTecla(tela);
     LimpaCampos();
-    MostraLista(lista);
+    MostraLista(m_regras.GetAtalhosTela(tela));
 }
 
 CCFDadosAtalho* CCFAtalhosDlg::GetAtalhoSelecionado() const {

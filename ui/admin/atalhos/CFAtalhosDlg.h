@@ -9,7 +9,9 @@
 #include "ui/framework/grades/CFGridsCadastro.h"
 
 // The shortcuts of each screen that has them. The changes stay in the rules object's lists until Aplicar or OK
-// stores the whole table; a table that could not be loaded is never stored, and a store that fails keeps the changes.
+// stores the whole table; a table that could not be loaded is never stored, nor one that gives a screen's key to two of
+// its commands, and a store that fails keeps the changes. A command without a key shows its default only while that
+// default is free on its screen.
 class CCFAtalhosDlg : public CCFDialogEx {
 public:
     CCFAtalhosDlg();
