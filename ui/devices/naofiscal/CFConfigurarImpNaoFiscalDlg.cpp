@@ -66,21 +66,32 @@ void CCFConfigurarImpNaoFiscalDlg::OnInicializaCombos() {
     m_modelo.setCurrentIndex(-1);
 }
 
-// The stored model and port are chosen by their whole name, so that one never picks another that begins like it.
+// The stored model is the entry of its whole name, else the first that begins with it, so that a name stored short
+// still shows its model and is not lost at OK. The port is chosen by its whole name: COM1 is never COM10.
 bool CCFConfigurarImpNaoFiscalDlg::GetDados() {
     m_utiliza.setChecked(m_acesso.GetUsaImpressora());
     if (m_utiliza.isChecked()) {
         OnInicializaCombos();
-        const std::string modelo = m_acesso.GetModeloConfigurado();
-        m_modelo.setCurrentIndex(-1);
-        for (int i = 0; i < m_modelo.count(); ++i)
-            if (IgualSemCaixa(DeQt(m_modelo.itemText(i)), modelo))
-                m_modelo.setCurrentIndex(i);
+        m_modelo.setCurrentIndex(IndiceDoModelo(m_acesso.GetModeloConfigurado()));
         m_porta.SetPorta(m_acesso.GetPortaConfigurada());
         m_imprimirAoGravar.setChecked(m_acesso.GetImprimirAoGravar());
         m_imprimirAoGravar.setEnabled(true);
     }
     return true;
+}
+
+int CCFConfigurarImpNaoFiscalDlg::IndiceDoModelo(std::string_view modelo) const {
+    if (modelo.empty())
+        return -1;
+    int inicio = -1;
+    for (int i = 0; i < m_modelo.count(); ++i) {
+        const std::string texto = DeQt(m_modelo.itemText(i));
+        if (IgualSemCaixa(texto, modelo))
+            return i;
+        if (inicio < 0 && ComecaSemCaixa(texto, modelo))
+            inicio = i;
+    }
+    return inicio;
 }
 
 void CCFConfigurarImpNaoFiscalDlg::OnClickedUtiliza() {

@@ -30,6 +30,8 @@ protected:
 private:
     void OnInicializaCombos();
     void OnClickedUtiliza();
+    // -1 for an empty text, or one that no entry is or begins with, ignoring case.
+    int IndiceDoModelo(std::string_view modelo) const;
 
     QCheckBox m_utiliza, m_imprimirAoGravar;
     CCFComboBox m_modelo;

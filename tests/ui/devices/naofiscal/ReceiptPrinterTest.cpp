@@ -117,6 +117,33 @@ TEST(ReceiptPrinterSetUp, StoresTheChosenModelAndPortOrNothingWhenUnused) {
     EXPECT_THAT(messages.Texts(), IsEmpty());
 }
 
+TEST(ReceiptPrinterSetUp, AStoredModelShowsTheEntryOfItsNameElseTheFirstThatBeginsWithItAndOkKeepsIt) {
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"bematech mp-20 ci", "Bematech MP-20 CI"},
+        {"Bematech MP-4200", "Bematech MP-4200 TH"},
+        {"Bematech MP-20", "Bematech MP-20 MI"},
+        {"Bematech MP-20 CI TH", ""},
+        {"", ""},
+    };
+    Screen screen;
+    MessageRecorder messages;
+    for (const auto& c : cases) {
+        CCFConexaoImpNaoFiscal::SetRegistryModeloPorta(c.stored, "USB", false, true);
+        CCFConfigurarImpNaoFiscalDlg dialog;
+        dialog.InicializaDlgSemDoModal("LOJA", 1, 1, false);
+        screen.Show(dialog);
+        if (std::string_view(c.stored) == "Bematech MP-4200")
+            screen.Shoot("impressora-nao-fiscal-modelo");
+        EXPECT_EQ(DeQt(screen.Find<QComboBox>("modelo").currentText()), c.shown) << c.stored;
+        screen.Click(screen.Find("ok"));
+        EXPECT_EQ(GetValorIni(IndiceIni::ImpressoraNaoFiscalModelo), c.shown) << c.stored;
+    }
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
 TEST(ReceiptPrinterSetUp, TellsWhenTheSettingsCannotBeStoredAndStillCloses) {
     Screen screen;
     MessageRecorder messages;
