@@ -237,4 +237,40 @@ TEST_F(Grid, AGridOfOneRowShowsNoHighlightButReportsItsRow) {
     EXPECT_EQ(grid.GetLinhaSelecionada(), 2);
 }
 
+TEST_F(Grid, TheMessageGridShowsItsLastMessageAsTheCurrentRow) {
+    struct Dialog : CCFDialog {
+        Dialog() { Monta(Coluna({Controle(grid, "grade"), BotoesOkCancelar()})); }
+        CCFGridTipoMensagem grid;
+    } dialog;
+    CCFArray<CCFDadosTipoMensagem> messages;
+    CCFArray<int> rows;
+    for (int i = 0; i < 40; ++i) {
+        CCFDadosTipoMensagem message;
+        message.SetTipoMensagem(static_cast<uint8_t>(i % 4));
+        message.SetMensagem("Mensagem " + std::to_string(i + 1));
+        messages.Add(message);
+        rows.Add(i);
+    }
+    dialog.grid.SetListaTipoMensagem(&messages);
+    dialog.grid.SetListaPosicaoMensagem(&rows);
+    screen.Show(dialog);
+    dialog.grid.OnCarregarArray();
+    QApplication::processEvents();
+    screen.Shoot("mensagens");
+    EXPECT_EQ(dialog.grid.GetLinhaSelecionada(), 40);
+    EXPECT_EQ(dialog.grid.currentIndex().row(), 39);
+    const QModelIndex last = dialog.grid.model()->index(39, 1);
+    EXPECT_EQ(dialog.grid.rowAt(dialog.grid.viewport()->height() - 1), 39);
+    EXPECT_EQ(DeQt(last.data().toString()), "Mensagem 40");
+    dialog.grid.setFocus();
+    screen.Press(Qt::Key_Up);
+    EXPECT_EQ(dialog.grid.GetLinhaSelecionada(), 39);
+
+    // No position, no row, however many messages there are.
+    rows.RemoveAll();
+    dialog.grid.OnCarregarArray();
+    EXPECT_EQ(dialog.grid.model()->rowCount(), 0);
+    EXPECT_EQ(dialog.grid.GetLinhaSelecionada(), -1);
+}
+
 }  // namespace

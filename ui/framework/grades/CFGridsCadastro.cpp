@@ -195,8 +195,10 @@ CCFGridTipoMensagem::CCFGridTipoMensagem() {
 }
 
 void CCFGridTipoMensagem::OnCarregarArray() {
-    SetQuantidadeLinhas(m_posicoes ? m_posicoes->GetSize() : 0);
-    scrollToBottom();
+    const int32_t linhas = m_posicoes ? m_posicoes->GetSize() : 0;
+    SetQuantidadeLinhas(linhas);
+    if (linhas > 0)
+        VaiParaLinha(linhas);
 }
 
 void CCFGridTipoMensagem::Limpar() {

@@ -89,7 +89,7 @@ public:
     // For each row, the index of its message.
     void SetListaPosicaoMensagem(const CCFArray<int>* posicoes) { m_posicoes = posicoes; }
 
-    // Scrolls to the last row.
+    // The last row becomes the current one, in view, so that the latest message shows and the keys start from it.
     void OnCarregarArray();
     // Also empties the list of messages.
     void Limpar();
