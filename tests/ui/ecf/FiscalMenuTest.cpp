@@ -499,6 +499,12 @@ TEST_F(FiscalMenu, TheReductionsAndTheStockThatArePendingGoToTheTaxOffice) {
     shop.Replica().LeCRZEnvioFisco(serial, &sent);
     EXPECT_EQ(sent, 10u);
 
+    // A last CRZ sent beyond the printer's last reduction leaves nothing to send, and nothing is told as sent.
+    ASSERT_EQ(shop.Server().AtualizaCRZEnvioFisco(serial, 12, true), S_OK);
+    EXPECT_EQ(send("Envio ao FISCO-REDUÇÃO Z", "Envio ao FISCO - REDUÇÃO Z"), IDOK);
+    EXPECT_THAT(texts(), ElementsAre(local, "Não há arquivos pendentes de envio ao Fisco."));
+    EXPECT_THAT(sim::fisco::Accepted(), ElementsAre("ReducaoZ " + serial + " 10"));
+
     // Last month's stock, whose file the opening of January's first day made.
     clock.Set({2027, 1, 2, 8, 0, 0});
     OpenDay();
@@ -515,6 +521,14 @@ TEST_F(FiscalMenu, TheReductionsAndTheStockThatArePendingGoToTheTaxOffice) {
     EXPECT_THAT(texts(), ElementsAre(local, "O arquivo do estoque foi enviado ao Fisco."));
     ASSERT_FALSE(sim::fisco::Accepted().empty());
     EXPECT_THAT(sim::fisco::Accepted().back(), HasSubstr("2026-12-01"));
+
+    // So with a month sent after last month.
+    const size_t accepted = sim::fisco::Accepted().size();
+    ASSERT_EQ(shop.Server().AtualizaMesAnoEstoqueEnvioFisco(shop.Branch(), 20270101, true), S_OK);
+    messages.Answer(Resposta::Sim);
+    EXPECT_EQ(Run("Envio ao FISCO-ESTOQUE", nullptr, [&](QWidget&) { screen.Click(screen.Find("ok")); }), IDOK);
+    EXPECT_THAT(texts(), ElementsAre(local, "Não há arquivos pendentes de envio ao Fisco."));
+    EXPECT_EQ(sim::fisco::Accepted().size(), accepted);
 }
 
 TEST_F(FiscalMenu, ASendingThatDidNotHappenIsNeverTakenForOne) {
@@ -881,7 +895,7 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
         std::string refusal;  // of an empty branch, or of the dates first
         std::function<void()> choose;
         bool toldWhenNotWritten = false;  // a file that can't be written leaves the dialog open with a message
-        bool writtenByTheErp = false;  // and the box says so
+        bool writtenByTheErp = false;     // and the box says so
     };
     const auto sped = [](bool record1600) {
         return [record1600]() -> std::unique_ptr<CCFDialogEx> {

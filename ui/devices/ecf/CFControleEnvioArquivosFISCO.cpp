@@ -67,8 +67,9 @@ int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosRDZPendentes(uint32_t pontei
         Avisa(Msg::CRZEnviadoNaoLido, silencioso);
         return hr;
     }
-    // Before the first sending, what the printer did is not this program's to send.
-    if (crz == enviado || enviado == 0) {
+    // Before the first sending, what the printer did is not this program's to send; and a last CRZ sent at or beyond
+    // the printer's last summary leaves nothing to send, which the data services would answer as a success.
+    if (enviado == 0 || crz <= enviado) {
         Avisa(Msg::NadaPendenteFisco, silencioso, true);
         return kNadaPendente;
     }
@@ -90,8 +91,9 @@ int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosEstoquePendentes(uint32_t po
         Avisa(Msg::ControleEstoqueNaoLido, silencioso);
         return hr;
     }
+    // As with the reductions, a month sent at or after last month's leaves nothing to send.
     const uint32_t enviado = controle.GetMesAnoEnvioEstoque();
-    if (enviado == mes || enviado == 0) {
+    if (enviado == 0 || enviado / 100 >= mes / 100) {
         Avisa(Msg::NadaPendenteFisco, silencioso, true);
         return kNadaPendente;
     }
