@@ -107,6 +107,30 @@ TEST(MaskedEdit, TextsWithAndWithoutLiterals) {
     EXPECT_EQ(edit.GetText(), "123");
 }
 
+TEST(MaskedEdit, LeavingWithoutTheMaskShownDropsTheLiteralsThatEndTheText) {
+    const struct {
+        const char* mask;
+        const char* typed;  // or, after '=', set from outside
+        const char* left;
+    } cases[] = {
+        {"99.999", "12", "12"},  {"99.999", "=12.", "12"}, {"99.999", "=12.3", "12.3"},
+        {"(99) 9", "47", "(47"}, {"99.999", "=1x.", "1x"}, {"99.999", "=", ""},
+    };
+    Screen screen;
+    for (const auto& c : cases) {
+        Form<CCFEditMascara> form(screen, c.mask);
+        form.edit.SetMostrarMascara(false);
+        form.edit.setFocus();
+        if (c.typed[0] == '=')
+            form.edit.SetTextTestando(c.typed + 1);
+        else
+            Keys(screen, c.typed);
+        screen.Press(Qt::Key_Tab);
+        EXPECT_EQ(screen.Focus(), "next") << c.typed;
+        EXPECT_EQ(form.edit.GetText(), c.left) << c.mask << " " << c.typed;
+    }
+}
+
 // Only the check digits count: a number of one repeated digit passes when they fit, as any other.
 TEST(CheckDigits, CpfAndCnpj) {
     for (const char* good :

@@ -316,7 +316,8 @@ void CCFEditMascara::OnCut() {
 }
 
 bool CCFEditMascara::OnKillFocus(QWidget& destino, Qt::FocusReason motivo) {
-    if (!MostraMascara() && m_textoConforme) {
+    // Also a text that does not fit the mask, such as "12." set from outside, loses the literals that end it.
+    if (!MostraMascara()) {
         std::string texto = GetText();
         while (!texto.empty() && EhLiteral(std::ssize(texto) - 1))
             texto.pop_back();
