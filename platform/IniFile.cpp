@@ -121,6 +121,12 @@ bool FitsItsLine(const IniFile::Entry& entry) {
            lacks(entry.key.substr(0, 1), "[;#") && lacks(entry.section + entry.key + entry.value, "\r\n\0"sv);
 }
 
+std::string WithoutBlanks(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    return first == std::string_view::npos ? std::string()
+                                           : std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
 std::vector<std::string> InFileOrder(Document::TNamesDepend& names) {
     names.sort(Document::Entry::LoadOrder());
     std::vector<std::string> result;
@@ -186,8 +192,12 @@ void IniFile::Replace(const std::function<bool(std::string_view section)>& remov
             if (removes(section))
                 document.Delete(section.c_str(), nullptr);
         }
-        for (const Entry& entry : entries)
+        for (const Entry& entry : entries) {
+            // The file reads a key without its blanks, so such a key written again takes the place of its reading.
+            if (const std::string bare = WithoutBlanks(entry.key); bare != entry.key)
+                document.Delete(entry.section.c_str(), bare.c_str());
             document.SetValue(entry.section.c_str(), entry.key.c_str(), entry.value.c_str());
+        }
     });
 }
 

@@ -13,7 +13,8 @@ namespace platform {
 //
 // Reads never throw: a missing or unreadable file has no values. They cost one stat while the file is unchanged.
 // A write keeps the other values and the comments and replaces the file atomically, creating it but not its folder.
-// It throws FileError, with InvalidParameter for a name or value that would break its line.
+// It throws FileError, with InvalidParameter for a name or value that would break its line. A key written with blanks
+// around it, as some makers' libraries want, keeps them in the file, in place of the key that reads the same without.
 class IniFile {
 public:
     struct Entry {

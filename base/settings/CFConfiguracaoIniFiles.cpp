@@ -33,6 +33,13 @@ bool CCFConfiguracaoIniFiles::SetValor(std::string_view secao, std::string_view 
     return false;
 }
 
+bool CCFConfiguracaoIniFiles::SetValores(const std::vector<platform::IniFile::Entry>& valores) {
+    if (!m_arquivo.Path().empty() && platform::Attempt([&] { m_arquivo.Set(valores); }))
+        return true;
+    ExibeMensagem(Msg::FalhaAoGravarConfiguracao, kCaixaAviso);
+    return false;
+}
+
 bool CCFConfiguracaoIniFiles::SetValor(std::string_view secao, std::string_view chave, uint16_t numero) {
     return SetValor(secao, chave, std::to_string(numero));
 }

@@ -16,6 +16,8 @@ public:
     // On failure they warn the user and return false.
     bool SetValor(std::string_view secao, std::string_view chave, std::string_view texto);
     bool SetValor(std::string_view secao, std::string_view chave, uint16_t numero);
+    // All of them in one write, or none.
+    bool SetValores(const std::vector<platform::IniFile::Entry>& valores);
 
     // A missing key is the empty text, or 0. A number that doesn't fit leaves the output as it was.
     void GetValor(std::string_view secao, std::string_view chave, std::string& texto) const;

@@ -30,6 +30,16 @@ TEST(IniFile, AWriteKeepsTheRestOfAHandWrittenFile) {
     EXPECT_THAT(ini.Keys("Sistema"), ElementsAre("Nome"));
 }
 
+TEST(IniFile, AKeyWrittenWithAClosingBlankKeepsItInPlaceOfTheKeyThatReadsTheSame) {
+    const IniFile ini(TestPath("a.ini"));
+    WriteTestFile(ini.Path(), "[Sistema]\r\nSangria=0\r\nPorta=COM1\r\n");
+    ini.Set({{"Sistema", "Sangria ", "1"}, {"Sistema", "Suprimento", "0"}});
+    EXPECT_EQ(ReadFile(ini.Path()), "[Sistema]\r\nPorta=COM1\r\nSangria =1\r\nSuprimento=0\r\n");
+    ini.Set("Sistema", "Sangria ", "1");
+    EXPECT_EQ(ReadFile(ini.Path()), "[Sistema]\r\nPorta=COM1\r\nSuprimento=0\r\nSangria =1\r\n");
+    EXPECT_EQ(ini.Get("Sistema", "sangria"), "1");
+}
+
 TEST(IniFile, RefusesWhatWouldWriteAnotherSetting) {
     const IniFile ini(TestPath("a.ini"));
     for (const IniFile::Entry& entry :

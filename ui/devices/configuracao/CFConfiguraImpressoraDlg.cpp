@@ -52,17 +52,12 @@ std::string LinhaAplicativo() {
     return std::string(antes, ' ') + texto + std::string(kColunasAplicativo - texto.size() - antes, ' ');
 }
 
-struct Chave {
-    const char* secao;
-    const char* chave;
-    std::string valor;
-};
-
-// Stops at the first key that cannot be written, which the file object has told the user of.
-bool GravaChaves(std::string_view arquivo, std::initializer_list<Chave> chaves) {
+// All in one write, or none, which the file object has told the user of. Any later write of the file reads it again and
+// so loses the blanks that end some keys; one write keeps them.
+bool GravaChaves(std::string_view arquivo, std::vector<platform::IniFile::Entry> chaves) {
     CCFConfiguracaoIniFiles ini;
     ini.Inicializa(arquivo);
-    return std::ranges::all_of(chaves, [&](const Chave& c) { return ini.SetValor(c.secao, c.chave, c.valor); });
+    return ini.SetValores(chaves);
 }
 
 }  // namespace

@@ -136,7 +136,25 @@ TEST_F(PrinterSetUp, WritesTheElginFileWithItsBlanks) {
     Combo("porta").setCurrentIndex(Combo("porta").findText(u"COM1"_qs));
     Press("ok");
     EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("sucesso")));
-    // Readers match the keys without their closing blank.
+    // The file holds the blanks, once each, also after a second set-up; readers match the keys without them.
+    messages.Clear();
+    CCFConfiguraImpressoraDlg again;
+    again.InicializaDlgSemDoModal("LOJA", 1, 1, false);
+    screen.Show(again);
+    EXPECT_EQ(Shown("porta"), "COM1");
+    Press("ok");
+    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("sucesso")));
+    const std::string file = platform::ReadFile(BesideProgram("Elgin.ini"));
+    const auto count = [&](std::string_view text) {
+        int found = 0;
+        for (size_t at = file.find(text); at != std::string::npos; at = file.find(text, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("\r\nHabilitaICMSCupom =1\r\n"), 1);
+    EXPECT_EQ(count("\r\nSangria =1\r\n"), 1);
+    EXPECT_EQ(count("HabilitaICMSCupom"), 1);
+    EXPECT_EQ(count("Sangria"), 1);
     const platform::IniFile elgin(BesideProgram("Elgin.ini"));
     EXPECT_EQ(elgin.Get("Sistema", "Porta"), "COM1");
     EXPECT_EQ(elgin.Get("Sistema", "Sangria"), "1");
