@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -217,6 +218,33 @@ TEST_F(Dialog, ItGrowsWithItsAnchorsAndNeverShrinks) {
     EXPECT_EQ(dialog.size(), opened);
     arrangement.Aplica();
     EXPECT_TRUE(dialog.panel.isVisible() && dialog.active.isHidden());
+}
+
+// The anchors are kept by the window's layout: there is no placing by pixel margins, and none is needed.
+TEST(Anchors, AControlStretchesMovesOrStaysAsItsAnchorsSayAndComesBack) {
+    Screen screen;
+    struct Window : CCFDialog {
+        Window() { Monta(Coluna({Controle(wide, "wide"), Controle(right, "right"), Controle(left, "left")})); }
+        bool EhRedimensionavel() const override { return true; }
+        QLineEdit wide, right, left;
+    } window;
+    QLineEdit outside;
+    const CCFDlgAnchors anchors(&window);
+    anchors.SetAnchor(window.wide, Ancora::Esquerda | Ancora::Direita | Ancora::Topo);
+    anchors.SetAnchor(window.right, Ancora::Direita | Ancora::Topo);
+    anchors.SetAnchor(window.left, Ancora::Esquerda | Ancora::Topo);
+    anchors.SetAnchor(outside, Ancora::Direita);
+    EXPECT_EQ(outside.sizePolicy(), QLineEdit().sizePolicy());
+    screen.Show(window);
+    const QSize opened = window.size();
+    const QRect wide = window.wide.geometry(), right = window.right.geometry(), left = window.left.geometry();
+    for (const int grown : {120, 0}) {
+        window.resize(opened + QSize(grown, 0));
+        QApplication::processEvents();
+        EXPECT_EQ(window.wide.geometry(), wide.adjusted(0, 0, grown, 0)) << grown;
+        EXPECT_EQ(window.right.geometry(), right.translated(grown, 0)) << grown;
+        EXPECT_EQ(window.left.geometry(), left) << grown;
+    }
 }
 
 TEST_F(Dialog, EnterBreaksTheLineOfAMultiLineEdit) {
