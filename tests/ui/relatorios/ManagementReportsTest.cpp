@@ -128,6 +128,9 @@ TEST_F(ManagementReports, TheMenuPrintsBothReportsOnThisMachinesPrinter) {
     CSessaoZQECF menuSession;
     menuSession.SetConexoes(&shop.Server());
     ASSERT_EQ(menuSession.Inicializa(DemoShop::Identity()), S_OK);
+    // Each spends a document of the printer, which its own right allows.
+    menuSession.direitos.SetPermissao_RelGerencialMeiosPagto(1);
+    menuSession.direitos.SetPermissao_RelGerencialDAVEmitidos(1);
     CCFJanelaPrincipal window(menuSession);
     screen.Show(window);
     for (const auto& [entry, printed] :

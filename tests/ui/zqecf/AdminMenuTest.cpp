@@ -50,4 +50,40 @@ TEST(AdminMenu, EachScreenOpensOnlyForAUserWithItsRight) {
     EXPECT_THAT(messages.Texts(), testing::IsEmpty());
 }
 
+// Whatever changes this machine's devices or spends a document of its fiscal printer.
+TEST(AdminMenu, EachLineThatSetsUpADeviceOrPrintsOnTheFiscalPrinterNeedsItsRight) {
+    using U = CCFDadosUsuarioPermissao;
+    const std::pair<std::string_view, void (U::*)(uint8_t)> lines[] = {
+        {"Configurar impressora fiscal", &U::SetPermissao_ConfigurarImpressoraFiscal},
+        {"Configurar impressora não fiscal", &U::SetPermissao_ConfigurarImpressoraFiscal},
+        {"Configurar balança", &U::SetPermissao_ConfigurarImpressoraFiscal},
+        {"Programar alíquotas", &U::SetPermissao_ProgramarECFAliquota},
+        {"Programar formas de pagamento", &U::SetPermissao_ProgramarECFFormaPagamento},
+        {"DAV Emitidos", &U::SetPermissao_RelGerencialDAVEmitidos},
+        {"Meios de Pagamento", &U::SetPermissao_RelGerencialMeiosPagto},
+    };
+    DemoShop shop;
+    Screen screen;
+    for (const auto& [line, grant] : lines) {
+        for (const bool granted : {false, true}) {
+            CSessaoZQECF session;
+            session.SetConexoes(&shop.Server());
+            session.Inicializa(DemoShop::Identity());
+            (session.direitos.*grant)(granted ? 1 : 0);
+            CCFJanelaPrincipal window(session);
+            auto* action = window.findChild<QAction*>(ParaQt(line));
+            ASSERT_TRUE(action) << line;
+            EXPECT_EQ(action->isEnabled(), granted) << line;
+        }
+    }
+    CSessaoZQECF session;
+    session.SetConexoes(&shop.Server());
+    session.Inicializa(DemoShop::Identity());
+    CCFJanelaPrincipal window(session);
+    screen.Show(window);
+    screen.Press(Qt::Key_D, Qt::AltModifier);
+    screen.Shoot("menu-dispositivos-sem-direitos");
+    screen.Press(Qt::Key_Escape);
+}
+
 }  // namespace
