@@ -81,7 +81,8 @@ void CCFJanelaPrincipal::MontaMenus(std::span<const ItemMenu> itens) {
         }
         QAction* acao = menu.addAction(ParaQt(item.legenda));
         acao->setObjectName(ParaQt(GetNomeAcao(item.legenda)));
-        acao->setEnabled(item.direito.Permite(m_sessao.direitos.GetDados()));
+        acao->setEnabled(item.direito.Permite(m_sessao.direitos.GetDados()) &&
+                         (item.oferece == nullptr || item.oferece(m_sessao)));
         if (!item.teclas.empty())
             acao->setShortcuts(QKeySequence::listFromString(ParaQt(item.teclas), QKeySequence::PortableText));
         QObject::connect(acao, &QAction::triggered, this, [this, abre = item.abre] { abre(m_sessao); });

@@ -133,6 +133,12 @@ void IntegracaoMultipla(CCFBaseParaRotinas& sessao) {
     TelaFixa<CCFIntegracaoMultiplaDlg>(sessao);
 }
 
+// The export needs its folder, which only a company with the intranet export can set in its general properties.
+bool OfereceIntegracaoIntranet(CCFBaseParaRotinas& sessao) {
+    CCFDadosMestre mestre;
+    return Succeeded(sessao.GetConexoes()->LeMestre(&mestre)) && CCFPropriedadesDlg::TemIntegracaoIntranet(mestre);
+}
+
 void Sobre(CCFBaseParaRotinas& sessao) {
     CCFAboutBoxDlg dialogo("ZQECF", QApplication::windowIcon());
     dialogo.InicializaDlgCom(sessao, false);
@@ -286,7 +292,10 @@ constexpr ItemMenu kItensMenu[] = {
     {{"&Relatórios", "&Arquivos Eletrônicos"},
      "I&ntegração Intranet...",
      &_REG_CF_USUARIO_PERMISSAOPS::cPermissao_GerarIntegracaoIntranetZafirela,
-     TelaFixa<CCFIntegracaoIntranetZafirelaDlg>},
+     TelaFixa<CCFIntegracaoIntranetZafirelaDlg>,
+     {},
+     {},
+     OfereceIntegracaoIntranet},
     {"Aj&uda", "&Sobre o ZQ ECF...", kQualquerUsuario, Sobre, "help-about"},
 };
 

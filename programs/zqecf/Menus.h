@@ -46,6 +46,8 @@ struct ItemMenu {
     void (*abre)(CCFBaseParaRotinas& sessao);
     std::string_view icone = {};   // a freedesktop.org icon name, which also puts the item on the tool bar
     std::string_view teclas = {};  // its key combinations in the main window, as "Ctrl+M; Ctrl+Num+-"
+    // Whether the company has what the screen works on; without it the item is shown disabled. Null is always.
+    bool (*oferece)(CCFBaseParaRotinas& sessao) = nullptr;
 };
 
 std::span<const ItemMenu> GetItensMenu();

@@ -1,5 +1,7 @@
 #include "tests/support/data/TestCompany.h"
 
+#include <cstring>
+
 #include "base/settings/Paths.h"
 #include "data/access/CFAcessoBase.h"
 #include "data/services/Instalador.h"
@@ -42,6 +44,12 @@ std::string TestCompany::Folder() const {
 
 std::string TestCompany::ReplicaFolder() const {
     return GetPathReplicado() + '/';
+}
+
+void TestCompany::SetCustomerCode(uint32_t code) const {
+    REG_CF_MESTRE stored = Tables().Get(Catalogo::Mestre, 0);
+    std::memcpy(stored.cReservado1, &code, sizeof code);
+    Tables().Put(Catalogo::Mestre, 0, stored);
 }
 
 uint32_t TestCompany::AddBranchAndUser(std::string_view state) const {

@@ -40,6 +40,9 @@ public:
     // The least that the document services need: a branch, and kUser working in it. Gives the branch. Call it once.
     uint32_t AddBranchAndUser(std::string_view state = "SC") const;
 
+    // The maker's number for the customer, which only the stored master record carries: the ERP never sends it.
+    void SetCustomerCode(uint32_t code) const;
+
     // Copies every table file of the company over the replica's, documents too. A replica starts empty.
     void CopyToReplica() const;
 

@@ -38,12 +38,7 @@ public:
         screen.Show(dialog);
     }
     // The company whose settings have the intranet export.
-    void MakeIntranetCustomer() {
-        REG_CF_MESTRE stored = shop.Tables().Get(Catalogo::Mestre, 0);
-        const uint32_t customer = CCFPropriedadesDlg::kClienteIntegracaoIntranet;
-        std::memcpy(stored.cReservado1, &customer, sizeof customer);
-        shop.Tables().Put(Catalogo::Mestre, 0, stored);
-    }
+    void MakeIntranetCustomer() { shop.SetCustomerCode(CCFPropriedadesDlg::kClienteIntegracaoIntranet); }
     CCFTabCtrl& Tabs() { return screen.Find<CCFTabCtrl>("pastas"); }
     void Turn(Page page) {
         QTabBar& bar = *Tabs().tabBar();

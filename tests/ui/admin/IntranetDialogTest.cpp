@@ -70,10 +70,23 @@ protected:
 };
 
 TEST_F(IntranetDialog, APeriodOfOneBranchWritesItsFileAndNamesIt) {
+    int fiscalMenus = 0;
+    const auto previous = CCFDialogEx::SetAbridorMenuFiscal([&](CCFBaseParaRotinas&) { ++fiscalMenus; });
     EXPECT_EQ(Run([&] {
-                  EXPECT_EQ(DeQt(screen.Top().windowTitle()), "Integração Intranet");
+                  // The fiscal menu is a key away, as from the other screens.
+                  EXPECT_EQ(DeQt(screen.Top().windowTitle()), "Integração Intranet - (Menu Fiscal - Ctrl+M)");
+                  screen.Press(Qt::Key_M, Qt::ControlModifier);
+                  EXPECT_EQ(fiscalMenus, 1);
                   EXPECT_FALSE(screen.Find("dataInicial").isEnabled());
                   screen.Shoot("IntegracaoIntranet");
+                  // Each choice and box has its letter.
+                  screen.PressMnemonic(Qt::Key_E);
+                  EXPECT_TRUE(screen.Find<QRadioButton>("periodo").isChecked());
+                  screen.PressMnemonic(Qt::Key_F);
+                  EXPECT_EQ(screen.Focus(), "dataFinal");
+                  screen.PressMnemonic(Qt::Key_P);
+                  EXPECT_TRUE(screen.Find<QRadioButton>("pendentes").isChecked());
+                  EXPECT_FALSE(screen.Find("dataInicial").isEnabled());
                   Period(kStart, kDay);
                   EXPECT_TRUE(screen.Find("dataInicial").isEnabled());
                   screen.TypeInto("filial", demo::kMainBranch.code);
@@ -81,6 +94,7 @@ TEST_F(IntranetDialog, APeriodOfOneBranchWritesItsFileAndNamesIt) {
                   screen.Click(screen.Find("ok"));
               }),
               IDOK);
+    CCFDialogEx::SetAbridorMenuFiscal(previous);
     const std::vector<std::string> files = platform::ListFiles(folder);
     ASSERT_EQ(files.size(), 1u);
     EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr(files[0])));

@@ -8,6 +8,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/support/ui/Screen.h"
+#include "ui/admin/propriedades/CFPropriedadesDlg.h"
 
 namespace {
 
@@ -15,6 +16,9 @@ using Grant = void (CCFDadosUsuarioPermissao::*)(uint8_t);
 
 class IntegrationMenu : public testing::Test {
 protected:
+    // A company whose general properties hold the intranet export's folder.
+    IntegrationMenu() { shop.SetCustomerCode(CCFPropriedadesDlg::kClienteIntegracaoIntranet); }
+
     // The title of the dialog that the action opens for a user with just these rights, or "" when it is disabled or,
     // as `opens` says, refuses.
     std::string Open(std::string_view name, std::initializer_list<Grant> grants, bool opens = true,
@@ -77,12 +81,20 @@ TEST_F(IntegrationMenu, TheMultipleIntegrationOpensForAnyRightToIntegrateAndOnly
     EXPECT_THAT(messages.Texts(), testing::ElementsAre(testing::HasSubstr("não tem permissão para integrar")));
 }
 
-TEST_F(IntegrationMenu, TheIntranetIntegrationNeedsItsRight) {
+TEST_F(IntegrationMenu, TheIntranetIntegrationNeedsItsRightAndACompanyWithTheIntranetExport) {
     bool enabled = true;
     EXPECT_EQ(Open("Integração Intranet", {&CCFDadosUsuarioPermissao::SetPermissao_IntegrarES}, true, &enabled), "");
     EXPECT_FALSE(enabled);
-    EXPECT_EQ(Open("Integração Intranet", {&CCFDadosUsuarioPermissao::SetPermissao_GerarIntegracaoIntranetZafirela}),
-              "Integração Intranet");
+    EXPECT_THAT(Open("Integração Intranet", {&CCFDadosUsuarioPermissao::SetPermissao_GerarIntegracaoIntranetZafirela}),
+                testing::StartsWith("Integração Intranet"));
+
+    // Elsewhere its folder could be set nowhere, so it is not offered.
+    shop.SetCustomerCode(0);
+    EXPECT_EQ(Open("Integração Intranet", {&CCFDadosUsuarioPermissao::SetPermissao_GerarIntegracaoIntranetZafirela},
+                   true, &enabled),
+              "");
+    EXPECT_FALSE(enabled);
+    EXPECT_THAT(messages.Texts(), testing::IsEmpty());
 }
 
 // It is found under the reports, among the electronic files, as a user reaches it by the keyboard.
@@ -112,7 +124,7 @@ TEST_F(IntegrationMenu, TheIntranetIntegrationIsAnElectronicFileOfTheReports) {
     ASSERT_TRUE(files->isVisible());
     screen.Shoot("menu-arquivos-eletronicos");
     screen.Press(Qt::Key_N);
-    EXPECT_EQ(title, "Integração Intranet");
+    EXPECT_THAT(title, testing::StartsWith("Integração Intranet"));
 
     screen.Press(Qt::Key_M, Qt::AltModifier);
     auto* moves = window.findChild<QMenu*>(u"Movimentos"_qs);

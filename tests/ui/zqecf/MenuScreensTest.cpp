@@ -12,6 +12,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ui/Screen.h"
 #include "tests/ui/ecf/TillFixture.h"
+#include "ui/admin/propriedades/CFPropriedadesDlg.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ protected:
         CCFArray<CCFDadosControleEmissorECF> log;
         shop.Replica().BuscaLogCOO({.cOrdemGravacao = 1}, &log);
         shop.Server().GravaListaControleECF(&log);
+        // A company with every screen: the intranet export is one customer's.
+        shop.SetCustomerCode(CCFPropriedadesDlg::kClienteIntegracaoIntranet);
         // The menu's lines open the printer for themselves.
         ecf.Finaliza();
         session.SetConexoes(&shop.Server());

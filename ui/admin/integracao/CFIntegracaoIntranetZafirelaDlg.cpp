@@ -25,16 +25,15 @@ constexpr uint32_t kInicioPendentes = 20120101;
 }  // namespace
 
 CCFIntegracaoIntranetZafirelaDlg::CCFIntegracaoIntranetZafirelaDlg() : CCFDialogEx("Integração Intranet") {
-    SetPodeAcessarMenuFiscal(false);
     m_tipo.addButton(&m_pendentes);
     m_tipo.addButton(&m_periodo);
     m_ultimaIntegracao.setReadOnly(true);
     m_ultimaIntegracao.setEnabled(false);
     Monta(Coluna({
         Grupo("Tipo Integração", Linha({Controle(m_pendentes, "pendentes"), Controle(m_periodo, "periodo"), Espaco()})),
-        Grupo("Período", Linha({Rotulado("Inicial:", Fixo(Controle(m_dataInicial, "dataInicial"))),
-                                Rotulado("Final:", Fixo(Controle(m_dataFinal, "dataFinal"))), Espaco()})),
-        Formulario({{"Filial:", m_filial.ComDescricao("filial")},
+        Grupo("Período", Linha({Rotulado("&Inicial:", Fixo(Controle(m_dataInicial, "dataInicial"))),
+                                Rotulado("&Final:", Fixo(Controle(m_dataFinal, "dataFinal"))), Espaco()})),
+        Formulario({{"Fi&lial:", m_filial.ComDescricao("filial")},
                     {"Período Atualizado:", Fixo(Controle(m_ultimaIntegracao, "ultimaIntegracao"))}}),
         BotoesOkCancelar(),
     }));

@@ -10,7 +10,7 @@
 
 // Writes the sales export file of the intranet for the coupons still pending, or for those of a period, of one branch
 // (empty for every branch), and marks the exported coupons. Only a period is checked against the integration's
-// parameters; the pending coupons go to the exporter's own folder when none is set. The dialog offers no fiscal menu.
+// parameters; the pending coupons go to the exporter's own folder when none is set.
 class CCFIntegracaoIntranetZafirelaDlg : public CCFDialogEx {
 public:
     CCFIntegracaoIntranetZafirelaDlg();
@@ -29,8 +29,8 @@ private:
     // False when the export was refused and the dialog stays open.
     bool ExecutaIntegracao();
 
-    QRadioButton m_pendentes{ParaQt("Cupons pendentes")};
-    QRadioButton m_periodo{ParaQt("Período")};
+    QRadioButton m_pendentes{ParaQt("Cupons &pendentes")};
+    QRadioButton m_periodo{ParaQt("P&eríodo")};
     QButtonGroup m_tipo;
     CCFEditData m_dataInicial, m_dataFinal;
     CCFEditFilial m_filial;

@@ -22,6 +22,10 @@ class CCFPropriedadesDlg : public CCFDialogEx {
 public:
     // The customer whose settings include the intranet export.
     static constexpr uint32_t kClienteIntegracaoIntranet = 89;
+    // Only such a company has the intranet export's page, where its folder is set.
+    static bool TemIntegracaoIntranet(const CCFDadosMestre& mestre) {
+        return mestre.GetCodigoCliente() == kClienteIntegracaoIntranet;
+    }
 
     CCFPropriedadesDlg();
     ~CCFPropriedadesDlg() override;
@@ -33,7 +37,7 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    bool TemIntegracaoIntranet() const { return m_mestre.GetCodigoCliente() == kClienteIntegracaoIntranet; }
+    bool TemIntegracaoIntranet() const { return TemIntegracaoIntranet(m_mestre); }
     void OnClickedBtnAplicar();
     bool AplicarParametrosIntegracaoZafirela();
     // Shows the rules' last error, and the page and control of its field.
