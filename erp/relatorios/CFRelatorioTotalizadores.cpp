@@ -30,10 +30,11 @@ constexpr CampoRelatorio<Linha> kCamposRegistro[] = {
     {107, TC::Texto, 32, [](const Linha& l) { return TextoDe(l.ecf.GetDados().szNumeroSerial); }},
 };
 
+// Amounts of money, in cents as the field's kind says, like every other money field of the reports.
 constexpr CampoRelatorio<Linha> kCamposMovimento[] = {
     {201, TC::Texto, 32, [](const Linha& l) { return l.texto; }},
-    {202, TC::Valor, 20, [](const Linha& l) { return Valor(l.valorEntrada, 4); }},
-    {203, TC::Valor, 20, [](const Linha& l) { return Valor(l.valorSaida, 4); }},
+    {202, TC::Valor, 20, [](const Linha& l) { return Valor(l.valorEntrada); }},
+    {203, TC::Valor, 20, [](const Linha& l) { return Valor(l.valorSaida); }},
 };
 
 namespace TipoMovimento {

@@ -198,7 +198,7 @@ TEST_F(Feeds, TotalisersWithoutAMovementFieldHaveNoRowsButEndTheGenerator) {
 
     Choose("TOT", {201, 202, 203}, false);
     ASSERT_EQ(service.RelatorioTotalizadores(TestPath("tot.txt"), "", "", day), S_OK);
-    EXPECT_EQ(Rows("tot.txt"), (std::vector<std::string>{"Abertura do dia;100,0000;0,0000"}));
+    EXPECT_EQ(Rows("tot.txt"), (std::vector<std::string>{"Abertura do dia;100,00;0,00"}));
 }
 
 }  // namespace

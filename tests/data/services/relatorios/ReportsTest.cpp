@@ -137,12 +137,12 @@ TEST_F(Reports, EachReportRunsThroughTheHostWithTheTotalsOfTheStoredDay) {
         "Totalizadores\r\n"
         "101:8:14:Data;104:1:12:ECF;201:1:32:Movimento;202:32:20:Entrada;203:32:20:Saída;101:8:1:Data;104:1:1:ECF;201:"
         "1:32:Movimento;202:32:20:Entrada;203:32:20:Saída\r\n"
-        "10/03/2026;ECF01;Abertura do dia;100,0000;0,0000\r\n"
-        "  ;;Sangria;0,0000;30,0000\r\n"
-        "  ;;Troco;0,0000;1,0000\r\n"
-        "  ;;Dinheiro;34,0000;0,0000\r\n"
-        "  ;;Cheque;3,0000;0,0000\r\n"
-        "  ;;Cartão de Crédito;4,0000;0,0000\r\n",
+        "10/03/2026;ECF01;Abertura do dia;100,00;0,00\r\n"
+        "  ;;Sangria;0,00;30,00\r\n"
+        "  ;;Troco;0,00;1,00\r\n"
+        "  ;;Dinheiro;34,00;0,00\r\n"
+        "  ;;Cheque;3,00;0,00\r\n"
+        "  ;;Cartão de Crédito;4,00;0,00\r\n",
         "Troca de operador\r\n"
         "107:8:12:Data;108:32:12:Hora;109:32:52:Operador anterior;110:32:52:Operador atual;111:32:16:Grande "
         "total;201:32:200:Forma de pagamento;202:32:16:Valor;"
