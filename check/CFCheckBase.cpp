@@ -31,16 +31,19 @@ void CCFCheckBase::AdicionaMensagem(uint8_t nivel, std::string_view texto) {
         if (EhFalhaDeTabela(texto) && !m_tabelasFalhas.emplace(texto).second)
             return;
         ++m_falhasArquivo;
+        m_errosArquivo += nivel == TipoMensagem::Erro;
     } else {
         m_falhasArquivo = 0;
+        m_errosArquivo = 0;
         m_tabelasFalhas.clear();
     }
     AdicionaMensagemEm(*m_ListaMensagens, nivel, texto);
 }
 
 void CCFCheckBase::EncerraArquivoEsgotado(int64_t restantes) {
+    // Records left unread are as grave as the faults that used up the file's count: warnings alone are not an error.
     if (m_ListaMensagens != nullptr)
-        AdicionaMensagemEm(*m_ListaMensagens, TipoMensagem::Erro,
+        AdicionaMensagemEm(*m_ListaMensagens, m_errosArquivo > 0 ? TipoMensagem::Erro : TipoMensagem::Aviso,
                            FormataMensagem(TextoVerificacao::LimiteDeFalhas, kMaximoFalhasArquivo, restantes));
 }
 

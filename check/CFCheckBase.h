@@ -61,7 +61,8 @@ protected:
 
     // Whether the file being walked has reported the most faults it may; a walk then calls EncerraArquivoEsgotado.
     bool ArquivoEsgotado() const { return m_falhasArquivo >= kMaximoFalhasArquivo; }
-    // Says that the walk of the file stops here, with the number of its records left unread.
+    // Says that the walk of the file stops here, with the number of its records left unread: an error when an error
+    // was among the faults counted, else a warning.
     void EncerraArquivoEsgotado(int64_t restantes);
 
     CCFDataEx m_DataPeriodo;
@@ -75,5 +76,6 @@ protected:
 
 private:
     uint32_t m_falhasArquivo = 0;                        // errors and warnings since the last progress message
+    uint32_t m_errosArquivo = 0;                         // the errors among them
     std::set<std::string, std::less<>> m_tabelasFalhas;  // the failures of tables said since then
 };

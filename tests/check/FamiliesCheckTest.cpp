@@ -317,6 +317,31 @@ TEST_F(FamiliesCheck, AGrownBalanceFileEndsTheWalkOfTheBalancesSayingSoOnce) {
     EXPECT_FALSE(platform::FileExists(Path("CFSLDES0004.DAT")));
 }
 
+// Faults that are all warnings, such as products that name a category which is not there, use up a file's count as
+// errors do; the records that are then left unread are a warning too, and an error only when an error was counted.
+TEST_F(FamiliesCheck, TheLimitOfAFileIsAsGraveAsTheFaultsThatReachedIt) {
+    StoredTables tables = shop_.Tables();
+    const uint32_t missing = tables.Count(Catalogo::Categoria) + 1;
+    tables.AddRun(Catalogo::ProdutoServicoInfoExtra,
+                  std::vector(1200, REG_CF_PRODUTO_SERVICO_INFO_EXTRA{.ulPonteiroCategoria1 = missing}));
+    const auto extras = [&] {
+        const auto lines = Run(Family::Erp);
+        const auto start = std::ranges::find(lines, "2 Início arquivo produto serviço info extra.");
+        const auto end = std::find(start, lines.end(), "2 Fim arquivo produto serviço info extra.");
+        EXPECT_NE(end, lines.end());
+        return std::vector<std::string>(start, end);
+    };
+    auto lines = extras();
+    EXPECT_THAT(OfLevel(lines, '0'), IsEmpty());
+    EXPECT_THAT(lines.back(), testing::StartsWith("1 Arquivo atingiu o limite de 1000 falhas: seus "));
+
+    Patch<REG_CF_PRODUTO_SERVICO_INFO_EXTRA>("CFPSINEX.DAT", tables.Count(Catalogo::ProdutoServicoInfoExtra) - 1100,
+                                             [](auto& extra) { extra.cReservado[0] = 1; });
+    lines = extras();
+    EXPECT_EQ(OfLevel(lines, '0').size(), 2u);
+    EXPECT_THAT(lines.back(), testing::StartsWith("0 Arquivo atingiu o limite de 1000 falhas: seus "));
+}
+
 // Changes one byte of a stored file as a fault of the disk would, leaving the seal as it was.
 void Flip(FamiliesCheck& f, std::string_view file, size_t offset) {
     std::string bytes = platform::ReadFile(f.Path(file));
