@@ -84,6 +84,10 @@ HRESULT CServidorMestre::BuscaListaArquivos(std::string_view numeroSerial, uint3
     for (const auto& arquivo : std::initializer_list<DescricaoArquivo>{Mestre, Atalho, MestreFilial, LimiteDesconto,
                                                                        Versao, UsuarioPermissao})
         candidatos.push_back(arquivos.GetArq(arquivo, GetBaseLocal()));
+    // The categories come with the products. They have no compressed copy, yet the replica's look-ups and its check
+    // read them as the server's do.
+    if (cadastros & FlagCadastro::ProdutosServicos)
+        candidatos.push_back(arquivos.GetArq(Catalogo::Categoria, GetBaseLocal()));
 
     _REG_CF_CTRL_EMISSOR_ECFPS ultima{};
     CF_RETORNA_SE_FALHA(LeControleECF(numeroSerial, &ultima));

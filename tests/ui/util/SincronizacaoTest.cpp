@@ -4,7 +4,9 @@
 #include "base/settings/Paths.h"
 #include "base/text/Mensagens.h"
 #include "data/files/MsgArquivos.h"
+#include "data/files/records/RegCadastros.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "data/records/mestre/FlagCadastro.h"
 #include "platform/FileSystem.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/data/DemoShop.h"
@@ -36,6 +38,23 @@ TEST(Synchronisation, AFailedCopyNamesItsFileAndTheCause) {
     EXPECT_EQ(copy(), platform::ToResult(platform::SystemError::NotAFile));
     EXPECT_EQ(synchronisation.GetFalha(), "Arquivo CFVENDED.ZQZ do servidor, para " + work +
                                               "/CFVENDED.ZQZ: " + LeTextoMensagem(Msg::NaoEhArquivo));
+}
+
+// The categories have no compressed copy but come with the products, so that the replica's check of its products finds
+// every category that they name.
+TEST(Synchronisation, TheReplicaGetsTheCategoriesWithTheProducts) {
+    DemoShop shop(Host::Real);
+    const std::string categories = platform::ReadFile(shop.Folder() + "CFCATEGO.DAT");
+    ASSERT_GT(categories.size(), sizeof(REG_CF_CATEGORIA));
+    platform::RemoveFile(shop.ReplicaFolder() + "CFCATEGO.DAT");
+    CCFControleSincronizacao synchronisation;
+    ASSERT_EQ(synchronisation.Inicializa(shop.Identity()), S_OK);
+    ASSERT_EQ(synchronisation.GetBaseLocalFromServidor(demo::kPrinter.serial, FlagCadastro::Clientes, false), S_OK);
+    EXPECT_FALSE(platform::FileExists(shop.ReplicaFolder() + "CFCATEGO.DAT"));
+    ASSERT_EQ(synchronisation.GetBaseLocalFromServidor(demo::kPrinter.serial, FlagCadastro::ProdutosServicos, false),
+              S_OK)
+        << synchronisation.GetFalha();
+    EXPECT_EQ(platform::ReadFile(shop.ReplicaFolder() + "CFCATEGO.DAT"), categories);
 }
 
 // A replica that has the printer's own files of its last day keeps them, so the server's are not fetched at all: one
