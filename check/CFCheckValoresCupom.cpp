@@ -69,6 +69,23 @@ void CCFCheckValoresCupom::VerificaTotaisCupom(const uint8_t* registro) {
         AplicaRegras(registro, kCupomTotais);
 }
 
+void CCFCheckValoresCupom::VerificaCOORepetido(const uint8_t* registro) {
+    if (m_diaNumeros != m_PeriodoArquivo) {
+        m_numeros.clear();
+        m_diaNumeros = m_PeriodoArquivo;
+    }
+    REG_CF_CUPOM cupom;
+    std::memcpy(&cupom, registro, sizeof cupom);
+    const auto numero = NumeroCOODe(cupom.cTipoOrigem, cupom.ulPonteiroEmissorECF, cupom.ulNumeroCOO);
+    if (cupom.ucExcluido || !numero)
+        return;
+    const auto [primeiro, novo] = m_numeros.emplace(*numero, m_PosicaoRegistro);
+    if (!novo)
+        AdicionaMensagem(TipoMensagem::Erro,
+                         FormataMensagem(T::COORepetido, m_PosicaoRegistro, cupom.ulNumeroCOO,
+                                         cupom.ulPonteiroEmissorECF, primeiro->second, GetNomeArquivoPeriodo()));
+}
+
 void CCFCheckValoresCupom::VerificaRetiradaCheque(const uint8_t* registro) {
     REG_CF_CUPOM_CHEQUE cheque;
     std::memcpy(&cheque, registro, sizeof cheque);

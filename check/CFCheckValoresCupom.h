@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
+
 #include "check/CFCheckValoresPeriodo.h"
+#include "data/records/cupom/NumeroCOO.h"
 
 class CCFArqEx;
 class CCFArqDyn;
@@ -31,7 +34,13 @@ public:
     void VerificaTotaisCupom(const uint8_t* registro);
     // The withdrawal of a cheque, when it was withdrawn.
     void VerificaRetiradaCheque(const uint8_t* registro);
+    // A COO that an earlier coupon of the day holds: a restore or copy gone wrong, which every book would declare
+    // twice.
+    void VerificaCOORepetido(const uint8_t* registro);
 
 private:
     HRESULT VerificaCupons();
+
+    uint32_t m_diaNumeros = 0;               // the day file whose numbers these are
+    std::map<NumeroCOO, int64_t> m_numeros;  // the position of the first coupon of each
 };

@@ -24,6 +24,7 @@ bool CCFCheckValoresPeriodo::VerificaArquivosPeriodo(const DescricaoArquivo& arq
             diario ? CCFArquivos::MontaArquivoDMA(raiz, periodo) : CCFArquivos::MontaArquivoMA(raiz, periodo);
         if (!AbreArquivo(registros, nome, regras.tamanhoRegistro))
             return false;
+        m_nomeArquivoPeriodo = nome;
         AdicionaMensagem(TipoMensagem::Informacao,
                          FormataMensagem(diario ? T::MovimentosDia : T::MovimentosMes, periodo));
         VerificaRegistroZero(registros);

@@ -26,6 +26,9 @@ public:
     // `padrao`: a check that walks many tables of one folder reads it once rather than once a table.
     void ListaArquivos(std::string_view padrao);
 
+    // The full name of the period file being walked.
+    const std::string& GetNomeArquivoPeriodo() const { return m_nomeArquivoPeriodo; }
+
     // The group's table opened for reading for PeriodoArquivo, which creates the period's missing member files; null
     // having said why ("Falha na inicialização dos arquivos.", or "Falha ao abrir arquivo" with the file and the
     // cause). `kObtem` is the getter of CCFCheckBuffer. A period whose table did not open is said once in the walk
@@ -55,6 +58,7 @@ private:
     std::vector<uint32_t> Periodos(const DescricaoArquivo& arquivo);
 
     std::optional<std::vector<std::string>> m_nomes;
+    std::string m_nomeArquivoPeriodo;
     std::set<std::pair<uint32_t, const void*>> m_tabelasSemPeriodo;  // the tables that did not open, by period
 
     template <class Getter>

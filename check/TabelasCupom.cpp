@@ -35,6 +35,7 @@ constexpr TabelaRegras kCupomTotais = RegrasDe<REG_CF_CUPOM>(kRegrasCupomTotais)
 
 constexpr Regra kRegrasCupom[] = {
     CodigoDe<&F::VerificaTotaisCupom>(),
+    CodigoDe<&F::VerificaCOORepetido>(),
     ChaveTexto<&F::ArquivoTextos>(C(ulChaveMensagem)),
     ChaveTexto<&F::ArquivoTextos>(C(ulChaveMD5Emissor)),
     ChaveOpcional(C(ulChaveCompostaPVDAV)),

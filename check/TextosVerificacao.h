@@ -78,5 +78,8 @@ inline constexpr std::string_view CampoNegativo = "Registro na posição %I64d p
 inline constexpr std::string_view CampoInvalido16 = "Registro na posição %I64d possui campo \"%s\" inválido (%hu).";
 inline constexpr std::string_view CampoVazio = "Registro na posição %I64d possui campo \"%s\" vazio.";
 inline constexpr std::string_view TextoInvalido = "Registro na posição %I64d possui campo \"%s\" inválido (%s).";
+// The position, the COO, the printer's position, the position of the coupon that holds it first and the file's name.
+inline constexpr std::string_view COORepetido =
+    "Registro na posição %I64d repete o COO %lu do ECF %lu, já gravado na posição %I64d do arquivo %s.";
 
 }  // namespace TextoVerificacao

@@ -1,6 +1,12 @@
 #include "fiscal/paf/Leituras.h"
 
+#include <set>
+#include <utility>
+
+#include "base/text/Campos.h"
+#include "base/text/Formata.h"
 #include "base/text/LimpezaTexto.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
@@ -8,6 +14,7 @@
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/cupom/CFDadosValorFormaPagamento.h"
 #include "data/records/cupom/ConsultaCupom.h"
+#include "data/records/cupom/NumeroCOO.h"
 #include "data/records/notafiscal/CFDadosNotaFiscal.h"
 #include "data/records/notafiscal/ConsultaNotaFiscal.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
@@ -19,6 +26,24 @@
 namespace {
 
 constexpr size_t kCuponsPorLeitura = 200;
+
+// A day that holds one COO twice would be declared with that sale twice. The printer is named by its serial number
+// where it can be read.
+bool FalhaCOORepetido(CCFBufferDados& dados, const _REG_CF_CUPOMPS& cupom) {
+    CCFDadosEmissorECF emissor;
+    std::string ecf = Formata("%u", cupom.ulPonteiroEmissorECF);
+    if (Succeeded(dados.LeBufferEmissorECF(cupom.ulPonteiroEmissorECF, &emissor, LeituraCadastro::Cabecalho)) &&
+        !emissor.GetNumeroSerial().empty())
+        ecf = emissor.GetNumeroSerial();
+    CCFDadosErro& erro = *dados.GetUltimoErro();
+    erro.Limpar();
+    erro.SetAviso(Msg::COORepetidoNoPeriodo, 0);
+    erro.SetAvisoPersonalizado(
+        PreencheMensagem(LeTextoMensagem(Msg::COORepetidoNoPeriodo), Formata("%u", cupom.ulNumeroCOO), ecf,
+                         FormataDataDMA(cupom.ulDataMovimentacao, "/")),
+        0);
+    return false;
+}
 
 template <class Digitado>
 bool LeCompradorDe(CCFBufferDados& dados, uint32_t cliente, const CCFArray<Digitado>& digitados, Comprador* comprador) {
@@ -47,6 +72,12 @@ bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, 
     if (Failed(dados.BuscaPonteirosCupomFiscal(filtro, &lista)))
         return false;
     std::span<const _REG_CF_POSICAO_CUPOMPS> restantes = LeLista(lista, &_REG_CF_LISTA_POSICAO_CUPOMPS::pLista);
+    std::set<std::pair<uint32_t, NumeroCOO>> numeros;  // by day
+    const auto repete = [&](const CCFDadosCupom& cupom) {
+        const _REG_CF_CUPOMPS& reg = cupom.GetDados();
+        const auto numero = NumeroCOODe(reg.cTipoOrigem, reg.ulPonteiroEmissorECF, reg.ulNumeroCOO);
+        return numero && !numeros.emplace(reg.ulDataMovimentacao, *numero).second;
+    };
     while (!restantes.empty()) {
         const auto lote = restantes.first(std::min(restantes.size(), kCuponsPorLeitura));
         restantes = restantes.subspan(lote.size());
@@ -55,8 +86,12 @@ bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, 
             return false;
         if (cupons.size() != lote.size())
             return FalhaCom(dados, Msg::ArquivoFiscalNaoGerado);
-        if (!std::ranges::all_of(cupons, std::ref(visita)))
-            return false;
+        for (const CCFDadosCupom& cupom : cupons) {
+            if (repete(cupom))
+                return FalhaCOORepetido(dados, cupom.GetDados());
+            if (!visita(cupom))
+                return false;
+        }
     }
     return true;
 }

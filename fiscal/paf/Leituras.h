@@ -32,7 +32,8 @@ bool FalhaCom(CCFBufferDados& dados, NumeroMensagem mensagem);
 bool FoiAtendida(CCFBufferDados& dados, HRESULT resultado);
 
 // Visits the coupons that pass the filter, in stored order and with the LeituraCupom parts asked for, until a visit
-// gives false. Only a batch is in memory at a time.
+// gives false. Only a batch is in memory at a time. A COO that a printer gave twice in a day (a copy of a coupon's
+// record) ends the visits with false and a warning that names it, since a file would declare that sale twice.
 bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, uint32_t partes,
                    const std::function<bool(const CCFDadosCupom&)>& visita);
 

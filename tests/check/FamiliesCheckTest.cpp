@@ -41,6 +41,7 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -340,6 +341,32 @@ TEST_F(FamiliesCheck, TheLimitOfAFileIsAsGraveAsTheFaultsThatReachedIt) {
     lines = extras();
     EXPECT_EQ(OfLevel(lines, '0').size(), 2u);
     EXPECT_THAT(lines.back(), testing::StartsWith("0 Arquivo atingiu o limite de 1000 falhas: seus "));
+}
+
+// A copy of a coupon's record appended to its day file, as a restore or a copy gone wrong leaves it, holds the
+// printer's COO twice. A removed coupon's number is free again, and a manual invoice's twin numbers a series of its
+// own.
+TEST_F(FamiliesCheck, APrintersCOOTwiceInADayIsAnErrorNamingItAndTheFile) {
+    const auto before = Run(Family::Coupons);
+    const std::string day = Path(kCoupons);
+    const std::string bytes = platform::ReadFile(day);
+    ASSERT_EQ(bytes.size(), 3 * sizeof(REG_CF_CUPOM));
+    const std::string first = bytes.substr(sizeof(REG_CF_CUPOM), sizeof(REG_CF_CUPOM));
+    platform::ReplaceFile(day, bytes + first);
+    const std::string repeated = Formata(
+        "0 Registro na posição 3 repete o COO 1 do ECF %u, já gravado na posição 1 do "
+        "arquivo %s.",
+        till_.printer, day);
+    EXPECT_THAT(Added(before, Run(Family::Coupons)), ElementsAre(repeated));
+
+    for (const auto& change : std::initializer_list<std::function<void(REG_CF_CUPOM&)>>{
+             [](REG_CF_CUPOM& coupon) { coupon.ucExcluido = 1; },
+             [](REG_CF_CUPOM& coupon) { coupon.cTipoOrigem = OrigemVenda::TelaCupom; },
+             [](REG_CF_CUPOM& coupon) { coupon.ulNumeroCOO = 3; }}) {
+        platform::ReplaceFile(day, bytes + first);
+        Patch<REG_CF_CUPOM>(kCoupons, 3, change);
+        EXPECT_THAT(OfLevel(Run(Family::Coupons), '0'), Each(Not(HasSubstr("repete o COO"))));
+    }
 }
 
 // Changes one byte of a stored file as a fault of the disk would, leaving the seal as it was.
