@@ -7,10 +7,13 @@
 #include <cstring>
 #include <functional>
 
+#include "base/settings/Paths.h"
 #include "check/CFCheckBuffer.h"
 #include "check/TabelasConexaoTalvo.h"
 #include "check/TextosVerificacao.h"
+#include "data/files/CFControleArqReplicacao.h"
 #include "data/files/ChavesInstalacao.h"
+#include "data/records/mestre/FlagCadastro.h"
 #include "platform/FileSystem.h"
 
 using namespace Verificacao;
@@ -39,7 +42,7 @@ HRESULT CCFCheckValoresConexaoTalvo::Executa(const _REG_CF_FILTRO_CHECKPS& filtr
     AdicionaMensagem(TipoMensagem::Cabecalho, FormataMensagem(T::InicioSecao, kSecao));
     CCFCheckBuffer& b = *m_Buffer;
     using B = CCFCheckBuffer;
-    const std::array<std::function<HRESULT()>, 19> passos = {
+    const std::array<std::function<HRESULT()>, 20> passos = {
         [&] { return VerificaGrupo(Obtem(b, &B::GetArqBufferCtrlAtualizacao), kGrupoCtrlAtualizacao); },
         [&] { return VerificaGrupo(Obtem(b, &B::GetArqBufferEmpresa), kGrupoEmpresa); },
         [&] { return VerificaGrupo(Obtem(b, &B::GetArqBufferFilial), kGrupoFilial); },
@@ -59,6 +62,7 @@ HRESULT CCFCheckValoresConexaoTalvo::Executa(const _REG_CF_FILTRO_CHECKPS& filtr
         [&] { return VerificaGrupo(Obtem(b, &B::GetArqBufferMarcaModelo), kGrupoMarcaModelo); },
         [&] { return VerificaGrupo(Obtem(b, &B::GetArqBufferCategoria), kGrupoCategoria); },
         [&] { return VerificaGrupo(Obtem(b, &B::GetArqBufferConfiguracoes), kGrupoConfiguracoes); },
+        [&] { return VerificaCopiasCompactadas(); },
     };
     HRESULT hr = S_OK;
     for (const auto& passo : passos) {
@@ -124,6 +128,45 @@ HRESULT CCFCheckValoresConexaoTalvo::VerificaSaldoEstoque() {
             break;
     }
     (void)saldos->Fechar();
+    AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::FimArquivo, kRotulo));
+    return S_OK;
+}
+
+// ---- The compressed copies of the server's tables
+
+HRESULT CCFCheckValoresConexaoTalvo::VerificaCopiasCompactadas() {
+    // A terminal expands each copy it downloads and removes it: its replica keeps none.
+    if (GetBaseLocal())
+        return S_OK;
+    constexpr std::string_view kRotulo = "cópias compactadas";
+    AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::InicioArquivo, kRotulo));
+    CCFControleArqReplicacao replicacao;
+    std::vector<std::string> tabelas;
+    if (Failed(replicacao.Inicializa(GetDadosInicializa())) ||
+        Failed(replicacao.GetArrayArquivos(FlagCadastro::Todos, tabelas))) {
+        AdicionaMensagem(TipoMensagem::Erro, T::FalhaInicializacao);
+        return S_OK;
+    }
+    using enum CCFControleArqReplicacao::Conferencia;
+    for (const std::string& tabela : tabelas) {
+        const std::string copia = AlteraExtensao(tabela, CCFControleArqReplicacao::GetExtencaoCompressao());
+        if (!platform::FileExists(copia))
+            continue;
+        std::string falha;
+        switch (CCFControleArqReplicacao::ConfereCopia(copia, &falha)) {
+            case Igual: break;
+            case Danificada:
+                AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::CopiaDanificada, copia, falha));
+                break;
+            case Diferente: {
+                const auto daCopia = platform::GetFileInfo(copia), daTabela = platform::GetFileInfo(tabela);
+                const bool anterior = daCopia && daTabela && daCopia->modified < daTabela->modified;
+                AdicionaMensagem(anterior ? TipoMensagem::Aviso : TipoMensagem::Erro,
+                                 FormataMensagem(anterior ? T::CopiaAnterior : T::CopiaDivergente, copia, tabela));
+                break;
+            }
+        }
+    }
     AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::FimArquivo, kRotulo));
     return S_OK;
 }

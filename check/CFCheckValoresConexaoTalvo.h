@@ -12,7 +12,8 @@ struct ArquivoGrupo;
 }
 
 // The master tables that the import from the ERP fills: nineteen groups of files in a fixed order, each file that
-// exists checked record by record. A group whose table cannot be had ends the run.
+// exists checked record by record, and then, in the company's data folder, the compressed copies that the terminals
+// download in their place. A group whose table cannot be had ends the run.
 class CCFCheckValoresConexaoTalvo : public CCFCheckValores {
 public:
     HRESULT Executa(const _REG_CF_FILTRO_CHECKPS& filtro) override;
@@ -47,4 +48,7 @@ public:
 private:
     HRESULT VerificaGrupo(HRESULT buffer, std::span<const Verificacao::ArquivoGrupo> arquivos);
     HRESULT VerificaSaldoEstoque();
+    // Each copy that exists must expand to its table. One that differs while older than its table is a change whose
+    // copy is still being made, or was not: a warning. The check reads and writes nothing else.
+    HRESULT VerificaCopiasCompactadas();
 };

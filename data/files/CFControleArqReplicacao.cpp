@@ -1,7 +1,10 @@
 #include "data/files/CFControleArqReplicacao.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #define ZLIB_CONST
@@ -70,11 +73,14 @@ constexpr size_t kBloco = 256 * 1024;
                               Formata("%s (zlib: %s)", falha, zError(codigo)));
 }
 
+// Where the bytes that zlib gives go: their offset in the output, and the bytes.
+using Saida = std::function<void(uint64_t, std::span<const uint8_t>)>;
+
 // Moves the bytes of `origem` through zlib's `passo` into `destino` until zlib says anything but Z_OK, and gives that.
 // `passo` is told whether the input is all there. zlib is never asked to go on without input before the end of the
 // file, so a stream that is cut short ends with Z_BUF_ERROR.
 template <class Passo>
-int Transcreve(const platform::File& origem, z_stream& fluxo, platform::File& destino, Passo passo) {
+int Transcreve(const platform::File& origem, z_stream& fluxo, const Saida& destino, Passo passo) {
     std::vector<uint8_t> entrada(kBloco), saida(kBloco);
     uint64_t lidos = 0;
     bool fim = false;
@@ -91,9 +97,13 @@ int Transcreve(const platform::File& origem, z_stream& fluxo, platform::File& de
         fluxo.next_out = saida.data();
         fluxo.avail_out = static_cast<uInt>(saida.size());
         codigo = passo(fim);
-        destino.WriteAt(inicio, {saida.data(), fluxo.total_out - inicio});
+        destino(inicio, {saida.data(), fluxo.total_out - inicio});
     }
     return codigo;
+}
+
+Saida NoArquivo(platform::File& destino) {
+    return [&destino](uint64_t inicio, std::span<const uint8_t> bytes) { destino.WriteAt(inicio, bytes); };
 }
 
 // The same stream as zlib's one-shot compress(): its default level, fed in blocks and never flushed before the end.
@@ -104,13 +114,14 @@ void Comprime(const platform::File& original, platform::File& destino) {
     if (codigo != Z_OK)
         FalhaZlib(original, kFalha, codigo);
     const std::unique_ptr<z_stream, decltype(&deflateEnd)> encerra(&fluxo, deflateEnd);
-    codigo =
-        Transcreve(original, fluxo, destino, [&](bool fim) { return deflate(&fluxo, fim ? Z_FINISH : Z_NO_FLUSH); });
+    codigo = Transcreve(original, fluxo, NoArquivo(destino),
+                        [&](bool fim) { return deflate(&fluxo, fim ? Z_FINISH : Z_NO_FLUSH); });
     if (codigo != Z_STREAM_END)
         FalhaZlib(original, kFalha, codigo);
 }
 
-void Expande(const platform::File& copia, platform::File& destino) {
+// Gives the length of what the copy expands to.
+uint64_t Expande(const platform::File& copia, const Saida& destino) {
     constexpr std::string_view kFalha = "is not a whole compressed copy";
     z_stream fluxo{};
     int codigo = inflateInit(&fluxo);
@@ -127,6 +138,11 @@ void Expande(const platform::File& copia, platform::File& destino) {
     if (fluxo.avail_in != 0 || copia.ReadAt(fluxo.total_in, depois) != 0)
         throw platform::FileError(platform::SystemError::GeneralFailure, copia.Path(),
                                   "has bytes after its compressed stream");
+    return fluxo.total_out;
+}
+
+void Expande(const platform::File& copia, platform::File& destino) {
+    (void)Expande(copia, NoArquivo(destino));
 }
 
 // Most callers can pass on only a code, so the trace keeps the file and the cause.
@@ -204,4 +220,35 @@ bool CCFControleArqReplicacao::CompactarArquivo(const std::string& arquivo, std:
 
 bool CCFControleArqReplicacao::DescompactarArquivo(const std::string& copia, std::string* falha) {
     return Transforma(copia, GetExtencaoBase(), Expande, falha);
+}
+
+CCFControleArqReplicacao::Conferencia CCFControleArqReplicacao::ConfereCopia(const std::string& copia,
+                                                                             std::string* falha) {
+    platform::File lida, tabela;
+    try {
+        lida = platform::File(copia, platform::OpenMode::Read);
+    } catch (const platform::FileError& erro) {
+        if (falha != nullptr)
+            *falha = erro.what();
+        return Conferencia::Danificada;
+    }
+    if (!platform::Attempt(
+            [&] { tabela = platform::File(AlteraExtensao(copia, GetExtencaoBase()), platform::OpenMode::Read); }))
+        return Conferencia::Diferente;
+    bool igual = true;
+    std::vector<uint8_t> original;
+    try {
+        const uint64_t tamanho = Expande(lida, [&](uint64_t inicio, std::span<const uint8_t> bytes) {
+            original.resize(bytes.size());
+            igual = igual && tabela.ReadAt(inicio, original) == bytes.size() && std::ranges::equal(original, bytes);
+        });
+        return igual && tamanho == tabela.Size() ? Conferencia::Igual : Conferencia::Diferente;
+    } catch (const platform::FileError& erro) {
+        // The table's own read failing says nothing of the copy; the check of the table tells it.
+        if (erro.Path() == tabela.Path())
+            return Conferencia::Diferente;
+        if (falha != nullptr)
+            *falha = erro.what();
+        return Conferencia::Danificada;
+    }
 }

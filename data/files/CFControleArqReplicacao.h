@@ -26,6 +26,12 @@ public:
     [[nodiscard]] static bool CompactarArquivo(const std::string& arquivo, std::string* falha = nullptr);
     [[nodiscard]] static bool DescompactarArquivo(const std::string& copia, std::string* falha = nullptr);
 
+    // Whether a copy expands to exactly the bytes of its table file beside it, without writing anything. A copy that
+    // cannot be read or expanded whole is Danificada, with the cause in `falha` when given; one beside no table, or
+    // beside a table that cannot be read, is Diferente.
+    enum class Conferencia { Igual, Diferente, Danificada };
+    [[nodiscard]] static Conferencia ConfereCopia(const std::string& copia, std::string* falha = nullptr);
+
 private:
     HRESULT OnInicializa() override { return S_OK; }
     HRESULT OnFinaliza() override { return S_OK; }

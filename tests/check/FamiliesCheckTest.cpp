@@ -23,12 +23,14 @@
 #include "check/CFCheckValoresDiversos.h"
 #include "check/CFCheckValoresPVDAV.h"
 #include "data/files/CFArqRegistros.h"
+#include "data/files/CFControleArqReplicacao.h"
 #include "data/files/CFGeradorMD5.h"
 #include "data/files/ChavesInstalacao.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/records/RegReplicacao.h"
 #include "data/records/Blocos.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "data/records/mestre/FlagCadastro.h"
 #include "platform/FileSystem.h"
 #include "tests/check/CheckFixture.h"
 #include "tests/support/FakeClock.h"
@@ -367,6 +369,38 @@ TEST_F(FamiliesCheck, APrintersCOOTwiceInADayIsAnErrorNamingItAndTheFile) {
         Patch<REG_CF_CUPOM>(kCoupons, 3, change);
         EXPECT_THAT(OfLevel(Run(Family::Coupons), '0'), Each(Not(HasSubstr("repete o COO"))));
     }
+}
+
+// A terminal downloads the compressed copy of a table in its place, so the server's check expands each copy and
+// compares it with its table. A copy older than a table that it does not match may be on its way: a warning.
+TEST_F(FamiliesCheck, EachCompressedCopyOfTheServerMustExpandToItsTable) {
+    const auto copies = [&](bool replica = false) {
+        const auto lines = Run(Family::Erp, replica);
+        const auto start = std::ranges::find(lines, "2 Início arquivo cópias compactadas.");
+        const auto end = std::find(start, lines.end(), "2 Fim arquivo cópias compactadas.");
+        return start == lines.end() || end == lines.end() ? std::vector<std::string>{"none"}
+                                                          : std::vector<std::string>(start + 1, end);
+    };
+    const std::string customers = Path("CFCLIENT.DAT"), copy = Path("CFCLIENT.ZQZ");
+    ASSERT_TRUE(platform::FileExists(copy));
+    EXPECT_THAT(copies(), IsEmpty());
+    EXPECT_THAT(copies(true), ElementsAre("none"));
+
+    platform::ReplaceFile(copy, "junk");
+    EXPECT_THAT(copies(), ElementsAre("0 Cópia compactada " + copy + " não pôde ser expandida: " + copy +
+                                      ": is not a whole compressed copy (zlib: data error)"));
+    EXPECT_THAT(copies(true), ElementsAre("none"));
+
+    platform::CopyFile(Path("CFVENDED.ZQZ"), copy, platform::IfExists::Replace);
+    platform::SetModificationTime(copy, platform::GetFileInfo(customers)->modified + std::chrono::seconds(1));
+    const std::string differs = "Cópia compactada " + copy + " não corresponde ao arquivo " + customers + ".";
+    EXPECT_THAT(copies(), ElementsAre("0 " + differs));
+    platform::SetModificationTime(copy, platform::GetFileInfo(customers)->modified - std::chrono::seconds(1));
+    EXPECT_THAT(copies(), ElementsAre("1 Cópia compactada " + copy + " é anterior à última gravação do arquivo " +
+                                      customers + " e difere dele."));
+
+    ASSERT_TRUE(CCFControleArqReplicacao::CompactarArquivo(customers));
+    EXPECT_THAT(copies(), IsEmpty());
 }
 
 // Changes one byte of a stored file as a fault of the disk would, leaving the seal as it was.
@@ -773,6 +807,10 @@ TEST_P(DamageTable, GivesItsExactMessage) {
     const Damage& damage = GetParam();
     const auto before = Run(damage.family);
     damage.apply(*this);
+    // The compressed copies follow the table, as they do a service's change, so that only the damage is told.
+    CCFControleArqReplicacao copies;
+    ASSERT_EQ(copies.Inicializa(TestCompany::Identity()), S_OK);
+    ASSERT_TRUE(copies.CompactarArquivos(FlagCadastro::Todos));
     const auto added = Added(before, Run(damage.family));
     EXPECT_THAT(added, ElementsAreArray(damage.messages(*this)));
 }
