@@ -116,7 +116,8 @@ REG_CF_SEF_VALORES_CFC600 GetValoresCupom(const CCFDadosCupom& cupom) {
             if (EhTributada(item)) {
                 if (!cancelado)
                     valores.vBaseICMS += valor;
-                valores.vICMS += ImpostoDoValor(valor, reg.vAliquota);
+                // What the item lines declare, each cut to the cent as its line shows it.
+                valores.vICMS += TruncaCentavos(ImpostoDoValor(valor, reg.vAliquota));
             }
             switch (reg.cSituacaoTributaria) {
                 case SituacaoTributaria::Isento: valores.vIsentas += valor; break;
@@ -205,7 +206,8 @@ bool CarregadorDocumentos::CarregaNota(const CCFDadosCupom& cupom) {
         if (EhTributada(item)) {
             if (!EstaCancelado(cupom))
                 base += item.GetVlrFinalItem();
-            icms += AplicaAliquota(item.GetVlrFinalItem(), item.GetAliquota());
+            // The note declares what its item lines add up to, each cut to the cent as its line shows it.
+            icms += TruncaCentavos(imposto.valor);
         }
     }
     const _REG_CF_CUPOMPS& reg = cupom.GetDados();

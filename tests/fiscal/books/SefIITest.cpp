@@ -161,6 +161,25 @@ TEST_F(SefII, AConsumerNoteLeavesOutItsCancelledItems) {
                     EndsWith("|10,00|000|5102|0,00|12,00|0,00|"), EndsWith("|10,01|000|5102|10,01|17,50|1,75|")));
 }
 
+// A document declares the ICMS that its item lines add up to, each line's cut to the cent: two goods of 0,99 at 17 %
+// have 0,1683 each, so a note or a printer's coupon has 0,32 and not the 0,33 of its four-decimal sum.
+TEST_F(SefII, ADocumentDeclaresTheICMSOfItsItemLines) {
+    CCFDadosCupom coupon = Coupon(704,
+                                  {{rice_, 1_cy, 0.99_cy, 17_cy, SituacaoTributaria::Tributado},
+                                   {coffee_, 1_cy, 0.99_cy, 17_cy, SituacaoTributaria::Tributado}},
+                                  shop_.PaymentForm(demo::kCash));
+    CCFDadosCupom note = coupon;
+    note.GetDados().ulNumeroCOO = 705;
+    note.GetDados().cTipoOrigem = OrigemVenda::TelaRVM;
+    note.GetDados().ulDataMovimentacao = note.GetDados().ulDataEmissao = kDay + 1;
+    Store(note);
+    const fiscal::TaxFile file(NextDayWith(coupon), fiscal::SefII());
+    EXPECT_THAT(Texts(file, "C550"), ElementsAre(EndsWith("|1,98|1,98|0,32||")));
+    EXPECT_THAT(Texts(file, "C560"), Each(EndsWith("|0,99|17,00|0,16|")));
+    EXPECT_THAT(Texts(file, "C600"), ElementsAre(EndsWith("|1,98|0,32|0,00|0,00|0,00|")));
+    EXPECT_THAT(Texts(file, "C610"), Each(EndsWith("|0,99|17,00|0,16|0,00|0,00|0,00|")));
+}
+
 // A stand-alone invoice has no COO and never went through a printer: neither block declares it.
 TEST_F(SefII, LeavesOutTheStandAloneInvoices) {
     CCFDadosCupom invoice =

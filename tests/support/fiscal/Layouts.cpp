@@ -346,14 +346,19 @@ const Layout& SefII() {
 
 std::vector<std::string> CheckSefII(const TaxFile& file) {
     Faults faults;
-    for (const Record* note : file.All("C550"))
+    for (const Record* note : file.All("C550")) {
         faults.Compare(*note, "VL_BC_ICMS", Cents((*note)["VL_BC_ICMS"]), file.SumUnder(*note, "C560", "VL_BC_ICMS_I"));
+        faults.Compare(*note, "VL_ICMS", Cents((*note)["VL_ICMS"]), file.SumUnder(*note, "C560", "VL_ICMS_I"));
+    }
     for (const Record* coupon : file.All("C600")) {
         const struct {
             const char* document;
             const char* item;
-        } kSums[] = {
-            {"VL_BC_ICMS", "VL_BC_ICMS_I"}, {"VL_ISN", "VL_ISN_I"}, {"VL_NT", "VL_NT_I"}, {"VL_ST", "VL_ST_I"}};
+        } kSums[] = {{"VL_BC_ICMS", "VL_BC_ICMS_I"},
+                     {"VL_ICMS", "VL_ICMS_I"},
+                     {"VL_ISN", "VL_ISN_I"},
+                     {"VL_NT", "VL_NT_I"},
+                     {"VL_ST", "VL_ST_I"}};
         for (const auto& sum : kSums)
             faults.Compare(*coupon, sum.document, Cents((*coupon)[sum.document]),
                            file.SumUnder(*coupon, "C610", sum.item));
