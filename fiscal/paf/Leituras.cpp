@@ -22,6 +22,7 @@
 #include "data/records/produto/LeituraProduto.h"
 #include "data/records/pvdav/CFDadosPVDAV.h"
 #include "fiscal/paf/MsgPAF.h"
+#include "rules/configuracao/MsgConfiguracao.h"
 
 namespace {
 
@@ -94,6 +95,12 @@ bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, 
         }
     }
     return true;
+}
+
+bool LeFilialDoArquivo(CCFBufferDados& dados, uint32_t filial, CCFDadosFilial* dadosFilial) {
+    if (filial == 0)
+        return FalhaCom(dados, Msg::FilialNaoInformada);
+    return Succeeded(dados.LeBufferFilial(filial, dadosFilial));
 }
 
 bool BuscaNotasNormais(CCFBufferDados& dados, uint32_t filial, Periodo periodo, CCFArray<CCFDadosNotaFiscal>* notas) {

@@ -37,6 +37,10 @@ bool FoiAtendida(CCFBufferDados& dados, HRESULT resultado);
 bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, uint32_t partes,
                    const std::function<bool(const CCFDadosCupom&)>& visita);
 
+// The branch that a file of one establishment declares. Position 0 names none: its record of zeros would give a file
+// of no establishment that holds every branch's documents, so it is refused as a branch not given.
+bool LeFilialDoArquivo(CCFBufferDados& dados, uint32_t filial, CCFDadosFilial* dadosFilial);
+
 // The branch's invoices that stand: neither cancelled, denied nor voided.
 bool BuscaNotasNormais(CCFBufferDados& dados, uint32_t filial, Periodo periodo, CCFArray<CCFDadosNotaFiscal>* notas);
 

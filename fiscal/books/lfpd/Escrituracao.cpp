@@ -16,7 +16,7 @@ Escrituracao::Escrituracao(CCFBufferDados& dados, uint32_t filial, uint32_t data
       cadastros(dados, filial, dataFinal, CCFCadastrosLivro::CodigoServico::SemS) {}
 
 bool Escrituracao::CarregarDadosEmpresa() {
-    return Succeeded(dados.LeBufferFilial(ponteiroFilial, &filial)) &&
+    return LeFilialDoArquivo(dados, ponteiroFilial, &filial) &&
            FoiAtendida(dados, dados.GetDadosAtoCotepe(ponteiroFilial, &atoCotepe));
 }
 

@@ -43,7 +43,7 @@ Escrituracao::Escrituracao(CCFBufferDados& dados, const REG_CF_FILTRO_SEF& filtr
       produtos(dados, filtro.ulDataFinal) {}
 
 bool Escrituracao::LeEstabelecimento() {
-    if (Failed(dados.LeBufferFilial(filtro.ulPonteiroFilial, &filial)) ||
+    if (!LeFilialDoArquivo(dados, filtro.ulPonteiroFilial, &filial) ||
         !FoiAtendida(dados, dados.GetDadosAtoCotepe(filtro.ulPonteiroFilial, &atoCotepe)))
         return false;
     // Searched once for the whole period: a printer's day without a summary is then known to have none.

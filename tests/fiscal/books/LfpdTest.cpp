@@ -2,6 +2,7 @@
 #include "fiscal/books/lfpd/CFGeradorArquivoCotepe3505.h"
 #include "fiscal/paf/MsgPAF.h"
 #include "platform/FileSystem.h"
+#include "rules/configuracao/MsgConfiguracao.h"
 #include "sim/erp/Company.h"
 #include "tests/fiscal/paf/PafFixture.h"
 #include "tests/support/FailingWrites.h"
@@ -275,6 +276,8 @@ TEST_F(Lfpd, AFailedReadOrWriteGivesFalseAndLeavesTheEarlierFile) {
         EXPECT_THAT(platform::ListFiles(platform::ParentFolder(path)), ElementsAre("AtoCotepe3505.txt")) << why;
     };
     fails(999, "a branch that is not there");
+    fails(0, "no branch, which would be every branch's documents under an empty opening");
+    EXPECT_EQ(LastMessage(), Msg::FilialNaoInformada);
     {
         FailingWrites writes("Arquivos-Eletronicos");
         writes.FailWrite(1);

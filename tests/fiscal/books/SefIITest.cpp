@@ -1,5 +1,6 @@
 #include "base/text/Texto.h"
 #include "fiscal/books/sef/CFGeradorArquivoSEFIIPE.h"
+#include "rules/configuracao/MsgConfiguracao.h"
 #include "tests/fiscal/books/SmallShop.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/fiscal/Layouts.h"
@@ -193,16 +194,18 @@ TEST_F(SefII, AnEmptyPeriodHasOnlyItsOpening) {
     EXPECT_THAT(SeparaLinhas(Generate(Day(20251201, 20251231))), ElementsAre(StartsWith("|0000|LFPD|01122025|")));
 }
 
-// A branch that can't be read, and a disk that is full: false, and the earlier file as it was.
+// A branch that can't be read, no branch at all (position 0 would be every branch's documents under an empty opening),
+// and a disk that is full: false, and the earlier file as it was.
 TEST_F(SefII, AFailedReadOrWriteLeavesTheEarlierFile) {
     const std::string earlier = Generate(Day());
-    {
+    for (const uint32_t branch : {999u, 0u}) {
         auto generator = Start<CCFGeradorArquivoSEFIIPE>();
         REG_CF_FILTRO_SEF nowhere = Day();
-        nowhere.ulPonteiroFilial = 999;
-        EXPECT_FALSE(generator.GerarArquivo(nowhere));
-        EXPECT_EQ(Read(generator.GetNomeArquivo()), earlier);
+        nowhere.ulPonteiroFilial = branch;
+        EXPECT_FALSE(generator.GerarArquivo(nowhere)) << branch;
+        EXPECT_EQ(Read(generator.GetNomeArquivo()), earlier) << branch;
     }
+    EXPECT_EQ(LastMessage(), Msg::FilialNaoInformada);
     CCFDadosCupom late =
         Coupon(604, {{cheese_, 1_cy, 1_cy, 12_cy, SituacaoTributaria::Tributado}}, shop_.PaymentForm(demo::kCash));
     Store(late);
