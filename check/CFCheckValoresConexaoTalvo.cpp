@@ -150,7 +150,10 @@ HRESULT CCFCheckValoresConexaoTalvo::VerificaCopiasCompactadas() {
     using enum CCFControleArqReplicacao::Conferencia;
     for (const std::string& tabela : tabelas) {
         const std::string copia = AlteraExtensao(tabela, CCFControleArqReplicacao::GetExtencaoCompressao());
-        if (!platform::FileExists(copia))
+        // The copy's time before it is read and the table's after: a service that writes the table and then makes
+        // its copy meanwhile can only make the copy look older, never a stale copy look newer.
+        const auto daCopia = platform::GetFileInfo(copia);
+        if (!daCopia || daCopia->isFolder)
             continue;
         std::string falha;
         switch (CCFControleArqReplicacao::ConfereCopia(copia, &falha)) {
@@ -159,8 +162,8 @@ HRESULT CCFCheckValoresConexaoTalvo::VerificaCopiasCompactadas() {
                 AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::CopiaDanificada, copia, falha));
                 break;
             case Diferente: {
-                const auto daCopia = platform::GetFileInfo(copia), daTabela = platform::GetFileInfo(tabela);
-                const bool anterior = daCopia && daTabela && daCopia->modified < daTabela->modified;
+                const auto daTabela = platform::GetFileInfo(tabela);
+                const bool anterior = daTabela && daCopia->modified < daTabela->modified;
                 AdicionaMensagem(anterior ? TipoMensagem::Aviso : TipoMensagem::Erro,
                                  FormataMensagem(anterior ? T::CopiaAnterior : T::CopiaDivergente, copia, tabela));
                 break;
