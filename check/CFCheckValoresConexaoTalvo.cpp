@@ -148,10 +148,10 @@ HRESULT CCFCheckValoresConexaoTalvo::VerificaCopiasCompactadas() {
         return S_OK;
     }
     using enum CCFControleArqReplicacao::Conferencia;
+    // The files' times are the machine's, which the installation's clock is shifted from.
+    const platform::Time agora = platform::Now() - platform::ClockOffsetOrNone();
     for (const std::string& tabela : tabelas) {
         const std::string copia = AlteraExtensao(tabela, CCFControleArqReplicacao::GetExtencaoCompressao());
-        // The copy's time before it is read and the table's after: a service that writes the table and then makes
-        // its copy meanwhile can only make the copy look older, never a stale copy look newer.
         const auto daCopia = platform::GetFileInfo(copia);
         if (!daCopia || daCopia->isFolder)
             continue;
@@ -162,10 +162,13 @@ HRESULT CCFCheckValoresConexaoTalvo::VerificaCopiasCompactadas() {
                 AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::CopiaDanificada, copia, falha));
                 break;
             case Diferente: {
+                // The table's time after it was read, and the copy's from before: a change of either during the
+                // comparison makes the pair look recent.
                 const auto daTabela = platform::GetFileInfo(tabela);
-                const bool anterior = daTabela && daCopia->modified < daTabela->modified;
-                AdicionaMensagem(anterior ? TipoMensagem::Aviso : TipoMensagem::Erro,
-                                 FormataMensagem(anterior ? T::CopiaAnterior : T::CopiaDivergente, copia, tabela));
+                const platform::Time ultima = std::max(daCopia->modified, daTabela ? daTabela->modified : agora);
+                const bool recente = agora - ultima < kAssentamentoCopia;
+                AdicionaMensagem(recente ? TipoMensagem::Aviso : TipoMensagem::Erro,
+                                 FormataMensagem(recente ? T::CopiaRecente : T::CopiaDivergente, copia, tabela));
                 break;
             }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <span>
 
 #include "check/CFCheckValores.h"
@@ -17,6 +18,9 @@ struct ArquivoGrupo;
 class CCFCheckValoresConexaoTalvo : public CCFCheckValores {
 public:
     HRESULT Executa(const _REG_CF_FILTRO_CHECKPS& filtro) override;
+
+    // How long a compressed copy and its table must stand still before a copy that differs is an error.
+    static constexpr std::chrono::seconds kAssentamentoCopia{60};
 
     // ---- What the rule tables call: child files opened for reading, or null having said why.
 
@@ -48,7 +52,9 @@ public:
 private:
     HRESULT VerificaGrupo(HRESULT buffer, std::span<const Verificacao::ArquivoGrupo> arquivos);
     HRESULT VerificaSaldoEstoque();
-    // Each copy that exists must expand to its table. One that differs while older than its table is a change whose
-    // copy is still being made, or was not: a warning. The check reads and writes nothing else.
+    // Each copy that exists must expand to its table. The services make a table's copy after they change it, each in
+    // its turn and without the table's lock, so for a moment a copy may be behind its table, or even made from the
+    // table as it was just before a write: a copy that differs while it or its table changed within the last
+    // kAssentamentoCopia is a warning, and an error once both have stood still for longer.
     HRESULT VerificaCopiasCompactadas();
 };

@@ -30,8 +30,8 @@ inline constexpr std::string_view ArquivoVazio = "Arquivo está vazio.";
 // A compressed copy that the terminals download in place of its table: its name, then the cause or the table's name.
 inline constexpr std::string_view CopiaDanificada = "Cópia compactada %s não pôde ser expandida: %s";
 inline constexpr std::string_view CopiaDivergente = "Cópia compactada %s não corresponde ao arquivo %s.";
-inline constexpr std::string_view CopiaAnterior =
-    "Cópia compactada %s é anterior à última gravação do arquivo %s e difere dele.";
+inline constexpr std::string_view CopiaRecente =
+    "Cópia compactada %s difere do arquivo %s, alterado há menos de um minuto: pode estar sendo refeita.";
 inline constexpr std::string_view LimiteDeFalhas =
     "Arquivo atingiu o limite de %lu falhas: seus %I64d registros seguintes não foram verificados.";
 

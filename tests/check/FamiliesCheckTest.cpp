@@ -372,7 +372,8 @@ TEST_F(FamiliesCheck, APrintersCOOTwiceInADayIsAnErrorNamingItAndTheFile) {
 }
 
 // A terminal downloads the compressed copy of a table in its place, so the server's check expands each copy and
-// compares it with its table. A copy older than a table that it does not match may be on its way: a warning.
+// compares it with its table. A copy may be behind its table for a moment after a change: a copy that differs is an
+// error once it and its table have both stood still for the settling time, and a warning before.
 TEST_F(FamiliesCheck, EachCompressedCopyOfTheServerMustExpandToItsTable) {
     const auto copies = [&](bool replica = false) {
         const auto lines = Run(Family::Erp, replica);
@@ -392,12 +393,17 @@ TEST_F(FamiliesCheck, EachCompressedCopyOfTheServerMustExpandToItsTable) {
     EXPECT_THAT(copies(true), ElementsAre("none"));
 
     platform::CopyFile(Path("CFVENDED.ZQZ"), copy, platform::IfExists::Replace);
-    platform::SetModificationTime(copy, platform::GetFileInfo(customers)->modified + std::chrono::seconds(1));
-    const std::string differs = "Cópia compactada " + copy + " não corresponde ao arquivo " + customers + ".";
-    EXPECT_THAT(copies(), ElementsAre("0 " + differs));
-    platform::SetModificationTime(copy, platform::GetFileInfo(customers)->modified - std::chrono::seconds(1));
-    EXPECT_THAT(copies(), ElementsAre("1 Cópia compactada " + copy + " é anterior à última gravação do arquivo " +
-                                      customers + " e difere dele."));
+    const platform::Time settled = platform::Now() - CCFCheckValoresConexaoTalvo::kAssentamentoCopia;
+    for (const std::string& file : {customers, copy})
+        platform::SetModificationTime(file, settled - std::chrono::seconds(1));
+    EXPECT_THAT(copies(), ElementsAre("0 Cópia compactada " + copy + " não corresponde ao arquivo " + customers + "."));
+    const std::string recent = "1 Cópia compactada " + copy + " difere do arquivo " + customers +
+                               ", alterado há menos de um minuto: pode estar sendo refeita.";
+    for (const std::string& file : {customers, copy}) {
+        platform::SetModificationTime(file, settled + std::chrono::seconds(1));
+        EXPECT_THAT(copies(), ElementsAre(recent)) << file;
+        platform::SetModificationTime(file, settled - std::chrono::seconds(1));
+    }
 
     ASSERT_TRUE(CCFControleArqReplicacao::CompactarArquivo(customers));
     EXPECT_THAT(copies(), IsEmpty());
