@@ -236,11 +236,11 @@ CCFControleArqReplicacao::Conferencia CCFControleArqReplicacao::ConfereCopia(con
             [&] { tabela = platform::File(AlteraExtensao(copia, GetExtencaoBase()), platform::OpenMode::Read); }))
         return Conferencia::Diferente;
     bool igual = true;
-    std::vector<uint8_t> original;
+    std::vector<uint8_t> daTabela;
     try {
         const uint64_t tamanho = Expande(lida, [&](uint64_t inicio, std::span<const uint8_t> bytes) {
-            original.resize(bytes.size());
-            igual = igual && tabela.ReadAt(inicio, original) == bytes.size() && std::ranges::equal(original, bytes);
+            daTabela.resize(bytes.size());
+            igual = igual && tabela.ReadAt(inicio, daTabela) == bytes.size() && std::ranges::equal(daTabela, bytes);
         });
         return igual && tamanho == tabela.Size() ? Conferencia::Igual : Conferencia::Diferente;
     } catch (const platform::FileError& erro) {
