@@ -46,7 +46,7 @@ bool CCFGeradorArquivoRegistrosPAF::BuscarDados() {
         m_emissores = CCFArray<CCFDadosEmissorECF>{*escolhido};
     }
 
-    if (Failed(GetConexoes()->LeBufferFilial(m_parametros.ulPonteiroFilial, &m_filial)))
+    if (!LeFilialDoArquivo(*GetConexoes(), m_parametros.ulPonteiroFilial, &m_filial))
         return false;
     m_cnpj = SomenteNumeros(m_filial.GetCnpjCpf());
     return true;

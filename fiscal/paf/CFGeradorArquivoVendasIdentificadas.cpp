@@ -83,7 +83,7 @@ bool CCFGeradorArquivoVendasIdentificadas::GerarArquivo(uint32_t filial, std::st
 
     const CCFDataEx agora = CCFDataEx::Agora();
     CCFDadosFilial estabelecimento;
-    if (Failed(GetConexoes()->LeBufferFilial(filial, &estabelecimento)) || !SomaCupons(filial) || !SomaNotas(filial))
+    if (!LeFilialDoArquivo(*GetConexoes(), filial, &estabelecimento) || !SomaCupons(filial) || !SomaNotas(filial))
         return false;
     m_codigoFilial = estabelecimento.GetCodigo();
 

@@ -7,6 +7,7 @@
 #include "fiscal/paf/CFGeradorArquivoVendasIdentificadas.h"
 #include "fiscal/paf/MsgPAF.h"
 #include "platform/FileSystem.h"
+#include "rules/configuracao/MsgConfiguracao.h"
 #include "sim/erp/Company.h"
 #include "tests/fiscal/paf/PafFixture.h"
 #include "tests/support/TestRoot.h"
@@ -234,6 +235,12 @@ TEST_F(PafFiles, RegistersAreRefusedRatherThanWrittenWrong) {
     EXPECT_EQ(LastMessage(), Msg::SemECFParaRegistrosPAF);
     Store(CashCoupon(till_, 1));
     EXPECT_FALSE(Registers({.ulPonteiroECF = 99, .ulDataInicial = kDay, .ulDataFinal = kDay}));
+    // Branch 0 names none unless a printer gives its own: the file would have an empty establishment over the
+    // printers of every branch.
+    EXPECT_FALSE(Registers({.ulDataInicial = kDay, .ulDataFinal = kDay}));
+    EXPECT_EQ(LastMessage(), Msg::FilialNaoInformada);
+    EXPECT_FALSE(Start<CCFGeradorArquivoVendasIdentificadas>().GerarArquivo(0, "", CCFDataEx(202601)));
+    EXPECT_EQ(LastMessage(), Msg::FilialNaoInformada);
 
     CCFGeradorArquivoRegistrosPAF onReplica;
     onReplica.SetConexoes(&shop_.Replica());
