@@ -13,5 +13,5 @@ inline constexpr NumeroMensagem CampoExportacaoDesconhecido = 643;
 inline constexpr NumeroMensagem NaturezaOperacaoNaoInformada = 644;
 inline constexpr NumeroMensagem FormaPagamentoDaNotaNaoEncontrada = 721;
 inline constexpr NumeroMensagem SemECFParaRegistrosPAF = 900;
-inline constexpr NumeroMensagem COORepetidoNoPeriodo = 958;
+inline constexpr NumeroMensagem COORepetidoNoPeriodo = 959;
 }  // namespace Msg
