@@ -50,11 +50,25 @@ void CPXHOSTModule::Atende(CCFFluxo& fluxo) {
         std::unique_ptr<CCFObjetoHost> objeto;
         bool aberto = fluxo.Recebe(&pedido) && fluxo.Envia(RespostaSemSaidas(Cria(pedido, &objeto)));
         while (aberto && objeto != nullptr)
-            aberto = fluxo.Recebe(&pedido) && fluxo.Envia(objeto->Atende(pedido));
+            aberto = fluxo.Recebe(&pedido) && Responde(fluxo, objeto->Atende(pedido));
     } catch (const std::bad_alloc&) {
         // No memory for one client's message ends that client's stream only.
     }
     Destrava();
+}
+
+bool CPXHOSTModule::Responde(CCFFluxo& fluxo, std::string resposta) {
+    const size_t tamanho = resposta.size();
+    {
+        const std::lock_guard guarda(m_mutex);
+        if (tamanho > kRespostaPequena && m_bytesRespostas + tamanho > kMemoriaRespostas)
+            return fluxo.Envia(RespostaSemSaidas(RPC_S_SERVER_TOO_BUSY));
+        m_bytesRespostas += tamanho;
+    }
+    const bool enviada = fluxo.Envia(std::move(resposta));
+    const std::lock_guard guarda(m_mutex);
+    m_bytesRespostas -= tamanho;
+    return enviada;
 }
 
 HRESULT CPXHOSTModule::Cria(std::string_view bytes, std::unique_ptr<CCFObjetoHost>* objeto) const {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/CFObjetoHost.h"
@@ -13,6 +14,11 @@ class CCFFluxo;
 class CPXHOSTModule {
 public:
     static constexpr std::chrono::seconds kTempoOcioso{50};
+    // The replies that are on their way, on all the streams together, hold at most this. A larger reply is refused
+    // while others hold the rest, unless it is small: so a crowd of large transfers waits its turn and every other
+    // client is served.
+    static constexpr size_t kMemoriaRespostas = size_t{1} << 30;
+    static constexpr size_t kRespostaPequena = size_t{1} << 20;
 
     explicit CPXHOSTModule(std::vector<ClasseServida> classes) : m_classes(std::move(classes)) {}
 
@@ -23,6 +29,7 @@ public:
 
 private:
     void Atende(CCFFluxo& fluxo);
+    bool Responde(CCFFluxo& fluxo, std::string resposta);
     HRESULT Cria(std::string_view pedido, std::unique_ptr<CCFObjetoHost>* objeto) const;
     bool Trava();
     void Destrava();
@@ -34,4 +41,5 @@ private:
     int32_t m_objetos = 0;
     std::optional<std::chrono::milliseconds> m_ociosoDesde;
     bool m_suspenso = false;
+    size_t m_bytesRespostas = 0;
 };

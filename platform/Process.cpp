@@ -1,5 +1,6 @@
 #include "platform/Process.h"
 
+#include <cinttypes>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -8,6 +9,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -110,6 +112,21 @@ int32_t StartDetached(std::string_view program, const std::vector<std::string>& 
 std::string ExecutablePath() {
     std::error_code unused;
     return Cp1252::FromUtf8(std::filesystem::read_symlink("/proc/self/exe", unused).native());
+}
+
+std::optional<uint64_t> AddressSpaceLeft() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::nullopt;
+    // The first figure of statm is the size of the address space, in pages.
+    uint64_t pages = 0;
+    if (FILE* status = std::fopen("/proc/self/statm", "re")) {
+        if (std::fscanf(status, "%" SCNu64, &pages) != 1)
+            pages = 0;
+        std::fclose(status);
+    }
+    const uint64_t used = pages * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
+    return used < limit.rlim_cur ? limit.rlim_cur - used : 0;
 }
 
 int32_t CurrentProcessId() {

@@ -47,6 +47,8 @@ int32_t StartDetached(std::string_view program, const std::vector<std::string>& 
 
 std::string ExecutablePath();
 int32_t CurrentProcessId();
+// How many more bytes of address space this process may take under its limit; empty when it has no limit.
+std::optional<uint64_t> AddressSpaceLeft();
 std::string MachineName();
 
 // One line on standard error, in UTF-8.

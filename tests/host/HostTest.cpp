@@ -1,6 +1,7 @@
 #include <csignal>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -44,6 +45,19 @@ int RunProgram(std::string_view program, const std::vector<std::string>& argumen
     return platform::Process(program, arguments, {.folder = TestPath(""), .detached = true}).Wait();
 }
 
+size_t Threads(int32_t process) {
+    const std::filesystem::path tasks = "/proc/" + std::to_string(process) + "/task";
+    return std::distance(std::filesystem::directory_iterator(tasks), {});
+}
+
+// Opens that many streams to the host and holds them, silent, until it is destroyed.
+struct Flood {
+    Flood(int streams, int perConnection)
+        : process(BuildPath("bin/probe_host"), {"flood", std::to_string(streams), std::to_string(perConnection)}) {}
+    ~Flood() { process.Kill(); }
+    platform::Process process;
+};
+
 }  // namespace
 
 TEST_F(Host, ClientsThatStartAtOnceGetOneHostThatOnlyOwnerAndGroupCanReach) {
@@ -61,6 +75,80 @@ TEST_F(Host, ClientsThatStartAtOnceGetOneHostThatOnlyOwnerAndGroupCanReach) {
         EXPECT_EQ(std::filesystem::status(platform::NativePath(TestPath(name))).permissions(),
                   perms::owner_all | perms::group_all);
     }
+}
+
+// Each client is a thread with a connection of its own, as a process would be, and none finds a host running.
+TEST_F(Host, ACrowdAtAColdStartIsServedByTheOneHostThatStarts) {
+    constexpr int kClients = 300;
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::future<std::pair<int32_t, HRESULT>>> clients;
+    for (int i = 0; i < kClients; ++i) {
+        clients.push_back(std::async(std::launch::async, [] {
+            ProbeClient client;
+            return std::pair{client.Process(), client.error.GetHr()};
+        }));
+    }
+    std::map<int32_t, int> served;
+    for (auto& client : clients) {
+        const auto [process, hr] = client.get();
+        EXPECT_EQ(hr, S_OK);
+        ++served[process];
+    }
+    EXPECT_EQ(served.size(), 1u);
+    EXPECT_EQ(served.begin()->first, host.Id());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+}
+
+// A connection holds at most a few streams in the host, whatever it opens; all the connections together hold at most
+// what the settings allow, and a client beyond that is told at once that the host is busy.
+TEST_F(Host, ServesAnOrdinaryClientWhileAnotherOpensThousandsOfStreams) {
+    ProbeClient keeper;
+    const int32_t process = keeper.Process();
+    ASSERT_NE(process, 0);
+    const size_t before = Threads(process);
+    {
+        // The library's own threads come and go, so the count is only about right.
+        const Flood flood(3000, 3000);
+        ASSERT_TRUE(Eventually([&] { return Threads(process) >= before + kFluxosPorConexao - 1; }));
+        const auto start = std::chrono::steady_clock::now();
+        ProbeClient ordinary;
+        EXPECT_EQ(ordinary.Process(), process);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+        EXPECT_LT(Threads(process), before + 3 * kFluxosPorConexao);
+    }
+
+    GravaValorRegistro(GetChaveHost(), "LimiteObjetos", "24");
+    host.Kill();
+    ProbeClient first;
+    const int32_t second = first.Process();
+    ASSERT_NE(second, 0);
+    const size_t base = Threads(second);
+    {
+        const Flood flood(64, kFluxosPorConexao);
+        ASSERT_TRUE(Eventually([&] { return Threads(second) >= base + 22; }));
+        const auto start = std::chrono::steady_clock::now();
+        ProbeClient refused;
+        EXPECT_EQ(refused.Process(), 0);
+        EXPECT_EQ(refused.error.GetHr(), RPC_S_SERVER_TOO_BUSY);
+        EXPECT_EQ(refused.error.GetCodigoServidor(), 1151u);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+        EXPECT_EQ(first.Process(), second) << "an object that it already had";
+    }
+    EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == second; }));
+}
+
+// Whether the reply does not fit in the library's buffers or only in the copy made of them, the call fails and the
+// same connection serves the next one.
+TEST_F(Host, AClientThatCannotHoldAReplyFailsThatCallAndLives) {
+    ASSERT_NE(ProbeClient().Process(), 0);
+    constexpr uint32_t kReply = 64 << 20;
+    for (const uint64_t room : {uint64_t{kReply} / 2, uint64_t{kReply} * 3 / 2}) {
+        SCOPED_TRACE(room);
+        platform::Process reader(BuildPath("bin/probe_host"), {"read", std::to_string(kReply), std::to_string(room)});
+        EXPECT_EQ(reader.Wait(), 1) << "0 served, 1 out of memory, 2 another failure, above 128 a signal";
+    }
+    platform::Process reader(BuildPath("bin/probe_host"), {"read", std::to_string(kReply), std::to_string(kReply * 4)});
+    EXPECT_EQ(reader.Wait(), 0);
 }
 
 TEST_F(Host, ReleasesTheObjectsOfAClientThatDies) {
@@ -175,16 +263,17 @@ TEST_F(Host, RefusesWhatIsNotAGoodRequestAndServesOn) {
     // Each step of a creation is traced, and a failed one hands out nothing.
     const std::string trace = ReadTrace();
     size_t at = 0;
-    for (const char* step : {"Início CFCoCreateInstance", "Chamada CoCreateInstanceEx CFCoCreateInstance",
-                             "Retorno CoCreateInstanceEx CFCoCreateInstance: -2147467262",
-                             "Retorno CFCoCreateInstance: -2147467262"}) {
+    for (const char* step :
+         {"Início CFCoCreateInstance", "Chamada CoCreateInstanceEx CFCoCreateInstance",
+          "Retorno CoCreateInstanceEx CFCoCreateInstance: -2147467262", "Retorno CFCoCreateInstance: -2147467262"}) {
         at = trace.find(step, at);
         EXPECT_NE(at, std::string::npos) << step;
     }
     EXPECT_THAT(trace, testing::Not(testing::HasSubstr("Interface instanciada")));
     EXPECT_EQ(CFCoCreateInstance("{}", kZQCF_Log.iid, &other), REGDB_E_CLASSNOTREG);
     std::string reply;
-    EXPECT_EQ(Create()->Troca(std::string(kMaiorMensagem + 1, '\0'), &reply), RPC_S_SERVER_UNAVAILABLE);
+    EXPECT_EQ(Create()->Troca(std::string(kMaiorMensagem + 1, '\0'), &reply), E_OUTOFMEMORY)
+        << "more than the host holds";
     EXPECT_EQ(object->Finaliza(), S_OK);
 }
 

@@ -7,13 +7,26 @@
 #include <thread>
 
 #include "base/Trace.h"
+#include "base/settings/Paths.h"
 #include "data/access/remote/Parametros.h"
 #include "data/access/remote/Transporte.h"
+#include "platform/File.h"
+#include "platform/Path.h"
 #include "platform/Process.h"
+#include "platform/SocketFolder.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+
+HRESULT ResultadoDoFim(FimFluxo fim) {
+    switch (fim) {
+        case FimFluxo::Ocupado: return RPC_S_SERVER_TOO_BUSY;
+        case FimFluxo::SemMemoria: return E_OUTOFMEMORY;
+        case FimFluxo::Perdido: break;
+    }
+    return RPC_S_SERVER_UNAVAILABLE;
+}
 
 class ObjetoNoFluxo : public CCFObjetoRemoto {
 public:
@@ -21,7 +34,7 @@ public:
 
     HRESULT Troca(const std::string& pedido, std::string* resposta) override {
         if (!m_fluxo->Envia(pedido) || !m_fluxo->Recebe(resposta))
-            return RPC_S_SERVER_UNAVAILABLE;
+            return ResultadoDoFim(m_fluxo->GetFim());
         // The host drops a service that faulted and answers every later call on its object so: the object is as good
         // as gone, and its holder makes another.
         m_semServico = resposta->size() == sizeof RPC_E_DISCONNECTED &&
@@ -51,23 +64,39 @@ HRESULT Ativa(const ConfiguracaoHost& configuracao, std::string_view clsid, std:
     return S_OK;
 }
 
-// A host that finds another one running, or still ending, leaves at once with 0; it is then started again until one of
-// them answers. The wait is for another process, so it is on the machine's own clock.
+// True while a host holds the installation's lock: running, starting or ending.
+bool HaHost(const std::string& pasta) {
+    return !platform::FileLock::TryAcquire(ConcatenaPath(pasta, kTravaHost));
+}
+
+// Of a crowd of clients that find no host, the one that holds the start lock starts it, and the others wait for its
+// socket: a host for each of them would leave a machine busy with hundreds of starts that end at once, and serve none
+// in time. A host that finds another one running, or still ending, leaves at once with 0; it is then started again
+// until one of them answers. The wait is for another process, so it is on the machine's own clock.
 HRESULT IniciaHostEAtiva(const ConfiguracaoHost& configuracao, std::string_view clsid, std::string_view iid,
                          std::unique_ptr<CCFObjetoRemoto>* objeto) {
     const std::string programa = GetProgramaHost(clsid);
     if (programa.empty())
         return REGDB_E_CLASSNOTREG;
 
+    const std::string pasta = platform::PathInRoot(kPastaHost);
+    const platform::SocketFolder criada(pasta);
+    std::optional<platform::FileLock> partida;
     std::optional<platform::Process> host;
     const auto limite = std::chrono::steady_clock::now() + 30s;
     for (auto pausa = 5ms; std::chrono::steady_clock::now() < limite; pausa = std::min(pausa + 5ms, 100ms)) {
-        const std::optional<int> saida = host ? host->TryWait() : 0;
-        if (saida.value_or(0) != 0)
-            break;
-        if (saida)
-            host.emplace(programa, std::vector{std::string(kArgumentoIniciadoPorCliente)},
-                         platform::ProcessOptions{.folder = "/", .detached = true});
+        if (const std::optional<int> saida = host ? host->TryWait() : std::nullopt) {
+            if (*saida != 0)
+                break;
+            host.reset();
+        }
+        if (!host) {
+            partida.reset();
+            partida = platform::FileLock::TryAcquire(ConcatenaPath(pasta, kPartidaHost));
+            if (partida && !HaHost(pasta))
+                host.emplace(programa, std::vector{std::string(kArgumentoIniciadoPorCliente)},
+                             platform::ProcessOptions{.folder = "/", .detached = true});
+        }
         std::this_thread::sleep_for(pausa);
         if (const HRESULT hr = Ativa(configuracao, clsid, iid, objeto); hr != RPC_S_SERVER_UNAVAILABLE)
             return hr;

@@ -12,12 +12,15 @@ inline constexpr HRESULT REGDB_E_CLASSNOTREG = MakeResult(0x80040154);
 inline constexpr HRESULT CO_E_SERVER_EXEC_FAILURE = MakeResult(0x80080005);
 inline constexpr HRESULT RPC_E_DISCONNECTED = MakeResult(0x80010108);
 inline constexpr HRESULT RPC_S_SERVER_UNAVAILABLE = ResultFromSystemError(1722);
+inline constexpr HRESULT RPC_S_SERVER_TOO_BUSY = ResultFromSystemError(1723);
 inline constexpr HRESULT RPC_S_PROCNUM_OUT_OF_RANGE = ResultFromSystemError(1745);
 inline constexpr HRESULT RPC_X_BAD_STUB_DATA = ResultFromSystemError(1783);
 
 // One object in the host, which lives until this one is destroyed or this process dies. For one thread at a time.
 // Nothing reconnects: once the host has gone, every call gives RPC_S_SERVER_UNAVAILABLE, and its holder makes another;
 // so it does once the host has dropped the object's service after a fault, when every call gives RPC_E_DISCONNECTED.
+// A host that serves as many objects as it may refuses a new one with RPC_S_SERVER_TOO_BUSY. A message that one end
+// cannot hold ends the object with E_OUTOFMEMORY; a reply that fits the wire but not this process fails its call alone.
 class CCFObjetoRemoto {
 public:
     virtual ~CCFObjetoRemoto() = default;

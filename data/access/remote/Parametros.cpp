@@ -28,9 +28,10 @@ HRESULT detalhe::ConcluiPedido(CCFObjetoRemoto& objeto, CCFEscritorMensagem& ped
                                const std::function<void(CCFLeitorMensagem&)>& leSaidas) {
     if (pedido.Bytes().size() > kMaiorMensagem)
         return E_OUTOFMEMORY;
-    std::string bytes;
-    CF_RETORNA_SE_FALHA(objeto.Troca(pedido.Bytes(), &bytes));
+    // A reply too large for this process fails its call, and the object stays usable.
     try {
+        std::string bytes;
+        CF_RETORNA_SE_FALHA(objeto.Troca(pedido.Bytes(), &bytes));
         CCFLeitorMensagem resposta(bytes);
         const auto hr = resposta.Le<HRESULT>();
         if (Succeeded(hr) || bytes.size() > sizeof hr)
@@ -39,6 +40,8 @@ HRESULT detalhe::ConcluiPedido(CCFObjetoRemoto& objeto, CCFEscritorMensagem& ped
         return hr;
     } catch (const CCFMensagemInvalida&) {
         return RPC_X_BAD_STUB_DATA;
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
     }
 }
 

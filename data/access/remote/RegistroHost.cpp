@@ -1,6 +1,7 @@
 #include "data/access/remote/RegistroHost.h"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "base/settings/Paths.h"
@@ -73,6 +74,13 @@ bool EhChaveDeClasse(std::string_view secao) {
     });
 }
 
+// A value that is not a whole number above 0 leaves the default.
+uint32_t LeLimite(std::string_view texto, uint32_t padrao) {
+    uint32_t valor = 0;
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    return erro == std::errc() && fim == texto.data() + texto.size() && valor > 0 ? valor : padrao;
+}
+
 }  // namespace
 
 void RegistraHost(std::string_view programa, EscopoRegistro escopo) {
@@ -115,5 +123,6 @@ ConfiguracaoHost LeConfiguracaoHost() {
             .escuta = chave.LeValor("Escuta"),
             .autoridade = chave.LeValor("Autoridade"),
             .certificado = chave.LeValor("Certificado"),
-            .chave = chave.LeValor("Chave")};
+            .chave = chave.LeValor("Chave"),
+            .limiteObjetos = LeLimite(chave.LeValor("LimiteObjetos"), kLimiteObjetos)};
 }

@@ -2,6 +2,7 @@
 
 // Where the host is and how it is reached. docs/server.md describes these settings for an administrator.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,15 @@ inline constexpr std::string_view kNomeHost = "PXHOST";
 inline constexpr std::string_view kPastaHost = "Host";
 inline constexpr std::string_view kSocketHost = "PXHOST.sock";
 inline constexpr std::string_view kTravaHost = "PXHOST.lock";
+// Held by the client that starts the host, so that a crowd of them starts one.
+inline constexpr std::string_view kPartidaHost = "PXHOST.start";
 
 // Given to a host that a client starts, as opposed to one that an administrator does.
 inline constexpr std::string_view kArgumentoIniciadoPorCliente = "-Embedding";
+
+// Each object is a thread in the host. This many let 300 clients start at once, with a few objects each, and keep the
+// threads' stacks well inside a 4 GB address space.
+inline constexpr uint32_t kLimiteObjetos = 512;
 
 enum class EscopoRegistro { Maquina, Usuario };
 
@@ -32,6 +39,8 @@ struct ConfiguracaoHost {
     std::string autoridade;
     std::string certificado;
     std::string chave;
+    // How many objects the host serves at once, on all its connections together.
+    uint32_t limiteObjetos = kLimiteObjetos;
 };
 
 std::string GetChaveHost();

@@ -1,24 +1,35 @@
 #include "data/access/remote/Transporte.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <list>
 #include <thread>
+#include <utility>
 
 #include <grpc/support/log.h>
 #include <grpcpp/generic/async_generic_service.h>
 #include <grpcpp/generic/generic_stub.h>
 #include <grpcpp/grpcpp.h>
+#include <grpcpp/resource_quota.h>
 #include <openssl/ssl.h>
 
 #include "base/Trace.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
+#include "platform/Process.h"
 #include "platform/SocketFolder.h"
 
 namespace {
 
 constexpr const char* kMetodoObjeto = "/zqecf.PXHOST/Objeto";
+// The status of a stream that the host refuses because it serves as many as it may.
+constexpr const char* kHostOcupado = "PXHOST busy";
+
+// Twice the largest message: one can arrive whole while others are on their way.
+constexpr size_t kMemoriaConexoes = 2 * kMaiorMensagem;
+// What a client's connection may always hold, however short of memory its process is.
+constexpr uint64_t kMemoriaMinima = uint64_t{1} << 20;
 
 // A dead process closes its socket at once; the pings are for a machine or a cable that has gone. An idle client reads
 // its socket only every five seconds, so the answer to a ping is given longer than that.
@@ -104,13 +115,18 @@ public:
         return m_fila.Next(&marca, &m_sucesso) && m_sucesso;
     }
 
+    // The slice takes the text over, so that a large message is held once and not twice while it goes.
     template <class Stream>
-    bool Envia(Stream& stream, const std::string& mensagem) {
-        const grpc::Slice fatia(mensagem);
+    bool Envia(Stream& stream, std::string mensagem) {
+        auto* dono = new std::string(std::move(mensagem));
+        const grpc::Slice fatia(
+            dono->data(), dono->size(), [](void* texto) { delete static_cast<std::string*>(texto); }, dono);
         stream.Write(grpc::ByteBuffer(&fatia, 1), this);
         return Espera();
     }
 
+    // Each piece is given back to the library as soon as it has been copied, so that a large message is held about
+    // once. Throws std::bad_alloc when it does not fit; the stream can still be used.
     template <class Stream>
     bool Recebe(Stream& stream, std::string* mensagem) {
         grpc::ByteBuffer recebido;
@@ -118,10 +134,15 @@ public:
         std::vector<grpc::Slice> fatias;
         if (!Espera() || !recebido.Dump(&fatias).ok())
             return false;
+        const size_t tamanho = recebido.Length();
+        recebido.Clear();
         mensagem->clear();
-        mensagem->reserve(recebido.Length());
-        for (const grpc::Slice& fatia : fatias)
+        mensagem->shrink_to_fit();
+        mensagem->reserve(tamanho);
+        for (grpc::Slice& fatia : fatias) {
             mensagem->append(reinterpret_cast<const char*>(fatia.begin()), fatia.size());
+            fatia = grpc::Slice();
+        }
         return true;
     }
 
@@ -140,18 +161,27 @@ public:
 
     ~FluxoCliente() override {
         m_contexto.TryCancel();
-        grpc::Status status;
-        m_stream->Finish(&status, &m_fila);
-        m_fila.Espera();
+        Termina();
     }
 
-    bool Envia(const std::string& mensagem) override {
-        return m_aberto = m_aberto && m_fila.Envia(*m_stream, mensagem);
+    bool Envia(std::string mensagem) override {
+        return Continua(m_aberto && m_fila.Envia(*m_stream, std::move(mensagem)));
     }
-    bool Recebe(std::string* mensagem) override { return m_aberto = m_aberto && m_fila.Recebe(*m_stream, mensagem); }
+    bool Recebe(std::string* mensagem) override {
+        LimitaMemoria();
+        return Continua(m_aberto && m_fila.Recebe(*m_stream, mensagem));
+    }
 
     // A stream lives on one connection, and the channel leaves the ready state as soon as that one has closed.
     bool Perdido() const override { return !m_aberto || m_canal->GetState(false) != GRPC_CHANNEL_READY; }
+
+    // A host that refuses the stream says so in its status; a message that one end could not hold ends it with the
+    // same code and no word of ours.
+    FimFluxo GetFim() const override {
+        if (m_status.error_code() != grpc::StatusCode::RESOURCE_EXHAUSTED)
+            return FimFluxo::Perdido;
+        return m_status.error_message() == kHostOcupado ? FimFluxo::Ocupado : FimFluxo::SemMemoria;
+    }
 
 private:
     std::shared_ptr<grpc::Channel> AbreCanal(const ConfiguracaoHost& configuracao) {
@@ -164,6 +194,8 @@ private:
         argumentos.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);
         argumentos.SetInt(GRPC_ARG_ENABLE_RETRIES, 0);
         argumentos.SetInt(GRPC_ARG_ENABLE_HTTP_PROXY, 0);
+        LimitaMemoria();
+        argumentos.SetResourceQuota(m_cota);
 
         if (configuracao.servidor.empty()) {
             m_pasta.emplace(platform::PathInRoot(kPastaHost));
@@ -175,12 +207,38 @@ private:
         return grpc::CreateCustomChannel(configuracao.servidor, grpc::SslCredentials(tls), argumentos);
     }
 
+    // Left to itself, the library ends the process when a reply does not fit in it. With a bound, it ends that stream
+    // instead. Half of what is left lets the copy of a reply that it has received fit as well.
+    void LimitaMemoria() {
+        if (const std::optional<uint64_t> livre = platform::AddressSpaceLeft())
+            m_cota.Resize(std::max<uint64_t>(*livre / 2, kMemoriaMinima));
+    }
+
+    // Once the stream has failed, its status tells why.
+    bool Continua(bool sucesso) {
+        if (!sucesso && m_aberto) {
+            m_aberto = false;
+            Termina();
+        }
+        return sucesso;
+    }
+
+    void Termina() {
+        if (std::exchange(m_terminado, true))
+            return;
+        m_stream->Finish(&m_status, &m_fila);
+        m_fila.Espera();
+    }
+
+    grpc::ResourceQuota m_cota;
     std::optional<platform::SocketFolder> m_pasta;
     std::shared_ptr<grpc::Channel> m_canal;
     Fila m_fila;
     grpc::ClientContext m_contexto;
     std::unique_ptr<grpc::GenericClientAsyncReaderWriter> m_stream;
     bool m_aberto = false;
+    bool m_terminado = false;
+    grpc::Status m_status;
 };
 
 class FluxoServidor : public CCFFluxo {
@@ -197,14 +255,20 @@ public:
         const bool conhecido = m_contexto.method() == kMetodoObjeto;
         if (conhecido)
             atende(*this);
-        m_stream.Finish(conhecido ? grpc::Status::OK : grpc::Status(grpc::StatusCode::UNIMPLEMENTED, ""), &m_fila);
-        m_fila.Espera();
+        Termina(conhecido ? grpc::Status::OK : grpc::Status(grpc::StatusCode::UNIMPLEMENTED, ""));
     }
 
-    bool Envia(const std::string& mensagem) override { return m_fila.Envia(m_stream, mensagem); }
+    void Recusa() { Termina(grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED, kHostOcupado)); }
+
+    bool Envia(std::string mensagem) override { return m_fila.Envia(m_stream, std::move(mensagem)); }
     bool Recebe(std::string* mensagem) override { return m_fila.Recebe(m_stream, mensagem); }
 
 private:
+    void Termina(const grpc::Status& status) {
+        m_stream.Finish(status, &m_fila);
+        m_fila.Espera();
+    }
+
     Fila m_fila;
     grpc::GenericServerContext m_contexto;
     grpc::GenericServerAsyncReaderWriter m_stream{&m_contexto};
@@ -235,6 +299,12 @@ public:
             construtor.AddChannelArgument(nome, valor);
         construtor.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIME_MS, 6 * kIntervaloPingMs);
         construtor.AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
+        // Streams beyond this wait in the client, and a peer that opens them all the same has them refused.
+        construtor.AddChannelArgument(GRPC_ARG_MAX_CONCURRENT_STREAMS, kFluxosPorConexao);
+        // What the connections hold of messages that are still arriving; beyond it the library ends the streams that
+        // hold the most.
+        construtor.SetResourceQuota(grpc::ResourceQuota("PXHOST").Resize(kMemoriaConexoes));
+        m_limite = configuracao.limiteObjetos;
         construtor.AddListeningPort(EnderecoLocal(m_pasta), grpc::InsecureServerCredentials());
         if (!configuracao.escuta.empty())
             construtor.AddListeningPort(configuracao.escuta, CredenciaisMutuas(configuracao));
@@ -252,6 +322,7 @@ public:
 private:
     struct Atendimento {
         std::atomic<bool> terminou = false;
+        std::unique_ptr<FluxoServidor> fluxo;
         std::jthread thread;
     };
 
@@ -269,20 +340,26 @@ private:
             if (!fluxo->Aceita(m_servico, *m_chegadas))
                 return;
             m_atendimentos.remove_if([](const Atendimento& atendimento) { return atendimento.terminou.load(); });
-            Despacha(std::move(fluxo));
+            if (m_atendimentos.size() >= m_limite)
+                fluxo->Recusa();
+            else
+                Despacha(std::move(fluxo));
         }
     }
 
     void Despacha(std::unique_ptr<FluxoServidor> fluxo) {
         Atendimento& atendimento = m_atendimentos.emplace_back();
+        atendimento.fluxo = std::move(fluxo);
         try {
-            atendimento.thread = std::jthread([this, &atendimento, fluxo = std::move(fluxo)]() mutable {
-                fluxo->Atende(m_atende);
-                fluxo.reset();
+            atendimento.thread = std::jthread([this, &atendimento] {
+                atendimento.fluxo->Atende(m_atende);
+                atendimento.fluxo.reset();
                 atendimento.terminou = true;
             });
         } catch (const std::system_error&) {
-            // Out of threads: this client finds its stream closed, and those already being served go on.
+            // Out of threads: this client learns that the host is busy, and those already being served go on.
+            atendimento.fluxo->Recusa();
+            atendimento.fluxo.reset();
             atendimento.terminou = true;
         }
     }
@@ -293,6 +370,7 @@ private:
     std::unique_ptr<grpc::ServerCompletionQueue> m_chegadas;
     std::unique_ptr<grpc::Server> m_servidor;
     std::thread m_recepcao;
+    size_t m_limite = kLimiteObjetos;
     std::list<Atendimento> m_atendimentos;
 };
 

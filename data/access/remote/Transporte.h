@@ -11,15 +11,28 @@
 // The most that one message may hold. A whole table file or product list has to fit.
 inline constexpr size_t kMaiorMensagem = size_t{512} << 20;
 
+// A client opens one connection for each object, so more than this on one connection is a peer that misbehaves.
+inline constexpr int kFluxosPorConexao = 8;
+
+// Why a stream ended before its time.
+enum class FimFluxo {
+    Perdido,     // the peer died, closed the stream, or never answered
+    Ocupado,     // the host holds as many streams as it may, and took this one only to refuse it
+    SemMemoria,  // a message did not fit in the memory that one end may give the connection
+};
+
 // For one thread at a time. Both calls wait, and are false once the stream has ended or its peer has died.
 class CCFFluxo {
 public:
     virtual ~CCFFluxo() = default;
 
-    virtual bool Envia(const std::string& mensagem) = 0;
+    // The message is handed to the library as it is, without a copy.
+    virtual bool Envia(std::string mensagem) = 0;
     virtual bool Recebe(std::string* mensagem) = 0;
     // True once the stream is known to have ended: a call failed, or the peer closed the connection.
     virtual bool Perdido() const { return false; }
+    // After a call that was false.
+    virtual FimFluxo GetFim() const { return FimFluxo::Perdido; }
 };
 
 // A stream to the host that the settings name. A host that is not there shows in its first use.
@@ -33,6 +46,7 @@ public:
 };
 
 // Listens on the installation's socket and, when the settings say so, on TCP with mutual TLS. `atende` runs on a
-// thread of its own for each stream, which ends when it returns. Null when an address cannot be bound; throws
-// FileError as AbreFluxo does.
+// thread of its own for each stream, which ends when it returns. At most kFluxosPorConexao streams of one connection
+// are open at once, and at most `configuracao.limiteObjetos` in all: a stream beyond that is refused at once, and its
+// client learns that the host is busy. Null when an address cannot be bound; throws FileError as AbreFluxo does.
 std::unique_ptr<CCFEscuta> IniciaEscuta(const ConfiguracaoHost& configuracao, std::function<void(CCFFluxo&)> atende);

@@ -2,9 +2,24 @@
 // probe_host client    holds an object in the installation's host until it is killed
 // probe_host calls N   makes N calls to the installation's host
 // probe_host echo      takes the host's socket, and sends every message back until it is killed
+// probe_host flood N C opens N streams to the installation's host, C on each connection, and sends nothing until it
+//                      is killed
+// probe_host read N M  reads a reply of N bytes with its address space limited to M more bytes than it has; exits with
+//                      the call's result as 0 for S_OK, 1 for E_OUTOFMEMORY and 2 for anything else
 
+#include <fstream>
+#include <list>
+
+#include <grpcpp/generic/generic_stub.h>
+#include <grpcpp/grpcpp.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "base/settings/Paths.h"
 #include "data/access/remote/Transporte.h"
 #include "host/PXHOSTModule.h"
+#include "platform/Path.h"
+#include "platform/SocketFolder.h"
 #include "tests/support/probe/ProbeClient.h"
 
 namespace {
@@ -38,6 +53,53 @@ bool Echo() {
     return true;
 }
 
+bool Flood(int streams, int perConnection) {
+    const platform::SocketFolder folder(platform::PathInRoot(kPastaHost));
+    grpc::CompletionQueue queue;
+    std::list<std::shared_ptr<grpc::Channel>> channels;
+    std::list<grpc::ClientContext> contexts;
+    std::list<std::unique_ptr<grpc::GenericClientAsyncReaderWriter>> calls;
+    for (int i = 0; i < streams; ++i) {
+        if (i % perConnection == 0) {
+            grpc::ChannelArguments arguments;
+            arguments.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);
+            channels.push_back(grpc::CreateCustomChannel("unix:" + folder.Address(kSocketHost),
+                                                         grpc::InsecureChannelCredentials(), arguments));
+        }
+        calls.push_back(
+            grpc::GenericStub(channels.back()).PrepareCall(&contexts.emplace_back(), "/zqecf.PXHOST/Objeto", &queue));
+        calls.back()->StartCall(nullptr);
+    }
+    // The library moves a client's streams on only while a thread waits on its queue.
+    void* tag = nullptr;
+    bool ok = false;
+    for (const auto end = std::chrono::steady_clock::now() + kUntilKilled; std::chrono::steady_clock::now() < end;)
+        queue.AsyncNext(&tag, &ok, std::chrono::system_clock::now() + std::chrono::seconds(1));
+    return true;
+}
+
+int ReadWithLittleMemory(uint32_t bytes, uint64_t more) {
+    ProbeClient client;
+    if (client.Objects() == 0)
+        return 2;
+    std::ifstream status("/proc/self/statm");
+    uint64_t pages = 0;
+    status >> pages;
+    rlimit address{};
+    ::getrlimit(RLIMIT_AS, &address);
+    const rlimit before = address;
+    address.rlim_cur = pages * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE)) + more;
+    if (::setrlimit(RLIMIT_AS, &address) != 0)
+        return 2;
+    std::vector<uint8_t> reply;
+    const HRESULT hr = client.Call<&Probe::Fill>(bytes, &reply);
+    // The process lives on, and the same facade serves the next call.
+    const bool served = client.Objects() != 0;
+    // The library's own threads need room to end.
+    ::setrlimit(RLIMIT_AS, &before);
+    return !served ? 2 : hr == S_OK ? 0 : hr == E_OUTOFMEMORY ? 1 : 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,5 +110,9 @@ int main(int argc, char** argv) {
         return !MakeCalls(std::stoi(argv[2]));
     if (role == "echo")
         return !Echo();
+    if (role == "flood" && argc > 3)
+        return !Flood(std::stoi(argv[2]), std::max(std::stoi(argv[3]), 1));
+    if (role == "read" && argc > 3)
+        return ReadWithLittleMemory(std::stoul(argv[2]), std::stoull(argv[3]));
     return Failed(CPXHOSTModule({Serve<Probe>()}).Executa(true));
 }

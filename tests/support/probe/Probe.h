@@ -49,6 +49,11 @@ public:
         return S_OK;
     }
 
+    HRESULT Fill(uint32_t bytes, std::vector<uint8_t>* out) {
+        out->assign(bytes, 'f');
+        return S_OK;
+    }
+
     // Gets into trouble while it holds a lock file.
     HRESULT Cause(Trouble trouble, std::string_view lockFile) {
         const auto lock = platform::FileLock::TryAcquire(lockFile);
@@ -84,5 +89,6 @@ template <>
 struct InterfaceDe<Probe> {
     static constexpr const ClasseHost& classe = kZQCF_Mestre;
     using Metodos = ListaMetodos<Metodo<3, &Probe::Census, kComVersao>, Metodo<4, &Probe::Who>, Metodo<5, &Probe::Echo>,
-                                 Metodo<6, &Probe::Repeat>, Metodo<7, &Probe::Reverse>, Metodo<8, &Probe::Cause>>;
+                                 Metodo<6, &Probe::Repeat>, Metodo<7, &Probe::Reverse>, Metodo<8, &Probe::Cause>,
+                                 Metodo<9, &Probe::Fill>>;
 };
