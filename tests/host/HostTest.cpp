@@ -97,6 +97,9 @@ TEST_F(Host, ACrowdAtAColdStartIsServedByTheOneHostThatStarts) {
     EXPECT_EQ(served.size(), 1u);
     EXPECT_EQ(served.begin()->first, host.Id());
     EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+    // Each start is a process that loads the whole system: a crowd that starts one each swamps the machine.
+    const std::string starts = platform::ReadFile(TestPath("starts.log"));
+    EXPECT_LE(std::ranges::count(starts, '\n'), 3);
 }
 
 // A connection holds at most a few streams in the host, whatever it opens; all the connections together hold at most
@@ -147,7 +150,7 @@ TEST_F(Host, AClientThatCannotHoldAReplyFailsThatCallAndLives) {
         platform::Process reader(BuildPath("bin/probe_host"), {"read", std::to_string(kReply), std::to_string(room)});
         EXPECT_EQ(reader.Wait(), 1) << "0 served, 1 out of memory, 2 another failure, above 128 a signal";
     }
-    platform::Process reader(BuildPath("bin/probe_host"), {"read", std::to_string(kReply), std::to_string(kReply * 4)});
+    platform::Process reader(BuildPath("bin/probe_host"), {"read", std::to_string(kReply), std::to_string(uint64_t{kReply} * 8)});
     EXPECT_EQ(reader.Wait(), 0);
 }
 

@@ -1,4 +1,4 @@
-// probe_host           serves Probe, as PXHOST serves the services
+// probe_host           serves Probe, as PXHOST serves the services, and adds a line to starts.log in the root
 // probe_host client    holds an object in the installation's host until it is killed
 // probe_host calls N   makes N calls to the installation's host
 // probe_host echo      takes the host's socket, and sends every message back until it is killed
@@ -114,5 +114,7 @@ int main(int argc, char** argv) {
         return !Flood(std::stoi(argv[2]), std::max(std::stoi(argv[3]), 1));
     if (role == "read" && argc > 3)
         return ReadWithLittleMemory(std::stoul(argv[2]), std::stoull(argv[3]));
+    // One line for each start, so that a test can count them.
+    std::ofstream(platform::NativePath(platform::PathInRoot("starts.log")), std::ios::app) << "started\n";
     return Failed(CPXHOSTModule({Serve<Probe>()}).Executa(true));
 }
