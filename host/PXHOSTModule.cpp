@@ -31,6 +31,7 @@ HRESULT CPXHOSTModule::Executa(bool iniciadoPorCliente) {
         m_ociosoDesde = platform::Uptime();
     CCFAcessoServidor::SetDentroDoHost(true);
     const ConfiguracaoHost configuracao = LeConfiguracaoHost();
+    m_memoriaRespostas = size_t{configuracao.memoriaRespostasMb} << 20;
     const std::unique_ptr<CCFEscuta> escuta = IniciaEscuta(configuracao, [this](CCFFluxo& fluxo) { Atende(fluxo); });
     if (escuta == nullptr)
         return RPC_S_CANT_CREATE_ENDPOINT;
@@ -61,7 +62,7 @@ bool CPXHOSTModule::Responde(CCFFluxo& fluxo, std::string resposta) {
     const size_t tamanho = resposta.size();
     {
         const std::lock_guard guarda(m_mutex);
-        if (tamanho > kRespostaPequena && m_bytesRespostas + tamanho > kMemoriaRespostas)
+        if (tamanho > kRespostaPequena && m_bytesRespostas + tamanho > m_memoriaRespostas)
             return fluxo.Envia(RespostaSemSaidas(RPC_S_SERVER_TOO_BUSY));
         m_bytesRespostas += tamanho;
     }

@@ -14,10 +14,9 @@ class CCFFluxo;
 class CPXHOSTModule {
 public:
     static constexpr std::chrono::seconds kTempoOcioso{50};
-    // The replies that are on their way, on all the streams together, hold at most this. A larger reply is refused
-    // while others hold the rest, unless it is small: so a crowd of large transfers waits its turn and every other
-    // client is served.
-    static constexpr size_t kMemoriaRespostas = size_t{1} << 30;
+    // The replies that are on their way, on all the streams together, hold at most what the settings say. A reply
+    // that would pass that is refused with RPC_S_SERVER_TOO_BUSY, unless it is this small: so a crowd of large
+    // transfers waits its turn and every other client is served.
     static constexpr size_t kRespostaPequena = size_t{1} << 20;
 
     explicit CPXHOSTModule(std::vector<ClasseServida> classes) : m_classes(std::move(classes)) {}
@@ -42,4 +41,5 @@ private:
     std::optional<std::chrono::milliseconds> m_ociosoDesde;
     bool m_suspenso = false;
     size_t m_bytesRespostas = 0;
+    size_t m_memoriaRespostas = 0;
 };

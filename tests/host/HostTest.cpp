@@ -140,6 +140,36 @@ TEST_F(Host, ServesAnOrdinaryClientWhileAnotherOpensThousandsOfStreams) {
     EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == second; }));
 }
 
+// A client that does not read its reply keeps it on its way, and holds that much of the host's memory for replies.
+TEST_F(Host, RefusesALargeReplyWhileOthersHoldItsMemoryAndServesTheRest) {
+    GravaValorRegistro(GetChaveHost(), "MemoriaRespostas", "16");
+    ProbeClient client;
+    ASSERT_NE(client.Process(), 0);
+    constexpr uint32_t kLarge = 12 << 20;
+    std::vector<uint8_t> reply;
+    ASSERT_EQ(client.Call<&Probe::Fill>(kLarge, &reply), S_OK);
+
+    // The holder's reply is refused in its turn when it is made while one of ours is on its way; it then asks again.
+    std::optional<platform::Process> holder;
+    HRESULT hr = S_OK;
+    for (int attempts = 0; attempts < 5 && hr != RPC_S_SERVER_TOO_BUSY; ++attempts) {
+        std::filesystem::remove(platform::NativePath(TestPath("asked")));
+        holder.emplace(BuildPath("bin/probe_host"), std::vector<std::string>{"hold", std::to_string(kLarge)});
+        ASSERT_TRUE(Eventually([] { return platform::FileExists(TestPath("asked")); }));
+        for (int tries = 0; tries < 50 && hr != RPC_S_SERVER_TOO_BUSY; ++tries)
+            hr = client.Call<&Probe::Fill>(kLarge, &reply);
+        if (hr != RPC_S_SERVER_TOO_BUSY)
+            holder->Kill();
+    }
+    EXPECT_EQ(hr, RPC_S_SERVER_TOO_BUSY);
+    EXPECT_THAT(reply, testing::IsEmpty());
+    EXPECT_EQ(client.Call<&Probe::Fill>(1 << 20, &reply), S_OK) << "a small one";
+    EXPECT_EQ(reply.size(), 1u << 20);
+    holder->Kill();
+    EXPECT_TRUE(Eventually([&] { return client.Call<&Probe::Fill>(kLarge, &reply) == S_OK; }));
+    EXPECT_EQ(reply.size(), kLarge);
+}
+
 // Whether the reply does not fit in the library's buffers or only in the copy made of them, the call fails and the
 // same connection serves the next one.
 TEST_F(Host, AClientThatCannotHoldAReplyFailsThatCallAndLives) {
@@ -150,7 +180,8 @@ TEST_F(Host, AClientThatCannotHoldAReplyFailsThatCallAndLives) {
         platform::Process reader(BuildPath("bin/probe_host"), {"read", std::to_string(kReply), std::to_string(room)});
         EXPECT_EQ(reader.Wait(), 1) << "0 served, 1 out of memory, 2 another failure, above 128 a signal";
     }
-    platform::Process reader(BuildPath("bin/probe_host"), {"read", std::to_string(kReply), std::to_string(uint64_t{kReply} * 8)});
+    platform::Process reader(BuildPath("bin/probe_host"),
+                             {"read", std::to_string(kReply), std::to_string(uint64_t{kReply} * 8)});
     EXPECT_EQ(reader.Wait(), 0);
 }
 

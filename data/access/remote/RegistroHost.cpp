@@ -124,5 +124,6 @@ ConfiguracaoHost LeConfiguracaoHost() {
             .autoridade = chave.LeValor("Autoridade"),
             .certificado = chave.LeValor("Certificado"),
             .chave = chave.LeValor("Chave"),
-            .limiteObjetos = LeLimite(chave.LeValor("LimiteObjetos"), kLimiteObjetos)};
+            .limiteObjetos = LeLimite(chave.LeValor("LimiteObjetos"), kLimiteObjetos),
+            .memoriaRespostasMb = LeLimite(chave.LeValor("MemoriaRespostas"), kMemoriaRespostasMb)};
 }

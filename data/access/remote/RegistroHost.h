@@ -22,6 +22,9 @@ inline constexpr std::string_view kArgumentoIniciadoPorCliente = "-Embedding";
 // threads' stacks well inside a 4 GB address space.
 inline constexpr uint32_t kLimiteObjetos = 512;
 
+// Three replies as large as the largest file a shop moves whole, a few hundred MB, may be on their way at once.
+inline constexpr uint32_t kMemoriaRespostasMb = 1024;
+
 enum class EscopoRegistro { Maquina, Usuario };
 
 // Names `programa` as the server of every class of the host, replacing what was there. Both throw FileError.
@@ -41,6 +44,8 @@ struct ConfiguracaoHost {
     std::string chave;
     // How many objects the host serves at once, on all its connections together.
     uint32_t limiteObjetos = kLimiteObjetos;
+    // How much the replies on their way may hold together, in MB.
+    uint32_t memoriaRespostasMb = kMemoriaRespostasMb;
 };
 
 std::string GetChaveHost();

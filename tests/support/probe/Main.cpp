@@ -4,6 +4,8 @@
 // probe_host echo      takes the host's socket, and sends every message back until it is killed
 // probe_host flood N C opens N streams to the installation's host, C on each connection, and sends nothing until it
 //                      is killed
+// probe_host hold N    asks the installation's host for a reply of N bytes, makes the file "asked" in the root, and
+//                      never reads the reply until it is killed
 // probe_host read N M  reads a reply of N bytes with its address space limited to M more bytes than it has; exits with
 //                      the call's result as 0 for S_OK, 1 for E_OUTOFMEMORY and 2 for anything else
 
@@ -78,6 +80,46 @@ bool Flood(int streams, int perConnection) {
     return true;
 }
 
+// With a small window of its own, so that the host cannot hand it the reply before it reads.
+bool AskAndHold(uint32_t bytes) {
+    const platform::SocketFolder folder(platform::PathInRoot(kPastaHost));
+    grpc::ChannelArguments arguments;
+    arguments.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);
+    arguments.SetInt(GRPC_ARG_HTTP2_BDP_PROBE, 0);
+    arguments.SetInt(GRPC_ARG_HTTP2_STREAM_LOOKAHEAD_BYTES, 64 << 10);
+    arguments.SetInt(GRPC_ARG_MAX_RECEIVE_MESSAGE_LENGTH, -1);
+    const auto channel =
+        grpc::CreateCustomChannel("unix:" + folder.Address(kSocketHost), grpc::InsecureChannelCredentials(), arguments);
+    grpc::CompletionQueue queue;
+    grpc::ClientContext context;
+    const auto call = grpc::GenericStub(channel).PrepareCall(&context, "/zqecf.PXHOST/Objeto", &queue);
+    void* tag = nullptr;
+    bool ok = false;
+    const auto wait = [&] { return queue.Next(&tag, &ok) && ok; };
+    const auto send = [&](const std::string& message) {
+        const grpc::Slice slice(message);
+        call->Write(grpc::ByteBuffer(&slice, 1), nullptr);
+        return wait();
+    };
+    call->StartCall(nullptr);
+    CCFEscritorMensagem creation;
+    EscreveSequencia(creation, kZQCF_Mestre.clsid.data(), kZQCF_Mestre.clsid.size());
+    EscreveSequencia(creation, kZQCF_Mestre.iid.data(), kZQCF_Mestre.iid.size());
+    grpc::ByteBuffer reply;
+    if (!wait() || !send(creation.Bytes()) || (call->Read(&reply, nullptr), !wait()))
+        return false;
+    CCFEscritorMensagem request = detalhe::IniciaPedido({9});
+    std::vector<uint8_t> out;
+    detalhe::Parametro<uint32_t>::Envia(request, bytes);
+    detalhe::Parametro<std::vector<uint8_t>*>::Envia(request, &out);
+    if (!send(request.Bytes()))
+        return false;
+    std::ofstream(platform::NativePath(platform::PathInRoot("asked")));
+    for (const auto end = std::chrono::steady_clock::now() + kUntilKilled; std::chrono::steady_clock::now() < end;)
+        queue.AsyncNext(&tag, &ok, std::chrono::system_clock::now() + std::chrono::seconds(1));
+    return true;
+}
+
 int ReadWithLittleMemory(uint32_t bytes, uint64_t more) {
     ProbeClient client;
     if (client.Objects() == 0)
@@ -112,6 +154,8 @@ int main(int argc, char** argv) {
         return !Echo();
     if (role == "flood" && argc > 3)
         return !Flood(std::stoi(argv[2]), std::max(std::stoi(argv[3]), 1));
+    if (role == "hold" && argc > 2)
+        return !AskAndHold(std::stoul(argv[2]));
     if (role == "read" && argc > 3)
         return ReadWithLittleMemory(std::stoul(argv[2]), std::stoull(argv[3]));
     // One line for each start, so that a test can count them.
