@@ -173,6 +173,9 @@ TEST_F(Host, RefusesALargeReplyWhileOthersHoldItsMemoryAndServesTheRest) {
 // Whether the reply does not fit in the library's buffers or only in the copy made of them, the call fails and the
 // same connection serves the next one.
 TEST_F(Host, AClientThatCannotHoldAReplyFailsThatCallAndLives) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator reserves its memory beyond the limit of the address space";
+#endif
     ASSERT_NE(ProbeClient().Process(), 0);
     constexpr uint32_t kReply = 64 << 20;
     for (const uint64_t room : {uint64_t{kReply} / 2, uint64_t{kReply} * 3 / 2}) {
