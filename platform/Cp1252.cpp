@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 namespace Cp1252 {
 namespace {
@@ -35,9 +36,8 @@ constexpr std::array<char, 256> CaseTable(std::string_view from, std::string_vie
 constexpr auto kToUpper = CaseTable(kLowerLetters, kUpperLetters);
 constexpr auto kToLower = CaseTable(kUpperLetters, kLowerLetters);
 
-// Removes one character from the front of a text that is not empty.
-char32_t TakeCodePoint(std::string_view& utf8) {
-    constexpr char32_t kMalformed = 0xFFFD;
+// Removes one character from the front of a text that is not empty; nothing for a malformed sequence.
+std::optional<char32_t> TakeWellFormed(std::string_view& utf8) {
     constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
     const auto lead = static_cast<uint8_t>(utf8.front());
     utf8.remove_prefix(1);
@@ -45,16 +45,23 @@ char32_t TakeCodePoint(std::string_view& utf8) {
     if (length == 0)
         return lead;
     if (length == 1 || length > 4)
-        return kMalformed;
+        return std::nullopt;
     char32_t codePoint = lead & (0x7F >> length);
     for (int i = 1; i < length; ++i) {
         if (utf8.empty() || (utf8.front() & 0xC0) != 0x80)
-            return kMalformed;
+            return std::nullopt;
         codePoint = codePoint << 6 | (utf8.front() & 0x3F);
         utf8.remove_prefix(1);
     }
     // An overlong form could smuggle in a '/' or a NUL.
-    return codePoint < kSmallestOfLength[length] ? kMalformed : codePoint;
+    if (codePoint < kSmallestOfLength[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint < 0xE000))
+        return std::nullopt;
+    return codePoint;
+}
+
+char32_t TakeCodePoint(std::string_view& utf8) {
+    constexpr char32_t kMalformed = 0xFFFD;
+    return TakeWellFormed(utf8).value_or(kMalformed);
 }
 
 }  // namespace
@@ -93,6 +100,14 @@ std::string ToUtf8(std::string_view text) {
         utf8 += static_cast<char>(0x80 | (codePoint & 0x3F));
     }
     return utf8;
+}
+
+bool IsUtf8(std::string_view text) {
+    while (!text.empty()) {
+        if (!TakeWellFormed(text))
+            return false;
+    }
+    return true;
 }
 
 std::string FromUtf8(std::string_view utf8) {

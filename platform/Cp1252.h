@@ -9,6 +9,9 @@ namespace Cp1252 {
 // Every byte converts and comes back: the five unassigned ones stand for the control characters of the same number.
 std::string ToUtf8(std::string_view text);
 
+// True when every byte belongs to a well-formed sequence: a text in another encoding rarely is.
+bool IsUtf8(std::string_view text);
+
 // A character that Windows-1252 lacks, or a malformed sequence, becomes '?'.
 std::string FromUtf8(std::string_view utf8);
 

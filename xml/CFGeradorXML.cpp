@@ -138,6 +138,21 @@ std::string ComoWindows1252(std::string conteudo) {
     return Cp1252::ToUtf8(convertido) == conteudo ? convertido : conteudo;
 }
 
+// The parser is given UTF-8, so that a character reference above 0xFF keeps its character: as 8-bit text it would
+// keep only its low byte. Everything it read then comes back to Windows-1252.
+void TrazParaWindows1252(TiXmlNode& no) {
+    if (TiXmlElement* elemento = no.ToElement()) {
+        for (TiXmlAttribute* atributo = elemento->FirstAttribute(); atributo; atributo = atributo->Next()) {
+            atributo->SetName(Cp1252::FromUtf8(atributo->NameTStr()));
+            atributo->SetValue(Cp1252::FromUtf8(atributo->ValueStr()));
+        }
+    }
+    if (no.ToDocument() == nullptr && no.ToDeclaration() == nullptr)
+        no.SetValue(Cp1252::FromUtf8(no.ValueStr()));
+    for (TiXmlNode* filho = no.FirstChild(); filho != nullptr; filho = filho->NextSibling())
+        TrazParaWindows1252(*filho);
+}
+
 }  // namespace
 
 CCFGeradorXML::CCFGeradorXML() : m_documento(std::make_unique<TiXmlDocument>()) {
@@ -262,8 +277,11 @@ bool CCFGeradorXML::LerArquivo(std::string_view path, bool comMD5, const TiXmlEl
         conteudo = Substitui(Substitui(ComoWindows1252(conteudo), "\r\n", "\n"), "\r", "\n");
     if (EhFundoDemais(conteudo))
         return false;
-    m_documento->Parse(conteudo.c_str(), nullptr, TIXML_ENCODING_LEGACY);
-    if (m_documento->Error() || (comMD5 && !ValidarMD5()))
+    m_documento->Parse(Cp1252::ToUtf8(conteudo).c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (m_documento->Error())
+        return false;
+    TrazParaWindows1252(*m_documento);
+    if (comMD5 && !ValidarMD5())
         return false;
     *raiz = m_documento->RootElement();
     return true;

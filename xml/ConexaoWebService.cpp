@@ -15,8 +15,12 @@ struct Libera {
     void operator()(IAcessoWebServices* objeto) const { objeto->Release(); }
 };
 
-std::string TextoRecebido(const char* utf8) {
-    return utf8 != nullptr ? Cp1252::FromUtf8(utf8) : "";
+// The component's texts are UTF-8; one that passes on a reply in ISO-8859-1 as it came would otherwise lose every
+// accented letter to a '?', and those bytes are the same in Windows-1252.
+std::string TextoRecebido(const char* texto) {
+    if (texto == nullptr)
+        return "";
+    return Cp1252::IsUtf8(texto) ? Cp1252::FromUtf8(texto) : std::string(texto);
 }
 
 }  // namespace

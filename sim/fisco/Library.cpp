@@ -65,6 +65,11 @@ public:
                 }
                 if (answer == Answer::Receipt || answer == Answer::Refusal)
                     reply_ = Cp1252::ToUtf8(Judge(state, answer, document));
+                if (answer == Answer::RefusalInLatin1)
+                    reply_ =
+                        R"(<?xml version="1.0" encoding="ISO-8859-1"?><Resposta Versao="1.0"><Recibo/>)"
+                        "<Codigo>3001</Codigo><Mensagem>Documento recusado &#x2013; CNPJ não cadastrado.</Mensagem>"
+                        "</Resposta>";
             });
         } catch (const std::exception&) {
             answer = Answer::Unreachable;

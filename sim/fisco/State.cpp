@@ -9,6 +9,7 @@ namespace sim::fisco {
 
 NLOHMANN_JSON_SERIALIZE_ENUM(Answer, {{Answer::Receipt, "receipt"},
                                       {Answer::Refusal, "refusal"},
+                                      {Answer::RefusalInLatin1, "refusal in latin-1"},
                                       {Answer::Nothing, "nothing"},
                                       {Answer::Complaint, "complaint"},
                                       {Answer::Unreachable, "unreachable"}})

@@ -10,9 +10,10 @@ namespace sim::fisco {
 enum class Answer {
     Receipt,  // unless the signature is missing or wrong
     Refusal,
-    Nothing,      // the call succeeds with an empty reply
-    Complaint,    // the call succeeds, with a return code and its text in place of a reply
-    Unreachable,  // the call fails
+    RefusalInLatin1,  // declared ISO-8859-1, sent in those bytes, with a dash that it lacks as a reference
+    Nothing,          // the call succeeds with an empty reply
+    Complaint,        // the call succeeds, with a return code and its text in place of a reply
+    Unreachable,      // the call fails
 };
 
 // Puts PXWEBSV in the current installation.

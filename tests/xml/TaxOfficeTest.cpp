@@ -8,6 +8,7 @@
 #include "data/files/records/RegCadastros.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/integracao/CFDadosRetornoFisco.h"
+#include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
 #include "sim/demo/TaxOffice.h"
@@ -389,4 +390,34 @@ TEST(Receipt, OnlyCodeZeroWithANumberIsAnAcceptance) {
     EXPECT_FALSE(receipts.ValidaReciboReducaoZ("A", 1, &verdict));
     EXPECT_EQ(verdict.GetVersao(), "1.0");
     EXPECT_EQ(verdict.GetMensagem(), "não");
+}
+
+// The tax office may answer in UTF-8 or in ISO-8859-1, with its letters as they are or as references; a letter that
+// Windows-1252 lacks is the one thing lost.
+TEST(Receipt, TheMessageKeepsItsLettersWhateverTheReplysEncoding) {
+    AddCompanyFolder("LOJA");
+    CCFGeradorXMLReciboFisco receipts;
+    receipts.Inicializa("LOJA", 1, 1);
+    const std::string message = "Não há registro – 5 €";
+    const auto reply = [](std::string_view declaration, std::string_view text) {
+        return std::string(declaration) + "<Resposta><Codigo>9</Codigo><Mensagem>" + std::string(text) +
+               "</Mensagem></Resposta>";
+    };
+    constexpr std::string_view utf8 = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+    constexpr std::string_view latin1 = R"(<?xml version="1.0" encoding="ISO-8859-1"?>)";
+    const std::pair<std::string, std::string> replies[] = {
+        {reply(utf8, Cp1252::ToUtf8(message)), message},
+        {reply(utf8, message), message},
+        {reply(utf8, "N&#xE3;o h&#225; registro &#x2013; 5 &#x20AC;"), message},
+        {reply(latin1, "Não há registro &#x2013; 5 &#x20ac;"), message},
+        {reply("", "N&#xE3;o h&#xE1; registro &#8211; 5 &#8364;"), message},
+        {reply(latin1, "&#x4E2D;&#xE7;"), "?ç"},
+    };
+    CCFDadosRetornoFisco verdict;
+    for (const auto& [stored, expected] : replies) {
+        ASSERT_TRUE(receipts.GravaBytesArquivoReducaoZ("A", 1, platform::AsBytes(stored)));
+        EXPECT_FALSE(receipts.ValidaReciboReducaoZ("A", 1, &verdict));
+        EXPECT_EQ(verdict.GetCodigoRetorno(), 9u) << stored;
+        EXPECT_EQ(verdict.GetMensagem(), expected) << stored;
+    }
 }

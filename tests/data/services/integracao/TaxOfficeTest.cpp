@@ -80,6 +80,15 @@ TEST_F(TaxOffice, ReductionsGoInOrderAndAGapOrARefusalStopsThem) {
     EXPECT_EQ(server.EnviarArquivosXMLReducaoZ("../" + serial, 9, &answer), E_INVALIDARG);
 }
 
+TEST_F(TaxOffice, ARefusalInLatin1ReachesTheAnswerWithItsLettersWhole) {
+    Sign(1);
+    sim::fisco::Order({Answer::RefusalInLatin1});
+    EXPECT_EQ(Send(1), E_FAIL);
+    EXPECT_EQ(answer.GetCodigoRetorno(), 3001u);
+    EXPECT_EQ(answer.GetMensagem(), "Documento recusado – CNPJ não cadastrado.");
+    EXPECT_EQ(LastSent(), 0u);
+}
+
 TEST_F(TaxOffice, AnOlderReceiptIsNotTakenForAnAnswerThatNeverCame) {
     Sign(7);
     ASSERT_EQ(Send(7), S_OK);
