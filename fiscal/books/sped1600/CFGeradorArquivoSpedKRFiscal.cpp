@@ -23,13 +23,16 @@ std::string Valor(CURRENCY valor) {
     return texto;
 }
 
-// Quoted and joined by commas. A quote or a line end inside a value would break its line, so it becomes a blank.
+// Quoted and joined by the separator. A quote or a line end inside a value would break its line, so it becomes a
+// blank.
 std::string Linha(std::initializer_list<std::string> campos) {
     std::string linha;
     for (std::string campo : campos) {
         std::ranges::replace_if(
             campo, [](char c) { return c == '"' || c == '\r' || c == '\n' || c == '\0'; }, ' ');
-        linha += (linha.empty() ? "\"" : ",\"") + campo + "\"";
+        if (!linha.empty())
+            linha += CCFGeradorArquivoSpedKRFiscal::GetSeparador();
+        linha += '"' + campo + '"';
     }
     return linha;
 }

@@ -15,6 +15,9 @@ public:
     // "SPED_1600_FORMATO_KR_mmyyyy.txt" of the month it is first asked for, in the electronic files' folder.
     std::string GetNomeArquivo() override;
 
+    // What joins the quoted fields of a line.
+    static constexpr char GetSeparador() { return ','; }
+
 private:
     std::string m_nomeArquivo;
 };

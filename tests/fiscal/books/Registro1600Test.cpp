@@ -43,6 +43,7 @@ TEST_F(Registro1600, SumsTheCardsOfCouponsAndInvoicesPerAdministrator) {
     const std::string kr = Generate<CCFGeradorArquivoSpedKRFiscal>(Parameters());
     EXPECT_THAT(fiscal::TaxFile(kr, fiscal::Registro1600KR()).Problems(), IsEmpty());
     EXPECT_EQ(kr, "\"01\",\"01/2026\",\"33906124000190\",\"420.00\",\"24.90\"\r\n");
+    EXPECT_EQ(CCFGeradorArquivoSpedKRFiscal::GetSeparador(), ',');
 }
 
 // A note of the manual-sale screen, a coupon cancelled for an invoice and an NFC-e add nothing, whatever they were paid
