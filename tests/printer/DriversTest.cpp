@@ -247,9 +247,7 @@ TEST_F(PrinterFixture, ElginWaitsForAMemoryThatIsReadOnButNotForOneThatStandsSti
     EXPECT_GT(sleeps, 3000);
 
     const std::chrono::milliseconds before = clock_.Slept();
-    clock_.OnSleep([&] {
-        Change([](State& state) { state.settings["image steps left"] = ".."; });
-    });
+    clock_.OnSleep([&] { Change([](State& state) { state.settings["image steps left"] = ".."; }); });
     EXPECT_EQ(CodeOf(printer_.GerarArquivoMFDCotepe(1, 2, TipoIntervalo::COO, &paths, &file)), 56u);
     EXPECT_EQ(clock_.Slept() - before, std::chrono::minutes(5));
 }
@@ -452,10 +450,10 @@ TEST_F(PrinterFixture, DarumaKeepsItsSettingsInItsLibraryAndFindsFilesByThem) {
     for (int call = 0; call < 3; ++call) {
         Inject({.function = "regRetornaValorChave_DarumaFramework", .code = -1});
         file.clear();
-        const bool made = call == 0   ? printer_.GerarArquivoMFDCotepe(15, 20, TipoIntervalo::COO, nullptr, &file)
-                          : call == 1 ? printer_.GerarArquivoMFDEspelho(15, 20, TipoIntervalo::COO, nullptr, &file)
-                                      : printer_.GerarArquivoTDMCotepe(20260301, 20260310, TipoIntervalo::Data,
-                                                                       nullptr, &file);
+        const bool made = call == 0 ? printer_.GerarArquivoMFDCotepe(15, 20, TipoIntervalo::COO, nullptr, &file)
+                          : call == 1
+                              ? printer_.GerarArquivoMFDEspelho(15, 20, TipoIntervalo::COO, nullptr, &file)
+                              : printer_.GerarArquivoTDMCotepe(20260301, 20260310, TipoIntervalo::Data, nullptr, &file);
         EXPECT_EQ(CodeOf(made), 60u) << call;
         EXPECT_EQ(file, "") << call;
     }
@@ -475,6 +473,10 @@ TEST_F(PrinterFixture, AmountsSentAsDigitsAreNotCutIntoOthers) {
     EXPECT_EQ(CodeOf(printer_.EfetuaSangria(1000000000_cy, "")), 57u);
     EXPECT_EQ(CodeOf(printer_.AberturaDoDia(1000000000_cy, "")), 57u);
     EXPECT_EQ(Inspect().counters.coo, documents);
+
+    // Nor is a report's number: cut to two digits, report 123 would be report 12, another one.
+    EXPECT_EQ(CodeOf(printer_.AbrirRelatorioGerencial(123)), 57u);
+    EXPECT_EQ(Inspect().open, sim::ecf::Document::None);
 }
 
 TEST_F(PrinterFixture, EpsonTurnsThePrintersOwnCodesIntoMessageNumbers) {

@@ -167,6 +167,34 @@ TEST_F(Tef, AResponseWithASecondIdentificationIsThisExchangesAndIsUndone) {
     EXPECT_TRUE(platform::ListFiles(InResponseFolder("")).empty());
 }
 
+// An immediate look would find nothing, since the file was just removed: the wait goes on at its usual pace, and the
+// other exchange's response gets no backup copy.
+TEST_F(Tef, AResponseOfAnotherExchangeIsRemovedAndLookedForAgainAfterThePause) {
+    CCFDadosCupomFormaPagamento pending = card;
+    CCFDadosCupomFormaPagamento form = card;
+    ASSERT_TRUE(tef.EfetivarPagamentoTEF(&coupon, &pending));
+    const std::string response = InResponseFolder("intpos.001");
+    const std::string ours = platform::ReadFile(response);
+    const int64_t other = pending.GetRefDadosTEF(0).GetNumeroIdentificacao() + 1;
+    WriteTestFile(response, Formata("000-000 = CRT\r\n001-000 = %010I64d\r\n999-999 = 0\r\n", other));
+    const auto before = clock.Slept();
+    bool removed = false;
+    clock.OnSleep([&] {
+        removed = !platform::FileExists(response);
+        WriteTestFile(response, ours);
+    });
+    StartTrace();
+
+    ASSERT_TRUE(tef.AguardaRetornoPagamentoTEF(&coupon, &form));
+    EXPECT_TRUE(tef.GetTransacaoRealizadaComSucesso());
+    EXPECT_TRUE(removed);
+    EXPECT_EQ(clock.Slept() - before, 250ms);
+    const std::string trace = ReadTrace();
+    EXPECT_LT(trace.find("ID inconsistente"), trace.find("Tentativa (02)"));
+    EXPECT_EQ(trace.find("Tentativa (03)"), std::string::npos);
+    EXPECT_THAT(platform::ListFiles(GetPathBackupTEF()), ElementsAre("intpos.001"));
+}
+
 TEST_F(Tef, ResponsesAreReadInAnyCaseAndLayoutAndNoDamageCrashes) {
     const auto answer = [&](const std::function<std::string(std::string)>& edit) {
         CCFDadosCupomFormaPagamento pending = card;

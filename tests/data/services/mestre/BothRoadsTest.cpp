@@ -131,6 +131,8 @@ TEST_P(MasterRoads, KeepAndSearchTheLog) {
 
     EXPECT_THAT(Log(road, {}), ElementsAre(13, 12, 50, 11, 10));
     EXPECT_THAT(Log(road, {.szNumeroSerial = "be0001", .cOrdemGravacao = 1}), ElementsAre(10, 11, 12, 13));
+    // The log is kept one file per day, so the dates choose days: the 5th of the month stays out of a search from
+    // the 6th, and the last log's date is the day of the printer's last entry.
     EXPECT_THAT(Log(road, {.ulDataInicio = 20260106, .ulDataFinal = 20301231}), ElementsAre(50));
     EXPECT_THAT(Log(road, {.ulDataInicio = 20260106, .ulDataFinal = 20260105}), IsEmpty());
     EXPECT_THAT(Log(road, {.ulCOOInicio = 11, .ulCOOFinal = 12}), ElementsAre(12, 11));
