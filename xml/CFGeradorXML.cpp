@@ -134,8 +134,7 @@ std::string ComoWindows1252(std::string conteudo) {
         return Cp1252::FromUtf8(std::string_view(conteudo).substr(kMarcaUTF8.size()));
     if (!conteudo.starts_with("<?") || !ContemSemCaixa(conteudo.substr(0, conteudo.find('>')), "utf-8"))
         return conteudo;
-    std::string convertido = Cp1252::FromUtf8(conteudo);
-    return Cp1252::ToUtf8(convertido) == conteudo ? convertido : conteudo;
+    return Cp1252::IsUtf8(conteudo) ? Cp1252::FromUtf8(conteudo) : conteudo;
 }
 
 // The parser is given UTF-8, so that a character reference above 0xFF keeps its character: as 8-bit text it would

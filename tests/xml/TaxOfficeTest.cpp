@@ -412,6 +412,7 @@ TEST(Receipt, TheMessageKeepsItsLettersWhateverTheReplysEncoding) {
         {reply(latin1, "Não há registro &#x2013; 5 &#x20ac;"), message},
         {reply("", "N&#xE3;o h&#xE1; registro &#8211; 5 &#8364;"), message},
         {reply(latin1, "&#x4E2D;&#xE7;"), "?ç"},
+        {reply(utf8, Cp1252::ToUtf8(message) + "\xE2\x89\xA0"), message + "?"},
     };
     CCFDadosRetornoFisco verdict;
     for (const auto& [stored, expected] : replies) {
