@@ -161,12 +161,13 @@ auto CamposItem(const ProdutoFiscal& produto, const CCFDadosCupomItem& item) {
                       "CFOP"_c = SomenteNumeros(item.GetCodigoCFOP()));
 }
 
-// The ICMS of an item line: a cancelled item has none, and only a taxed good of a coupon that stands has a base.
+// The ICMS of an item line: a cancelled item has none, and only a taxed good of a coupon that stands has a base. The
+// document sums the same goods, so a service that is marked as taxed has neither base nor value here.
 struct ICMSDoItem {
     ICMSDoItem(const CCFDadosCupom& cupom, const CCFDadosCupomItem& item, bool porAliquotaPrimeiro) {
         const _REG_CF_CUPOM_ITEMPS& reg = item.GetDados();
         const bool vale = !EstaCancelado(cupom) && !EstaCancelado(item);
-        base = vale && reg.cSituacaoTributaria == SituacaoTributaria::Tributado ? reg.vVlrFinalItem : 0;
+        base = vale && EhTributada(item) ? reg.vVlrFinalItem : 0;
         aliquota = !EstaCancelado(cupom) && EhMercadoria(item) ? reg.vAliquota : 0;
         if (EhTributada(item) && !EstaCancelado(item))
             valor = porAliquotaPrimeiro ? AplicaAliquota(reg.vVlrFinalItem, reg.vAliquota)

@@ -181,6 +181,29 @@ TEST_F(SefII, ADocumentDeclaresTheICMSOfItsItemLines) {
     EXPECT_THAT(Texts(file, "C610"), Each(EndsWith("|0,99|17,00|0,16|0,00|0,00|0,00|")));
 }
 
+// A document's ICMS is that of its taxed goods; its item lines declare the same, so that they add up to it, and a
+// service that is marked as taxed has neither an ICMS base nor a value in its line.
+TEST_F(SefII, ADocumentAndItsItemLinesDeclareTheICMSOfTheTaxedGoodsAlone) {
+    CCFDadosCupom sale = Coupon(704,
+                                {{cheese_, 1_cy, 10.01_cy, 17.5_cy, SituacaoTributaria::Tributado},
+                                 {delivery_, 1_cy, 8_cy, 5_cy, SituacaoTributaria::Servico, "000"},
+                                 {rice_, 1_cy, 6_cy, 12_cy, SituacaoTributaria::Substituicao, "060"}},
+                                shop_.PaymentForm(demo::kCash));
+    sale.GetPtrListaItem()->GetAt(1).GetDados().cSituacaoTributaria = SituacaoTributaria::Tributado;
+    CCFDadosCupom note = sale;
+    note.GetDados().cTipoOrigem = OrigemVenda::TelaCupom;
+
+    const fiscal::TaxFile notes(NextDayWith(note), fiscal::SefII());
+    EXPECT_THAT(Texts(notes, "C550"), ElementsAre(EndsWith("|SP10|24,01|0,00|0,00|16,01|10,01|1,75||")));
+    EXPECT_THAT(Texts(notes, "C560"),
+                ElementsAre(EndsWith("|10,01|000|5102|10,01|17,50|1,75|"), EndsWith("|8,00|000|5102|0,00|0,00|0,00|"),
+                            EndsWith("|6,00|060|5102|0,00|12,00|0,00|")));
+
+    sale.GetDados().ulNumeroCOO = 705;
+    const fiscal::TaxFile coupons(NextDayWith(sale), fiscal::SefII());
+    EXPECT_THAT(Texts(coupons, "C610"), Contains(HasSubstr("|8,00|000|5102|0,00|0,00|0,00|")));
+}
+
 // A stand-alone invoice has no COO and never went through a printer: neither block declares it.
 TEST_F(SefII, LeavesOutTheStandAloneInvoices) {
     CCFDadosCupom invoice =
