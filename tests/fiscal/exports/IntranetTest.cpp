@@ -100,6 +100,18 @@ TEST_F(Intranet, ExportsEachCouponWithItsLiveItemsAndPaymentsAndMarksThem) {
     EXPECT_EQ(LastDate(), kDay) << "a manual export may move it back";
 }
 
+// A separator or a line end inside a stored text would shift the fields after it or cut its record in two; each
+// becomes a blank, as does a NUL.
+TEST_F(Intranet, ASeparatorOrALineEndInAStoredTextBecomesABlank) {
+    CCFDadosCupom sale = Sale(125);
+    CCFDadosCupomDadosCliente buyer;
+    buyer.SetCpfCnpj("111;222\r\n3");
+    sale.AdicionaCliente(buyer);
+    Store(sale);
+    ASSERT_EQ(Export(kStart, kDay, false, till_.branch), S_OK);
+    EXPECT_THAT(Lines(), ElementsAre(EndsWith(";N;S;111 222  3;"), StartsWith("1;"), StartsWith("2;"), "9;"));
+}
+
 TEST_F(Intranet, EachDailySummaryOfABatchExportsItsDayIntoAFileOfItsOwn) {
     Store(Sale(123, kDay - 1));
     Store(Sale(124, kDay));

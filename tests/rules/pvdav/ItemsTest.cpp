@@ -175,6 +175,8 @@ TEST_F(Stock, KitsTakeAndReserveTheirComponents) {
     CCFDadosPVDAV document = Document();
     ASSERT_EQ(Insert(document, Item(demo::kBasket, 69_cy)), kAccepted);
     EXPECT_EQ(Balance(document, demo::kCoffee), 2_cy);
+    // The whole document's check holds a kit against its components, as its insertion did: the basket has no stock of
+    // its own, and would be asked about in every document that sells one.
     EXPECT_EQ(Outcome(preSales.VerificaTotalEstoque(&document, false)), kAccepted);
     preSales.AtualizaCondicaoPagto(shop.Condition(), &document);
     document.SetPonteiroFormaPagto(shop.PaymentForm());
