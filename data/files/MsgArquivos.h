@@ -28,4 +28,5 @@ inline constexpr NumeroMensagem AberturaInvalida = 16179;
 inline constexpr NumeroMensagem NaoEhArquivo = 16180;
 inline constexpr NumeroMensagem AtalhosEmLaco = 16181;
 inline constexpr NumeroMensagem ArquivoGrandeDemais = 16190;
+inline constexpr NumeroMensagem ArquivoIncompleto = 16191;
 }  // namespace Msg

@@ -1,7 +1,9 @@
 #include "data/files/conversion/CFConversaoBase.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include "base/Trace.h"
 #include "base/settings/Paths.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/Tabelas.h"
@@ -60,6 +62,43 @@ HRESULT CCFConversaoBase::CopiaArquivosConvertidos() const {
 HRESULT CCFConversaoBase::GravaVersao(FamiliaVersao familia, uint16_t versao) {
     CCFArqBufferMestre tabela(*this, m_local);
     return ::GravaVersao(tabela, familia, versao);
+}
+
+namespace {
+
+// A header of another layout's length with nothing after it, as a service leaves a table that it created and never
+// wrote: it holds no record to lose. A file that cannot be read is not one.
+bool SoZeros(const std::string& arquivo) {
+    std::string bytes;
+    return platform::Attempt([&] { bytes = platform::ReadFile(arquivo); }) &&
+           std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; });
+}
+
+}  // namespace
+
+HRESULT VerificaRegistrosInteiros(CCFArqEx& arquivo) {
+    const int64_t tamanho = arquivo.GetLength();
+    if (tamanho < 0) {
+        const HRESULT hr = arquivo.AbrirArquivo();
+        return Failed(hr) ? hr : Falha(Msg::ErroDeArquivo);
+    }
+    const uint32_t registro = arquivo.GetTamanhoRegistro();
+    if (tamanho > 0 && tamanho % registro == 0)
+        return S_OK;
+    if (tamanho > 0 && tamanho < 2 * int64_t{registro} && SoZeros(arquivo.GetNome()))
+        return S_OK;
+    GravaTrace(
+        "Conversão interrompida: o arquivo %s tem %I64d bytes, que não são um cabeçalho e registros inteiros de "
+        "%u bytes",
+        arquivo.GetNome(), tamanho, registro);
+    return Falha(Msg::ArquivoIncompleto);
+}
+
+HRESULT VerificaRegistrosInteiros(const std::string& arquivo, uint32_t tamanhoRegistro) {
+    CCFArqEx leitura;
+    CF_RETORNA_SE_FALHA(leitura.Abrir(arquivo, ModoArquivo::Leitura, tamanhoRegistro, Criacao::Nunca));
+    CF_RETORNA_SE_FALHA(VerificaRegistrosInteiros(leitura));
+    return leitura.Fechar();
 }
 
 namespace {

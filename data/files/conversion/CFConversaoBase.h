@@ -87,11 +87,21 @@ private:
     std::vector<REG_CF_ATALHO> m_atalhosPadrao;
 };
 
+// Fails with Msg::ArquivoIncompleto, naming the file in the trace, unless the open file holds its header and whole
+// records, or only a header of zeros shorter than two records (a table created in another layout and never written). An
+// empty file, or one that ends in part of a record, is what a torn write or a copy cut short leaves: a step that read
+// it would drop the part or build a record from a guess, and answer success with less than the old files held. The step
+// stops instead, and the family keeps its version and its files until a person restores them.
+[[nodiscard]] HRESULT VerificaRegistrosInteiros(CCFArqEx& arquivo);
+// The same for a file of the data root that is opened for the check alone.
+[[nodiscard]] HRESULT VerificaRegistrosInteiros(const std::string& arquivo, uint32_t tamanhoRegistro);
+
 // Records written per append while a file is rewritten.
 inline constexpr size_t kRegistrosPorGravacao = 512;
 
 // Rewrites the file `origem` of records Antigo as the file `destino` of records Novo, which must not exist: every
-// record keeps its position and the new file starts with a zero header. converte(antigo, novo) fills a zeroed new
+// record keeps its position and the new file starts with a zero header. An origin that fails VerificaRegistrosInteiros
+// is refused before anything is written. converte(antigo, novo) fills a zeroed new
 // record, and may return an HRESULT that stops the rewrite. A new layout that ends in a seal is sealed, except that a
 // record whose old seal did not hold keeps its old seal bytes: sealing it anew would vouch for whatever changed it
 // outside the system. A record that is all zeros is a gap that nobody wrote, and is sealed like the others.
@@ -100,6 +110,7 @@ template <class Antigo, class Novo, class Converte>
     CCFArqRegistros<Antigo> antigo;
     CCFArqRegistros<Novo> novo;
     CF_RETORNA_SE_FALHA(antigo.Abrir(origem, ModoArquivo::Leitura, Criacao::Nunca));
+    CF_RETORNA_SE_FALHA(VerificaRegistrosInteiros(antigo));
     CF_RETORNA_SE_FALHA(novo.Abrir(destino, ModoArquivo::Gravacao, Criacao::SeFaltar));
     std::vector<Novo> lote;
     lote.reserve(kRegistrosPorGravacao);

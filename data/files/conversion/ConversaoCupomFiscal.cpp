@@ -115,6 +115,49 @@ void ConverteRegistroCheque(const REG_CF_CUPOM_CHEQUE_V1& antigo, REG_CF_CUPOM_C
     std::memcpy(&novo, antigo.cCheque, sizeof antigo.cCheque);
 }
 
+// The record length of each day file of the group that the steps read, in the layout that a step reads (1 to 4); 0
+// where that layout has no such file. Payments, parcels, forms and their entries kept one layout; the last step reads
+// them to recompute the forms.
+struct ArquivoDoDia {
+    std::string_view radical;
+    uint32_t tamanhos[4];
+};
+constexpr ArquivoDoDia kArquivosDoDia[] = {
+    {"CFCXCF", {sizeof(REG_CF_CUPOM_V1), sizeof(REG_CF_CUPOM), sizeof(REG_CF_CUPOM), sizeof(REG_CF_CUPOM)}},
+    {"CFCXIT",
+     {sizeof(REG_CF_CUPOM_ITEM_V1), sizeof(REG_CF_CUPOM_ITEM_V2), sizeof(REG_CF_CUPOM_ITEM_V3),
+      sizeof(REG_CF_CUPOM_ITEM_V4)}},
+    {"CFCXIL",
+     {sizeof(REG_CF_CUPOM_ITEM_LOTE_V1), sizeof(REG_CF_CUPOM_ITEM_LOTE), sizeof(REG_CF_CUPOM_ITEM_LOTE),
+      sizeof(REG_CF_CUPOM_ITEM_LOTE)}},
+    {"CFCXIF", {sizeof(REG_CF_CUPOM_ITEM_FCI_V1), 0, 0, 0}},
+    {"CFCXTF",
+     {sizeof(REG_CF_CUPOM_TEF_V1), sizeof(REG_CF_CUPOM_TEF_V4), sizeof(REG_CF_CUPOM_TEF_V4),
+      sizeof(REG_CF_CUPOM_TEF_V4)}},
+    {"CFCXCH",
+     {sizeof(REG_CF_CUPOM_CHEQUE_V1), sizeof(REG_CF_CUPOM_CHEQUE), sizeof(REG_CF_CUPOM_CHEQUE),
+      sizeof(REG_CF_CUPOM_CHEQUE)}},
+    {"CFCXPG", {0, 0, 0, sizeof(REG_CF_CUPOM_PAGAMENTO)}},
+    {"CFCXPC", {0, 0, 0, sizeof(REG_CF_CUPOM_PARCELA)}},
+    {"CFCXFP", {0, 0, 0, sizeof(REG_CF_CUPOM_FORMA_PAGAMENTO)}},
+    {"CFCXIP", {0, 0, 0, sizeof(REG_CF_CUPOM_INDICE_PARCELA_PAGTO)}},
+};
+static_assert(sizeof(REG_CF_CUPOM_V1) == 264 && sizeof(REG_CF_CUPOM_ITEM_V4) == 384);
+
+// Before a step writes anything: every day file that it reads holds whole records. A coupon is read from the files of
+// all of them, so a day file cut short anywhere would leave a stored coupon short after a step that answers success.
+HRESULT VerificaArquivosDoDia(const CCFConversaoBase& conversao, int layoutLido) {
+    for (const ArquivoDoDia& arquivo : kArquivosDoDia) {
+        const uint32_t tamanho = arquivo.tamanhos[layoutLido - 1];
+        if (tamanho == 0)
+            continue;
+        const std::string raiz = ConcatenaPath(conversao.GetDiretorio(), arquivo.radical);
+        for (const std::string& dia : conversao.ListaArquivosPeriodo(raiz, kCaracteresDia))
+            CF_RETORNA_SE_FALHA(VerificaRegistrosInteiros(dia, tamanho));
+    }
+    return S_OK;
+}
+
 // Rewrites every day file of a table of the group.
 template <class Antigo, class Novo, class Converte>
 HRESULT ConverteArquivosDia(const CCFConversaoBase& conversao, const DescricaoArquivo& tabela, Converte&& converte) {
@@ -218,6 +261,7 @@ HRESULT ConverteArquivosItemLote(const CCFConversaoBase& conversao) {
 }
 
 HRESULT CupomFiscalV01pV02(CCFConversaoBase& conversao) {
+    CF_RETORNA_SE_FALHA(VerificaArquivosDoDia(conversao, 1));
     CF_RETORNA_SE_FALHA(
         (ConverteArquivosDia<REG_CF_CUPOM_V1, REG_CF_CUPOM>(conversao, Catalogo::CupomCupom, ConverteRegistroCupom)));
     CF_RETORNA_SE_FALHA((ConverteArquivosDia<REG_CF_CUPOM_ITEM_V1, REG_CF_CUPOM_ITEM_V2>(conversao, Catalogo::CupomItem,
@@ -244,6 +288,7 @@ std::optional<TabelasPreco> TabelasDoCupom(const REG_CF_CUPOM& cupom) {
 }
 
 HRESULT CupomFiscalV02pV03(CCFConversaoBase& conversao) {
+    CF_RETORNA_SE_FALHA(VerificaArquivosDoDia(conversao, 2));
     for (const DiaItens& dia : ListaDiasItens(conversao)) {
         std::vector<std::optional<TabelasPreco>> tabelas;
         if (!dia.cupons.empty()) {
@@ -273,6 +318,7 @@ std::optional<bool> IntegradoEstoqueDoCupom(const REG_CF_CUPOM& cupom) {
 }
 
 HRESULT CupomFiscalV03pV04(CCFConversaoBase& conversao) {
+    CF_RETORNA_SE_FALHA(VerificaArquivosDoDia(conversao, 3));
     for (const DiaItens& dia : ListaDiasItens(conversao)) {
         std::vector<std::optional<bool>> integrados;
         if (!dia.cupons.empty()) {
@@ -392,6 +438,7 @@ HRESULT AtualizaValoresFormaPagamento(const CCFConversaoBase& conversao) {
 }
 
 HRESULT CupomFiscalV04pV05(CCFConversaoBase& conversao) {
+    CF_RETORNA_SE_FALHA(VerificaArquivosDoDia(conversao, 4));
     CF_RETORNA_SE_FALHA((ConverteArquivosDia<REG_CF_CUPOM_ITEM_V4, REG_CF_CUPOM_ITEM_V5>(conversao, Catalogo::CupomItem,
                                                                                          ConverteRegistroItemV04pV05)));
     CF_RETORNA_SE_FALHA((ConverteArquivosDia<REG_CF_CUPOM_TEF_V4, REG_CF_CUPOM_TEF>(conversao, Catalogo::CupomTEF,

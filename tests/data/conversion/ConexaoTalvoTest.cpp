@@ -6,6 +6,7 @@
 #include "data/files/CFArqDyn.h"
 #include "data/files/CFArqRegistros.h"
 #include "data/files/CFGeradorMD5.h"
+#include "data/files/MsgArquivos.h"
 #include "data/files/records/RegCadastros.h"
 #include "data/files/records/RegEmissorECF.h"
 #include "data/files/records/RegEmpresa.h"
@@ -673,6 +674,25 @@ TEST_F(ErpConversion, FromLayoutFourAProductKeepsItsLongNameAndItsCodeItsSixteen
     EXPECT_EQ(LeCampo(shop.szEstado), "SC");
     EXPECT_EQ(LeCampo(shop.szNomeFantasia), "");
     EXPECT_TRUE(TemSeloValido(shop));
+}
+
+}  // namespace
+
+namespace {
+
+// A folder restored with a branch file of this build under an older stored version: its 832-byte records read as
+// 752-byte ones would leave the last branch's tail out and shift every text, the tax number among them. The run
+// refuses the file, names it, and leaves it and the version as they were.
+TEST_F(Conversion, ABranchFileOfAnotherLayoutStopsTheRunNamingIt) {
+    const std::string current = platform::ReadFile(folder + "CFFILIAL.DAT");
+    ASSERT_NE(current.size() % 752, 0u);
+    WriteOldErpTables(company, branch, 6);
+    WriteTestFile(folder + "CFFILIAL.DAT", current);
+    StartTrace();
+    EXPECT_EQ(Convert(), Falha(Msg::ArquivoIncompleto));
+    EXPECT_EQ(Versions().usVersaoConexaoTalvo, 6);
+    EXPECT_EQ(platform::ReadFile(folder + "CFFILIAL.DAT"), current);
+    EXPECT_THAT(ReadTrace(), testing::HasSubstr("CFFILIAL.DAT"));
 }
 
 }  // namespace

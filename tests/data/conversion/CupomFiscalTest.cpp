@@ -123,6 +123,68 @@ TEST_P(CouponConversion, ADayWhoseCouponsNameItemsThatNoFileHoldsStopsTheRun) {
     EXPECT_FALSE(platform::FileExists(folder + "CFCXIT20240105.DAT"));
 }
 
+// A day file that a torn write or a copy cut short left with part of its last record, or empty, holds less than the
+// day did whole; converting it would drop that part, or build records from nothing, under success. Every file that the
+// steps read is refused before its step writes anything: the run names it in the trace, the file stays as it is, and
+// the family stays at the version before that step, so that a person can restore it and run again.
+TEST_P(CouponConversion, ADayFileCutShortOrEmptyStopsTheRunNamingIt) {
+    const int layout = GetParam();
+    struct DayFile {
+        std::string_view stem;
+        size_t length[4];  // in layouts 1 to 4; 0 where the layout has no such file
+        bool readFirst;    // by the first step, and not only by the step to layout 5
+    };
+    constexpr size_t kPayment = sizeof(REG_CF_CUPOM_PAGAMENTO), kParcel = sizeof(REG_CF_CUPOM_PARCELA),
+                     kForm = sizeof(REG_CF_CUPOM_FORMA_PAGAMENTO), kEntry = sizeof(REG_CF_CUPOM_INDICE_PARCELA_PAGTO);
+    const DayFile files[] = {
+        {"CFCXCF", {264, 312, 312, 312}, true},
+        {"CFCXIT", {304, 352, 360, 384}, true},
+        {"CFCXIL", {24, 40, 40, 40}, true},
+        {"CFCXIF", {32, 0, 0, 0}, true},
+        {"CFCXTF", {168, 192, 192, 192}, true},
+        {"CFCXCH", {184, 216, 216, 216}, true},
+        {"CFCXPG", {kPayment, kPayment, kPayment, kPayment}, false},
+        {"CFCXPC", {kParcel, kParcel, kParcel, kParcel}, false},
+        {"CFCXFP", {kForm, kForm, kForm, kForm}, false},
+        {"CFCXIP", {kEntry, kEntry, kEntry, kEntry}, false},
+    };
+    StartTrace();
+    const Files clean = Snapshot();
+    for (const DayFile& file : files) {
+        const size_t length = file.length[layout - 1];
+        if (length == 0)
+            continue;
+        const std::string name = Formata("%s%08u.DAT", file.stem, kDay);
+        for (const size_t cut : {size_t{1}, size_t{5}, length / 2, std::string::npos}) {
+            SCOPED_TRACE(name + " less " + (cut == std::string::npos ? "all" : std::to_string(cut)));
+            Restore(clean);
+            WriteDay(layout);
+            const std::string whole = platform::ReadFile(folder + name);
+            ASSERT_EQ(whole.size() % length, 0u);
+            const std::string left = cut == std::string::npos ? "" : whole.substr(0, whole.size() - cut);
+            WriteTestFile(folder + name, left);
+            // The two coupons, each with two items and one payment of two forms, of the day whole.
+            const HRESULT hr = Convert();
+            if (hr == S_OK) {
+                const CCFArray<CCFDadosCupom> coupons = Read();
+                ASSERT_EQ(coupons.GetSize(), 2);
+                for (int i = 0; i < 2; ++i) {
+                    EXPECT_EQ(coupons[i].GetRefListaItem().GetSize(), 2);
+                    ASSERT_EQ(coupons[i].GetRefListaPagamento().GetSize(), 1);
+                    EXPECT_EQ(coupons[i].GetRefPagamento(0).GetRefListaFormaPagamento().GetSize(), 2);
+                }
+                ADD_FAILURE() << "a file cut short converted with success";
+                continue;
+            }
+            EXPECT_EQ(hr, Falha(Msg::ArquivoIncompleto));
+            EXPECT_EQ(Versions().usVersaoCupomFiscal, file.readFirst ? layout : 4);
+            EXPECT_EQ(platform::ReadFile(folder + name), left);
+            EXPECT_THAT(ReadTrace(), testing::HasSubstr(name));
+            EXPECT_EQ(Check(), Falha(1982));
+        }
+    }
+}
+
 TEST_P(CouponConversion, AFolderWithoutCouponsOnlyGetsItsVersion) {
     SetVersions([&](REG_CF_VERSAO& version) { version.usVersaoCupomFiscal = static_cast<uint16_t>(GetParam()); });
     WriteTestFile(folder + "CFCXCF.DAT", "not a day");
