@@ -41,7 +41,8 @@ std::vector<uint32_t> CCFCheckCupomFacade::MesesVerificados() const {
     CCFArquivos arquivos;
     std::vector<uint32_t> dias;
     if (Succeeded(arquivos.Inicializa(GetDadosInicializa())) &&
-        Succeeded(CCFArquivos::ListaPeriodos(arquivos.GetDiretorio(GetBaseLocal()), Catalogo::CupomCupom, dias))) {
+        Succeeded(CCFArquivos::ListaPeriodos(arquivos.GetDiretorio(GetBaseLocal()), Catalogo::CupomCupom, dias,
+                                             /*comPastas=*/true))) {
         for (const uint32_t dia : dias)
             if (dia / 100 > kUltimoMesFixo && dia / 100 != meses.back())
                 meses.push_back(dia / 100);

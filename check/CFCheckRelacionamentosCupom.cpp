@@ -80,7 +80,7 @@ bool CCFCheckRelacionamentosCupom::VerificaArquivosCupomMes() {
     const std::string raizItens = m_Arquivos.GetArqCupomItem(local);
     const uint32_t mes = m_DataPeriodo.GetData() / 100;
     std::vector<uint32_t> dias;
-    (void)CCFArquivos::ListaPeriodos(m_Arquivos.GetDiretorio(local), Catalogo::CupomCupom, dias);
+    (void)CCFArquivos::ListaPeriodos(m_Arquivos.GetDiretorio(local), Catalogo::CupomCupom, dias, /*comPastas=*/true);
     for (const uint32_t dia : dias) {
         if (dia == 0 || (mes != 0 && dia / 100 != mes))
             continue;

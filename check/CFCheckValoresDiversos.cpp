@@ -176,7 +176,8 @@ HRESULT CCFCheckValoresIntegracao::Executa(const _REG_CF_FILTRO_CHECKPS& filtro)
         return hr;
     }
     std::vector<uint32_t> meses;
-    (void)CCFArquivos::ListaPeriodos(m_Arquivos.GetDiretorio(GetBaseLocal()), Catalogo::Integracao, meses);
+    (void)CCFArquivos::ListaPeriodos(m_Arquivos.GetDiretorio(GetBaseLocal()), Catalogo::Integracao, meses,
+                                     /*comPastas=*/true);
     if (!meses.empty()) {
         AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::InicioArquivo, kRotulo));
         (void)VerificaArquivosPeriodo(Catalogo::Integracao, kIntegracao, 0);

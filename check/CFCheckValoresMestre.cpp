@@ -63,7 +63,7 @@ HRESULT CCFCheckValoresMestre::VerificaArquivosMestre() {
 bool CCFCheckValoresMestre::VerificaArquivosDiarios(const DescricaoArquivo& arquivo, const TabelaRegras& regras) {
     const std::string raiz = m_Arquivos.GetArq(arquivo, GetBaseLocal());
     std::vector<uint32_t> dias;
-    (void)CCFArquivos::ListaPeriodos(m_Arquivos.GetDiretorio(GetBaseLocal()), arquivo, dias);
+    (void)CCFArquivos::ListaPeriodos(m_Arquivos.GetDiretorio(GetBaseLocal()), arquivo, dias, /*comPastas=*/true);
     const uint32_t mes = m_DataPeriodo.GetData() / 100;
     for (const uint32_t dia : dias) {
         if (dia == 0 || (mes != 0 && dia / 100 != mes))
@@ -123,7 +123,8 @@ HRESULT CCFCheckValoresMestre::VerificaTrocaOperador() {
     };
     for (const auto& arquivo : kArquivos) {
         std::vector<uint32_t> dias;
-        (void)CCFArquivos::ListaPeriodos(m_Arquivos.GetDiretorio(GetBaseLocal()), arquivo.arquivo, dias);
+        (void)CCFArquivos::ListaPeriodos(m_Arquivos.GetDiretorio(GetBaseLocal()), arquivo.arquivo, dias,
+                                         /*comPastas=*/true);
         if (dias.empty())
             continue;
         AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::InicioArquivo, arquivo.rotulo));

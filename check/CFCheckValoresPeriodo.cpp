@@ -1,6 +1,7 @@
 #include "check/CFCheckValoresPeriodo.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "base/text/Texto.h"
@@ -38,7 +39,12 @@ void CCFCheckValoresPeriodo::ListaArquivos(std::string_view padrao) {
     // A folder that cannot be listed now leaves each walk to list it, and to find nothing, by itself.
     m_nomes.reset();
     std::vector<std::string> nomes;
-    if (platform::Attempt([&] { nomes = platform::ListFiles(m_Arquivos.GetDiretorio(GetBaseLocal()), padrao); }))
+    // A folder in a period file's place is listed too, so that the walk reports the period that it cannot read.
+    const std::string pasta = m_Arquivos.GetDiretorio(GetBaseLocal());
+    if (platform::Attempt([&] {
+            nomes = platform::ListFiles(pasta, padrao);
+            std::ranges::move(platform::ListFolders(pasta, padrao), std::back_inserter(nomes));
+        }))
         m_nomes = std::move(nomes);
 }
 
@@ -46,7 +52,8 @@ void CCFCheckValoresPeriodo::ListaArquivos(std::string_view padrao) {
 std::vector<uint32_t> CCFCheckValoresPeriodo::Periodos(const DescricaoArquivo& arquivo) {
     std::vector<uint32_t> periodos;
     if (!m_nomes) {
-        (void)CCFArquivos::ListaPeriodos(m_Arquivos.GetDiretorio(GetBaseLocal()), arquivo, periodos);
+        (void)CCFArquivos::ListaPeriodos(m_Arquivos.GetDiretorio(GetBaseLocal()), arquivo, periodos,
+                                         /*comPastas=*/true);
         return periodos;
     }
     for (const std::string& nome : *m_nomes) {

@@ -118,12 +118,18 @@ HRESULT CCFArqBuffer::Conclui() {
     return hr;
 }
 
+bool CCFArqBufferPeriodo::ExistePeriodo(uint32_t periodo) const {
+    const std::string nome = CCFArquivos::MontaNome(GetDescricao(), periodo);
+    const std::optional<platform::FileInfo> info = platform::GetFileInfo(PathDentroDe(GetDiretorio(), nome));
+    return info && !info->isFolder;
+}
+
 HRESULT CCFArqBufferPeriodo::ListaPeriodos(std::vector<uint32_t>& periodos, uint32_t primeiro, uint32_t ultimo) const {
     periodos.clear();
     CF_RETORNA_SE_FALHA(VerificaInicializacao());
     // The commonest search is for one day, and the folder holds some twenty files for each day of the shop's life.
     if (primeiro == ultimo) {
-        if (ExisteArquivo(primeiro))
+        if (ExistePeriodo(primeiro))
             periodos.push_back(primeiro);
         return S_OK;
     }

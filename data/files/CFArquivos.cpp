@@ -1,6 +1,8 @@
 #include "data/files/CFArquivos.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
@@ -106,11 +108,15 @@ std::string CCFArquivos::MontaNome(const DescricaoArquivo& arquivo, uint32_t per
 }
 
 HRESULT CCFArquivos::ListaPeriodos(std::string_view diretorio, const DescricaoArquivo& arquivo,
-                                   std::vector<uint32_t>& periodos) {
+                                   std::vector<uint32_t>& periodos, bool comPastas) {
     periodos.clear();
     std::vector<std::string> nomes;
-    const auto erro =
-        platform::ErrorOf([&] { nomes = platform::ListFiles(diretorio, Formata("%s*%s", arquivo.nome, kExtensao)); });
+    const std::string padrao = Formata("%s*%s", arquivo.nome, kExtensao);
+    const auto erro = platform::ErrorOf([&] {
+        nomes = platform::ListFiles(diretorio, padrao);
+        if (comPastas)
+            std::ranges::move(platform::ListFolders(diretorio, padrao), std::back_inserter(nomes));
+    });
     CF_RETORNA_SE_FALHA(FalhaDaCausa(erro));
 
     for (const std::string& nome : nomes) {

@@ -128,9 +128,11 @@ public:
     // The bare name of the file of a period. Day or month 0 gives the stem alone.
     static std::string MontaNome(const DescricaoArquivo& arquivo, uint32_t periodo);
 
-    // The periods for which a folder holds the file, in ascending order.
+    // The periods for which a folder holds the file, in ascending order. A folder named like a period's file is none,
+    // unless `comPastas`: a walk that must report every period whose data it cannot read counts it, and fails to open
+    // it.
     [[nodiscard]] static HRESULT ListaPeriodos(std::string_view diretorio, const DescricaoArquivo& arquivo,
-                                               std::vector<uint32_t>& periodos);
+                                               std::vector<uint32_t>& periodos, bool comPastas = false);
 
     // 0 when both can be read and are the same. Files of different lengths give the first length minus the second,
     // which is never 0, and are not read.

@@ -207,6 +207,31 @@ TEST_F(FamiliesCheck, AnUnopenableDayFileEndsTheScanOfItsKindAlone) {
     EXPECT_THAT(KindOf(lines, "cupom item lote"), testing::Contains("2 Movimentos do dia 20260115."));
 }
 
+// A folder in the place of a day or month file is a period whose data are missing: each walk over the files reports it
+// as a file that will not open, naming it and why, as it does a FIFO, and does not pass over it in silence.
+TEST_F(FamiliesCheck, AFolderInAPeriodFilesPlaceIsReported) {
+    const struct {
+        std::string_view file;
+        Family family;
+    } kCases[] = {
+        {"CFCXCH20260114.DAT", Family::Coupons},  {"CFCXCF20260114.DAT", Family::Totals},
+        {"CFPV202601.DAT", Family::PreSales},     {"CFMRCAB20260114.DAT", Family::Summaries},
+        {"CFITG202512.DAT", Family::Integration},
+    };
+    const std::string notAFile = LeTextoMensagem(Msg::NaoEhArquivo);
+    for (const auto& c : kCases) {
+        const std::string path = Path(c.file);
+        const std::optional<std::string> kept =
+            platform::FileExists(path) ? std::optional(platform::ReadFile(path)) : std::nullopt;
+        platform::RemoveFile(path);
+        platform::CreateFolder(path);
+        EXPECT_THAT(Run(c.family), testing::Contains("0 Falha ao abrir arquivo " + path + ": " + notAFile)) << c.file;
+        platform::RemoveFolder(path);
+        if (kept)
+            platform::ReplaceFile(path, *kept);
+    }
+}
+
 // A table opens a group of files at once; a member that will not open is named with the cause, wherever it is met.
 TEST_F(FamiliesCheck, AGroupThatWillNotOpenNamesItsFileAndWhy) {
     const struct {

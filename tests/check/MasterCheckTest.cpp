@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text/Mensagens.h"
 #include "check/CFCheckValoresMestre.h"
+#include "data/files/MsgArquivos.h"
 #include "platform/FileSystem.h"
 #include "tests/check/CheckFixture.h"
 
@@ -85,6 +87,17 @@ TEST_F(MasterCheck, AMissingMasterFileIsReportedBetweenItsNeighbours) {
     ASSERT_NE(missing, lines.end());
     EXPECT_EQ(*(missing - 1), "2 Fim arquivo versão.");
     EXPECT_EQ(*(missing + 1), "2 Início arquivo mestre filial.");
+}
+
+// A folder in the place of a day of the COO log or of the operator changes is a day whose data are missing.
+TEST_F(MasterCheck, AFolderInADayFilesPlaceIsReported) {
+    const std::string notAFile = LeTextoMensagem(Msg::NaoEhArquivo);
+    for (const std::string_view file : {"CFCOO20260114.DAT", "CFTRO20260114.DAT"}) {
+        const std::string path = Path(file);
+        platform::CreateFolder(path);
+        EXPECT_THAT(Run(), testing::Contains("0 Falha ao abrir arquivo " + path + ": " + notAFile)) << file;
+        platform::RemoveFolder(path);
+    }
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ HRESULT CServidorCupomFiscal::LePonteiros(std::span<const Posicao> posicoes, std
     CCFArqBufferCupom tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(tabela.VerificaInicializacao());
     for (size_t i = 0; i < posicoes.size(); ++i) {
-        if (!tabela.ExisteArquivo(posicoes[i].ulDataPosicao))
+        if (!tabela.ExistePeriodo(posicoes[i].ulDataPosicao))
             continue;
         CF_RETORNA_SE_FALHA(tabela.Abrir(posicoes[i].ulDataPosicao, ModoArquivo::Leitura));
         REG_CF_CUPOM reg;

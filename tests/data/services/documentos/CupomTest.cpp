@@ -51,6 +51,35 @@ TEST_F(DocumentsInRealHost, ACouponReadsBackWholeOnBothRoads) {
     EXPECT_FALSE(platform::FileExists(company.Folder() + "CFCXCF20260101.DAT"));
 }
 
+// A folder named like a day's coupon file is no day file: the searches pass over it as the listing of the days does,
+// and a position on it reads nothing, on either road.
+TEST_F(DocumentsInRealHost, AFolderNamedLikeADayFileIsNoDay) {
+    constexpr uint32_t kFolderDay = 20260315;
+    for (CCFAcesso* road : {&replica, &server}) {
+        const std::string folder = road == &server ? company.Folder() : company.ReplicaFolder();
+        ASSERT_OK(Store(*road, CashCoupon(till, 1)));
+        platform::CreateFolder(folder + "CFCXCF20260315.DAT");
+
+        CCFArray<CCFDadosCupom> found;
+        EXPECT_EQ(
+            road->BuscaCupomFiscal({.ulDataMovimentacaoInicial = kFolderDay, .ulDataMovimentacaoFinal = kFolderDay},
+                                   &found, LeituraCupom::Completa),
+            S_OK);
+        EXPECT_EQ(found.GetSize(), 0);
+        EXPECT_EQ(Coos(*road), std::vector<uint32_t>{1});
+
+        CCFDadosCupom last;
+        ASSERT_OK(road->LeUltimoCupomFiscal(kFolderDay, till.printer, &last, LeituraCupom::Cabecalho));
+        EXPECT_EQ(last.GetNumeroCOO(), 1u);
+
+        const _REG_CF_POSICAO_CUPOMPS positions[] = {{kFolderDay, 1}, {till.day, 1}};
+        CCFArray<CCFDadosCupom> read;
+        ASSERT_OK(road->LePonteirosCupomFiscal(positions, &read, LeituraCupom::Cabecalho));
+        EXPECT_TRUE(read[0] == CCFDadosCupom());
+        EXPECT_EQ(read[1].GetNumeroCOO(), 1u);
+    }
+}
+
 TEST_F(DocumentsInRealHost, PendingCouponsReachTheServerOnceAndAreConfirmed) {
     ASSERT_OK(Store(replica, FullCoupon(till, 1)));
     ASSERT_OK(Store(replica, FullCoupon(On(20270102), 2)));
