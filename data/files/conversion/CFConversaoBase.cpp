@@ -38,15 +38,17 @@ uint32_t CCFConversaoBase::NumeroNoFim(std::string_view nome, size_t caracteres)
     return static_cast<uint32_t>(numero);
 }
 
-std::vector<std::string> CCFConversaoBase::ListaArquivosPeriodo(std::string_view raiz, size_t caracteres) const {
+std::vector<std::string> CCFConversaoBase::ListaArquivos(std::string_view raiz) const {
     const std::string pasta = ExtraiDiretorio(raiz);
-    const std::string padrao = ExtraiNomeArquivo(raiz) + "*.DAT";
     std::vector<std::string> arquivos;
-    for (const std::string& nome : platform::ListFiles(pasta, padrao)) {
-        std::string path = ConcatenaPath(pasta, nome);
-        if (NumeroNoFim(path, caracteres) != 0)
-            arquivos.push_back(std::move(path));
-    }
+    for (const std::string& nome : platform::ListFiles(pasta, ExtraiNomeArquivo(raiz) + "*.DAT"))
+        arquivos.push_back(ConcatenaPath(pasta, nome));
+    return arquivos;
+}
+
+std::vector<std::string> CCFConversaoBase::ListaArquivosPeriodo(std::string_view raiz, size_t caracteres) const {
+    std::vector<std::string> arquivos = ListaArquivos(raiz);
+    std::erase_if(arquivos, [&](const std::string& path) { return NumeroNoFim(path, caracteres) == 0; });
     return arquivos;
 }
 

@@ -57,7 +57,9 @@ public:
     // The same name in the other folder.
     std::string NoTrabalho(std::string_view arquivo) const;
 
-    // The files of the data root named by the stem, anything and ".DAT" whose name ends in a number that is not 0:
+    // The files of the data root named by the stem, anything and ".DAT", in the order of the folder.
+    std::vector<std::string> ListaArquivos(std::string_view raiz) const;
+    // Those of them whose name ends in a number that is not 0:
     // its last `caracteres` characters read as a decimal number after any blanks, as far as its digits go. In the
     // order of the folder.
     std::vector<std::string> ListaArquivosPeriodo(std::string_view raiz, size_t caracteres) const;

@@ -336,9 +336,9 @@ HRESULT MestreV01pV02(CCFConversaoBase& conversao) {
     uint32_t primeiro = 0;
     CF_RETORNA_SE_FALHA(atalhos.AcrescentaLista(conversao.GetAtalhosPadrao(), primeiro));
     CF_RETORNA_SE_FALHA(atalhos.Fechar());
-    constexpr size_t kCaracteresDia = 12;
-    for (const std::string& arquivo :
-         conversao.ListaArquivosPeriodo(conversao.GetArq(Catalogo::ControleCOO), kCaracteresDia))
+    // Every file of the log's name, whatever follows the stem: one whose name lost its date still holds operations in
+    // the old numbering, which nothing would convert later.
+    for (const std::string& arquivo : conversao.ListaArquivos(conversao.GetArq(Catalogo::ControleCOO)))
         CF_RETORNA_SE_FALHA((
             ConverteArquivo<REG_CF_LOG_COO, REG_CF_LOG_COO>(arquivo, conversao.NoTrabalho(arquivo), RenumeraOperacao)));
     return S_OK;

@@ -249,6 +249,23 @@ TEST_F(MasterConversion, APrintersSerialOfThirtyCharactersKeepsTwentyNine) {
     EXPECT_EQ(LeCampo(controls[0].szNumeroSerial), "ABCDEFGHIJKLMNOPQRSTUVWXYZ012");
 }
 
+// Every file that bears the log's name is renumbered, also one whose name carries no date.
+TEST_F(MasterConversion, ALogFileWithoutADateInItsNameIsRenumberedToo) {
+    const uint16_t seven = 7;
+    std::string entry = Record(144, {{64, Raw(seven)}});
+    ASSERT_TRUE(CCFGeradorMD5::GravaMD5Registro(entry.data(), entry.size()));
+    for (const char* name : {"CFCOO20240105.DAT", "CFCOOX.DAT"})
+        WriteTestFile(folder + name, std::string(144, '\0') + entry);
+    SetVersions([](REG_CF_VERSAO& version) { version.usVersaoMestre = 1; });
+    ASSERT_OK(Convert());
+    for (const char* name : {"CFCOO20240105.DAT", "CFCOOX.DAT"}) {
+        const auto entries = All<REG_CF_LOG_COO>(name);
+        ASSERT_EQ(entries.size(), 1u) << name;
+        EXPECT_EQ(entries[0].usTipoOperacao, 6) << name;
+        EXPECT_TRUE(TemSeloValido(entries[0])) << name;
+    }
+}
+
 TEST_F(MasterConversion, AnOperationOfTheFirstNumberingThatNoLongerExistsStopsTheRun) {
     const uint16_t six = 6;
     WriteTestFile(folder + "CFCOO20240105.DAT", std::string(144, '\0') + Record(144, {{64, Raw(six)}}));
