@@ -2,6 +2,7 @@
 
 #include "data/services/cupom/ServidorCupomFiscal.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "base/Codigos.h"
@@ -66,6 +67,8 @@ HRESULT CServidorCupomFiscal::Grava(const Posicao& entrada, const _REG_CF_CUPOMP
 }
 
 HRESULT CServidorCupomFiscal::GravaLista(std::span<const _REG_CF_CUPOMPS> cupons, std::span<Posicao> posicoes) {
+    // A list that a caller uses again must name only the coupons that this call stored.
+    std::ranges::fill(posicoes, Posicao{});
     CF_RETORNA_SE_FALHA(VerificaNoServidor());
     if (cupons.empty())
         return S_OK;

@@ -152,6 +152,8 @@ HRESULT CServidorIntegracao::MontaMapas(const CCFArray<CCFDadosMapaResumo>& mapa
 
 HRESULT CServidorIntegracao::GeraIntegracaoCupomFiscal(const _REG_CF_INTEGRACAO_CUPOM_FISCALPS& pedido,
                                                        ListaErros* erros) {
+    // A list that a caller uses again must not show an earlier call's errors as this one's.
+    *erros = {};
     CF_RETORNA_SE_FALHA(VerificaNoServidor());
     CCFArray<CCFDadosCupom> cupons;
     CF_RETORNA_SE_FALHA(LeCupons(LeLista(pedido, &_REG_CF_INTEGRACAO_CUPOM_FISCALPS::pListaChavesCompostas), &cupons,
@@ -268,6 +270,7 @@ HRESULT CServidorIntegracao::GeraIntegracaoPVDAV(uint64_t chave, ListaErros* err
 
 HRESULT CServidorIntegracao::GeraIntegracaoMultipla(const _REG_CF_FILTRO_INTEGRACAO_MULTIPLAPS& filtro,
                                                     ListaErros* erros) {
+    *erros = {};
     CCFDono<ListaErros> dosCupons, dosMapas;
     if (filtro.ucIntegracaoEstoque || filtro.ucIntegracaoFinanceiro)
         CF_RETORNA_SE_FALHA(IntegraCuponsDoPeriodo(filtro, &dosCupons));

@@ -121,6 +121,8 @@ HRESULT CServidorMestre::GravaMestreAuxiliar(const _REG_CF_MESTRE_AUXILIARPS& au
 }
 
 HRESULT CServidorMestre::LeMestreFilial(uint32_t filial, _REG_CF_MESTRE_FILIALPS* mestre, uint16_t tipoLeitura) {
+    // A record that a caller uses again must not show an earlier read's branch as "no branch".
+    *mestre = {};
     if (filial == 0)
         return S_OK;
     CCFArqBufferMestre tabela(*this, GetBaseLocal());

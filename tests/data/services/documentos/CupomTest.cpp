@@ -525,6 +525,19 @@ TEST_F(Documents, ABadPositionOrAShortListWritesNothing) {
     EXPECT_EQ(disk.Writes(), 0);
 }
 
+// A peer of the host may hand the list of positions of an earlier call: every position is zeroed before anything else,
+// so that a refused or failed list names no coupon that it did not store.
+TEST(CouponService, AListStoreZeroesEveryPositionFirst) {
+    CServidorCupomFiscal service;
+    const _REG_CF_CUPOMPS coupons[2]{};
+    _REG_CF_POSICAO_CUPOMPS positions[2] = {{20260310, 4}, {20260310, 5}};
+    EXPECT_EQ(service.GravaLista(coupons, positions), Falha(1990));
+    for (const _REG_CF_POSICAO_CUPOMPS& position : positions) {
+        EXPECT_EQ(position.ulDataPosicao, 0u);
+        EXPECT_EQ(position.ulPosicao, 0u);
+    }
+}
+
 TEST_F(Documents, EachRoadRefusesWhatOnlyTheOtherServes) {
     CCFArray<CCFDadosCupom> coupons{CashCoupon(till, 1)};
     CCFArray<CCFDadosCupomMovimentoCaixa> movements;

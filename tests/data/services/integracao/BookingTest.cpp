@@ -114,18 +114,27 @@ TEST_F(Integration, WhatWasRefusedStaysUnmarkedUntilItIsSentAgainUnderTheSameRef
     EXPECT_TRUE(Summary(server, summary).GetIntegradoFiscal() && Summary(server, summary).GetIntegradoContabil());
 }
 
-// A peer of the host can hand the service a list that still holds an earlier call's errors; the summaries and the
-// pre-sales empty it first, so that a refusal shows none of them as its own.
+// A peer of the host can hand the service a list that still holds an earlier call's errors; every generator empties it
+// first, so that a refusal shows none of them as its own.
 TEST(IntegrationService, EmptiesTheErrorListBeforeItRefusesToStart) {
     CServidorIntegracao service;
     ASSERT_EQ(service.Inicializa(_REG_CF_INICIALIZAPS{}), S_OK);
     _REG_CF_INTEGRACAO_ERROPS earlier{};
-    const std::vector<std::pair<const char*, std::function<HRESULT(_REG_CF_LISTA_INTEGRACAO_ERROPS*)>>> calls{
-        {"summaries", [&](auto* errors) { return service.GeraIntegracaoMapaResumo({}, errors); }},
-        {"pre-sale", [&](auto* errors) { return service.GeraIntegracaoPVDAV(1, errors); }}};
-    for (const auto& [what, call] : calls) {
+    const HRESULT notStarted = MakeResult(0x800407C6);
+    // The several documents of a period are sought through the service's own connection, which has no company.
+    const HRESULT noCompany = MakeResult(0x80040154);
+    const struct {
+        const char* what;
+        std::function<HRESULT(_REG_CF_LISTA_INTEGRACAO_ERROPS*)> call;
+        HRESULT result;
+    } calls[] = {
+        {"summaries", [&](auto* errors) { return service.GeraIntegracaoMapaResumo({}, errors); }, notStarted},
+        {"pre-sale", [&](auto* errors) { return service.GeraIntegracaoPVDAV(1, errors); }, notStarted},
+        {"coupons", [&](auto* errors) { return service.GeraIntegracaoCupomFiscal({}, errors); }, notStarted},
+        {"several", [&](auto* errors) { return service.GeraIntegracaoMultipla(kPending, errors); }, noCompany}};
+    for (const auto& [what, call, result] : calls) {
         _REG_CF_LISTA_INTEGRACAO_ERROPS errors{.ulQuantidade = 1, .pLista = &earlier};
-        EXPECT_EQ(call(&errors), MakeResult(0x800407C6)) << what;
+        EXPECT_EQ(call(&errors), result) << what;
         EXPECT_EQ(errors.ulQuantidade, 0u) << what;
         EXPECT_EQ(errors.pLista, nullptr) << what;
     }

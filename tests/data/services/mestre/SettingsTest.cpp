@@ -169,6 +169,20 @@ TEST_F(MasterInRealHost, AShortcutThatNoScreenCanCatchIsRefusedAndNothingOfItsLi
     EXPECT_EQ(server.GravaAtalhos(&stored), S_OK);
 }
 
+// Branch 0 is no branch: the answer is a cleared record, also on a service that has not started and for a caller that
+// hands it a record of an earlier read.
+TEST(MasterService, BranchZeroReadsAClearedRecord) {
+    CServidorMestre service;
+    _REG_CF_MESTRE_FILIALPS read{};
+    read.ulPonteiroFilial = 7;
+    read.ulPonteiroTabPrecoProduto = 3;
+    read.ucPermiteTrocaTabPreco = 1;
+    EXPECT_EQ(service.LeMestreFilial(0, &read, LeituraMestreFilial::Basica), S_OK);
+    EXPECT_EQ(read.ulPonteiroFilial, 0u);
+    EXPECT_EQ(read.ulPonteiroTabPrecoProduto, 0u);
+    EXPECT_EQ(read.ucPermiteTrocaTabPreco, 0);
+}
+
 TEST(Shortcuts, DefaultsDependOnTheScreen) {
     for (const auto& [screen, command, expected] : std::vector<std::tuple<uint32_t, uint32_t, std::string>>{
              {18, 10, "Ctrl+P"}, {6, 10, ""}, {8, 39, "4"}, {6, 39, ""}, {8, 20, "7"}, {12, 20, "F2"}, {1, 57, ""}}) {
