@@ -25,7 +25,8 @@ HRESULT GeraETraz(CCFAcesso& acesso, const CCFAcessoBase* conexao, CCFOperacao o
         return E_INVALIDARG;
     CCFDono<_REG_CF_TEXTOPS> gerado;
     CCFDono<_REG_CF_RETORNO_ERROPS> erro;
-    const HRESULT hr = operacao.ComErroDoServico(operacao.Chama<Funcao>(parametros, &gerado, &erro), erro);
+    const HRESULT hr = operacao.ComErroDoServico(operacao.Chama<Funcao>(parametros, &gerado, &erro), erro,
+                                                 /*servidorDoRegistro=*/true);
     if (hr != S_OK || operacao.Recusada())
         return hr;
 

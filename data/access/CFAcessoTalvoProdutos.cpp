@@ -74,7 +74,11 @@ HRESULT CCFAcesso::BuscaLoteEstoque(const CCFArray<CCFDadosKeyLoteEstoque>* chav
 
 HRESULT CCFAcesso::MovimentaSaldoEstoque(const CCFArray<CCFDadosMovimentacaoEstoque>* lista, uint32_t filial) {
     CCFOperacao operacao = Operacao();
-    return lista != nullptr && lista->IsEmpty() ? S_OK : operacao.Chama<&S::MovimentaSaldoEstoque>(lista, filial);
+    // The service is reached first, as for the other list writes that the server must take: an empty list is no
+    // success on a connection that has no service.
+    if (lista != nullptr && lista->IsEmpty())
+        return operacao.Alcanca<S>();
+    return operacao.Chama<&S::MovimentaSaldoEstoque>(lista, filial);
 }
 
 HRESULT CCFAcesso::LeUnidadeMedida(uint32_t ponteiro, CCFDadosUnidadeMedida* dados) {

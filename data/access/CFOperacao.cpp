@@ -38,14 +38,17 @@ HRESULT CCFOperacao::ArgumentoAusente(uint32_t codigoServidor) {
     return Falhou(E_INVALIDARG, m_codigoServidor != 0 ? m_codigoServidor : codigoServidor);
 }
 
-HRESULT CCFOperacao::ComErroDoServico(HRESULT hr, const _REG_CF_RETORNO_ERROPS& erro) {
+HRESULT CCFOperacao::ComErroDoServico(HRESULT hr, const _REG_CF_RETORNO_ERROPS& erro, bool servidorDoRegistro) {
     if (m_recusada)
         return hr;
     const uint32_t codigoServidor = m_erro->GetCodigoServidor();
     m_erro->CopiarDe(&erro);
     if (hr == S_OK)
         return S_OK;
-    return Falhou(Failed(erro.hr) ? erro.hr : hr, codigoServidor);
+    if (!Failed(erro.hr))
+        return Falhou(hr, codigoServidor);
+    const bool doRegistro = servidorDoRegistro && erro.ulCodigoServidor != 0;
+    return Falhou(erro.hr, doRegistro ? erro.ulCodigoServidor : codigoServidor);
 }
 
 DestinoOperacao CCFOperacao::GetDestino(const DescricaoServico& servico) {

@@ -72,8 +72,10 @@ public:
 
     // Stores a failure of the operation's own steps, and returns it.
     HRESULT Falhou(HRESULT hr, uint32_t codigoServidor);
-    // After a call that filled `erro`: its number, field, kind and text become the caller's. Returns the result.
-    HRESULT ComErroDoServico(HRESULT hr, const _REG_CF_RETORNO_ERROPS& erro);
+    // After a call that filled `erro`: its number, field, kind and text become the caller's. Returns the result. A
+    // failure is told with the operation's service number; with `servidorDoRegistro`, a record whose own hr failed
+    // keeps the service number that it names, which is the service that met the failure.
+    HRESULT ComErroDoServico(HRESULT hr, const _REG_CF_RETORNO_ERROPS& erro, bool servidorDoRegistro = false);
 
 private:
     template <auto Funcao, class S, class... P, class... A>

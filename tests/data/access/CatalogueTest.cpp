@@ -8,6 +8,7 @@
 
 #include "base/dates/CFChaveComposta.h"
 #include "base/text/Formata.h"
+#include "data/access/CFBufferDados.h"
 #include "data/records/CFDadosTipoMensagem.h"
 #include "data/records/RegistrosComuns.h"
 #include "data/records/cadastro/CFDadosCliente.h"
@@ -404,6 +405,22 @@ TEST_P(EveryOperation, AnswersAsItsRoadSays) {
             EXPECT_EQ(error.GetTipoErro(), TipoErro::Aviso) << operation.name;
         }
     }
+}
+
+// An empty list of a write that the server must take reaches the service first, so that a connection without one is
+// no success; the writes that a terminal may send while the host is gone succeed on an empty list at once.
+TEST(AnEmptyList, ReachesTheServiceFirstWhereTheServerMustTakeIt) {
+    CCFBufferDados unconnected;
+    CCFArray<CCFDadosMovimentacaoEstoque> movements;
+    CCFArray<CCFDadosCupom> coupons;
+    CCFArray<CCFDadosAtalho> shortcuts;
+    CCFArray<CCFDadosMapaResumo> summaries;
+    const HRESULT notConnected = Falha(1990);
+    EXPECT_EQ(unconnected.MovimentaSaldoEstoque(&movements, 1), notConnected);
+    EXPECT_EQ(unconnected.GetUltimoErro()->GetHr(), notConnected);
+    EXPECT_EQ(unconnected.GravaListaCupomFiscal(&coupons), notConnected);
+    EXPECT_EQ(unconnected.GravaAtalhos(&shortcuts), notConnected);
+    EXPECT_EQ(unconnected.GravaListaMapaResumo(&summaries), S_OK);
 }
 
 // What a road refuses it refuses before it reads or writes anything, and a refusal after a failure shows no trace of

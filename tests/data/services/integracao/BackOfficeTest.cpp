@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "base/settings/Paths.h"
 #include "data/files/MsgArquivos.h"
@@ -285,6 +286,18 @@ TEST_F(BackOffice, ATaxFileAnswersTheFailureOfItsDocumentsBeforeThatOfItsBranch)
         EXPECT_EQ(server.GerarArquivoConvenio5795(&sintegra, &path, false), Falha(Msg::FimDeArquivo)) << branch;
         EXPECT_EQ(server.GerarArquivoCotepe0908(&sped, &path, false), Falha(Msg::FimDeArquivo)) << branch;
     }
+}
+
+// A tax file whose documents fail to read in the host reaches the caller with the number of the service that failed,
+// as the host's error record names it, and not with the integration's.
+TEST_F(BackOffice, ATaxFileThatFailsInAnotherServiceKeepsThatServicesNumber) {
+    shop.Store(DailySummary(till, 1));
+    ASSERT_EQ(mkfifo((shop.Folder() + "CFCXCF20260311.DAT").c_str(), 0600), 0);
+    _REG_CF_PARAMETROS_CONVENIO_5795PS sintegra{20260301, 20260331, shop.Branch(), 3, 2, 1, "LAUDO1"};
+    std::string path;
+    EXPECT_EQ(server.GerarArquivoConvenio5795(&sintegra, &path, false), Falha(Msg::NaoEhArquivo));
+    EXPECT_EQ(server.GetUltimoErro()->GetCodigoServidor(), CodigoServidor::CupomFiscal);
+    EXPECT_EQ(server.GetUltimoErro()->GetHr(), Falha(Msg::NaoEhArquivo));
 }
 
 TEST_F(BackOffice, AsksForFilesAndFactsOfABranchByItsOwnKey) {
