@@ -167,6 +167,7 @@ HRESULT LimpaSaldosEstoque(const CCFConversaoBase& conversao) {
         return S_OK;
     CCFArqRegistros<REG_CF_CTRL_ESTOQUE_V8> controles;
     CF_RETORNA_SE_FALHA(controles.Abrir(nomeControles, ModoArquivo::Leitura, Criacao::Nunca));
+    CF_RETORNA_SE_FALHA(VerificaRegistrosInteiros(controles));
     CF_RETORNA_SE_FALHA(controles.Percorre([&](uint32_t i, const REG_CF_CTRL_ESTOQUE_V8& controle) -> HRESULT {
         uint32_t filial = 0;
         uint16_t filialTalvo = 0;
@@ -179,6 +180,7 @@ HRESULT LimpaSaldosEstoque(const CCFConversaoBase& conversao) {
         CCFArqRegistros<REG_CF_SALDO_ESTOQUE_V7> antigos;
         CCFArqRegistros<RegistroAntigo<104>> novos;  // copied byte for byte, the seal with them
         CF_RETORNA_SE_FALHA(antigos.Abrir(saldos, ModoArquivo::Leitura, Criacao::Nunca));
+        CF_RETORNA_SE_FALHA(VerificaRegistrosInteiros(antigos));
         CF_RETORNA_SE_FALHA(novos.Abrir(conversao.NoTrabalho(saldos), ModoArquivo::Gravacao, Criacao::SeFaltar));
         std::vector<RegistroAntigo<104>> mantidos;
         CF_RETORNA_SE_FALHA(antigos.Percorre([&](uint32_t, const REG_CF_SALDO_ESTOQUE_V7& saldo) {

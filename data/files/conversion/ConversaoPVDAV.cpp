@@ -116,6 +116,7 @@ HRESULT LeTabelasDosItens(const std::string& documentos, uint32_t itens,
     porItem.assign(static_cast<size_t>(itens) + 1, std::nullopt);
     CCFArqRegistros<REG_CF_PVDAV> arquivo;
     CF_RETORNA_SE_FALHA(arquivo.Abrir(documentos, ModoArquivo::Leitura, Criacao::Nunca));
+    CF_RETORNA_SE_FALHA(VerificaRegistrosInteiros(arquivo));
     CF_RETORNA_SE_FALHA(arquivo.Percorre([&](uint32_t, const REG_CF_PVDAV& documento) -> HRESULT {
         if (documento.ulQtdItens == 0)
             return S_OK;

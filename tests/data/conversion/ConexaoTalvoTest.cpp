@@ -695,4 +695,16 @@ TEST_F(Conversion, ABranchFileOfAnotherLayoutStopsTheRunNamingIt) {
     EXPECT_THAT(ReadTrace(), testing::HasSubstr("CFFILIAL.DAT"));
 }
 
+// The stock balances that the step to layout 3 keeps are copied record by record outside the common rewrite: a balance
+// file cut short stops the run there too, and loses no balance.
+TEST_F(Conversion, AStockBalanceFileCutShortStopsTheRun) {
+    WriteOldErpTables(company, branch, 2);
+    const std::string balances = platform::ReadFile(folder + "CFSLDES0001.DAT");
+    const std::string cut = balances.substr(0, balances.size() - 5);
+    WriteTestFile(folder + "CFSLDES0001.DAT", cut);
+    EXPECT_EQ(Convert(), Falha(Msg::ArquivoIncompleto));
+    EXPECT_EQ(Versions().usVersaoConexaoTalvo, 2);
+    EXPECT_EQ(platform::ReadFile(folder + "CFSLDES0001.DAT"), cut);
+}
+
 }  // namespace

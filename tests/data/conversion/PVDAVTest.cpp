@@ -224,6 +224,17 @@ TEST_P(PreSaleConversion, ADocumentWhoseMonthHasNoItemFileStopsTheRun) {
     }
 }
 
+// The step to layout 3 reads the documents of a month to fill their items: a documents file cut short stops the run
+// before the last document's items are left without its price tables.
+TEST_F(PreSaleConversion, ADocumentsFileCutShortStopsTheRun) {
+    WriteOldPreSales(company, branch, 2);
+    const std::string name = Formata("%sCFPV%06u.DAT", folder, kMonth);
+    const std::string whole = platform::ReadFile(name);
+    WriteTestFile(name, whole.substr(0, whole.size() - 5));
+    EXPECT_EQ(Convert(), Falha(Msg::ArquivoIncompleto));
+    EXPECT_EQ(Versions().usVersaoPVDAV, 2);
+}
+
 TEST_F(PreSaleConversion, AReplicaTakesItsFirstLayoutFromTheServer) {
     company.CopyToReplica();
     const std::string replica = company.ReplicaFolder();
