@@ -69,7 +69,9 @@ HRESULT CServidorIntegracao::GerarArquivoConvenio5795(const _REG_CF_PARAMETROS_C
                                      .CodigoNatureza = parametros.usCodigoNatureza,
                                      .CodigoFinalidade = parametros.usCodigoFinalidade};
     CopiaCampo(bloco.Laudo, parametros.szLaudo);
+    // An answer that a caller uses again must not keep an earlier call's name or error.
     *nome = {};
+    *erro = {};
     CCFBufferDados& acesso = *GetConexoes();
     CCFArray<CCFDadosMapaResumo> achados;
     CF_RETORNA_SE_FALHA(
@@ -102,7 +104,9 @@ HRESULT CServidorIntegracao::GerarArquivoCotepe0908(const _REG_CF_PARAMETROS_COT
                                    .Perfil = parametros.ucPerfil,
                                    .FinalidadeArquivo = parametros.ucFinalidadeArquivo};
     CopiaCampo(bloco.Laudo, parametros.szLaudo);
+    // An answer that a caller uses again must not keep an earlier call's name or error.
     *nome = {};
+    *erro = {};
     CCFBufferDados& acesso = *GetConexoes();
     CCFArray<CCFDadosMapaResumo> achados;
     CF_RETORNA_SE_FALHA(

@@ -300,6 +300,28 @@ TEST_F(BackOffice, ATaxFileThatFailsInAnotherServiceKeepsThatServicesNumber) {
     EXPECT_EQ(server.GetUltimoErro()->GetHr(), Falha(Msg::NaoEhArquivo));
 }
 
+// A peer of the host may hand the service an error record of an earlier call: a tax file made without a failure leaves
+// none of it there.
+TEST_F(BackOffice, ATaxFileMadeForAPeerLeavesNoEarlierErrorInItsRecord) {
+    shop.Store(DailySummary(till, 1));
+    CServidorIntegracao service;
+    ASSERT_EQ(service.Inicializa(shop.Identity()), S_OK);
+    const _REG_CF_PARAMETROS_CONVENIO_5795PS sintegra{20260301, 20260331, shop.Branch(), 3, 2, 1, "LAUDO1"};
+    const _REG_CF_PARAMETROS_COTEPE_0908PS sped{20260301, 20260331, shop.Branch(), 'A'};
+    const std::function<HRESULT(_REG_CF_TEXTOPS*, _REG_CF_RETORNO_ERROPS*)> files[] = {
+        [&](auto* name, auto* error) { return service.GerarArquivoConvenio5795(sintegra, name, error); },
+        [&](auto* name, auto* error) { return service.GerarArquivoCotepe0908(sped, name, error); }};
+    for (const auto& make : files) {
+        CCFDono<_REG_CF_TEXTOPS> name;
+        _REG_CF_RETORNO_ERROPS earlier{
+            .hr = E_FAIL, .ulCodigoErro = 7, .ulCodigoServidor = CodigoServidor::CupomFiscal};
+        EXPECT_EQ(make(&name, &earlier), S_OK);
+        EXPECT_EQ(earlier.hr, S_OK);
+        EXPECT_EQ(earlier.ulCodigoErro, 0u);
+        EXPECT_EQ(earlier.ulCodigoServidor, 0u);
+    }
+}
+
 TEST_F(BackOffice, AsksForFilesAndFactsOfABranchByItsOwnKey) {
     REG_CF_MESTRE_FILIAL settings = shop.Tables().Get(Catalogo::MestreFilial, 1);
     settings.ulDataInicioOperacaoECF = 20090305;
