@@ -129,7 +129,7 @@ HRESULT CCFArqBufferPeriodo::ListaPeriodos(std::vector<uint32_t>& periodos, uint
     CF_RETORNA_SE_FALHA(VerificaInicializacao());
     // The commonest search is for one day, and the folder holds some twenty files for each day of the shop's life.
     if (primeiro == ultimo) {
-        if (ExistePeriodo(primeiro))
+        if (ExisteArquivo(primeiro))
             periodos.push_back(primeiro);
         return S_OK;
     }

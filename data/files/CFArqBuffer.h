@@ -120,11 +120,11 @@ public:
 
     bool ExisteArquivo(uint32_t periodo) const { return Existe(nullptr, periodo); }  // the main one
     bool ExisteArquivo(const CCFArqBase& membro, uint32_t periodo) const { return Existe(&membro, periodo); }
-    // Whether a search finds the period's main file: as ListaPeriodos, it takes a folder of that name for none.
+    // Whether the period's main file is there as a file: a folder of its name is none.
     bool ExistePeriodo(uint32_t periodo) const;
 
-    // The periods from `primeiro` to `ultimo` whose main file exists, in ascending order. A folder named like a
-    // period's file is none.
+    // The periods from `primeiro` to `ultimo` whose main file exists, in ascending order. Over more than one period, a
+    // folder named like a period's file is none; for one period it is there, as ExisteArquivo says.
     [[nodiscard]] HRESULT ListaPeriodos(std::vector<uint32_t>& periodos, uint32_t primeiro = 0,
                                         uint32_t ultimo = UINT32_MAX) const;
 };

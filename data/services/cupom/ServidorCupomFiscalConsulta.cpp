@@ -74,11 +74,19 @@ bool TemAlgumItem(const REG_CF_CUPOM& reg, const Chaves& chaves, CCFArqBufferCup
     return false;
 }
 
+// The days from `primeiro` to `ultimo` that have a coupon file. A folder named like one is no day for a query, however
+// many days it asks for.
+HRESULT ListaDias(const CCFArqBufferCupom& tabela, std::vector<uint32_t>& dias, uint32_t primeiro, uint32_t ultimo) {
+    CF_RETORNA_SE_FALHA(tabela.ListaPeriodos(dias, primeiro, ultimo));
+    std::erase_if(dias, [&](uint32_t dia) { return !tabela.ExistePeriodo(dia); });
+    return S_OK;
+}
+
 // Leaves the position as it is when the printer has no coupon in the days from `primeiro` to `ultimo`.
 HRESULT ProcuraUltimo(uint32_t primeiro, uint32_t ultimo, uint32_t emissorECF, _REG_CF_POSICAO_CUPOMPS& posicao,
                       REG_CF_CUPOM& reg, CCFArqBufferCupom& tabela) {
     std::vector<uint32_t> dias;
-    CF_RETORNA_SE_FALHA(tabela.ListaPeriodos(dias, primeiro, ultimo));
+    CF_RETORNA_SE_FALHA(ListaDias(tabela, dias, primeiro, ultimo));
     for (const uint32_t dia : dias | std::views::reverse) {
         CF_RETORNA_SE_FALHA(tabela.Abrir(dia, ModoArquivo::Leitura));
         uint32_t atual = 0;
@@ -103,10 +111,9 @@ HRESULT CServidorCupomFiscal::PercorreCupons(const Filtro& filtro, const VisitaC
 
     CCFArqBufferCupom tabela(*this, GetBaseLocal());
     std::vector<uint32_t> dias;
-    CF_RETORNA_SE_FALHA(filtro.ulDataPosicao != 0
-                            ? tabela.ListaPeriodos(dias, filtro.ulDataPosicao, filtro.ulDataPosicao)
-                            : tabela.ListaPeriodos(dias, filtro.ulDataMovimentacaoInicial,
-                                                   LimiteFinal(filtro.ulDataMovimentacaoFinal)));
+    CF_RETORNA_SE_FALHA(filtro.ulDataPosicao != 0 ? ListaDias(tabela, dias, filtro.ulDataPosicao, filtro.ulDataPosicao)
+                                                  : ListaDias(tabela, dias, filtro.ulDataMovimentacaoInicial,
+                                                              LimiteFinal(filtro.ulDataMovimentacaoFinal)));
     for (const uint32_t dia : dias) {
         CF_RETORNA_SE_FALHA(tabela.Abrir(dia, ModoArquivo::Leitura));
         CF_RETORNA_SE_FALHA(tabela.cupons.Percorre([&](uint32_t posicao, const REG_CF_CUPOM& reg) {
