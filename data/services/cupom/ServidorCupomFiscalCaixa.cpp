@@ -1,5 +1,6 @@
 // What the till holds: cash movements, cheques and the totals by form of payment.
 
+#include <algorithm>
 #include <map>
 
 #include "base/Codigos.h"
@@ -220,6 +221,7 @@ HRESULT CServidorCupomFiscal::AcumulaMovimentoCaixa(const Movimento& movimento) 
 
 HRESULT CServidorCupomFiscal::GravaListaMovimentoCaixa(std::span<const Movimento> movimentos,
                                                        std::span<Posicao> posicoes) {
+    std::ranges::fill(posicoes, Posicao{});
     CF_RETORNA_SE_FALHA(VerificaNoServidor());
     if (movimentos.empty())
         return S_OK;
@@ -258,6 +260,7 @@ HRESULT CServidorCupomFiscal::BuscaListaMovimentoCaixa(const _REG_CF_FILTRO_CUPO
 
 HRESULT CServidorCupomFiscal::GravaListaRetiradaCheque(std::span<const ChequeRecebido> cheques,
                                                        std::span<Posicao> posicoes) {
+    std::ranges::fill(posicoes, Posicao{});
     if (cheques.empty())
         return VerificaInicializado();
     CCFArqBufferCupom tabela(*this, GetBaseLocal());

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/Codigos.h"
 #include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
@@ -74,6 +76,8 @@ HRESULT CServidorMestre::GravaControleECF(std::string_view numeroSerial, const _
 
 HRESULT CServidorMestre::GravaListaControleECF(std::span<const _REG_CF_CTRL_EMISSOR_ECFPS> entradas,
                                                std::span<uint8_t> aceitas) {
+    // A list that a caller uses again must mark only what this call took.
+    std::ranges::fill(aceitas, 0);
     CF_RETORNA_SE_FALHA(VerificaNoServidor());
     CCFArqBufferMestre tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_MESTRE, "CServidorMestre::GravaListaControleECF"));

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/dates/CFChaveComposta.h"
 #include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
@@ -90,6 +92,7 @@ HRESULT CServidorMestre::GravaTrocaOperador(uint64_t chave, const Troca& troca, 
 }
 
 HRESULT CServidorMestre::GravaListaTrocaOperador(std::span<const Troca> trocas, std::span<uint8_t> aceitas) {
+    std::ranges::fill(aceitas, 0);
     CF_RETORNA_SE_FALHA(VerificaNoServidor());
     CCFArqBufferTrocaOperador tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_TROCA_OPERADOR, "CServidorMestre::GravaListaTrocaOperador"));

@@ -530,11 +530,19 @@ TEST_F(Documents, ABadPositionOrAShortListWritesNothing) {
 TEST(CouponService, AListStoreZeroesEveryPositionFirst) {
     CServidorCupomFiscal service;
     const _REG_CF_CUPOMPS coupons[2]{};
-    _REG_CF_POSICAO_CUPOMPS positions[2] = {{20260310, 4}, {20260310, 5}};
-    EXPECT_EQ(service.GravaLista(coupons, positions), Falha(1990));
-    for (const _REG_CF_POSICAO_CUPOMPS& position : positions) {
-        EXPECT_EQ(position.ulDataPosicao, 0u);
-        EXPECT_EQ(position.ulPosicao, 0u);
+    const _REG_CF_CUPOM_MOVIMENTO_CAIXAPS movements[2]{};
+    const _REG_CF_CHEQUE_RECEBIDOPS cheques[2]{};
+    const std::pair<const char*, std::function<HRESULT(std::span<_REG_CF_POSICAO_CUPOMPS>)>> stores[] = {
+        {"coupons", [&](auto positions) { return service.GravaLista(coupons, positions); }},
+        {"cash movements", [&](auto positions) { return service.GravaListaMovimentoCaixa(movements, positions); }},
+        {"cheque withdrawals", [&](auto positions) { return service.GravaListaRetiradaCheque(cheques, positions); }}};
+    for (const auto& [what, store] : stores) {
+        _REG_CF_POSICAO_CUPOMPS positions[2] = {{20260310, 4}, {20260310, 5}};
+        EXPECT_EQ(store(positions), Falha(1990)) << what;
+        for (const _REG_CF_POSICAO_CUPOMPS& position : positions) {
+            EXPECT_EQ(position.ulDataPosicao, 0u) << what;
+            EXPECT_EQ(position.ulPosicao, 0u) << what;
+        }
     }
 }
 

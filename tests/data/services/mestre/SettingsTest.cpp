@@ -183,6 +183,21 @@ TEST(MasterService, BranchZeroReadsAClearedRecord) {
     EXPECT_EQ(read.ucPermiteTrocaTabPreco, 0);
 }
 
+// The flags of a list of printers' operations or of operator changes say only what this call took: each is 0 first.
+TEST(MasterService, AListWriteZeroesItsFlagsFirst) {
+    CServidorMestre service;
+    const _REG_CF_CTRL_EMISSOR_ECFPS operations[2]{};
+    const _REG_CF_TROCA_OPERADORPS changes[2]{};
+    const std::pair<const char*, std::function<HRESULT(std::span<uint8_t>)>> writes[] = {
+        {"operations", [&](auto taken) { return service.GravaListaControleECF(operations, taken); }},
+        {"operator changes", [&](auto taken) { return service.GravaListaTrocaOperador(changes, taken); }}};
+    for (const auto& [what, write] : writes) {
+        uint8_t taken[2] = {1, 1};
+        EXPECT_EQ(write(taken), Falha(1990)) << what;
+        EXPECT_EQ(taken[0] + taken[1], 0) << what;
+    }
+}
+
 TEST(Shortcuts, DefaultsDependOnTheScreen) {
     for (const auto& [screen, command, expected] : std::vector<std::tuple<uint32_t, uint32_t, std::string>>{
              {18, 10, "Ctrl+P"}, {6, 10, ""}, {8, 39, "4"}, {6, 39, ""}, {8, 20, "7"}, {12, 20, "F2"}, {1, 57, ""}}) {
