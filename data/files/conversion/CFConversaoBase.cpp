@@ -69,7 +69,8 @@ HRESULT CCFConversaoBase::GravaVersao(FamiliaVersao familia, uint16_t versao) {
 namespace {
 
 // A header of another layout's length with nothing after it, as a service leaves a table that it created and never
-// wrote: it holds no record to lose. A file that cannot be read is not one.
+// wrote, or such a header and a gap: bytes that are all zero hold no record, so there is none to lose. A file that
+// cannot be read is not one.
 bool SoZeros(const std::string& arquivo) {
     std::string bytes;
     return platform::Attempt([&] { bytes = platform::ReadFile(arquivo); }) &&
