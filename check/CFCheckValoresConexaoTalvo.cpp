@@ -166,7 +166,10 @@ HRESULT CCFCheckValoresConexaoTalvo::VerificaCopiasCompactadas() {
                 // comparison makes the pair look recent.
                 const auto daTabela = platform::GetFileInfo(tabela);
                 const platform::Time ultima = std::max(daCopia->modified, daTabela ? daTabela->modified : agora);
-                const bool recente = agora - ultima < kAssentamentoCopia;
+                // A time further ahead of the clock than a share's may run is no change in the making: a copy
+                // stamped hours or years ahead would otherwise pass as being rebuilt for as long.
+                const platform::Time depois = platform::Now() - platform::ClockOffsetOrNone();
+                const bool recente = agora - ultima < kAssentamentoCopia && ultima - depois < kAssentamentoCopia;
                 AdicionaMensagem(recente ? TipoMensagem::Aviso : TipoMensagem::Erro,
                                  FormataMensagem(recente ? T::CopiaRecente : T::CopiaDivergente, copia, tabela));
                 break;

@@ -429,6 +429,12 @@ TEST_F(FamiliesCheck, EachCompressedCopyOfTheServerMustExpandToItsTable) {
         EXPECT_THAT(copies(), ElementsAre(recent)) << file;
         platform::SetModificationTime(file, settled - std::chrono::seconds(1));
     }
+    // A copy stamped ahead of the clock, as one brought from a machine whose clock was wrong, is not being rebuilt.
+    platform::SetModificationTime(copy, platform::Now() + std::chrono::hours(1));
+    EXPECT_THAT(copies(), ElementsAre("0 Cópia compactada " + copy + " não corresponde ao arquivo " + customers + "."));
+    platform::SetModificationTime(copy, platform::Now() + std::chrono::seconds(30));
+    EXPECT_THAT(copies(), ElementsAre(recent));
+    platform::SetModificationTime(copy, settled - std::chrono::seconds(1));
 
     ASSERT_TRUE(CCFControleArqReplicacao::CompactarArquivo(customers));
     EXPECT_THAT(copies(), IsEmpty());
