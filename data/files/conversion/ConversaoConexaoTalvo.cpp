@@ -222,7 +222,8 @@ HRESULT ConexaoTalvoV04pV05(CCFConversaoBase& conversao) {
         conversao, Catalogo::ProdutoServicoCodigo, kCodigoV04pV05);
 }
 
-// The company is the file's only record, record 0.
+// The company is the file's only record, record 0. A file cut short is refused as the other converted files are,
+// naming it, rather than failing on the read with nothing to say which file it was.
 HRESULT ConverteArquivoEmpresa(const CCFConversaoBase& conversao) {
     const std::string arquivo = conversao.GetArq(Catalogo::Empresa);
     CCFArqRegistros<REG_CF_EMPRESA_V5> antigo;
@@ -230,6 +231,7 @@ HRESULT ConverteArquivoEmpresa(const CCFConversaoBase& conversao) {
     REG_CF_EMPRESA_V5 lido{};
     REG_CF_EMPRESA convertido{};
     CF_RETORNA_SE_FALHA(antigo.Abrir(arquivo, ModoArquivo::Leitura, Criacao::Nunca));
+    CF_RETORNA_SE_FALHA(VerificaRegistrosInteiros(antigo));
     CF_RETORNA_SE_FALHA(antigo.LeRegistroZero(lido));
     Aplica(kEmpresaV05pV06, lido, convertido);
     CF_RETORNA_SE_FALHA(novo.Abrir(conversao.NoTrabalho(arquivo), ModoArquivo::Gravacao, Criacao::SeFaltar));

@@ -695,6 +695,26 @@ TEST_F(Conversion, ABranchFileOfAnotherLayoutStopsTheRunNamingIt) {
     EXPECT_THAT(ReadTrace(), testing::HasSubstr("CFFILIAL.DAT"));
 }
 
+// The company file holds its one record alone, which the step to layout 6 reads on its own: cut short or empty, it
+// stops the run as the other converted files do, naming it, and stays as it was.
+TEST_F(Conversion, ACompanyFileCutShortOrEmptyStopsTheRunNamingIt) {
+    WriteOldErpTables(company, branch, 5);
+    const std::string whole = platform::ReadFile(folder + "CFEMPRES.DAT");
+    ASSERT_EQ(whole.size(), 512u);
+    StartTrace();
+    for (const size_t left : {size_t{0}, size_t{256}, size_t{507}, size_t{511}}) {
+        SCOPED_TRACE(left);
+        WriteTestFile(folder + "CFEMPRES.DAT", whole.substr(0, left));
+        EXPECT_EQ(Convert(), Falha(Msg::ArquivoIncompleto));
+        EXPECT_EQ(Versions().usVersaoConexaoTalvo, 5);
+        EXPECT_EQ(platform::ReadFile(folder + "CFEMPRES.DAT"), whole.substr(0, left));
+    }
+    EXPECT_THAT(ReadTrace(), testing::HasSubstr("CFEMPRES.DAT"));
+    WriteTestFile(folder + "CFEMPRES.DAT", whole);
+    EXPECT_EQ(Convert(), S_OK);
+    EXPECT_EQ(Versions().usVersaoConexaoTalvo, 9);
+}
+
 // The stock balances that the step to layout 3 keeps are copied record by record outside the common rewrite: a balance
 // file cut short stops the run there too, and loses no balance.
 TEST_F(Conversion, AStockBalanceFileCutShortStopsTheRun) {
