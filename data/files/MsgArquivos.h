@@ -29,4 +29,5 @@ inline constexpr NumeroMensagem NaoEhArquivo = 16180;
 inline constexpr NumeroMensagem AtalhosEmLaco = 16181;
 inline constexpr NumeroMensagem ArquivoGrandeDemais = 16190;
 inline constexpr NumeroMensagem ArquivoIncompleto = 16191;
+inline constexpr NumeroMensagem ArquivoForaDaArea = 16192;
 }  // namespace Msg

@@ -4,6 +4,7 @@
 #include "data/access/remote/Transporte.h"
 #include "data/files/MsgArquivos.h"
 #include "data/services/mestre/ServidorMestre.h"
+#include "platform/ConfinedFolder.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
 
@@ -34,9 +35,10 @@ bool FicaNaArea(std::string_view path) {
            path.find('\0') == std::string_view::npos && std::ranges::count(pedacos, "..") == 0;
 }
 
-// Runs the operation on the file's full name.
+// Runs the operation inside the area's folder, which the path, links included, cannot lead out of: whoever can put a
+// link in an area would otherwise hand every terminal the place it points to, with the host's rights.
 HRESULT NaArea(CFFileTransfer_SpecFolders area, std::string_view empresa, std::string_view path,
-               const std::function<HRESULT(const std::string&)>& operacao) {
+               const std::function<HRESULT(const platform::ConfinedFolder&)>& operacao) {
     const std::optional<std::string> pasta = GetPasta(area, empresa);
     if (!pasta)
         return E_INVALIDARG;
@@ -45,7 +47,10 @@ HRESULT NaArea(CFFileTransfer_SpecFolders area, std::string_view empresa, std::s
     if (!FicaNaArea(path))
         return E_INVALIDARG;
     try {
-        return operacao(ConcatenaPath(*pasta, path));
+        return operacao(platform::ConfinedFolder(*pasta));
+    } catch (const platform::LeavesFolder& erro) {
+        GravaTrace("Transferência recusada: %s", erro.what());
+        return Falha(Msg::ArquivoForaDaArea);
     } catch (const platform::FileError& erro) {
         return erro.Result();
     }
@@ -57,13 +62,13 @@ HRESULT CServidorMestre::CFFileTransfer_Write(CFFileTransfer_SpecFolders area, s
                                               std::span<const uint8_t> dados) {
     if (area == CFFileTransfer_SpecFolders_Pgms)
         return E_INVALIDARG;
-    return NaArea(area, GetEmpresa(), path, [&](const std::string& nome) {
+    return NaArea(area, GetEmpresa(), path, [&](const platform::ConfinedFolder& pasta) {
         if (opcoes & OpcaoEnvioArquivo::CriaPastas)
-            platform::CreateFolders(platform::ParentFolder(nome));
+            pasta.CreateFolders(platform::ParentFolder(path));
         const std::string_view conteudo(reinterpret_cast<const char*>(dados.data()), dados.size());
         if (!(opcoes & OpcaoEnvioArquivo::Sobrescreve))
-            return platform::CreateFileWithContent(nome, conteudo) ? S_OK : kArquivoJaExiste;
-        platform::ReplaceFile(nome, conteudo);
+            return pasta.CreateFileWithContent(path, conteudo) ? S_OK : kArquivoJaExiste;
+        pasta.ReplaceFile(path, conteudo);
         return S_OK;
     });
 }
@@ -75,8 +80,8 @@ HRESULT CServidorMestre::CFFileTransfer_Read(CFFileTransfer_SpecFolders area, st
     // Once the file is open its bytes are held until they are handed over, whatever happens after.
     std::vector<uint8_t> lidos;
     bool retidos = false;
-    const HRESULT hr = NaArea(area, GetEmpresa(), path, [&](const std::string& nome) {
-        const platform::File arquivo(nome, platform::OpenMode::Read);
+    const HRESULT hr = NaArea(area, GetEmpresa(), path, [&](const platform::ConfinedFolder& pasta) {
+        const platform::File arquivo = pasta.OpenForReading(path);
         // Refused before it is read, so that a file of any size costs the host no more than one that fits.
         const uint64_t tamanho = arquivo.Size();
         if (tamanho > kMaiorArquivo)
@@ -110,7 +115,7 @@ HRESULT CServidorMestre::CFFileTransfer_Read(CFFileTransfer_SpecFolders area, st
 HRESULT CServidorMestre::CFFileTransfer_Delete(CFFileTransfer_SpecFolders area, std::string_view path, uint32_t) {
     if (area == CFFileTransfer_SpecFolders_Pgms)
         return E_INVALIDARG;
-    return NaArea(area, GetEmpresa(), path, [](const std::string& nome) {
-        return platform::RemoveFile(nome) ? S_OK : platform::ToResult(platform::SystemError::FileNotFound);
+    return NaArea(area, GetEmpresa(), path, [&](const platform::ConfinedFolder& pasta) {
+        return pasta.RemoveFile(path) ? S_OK : platform::ToResult(platform::SystemError::FileNotFound);
     });
 }

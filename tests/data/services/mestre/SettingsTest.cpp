@@ -1,9 +1,12 @@
+#include <filesystem>
+
 #include "base/settings/Paths.h"
 #include "base/text/Texto.h"
 #include "data/access/CFTrocaArquivos.h"
 #include "data/access/remote/Transporte.h"
 #include "data/files/MsgArquivos.h"
 #include "data/services/mestre/ServidorMestre.h"
+#include "platform/Path.h"
 #include "rules/CFRotinasAuxiliares.h"
 #include "tests/data/services/mestre/MasterFixture.h"
 #include "tests/support/FakeClock.h"
@@ -325,6 +328,124 @@ TEST_F(MasterInRealHost, RefusesAPathThatLeavesItsAreaAndServesOn) {
     EXPECT_EQ(server.EnviaArquivoServidor(CFFileTransfer_SpecFolders_Pgms, "ZQECF.ini", 1, bytes), E_INVALIDARG);
     EXPECT_EQ(server.RemoveArquivoServidor(CFFileTransfer_SpecFolders_Pgms, "ZQECF.ini", 0), E_INVALIDARG);
     EXPECT_EQ(server.BuscaArquivoServidor(CFFileTransfer_SpecFolders_Pgms, "ZQECF.ini", &bytes, 0), S_OK);
+}
+
+// One road to the transfer: the service called in this process, or the host through the facade.
+struct TransferRoad {
+    std::function<HRESULT(CFFileTransfer_SpecFolders, const std::string&, uint32_t, std::string_view)> write;
+    std::function<HRESULT(CFFileTransfer_SpecFolders, const std::string&, std::vector<uint8_t>*)> read;
+    std::function<HRESULT(CFFileTransfer_SpecFolders, const std::string&)> remove;
+};
+
+TransferRoad ServiceRoad(CServidorMestre& service) {
+    return {[&](auto area, const std::string& path, uint32_t flags, std::string_view text) {
+                return service.CFFileTransfer_Write(area, path, flags, platform::AsBytes(text));
+            },
+            [&](auto area, const std::string& path, std::vector<uint8_t>* bytes) {
+                return service.CFFileTransfer_Read(area, path, 0, bytes);
+            },
+            [&](auto area, const std::string& path) { return service.CFFileTransfer_Delete(area, path, 0); }};
+}
+
+TransferRoad HostRoad(CCFBufferDados& server) {
+    return {[&](auto area, const std::string& path, uint32_t flags, std::string_view text) {
+                const std::vector<uint8_t> bytes(text.begin(), text.end());
+                return server.EnviaArquivoServidor(area, path, flags, bytes);
+            },
+            [&](auto area, const std::string& path, std::vector<uint8_t>* bytes) {
+                return server.BuscaArquivoServidor(area, path, bytes, 0);
+            },
+            [&](auto area, const std::string& path) { return server.RemoveArquivoServidor(area, path, 0); }};
+}
+
+void Link(const std::string& target, const std::string& link) {
+    std::filesystem::create_symlink(platform::NativePath(target), platform::NativePath(link));
+}
+
+// In each area, links that lead out (to a folder, to a file, relative and absolute) reach nothing outside, whichever
+// way they are used, and links that stay inside work.
+void ExpectLinksStayInTheirAreas(const TransferRoad& road) {
+    using namespace OpcaoEnvioArquivo;
+    const std::pair<CFFileTransfer_SpecFolders, std::string> areas[] = {
+        {CFFileTransfer_SpecFolders_Relatorios, GetPathRelatorios()},
+        {CFFileTransfer_SpecFolders_Cadastros, GetPathCadastros()},
+        {CFFileTransfer_SpecFolders_Imagens, GetPathImagens()},
+        {CFFileTransfer_SpecFolders_Dados, GetPathEmpresa(TestCompany::kName)},
+        {CFFileTransfer_SpecFolders_Pgms, GetPathInstalacao()},
+        {CFFileTransfer_SpecFolders_NFe, GetPathNFe()},
+        {CFFileTransfer_SpecFolders_Temp, GetPathTemporario()},
+    };
+    const HRESULT refused = Falha(Msg::ArquivoForaDaArea);
+    for (const auto& [area, folder] : areas) {
+        SCOPED_TRACE(folder);
+        const std::string outside = TestPath("outside" + std::to_string(area));
+        WriteTestFile(outside + "/secret", "kept");
+        Link(outside, folder + "out");
+        Link(outside + "/secret", folder + "out.txt");
+        Link(std::filesystem::relative(platform::NativePath(outside), platform::NativePath(folder)).string(),
+             folder + "up");
+        WriteTestFile(folder + "inside/a", "here");
+        Link(folder + "inside", folder + "in");
+        Link("inside/a", folder + "in.txt");
+
+        std::vector<uint8_t> bytes{1};
+        for (const std::string path : {"out/secret", "out.txt", "up/secret", "up\\secret"}) {
+            EXPECT_EQ(road.read(area, path, &bytes), refused) << path;
+            EXPECT_TRUE(bytes.empty());
+        }
+        const bool written = area != CFFileTransfer_SpecFolders_Pgms;
+        const HRESULT refusedWrite = written ? refused : E_INVALIDARG;
+        for (const std::string path : {"out/secret", "out/new", "out/sub/new", "up/secret", "up/new"}) {
+            EXPECT_EQ(road.write(area, path, CriaPastas | Sobrescreve, "lost"), refusedWrite) << path;
+            EXPECT_EQ(road.write(area, path, Nenhuma, "lost"), refusedWrite) << path;
+            EXPECT_EQ(road.remove(area, path), refusedWrite) << path;
+        }
+        EXPECT_EQ(platform::ReadFile(outside + "/secret"), "kept");
+        EXPECT_EQ(platform::ListFiles(outside), std::vector<std::string>{"secret"});
+        EXPECT_TRUE(platform::ListFolders(outside).empty());
+
+        for (const std::string path : {"in/a", "in.txt"}) {
+            EXPECT_EQ(road.read(area, path, &bytes), S_OK) << path;
+            EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "here");
+        }
+        if (written) {
+            EXPECT_EQ(road.write(area, "in/b", CriaPastas, "new"), S_OK);
+            EXPECT_EQ(platform::ReadFile(folder + "inside/b"), "new");
+            EXPECT_EQ(road.remove(area, "in/b"), S_OK);
+            // A link that is itself replaced or removed leaves what it named alone.
+            EXPECT_EQ(road.write(area, "out.txt", Nenhuma, "lost"), MakeResult(0x800700B7));
+            EXPECT_EQ(road.remove(area, "out.txt"), S_OK);
+            EXPECT_EQ(platform::ReadFile(outside + "/secret"), "kept");
+        }
+    }
+}
+
+TEST_F(Master, ATransferFollowsNoLinkOutOfItsArea) {
+    CServidorMestre service;
+    ASSERT_OK(service.Inicializa(company.Identity()));
+    ExpectLinksStayInTheirAreas(ServiceRoad(service));
+}
+
+TEST_F(MasterInRealHost, ATransferFollowsNoLinkOutOfItsArea) {
+    ExpectLinksStayInTheirAreas(HostRoad(server));
+}
+
+// An area kept on another disk, named by a link, is served as any other.
+TEST_F(MasterInRealHost, AnAreaThatIsItselfALinkStillWorks) {
+    constexpr auto kArea = CFFileTransfer_SpecFolders_Imagens;
+    const std::string folder = GetPathImagens();
+    const std::string disk = TestPath("bigdisk/Imagens");
+    platform::CreateFolders(TestPath("bigdisk"));
+    std::filesystem::rename(platform::NativePath(folder), platform::NativePath(disk));
+    Link(disk, folder.substr(0, folder.size() - 1));
+    const std::vector<uint8_t> logo{1, 2, 3};
+    ASSERT_OK(server.EnviaArquivoServidor(kArea, "logos/loja.bmp", OpcaoEnvioArquivo::CriaPastas, logo));
+    EXPECT_EQ(platform::ReadFile(disk + "/logos/loja.bmp"), "\1\2\3");
+    std::vector<uint8_t> bytes;
+    ASSERT_OK(server.BuscaArquivoServidor(kArea, "logos/loja.bmp", &bytes, 0));
+    EXPECT_EQ(bytes, logo);
+    ASSERT_OK(server.RemoveArquivoServidor(kArea, "logos/loja.bmp", 0));
+    EXPECT_FALSE(platform::FileExists(disk + "/logos/loja.bmp"));
 }
 
 }  // namespace
