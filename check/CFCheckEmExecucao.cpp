@@ -2,8 +2,8 @@
 
 #include <system_error>
 
+#include "base/Contencao.h"
 #include "data/access/CFBaseParaRotinas.h"
-#include "platform/Thread.h"
 
 HRESULT CCFCheckEmExecucao::Inicia(CCFBaseParaRotinas& dono, std::mutex* travaConexao,
                                    const _REG_CF_FILTRO_CHECKPS& filtro) {
@@ -16,11 +16,14 @@ HRESULT CCFCheckEmExecucao::Inicia(CCFBaseParaRotinas& dono, std::mutex* travaCo
     check->SetTravaConexao(travaConexao);
     CF_RETORNA_SE_FALHA(check->Inicializa(dono.GetDadosInicializa()));
     try {
-        thread = platform::StartThread([this, &filtro] {
-            resultado = check->Executa(filtro);
-            // A check that is done holds no descriptor while the others run.
-            buffer.FechaTabelas();
-        });
+        thread = IniciaThreadProtegida(
+            [this, &filtro] {
+                const HRESULT hr = check->Executa(filtro);
+                // A check that is done holds no descriptor while the others run.
+                buffer.FechaTabelas();
+                return hr;
+            },
+            resultado);
     } catch (const std::system_error&) {
         return E_UNEXPECTED;
     }

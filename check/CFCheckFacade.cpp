@@ -3,12 +3,12 @@
 #include <system_error>
 #include <thread>
 
+#include "base/Contencao.h"
 #include "check/CFCheckBase.h"
 #include "check/CFCheckCupomFacade.h"
 #include "check/CFCheckEmExecucao.h"
 #include "check/CFCheckFamilias.h"
 #include "data/records/CFDadosComBlocos.h"
-#include "platform/Thread.h"
 
 CCFCheckFacade::CCFCheckFacade() = default;
 
@@ -75,10 +75,11 @@ HRESULT CCFCheckFacade::Executa(const _REG_CF_FILTRO_CHECKPS& filtro, _REG_CF_LI
     cupons.SetFiltro(&filtro);
     cupons.SetTravaConexao(&m_travaConexao);
     std::thread threadCupom;
+    HRESULT resultadoCupom = S_OK;
     HRESULT inicioCupom = cupons.Inicializa(GetDadosInicializa());
     if (Succeeded(inicioCupom)) {
         try {
-            threadCupom = platform::StartThread([&cupons] { (void)cupons.Executa(); });
+            threadCupom = IniciaThreadProtegida([&cupons] { return cupons.Executa(); }, resultadoCupom);
         } catch (const std::system_error&) {
             inicioCupom = E_UNEXPECTED;
         }
@@ -104,7 +105,6 @@ HRESULT CCFCheckFacade::Executa(const _REG_CF_FILTRO_CHECKPS& filtro, _REG_CF_LI
     anota(CCFCheckEmExecucao::JuntaMensagens(m_familias, mensagens));
     mensagens.AdicionaLista(mensagensCupom);
 
-    const HRESULT resultadoCupom = Succeeded(inicioCupom) ? cupons.GetResultado() : S_OK;
     if (Failed(resultadoCupom))
         return Failed(falha) ? falha : resultadoCupom;
     if (Failed(falha))

@@ -2,7 +2,7 @@
 
 #include "data/access/remote/Transporte.h"
 #include "data/files/MsgArquivos.h"
-#include "host/Contencao.h"
+#include "base/Contencao.h"
 
 namespace {
 

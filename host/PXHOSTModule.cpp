@@ -3,7 +3,7 @@
 #include "base/settings/Paths.h"
 #include "data/access/CFAcessoBase.h"
 #include "data/access/remote/Transporte.h"
-#include "host/Contencao.h"
+#include "base/Contencao.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"

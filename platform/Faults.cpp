@@ -98,4 +98,8 @@ FaultGuard::~FaultGuard() {
     --guards;
 }
 
+bool FaultGuard::Active() {
+    return guards > 0;
+}
+
 }  // namespace platform

@@ -44,6 +44,9 @@ public:
     FaultGuard(const FaultGuard&) = delete;
     FaultGuard& operator=(const FaultGuard&) = delete;
     ~FaultGuard();
+
+    // Whether one lives on this thread.
+    static bool Active();
 };
 
 }  // namespace platform

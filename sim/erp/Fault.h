@@ -29,9 +29,10 @@ inline constexpr int kKilledExitCode = 99;
 struct Fault {
     std::string call;  // the entry point without prefix and version: "FazLogin", "LeListaProduto", "Inicializa"
     Complaint complaint = Complaint::Refusal("Operação recusada pelo ERP.");
-    int after = 0;      // calls that still succeed first
-    int times = -1;     // negative for ever
-    bool kill = false;  // in place of the complaint, the calling process ends with kKilledExitCode
+    int after = 0;       // calls that still succeed first
+    int times = -1;      // negative for ever
+    bool kill = false;   // in place of the complaint, the calling process ends with kKilledExitCode
+    bool crash = false;  // in place of the complaint, the library reads through a null pointer, as a broken one would
 };
 
 }  // namespace sim::erp

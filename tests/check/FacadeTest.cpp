@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Contencao.h"
 #include "check/CFCheckCupomFacade.h"
 #include "check/CFCheckFacade.h"
 #include "check/CFCheckValores.h"
@@ -67,6 +68,46 @@ private:
     const int failAt_;
 };
 
+[[gnu::noipa, gnu::no_sanitize("address", "undefined", "thread")]] HRESULT ReadNowhere() {
+    static HRESULT* volatile nowhere = nullptr;
+    return *nowhere;
+}
+
+// A fault at a check's first read, or a lack of memory there.
+struct Trouble {
+    bool outOfMemory = false;
+    HRESULT expected = MakeResult(0x8004EAC5);
+};
+constexpr Trouble kTroubles[] = {{}, {true, MakeResult(0x8004EA64)}};
+
+HRESULT GetInto(const Trouble& trouble) {
+    if (trouble.outOfMemory)
+        throw std::bad_alloc();
+    return ReadNowhere();
+}
+
+class FaultyMonth : public CCFCheckValores {
+public:
+    static inline Trouble trouble;
+    HRESULT Executa(const _REG_CF_FILTRO_CHECKPS&) override { return GetInto(trouble); }
+};
+constexpr FamiliaCheck kFaulty{CriaCheck<FaultyMonth>, TipoMensagem::Erro};
+
+// Gets into trouble where a thread of a run starts another one: past the guards of the call that made the run.
+class TroubleInRunThreads : public EnvironmentLayer {
+public:
+    explicit TroubleInRunThreads(Trouble trouble) : trouble_(trouble) {}
+    int StartThread(std::thread& thread, std::function<void()> body) override {
+        if (std::this_thread::get_id() != caller_)
+            return GetInto(trouble_);
+        return EnvironmentLayer::StartThread(thread, std::move(body));
+    }
+
+private:
+    const Trouble trouble_;
+    const std::thread::id caller_ = std::this_thread::get_id();
+};
+
 class CheckRun : public testing::Test {
 protected:
     HRESULT Run(const _REG_CF_FILTRO_CHECKPS& filter, std::vector<std::string>* lines = nullptr,
@@ -89,15 +130,17 @@ protected:
         return hr;
     }
 
-    std::vector<std::string> Months(CCFCheckCupomFacade& coupons, HRESULT expected = S_OK) {
+    std::vector<std::string> Months(CCFCheckCupomFacade& coupons, HRESULT expected = S_OK,
+                                    const FamiliaCheck* family = &kProbe) {
         CCFArray<CCFDadosTipoMensagem> messages;
         const _REG_CF_FILTRO_CHECKPS filter{.ucCupom = 1};
         coupons.SetConexoes(&company.Server());
         coupons.SetListaMensagens(&messages);
         coupons.SetFiltro(&filter);
-        coupons.SetFamiliaMes(&kProbe);
+        coupons.SetFamiliaMes(family);
         EXPECT_EQ(coupons.Inicializa(TestCompany::Identity()), S_OK);
-        EXPECT_EQ(coupons.Executa(), expected);
+        // Under the guards of a call in the host, which the threads of the run take on.
+        EXPECT_EQ(ChamadaProtegida([&] { return coupons.Executa(); }), expected);
         std::vector<std::string> lines;
         for (const CCFDadosTipoMensagem& message : messages)
             lines.push_back(message.GetMensagem());
@@ -192,6 +235,32 @@ TEST_F(CheckRun, AMonthThatCannotStartFailsTheSectionAfterTheStartedOnes) {
 TEST_F(CheckRun, AFamilyThreadThatCannotStartFailsTheRun) {
     FailingThreads failing(2);  // the coupons' thread starts first
     EXPECT_EQ(Run({.ucMestre = 1}), E_UNEXPECTED);
+}
+
+TEST_F(CheckRun, TroubleOnAMonthsThreadBecomesTheSectionsResult) {
+    for (const Trouble& trouble : kTroubles) {
+        FaultyMonth::trouble = trouble;
+        CCFCheckCupomFacade coupons;
+        EXPECT_EQ(Months(coupons, trouble.expected, &kFaulty), std::vector<std::string>{"Início seção CUPOM."});
+    }
+    CCFCheckCupomFacade coupons;
+    EXPECT_EQ(Months(coupons).size(), 2 + 60u);
+}
+
+// The coupon section's own thread, in a run that the master service makes, as the host's call does.
+TEST_F(CheckRun, TroubleOnTheCouponSectionsThreadBecomesTheCallsResultAndFreesTheRun) {
+    CCFArray<CCFDadosTipoMensagem> messages;
+    const auto check = [&] {
+        return ChamadaProtegida(
+            [&] { return company.Server().ExecutaCheck({.ucMestre = 1, .ucCupom = 1}, &messages); });
+    };
+    for (const Trouble& trouble : kTroubles) {
+        const TroubleInRunThreads threads(trouble);
+        EXPECT_EQ(check(), trouble.expected);
+        EXPECT_TRUE(messages.IsEmpty());
+    }
+    ASSERT_EQ(check(), S_OK);
+    EXPECT_EQ(messages[0].GetMensagem(), "Início seção MESTRE.");
 }
 
 }  // namespace

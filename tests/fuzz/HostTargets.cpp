@@ -5,7 +5,7 @@
 
 #include "data/access/remote/Parametros.h"
 #include "host/CFObjetoHost.h"
-#include "host/Contencao.h"
+#include "base/Contencao.h"
 #include "tests/fuzz/Target.h"
 #include "tests/support/data/Documents.h"
 

@@ -13,7 +13,7 @@
 #include "data/services/relatorios/IZQCF_Relatorios.h"
 #include "data/services/talvo/IZQCF_ConexaoTalvo.h"
 #include "host/CFObjetoHost.h"
-#include "host/Contencao.h"
+#include "base/Contencao.h"
 #include "sim/erp/Simulator.h"
 #include "tests/fuzz/Target.h"
 #include "tests/support/data/TestCompany.h"

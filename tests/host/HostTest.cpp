@@ -249,19 +249,22 @@ TEST_F(Host, ContainsWhatGoesWrongInACallAndFreesItsLock) {
         {Trouble::Other, 0x8004EA66, false},
     };
     const int32_t process = ProbeClient().Process();
-    for (const auto& [trouble, result, grave] : cases) {
-        SCOPED_TRACE(result);
-        ProbeClient client;
-        EXPECT_EQ(client.Call<&Probe::Cause>(trouble, TestPath("held")), MakeResult(result));
-        EXPECT_TRUE(platform::FileLock::TryAcquire(TestPath("held")));
-        CCFDadosInicializa who;
-        EXPECT_EQ(client.Call<&Probe::Who>(&who), grave ? RPC_E_DISCONNECTED : S_OK);
-        // An object whose service was dropped is made anew, for the same company, at the connection's next use.
-        who = {};
-        EXPECT_EQ(client.Call<&Probe::Who>(&who), S_OK);
-        EXPECT_EQ(who.GetEmpresa(), "LOJA");
-        EXPECT_EQ(ProbeClient().Process(), process);
-    }
+    for (const bool onThread : {false, true})
+        for (const auto& [trouble, result, grave] : cases) {
+            SCOPED_TRACE(testing::Message() << result << (onThread ? " on a thread that the call started" : ""));
+            ProbeClient client;
+            const HRESULT answer = onThread ? client.Call<&Probe::CauseOnThread>(trouble, TestPath("held"))
+                                            : client.Call<&Probe::Cause>(trouble, TestPath("held"));
+            EXPECT_EQ(answer, MakeResult(result));
+            EXPECT_TRUE(platform::FileLock::TryAcquire(TestPath("held")));
+            CCFDadosInicializa who;
+            EXPECT_EQ(client.Call<&Probe::Who>(&who), grave ? RPC_E_DISCONNECTED : S_OK);
+            // An object whose service was dropped is made anew, for the same company, at the connection's next use.
+            who = {};
+            EXPECT_EQ(client.Call<&Probe::Who>(&who), S_OK);
+            EXPECT_EQ(who.GetEmpresa(), "LOJA");
+            EXPECT_EQ(ProbeClient().Process(), process);
+        }
 }
 
 TEST_F(Host, ASignalFromOutsideACallEndsIt) {

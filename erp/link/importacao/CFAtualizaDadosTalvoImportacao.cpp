@@ -1,6 +1,7 @@
 #include <list>
 #include <thread>
 
+#include "base/Contencao.h"
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
 #include "base/text/Mensagens.h"
@@ -65,37 +66,32 @@ void DesmarcaArquivos(Marcas& marcas) {
 struct CParametrosThreadImportacao {
     CParametrosThreadImportacao(const CZQInicializador& dono, int indiceTarefa) : sessao(dono), indice(indiceTarefa) {}
 
-    // An exception that left the thread would end the host.
-    void AtualizaPorIndice() noexcept {
-        try {
-            resultado = kTarefas[indice].importa(sessao);
-        } catch (const std::bad_alloc&) {
-            resultado = E_OUTOFMEMORY;
-        } catch (const std::exception&) {
-            resultado = E_UNEXPECTED;
-        }
-    }
+    HRESULT AtualizaPorIndice() { return kTarefas[indice].importa(sessao); }
 
     SessaoImportacao sessao;
     int indice;
     HRESULT resultado = S_OK;
 };
 
-// Returns once every thread has ended. None is started after one that could not be.
+// Returns once every thread has ended. None is started after one that could not be. Each runs under the guards of
+// the call, so that what ends one becomes its result and the others are still waited for.
 void ExecutaTarefas(std::list<CParametrosThreadImportacao>& blocos) {
-    std::vector<std::jthread> threads;
+    std::vector<std::thread> threads;
+    threads.reserve(blocos.size());
     for (CParametrosThreadImportacao& bloco : blocos) {
         SessaoImportacao& sessao = bloco.sessao;
         bloco.resultado = sessao.Resultado(sessao.erp.Inicializa(sessao.dono.GetDadosInicializa(), &sessao.erro));
         if (Failed(bloco.resultado))
-            return;
+            break;
         try {
-            threads.emplace_back(&CParametrosThreadImportacao::AtualizaPorIndice, &bloco);
+            threads.push_back(IniciaThreadProtegida([&bloco] { return bloco.AtualizaPorIndice(); }, bloco.resultado));
         } catch (const std::system_error&) {
             bloco.resultado = E_UNEXPECTED;
-            return;
+            break;
         }
     }
+    for (std::thread& thread : threads)
+        thread.join();
 }
 
 HRESULT ExecutaThreadsAtualizacao(const CZQInicializador& dono, uint32_t tabelas, CCFDadosErro* erro) {

@@ -7,7 +7,7 @@
 namespace sim::erp {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Complaint, result, code, server, field, kind, text)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Fault, call, complaint, after, times, kill)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Fault, call, complaint, after, times, kill, crash)
 
 namespace {
 

@@ -23,6 +23,11 @@ void Report(const Complaint& complaint, REG_DFCF_ERRO* error) {
     SetText(complaint.text, &error->QtdBytesMensagem, &error->Mensagem);
 }
 
+[[gnu::noipa, gnu::no_sanitize("address", "undefined", "thread")]] void Crash() {
+    static int* volatile nowhere = nullptr;
+    *nowhere = 1;
+}
+
 }  // namespace
 
 void Complain(Complaint complaint) {
@@ -63,6 +68,8 @@ int32_t Serve(std::string_view entryPoint, SessaoERP* session, REG_DFCF_ERRO* er
         if (const std::optional<Fault> fault = TakeFault(ShortName(entryPoint))) {
             if (fault->kill)
                 platform::ExitImmediately(kKilledExitCode);
+            if (fault->crash)
+                Crash();
             Complain(fault->complaint);
         }
         Call call(session != nullptr ? static_cast<const Session*>(*session) : nullptr);

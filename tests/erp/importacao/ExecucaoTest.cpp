@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/Contencao.h"
 #include "base/settings/Paths.h"
 #include "base/text/Formata.h"
 #include "data/files/CFArqMarca.h"
@@ -430,6 +431,20 @@ TEST(ImportacaoNoHost, AKilledImportChangesNothingAndBlocksNobody) {
     shop.Reconnect();
     shop.Import();
     EXPECT_STREQ(shop.Tables().Get(Catalogo::Cliente, shop.Customer()).szNome, "Outro Nome");
+}
+
+// A fault inside the ERP's library on one table's thread, under the guards of the host's call.
+TEST_F(ExecucaoImportacao, AFaultOnATablesThreadBecomesTheCallsResultAndChangesNothing) {
+    const auto before = LiveFiles(shop);
+    ChangeTheErp();
+    Inject({.call = "LeListaClientes", .crash = true});
+    EXPECT_EQ(ChamadaProtegida([&] { return shop.Server().AtualizarBaseDados(sim::demo::kAllTables); }),
+              MakeResult(0x8004EAC5));
+    EXPECT_EQ(LiveFiles(shop), before);
+
+    ClearFaults();
+    shop.Import();
+    EXPECT_STREQ(Get(Catalogo::Cliente, shop.Customer()).szNome, "Outro Nome");
 }
 
 }  // namespace

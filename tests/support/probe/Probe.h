@@ -3,6 +3,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "base/Contencao.h"
 #include "base/ErroResultado.h"
 #include "data/access/Interface.h"
 #include "data/records/CFDadosTipoMensagem.h"
@@ -68,6 +69,13 @@ public:
         }
     }
 
+    // The same on a thread that the call starts.
+    HRESULT CauseOnThread(Trouble trouble, std::string_view lockFile) {
+        HRESULT result = S_OK;
+        IniciaThreadProtegida([&] { return Cause(trouble, lockFile); }, result).join();
+        return result;
+    }
+
 private:
     [[gnu::noipa, gnu::no_sanitize("address", "undefined", "thread")]] static HRESULT Fault(Trouble trouble) {
         static HRESULT* volatile nowhere = nullptr;
@@ -90,5 +98,5 @@ struct InterfaceDe<Probe> {
     static constexpr const ClasseHost& classe = kZQCF_Mestre;
     using Metodos = ListaMetodos<Metodo<3, &Probe::Census, kComVersao>, Metodo<4, &Probe::Who>, Metodo<5, &Probe::Echo>,
                                  Metodo<6, &Probe::Repeat>, Metodo<7, &Probe::Reverse>, Metodo<8, &Probe::Cause>,
-                                 Metodo<9, &Probe::Fill>>;
+                                 Metodo<9, &Probe::Fill>, Metodo<10, &Probe::CauseOnThread>>;
 };

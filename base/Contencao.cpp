@@ -1,11 +1,12 @@
-#include "host/Contencao.h"
+#include "base/Contencao.h"
 
 #include <new>
 
 #include "base/ErroResultado.h"
+#include "base/MsgContencao.h"
 #include "base/Trace.h"
-#include "host/MsgHost.h"
 #include "platform/SystemError.h"
+#include "platform/Thread.h"
 
 namespace {
 
@@ -85,4 +86,19 @@ HRESULT ChamadaProtegida(const std::function<HRESULT()>& chamada) {
     } catch (...) {
         return ConverteExcecaoParaHRESULT();
     }
+}
+
+std::thread IniciaThreadProtegida(std::function<HRESULT()> corpo, HRESULT& resultado) {
+    const bool comGuarda = platform::FaultGuard::Active();
+    return platform::StartThread([corpo = std::move(corpo), &resultado, comGuarda] {
+        if (comGuarda) {
+            resultado = ChamadaProtegida(corpo);
+            return;
+        }
+        try {
+            resultado = corpo();
+        } catch (...) {
+            resultado = ConverteExcecaoParaHRESULT();
+        }
+    });
 }
