@@ -15,6 +15,7 @@
 #include "platform/FileSystem.h"
 #include "sim/common/EnvironmentLayer.h"
 #include "tests/check/CheckFixture.h"
+#include "tests/support/InProcessFaults.h"
 
 namespace {
 
@@ -78,7 +79,12 @@ struct Trouble {
     bool outOfMemory = false;
     HRESULT expected = MakeResult(0x8004EAC5);
 };
-constexpr Trouble kTroubles[] = {{}, {true, MakeResult(0x8004EA64)}};
+std::vector<Trouble> Troubles() {
+    std::vector<Trouble> troubles{{true, MakeResult(0x8004EA64)}};
+    if (kFaultsInThisProcess)
+        troubles.push_back({});
+    return troubles;
+}
 
 HRESULT GetInto(const Trouble& trouble) {
     if (trouble.outOfMemory)
@@ -238,7 +244,7 @@ TEST_F(CheckRun, AFamilyThreadThatCannotStartFailsTheRun) {
 }
 
 TEST_F(CheckRun, TroubleOnAMonthsThreadBecomesTheSectionsResult) {
-    for (const Trouble& trouble : kTroubles) {
+    for (const Trouble& trouble : Troubles()) {
         FaultyMonth::trouble = trouble;
         CCFCheckCupomFacade coupons;
         EXPECT_EQ(Months(coupons, trouble.expected, &kFaulty), std::vector<std::string>{"Início seção CUPOM."});
@@ -254,7 +260,7 @@ TEST_F(CheckRun, TroubleOnTheCouponSectionsThreadBecomesTheCallsResultAndFreesTh
         return ChamadaProtegida(
             [&] { return company.Server().ExecutaCheck({.ucMestre = 1, .ucCupom = 1}, &messages); });
     };
-    for (const Trouble& trouble : kTroubles) {
+    for (const Trouble& trouble : Troubles()) {
         const TroubleInRunThreads threads(trouble);
         EXPECT_EQ(check(), trouble.expected);
         EXPECT_TRUE(messages.IsEmpty());

@@ -1,5 +1,6 @@
 // An import as a whole: through the host, and when it goes wrong.
 
+#include <atomic>
 #include <filesystem>
 #include <regex>
 
@@ -25,6 +26,7 @@
 #include "tests/erp/importacao/ImportTest.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/InProcessFaults.h"
 
 using namespace sim::erp;
 using testing::HasSubstr;
@@ -255,8 +257,9 @@ public:
     }
 
 private:
-    bool armed_ = false;
-    int n_;
+    // The tables' threads write at once.
+    std::atomic<bool> armed_ = false;
+    std::atomic<int> n_;
 };
 
 // The same once the company's folder has been synced n times: after the n-th file moved there.
@@ -435,6 +438,8 @@ TEST(ImportacaoNoHost, AKilledImportChangesNothingAndBlocksNobody) {
 
 // A fault inside the ERP's library on one table's thread, under the guards of the host's call.
 TEST_F(ExecucaoImportacao, AFaultOnATablesThreadBecomesTheCallsResultAndChangesNothing) {
+    if (!kFaultsInThisProcess)
+        GTEST_SKIP() << "faults are tried in a host of their own";
     const auto before = LiveFiles(shop);
     ChangeTheErp();
     Inject({.call = "LeListaClientes", .crash = true});
