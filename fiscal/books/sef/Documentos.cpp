@@ -128,7 +128,8 @@ REG_CF_SEF_VALORES_CFC600 GetValoresCupom(const CCFDadosCupom& cupom) {
         }
         valores.vDescontoServicos += desconto;
         valores.vAcrescimoServicos += acrescimo;
-        valores.vISS += ImpostoDoValor(valor, reg.vAliquota);
+        // As the service lines declare it, each cut to the cent.
+        valores.vISS += TruncaCentavos(ImpostoDoValor(valor, reg.vAliquota));
         if (reg.vAliquota > 0) {
             valores.vServicosTributados += valor;
             valores.vBaseISS += valor;

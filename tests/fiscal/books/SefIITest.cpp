@@ -181,6 +181,19 @@ TEST_F(SefII, ADocumentDeclaresTheICMSOfItsItemLines) {
     EXPECT_THAT(Texts(file, "C610"), Each(EndsWith("|0,99|17,00|0,16|0,00|0,00|0,00|")));
 }
 
+// The service part declares the ISS that its item lines add up to, each cut to the cent as its line shows it.
+TEST_F(SefII, TheServicePartDeclaresTheISSOfItsItemLines) {
+    const CCFDadosCupom coupon = Coupon(802,
+                                        {{cheese_, 1_cy, 10_cy, 12_cy, SituacaoTributaria::Tributado},
+                                         {delivery_, 1_cy, 0.99_cy, 5_cy, SituacaoTributaria::Servico, "090"},
+                                         {delivery_, 1_cy, 0.99_cy, 5_cy, SituacaoTributaria::Servico, "090"}},
+                                        shop_.PaymentForm(demo::kCash));
+    const fiscal::TaxFile file(NextDayWith(coupon), fiscal::SefII());
+    EXPECT_THAT(Texts(file, "C605"), ElementsAre("|C605|0,00|0,00|0,00|1,98|0,08|0,00|0,00|"));
+    EXPECT_THAT(Texts(file, "C615"), ElementsAre("|C615|0,00|0,00|0,00|0,00|0|", "|C615|0,99|5,00|0,04|0,00|0|",
+                                                 "|C615|0,99|5,00|0,04|0,00|0|"));
+}
+
 // A document's ICMS is that of its taxed goods; its item lines declare the same, so that they add up to it, and a
 // service that is marked as taxed has neither an ICMS base nor a value in its line.
 TEST_F(SefII, ADocumentAndItsItemLinesDeclareTheICMSOfTheTaxedGoodsAlone) {
