@@ -3,6 +3,7 @@
 #include "data/access/CFBufferDados.h"
 #include "fiscal/paf/Leituras.h"
 #include "rules/CFRotinasAuxiliares.h"
+#include "rules/configuracao/MsgConfiguracao.h"
 
 namespace Sped {
 
@@ -10,6 +11,9 @@ Escrituracao::Escrituracao(CCFBufferDados& dados, const CCFGeradorArquivoCotepe0
     : dados(dados), parametros(parametros), cadastros(dados, parametros.ulPonteiroFilial, parametros.ulDataFinal) {}
 
 bool Escrituracao::LeEstabelecimento() {
+    // Position 0 names no branch: its record of zeros would open a file of no establishment over every branch.
+    if (parametros.ulPonteiroFilial == 0)
+        return FalhaCom(dados, Msg::FilialNaoInformada);
     return Succeeded(dados.LeFilial(parametros.ulPonteiroFilial, &filial)) &&
            FoiAtendida(dados, dados.GetDadosAtoCotepe(parametros.ulPonteiroFilial, &atoCotepe));
 }

@@ -9,6 +9,8 @@
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "fiscal/books/sped1600/VendasCartao.h"
 #include "fiscal/paf/CFLinhas.h"
+#include "fiscal/paf/Leituras.h"
+#include "rules/configuracao/MsgConfiguracao.h"
 
 namespace {
 
@@ -43,6 +45,9 @@ bool CCFGeradorArquivoSpedKRFiscal::GerarArquivo(const _REG_CF_PARAMETROS_COTEPE
     CCFBufferDados& dados = *GetConexoes();
     CCFDadosFilial filial;
     TotaisCartoes totais;
+    // Position 0 names no branch: its record of zeros would give lines of no branch over every branch's sales.
+    if (parametros.ulPonteiroFilial == 0)
+        return FalhaCom(dados, Msg::FilialNaoInformada);
     if (Failed(dados.LeFilial(parametros.ulPonteiroFilial, &filial)) ||
         !SomaVendasCartao(dados, filial, parametros, totais))
         return false;

@@ -1,6 +1,8 @@
 #include "base/text/Texto.h"
+#include "fiscal/books/sped/CFGeradorArquivoCotepe0908.h"
 #include "fiscal/books/sped1600/CFGeradorArquivoSped1600.h"
 #include "fiscal/books/sped1600/CFGeradorArquivoSpedKRFiscal.h"
+#include "rules/configuracao/MsgConfiguracao.h"
 #include "sim/erp/Company.h"
 #include "tests/fiscal/books/SmallShop.h"
 #include "tests/support/fiscal/Layouts.h"
@@ -187,6 +189,27 @@ TEST_F(Registro1600, AnInstalmentOfAnUnknownFormFailsAndLeavesTheEarlierFile) {
         else
             EXPECT_FALSE(platform::FileExists(path));
     }
+}
+
+// Position 0 names no branch: its record of zeros would give a file of no establishment over every branch's sales.
+TEST_F(Registro1600, BranchPositionZeroIsRefusedAsABranchNotGiven) {
+    const std::string earlier = Generate<CCFGeradorArquivoSped1600>(Parameters());
+    _REG_CF_PARAMETROS_COTEPE_0908PS none = Parameters();
+    none.ulPonteiroFilial = 0;
+    auto record1600 = Start<CCFGeradorArquivoSped1600>();
+    EXPECT_FALSE(record1600.GerarArquivo(none));
+    EXPECT_EQ(LastMessage(), Msg::FilialNaoInformada);
+    EXPECT_EQ(Read(record1600.GetNomeArquivo()), earlier);
+    auto kr = Start<CCFGeradorArquivoSpedKRFiscal>();
+    EXPECT_FALSE(kr.GerarArquivo(none));
+    EXPECT_EQ(LastMessage(), Msg::FilialNaoInformada);
+    EXPECT_FALSE(platform::FileExists(kr.GetNomeArquivo()));
+    auto sped = Start<CCFGeradorArquivoCotepe0908>();
+    EXPECT_FALSE(sped.GerarArquivo({.ulPonteiroFilial = 0,
+                                    .ulDataInicial = kJanuary.ulDataInicial,
+                                    .ulDataFinal = kJanuary.ulDataFinal,
+                                    .ucPerfil = kJanuary.ucPerfil}));
+    EXPECT_EQ(LastMessage(), Msg::FilialNaoInformada);
 }
 
 // The invoices come from the ERP, which a till's replica does not reach: no file rather than one without them.
