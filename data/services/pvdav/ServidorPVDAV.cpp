@@ -73,12 +73,12 @@ HRESULT CServidorPVDAV::Grava(uint64_t chaveEntrada, const _REG_CF_PVDAVPS& docu
     const uint32_t mes = chaveEntrada != 0 ? CCFChaveComposta::GetPeriodo(chaveEntrada) : reg.ulDataGravacao / 100;
     uint32_t posicao = CCFChaveComposta::GetPosicao(chaveEntrada);
     std::map<uint32_t, CURRENCY> reservado;  // by the stored document; only pre-sales hold stock
+    REG_CF_PVDAV gravado;
     if (chaveEntrada == 0) {
         CF_RETORNA_SE_FALHA(tabela.Abrir(mes, ModoArquivo::Gravacao));
         reg.cSituacao = SituacaoPVDAV::Aberto;
     } else {
         CF_RETORNA_SE_FALHA(AbreExistente(tabela, mes, posicao, ModoArquivo::Gravacao));
-        REG_CF_PVDAV gravado;
         CF_RETORNA_SE_FALHA(tabela.documentos.Le(posicao, gravado));
         if (gravado.ucExcluido)
             return Falha(Msg::RegistroExcluido);
@@ -107,7 +107,20 @@ HRESULT CServidorPVDAV::Grava(uint64_t chaveEntrada, const _REG_CF_PVDAVPS& docu
             ? MovimentacaoEstoque(reservado, QuantidadesReservadas(documento, LinhasDoKit::Produtos))
             : CCFArray<CCFDadosMovimentacaoEstoque>();
     if (!movimentos.IsEmpty()) {
-        CF_RETORNA_SE_FALHA(GetConexoes()->MovimentaSaldoEstoque(&movimentos, reg.ulPonteiroFilial));
+        // The stock follows the stored document: a document whose stock did not move goes back to what it was, a
+        // rewrite to its stored form and a new one to a deleted record, so that the save sent again moves it then.
+        if (const HRESULT hr = GetConexoes()->MovimentaSaldoEstoque(&movimentos, reg.ulPonteiroFilial); Failed(hr)) {
+            const HRESULT aberto = chaveEntrada != 0 ? AbreExistente(tabela, mes, posicao, ModoArquivo::Gravacao)
+                                                     : tabela.Abrir(mes, ModoArquivo::Gravacao);
+            if (Succeeded(aberto) && chaveEntrada != 0) {
+                (void)tabela.documentos.GravaRegistro(posicao, &gravado);
+            } else if (Succeeded(aberto)) {
+                reg.ucExcluido = 1;
+                (void)tabela.documentos.Grava(posicao, reg);
+            }
+            (void)tabela.Fechar();
+            return hr;
+        }
         CF_RETORNA_SE_FALHA(tabela.Conclui());
         CF_RETORNA_SE_FALHA(PublicaEstoque());
     }

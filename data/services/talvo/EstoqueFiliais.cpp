@@ -144,10 +144,33 @@ HRESULT CEstoqueFiliais::GravaMovimentos(CCFArqRegistros<REG_CF_SALDO_ESTOQUE>& 
         if (!Aplica(movimento, reg))
             return Falha(Msg::DadosInvalidos);
     }
-    // A balance that the file held is changed in place, and one changed outside the system keeps its broken seal.
-    for (Saldo& saldo : saldos)
-        CF_RETORNA_SE_FALHA(saldo.posicao == 0 ? arquivo.Grava(saldo.posicao, saldo.reg)
-                                               : arquivo.RegravaAlterado(saldo.posicao, saldo.lido, saldo.reg));
+    // A balance that the file held is changed in place, and one changed outside the system keeps its broken seal. The
+    // new ones follow in one append. A list is moved whole or not at all: when a write fails, the balances already
+    // written go back as they were read, so that a caller who sends the list again does not move them twice.
+    std::vector<REG_CF_SALDO_ESTOQUE> novos;
+    std::vector<const Saldo*> regravados;
+    const auto desfaz = [&] {
+        for (const Saldo* saldo : regravados) {
+            uint32_t posicao = saldo->posicao;
+            (void)arquivo.GravaRegistro(posicao, &saldo->lido);
+        }
+    };
+    for (const Saldo& saldo : saldos) {
+        if (saldo.posicao == 0) {
+            novos.push_back(saldo.reg);
+            continue;
+        }
+        if (const HRESULT hr = arquivo.RegravaAlterado(saldo.posicao, saldo.lido, saldo.reg); Failed(hr)) {
+            desfaz();
+            return hr;
+        }
+        regravados.push_back(&saldo);
+    }
+    uint32_t primeira = 0;
+    if (const HRESULT hr = arquivo.AcrescentaLista(std::move(novos), primeira); Failed(hr)) {
+        desfaz();
+        return hr;
+    }
     return S_OK;
 }
 

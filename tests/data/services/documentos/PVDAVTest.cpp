@@ -7,6 +7,7 @@
 #include "data/records/pvdav/CFDadosPVDAV_QuantPreBaixada.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "tests/data/services/documentos/DocumentsFixture.h"
+#include "tests/support/FailingWrites.h"
 #include "tests/support/TornWrites.h"
 
 namespace {
@@ -106,6 +107,38 @@ TEST_F(Documents, ASaveSentAgainMovesTheStockOnlyOnce) {
     document.GetPtrListaItem()->GetAt(1).SetQuantidade(5_cy);
     ASSERT_OK(Save(server, document).result);
     EXPECT_EQ(Stock(server, beans), Held(0, 5_cy));
+}
+
+// A save whose stock cannot move fails and leaves the stored document as it was, a new one as none: sent again, it
+// moves the stock then, once.
+TEST_F(Documents, ASaveWhoseStockDoesNotMoveIsSentAgainWhole) {
+    {
+        FailingWrites disk("CFSLDES");
+        disk.FailWrite(1);
+        EXPECT_EQ(Save(server, PlainPreSale(till)).result, Falha(Msg::DiscoCheio));
+    }
+    CCFArray<CCFDadosPVDAV> found;
+    ASSERT_OK(server.BuscaPVDAV({.cTipoPVDAV = PreVenda}, &found, LeituraPVDAV::Cabecalho));
+    EXPECT_TRUE(found.IsEmpty());
+
+    const uint64_t key = Save(server, PlainPreSale(till)).key;
+    CCFDadosPVDAV stored = Read(server, key);
+    const Held rice0 = Stock(server, rice);
+    CCFDadosPVDAV document = stored;
+    document.AdicionaItem(Make<CCFDadosPVDAVItem>({.vQuantidade = 3_cy,
+                                                   .ulPonteiroProdutoServicoChave = rice,
+                                                   .cTipoProdutoServico = TipoProdutoServico::Produto}));
+    {
+        FailingWrites disk("CFSLDES");
+        disk.FailWrite(1);
+        EXPECT_EQ(Save(server, document).result, Falha(Msg::DiscoCheio));
+    }
+    EXPECT_EQ(Read(server, key).GetPtrListaItem()->size(), stored.GetPtrListaItem()->size());
+    EXPECT_EQ(Stock(server, rice), rice0);
+    for (int sent = 1; sent <= 2; ++sent) {
+        ASSERT_OK(Save(server, document).result);
+        EXPECT_EQ(Stock(server, rice), Held(0, rice0.second + 3_cy)) << sent;
+    }
 }
 
 TEST_F(Documents, APreSaleIsTakenByOneTerminalAndClosedByItsCoupon) {

@@ -75,6 +75,29 @@ TEST_P(Movements, OneThatCannotBeCountedRefusesThemAll) {
     EXPECT_THAT(Balances({}), IsEmpty());
 }
 
+// A list that fails part of the way leaves every balance as it was, so that sending it again moves each once.
+TEST_P(Movements, AListWhoseWriteFailsMovesNothing) {
+    if (GetParam() == Road::Host)
+        GTEST_SKIP() << "the writes are made to fail in this process";
+    ASSERT_EQ(Move({{1_cy, rice, Baixa}, {1_cy, beans, Baixa}}, branch), S_OK);
+    const uint32_t corn = AddItem(tables, {.ulPonteiroTalvoProdutoServico = 73});
+    const std::vector<_REG_CF_MOVIMENTACAO_ESTOQUEPS> list = {
+        {2_cy, rice, PreBaixa}, {3_cy, beans, PreBaixa}, {4_cy, corn, PreBaixa}};
+    // The second balance written in place, then the new one appended.
+    for (const int failing : {2, 3}) {
+        SCOPED_TRACE(failing);
+        FailingWrites disk("CFSLDES");
+        disk.FailWrite(failing);
+        EXPECT_EQ(Move(list, branch), Falha(Msg::DiscoCheio));
+        disk.Heal();
+        EXPECT_THAT(Balances({.ulPonteiroFilial = branch}),
+                    ElementsAre(Counted{rice, 1_cy, 0}, Counted{beans, 1_cy, 0}));
+    }
+    ASSERT_EQ(Move(list, branch), S_OK);
+    EXPECT_THAT(Balances({.ulPonteiroFilial = branch}),
+                ElementsAre(Counted{rice, 1_cy, 2_cy}, Counted{beans, 1_cy, 3_cy}, Counted{corn, 0, 4_cy}));
+}
+
 // A branch known only from a Z reduction or a month of stock has a control record and no balance file yet.
 TEST_P(Movements, ABranchWithoutABalanceFileAddsNothingToTheSearch) {
     tables.Add(Catalogo::CtrlEstoque, {.ulPonteiroFilial = other});
