@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -86,6 +87,7 @@ struct Listado {
     std::string copia;
     std::string vivo;
     bool mudou = false;
+    bool semCopia = false;  // moved already, or its new copy thrown away
 };
 
 // A line without a print names a file whose live table may have changed since: it counts as changed.
@@ -109,19 +111,44 @@ std::vector<Listado> LeListaImportacao(const std::string& texto) {
     return listados;
 }
 
+// The same name with another extension: a table and its compressed copy.
+std::string Radical(const std::string& nome) {
+    return nome.substr(0, nome.rfind('.'));
+}
+
 // The locks were free since the list was written, when the import was cut short. A set of which a live file changed
 // since then holds a write that a service acknowledged: its new copies are thrown away, the changed ones last, so
-// that a set cut short here is still seen as changed by the next try.
+// that a set cut short here is still seen as changed by the next try. But a set of which some file was moved already
+// can no longer go back whole: the rest of it follows, but for a changed file and its compressed copy, which stay as
+// they are live, so that the files moved do not stay beside the old compressed copies and tables of the set.
 void ConcluiConjunto(std::vector<Listado>& arquivos) {
-    for (Listado& listado : arquivos)
+    bool comecado = false;
+    for (Listado& listado : arquivos) {
         listado.mudou = ImpressaoDoArquivo(listado.vivo) != listado.impressao;
-    std::ranges::stable_partition(arquivos, [](const Listado& listado) { return !listado.mudou; });
-    if (!arquivos.back().mudou) {
-        for (const Listado& listado : arquivos)
-            platform::RenameFile(listado.copia, listado.vivo, platform::IfExists::Replace);
-        return;
+        comecado = comecado || (listado.semCopia && listado.mudou);
     }
+    if (comecado) {
+        std::set<std::string> mudados;
+        for (const Listado& listado : arquivos)
+            if (listado.mudou && !listado.semCopia)
+                mudados.insert(Radical(listado.nome));
+        for (Listado& listado : arquivos)
+            listado.mudou = !listado.semCopia && mudados.contains(Radical(listado.nome));
+    }
+    std::erase_if(arquivos, [](const Listado& listado) { return listado.semCopia; });
+    if (arquivos.empty())
+        return;
+    std::ranges::stable_partition(arquivos, [](const Listado& listado) { return !listado.mudou; });
+    if (!arquivos.back().mudou || comecado) {
+        for (const Listado& listado : arquivos)
+            if (!listado.mudou)
+                platform::RenameFile(listado.copia, listado.vivo, platform::IfExists::Replace);
+    }
+    if (!arquivos.back().mudou)
+        return;
     for (const Listado& listado : arquivos) {
+        if (comecado && !listado.mudou)
+            continue;
         GravaTrace("Importação interrompida: %s não foi copiado, pois a tabela mudou depois dela.", listado.nome);
         platform::RemoveFile(listado.copia);
     }
@@ -237,8 +264,9 @@ bool ConcluiImportacaoListada(std::string_view empresa) {
         for (Listado& listado : LeListaImportacao(platform::ReadFile(lista))) {
             listado.copia = MontaPathTransferencia(listado.nome, empresa, false);
             listado.vivo = MontaPathDados(listado.nome, empresa, false);
-            if (listado.copia.empty() || listado.vivo.empty() || !platform::FileExists(listado.copia))
+            if (listado.copia.empty() || listado.vivo.empty())
                 continue;
+            listado.semCopia = !platform::FileExists(listado.copia);
             const auto [indice, novo] = indices.try_emplace(listado.conjunto, conjuntos.size());
             if (novo)
                 conjuntos.emplace_back();

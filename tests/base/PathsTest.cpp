@@ -171,6 +171,33 @@ TEST(Paths, AnInterruptedImportGivesWayToTheWritesThatCameAfterIt) {
     EXPECT_EQ(platform::ReadFile(company + "CFC.DAT"), "new");
 }
 
+// A set of which a file was moved before the import was cut short can no longer go back whole: what the services did
+// not write since follows that file, so that it does not stay beside the old tables and compressed copies of its set;
+// a file that they wrote stays, and its compressed copy with it.
+TEST(Paths, AnImportCutShortInASetMovesTheRestOfItButWhatWasWritten) {
+    const std::string company = AddCompanyFolder("01");
+    const auto set = [](const std::string& name) { return std::string(name < "CFX" ? "one" : "two"); };
+    for (const char* name :
+         {"CFU.DAT", "CFU.ZQZ", "CFV.DAT", "CFV.ZQZ", "CFW.DAT", "CFX.DAT", "CFY.DAT", "CFY.ZQZ", "CFZ.DAT"}) {
+        WriteTestFile(company + name, "old");
+        WriteTestFile(company + "Transf/" + name, "new");
+    }
+    ASSERT_TRUE(ListaImportacao("01", set));
+    for (const char* name : {"CFU.DAT", "CFX.DAT"})
+        platform::RenameFile(company + "Transf/" + name, company + name, platform::IfExists::Replace);
+    WriteTestFile(company + "CFW.DAT", "acknowledged");
+    WriteTestFile(company + "CFY.DAT", "acknowledged");  // without its compressed copy, as yet
+
+    EXPECT_TRUE(ConcluiImportacaoListada("01"));
+    const std::map<std::string, std::string> expected{
+        {"CFU.DAT", "new"},          {"CFU.ZQZ", "new"},          {"CFV.DAT", "new"},
+        {"CFV.ZQZ", "new"},          {"CFW.DAT", "acknowledged"}, {"CFX.DAT", "new"},
+        {"CFY.DAT", "acknowledged"}, {"CFY.ZQZ", "old"},          {"CFZ.DAT", "new"}};
+    for (const auto& [name, content] : expected)
+        EXPECT_EQ(platform::ReadFile(company + name), content) << name;
+    EXPECT_THAT(ListFiles(company + "Transf"), IsEmpty());
+}
+
 TEST(Paths, WithoutAnInstallationNothingLandsInTheCurrentDirectory) {
     const std::string empty = TestPath("empty");
     platform::CreateFolder(empty);
