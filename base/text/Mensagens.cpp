@@ -3,8 +3,10 @@
 #include <charconv>
 #include <mutex>
 
+#include "base/ResultadosConexao.h"
 #include "base/settings/Paths.h"
 #include "base/text/Formata.h"
+#include "base/text/MsgBase.h"
 #include "base/text/Texto.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
@@ -73,6 +75,23 @@ Marca LeMarca(std::string_view texto) {
     return {largura, fim + 1};
 }
 
+// Codes that carry no message number, from the system or the road to the host.
+struct CodigoConhecido {
+    HRESULT hr;
+    NumeroMensagem mensagem;
+};
+constexpr CodigoConhecido kCodigosConhecidos[] = {
+    {RPC_S_SERVER_UNAVAILABLE, Msg::HostNaoResponde},
+    {CO_E_SERVER_EXEC_FAILURE, Msg::HostNaoIniciou},
+    {RPC_E_DISCONNECTED, Msg::HostDescartouServico},
+    {RPC_X_BAD_STUB_DATA, Msg::RespostaDoHostInvalida},
+    {RPC_S_PROCNUM_OUT_OF_RANGE, Msg::RespostaDoHostInvalida},
+    {E_FAIL, Msg::FalhaSemCausa},
+    {RPC_S_SERVER_TOO_BUSY, Msg::HostOcupado},
+    {E_UNEXPECTED, Msg::FalhaInesperada},
+    {E_OUTOFMEMORY, Msg::MemoriaInsuficiente},
+};
+
 std::string DataDoPrograma() {
     constexpr const char* kMeses[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -118,7 +137,14 @@ std::string LeTextoMensagem(NumeroMensagem numero) {
 std::string TextoDaFalha(HRESULT hr) {
     if (const NumeroMensagem numero = MensagemDaFalha(hr); numero != 0)
         return LeTextoMensagem(numero);
-    return Formata("Erro 0x%08X.", static_cast<uint32_t>(hr));
+    const std::string codigo = Formata("0x%08X", static_cast<uint32_t>(hr));
+    const auto conhecida = std::ranges::find(kCodigosConhecidos, hr, &CodigoConhecido::hr);
+    if (conhecida == std::end(kCodigosConhecidos))
+        return Formata("Erro %s.", codigo);
+    // The message file may be the very cause, as when the host could not start without it: its own failure says so.
+    bool erro = false;
+    const std::string texto = LeTextoMensagem(conhecida->mensagem, erro);
+    return erro ? Formata("%s (erro %s)", texto, codigo) : PreencheMensagem(texto, codigo);
 }
 
 std::string PreencheMarcas(std::string_view texto, std::span<const std::string> valores) {

@@ -1,7 +1,11 @@
 #include "data/access/CFServidores.h"
 
 #include "base/Trace.h"
+#include "base/settings/Registro.h"
+#include "base/text/Mensagens.h"
+#include "base/text/MsgBase.h"
 #include "data/access/remote/CFObjetoRemoto.h"
+#include "data/access/remote/RegistroHost.h"
 #include "data/services/Servidor.h"
 #include "erp/link/ConexaoTalvo.h"
 #include "erp/link/MsgLigacaoERP.h"
@@ -78,8 +82,13 @@ CConexaoTalvo* CCFServidores::GetConexaoTalvo() {
 CCFObjetoRemoto* CCFServidores::GetInterface(const ClasseHost& classe, Partida partida) {
     m_ultimoErro.Limpar();
     Interface& interface = m_interfaces[classe.codigoServidor];
-    if (const HRESULT hr = Prepara(classe, partida, interface); Failed(hr))
+    if (const HRESULT hr = Prepara(classe, partida, interface); Failed(hr)) {
+        // That code is also the result of one of the system's own messages, whose text would be told in its place.
+        if (hr == REGDB_E_CLASSNOTREG && GetProgramaHost(classe.clsid).empty())
+            m_ultimoErro.SetMensagemErro(
+                PreencheMensagem(LeTextoMensagem(Msg::HostNaoRegistrado), GetPathArquivoRegistro()));
         return Falhou(m_ultimoErro, hr, classe);
+    }
     return interface.objeto.get();
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/ResultadosConexao.h"
 #include "base/settings/Instalacao.h"
 #include "base/settings/Paths.h"
 #include "base/text/Mensagens.h"
@@ -50,6 +51,29 @@ TEST(Mensagens, AFailedLookUpExplainsItself) {
     EXPECT_THAT(failure("."), StartsWith("Não foi possível abrir o arquivo texto de Mensagens /"));
     GravaValorRegistro(kChaveFabricante, "Mensagens", "");
     EXPECT_EQ(failure(kArquivoMensagens), "Não foi possível ler do registry o diretório de mensagens");
+}
+
+// The codes of the road to the host and of the system carry no message number, and were once shown bare.
+TEST(Mensagens, AFailureIsToldInWordsWithItsCode) {
+    const std::pair<HRESULT, std::string> cases[] = {
+        {RPC_S_SERVER_UNAVAILABLE,
+         "O servidor de dados deixou de responder: o processo terminou ou a conexão com ele "
+         "caiu (erro 0x800706BA)."},
+        {CO_E_SERVER_EXEC_FAILURE, "O servidor de dados não pôde ser iniciado (erro 0x80080005)."},
+        {RPC_S_SERVER_TOO_BUSY, "O servidor de dados já atende tantas conexões quanto pode (erro 0x800706BB)."},
+        {E_FAIL, "A operação falhou sem informar a causa (erro 0x80004005)."},
+        {E_OUTOFMEMORY, "Não há memória suficiente para concluir a operação (erro 0x8007000E)."},
+        {MakeResult(0x80040000u | 18), "Não foi possível gravar"},
+        {MakeResult(0x80123456), "Erro 0x80123456."},
+    };
+    for (const auto& [hr, text] : cases)
+        EXPECT_THAT(TextoDaFalha(hr), StartsWith(text));
+
+    // Without its message file the host cannot start: the text names the file that is missing.
+    platform::RemoveFile(MessageFile());
+    EXPECT_EQ(TextoDaFalha(CO_E_SERVER_EXEC_FAILURE),
+              "Não foi possível abrir o arquivo texto de Mensagens " + MessageFile() +
+                  ". Caso o caminho esteja correto, atualize o arquivo em questão. (erro 0x80080005)");
 }
 
 TEST(Mensagens, AreInstalledInWindows1252WithFullNumberFields) {

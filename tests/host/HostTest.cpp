@@ -391,6 +391,15 @@ TEST(HostProgram, RegistersItselfServesAndUnregisters) {
     const std::string program = BuildPath("bin/PXHOST");
     std::unique_ptr<CCFObjetoRemoto> log;
     EXPECT_EQ(CFCoCreateInstance(kZQCF_Log.clsid, kZQCF_Log.iid, &log), REGDB_E_CLASSNOTREG);
+    {
+        // As a machine settings file cut short leaves it: the code alone would read as another message's.
+        ProbeClient unregistered;
+        EXPECT_EQ(unregistered.Process(), 0);
+        EXPECT_EQ(unregistered.error.GetHr(), REGDB_E_CLASSNOTREG);
+        EXPECT_EQ(unregistered.error.GetMensagemErro(),
+                  "O servidor de dados não está registrado no arquivo de configurações da máquina " +
+                      GetPathArquivoRegistro() + ". Registre-o com PXHOST -RegServer.");
+    }
 
     for (const auto& [add, remove] :
          {std::pair{"/regserver", "-UnregServer"}, {"-RegServerPerUser", "/UNREGSERVERPERUSER"}}) {

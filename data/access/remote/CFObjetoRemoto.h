@@ -5,16 +5,8 @@
 #include <string_view>
 
 #include "base/CFDadosInicializa.h"
+#include "base/ResultadosConexao.h"
 #include "data/access/Interface.h"
-
-// Failures of the road to the host, as opposed to those of a service.
-inline constexpr HRESULT REGDB_E_CLASSNOTREG = MakeResult(0x80040154);
-inline constexpr HRESULT CO_E_SERVER_EXEC_FAILURE = MakeResult(0x80080005);
-inline constexpr HRESULT RPC_E_DISCONNECTED = MakeResult(0x80010108);
-inline constexpr HRESULT RPC_S_SERVER_UNAVAILABLE = ResultFromSystemError(1722);
-inline constexpr HRESULT RPC_S_SERVER_TOO_BUSY = ResultFromSystemError(1723);
-inline constexpr HRESULT RPC_S_PROCNUM_OUT_OF_RANGE = ResultFromSystemError(1745);
-inline constexpr HRESULT RPC_X_BAD_STUB_DATA = ResultFromSystemError(1783);
 
 // One object in the host, which lives until this one is destroyed or this process dies. For one thread at a time.
 // Nothing reconnects: once the host has gone, every call gives RPC_S_SERVER_UNAVAILABLE, and its holder makes another;

@@ -38,7 +38,9 @@ TEST(FailureText, SaysWhyInWordsAndNeverGivesSuccessAsTheCause) {
         // A failure whose error names no message: its own code carries one.
         {Falha(Msg::ArquivoInvalido), ErrorOf(S_OK, 0), damaged + " (0x80043EE2)"},
         {S_OK, ErrorOf(Falha(Msg::ArquivoInvalido), 0), damaged + " (0x80043EE2)"},
-        {E_OUTOFMEMORY, ErrorOf(S_OK, 0), "Erro 0x8007000E. (0x8007000E)"},
+        {E_OUTOFMEMORY, ErrorOf(S_OK, 0),
+         "Não há memória suficiente para concluir a operação (erro 0x8007000E). Feche outros programas e tente "
+         "novamente. (0x8007000E)"},
         // A system's code that the file layer knows, as a server that answers only with the code leaves it.
         {platform::ToResult(platform::SystemError::DiskFull), ErrorOf(S_OK, 0), diskFull + " (0x80070070)"},
         {E_FAIL, ErrorOf(S_OK, 0, "o arquivo X.DAT está danificado"), "o arquivo X.DAT está danificado (0x80004005)"},

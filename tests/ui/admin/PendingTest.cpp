@@ -4,6 +4,7 @@
 
 #include "base/dates/CFDataEx.h"
 #include "base/money/Moeda.h"
+#include "base/settings/Registro.h"
 #include "data/access/remote/RegistroHost.h"
 #include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
@@ -140,7 +141,9 @@ TEST(PendingOnADeadHost, AFailedQueryIsToldOnceInsteadOfLookingLikeNothingPendin
     dialog.InicializaDlg();
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_EQ(messages.Boxes()[0].estilo, kCaixaAviso);
-    EXPECT_THAT(messages.Texts()[0], testing::HasSubstr("não responde"));
+    // Its cause, which the bare code would have told as another message's text.
+    EXPECT_THAT(messages.Texts()[0], testing::HasSubstr("não está registrado no arquivo de configurações da máquina " +
+                                                        GetPathArquivoRegistro()));
 }
 
 }  // namespace
