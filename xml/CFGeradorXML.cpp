@@ -5,6 +5,7 @@
 #include "base/money/Moeda.h"
 #include "base/text/Formata.h"
 #include "base/text/Texto.h"
+#include "data/files/CFArqBase.h"
 #include "data/files/CFGeradorMD5.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
@@ -254,6 +255,7 @@ bool CCFGeradorXML::ValidarMD5() {
 }
 
 bool CCFGeradorXML::GravarArquivo(std::string_view path, bool comMD5) {
+    m_falhaGravacao.clear();
     if (path.empty() || m_documento->RootElement() == nullptr || (comMD5 && !AdicionarMD5()))
         return false;
     const TiXmlDeclaration* declaracao = m_documento->FirstChild()->ToDeclaration();
@@ -261,7 +263,13 @@ bool CCFGeradorXML::GravarArquivo(std::string_view path, bool comMD5) {
     if (declaracao != nullptr)
         impressora.Imprime(*declaracao);
     impressora.Imprime(*m_documento->RootElement());
-    return platform::Attempt([&] { platform::ReplaceFile(path, impressora.Saida()); });
+    try {
+        platform::ReplaceFile(path, impressora.Saida());
+        return true;
+    } catch (const platform::FileError& erro) {
+        m_falhaGravacao = TextoDaFalhaDeGravacao(path, erro);
+        return false;
+    }
 }
 
 bool CCFGeradorXML::LerArquivo(std::string_view path, bool comMD5, const TiXmlElement** raiz) {

@@ -55,6 +55,8 @@ public:
 
     // Replaces the file whole: after any failure, or a power cut, the previous one is still there.
     bool GravarArquivo(std::string_view path, bool comMD5);
+    // After GravarArquivo failed to write, which file and why, in words; empty after a success.
+    const std::string& GetFalhaGravacao() const { return m_falhaGravacao; }
     // A missing file is no failure: the document is then empty and *raiz stays as it was.
     bool LerArquivo(std::string_view path, bool comMD5, const TiXmlElement** raiz);
 
@@ -77,4 +79,5 @@ private:
     bool ValidarMD5();
 
     std::unique_ptr<TiXmlDocument> m_documento;
+    std::string m_falhaGravacao;
 };

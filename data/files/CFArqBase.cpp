@@ -67,6 +67,19 @@ std::string TextoDaFalhaDeArquivo(HRESULT hr) {
     return TextoDaFalha(causa ? Falha(causa->mensagem) : hr);
 }
 
+namespace Msg {
+inline constexpr NumeroMensagem ArquivoNaoGravadoPorque = 982;
+}  // namespace Msg
+
+std::string TextoDaFalhaDeGravacao(std::string_view nome, const platform::FileError& erro) {
+    // A general failure's own words are kept, as for a signature that could not be made.
+    const std::string_view motivo(erro.what());
+    const std::string causa = erro.Code() == SystemError::GeneralFailure
+                                  ? std::string(motivo.substr(std::min(erro.Path().size() + 2, motivo.size())))
+                                  : TextoDaFalhaDeArquivo(erro.Result());
+    return PreencheMensagem(LeTextoMensagem(Msg::ArquivoNaoGravadoPorque), nome, causa);
+}
+
 HRESULT CCFArqBase::Traduz(SystemError erro, Operacao operacao) const {
     if (erro == SystemError::None)
         return S_OK;

@@ -4,10 +4,12 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "base/Tipos.h"
 #include "data/files/DescricaoArquivo.h"
 #include "platform/File.h"
+#include "platform/SystemError.h"
 
 // A file has any number of readers and one writer: a second one, in any thread or process, gets Msg::ArquivoEmUso.
 enum class ModoArquivo : char {
@@ -84,3 +86,6 @@ HRESULT FalhaDaCausa(platform::SystemError erro);
 // Why a failure happened, in words. A system's code that the file layer knows is told by its cause's message, as a
 // peer that answers only with the code leaves it; anything else as TextoDaFalha tells it.
 std::string TextoDaFalhaDeArquivo(HRESULT hr);
+
+// That a file was not written, naming it, and why in words.
+std::string TextoDaFalhaDeGravacao(std::string_view nome, const platform::FileError& erro);

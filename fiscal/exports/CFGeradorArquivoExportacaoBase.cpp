@@ -51,8 +51,7 @@ HRESULT CCFGeradorArquivoExportacaoBase::OnFinaliza() {
 }
 
 bool CCFGeradorArquivoExportacaoBase::GravarArquivo(const CCFLinhas& linhas) {
-    return EscreveLinhas(GetNomeArquivo(), linhas, Assinatura::Nenhuma) ||
-           FalhaCom(*GetConexoes(), Msg::ArquivoEletronicoNaoGravado);
+    return GravaArquivo(linhas, Assinatura::Nenhuma, Msg::ArquivoEletronicoNaoGravado);
 }
 
 std::string_view CCFGeradorArquivoExportacaoBase::Separador() const {

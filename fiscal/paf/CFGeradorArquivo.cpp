@@ -2,8 +2,10 @@
 
 #include "base/money/Moeda.h"
 #include "base/settings/Paths.h"
+#include "base/text/Mensagens.h"
 #include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/CFArqBase.h"
 #include "data/files/CFGeradorMD5.h"
 #include "fiscal/paf/CFLinhas.h"
 #include "fiscal/paf/Leituras.h"
@@ -52,14 +54,17 @@ std::string CCFGeradorArquivo::GerarMD5Arquivo(std::string_view nome) {
     return CCFGeradorMD5::GeraMD5Arquivo(nome, md5) ? md5 : std::string();
 }
 
-bool CCFGeradorArquivo::EscreveLinhas(std::string_view nome, const CCFLinhas& linhas, Assinatura assinatura) {
+bool CCFGeradorArquivo::EscreveLinhas(std::string_view nome, const CCFLinhas& linhas, Assinatura assinatura,
+                                      std::string* falha) {
     const bool existia = platform::GetFileInfo(nome).has_value();
-    if (platform::Attempt([&] {
-            platform::ReplaceFileWith(nome, [&](platform::File& arquivo) {
-                EscreveConteudo(arquivo, linhas, assinatura == Assinatura::EAD);
-            });
-        }))
+    try {
+        platform::ReplaceFileWith(
+            nome, [&](platform::File& arquivo) { EscreveConteudo(arquivo, linhas, assinatura == Assinatura::EAD); });
         return true;
+    } catch (const platform::FileError& erro) {
+        if (falha)
+            *falha = TextoDaFalhaDeGravacao(nome, erro);
+    }
     // A sync that fails after the rename leaves a whole file that may not survive a crash. Reported as not written,
     // it must not be found as if it were.
     if (!existia)
@@ -82,8 +87,9 @@ std::string CCFGeradorArquivo::GetDiretorioDestino() {
     return pasta;
 }
 
-bool CCFGeradorArquivo::GravaArquivo(const CCFLinhas& linhas, Assinatura assinatura) {
-    return EscreveLinhas(GetNomeArquivo(), linhas, assinatura) || FalhaCom(*GetConexoes(), Msg::ArquivoFiscalNaoGerado);
+bool CCFGeradorArquivo::GravaArquivo(const CCFLinhas& linhas, Assinatura assinatura, NumeroMensagem mensagem) {
+    std::string falha;
+    return EscreveLinhas(GetNomeArquivo(), linhas, assinatura, &falha) || FalhaCom(*GetConexoes(), mensagem, falha);
 }
 
 int64_t CCFGeradorArquivo::RecuperaNumero(std::string_view texto) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/access/CFBaseParaRotinas.h"
+#include "fiscal/paf/MsgPAF.h"
 
 class CCFLinhas;
 
@@ -27,8 +28,9 @@ public:
     static std::string GerarMD5Arquivo(std::string_view nome);
 
     // Ends each line with NewLine. The file appears whole, with its signature, or an earlier one stays as it was; after
-    // a failure there is no file where there was none.
-    static bool EscreveLinhas(std::string_view nome, const CCFLinhas& linhas, Assinatura assinatura);
+    // a failure there is no file where there was none, and `falha`, when given, says which file failed and why.
+    static bool EscreveLinhas(std::string_view nome, const CCFLinhas& linhas, Assinatura assinatura,
+                              std::string* falha = nullptr);
 
     // Stored text made fit for a file's name: slashes and control characters become '_'.
     static std::string ParteDeNome(std::string_view texto);
@@ -42,6 +44,7 @@ protected:
     // The company's folder of electronic files, without a trailing slash. Created when missing, if it can be.
     std::string GetDiretorioDestino();
 
-    // EscreveLinhas to GetNomeArquivo, leaving a message in the connection when it fails.
-    bool GravaArquivo(const CCFLinhas& linhas, Assinatura assinatura);
+    // EscreveLinhas to GetNomeArquivo. A failure leaves `mensagem` in the connection, told with the file and the cause.
+    bool GravaArquivo(const CCFLinhas& linhas, Assinatura assinatura,
+                      NumeroMensagem mensagem = Msg::ArquivoFiscalNaoGerado);
 };

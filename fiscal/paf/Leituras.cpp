@@ -63,6 +63,14 @@ bool FalhaCom(CCFBufferDados& dados, NumeroMensagem mensagem) {
     return false;
 }
 
+bool FalhaCom(CCFBufferDados& dados, NumeroMensagem mensagem, std::string_view texto) {
+    CCFDadosErro& erro = *dados.GetUltimoErro();
+    erro.Limpar();
+    erro.SetAvisoPersonalizado(texto, 0);
+    erro.SetCodigoErro(mensagem);
+    return false;
+}
+
 bool FoiAtendida(CCFBufferDados& dados, HRESULT resultado) {
     return Succeeded(resultado) && !dados.FoiRecusada();
 }

@@ -27,6 +27,9 @@ enum class TipoDocumentoPago : uint16_t { CupomFiscal = 1, ComprovanteNaoFiscal 
 
 // Leaves a warning as the connection's last error, and gives false.
 bool FalhaCom(CCFBufferDados& dados, NumeroMensagem mensagem);
+// The same, told by a text that says more than the message, such as which file and why; the number stays for callers
+// that test for it.
+bool FalhaCom(CCFBufferDados& dados, NumeroMensagem mensagem, std::string_view texto);
 
 // For the operations that a replica refuses with a result of 0: an empty answer would pass for a period without any.
 bool FoiAtendida(CCFBufferDados& dados, HRESULT resultado);

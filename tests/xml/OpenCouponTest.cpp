@@ -165,8 +165,12 @@ TEST_F(OpenCouponFile, AFailedWriteLeavesThePreviousFileWhole) {
     FailingWrites disk;
     disk.FailWrite(1, {.bytesWritten = 100});
     EXPECT_FALSE(xml.GravarCupomFiscal(kSerial, &next));
+    EXPECT_EQ(xml.GetFalhaGravacao(), "O arquivo " + path +
+                                          " não foi gravado: O disco está cheio. Libere espaço e "
+                                          "tente novamente.");
     disk.FailSync(1);
     EXPECT_FALSE(xml.GravarCupomFiscal(kSerial, &next));
+    EXPECT_THAT(xml.GetFalhaGravacao(), HasSubstr("O disco falhou"));
 
     ASSERT_TRUE(xml.LerCupomFiscal(kSerial, &read));
     EXPECT_TRUE(read == saved);

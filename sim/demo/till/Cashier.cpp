@@ -260,7 +260,9 @@ Cashier& Cashier::Reprice() {
 
 void Cashier::Save() {
     if (!openCouponFile_.GravarCupomFiscal(Serial(), &coupon_))
-        throw std::runtime_error("could not write " + openCouponFile_.GetNomeArquivo(Serial()));
+        throw std::runtime_error(openCouponFile_.GetFalhaGravacao().empty()
+                                     ? "could not write " + openCouponFile_.GetNomeArquivo(Serial())
+                                     : openCouponFile_.GetFalhaGravacao());
 }
 
 Cashier& Cashier::Pay(const Entry& form, CURRENCY amount) {

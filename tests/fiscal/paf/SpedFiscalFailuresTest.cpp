@@ -67,6 +67,10 @@ TEST_F(SpedFiscalFailures, AFailedWriteOrSyncGivesFalseAndLeavesNoFile) {
             sync ? writes.FailSync(failing) : writes.FailWrite(failing);
             EXPECT_FALSE(Generate()) << failing << sync;
             EXPECT_EQ(LastMessage(), Msg::ArquivoFiscalNaoGerado);
+            // The file that failed and the cause, as a full disk or a failing disk, in words.
+            const std::string text = shop_.Server().GetUltimoErro()->GetMensagemErro();
+            EXPECT_THAT(text, StartsWith("O arquivo " + folder_)) << failing << sync;
+            EXPECT_THAT(text, HasSubstr(sync ? "O disco falhou" : "O disco está cheio")) << failing << sync;
             EXPECT_EQ(Files(), written) << failing << sync;
         }
     }

@@ -24,6 +24,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 constexpr uint32_t kDay = 20260115;
 
@@ -168,7 +169,8 @@ TEST_F(ExportGeneration, ALayoutEditedInTheGridIsStoredAndWrittenFieldByField) {
     std::ofstream(folder) << "not a folder";
     generate();
     ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_THAT(messages.Boxes()[0].texto, HasSubstr("Não foi possível gravar"));
+    EXPECT_THAT(messages.Boxes()[0].texto, StartsWith("O arquivo " + folder + "/"));
+    EXPECT_THAT(messages.Boxes()[0].texto, HasSubstr("não foi gravado: A pasta de um arquivo de dados não existe"));
     EXPECT_EQ(messages.Boxes()[0].estilo.icone, IconeCaixa::Aviso);
 }
 
