@@ -1,8 +1,11 @@
 #include "programs/zqecf/Inicio.h"
 
+#include "base/settings/Instalacao.h"
 #include "base/settings/Paths.h"
+#include "base/text/Formata.h"
 #include "data/access/CFBufferDados.h"
 #include "fiscal/paf/CFGeradorArquivoIdentificacao.h"
+#include "platform/FileSystem.h"
 #include "platform/Path.h"
 #include "ui/admin/basedados/ConversaoBaseDados.h"
 #include "ui/admin/empresa/CFEmpresa.h"
@@ -24,12 +27,26 @@ int Falha(CCFBufferDados& conexao) {
 
 }  // namespace
 
-bool VerificaInstalacao() {
-    // Without a root not even the messages can be read.
-    if (platform::InstallationRoot().empty()) {
+bool VerificaPastaInstalacao() {
+    // Without a root, or with one that holds no installation, not even the messages can be read.
+    const std::string raiz = platform::InstallationRoot();
+    const char* const kComoAbrir = "\nAbra o programa com ZQECF_ROOT=pasta, a pasta que o zqsetup criou.";
+    if (raiz.empty()) {
+        ExibeMensagemTexto(kCaixaErro, std::string("A variável ZQECF_ROOT não está definida: ela não indica a pasta da "
+                                                   "instalação do ZQ ECF.") +
+                                           kComoAbrir);
+        return false;
+    }
+    if (!platform::FolderExists(raiz)) {
         ExibeMensagemTexto(kCaixaErro,
-                           "A variável ZQECF_ROOT não indica a pasta da instalação do ZQ ECF.\n"
-                           "Abra o programa com ZQECF_ROOT=pasta, a pasta que o zqsetup criou.");
+                           Formata("A variável ZQECF_ROOT indica a pasta %s, que não existe: ela não indica a pasta "
+                                   "da instalação do ZQ ECF.",
+                                   raiz) +
+                               kComoAbrir);
+        return false;
+    }
+    if (std::string problema = VerificaInstalacao(); !problema.empty()) {
+        ExibeMensagemTexto(kCaixaErro, problema + kComoAbrir);
         return false;
     }
     if (!GetPathInstalacao().empty())

@@ -22,8 +22,8 @@ public:
 // The steps of the start-up, each of which tells the user what went wrong. They give the exit code with which the
 // program ends, or nothing to go on.
 
-// Whether ZQECF_ROOT names an installation.
-bool VerificaInstalacao();
+// Whether ZQECF_ROOT names an installation; if not, the user is told which folder it names and why that is none.
+bool VerificaPastaInstalacao();
 // The signed file that identifies the program; a failure is only a warning.
 void GravaIdentificacao();
 // The company, chosen or from the command line, and the login, which no flag gets round.

@@ -46,7 +46,7 @@ int Executa(int argc, char** argv) {
                            Formata("ZQECF: %s.\n\nUso: ZQECF [-E empresa] [-U usuário] [-L sessão]", erro.what()));
         return kUsoIncorreto;
     }
-    if (!VerificaInstalacao())
+    if (!VerificaPastaInstalacao())
         return EXIT_FAILURE;
     GravaIdentificacao();
     CSessaoZQECF sessao;

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/Path.h"
 #include "programs/zqecf/Inicio.h"
 #include "programs/zqecf/JanelaPrincipal.h"
 #include "programs/zqecf/LinhaComando.h"
@@ -147,6 +149,36 @@ TEST(CommandLine, TakesFlagsOfEitherFormAndRefusesOthers) {
         EXPECT_THROW(parse(wrong), std::invalid_argument) << wrong.front();
 }
 
+// Before any message can be read, the start-up names the folder that ZQECF_ROOT gives and why it is no installation.
+TEST(StartUp, AFolderThatHoldsNoInstallationIsNamedAsSuch) {
+    const std::string installed = platform::InstallationRoot();
+    const std::string absent = installed + "/absent";
+    const std::string empty = installed + "/empty";
+    platform::CreateFolder(empty);
+    const struct {
+        std::string root;
+        std::vector<std::string> told;
+    } kCases[] = {
+        {"", {"ZQECF_ROOT não está definida", "não indica a pasta da instalação"}},
+        {absent, {"ZQECF_ROOT indica a pasta " + absent + ", que não existe", "não indica a pasta da instalação"}},
+        {empty, {"não está instalado na pasta " + empty}},
+    };
+    MessageRecorder messages;
+    EXPECT_TRUE(VerificaPastaInstalacao());
+    EXPECT_THAT(messages.Boxes(), testing::IsEmpty());
+    for (const auto& [root, told] : kCases) {
+        messages.Clear();
+        setenv("ZQECF_ROOT", root.c_str(), 1);
+        EXPECT_FALSE(VerificaPastaInstalacao()) << root;
+        setenv("ZQECF_ROOT", installed.c_str(), 1);
+        const std::vector<CaixaMensagem> boxes = messages.Boxes();
+        ASSERT_EQ(boxes.size(), 1u) << root;
+        EXPECT_EQ(boxes[0].estilo.icone, IconeCaixa::Erro) << root;
+        for (const std::string& text : told)
+            EXPECT_THAT(boxes[0].texto, testing::HasSubstr(text)) << root;
+        EXPECT_THAT(boxes[0].texto, testing::HasSubstr("ZQECF_ROOT=pasta")) << root;
+    }
+}
 class DeadHost : public MainWindow {
 protected:
     DeadHost() : MainWindow(Host::Real) {}
