@@ -160,10 +160,6 @@ std::string GetPathInstalacao(TipoSistema sistema, std::string_view maquina) {
     return LePasta(GetChaveSistema(sistema), "Path", maquina);
 }
 
-std::string GetPathInstalacaoX64(TipoSistema sistema) {
-    return LePasta(GetChaveSistema(sistema), "Path_x64");
-}
-
 std::string GetPathEmpresa(std::string_view empresa, std::string_view maquina) {
     return LePasta(GetChaveEmpresa(empresa), kPrefixoArquivos, maquina);
 }
@@ -302,14 +298,17 @@ bool CopiaTransferenciaParaDados(std::string_view empresa, bool replicado, std::
     });
 }
 
-platform::Library CarregaDLLSistema(std::string_view nome, TipoSistema sistema) {
+std::string GetPathDLLSistema(std::string_view nome, TipoSistema sistema) {
     const std::string pasta = GetPathInstalacao(sistema);
     const std::string arquivo = platform::ModuleFileName(nome);
     const std::string em64Bits = PathDentroDe(PathDentroDe(pasta, "x64"), arquivo);
+    return platform::FileExists(em64Bits) ? em64Bits : PathDentroDe(pasta, arquivo);
+}
+
+platform::Library CarregaDLLSistema(std::string_view nome, TipoSistema sistema) {
+    const std::string path = GetPathDLLSistema(nome, sistema);
     platform::Library biblioteca;
-    platform::Attempt([&] {
-        biblioteca = platform::Library(platform::FileExists(em64Bits) ? em64Bits : PathDentroDe(pasta, arquivo));
-    });
+    platform::Attempt([&] { biblioteca = platform::Library(path); });
     return biblioteca;
 }
 

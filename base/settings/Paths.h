@@ -12,7 +12,6 @@
 
 // Read from the registry. These end with a slash.
 std::string GetPathInstalacao(TipoSistema sistema = TipoSistema::ZQECF, std::string_view maquina = {});
-std::string GetPathInstalacaoX64(TipoSistema sistema);
 std::string GetPathEmpresa(std::string_view empresa, std::string_view maquina = {});
 std::string GetPathRelatorios();
 std::string GetPathCadastros();
@@ -68,7 +67,9 @@ bool ConcluiImportacaoListada(std::string_view empresa);
 bool LimpaDiretorioTransferencia(std::string_view empresa, bool replicado, bool removeDiretorio);
 bool CopiaTransferenciaParaDados(std::string_view empresa, bool replicado, std::string_view maquina = {});
 
-// Loads a library from a system's installation folder, preferring its "x64" subfolder. Check IsLoaded().
+// The file of a library in a system's installation folder, preferring its "x64" subfolder, which CarregaDLLSistema
+// loads. Check IsLoaded().
+std::string GetPathDLLSistema(std::string_view nome, TipoSistema sistema);
 platform::Library CarregaDLLSistema(std::string_view nome, TipoSistema sistema);
 
 // The functions below work on the text alone. Either slash separates; a new joint is "/".

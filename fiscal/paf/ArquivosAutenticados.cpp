@@ -14,45 +14,70 @@ namespace {
 
 constexpr std::string_view kArquivosDoHost[] = {"PXDATA_Server.dll", "PXSELO.dll", "PXWEBSV.dll", "PXHOST.exe"};
 
-constexpr std::string_view kBibliotecaDados = "libpxdata.so";
-
-// The system's own libraries lie in one folder.
+// The system's own libraries, which every program runs with.
 constexpr std::pair<std::string_view, std::string_view> kBibliotecas[] = {
-    {"PXDATA_Client.dll", kBibliotecaDados},
-    {"PXDATA_Server.dll", kBibliotecaDados},
-    {"PXPRINT.dll", "libpxprint.so"},
-    {"PXTELA.dll", "libpxtela.so"},
+    {"PXDATA_Client.dll", "libpxdata.so"}, {"PXDATA_Server.dll", "libpxdata.so"}, {"PXPRINT.dll", "libpxprint.so"},
+    {"PXTELA.dll", "libpxtela.so"},        {"Libeay32.dll", "libcrypto.so"},
 };
+constexpr std::string_view kBibliotecaCripto = "libcrypto.so";
+// The one under them all, which the list does not name.
+constexpr std::string_view kBibliotecaBase = "libpxbase.so";
 
-std::string Localiza(std::string_view nome) {
-    const std::string arquivo = platform::ModuleFileName(nome);
-    const bool doHost = std::ranges::count(kArquivosDoHost, nome) != 0;
-    const std::string pastaHost = doHost ? GetPathInstalacaoX64(TipoSistema::ZQECF) : "";
-    for (const std::string& pasta : {pastaHost, GetPathInstalacao()}) {
-        if (platform::FileExists(PathDentroDe(pasta, arquivo)))
-            return PathDentroDe(pasta, arquivo);
-    }
+// Loaded from the installation as the data services' libraries are.
+constexpr std::string_view kBibliotecasDaInstalacao[] = {"PXSELO.dll", "PXWEBSV.dll", "PXSCALE.dll"};
 
-    for (const auto& [listado, biblioteca] : kBibliotecas) {
-        if (listado == nome)
-            return PathDentroDe(ExtraiDiretorio(platform::LoadedLibraryPath(kBibliotecaDados)), biblioteca);
+ArquivoAutenticado NaPasta(std::string_view pasta, const std::string& arquivo) {
+    if (pasta.empty())
+        return {arquivo, {}};
+    if (platform::FileExists(PathDentroDe(pasta, arquivo)))
+        return {arquivo, PathDentroDe(pasta, arquivo)};
+    // Names of the list may differ from the files in the case of their letters only.
+    for (const std::string& encontrado : platform::ListFiles(pasta, arquivo))
+        return {encontrado, PathDentroDe(pasta, encontrado)};
+    return {arquivo, {}};
+}
+
+// The system's libraries lie in one folder, where the base library that this code runs on was loaded from.
+ArquivoAutenticado DoSistema(std::string_view biblioteca) {
+    if (biblioteca == kBibliotecaCripto) {
+        const std::string caminho = platform::LoadedLibraryPath(biblioteca);
+        return {caminho.empty() ? std::string(biblioteca) : ExtraiNomeArquivo(caminho), caminho};
     }
-    if (nome == "Libeay32.dll")
-        return platform::LoadedLibraryPath("libcrypto.so");
-    // The programs lie beside the host.
-    return Minusculas(nome).ends_with(".exe")
-               ? PathDentroDe(ExtraiDiretorio(GetProgramaHost(kZQCF_Mestre.clsid)), arquivo)
-               : "";
+    return NaPasta(ExtraiDiretorio(platform::LoadedLibraryPath(kBibliotecaBase)), std::string(biblioteca));
 }
 
 }  // namespace
 
-std::vector<std::string> GetArquivosAutenticados() {
-    std::vector<std::string> nomes = GetListaArquivosAutenticadosPAF();
-    nomes.insert(nomes.begin(), std::begin(kArquivosDoHost), std::end(kArquivosDoHost));
-    return nomes;
+ArquivoAutenticado LocalizaArquivoAutenticado(std::string_view nome) {
+    const std::string arquivo = platform::ModuleFileName(nome);
+    for (const auto& [listado, biblioteca] : kBibliotecas) {
+        if (listado == nome)
+            return DoSistema(biblioteca);
+    }
+    if (std::ranges::count(kBibliotecasDaInstalacao, nome) != 0) {
+        const std::string caminho = GetPathDLLSistema(nome, TipoSistema::ZQECF);
+        return {arquivo, platform::FileExists(caminho) ? caminho : ""};
+    }
+    // The programs lie beside the host.
+    if (Minusculas(nome).ends_with(".exe"))
+        return NaPasta(ExtraiDiretorio(GetProgramaHost(kZQCF_Mestre.clsid)), arquivo);
+    return NaPasta(GetPathInstalacao(), arquivo);
 }
 
-std::string GetMD5Autenticado(std::string_view nome) {
-    return Maiusculas(CCFGeradorArquivo::GerarMD5Arquivo(Localiza(nome)));
+std::vector<ArquivoAutenticado> GetArquivosAutenticados() {
+    std::vector<ArquivoAutenticado> arquivos;
+    const auto adiciona = [&](ArquivoAutenticado arquivo) {
+        if (std::ranges::find(arquivos, arquivo.nome, &ArquivoAutenticado::nome) == arquivos.end())
+            arquivos.push_back(std::move(arquivo));
+    };
+    for (const std::string_view nome : kArquivosDoHost)
+        adiciona(LocalizaArquivoAutenticado(nome));
+    for (const std::string& nome : GetListaArquivosAutenticadosPAF())
+        adiciona(LocalizaArquivoAutenticado(nome));
+    adiciona(DoSistema(kBibliotecaBase));
+    return arquivos;
+}
+
+std::string GetMD5Autenticado(const ArquivoAutenticado& arquivo) {
+    return arquivo.caminho.empty() ? "" : Maiusculas(CCFGeradorArquivo::GerarMD5Arquivo(arquivo.caminho));
 }

@@ -47,10 +47,11 @@ bool CCFGeradorArquivoIdentificacao::GerarArquivo() {
     linhas.Adiciona<Leiaute::kN2>("Laudo"_c = GetNumeroLaudoPAF(), "Nome"_c = GetNomeComercialPAF(),
                                   "Versão"_c = GetVersaoPAF());
 
-    std::vector<std::string> arquivos = GetArquivosAutenticados();
-    std::ranges::sort(arquivos);
-    for (const std::string& arquivo : arquivos)
-        AdicionaEmMaiusculas<Leiaute::kN3>(linhas, "Arquivo"_c = arquivo, "MD5"_c = GetMD5Autenticado(arquivo));
+    // Each file under its name here, in its own case, so that the name finds the file whose digest it gives.
+    std::vector<ArquivoAutenticado> arquivos = GetArquivosAutenticados();
+    std::ranges::sort(arquivos, {}, &ArquivoAutenticado::nome);
+    for (const ArquivoAutenticado& arquivo : arquivos)
+        linhas.Adiciona<Leiaute::kN3>("Arquivo"_c = arquivo.nome, "MD5"_c = GetMD5Autenticado(arquivo));
     linhas.Adiciona<Leiaute::kN9>(desenvolvedora, "Registros N3"_c = arquivos.size());
 
     if (!EscreveLinhas(GetNomeArquivo(), linhas, Assinatura::EAD))

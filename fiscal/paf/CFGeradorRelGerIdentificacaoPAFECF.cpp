@@ -25,12 +25,17 @@ constexpr Informacao kDesenvolvedora[] = {
     {"Contato:", GetContatoDesenvolvedora},
 };
 
+std::string ExecutavelPrincipal() {
+    return LocalizaArquivoAutenticado(GetExecutavelPrincipalPAF()).nome;
+}
+
+std::string MD5ExecutavelPrincipal() {
+    return GetMD5Autenticado(LocalizaArquivoAutenticado(GetExecutavelPrincipalPAF()));
+}
+
 constexpr Informacao kPrograma[] = {
-    {"Nome:", GetNomeComercialPAF},
-    {"Versão:", GetVersaoPAF},
-    {"Executável:", GetExecutavelPrincipalPAF},
-    {"MD5:", [] { return GetMD5Autenticado(GetExecutavelPrincipalPAF()); }},
-    {"ER-PAF-ECF:", GetVersaoERPAFECF},
+    {"Nome:", GetNomeComercialPAF},   {"Versão:", GetVersaoPAF},          {"Executável:", ExecutavelPrincipal},
+    {"MD5:", MD5ExecutavelPrincipal}, {"ER-PAF-ECF:", GetVersaoERPAFECF},
 };
 
 std::string CriarLinhaInfo(std::string_view rotulo, std::string_view valor) {
@@ -47,14 +52,32 @@ void AdicionarSecao(std::string_view titulo, std::span<const Informacao> informa
         trechos->push_back(CriarLinhaInfo(rotulo, valor()));
 }
 
+// A file and its digest on one line of the tape when both fit, else the name and then the digest on the next, so
+// that the 32 digits are never split.
+void AdicionarArquivo(const ArquivoAutenticado& arquivo, Trechos* trechos) {
+    const std::string md5 = GetMD5Autenticado(arquivo);
+    constexpr size_t kColunas = kColunasRelatorio;
+    constexpr size_t kLarguraMD5 = 32;
+    if (md5.empty()) {
+        trechos->push_back(arquivo.nome + std::string(kFimDeLinha));
+        return;
+    }
+    if (arquivo.nome.size() + 1 + kLarguraMD5 <= kColunas) {
+        std::string linha = arquivo.nome;
+        linha.resize(kColunas - kLarguraMD5 - 1, ' ');
+        trechos->push_back(linha + " " + md5 + std::string(kFimDeLinha));
+        return;
+    }
+    trechos->push_back(arquivo.nome + std::string(kFimDeLinha));
+    trechos->push_back(std::string(kColunas - kLarguraMD5, ' ') + md5 + std::string(kFimDeLinha));
+}
+
 void AdicionarArquivos(Trechos* trechos) {
-    const auto adiciona = [&](const std::string& nome) {
-        trechos->push_back(CriarLinhaInfo(nome, GetMD5Autenticado(nome)));
-    };
     trechos->push_back(Formata("\r\n%s", CentralizaLinha("ARQUIVO DE AUTENTICAÇÃO", '-')));
-    adiciona(GetNomeArquivoIdentificacaoPAF());
+    AdicionarArquivo(LocalizaArquivoAutenticado(GetNomeArquivoIdentificacaoPAF()), trechos);
     trechos->push_back(TituloSecao("ARQUIVOS AUTENTICADOS"));
-    std::ranges::for_each(GetArquivosAutenticados(), adiciona);
+    for (const ArquivoAutenticado& arquivo : GetArquivosAutenticados())
+        AdicionarArquivo(arquivo, trechos);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "base/settings/CFAcessoRegistry.h"
 #include "base/settings/Paths.h"
+#include "base/text/Formata.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "fiscal/paf/CFGeradorArquivoDAVsEmitidos.h"
 #include "fiscal/paf/CFGeradorArquivoIdentificacao.h"
@@ -10,6 +11,7 @@
 #include "rules/configuracao/MsgConfiguracao.h"
 #include "sim/erp/Company.h"
 #include "tests/fiscal/paf/PafFixture.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/TestRoot.h"
 #include "tests/support/data/SignedFile.h"
 
@@ -305,20 +307,53 @@ TEST_F(PafFiles, IdentifiedSalesCoverTheWholeMonth) {
     }
 }
 
+// What md5sum prints for a file, in upper case.
+std::string Md5sum(const std::string& path) {
+    std::string digest(32, '\0');
+    FILE* pipe = popen(("md5sum '" + path + "'").c_str(), "r");
+    const bool read = pipe && fread(digest.data(), 1, digest.size(), pipe) == digest.size();
+    if (pipe)
+        pclose(pipe);
+    return read ? Maiusculas(digest) : "";
+}
+
+// Each file under its name on this system, with the digest of the very file that is run: a library that the host
+// loads from the x64 folder is digested there even when a copy lies in the installation folder, and a maker's library
+// is found whatever the case of its letters.
 TEST_F(PafFiles, IdentificationDigestsTheProgramsFilesAndThenItself) {
     WriteTestFile(GetPathInstalacao() + "BemaFI32.so", "abc");
+    WriteTestFile(GetPathInstalacao() + "x64/PXSELO.so", "abc");
+    WriteTestFile(GetPathInstalacao() + "PXSELO.so", "");
+    WriteTestFile(GetPathInstalacao() + "PXWEBSV.so", "");
+    WriteTestFile(GetPathInstalacao() + "sign_bema.so", "abc");
     CCFGeradorArquivoIdentificacao generator;
     ASSERT_TRUE(generator.GerarArquivo());
     Load(generator);
-    ASSERT_EQ(lines_.size(), 30u);
     EXPECT_EQ(
         std::vector(lines_.begin(), lines_.begin() + 4),
         Fields({"N1|11111111000191|111111111     |222222        |" + Pad("DESENVOLVEDORA FICTICIA LTDA", 50),
                 "N2|XXX0000000|" + Pad("ZQ ECF", 50) + "|1.2.1     ",
-                "N3" + Pad("BEMAFI32.DLL", 50) + "|900150983CD24FB0D6963F7D28E17F72", "N3" + Pad("BEMAMFD.DLL", 82)}));
-    EXPECT_EQ(lines_.back(), "N911111111000191111111111     000027");
-    for (const char* running : {"N3PXDATA_CLIENT.DLL", "N3PXDATA_SERVER.DLL", "N3LIBEAY32.DLL", "N3PXHOST.EXE"})
-        EXPECT_THAT(Lines(running), ElementsAre(Not(EndsWith(" "))));
+                "N3" + Pad("BemaFI32.so", 50) + "|900150983CD24FB0D6963F7D28E17F72", "N3" + Pad("BemaMFD.so", 82)}));
+    const std::string kAbc = "900150983CD24FB0D6963F7D28E17F72";
+    const std::string kEmpty = "D41D8CD98F00B204E9800998ECF8427E";
+    EXPECT_THAT(Lines("N3PXSELO"), ElementsAreArray(Fields({"N3" + Pad("PXSELO.so", 50) + "|" + kAbc})));
+    EXPECT_THAT(Lines("N3PXWEBSV"), ElementsAreArray(Fields({"N3" + Pad("PXWEBSV.so", 50) + "|" + kEmpty})));
+    EXPECT_THAT(Lines("N3sign_bema"), ElementsAreArray(Fields({"N3" + Pad("sign_bema.so", 50) + "|" + kAbc})));
+    EXPECT_THAT(Lines("N3PXSCALE"), ElementsAre("N3" + Pad("PXSCALE.so", 82)));
+    for (const char* running :
+         {"bin/PXHOST", "bin/ZQECF", "lib/libpxdata.so", "lib/libpxbase.so", "lib/libpxprint.so", "lib/libpxtela.so"}) {
+        const std::string path = BuildPath(running);
+        EXPECT_THAT(Lines("N3" + ExtraiNomeArquivo(path)),
+                    ElementsAreArray(Fields({"N3" + Pad(ExtraiNomeArquivo(path), 50) + "|" + Md5sum(path)})))
+            << running;
+    }
+    std::vector<std::string> names;
+    for (const std::string& line : Lines("N3"))
+        names.push_back(line.substr(2, 50));
+    EXPECT_TRUE(std::ranges::is_sorted(names));
+    EXPECT_EQ(std::ranges::adjacent_find(names), names.end());
+    EXPECT_THAT(names, Each(Not(AnyOf(HasSubstr(".dll"), HasSubstr(".DLL"), HasSubstr(".EXE")))));
+    EXPECT_EQ(lines_.back(), Formata("N911111111000191111111111     %06d", names.size()));
     EXPECT_EQ(CCFAcessoRegistry::GetIdentificacaoPAF(), generator.GerarMD5Arquivo(GetPathInstalacao() + "ZQ ECF.TXT"));
 }
 

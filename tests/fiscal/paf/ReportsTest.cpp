@@ -1,3 +1,4 @@
+#include "base/settings/Paths.h"
 #include "data/records/pvdav/CFDadosCupomNaoFiscal.h"
 #include "fiscal/paf/CFGeradorRelGerDAV.h"
 #include "fiscal/paf/CFGeradorRelGerDAVsEmitidos.h"
@@ -5,6 +6,7 @@
 #include "fiscal/paf/CFGeradorRelGerMeiosPagto.h"
 #include "fiscal/paf/MsgPAF.h"
 #include "tests/fiscal/paf/PafFixture.h"
+#include "tests/support/TestRoot.h"
 
 namespace {
 
@@ -105,10 +107,20 @@ TEST_F(Reports, PaymentMeansAddUpByDayFormAndDocument) {
                                  "\nSOMA TOTAL - 454,00\n"));
 }
 
+// Each file under its name here, its 32 digits whole on one line of the tape: beside a short name, or below a long one.
 TEST_F(Reports, IdentificationListsTheHostsFilesFirstAndOnlyTheBranchsPrinters) {
+    WriteTestFile(GetPathInstalacao() + "x64/PXSELO.so", "abc");
+    WriteTestFile(GetPathInstalacao() + "DarumaFrameWork.so", "abc");
     ASSERT_TRUE(Start<CCFGeradorRelGerIdentificacaoPAFECF>().GerarRelatorio(till_.branch, &pieces_));
     EXPECT_THAT(Text(), HasSubstr("CNPJ:         11.111.111/0001-91\nRazão Social: Desenvolvedora Fictícia Ltda\n"));
-    EXPECT_THAT(Text(), ContainsRegex("AUTENTICADOS-+\n\nPXDATA_Server.dll [0-9A-F]{32}\nPXSELO.dll"));
+    EXPECT_THAT(Text(), ContainsRegex("Executável:   ZQECF\nMD5:          [0-9A-F]{32}\n"));
+    const std::string kAbc = "900150983CD24FB0D6963F7D28E17F72";
+    EXPECT_THAT(Text(), ContainsRegex("AUTENTICADOS-+\n\nlibpxdata.so    [0-9A-F]{32}\nPXSELO.so       " + kAbc +
+                                      "\nPXWEBSV.so\nPXHOST          [0-9A-F]{32}\n"));
+    EXPECT_THAT(Text(), HasSubstr("\nDarumaFrameWork.so\n                " + kAbc + "\n"));
+    for (const std::string& line : SeparaLinhas(Text()))
+        EXPECT_LE(line.size(), 48u) << line;
+    EXPECT_THAT(Text(), Not(ContainsRegex("\\.(dll|DLL|exe|EXE)")));
     EXPECT_THAT(Text(), EndsWith("HABILITADOS-----------------\n\nMP-4000 TH FI ZQ011600000000012345\n"));
 }
 
