@@ -23,11 +23,32 @@ namespace {
 
 using Linha = REG_DFCF_IMPRESSAO_MAPA_RESUMO_ALIQUOTA_V08;
 using Entrada = REG_DFCF_IMPRESSAO_MAPA_RESUMO_ECF_V08;
-using Aliquotas = std::map<CURRENCY, CURRENCY>;  // rate, and its value over every printer
+// A rate of the ICMS or of the ISSQN, which the form lists after the ICMS's, so that its lines add up to the net sales.
+struct Chave {
+    bool issqn = false;
+    CURRENCY aliquota = 0;
+    auto operator<=>(const Chave&) const = default;
+};
+using Aliquotas = std::map<Chave, CURRENCY>;  // rate, and its value over every printer
 
-// Lines without a rate come last.
+bool EhISSQN(const Linha& linha) {
+    return linha.Reservado[0] == kMarcaLinhaISSQN;
+}
+
+Chave ChaveDe(const Linha& linha) {
+    return {EhISSQN(linha), linha.Aliquota};
+}
+
+Linha LinhaDe(const Chave& chave, CURRENCY valor) {
+    Linha linha{.Aliquota = chave.aliquota, .Valor = valor};
+    if (chave.issqn)
+        linha.Reservado[0] = kMarcaLinhaISSQN;
+    return linha;
+}
+
+// Lines without a rate come last, the ICMS's before the ISSQN's, each by its rate.
 bool VemAntes(const Linha& a, const Linha& b) {
-    return a.Aliquota != b.Aliquota && a.Aliquota != 0 && (b.Aliquota == 0 || a.Aliquota < b.Aliquota);
+    return std::tuple(a.Aliquota == 0, EhISSQN(a), a.Aliquota) < std::tuple(b.Aliquota == 0, EhISSQN(b), b.Aliquota);
 }
 
 // (rate / 100) x value. The rate passes through a double, whose rounding the printed tax due keeps.
@@ -38,11 +59,11 @@ CURRENCY ICMSDevido(const _REG_CF_MAPA_RESUMO_TOTALIZADORPS& totalizador) {
 // Every entry has exactly `quantidade` lines: its own rates first, then those of the other printers, lowest first, then
 // empty lines. Rates beyond that count are in the tax due and the totals' values, but have no line.
 void CompletaLinhas(std::vector<Linha>& linhas, const Aliquotas& aliquotas, size_t quantidade) {
-    for (const auto& [aliquota, valor] : aliquotas) {
+    for (const auto& [chave, valor] : aliquotas) {
         if (linhas.size() >= quantidade)
             break;
-        if (std::ranges::none_of(linhas, [&](const Linha& linha) { return linha.Aliquota == aliquota; }))
-            linhas.push_back({.Aliquota = aliquota});
+        if (std::ranges::none_of(linhas, [&](const Linha& linha) { return ChaveDe(linha) == chave; }))
+            linhas.push_back(LinhaDe(chave, 0));
     }
     linhas.resize(quantidade, Linha{});
     std::ranges::stable_sort(linhas, VemAntes);
@@ -158,17 +179,22 @@ HRESULT CServidorMapaResumo::CarregaDadosImpressao(const _REG_CF_CTRL_IMPRESSAO_
                    .COOInicial = mapa.ulCOOInicial,
                    .COOFinal = mapa.ulCOOFinal,
                    .CRZ = mapa.ulCRZ};
-        // Every rate counts towards the tax due and the totals; only the first ones have a line of their own.
+        // Every rate counts towards the tax due and the totals; only the first ones have a line of their own. The
+        // ISSQN's rates follow the ICMS's, and owe no ICMS.
         std::vector<Linha>& linhas = impressao.GetLinhas(i);
-        for (const CCFDadosMapaResumoTotalizador& totalizador :
-             mapas[static_cast<int64_t>(i)].GetRefListaTotalizadorICMS()) {
-            const _REG_CF_MAPA_RESUMO_TOTALIZADORPS& t = totalizador.GetDados();
-            if (t.vValor == 0)
-                continue;
-            entrada.ICMSDevido += ICMSDevido(t);
-            aliquotas[t.vAliquota] += t.vValor;
-            if (linhas.size() < quantidade)
-                linhas.push_back({.Aliquota = t.vAliquota, .Valor = t.vValor});
+        const CCFDadosMapaResumo& dados = mapas[static_cast<int64_t>(i)];
+        for (const bool issqn : {false, true}) {
+            for (const CCFDadosMapaResumoTotalizador& totalizador :
+                 issqn ? dados.GetRefListaTotalizadorISSQN() : dados.GetRefListaTotalizadorICMS()) {
+                const _REG_CF_MAPA_RESUMO_TOTALIZADORPS& t = totalizador.GetDados();
+                if (t.vValor == 0)
+                    continue;
+                if (!issqn)
+                    entrada.ICMSDevido += ICMSDevido(t);
+                aliquotas[{issqn, t.vAliquota}] += t.vValor;
+                if (linhas.size() < quantidade)
+                    linhas.push_back(LinhaDe({issqn, t.vAliquota}, t.vValor));
+            }
         }
     }
     for (size_t i = 0; i < ecfs; ++i)
@@ -187,10 +213,10 @@ HRESULT CServidorMapaResumo::CarregaDadosImpressao(const _REG_CF_CTRL_IMPRESSAO_
         totais.ICMSDevido += entrada.ICMSDevido;
     }
     std::vector<Linha>& linhasTotais = impressao.GetLinhas(ecfs);
-    for (const auto& [aliquota, valor] : aliquotas) {
+    for (const auto& [chave, valor] : aliquotas) {
         if (linhasTotais.size() == quantidade)
             break;
-        linhasTotais.push_back({.Aliquota = aliquota, .Valor = valor});
+        linhasTotais.push_back(LinhaDe(chave, valor));
     }
     CompletaLinhas(linhasTotais, {}, quantidade);
     impressao.Conclui();

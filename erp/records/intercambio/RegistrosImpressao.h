@@ -10,8 +10,9 @@
 struct REG_DFCF_IMPRESSAO_MAPA_RESUMO_ALIQUOTA_V08 {
     CURRENCY Aliquota;  // in percent; 0 for an empty line
     CURRENCY Valor;
-    char Reservado[8];
+    char Reservado[8];  // all 0 but a line of the ISSQN, whose first byte is kMarcaLinhaISSQN
 };
+inline constexpr char kMarcaLinhaISSQN = 'S';
 static_assert(sizeof(REG_DFCF_IMPRESSAO_MAPA_RESUMO_ALIQUOTA_V08) == 24);
 
 // One printer's day, or the totals of all of them.

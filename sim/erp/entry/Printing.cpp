@@ -55,7 +55,9 @@ void Print(std::string_view prefix, std::string_view title, const std::vector<st
 Json RateLines(std::span<const REG_DFCF_IMPRESSAO_MAPA_RESUMO_ALIQUOTA_V08> rates) {
     Json lines = Json::array();
     for (const auto& rate : rates)
-        lines.push_back({{"rate", Number(rate.Aliquota)}, {"value", Number(rate.Valor)}});
+        lines.push_back({{"rate", Number(rate.Aliquota)},
+                         {"value", Number(rate.Valor)},
+                         {"issqn", rate.Reservado[0] == kMarcaLinhaISSQN}});
     return lines;
 }
 
@@ -93,7 +95,8 @@ void ListPrinter(const REG_DFCF_IMPRESSAO_MAPA_RESUMO_ECF_V08& entry,
     // A line without a rate is a place that the branch's rates did not fill, and shows nothing.
     for (const auto& rate : rates) {
         if (rate.Aliquota != 0)
-            lines.push_back(Formata("    %6s%%  %14s", Money(rate.Aliquota), Cents(rate.Valor)));
+            lines.push_back(Formata("%s%6s%%  %14s", rate.Reservado[0] == kMarcaLinhaISSQN ? "ISS " : "    ",
+                                    Money(rate.Aliquota), Cents(rate.Valor)));
     }
 }
 

@@ -32,8 +32,11 @@ bool Mentions(const std::vector<std::string>& lines, std::string_view text) {
 
 Json Rates(const Json& entry) {
     Json rates = Json::array();
-    for (const Json& line : entry.at("rates"))
+    for (const Json& line : entry.at("rates")) {
         rates.push_back({line.at("rate"), line.at("value")});
+        if (line.at("issqn").get<bool>())
+            rates.back().push_back("ISSQN");
+    }
     return rates;
 }
 
@@ -84,9 +87,16 @@ TEST_F(Printing, ASummaryListsEveryPrinterOfTheBranchWithItsRatesAndTheTotalsAnd
     // 17 % of 500 and 12 % of 120; 7 % of 300 and 18 % of 1,000.
     EXPECT_EQ(first.at("icmsDue"), 99.4);
     EXPECT_EQ(second.at("icmsDue"), 201.0);
-    EXPECT_EQ(Rates(first), Json::parse("[[7,0],[12,120],[17,500],[18,0],[0,0]]"));
-    EXPECT_EQ(Rates(second), Json::parse("[[7,300],[12,0],[17,0],[18,1000],[0,0]]"));
-    EXPECT_EQ(Rates(idle), Json::parse("[[7,0],[12,0],[17,0],[18,0],[0,0]]"));
+    // The ISSQN's rates follow the ICMS's and owe no ICMS.
+    EXPECT_EQ(Rates(first), Json::parse(R"([[7,0],[12,120],[17,500],[18,0],[5,80,"ISSQN"]])"));
+    EXPECT_EQ(Rates(second), Json::parse(R"([[7,300],[12,0],[17,0],[18,1000],[5,80,"ISSQN"]])"));
+    EXPECT_EQ(Rates(idle), Json::parse(R"([[7,0],[12,0],[17,0],[18,0],[5,0,"ISSQN"]])"));
+    // The form adds up to the net sales.
+    double added =
+        first.at("exempt").get<double>() + first.at("notLevied").get<double>() + first.at("substituted").get<double>();
+    for (const Json& line : first.at("rates"))
+        added += line.at("value").get<double>();
+    EXPECT_EQ(added, first.at("net").get<double>());
     EXPECT_EQ(idle.at("net"), 0);
     EXPECT_EQ(first.at("crz"), 1);
     EXPECT_EQ(first.at("grandTotal"), 1000);
@@ -95,7 +105,7 @@ TEST_F(Printing, ASummaryListsEveryPrinterOfTheBranchWithItsRatesAndTheTotalsAnd
     EXPECT_EQ(totals.at("net"), 1900);
     EXPECT_EQ(totals.at("icmsDue"), 300.4);
     EXPECT_EQ(totals.at("grandTotal"), 0) << "the totals have no grand total";
-    EXPECT_EQ(Rates(totals), Json::parse("[[7,300],[12,120],[17,500],[18,1000],[0,0]]"));
+    EXPECT_EQ(Rates(totals), Json::parse(R"([[7,300],[12,120],[17,500],[18,1000],[5,160,"ISSQN"]])"));
     EXPECT_EQ(print.at("number"), 7);
     EXPECT_EQ(print.at("day"), "10/03/2026");
     EXPECT_EQ(print.at("printedOn"), "Data de impressão: 10/03/2026");
@@ -106,6 +116,7 @@ TEST_F(Printing, ASummaryListsEveryPrinterOfTheBranchWithItsRatesAndTheTotalsAnd
     const std::vector<std::string> lines = Opened(file);
     EXPECT_TRUE(Mentions(lines, "MAPA RESUMO Nº 7 - movimento de 10/03/2026"));
     EXPECT_TRUE(Mentions(lines, "TOTAL DA FILIAL"));
+    EXPECT_TRUE(Mentions(lines, "ISS   5,00%          160,00"));
 }
 
 TEST_F(Printing, ATaxDueCountsEveryRateThoughOnlySomeHaveALine) {
