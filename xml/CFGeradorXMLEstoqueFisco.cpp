@@ -25,9 +25,18 @@ std::string CCFGeradorXMLEstoqueFisco::GetPastaSituacao(SituacaoXML situacao) {
     return {};
 }
 
-std::string CCFGeradorXMLEstoqueFisco::GetDiretorioSituacao(SituacaoXML situacao) const {
+std::string CCFGeradorXMLEstoqueFisco::GetDiretorioSituacao(std::string_view empresa, SituacaoXML situacao) {
     const std::string pasta = GetPastaSituacao(situacao);
-    return pasta.empty() ? "" : PathDentroDe(GetPathEmpresa(GetEmpresa()), "Estoque/" + pasta);
+    return pasta.empty() ? "" : PathDentroDe(GetPathEmpresa(empresa), "Estoque/" + pasta);
+}
+
+std::string CCFGeradorXMLEstoqueFisco::GetDiretorioSituacao(SituacaoXML situacao) const {
+    return GetDiretorioSituacao(GetEmpresa(), situacao);
+}
+
+std::string CCFGeradorXMLEstoqueFisco::GetPathArquivo(std::string_view empresa, std::string_view codigoFilial,
+                                                      CCFDataEx referencia, SituacaoXML situacao) {
+    return PathDoMes(GetDiretorioSituacao(empresa, situacao), "ESTOQUE", codigoFilial, referencia);
 }
 
 std::string CCFGeradorXMLEstoqueFisco::GetPathArquivo(SituacaoXML situacao) const {

@@ -32,6 +32,10 @@ public:
     std::string GetDiretorioSituacao(SituacaoXML situacao) const;
     std::string GetPathArquivo(SituacaoXML situacao) const;
     std::string GetPathArquivo(std::string_view codigoFilial, CCFDataEx referencia, SituacaoXML situacao) const;
+    // The same for a company, without a generator: where the screens say that a month's file lies.
+    static std::string GetPathArquivo(std::string_view empresa, std::string_view codigoFilial, CCFDataEx referencia,
+                                      SituacaoXML situacao);
+    static std::string GetDiretorioSituacao(std::string_view empresa, SituacaoXML situacao);
 
 private:
     void SetDatas(CCFDataEx referencia);

@@ -518,7 +518,11 @@ TEST_F(FiscalMenu, TheReductionsAndTheStockThatArePendingGoToTheTaxOffice) {
                       screen.Click(screen.Find("ok"));
                   }),
               IDOK);
-    EXPECT_THAT(texts(), ElementsAre(local, "O arquivo do estoque foi enviado ao Fisco."));
+    // The box names the month that went and where its file now lies.
+    const std::string sentFile = GetPathEmpresa(TestCompany::kName) + "Estoque/Enviados/ESTOQUE_01_202612.xml";
+    EXPECT_THAT(texts(), ElementsAre(local, "O estoque de 12/2026 foi enviado ao Fisco. O que foi enviado está em:\n" +
+                                                sentFile));
+    EXPECT_TRUE(platform::FileExists(sentFile));
     ASSERT_FALSE(sim::fisco::Accepted().empty());
     EXPECT_THAT(sim::fisco::Accepted().back(), HasSubstr("2026-12-01"));
 
@@ -676,9 +680,26 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
         screen.Click(screen.Find("ok"));
     });
     EXPECT_EQ(stock.DoModal(), IDOK);
-    EXPECT_THAT(messages.Texts(), ElementsAre("O arquivo foi gerado e está pronto para o envio ao Fisco."));
+    // The box names the month written and its file, and says when the fiscal menu sends it.
+    const std::string written = GetPathEmpresa(TestCompany::kName) + "Estoque/Gerados/ESTOQUE_01_202612.xml";
+    EXPECT_THAT(messages.Texts(), ElementsAre("O arquivo do estoque de 12/2026 foi gerado em:\n" + written +
+                                              "\nO Menu Fiscal o envia ao Fisco, em Envio ao FISCO-ESTOQUE, a partir "
+                                              "do mês seguinte."));
+    EXPECT_TRUE(platform::FileExists(written));
     EXPECT_EQ(shop.Server().EnviarArquivosXMLEstoque(shop.Branch(), 20261231, &answer), S_OK);
     EXPECT_THAT(sim::fisco::Accepted().back(), HasSubstr("2026-12-01"));
+
+    // Written again once sent, the month is told as one that goes no more.
+    messages.Clear();
+    CCFEnvioFiscoEstoqueDlg again;
+    again.InicializaDlgCom(manager, false);
+    screen.OnNextModal([&](QWidget&) {
+        screen.Click(screen.Find("filial"));
+        screen.Type("01\n");
+        screen.Click(screen.Find("ok"));
+    });
+    EXPECT_EQ(again.DoModal(), IDOK);
+    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("Este mês já foi enviado ao Fisco")));
 }
 
 TEST_F(FiscalMenu, TheSalesOfABuyerAreWrittenOnceItsDocumentChecks) {

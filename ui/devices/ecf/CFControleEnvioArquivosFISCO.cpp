@@ -5,12 +5,14 @@
 #include "data/access/CFBufferDados.h"
 #include "data/records/RegistrosComuns.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
+#include "data/records/empresa/CFDadosFilial.h"
 #include "data/records/estoque/CFDadosCtrlEstoque.h"
 #include "data/records/integracao/CFDadosRetornoFisco.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "rules/cupom/MsgRegrasCupom.h"
 #include "ui/devices/ecf/MsgAcessoECF.h"
+#include "xml/CFGeradorXMLEstoqueFisco.h"
 
 namespace {
 
@@ -81,6 +83,7 @@ int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosRDZPendentes(uint32_t pontei
 }
 
 int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosEstoquePendentes(uint32_t ponteiroFilial, bool silencioso) {
+    m_estoqueEnviado.reset();
     CCFDataEx referencia = CCFDataEx::Hoje();
     referencia.SomaMeses(-1);
     const uint32_t mes = referencia.GetData() / 100 * 100 + 1;
@@ -99,7 +102,20 @@ int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosEstoquePendentes(uint32_t po
     }
     CCFDadosRetornoFisco retorno;
     const HRESULT hr = Resultado(dados.EnviarArquivosXMLEstoque(ponteiroFilial, mes, &retorno));
-    if (Failed(hr))
+    if (Failed(hr)) {
         ExibeRetorno(retorno, silencioso);
+        return hr;
+    }
+    // Every month after the last one sent, up to last month's, went.
+    CCFDataEx primeiro(enviado / 100 * 100 + 1);
+    primeiro.SomaMeses(1);
+    CCFDadosFilial filial;
+    const std::string codigo = Succeeded(dados.LeFilial(ponteiroFilial, &filial)) ? filial.GetCodigo() : "";
+    using Situacao = CCFGeradorXMLEstoqueFisco::SituacaoXML;
+    m_estoqueEnviado = {
+        primeiro.GetData(), mes,
+        primeiro.GetData() == mes
+            ? CCFGeradorXMLEstoqueFisco::GetPathArquivo(GetEmpresa(), codigo, primeiro, Situacao::Enviado)
+            : CCFGeradorXMLEstoqueFisco::GetDiretorioSituacao(GetEmpresa(), Situacao::Enviado)};
     return hr;
 }

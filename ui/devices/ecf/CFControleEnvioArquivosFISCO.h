@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "data/access/CFBaseParaRotinas.h"
 
@@ -16,8 +18,18 @@ public:
     int32_t EnviaArquivosRDZPendentes(uint32_t ponteiroECF, bool silencioso);
     int32_t EnviaArquivosEstoquePendentes(uint32_t ponteiroFilial, bool silencioso);
 
+    // The months of stock that the last EnviaArquivosEstoquePendentes sent, and where their files were left.
+    struct EstoqueEnviado {
+        uint32_t primeiroMes = 0;  // yyyymm01
+        uint32_t ultimoMes = 0;
+        std::string local;  // the file of a single month, or the folder of several
+    };
+    const std::optional<EstoqueEnviado>& GetEstoqueEnviado() const { return m_estoqueEnviado; }
+
 private:
     // A call that the connection refused leaves its reason and S_OK: that is no success here.
     HRESULT Resultado(HRESULT hr);
     void Avisa(NumeroMensagem mensagem, bool silencioso, bool informacao = false) const;
+
+    std::optional<EstoqueEnviado> m_estoqueEnviado;
 };

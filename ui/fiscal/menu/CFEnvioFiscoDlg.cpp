@@ -61,6 +61,7 @@ void CCFEnvioFiscoDlg::OnOK() {
         }
         const CCFCursorEspera espera;
         resultado = envio.EnviaArquivosEstoquePendentes(filial, false);
+        m_estoqueEnviado = envio.GetEstoqueEnviado();
     }
     m_concluido = resultado == CCFControleEnvioArquivosFISCO::kEnviados ||
                   resultado == CCFControleEnvioArquivosFISCO::kNadaPendente;

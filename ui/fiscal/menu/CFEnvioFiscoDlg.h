@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "ui/devices/ecf/CFControleEnvioArquivosFISCO.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
 
@@ -23,6 +25,10 @@ public:
     bool GetConcluido() const { return m_concluido; }
     // Files were sent.
     bool GetEnviado() const { return m_enviado; }
+    // In stock mode, the months sent and where their files lie.
+    const std::optional<CCFControleEnvioArquivosFISCO::EstoqueEnviado>& GetEstoqueEnviado() const {
+        return m_estoqueEnviado;
+    }
 
     void OnOK() override;
 
@@ -38,4 +44,5 @@ private:
     QLabel* m_descricaoECF = nullptr;
     bool m_concluido = false;
     bool m_enviado = false;
+    std::optional<CCFControleEnvioArquivosFISCO::EstoqueEnviado> m_estoqueEnviado;
 };

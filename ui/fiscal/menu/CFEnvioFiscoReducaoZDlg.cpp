@@ -3,6 +3,8 @@
 #include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/RegistrosComuns.h"
+#include "data/records/empresa/CFDadosFilial.h"
+#include "data/records/estoque/CFDadosCtrlEstoque.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "fiscal/paf/MsgPAF.h"
 #include "rules/MsgVenda.h"
@@ -10,7 +12,9 @@
 #include "ui/devices/ecf/MsgAcessoECF.h"
 #include "ui/fiscal/menu/AcessoMenuFiscal.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
+#include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
+#include "xml/CFGeradorXMLEstoqueFisco.h"
 
 namespace {
 
@@ -130,6 +134,17 @@ void CCFEnvioFiscoEstoqueDlg::OnOK() {
         ExibeMensagem(Msg::ArquivoEletronicoNaoGravado, kCaixaAviso);
         return;
     }
-    ExibeMensagem(Msg::ArquivoFiscoGerado, kCaixaInformacao);
+    // The month that was written and where, and whether the fiscal menu will send it: it sends every month after the
+    // last one sent, once the month is over.
+    CCFDadosFilial lida;
+    const std::string codigo = Succeeded(Resultado(dados, dados.LeFilial(filial, &lida))) ? lida.GetCodigo() : "";
+    const CCFDataEx referencia(mes * 100 + 1);
+    const std::string arquivo = CCFGeradorXMLEstoqueFisco::GetPathArquivo(
+        GetEmpresa(), codigo, referencia, CCFGeradorXMLEstoqueFisco::SituacaoXML::Assinado);
+    CCFDadosCtrlEstoque controle;
+    const bool jaEnviado = Succeeded(Resultado(dados, dados.LeCtrlEstoque(filial, &controle))) &&
+                           controle.GetMesAnoEnvioEstoque() / 100 >= mes;
+    ExibeMensagemFormatada(jaEnviado ? Msg::ArquivoEstoqueJaEnviado : Msg::ArquivoEstoqueGerado, kCaixaInformacao,
+                           referencia.GetData("/").substr(3), arquivo);
     EndDialog(IDOK);
 }

@@ -343,8 +343,14 @@ bool CCFMenuFiscalDlg::ChamaEnvioFiscoEstoque() {
     if (!AbreEnvioFisco(envio, CCFEnvioFiscoDlg::Modo::Estoque, emissor))
         return true;
     if (envio.GetConcluido()) {
-        if (envio.GetEnviado())
-            ExibeMensagem(Msg::ArquivoEstoqueEnviadoFisco, kCaixaInformacao);
+        // The months that went, and where their files now lie.
+        if (const auto& enviado = envio.GetEstoqueEnviado(); envio.GetEnviado() && enviado) {
+            const auto mes = [](uint32_t data) { return CCFDataEx(data).GetData("/").substr(3); };
+            const std::string meses = enviado->primeiroMes == enviado->ultimoMes
+                                          ? mes(enviado->ultimoMes)
+                                          : mes(enviado->primeiroMes) + " a " + mes(enviado->ultimoMes);
+            ExibeMensagemFormatada(Msg::ArquivoEstoqueEnviadoFisco, kCaixaInformacao, meses, enviado->local);
+        }
         return true;
     }
     return ExibePendencias(emissor.has_value(), &CCFAcessoECF::VerificaPendenciasEnvioEstoque);

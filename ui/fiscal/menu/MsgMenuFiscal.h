@@ -22,6 +22,8 @@ inline constexpr NumeroMensagem ECFNaoAutorizadoPAF = 655;
 inline constexpr NumeroMensagem ConfirmaArquivoMemoria = 724;
 inline constexpr NumeroMensagem DocumentoInvalido = 729;
 inline constexpr NumeroMensagem MesEstoqueNaoInformado = 784;
+inline constexpr NumeroMensagem ArquivoEstoqueGerado = 785;
+inline constexpr NumeroMensagem ArquivoEstoqueJaEnviado = 787;
 inline constexpr NumeroMensagem ArquivoFiscoGerado = 786;
 inline constexpr NumeroMensagem CRZInicialAposFinal = 941;
 
