@@ -90,6 +90,11 @@ TEST_F(BranchProperties, ApplyingWithoutAChangeLeavesTheStoredSettingsAsTheyWere
     Open();
     EXPECT_EQ(Find<QCheckBox>("adereHorarioVerao").checkState(), Qt::PartiallyChecked);
     screen.Shoot("filial-geral");
+    // The choice has its letter, and three turns bring it back.
+    for (const Qt::CheckState state : {Qt::Checked, Qt::Unchecked, Qt::PartiallyChecked}) {
+        screen.PressMnemonic(Qt::Key_D);
+        EXPECT_EQ(Find<QCheckBox>("adereHorarioVerao").checkState(), state);
+    }
     Click("aplicar");
     EXPECT_THAT(messages.Texts(), IsEmpty());
     const CCFDadosMestreFilial after = Stored();

@@ -451,6 +451,26 @@ TEST_F(GeneralProperties, ThePrinterIsTypedOrChosenAmongTheServersPrinters) {
 }
 
 // With every group switched on, Tab runs through each page's controls as the eye reads them, page after page.
+// The daylight saving's choice and the dates of both periods are reached by their letters.
+TEST_F(GeneralProperties, TheDaylightSavingAndThePeriodsHaveTheirLetters) {
+    Open();
+    auto& adheres = screen.Find<QCheckBox>("adereHorarioVerao");
+    const bool before = adheres.isChecked();
+    screen.PressMnemonic(Qt::Key_D);
+    EXPECT_NE(adheres.isChecked(), before);
+    if (!adheres.isChecked())
+        screen.PressMnemonic(Qt::Key_D);
+    Idle();
+    ASSERT_TRUE(screen.Find("inicioHorarioVerao").isEnabled());
+    for (const auto& [letter, field] : {std::pair{Qt::Key_I, "inicioHorarioVerao"},
+                                        {Qt::Key_F, "terminoHorarioVerao"},
+                                        {Qt::Key_N, "visualizacaoInicial"},
+                                        {Qt::Key_L, "visualizacaoFinal"}}) {
+        screen.PressMnemonic(letter);
+        EXPECT_EQ(screen.Focus(), field);
+    }
+}
+
 TEST_F(GeneralProperties, TabGoesThroughThePagesAsTheEyeReadsThem) {
     MakeIntranetCustomer();
     CCFDadosMestre master;

@@ -111,6 +111,17 @@ TEST_F(MultipleIntegration, ASaveThatCantBeWrittenWholeIsToldAndTheListStays) {
     EXPECT_THAT(platform::ListFiles(GetPathArquivosEletronicos(TestCompany::kName)), testing::IsEmpty());
 }
 
+TEST_F(MultipleIntegration, ThePeriodsDatesHaveTheirLetters) {
+    EXPECT_EQ(Run([&] {
+                  screen.PressMnemonic(Qt::Key_F);
+                  EXPECT_EQ(screen.Focus(), "dataFinal");
+                  screen.PressMnemonic(Qt::Key_I);
+                  EXPECT_EQ(screen.Focus(), "dataInicial");
+                  screen.Press(Qt::Key_Escape);
+              }),
+              IDCANCEL);
+}
+
 TEST_F(MultipleIntegration, ASelectionThatCantRunOrIsNotConfirmedKeepsTheDialogOpenAndSendsNothing) {
     sim::erp::Change([](Json& company) { company["refuse"] = {{"coupons", {1}}}; });
     shop.Store(CashCoupon(shop.till, 1));

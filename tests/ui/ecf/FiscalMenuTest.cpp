@@ -350,11 +350,14 @@ TEST_F(FiscalMenu, TheMirrorAndTheTaxOfficeLayoutOfTheDetailMemoryAreWrittenUnti
                       EXPECT_TRUE(screen.Find<QRadioButton>("mfd").isChecked());
                       EXPECT_FALSE(screen.Find("mf").isEnabled());
                       EXPECT_FALSE(screen.Find("tdm").isEnabled());
-                      screen.Click(screen.Find("porCOO"));
+                      // Both ranges are chosen by their letters.
+                      screen.PressMnemonic(Qt::Key_C);
+                      EXPECT_TRUE(screen.Find<QRadioButton>("porCOO").isChecked());
                       EXPECT_EQ(screen.Find<CCFEditData>("dataInicial").GetDataComoNumero(), 0u);
                       EXPECT_FALSE(screen.Find("dataInicial").isEnabled());
                       EXPECT_TRUE(screen.Find("numeroFinal").isEnabled());
-                      screen.Click(screen.Find("porData"));
+                      screen.PressMnemonic(Qt::Key_A);
+                      EXPECT_TRUE(screen.Find<QRadioButton>("porData").isChecked());
                       EXPECT_EQ(screen.Find<CCFEditData>("dataFinal").GetDataComoNumero(), kToday);
                       screen.Shoot("menu-fiscal-ato-cotepe");
                       screen.Click(screen.Find("ok"));

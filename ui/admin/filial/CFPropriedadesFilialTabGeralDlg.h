@@ -24,7 +24,7 @@ private:
     void OnClickedChkQuantidade();
     void OnClickedChkTrocaTabPreco();
 
-    QCheckBox m_adereHorarioVerao{ParaQt("Adere ao horário de verão")};
+    QCheckBox m_adereHorarioVerao{ParaQt("A&dere ao horário de verão")};
     QCheckBox m_permiteVendaServicos{ParaQt("Permite vendas de serviços")};
     QCheckBox m_tabPrecoDiferenciada{ParaQt("Utiliza definição diferenciada na filial")};
     CCFEditTabelaPreco m_tabPrecoProduto;

@@ -19,8 +19,8 @@ uint8_t Marcada(const QCheckBox& caixa) {
 
 CCFIntegracaoMultiplaDlg::CCFIntegracaoMultiplaDlg() : CCFDialogEx("Integração Múltipla") {
     Monta(Coluna({
-        Grupo("Período", Linha({Rotulado("Inicial:", Fixo(Controle(m_dataInicial, "dataInicial"))),
-                                Rotulado("Final:", Fixo(Controle(m_dataFinal, "dataFinal"))), Espaco()})),
+        Grupo("Período", Linha({Rotulado("&Inicial:", Fixo(Controle(m_dataInicial, "dataInicial"))),
+                                Rotulado("&Final:", Fixo(Controle(m_dataFinal, "dataFinal"))), Espaco()})),
         Grupo("Módulos", Linha({Controle(m_contabil, "contabil"), Controle(m_estoque, "estoque"),
                                 Controle(m_financeiro, "financeiro"), Controle(m_fiscal, "fiscal"), Espaco()})),
         Formulario({{"Filial:", m_filial.ComDescricao("filial")}, {"ECF:", m_ecf.ComDescricao("ecf")}}),

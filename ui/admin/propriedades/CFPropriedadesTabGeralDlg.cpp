@@ -28,14 +28,15 @@ CCFPropriedadesTabGeralDlg::CCFPropriedadesTabGeralDlg() {
     m_abaixo.setArrowType(Qt::DownArrow);
     m_lista.setMaximumHeight(m_lista.fontMetrics().height() * 5);
     Monta(Coluna(
-        {Linha({Grupo("Horário de Verão",
-                      Coluna({Controle(m_adereVerao, "adereHorarioVerao"),
-                              Linha({Rotulado("Data Inicial:", Controle(m_inicioVerao, "inicioHorarioVerao")),
-                                     Rotulado("Data Final:", Controle(m_terminoVerao, "terminoHorarioVerao")),
-                                     Espaco()})})),
-                Grupo("Período de Visualização",
-                      Linha({Rotulado("Data Inicial:", Controle(m_visualizacaoInicial, "visualizacaoInicial")),
-                             Rotulado("Data Final:", Controle(m_visualizacaoFinal, "visualizacaoFinal")), Espaco()}))}),
+        {Linha(
+             {Grupo("Horário de Verão",
+                    Coluna({Controle(m_adereVerao, "adereHorarioVerao"),
+                            Linha({Rotulado("Data &Inicial:", Controle(m_inicioVerao, "inicioHorarioVerao")),
+                                   Rotulado("Data &Final:", Controle(m_terminoVerao, "terminoHorarioVerao")),
+                                   Espaco()})})),
+              Grupo("Período de Visualização",
+                    Linha({Rotulado("Data I&nicial:", Controle(m_visualizacaoInicial, "visualizacaoInicial")),
+                           Rotulado("Data Fina&l:", Controle(m_visualizacaoFinal, "visualizacaoFinal")), Espaco()}))}),
          Linha({Estica(Grupo("Tabela de Preço",
                              Coluna({Formulario({{"Produto:", m_tabelaProduto.ComDescricao("tabelaProduto")},
                                                  {"Serviço:", m_tabelaServico.ComDescricao("tabelaServico")}}),

@@ -48,7 +48,7 @@ private:
     // Moves the selected key by one place; -1 is up.
     void MoveChave(int delta);
 
-    QCheckBox m_adereVerao{ParaQt("Adere ao horário de verão")};
+    QCheckBox m_adereVerao{ParaQt("A&dere ao horário de verão")};
     CCFEditData m_terminoVerao;
     CCFEditData m_inicioVerao;
     CCFEditData m_visualizacaoFinal{CCFTipoData::MesAno};

@@ -16,7 +16,7 @@ CCFRelatorioCotepe1704Dlg::CCFRelatorioCotepe1704Dlg()
       m_mfd(u"MF&D"_qs),
       m_tdm(u"&TDM"_qs),
       m_porData(u"D&ata"_qs),
-      m_porCOO(u"COO"_qs) {
+      m_porCOO(u"&COO"_qs) {
     for (CCFEditValor* numero : {&m_numeroInicial, &m_numeroFinal})
         numero->SetPodeNegativo(false);
     for (QRadioButton* tipo : {&m_porData, &m_porCOO})
@@ -28,7 +28,8 @@ CCFRelatorioCotepe1704Dlg::CCFRelatorioCotepe1704Dlg()
                                                       {"&Final:", Fixo(Controle(m_dataFinal, "dataFinal"))}})),
                          Grupo("COO", Formulario({{"I&nicial:", Fixo(Controle(m_numeroInicial, "numeroInicial"))},
                                                   {"Fina&l:", Fixo(Controle(m_numeroFinal, "numeroFinal"))}}))}),
-                  BotoesOkCancelar()}));
+                  // Every letter of "COO" has a button here: Cancelar gives up its C, as Esc cancels as well.
+                  Linha({Espaco(), BotaoOk(), BotaoCancelar("Canc&elar")})}));
 }
 
 CCFRelatorioCotepe1704Dlg::~CCFRelatorioCotepe1704Dlg() = default;
