@@ -107,8 +107,8 @@ class ZQECF(unittest.TestCase):
         self.display.type(user)
         self.display.key("Return")
         self.display.type(password)
-        # Enter goes on to OK, and presses it.
-        self.display.key("Return", "Return")
+        # Enter in the password, the last box, logs in.
+        self.display.key("Return")
 
     def test_a_wrong_password_is_refused_and_the_right_one_opens_the_company(self):
         program = self.start()

@@ -17,13 +17,14 @@ using testing::IsEmpty;
 // The demo shop's ERP, through the company's list and the login, as a manager meets them when a program starts.
 class Company : public testing::Test {
 protected:
-    // Types into the login that is open, and presses OK.
+    // Types into the login that is open from the keyboard: Enter moves on from the user, and logs in from the password.
     void LogIn(std::string_view user, std::string_view password) {
         screen.Find<CCFEdit>("usuario").selectAll();
         screen.Type(user);
         screen.Press(Qt::Key_Return);
+        EXPECT_EQ(screen.Focus(), "senha");
         screen.Type(password);
-        screen.Click(screen.Find("ok"));
+        screen.Press(Qt::Key_Return);
     }
     QListWidget& List() { return screen.Find<QListWidget>("empresas"); }
     static std::string Remembered() { return LeEmpresaAnterior(kChaveFabricante); }

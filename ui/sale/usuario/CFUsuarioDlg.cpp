@@ -41,6 +41,15 @@ bool CCFUsuarioDlg::OnInitDialog() {
     return false;
 }
 
+// Enter in the password, the last box, logs in; elsewhere it moves on as in every screen.
+bool CCFUsuarioDlg::PreTrataTecla(const MensagemTecla& mensagem) {
+    if (mensagem.controle == &m_senha && mensagem.tecla == Tecla::Enter && mensagem.modificadores == 0) {
+        OnOK();
+        return true;
+    }
+    return CCFDialogEx::PreTrataTecla(mensagem);
+}
+
 void CCFUsuarioDlg::OnOK() {
     m_usuario.Limpar();
     // The ERP keeps both in upper case, so the case in which they are typed does not matter.

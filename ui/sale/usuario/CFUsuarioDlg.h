@@ -15,6 +15,7 @@ public:
     CCFDadosUsuario GetUsuario() const { return m_usuario; }
 
     void OnOK() override;
+    bool PreTrataTecla(const MensagemTecla& mensagem) override;
 
 protected:
     bool OnInitDialog() override;
