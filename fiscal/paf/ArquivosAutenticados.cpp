@@ -9,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "platform/LoadedLibraries.h"
 #include "platform/Path.h"
+#include "platform/Process.h"
 
 namespace {
 
@@ -58,9 +59,13 @@ ArquivoAutenticado LocalizaArquivoAutenticado(std::string_view nome) {
         const std::string caminho = GetPathDLLSistema(nome, TipoSistema::ZQECF);
         return {arquivo, platform::FileExists(caminho) ? caminho : ""};
     }
-    // The programs lie beside the host.
-    if (Minusculas(nome).ends_with(".exe"))
+    // The program that runs this is that very file; the others lie beside the host.
+    if (Minusculas(nome).ends_with(".exe")) {
+        const std::string proprio = platform::ExecutablePath();
+        if (Maiusculas(ExtraiNomeArquivo(proprio)) == Maiusculas(arquivo))
+            return {ExtraiNomeArquivo(proprio), proprio};
         return NaPasta(ExtraiDiretorio(GetProgramaHost(kZQCF_Mestre.clsid)), arquivo);
+    }
     return NaPasta(GetPathInstalacao(), arquivo);
 }
 

@@ -2,12 +2,15 @@
 #include "base/settings/Paths.h"
 #include "base/text/Formata.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "data/access/remote/RegistroHost.h"
+#include "fiscal/paf/ArquivosAutenticados.h"
 #include "fiscal/paf/CFGeradorArquivoDAVsEmitidos.h"
 #include "fiscal/paf/CFGeradorArquivoIdentificacao.h"
 #include "fiscal/paf/CFGeradorArquivoRegistrosPAF.h"
 #include "fiscal/paf/CFGeradorArquivoVendasIdentificadas.h"
 #include "fiscal/paf/MsgPAF.h"
 #include "platform/FileSystem.h"
+#include "platform/Process.h"
 #include "rules/configuracao/MsgConfiguracao.h"
 #include "sim/erp/Company.h"
 #include "tests/fiscal/paf/PafFixture.h"
@@ -355,6 +358,21 @@ TEST_F(PafFiles, IdentificationDigestsTheProgramsFilesAndThenItself) {
     EXPECT_THAT(names, Each(Not(AnyOf(HasSubstr(".dll"), HasSubstr(".DLL"), HasSubstr(".EXE")))));
     EXPECT_EQ(lines_.back(), Formata("N911111111000191111111111     %06d", names.size()));
     EXPECT_EQ(CCFAcessoRegistry::GetIdentificacaoPAF(), generator.GerarMD5Arquivo(GetPathInstalacao() + "ZQ ECF.TXT"));
+}
+
+// A listed program is the one that runs when it is this process, else the one beside the host that the machine
+// registers, wherever the build that wrote the installation lies.
+TEST(AuthenticatedFiles, AProgramIsTheRunningOneOrTheOneBesideTheHost) {
+    const std::string host = TestPath("outro/PXHOST");
+    WriteTestFile(host, "abc");
+    RegistraHost(host, EscopoRegistro::Usuario);
+    EXPECT_EQ(LocalizaArquivoAutenticado("PXHOST.exe").caminho, host);
+    EXPECT_EQ(GetMD5Autenticado(LocalizaArquivoAutenticado("PXHOST.exe")), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(LocalizaArquivoAutenticado("ZQECF.exe").caminho, "") << "none beside that host";
+    const std::string running = platform::ExecutablePath();
+    const ArquivoAutenticado self = LocalizaArquivoAutenticado(ExtraiNomeArquivo(running) + ".exe");
+    EXPECT_EQ(self.caminho, running);
+    EXPECT_EQ(self.nome, ExtraiNomeArquivo(running));
 }
 
 }  // namespace
