@@ -3,6 +3,7 @@
 // Keeps what goes wrong inside one service call, or on a thread that it starts, from reaching the host's other clients.
 
 #include <functional>
+#include <system_error>
 #include <thread>
 
 #include "platform/Faults.h"
@@ -17,6 +18,26 @@ HRESULT ChamadaProtegida(const std::function<HRESULT()>& chamada);
 // in `resultado`, which must outlive the thread, as the result of ChamadaProtegida would. Throws std::system_error when
 // no thread can be had.
 std::thread IniciaThreadProtegida(std::function<HRESULT()> corpo, HRESULT& resultado);
+
+// Waits for the threads that a call started when the scope that holds them ends, also when a fault or an exception on
+// the starting thread unwinds it: a thread still running would otherwise outlive what it uses, and a joinable
+// std::thread destroyed ends the process.
+class CEsperaThreads {
+public:
+    explicit CEsperaThreads(std::function<void()> espera) : m_espera(std::move(espera)) {}
+    ~CEsperaThreads() {
+        try {
+            m_espera();
+        } catch (const std::system_error&) {
+            // A thread that cannot be joined has already ended or was never started.
+        }
+    }
+    CEsperaThreads(const CEsperaThreads&) = delete;
+    CEsperaThreads& operator=(const CEsperaThreads&) = delete;
+
+private:
+    std::function<void()> m_espera;
+};
 
 HRESULT ConverteCodigoExcecaoParaHRESULT(platform::FaultCode codigo);
 

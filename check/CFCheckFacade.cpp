@@ -75,6 +75,10 @@ HRESULT CCFCheckFacade::Executa(const _REG_CF_FILTRO_CHECKPS& filtro, _REG_CF_LI
     cupons.SetFiltro(&filtro);
     cupons.SetTravaConexao(&m_travaConexao);
     std::thread threadCupom;
+    const CEsperaThreads esperaCupom([&threadCupom] {
+        if (threadCupom.joinable())
+            threadCupom.join();
+    });
     HRESULT resultadoCupom = S_OK;
     HRESULT inicioCupom = cupons.Inicializa(GetDadosInicializa());
     if (Succeeded(inicioCupom)) {

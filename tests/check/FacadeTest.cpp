@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <mutex>
+#include <new>
 
 #include <gtest/gtest.h>
 
@@ -57,16 +58,20 @@ constexpr FamiliaCheck kProbe{CriaCheck<MonthProbe>, TipoMensagem::Erro};
 // Makes the n-th thread that the process starts from now on fail to start.
 class FailingThreads : public EnvironmentLayer {
 public:
-    explicit FailingThreads(int failAt) : failAt_(failAt) {}
+    explicit FailingThreads(int failAt, bool throws = false) : failAt_(failAt), throws_(throws) {}
     int StartThread(std::thread& thread, std::function<void()> body) override {
-        if (++count_ == failAt_)
+        if (++count_ == failAt_) {
+            if (throws_)
+                throw std::bad_alloc();
             return EAGAIN;
+        }
         return EnvironmentLayer::StartThread(thread, std::move(body));
     }
 
 private:
     std::atomic<int> count_{0};
     const int failAt_;
+    const bool throws_;
 };
 
 [[gnu::noipa, gnu::no_sanitize("address", "undefined", "thread")]] HRESULT ReadNowhere() {
@@ -241,6 +246,21 @@ TEST_F(CheckRun, AMonthThatCannotStartFailsTheSectionAfterTheStartedOnes) {
 TEST_F(CheckRun, AFamilyThreadThatCannotStartFailsTheRun) {
     FailingThreads failing(2);  // the coupons' thread starts first
     EXPECT_EQ(Run({.ucMestre = 1}), E_UNEXPECTED);
+}
+
+// What ends the call's own thread while the coupon section's thread runs waits for that thread, which uses the call's
+// locals, and becomes the call's answer; the host lives and the next run goes through.
+TEST_F(CheckRun, TroubleOnTheCallsThreadWhileTheCouponSectionRunsWaitsForItAndBecomesTheAnswer) {
+    CCFArray<CCFDadosTipoMensagem> messages;
+    const auto check = [&] {
+        return ChamadaProtegida(
+            [&] { return company.Server().ExecutaCheck({.ucMestre = 1, .ucCupom = 1}, &messages); });
+    };
+    {
+        FailingThreads failing(2, true);  // the coupons' thread starts first, a family's second
+        EXPECT_TRUE(Failed(check()));
+    }
+    EXPECT_EQ(check(), S_OK);
 }
 
 TEST_F(CheckRun, TroubleOnAMonthsThreadBecomesTheSectionsResult) {

@@ -77,6 +77,11 @@ struct CParametrosThreadImportacao {
 // the call, so that what ends one becomes its result and the others are still waited for.
 void ExecutaTarefas(std::list<CParametrosThreadImportacao>& blocos) {
     std::vector<std::thread> threads;
+    const CEsperaThreads esperaTodas([&threads] {
+        for (std::thread& thread : threads)
+            if (thread.joinable())
+                thread.join();
+    });
     threads.reserve(blocos.size());
     for (CParametrosThreadImportacao& bloco : blocos) {
         SessaoImportacao& sessao = bloco.sessao;
@@ -90,8 +95,6 @@ void ExecutaTarefas(std::list<CParametrosThreadImportacao>& blocos) {
             break;
         }
     }
-    for (std::thread& thread : threads)
-        thread.join();
 }
 
 HRESULT ExecutaThreadsAtualizacao(const CZQInicializador& dono, uint32_t tabelas, CCFDadosErro* erro) {

@@ -437,6 +437,22 @@ TEST(ImportacaoNoHost, AKilledImportChangesNothingAndBlocksNobody) {
 }
 
 // A fault inside the ERP's library on one table's thread, under the guards of the host's call.
+// The second table's session fails on the call's own thread while the first table's thread runs: that thread is
+// waited for before the call's answer, instead of the process ending on a thread left running.
+TEST_F(ExecucaoImportacao, AFaultOnTheCallsThreadWhileATablesThreadRunsWaitsForIt) {
+    if (!kFaultsInThisProcess)
+        GTEST_SKIP() << "faults are tried in a host of their own";
+    const auto before = LiveFiles(shop);
+    ChangeTheErp();
+    Inject({.call = "Inicializa", .after = 1, .crash = true});
+    EXPECT_TRUE(Failed(ChamadaProtegida([&] { return shop.Server().AtualizarBaseDados(sim::demo::kAllTables); })));
+    EXPECT_EQ(LiveFiles(shop), before);
+
+    ClearFaults();
+    shop.Import();
+    EXPECT_STREQ(Get(Catalogo::Cliente, shop.Customer()).szNome, "Outro Nome");
+}
+
 TEST_F(ExecucaoImportacao, AFaultOnATablesThreadBecomesTheCallsResultAndChangesNothing) {
     if (!kFaultsInThisProcess)
         GTEST_SKIP() << "faults are tried in a host of their own";
