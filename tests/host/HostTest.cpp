@@ -35,25 +35,6 @@ bool Eventually(const std::function<bool()>& condition) {
     return condition();
 }
 
-// Starts a client that asks for a reply of that many bytes and never reads it, and makes the call until it is
-// refused while that reply holds the host's memory. The holder's reply is refused in its turn when it is made while
-// one of ours is on its way; it then asks again.
-HRESULT RefusedWhileHeld(uint32_t bytes, std::optional<platform::Process>& holder,
-                         const std::function<HRESULT()>& call) {
-    HRESULT hr = S_OK;
-    for (int attempts = 0; attempts < 5 && hr != RPC_S_SERVER_TOO_BUSY; ++attempts) {
-        std::filesystem::remove(platform::NativePath(TestPath("asked")));
-        holder.emplace(BuildPath("bin/probe_host"), std::vector<std::string>{"hold", std::to_string(bytes)});
-        if (!Eventually([] { return platform::FileExists(TestPath("asked")); }))
-            return E_FAIL;
-        for (int tries = 0; tries < 50 && hr != RPC_S_SERVER_TOO_BUSY; ++tries)
-            hr = call();
-        if (hr != RPC_S_SERVER_TOO_BUSY)
-            holder->Kill();
-    }
-    return hr;
-}
-
 std::unique_ptr<CCFObjetoRemoto> Create(const ClasseHost& type = kZQCF_Mestre) {
     std::unique_ptr<CCFObjetoRemoto> object;
     EXPECT_EQ(CFCoCreateInstance(type.clsid, type.iid, &object), S_OK);
@@ -168,8 +149,18 @@ TEST_F(Host, RefusesALargeReplyWhileOthersHoldItsMemoryAndServesTheRest) {
     std::vector<uint8_t> reply;
     ASSERT_EQ(client.Call<&Probe::Fill>(kLarge, &reply), S_OK);
 
+    // The holder's reply is refused in its turn when it is made while one of ours is on its way; it then asks again.
     std::optional<platform::Process> holder;
-    const HRESULT hr = RefusedWhileHeld(kLarge, holder, [&] { return client.Call<&Probe::Fill>(kLarge, &reply); });
+    HRESULT hr = S_OK;
+    for (int attempts = 0; attempts < 5 && hr != RPC_S_SERVER_TOO_BUSY; ++attempts) {
+        std::filesystem::remove(platform::NativePath(TestPath("asked")));
+        holder.emplace(BuildPath("bin/probe_host"), std::vector<std::string>{"hold", std::to_string(kLarge)});
+        ASSERT_TRUE(Eventually([] { return platform::FileExists(TestPath("asked")); }));
+        for (int tries = 0; tries < 50 && hr != RPC_S_SERVER_TOO_BUSY; ++tries)
+            hr = client.Call<&Probe::Fill>(kLarge, &reply);
+        if (hr != RPC_S_SERVER_TOO_BUSY)
+            holder->Kill();
+    }
     EXPECT_EQ(hr, RPC_S_SERVER_TOO_BUSY);
     EXPECT_THAT(reply, testing::IsEmpty());
     EXPECT_EQ(client.Call<&Probe::Fill>(1 << 20, &reply), S_OK) << "a small one";
@@ -189,12 +180,22 @@ TEST_F(Host, RefusesALargeReadBeforeItIsBuiltWhileOthersHoldItsMemory) {
     ASSERT_EQ(client.Call<&Probe::Read>(kLarge, &reply), S_OK) << "taken once, not for the read and its reply";
     ASSERT_EQ(reply.size(), kLarge);
 
+    // The holder's reply is refused in its turn when it is made while one of ours is on its way; it then asks again.
     std::optional<platform::Process> holder;
     int32_t before = 0;
     int32_t after = 0;
-    const HRESULT hr = RefusedWhileHeld(kLarge, holder, [&] {
-        return Failed(client.Call<&Probe::Reads>(&before)) ? E_FAIL : client.Call<&Probe::Read>(kLarge, &reply);
-    });
+    HRESULT hr = S_OK;
+    for (int attempts = 0; attempts < 5 && hr != RPC_S_SERVER_TOO_BUSY; ++attempts) {
+        std::filesystem::remove(platform::NativePath(TestPath("asked")));
+        holder.emplace(BuildPath("bin/probe_host"), std::vector<std::string>{"hold", std::to_string(kLarge)});
+        ASSERT_TRUE(Eventually([] { return platform::FileExists(TestPath("asked")); }));
+        for (int tries = 0; tries < 50 && hr != RPC_S_SERVER_TOO_BUSY; ++tries) {
+            ASSERT_EQ(client.Call<&Probe::Reads>(&before), S_OK);
+            hr = client.Call<&Probe::Read>(kLarge, &reply);
+        }
+        if (hr != RPC_S_SERVER_TOO_BUSY)
+            holder->Kill();
+    }
     EXPECT_EQ(hr, RPC_S_SERVER_TOO_BUSY);
     EXPECT_EQ(client.Call<&Probe::Reads>(&after), S_OK);
     EXPECT_EQ(after, before) << "refused before it was built";
