@@ -170,42 +170,6 @@ TEST_F(Host, RefusesALargeReplyWhileOthersHoldItsMemoryAndServesTheRest) {
     EXPECT_EQ(reply.size(), kLarge);
 }
 
-// A call that takes its share before it builds its reply is refused before it builds it, and its reply counts once.
-TEST_F(Host, RefusesALargeReadBeforeItIsBuiltWhileOthersHoldItsMemory) {
-    GravaValorRegistro(GetChaveHost(), "MemoriaRespostas", "16");
-    ProbeClient client;
-    ASSERT_NE(client.Process(), 0);
-    constexpr uint32_t kLarge = 12 << 20;
-    std::vector<uint8_t> reply;
-    ASSERT_EQ(client.Call<&Probe::Read>(kLarge, &reply), S_OK) << "taken once, not for the read and its reply";
-    ASSERT_EQ(reply.size(), kLarge);
-
-    // The holder's reply is refused in its turn when it is made while one of ours is on its way; it then asks again.
-    std::optional<platform::Process> holder;
-    int32_t before = 0;
-    int32_t after = 0;
-    HRESULT hr = S_OK;
-    for (int attempts = 0; attempts < 5 && hr != RPC_S_SERVER_TOO_BUSY; ++attempts) {
-        std::filesystem::remove(platform::NativePath(TestPath("asked")));
-        holder.emplace(BuildPath("bin/probe_host"), std::vector<std::string>{"hold", std::to_string(kLarge)});
-        ASSERT_TRUE(Eventually([] { return platform::FileExists(TestPath("asked")); }));
-        for (int tries = 0; tries < 50 && hr != RPC_S_SERVER_TOO_BUSY; ++tries) {
-            ASSERT_EQ(client.Call<&Probe::Reads>(&before), S_OK);
-            hr = client.Call<&Probe::Read>(kLarge, &reply);
-        }
-        if (hr != RPC_S_SERVER_TOO_BUSY)
-            holder->Kill();
-    }
-    EXPECT_EQ(hr, RPC_S_SERVER_TOO_BUSY);
-    EXPECT_EQ(client.Call<&Probe::Reads>(&after), S_OK);
-    EXPECT_EQ(after, before) << "refused before it was built";
-    EXPECT_THAT(reply, testing::IsEmpty());
-    EXPECT_EQ(client.Call<&Probe::Read>(1 << 20, &reply), S_OK) << "a small one";
-    holder->Kill();
-    EXPECT_TRUE(Eventually([&] { return client.Call<&Probe::Read>(kLarge, &reply) == S_OK; }));
-    EXPECT_EQ(reply.size(), kLarge);
-}
-
 // Whether the reply does not fit in the library's buffers or only in the copy made of them, the call fails and the
 // same connection serves the next one.
 TEST_F(Host, AClientThatCannotHoldAReplyFailsThatCallAndLives) {

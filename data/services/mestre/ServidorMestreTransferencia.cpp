@@ -1,8 +1,6 @@
-#include "base/MemoriaRespostas.h"
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
 #include "base/text/Texto.h"
-#include "data/access/remote/CFObjetoRemoto.h"
 #include "data/access/remote/Transporte.h"
 #include "data/files/MsgArquivos.h"
 #include "data/services/mestre/ServidorMestre.h"
@@ -88,9 +86,6 @@ HRESULT CServidorMestre::CFFileTransfer_Read(CFFileTransfer_SpecFolders area, st
         const uint64_t tamanho = arquivo.Size();
         if (tamanho > kMaiorArquivo)
             return Falha(Msg::ArquivoGrandeDemais);
-        // In a host, the file's share of the memory for replies is taken before it is read.
-        if (!CCFMemoriaRespostas::ReservaParaResposta(tamanho))
-            return RPC_S_SERVER_TOO_BUSY;
         lidos.resize(tamanho);
         retidos = true;
         lidos.resize(arquivo.ReadAt(0, lidos));
