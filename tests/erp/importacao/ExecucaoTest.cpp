@@ -436,7 +436,6 @@ TEST(ImportacaoNoHost, AKilledImportChangesNothingAndBlocksNobody) {
     EXPECT_STREQ(shop.Tables().Get(Catalogo::Cliente, shop.Customer()).szNome, "Outro Nome");
 }
 
-// A fault inside the ERP's library on one table's thread, under the guards of the host's call.
 // The second table's session fails on the call's own thread while the first table's thread runs: that thread is
 // waited for before the call's answer, instead of the process ending on a thread left running.
 TEST_F(ExecucaoImportacao, AFaultOnTheCallsThreadWhileATablesThreadRunsWaitsForIt) {
@@ -453,6 +452,7 @@ TEST_F(ExecucaoImportacao, AFaultOnTheCallsThreadWhileATablesThreadRunsWaitsForI
     EXPECT_STREQ(Get(Catalogo::Cliente, shop.Customer()).szNome, "Outro Nome");
 }
 
+// A fault inside the ERP's library on one table's thread, under the guards of the host's call.
 TEST_F(ExecucaoImportacao, AFaultOnATablesThreadBecomesTheCallsResultAndChangesNothing) {
     if (!kFaultsInThisProcess)
         GTEST_SKIP() << "faults are tried in a host of their own";

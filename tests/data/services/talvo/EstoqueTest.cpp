@@ -75,10 +75,14 @@ TEST_P(Movements, OneThatCannotBeCountedRefusesThemAll) {
     EXPECT_THAT(Balances({}), IsEmpty());
 }
 
+// The writes are made to fail in this process, so the tests that fail them run on the replica's road alone; the
+// service that they reach is the same on both roads.
+class MovementsInThisProcess : public Movements {};
+INSTANTIATE_TEST_SUITE_P(, MovementsInThisProcess, testing::Values(Road::Replica),
+                         [](const auto&) { return "Replica"; });
+
 // A list that fails part of the way leaves every balance as it was, so that sending it again moves each once.
-TEST_P(Movements, AListWhoseWriteFailsMovesNothing) {
-    if (GetParam() == Road::Host)
-        GTEST_SKIP() << "the writes are made to fail in this process";
+TEST_P(MovementsInThisProcess, AListWhoseWriteFailsMovesNothing) {
     ASSERT_EQ(Move({{1_cy, rice, Baixa}, {1_cy, beans, Baixa}}, branch), S_OK);
     const uint32_t corn = AddItem(tables, {.ulPonteiroTalvoProdutoServico = 73});
     const std::vector<_REG_CF_MOVIMENTACAO_ESTOQUEPS> list = {
