@@ -105,10 +105,12 @@ bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, 
     return true;
 }
 
+bool FilialInformada(CCFBufferDados& dados, uint32_t filial) {
+    return filial != 0 || FalhaCom(dados, Msg::FilialNaoInformada);
+}
+
 bool LeFilialDoArquivo(CCFBufferDados& dados, uint32_t filial, CCFDadosFilial* dadosFilial) {
-    if (filial == 0)
-        return FalhaCom(dados, Msg::FilialNaoInformada);
-    return Succeeded(dados.LeBufferFilial(filial, dadosFilial));
+    return FilialInformada(dados, filial) && Succeeded(dados.LeBufferFilial(filial, dadosFilial));
 }
 
 bool BuscaNotasNormais(CCFBufferDados& dados, uint32_t filial, Periodo periodo, CCFArray<CCFDadosNotaFiscal>* notas) {

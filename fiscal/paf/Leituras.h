@@ -40,8 +40,11 @@ bool FoiAtendida(CCFBufferDados& dados, HRESULT resultado);
 bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, uint32_t partes,
                    const std::function<bool(const CCFDadosCupom&)>& visita);
 
-// The branch that a file of one establishment declares. Position 0 names none: its record of zeros would give a file
-// of no establishment that holds every branch's documents, so it is refused as a branch not given.
+// Whether a file of one establishment was given its branch. Position 0 names none: its record of zeros would give a
+// file of no establishment that holds every branch's documents, so it is refused as a branch not given.
+bool FilialInformada(CCFBufferDados& dados, uint32_t filial);
+
+// The branch that a file of one establishment declares, once FilialInformada holds.
 bool LeFilialDoArquivo(CCFBufferDados& dados, uint32_t filial, CCFDadosFilial* dadosFilial);
 
 // The branch's invoices that stand: neither cancelled, denied nor voided.

@@ -11,10 +11,8 @@ Escrituracao::Escrituracao(CCFBufferDados& dados, const CCFGeradorArquivoCotepe0
     : dados(dados), parametros(parametros), cadastros(dados, parametros.ulPonteiroFilial, parametros.ulDataFinal) {}
 
 bool Escrituracao::LeEstabelecimento() {
-    // Position 0 names no branch: its record of zeros would open a file of no establishment over every branch.
-    if (parametros.ulPonteiroFilial == 0)
-        return FalhaCom(dados, Msg::FilialNaoInformada);
-    return Succeeded(dados.LeFilial(parametros.ulPonteiroFilial, &filial)) &&
+    return FilialInformada(dados, parametros.ulPonteiroFilial) &&
+           Succeeded(dados.LeFilial(parametros.ulPonteiroFilial, &filial)) &&
            FoiAtendida(dados, dados.GetDadosAtoCotepe(parametros.ulPonteiroFilial, &atoCotepe));
 }
 

@@ -45,10 +45,8 @@ bool CCFGeradorArquivoSpedKRFiscal::GerarArquivo(const _REG_CF_PARAMETROS_COTEPE
     CCFBufferDados& dados = *GetConexoes();
     CCFDadosFilial filial;
     TotaisCartoes totais;
-    // Position 0 names no branch: its record of zeros would give lines of no branch over every branch's sales.
-    if (parametros.ulPonteiroFilial == 0)
-        return FalhaCom(dados, Msg::FilialNaoInformada);
-    if (Failed(dados.LeFilial(parametros.ulPonteiroFilial, &filial)) ||
+    if (!FilialInformada(dados, parametros.ulPonteiroFilial) ||
+        Failed(dados.LeFilial(parametros.ulPonteiroFilial, &filial)) ||
         !SomaVendasCartao(dados, filial, parametros, totais))
         return false;
 
