@@ -152,8 +152,9 @@ HRESULT CCFCheckValoresConexaoTalvo::VerificaCopiasCompactadas() {
     const platform::Time agora = platform::Now() - platform::ClockOffsetOrNone();
     for (const std::string& tabela : tabelas) {
         const std::string copia = AlteraExtensao(tabela, CCFControleArqReplicacao::GetExtencaoCompressao());
+        // A folder in the copy's place is no copy a terminal can fetch: it is named as one that does not expand.
         const auto daCopia = platform::GetFileInfo(copia);
-        if (!daCopia || daCopia->isFolder)
+        if (!daCopia)
             continue;
         std::string falha;
         switch (CCFControleArqReplicacao::ConfereCopia(copia, &falha)) {

@@ -417,6 +417,13 @@ TEST_F(FamiliesCheck, EachCompressedCopyOfTheServerMustExpandToItsTable) {
                                       ": is not a whole compressed copy (zlib: data error)"));
     EXPECT_THAT(copies(true), ElementsAre("none"));
 
+    // A folder in its place, which no terminal can fetch, is named the same way.
+    platform::RemoveFile(copy);
+    platform::CreateFolders(copy);
+    EXPECT_THAT(copies(), ElementsAre("0 Cópia compactada " + copy + " não pôde ser expandida: " + copy +
+                                      ": is not a regular file"));
+    platform::RemoveFolder(copy);
+
     platform::CopyFile(Path("CFVENDED.ZQZ"), copy, platform::IfExists::Replace);
     const platform::Time settled = platform::Now() - CCFCheckValoresConexaoTalvo::kAssentamentoCopia;
     for (const std::string& file : {customers, copy})
