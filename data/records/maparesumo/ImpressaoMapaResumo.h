@@ -2,7 +2,7 @@
 
 #include "base/Tipos.h"
 
-// The tax-rate columns of the report when usQtdAliquotas is 0.
+// The tax-rate columns of the report when usQtdAliquotas is 0, or as many as the rates sold at when they are more.
 inline constexpr uint16_t kQtdAliquotasMapaResumoPadrao = 5;
 
 #pragma pack(push, 4)

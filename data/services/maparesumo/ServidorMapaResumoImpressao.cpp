@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "base/dates/CFDataEx.h"
 #include "base/money/Moeda.h"
@@ -54,6 +55,21 @@ bool VemAntes(const Linha& a, const Linha& b) {
 // (rate / 100) x value. The rate passes through a double, whose rounding the printed tax due keeps.
 CURRENCY ICMSDevido(const _REG_CF_MAPA_RESUMO_TOTALIZADORPS& totalizador) {
     return MultiplicaCY(DoubleParaCY(CYParaDouble(totalizador.vAliquota) / 100), totalizador.vValor);
+}
+
+// The rates that the branch's printers sold at, of the ICMS and of the ISSQN.
+size_t ContaAliquotas(const CCFArray<CCFDadosMapaResumo>& mapas) {
+    std::set<Chave> chaves;
+    for (const CCFDadosMapaResumo& mapa : mapas) {
+        for (const bool issqn : {false, true}) {
+            for (const CCFDadosMapaResumoTotalizador& totalizador :
+                 issqn ? mapa.GetRefListaTotalizadorISSQN() : mapa.GetRefListaTotalizadorICMS()) {
+                if (totalizador.GetDados().vValor != 0)
+                    chaves.insert({issqn, totalizador.GetDados().vAliquota});
+            }
+        }
+    }
+    return chaves.size();
 }
 
 // Every entry has exactly `quantidade` lines: its own rates first, then those of the other printers, lowest first, then
@@ -156,7 +172,10 @@ HRESULT CServidorMapaResumo::CarregaDadosImpressao(const _REG_CF_CTRL_IMPRESSAO_
     GravaCampo(r.DataImpressao, Formata("Data de impressão: %s", CCFDataEx::Hoje().GetData("/")));
 
     const size_t ecfs = static_cast<size_t>(mapas.GetSize());
-    const size_t quantidade = controle.usQtdAliquotas != 0 ? controle.usQtdAliquotas : kQtdAliquotasMapaResumoPadrao;
+    // Unless the caller asks for a number of lines, every rate has one, so that the form adds up to the net sales.
+    const size_t quantidade = controle.usQtdAliquotas != 0
+                                  ? controle.usQtdAliquotas
+                                  : std::max<size_t>(kQtdAliquotasMapaResumoPadrao, ContaAliquotas(mapas));
     impressao.Aloca(ecfs + 1);
     Aliquotas aliquotas;
     for (size_t i = 0; i < ecfs; ++i) {
@@ -171,9 +190,10 @@ HRESULT CServidorMapaResumo::CarregaDadosImpressao(const _REG_CF_CTRL_IMPRESSAO_
                    .DescontoICMS = mapa.vTotalizadorDescontoICMS,
                    .AcrescimoICMS = mapa.vTotalizadorAcrescimoICMS,
                    .VendaLiquida = mapa.vVendaLiquida,
-                   .IsencaoICMS = mapa.vTotalizadorIsencaoICMS,
-                   .NaoIncidenciaICMS = mapa.vTotalizadorNaoIncidenciaICMS,
-                   .SubstituicaoICMS = mapa.vTotalizadorSubstituicaoICMS,
+                   // The form has one line each for what is exempt, not levied or substituted, of either tax.
+                   .IsencaoICMS = mapa.vTotalizadorIsencaoICMS + mapa.vTotalizadorIsencaoISSQN,
+                   .NaoIncidenciaICMS = mapa.vTotalizadorNaoIncidenciaICMS + mapa.vTotalizadorNaoIncidenciaISSQN,
+                   .SubstituicaoICMS = mapa.vTotalizadorSubstituicaoICMS + mapa.vTotalizadorSubstituicaoISSQN,
                    .TotalizadorGeral = mapa.vTotalizadorGeral,
                    .NroCaixa = emissor.GetNroCaixa(),
                    .COOInicial = mapa.ulCOOInicial,

@@ -21,7 +21,7 @@ struct REG_DFCF_IMPRESSAO_MAPA_RESUMO_ECF_V08 {
     CURRENCY DescontoICMS;
     CURRENCY AcrescimoICMS;
     CURRENCY VendaLiquida;
-    CURRENCY IsencaoICMS;
+    CURRENCY IsencaoICMS;  // these three of the ISSQN as well, which has no lines of its own for them
     CURRENCY NaoIncidenciaICMS;
     CURRENCY SubstituicaoICMS;
     CURRENCY TotalizadorGeral;

@@ -130,6 +130,40 @@ TEST_F(Printing, ATaxDueCountsEveryRateThoughOnlySomeHaveALine) {
     EXPECT_EQ(print.at("totals").at("icmsDue"), 300.4);
 }
 
+// More rates than the form's usual places, and services that are exempt, not levied or substituted: every rate gets
+// its line and the form still adds up to the net sales, for the printer and for the branch.
+TEST_F(Printing, TheFormAddsUpToTheNetSalesWhateverRatesAndServicesTheDayHad) {
+    CCFDadosMapaResumo summary = DailySummary(till, 1);
+    summary.RemoveTodosTotalizadorICMS();
+    summary.RemoveTodosTotalizadorISSQN();
+    uint8_t sequence = 1;
+    for (const CURRENCY rate : {7_cy, 12_cy, 17_cy, 18_cy, 25_cy})
+        summary.AdicionaTotalizadorICMS(Make<Totaliser>({100_cy, rate, sequence++, TipoTotalizador::AliquotaICMS}));
+    summary.AdicionaTotalizadorISSQN(Make<Totaliser>({100_cy, 2_cy, 1, TipoTotalizador::AliquotaISSQN}));
+    summary.AdicionaTotalizadorISSQN(Make<Totaliser>({100_cy, 5_cy, 2, TipoTotalizador::AliquotaISSQN}));
+    summary.SetTotalizadorIsencaoICMS(100_cy);
+    summary.SetTotalizadorSubstituicaoICMS(0);
+    summary.SetTotalizadorIsencaoISSQN(100_cy);
+    summary.SetTotalizadorNaoIncidenciaISSQN(50_cy);
+    summary.SetTotalizadorSubstituicaoISSQN(50_cy);
+    summary.SetVendaLiquida(1000_cy);
+    shop.Store(summary);
+    ASSERT_EQ(server.ImprimeMapaResumo(ControlOf(0, 1), &file), S_OK);
+    const Json print = LastPrint("summaryPrint");
+    ASSERT_EQ(print.at("printers").size(), 1u);
+    for (const Json& entry : {print.at("printers")[0], print.at("totals")}) {
+        EXPECT_EQ(Rates(entry),
+                  Json::parse(R"([[7,100],[12,100],[17,100],[18,100],[25,100],[2,100,"ISSQN"],[5,100,"ISSQN"]])"));
+        double added = entry.at("exempt").get<double>() + entry.at("notLevied").get<double>() +
+                       entry.at("substituted").get<double>();
+        for (const Json& line : entry.at("rates"))
+            added += line.at("value").get<double>();
+        EXPECT_EQ(added, 1000);
+        EXPECT_EQ(entry.at("net"), 1000);
+        EXPECT_EQ(entry.at("icmsDue"), 79) << "the ISSQN owes no ICMS";
+    }
+}
+
 TEST_F(Printing, TheFormShowsMoneyInCentsAndNoPlaceThatNoRateFilled) {
     CCFDadosMapaResumo summary = DailySummary(till, 1);
     summary.RemoveTodosTotalizadorICMS();
