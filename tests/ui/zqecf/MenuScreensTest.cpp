@@ -1,7 +1,12 @@
 // Every line of the management program's menus opens the screen that it names, for a user with every right, on the
 // host's data and with this machine's fiscal printer.
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <algorithm>
 #include <map>
 
@@ -59,6 +64,47 @@ const std::map<std::string_view, std::string_view> kTitles = {
     {"&Sobre o ZQ ECF...", "Sobre "},
 };
 
+// The letter that Alt with it reaches, upper-cased; none without one.
+QChar Mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'&' && text[i + 1] != u'&')
+            return text[i + 1].toUpper();
+        if (text[i] == u'&')
+            ++i;
+    }
+    return {};
+}
+
+// The letters that reach more than one control of the window as it is shown: a button, the label of a box, a group
+// that can be ticked, a tab.
+std::vector<std::string> SharedLetters(QWidget& window) {
+    std::map<QChar, std::vector<std::string>> controls;
+    const auto add = [&](const QString& text, const QWidget& control) {
+        if (const QChar letter = Mnemonic(text); !letter.isNull() && control.isVisible())
+            controls[letter].push_back(DeQt(text));
+    };
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        add(button->text(), *button);
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->buddy())
+            add(label->text(), *label);
+    }
+    for (const QGroupBox* group : window.findChildren<QGroupBox*>()) {
+        if (group->isCheckable())
+            add(group->title(), *group);
+    }
+    for (const QTabBar* tabs : window.findChildren<QTabBar*>()) {
+        for (int i = 0; i < tabs->count(); ++i)
+            add(tabs->tabText(i), *tabs);
+    }
+    std::vector<std::string> shared;
+    for (const auto& [letter, texts] : controls) {
+        if (texts.size() > 1)
+            shared.push_back(Junta(texts, ", "));
+    }
+    return shared;
+}
+
 class MenuScreens : public Till {
 protected:
     MenuScreens() {
@@ -102,6 +148,31 @@ TEST_F(MenuScreens, EachLineOpensTheScreenItNames) {
         action->trigger();
         EXPECT_THAT(opened, testing::StartsWith(std::string(title->second))) << name;
         EXPECT_THAT(messages.Texts(), testing::IsEmpty()) << name;
+        messages.Clear();
+    }
+}
+
+// On every page of every screen, a letter reaches one control only, so that Alt with it does what it shows.
+TEST_F(MenuScreens, NoScreenGivesOneLetterToTwoControls) {
+    CCFJanelaPrincipal window(session);
+    screen.Show(window);
+    for (const ItemMenu& item : GetItensMenu()) {
+        if (item.abre == nullptr || (item.menu.menu == "&Relatórios" && !kTitles.contains(item.legenda)))
+            continue;
+        const std::string name = Apara(RemoveCaracteres(item.legenda, "&."));
+        auto* action = window.findChild<QAction*>(ParaQt(name));
+        ASSERT_TRUE(action) << name;
+        screen.OnNextModal([&](QWidget& dialog) {
+            EXPECT_THAT(SharedLetters(dialog), testing::IsEmpty()) << name;
+            for (QTabWidget* pages : dialog.findChildren<QTabWidget*>()) {
+                for (int i = 0; i < pages->count(); ++i) {
+                    pages->setCurrentIndex(i);
+                    EXPECT_THAT(SharedLetters(dialog), testing::IsEmpty()) << name << ", " << DeQt(pages->tabText(i));
+                }
+            }
+            dialog.close();
+        });
+        action->trigger();
         messages.Clear();
     }
 }

@@ -76,7 +76,7 @@ CCFConfiguraImpressoraDlg::CCFConfiguraImpressoraDlg(QWidget* pai)
                                                     {"&Modo Gaveta:", Controle(m_gavetaCombo, "gaveta")},
                                                     {"&Log:", Controle(m_logCombo, "log")},
                                                     {"Log &Diário:", Controle(m_logDiarioCombo, "logDiario")}})})),
-         Linha({Espaco(), BotaoOk(), BotaoCancelar(), Botao("Lim&par", "limpar", [this] { OnClickedBtnLimpar(); })})}));
+         Linha({Espaco(), BotaoOk(), BotaoCancelar(), Botao("Limp&ar", "limpar", [this] { OnClickedBtnLimpar(); })})}));
 }
 
 void CCFConfiguraImpressoraDlg::CarregaMarcas() {
