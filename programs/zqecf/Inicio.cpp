@@ -38,10 +38,12 @@ bool VerificaPastaInstalacao() {
         return false;
     }
     if (!platform::FolderExists(raiz)) {
+        // A file of that name is no folder, though it exists.
+        const char* const motivo = platform::GetFileInfo(raiz) ? "que não é uma pasta" : "que não existe";
         ExibeMensagemTexto(kCaixaErro,
-                           Formata("A variável ZQECF_ROOT indica a pasta %s, que não existe: ela não indica a pasta "
-                                   "da instalação do ZQ ECF.",
-                                   raiz) +
+                           Formata("A variável ZQECF_ROOT indica a pasta %s, %s: ela não indica a pasta da instalação "
+                                   "do ZQ ECF.",
+                                   raiz, motivo) +
                                kComoAbrir);
         return false;
     }

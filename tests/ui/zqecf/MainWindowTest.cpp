@@ -155,12 +155,15 @@ TEST(StartUp, AFolderThatHoldsNoInstallationIsNamedAsSuch) {
     const std::string absent = installed + "/absent";
     const std::string empty = installed + "/empty";
     platform::CreateFolder(empty);
+    const std::string file = installed + "/file";
+    platform::ReplaceFile(file, "");
     const struct {
         std::string root;
         std::vector<std::string> told;
     } kCases[] = {
         {"", {"ZQECF_ROOT não está definida", "não indica a pasta da instalação"}},
         {absent, {"ZQECF_ROOT indica a pasta " + absent + ", que não existe", "não indica a pasta da instalação"}},
+        {file, {"ZQECF_ROOT indica a pasta " + file + ", que não é uma pasta", "não indica a pasta da instalação"}},
         {empty, {"não está instalado na pasta " + empty}},
     };
     MessageRecorder messages;
