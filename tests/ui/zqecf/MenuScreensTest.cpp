@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "base/text/Texto.h"
@@ -123,6 +124,19 @@ protected:
         std::fill(&rights.cPermissao_ManterPropriedadesGeral, reinterpret_cast<uint8_t*>(rights.cFiller), 1);
     }
 
+    // Each line whose screen these tests open, with the name and the action of its line in the window.
+    void ForEachLine(CCFJanelaPrincipal& window,
+                     const std::function<void(const ItemMenu&, const std::string&, QAction&)>& visit) {
+        for (const ItemMenu& item : GetItensMenu()) {
+            if (item.abre == nullptr || (item.menu.menu == "&Relatórios" && !kTitles.contains(item.legenda)))
+                continue;
+            const std::string name = Apara(RemoveCaracteres(item.legenda, "&."));
+            auto* action = window.findChild<QAction*>(ParaQt(name));
+            ASSERT_TRUE(action) << name;
+            visit(item, name, *action);
+        }
+    }
+
     CSessaoZQECF session;
     Screen screen;
     MessageRecorder messages;
@@ -131,37 +145,27 @@ protected:
 TEST_F(MenuScreens, EachLineOpensTheScreenItNames) {
     CCFJanelaPrincipal window(session);
     screen.Show(window);
-    for (const ItemMenu& item : GetItensMenu()) {
-        if (item.abre == nullptr || (item.menu.menu == "&Relatórios" && !kTitles.contains(item.legenda)))
-            continue;
+    ForEachLine(window, [&](const ItemMenu& item, const std::string& name, QAction& action) {
         const auto title = kTitles.find(item.legenda);
         ASSERT_NE(title, kTitles.end()) << item.legenda << " needs its screen's caption here";
-        const std::string name = Apara(RemoveCaracteres(item.legenda, "&."));
-        auto* action = window.findChild<QAction*>(ParaQt(name));
-        ASSERT_TRUE(action) << name;
-        EXPECT_TRUE(action->isEnabled()) << name;
+        EXPECT_TRUE(action.isEnabled()) << name;
         std::string opened;
         screen.OnNextModal([&](QWidget& dialog) {
             opened = DeQt(dialog.windowTitle());
             dialog.close();
         });
-        action->trigger();
+        action.trigger();
         EXPECT_THAT(opened, testing::StartsWith(std::string(title->second))) << name;
         EXPECT_THAT(messages.Texts(), testing::IsEmpty()) << name;
         messages.Clear();
-    }
+    });
 }
 
 // On every page of every screen, a letter reaches one control only, so that Alt with it does what it shows.
 TEST_F(MenuScreens, NoScreenGivesOneLetterToTwoControls) {
     CCFJanelaPrincipal window(session);
     screen.Show(window);
-    for (const ItemMenu& item : GetItensMenu()) {
-        if (item.abre == nullptr || (item.menu.menu == "&Relatórios" && !kTitles.contains(item.legenda)))
-            continue;
-        const std::string name = Apara(RemoveCaracteres(item.legenda, "&."));
-        auto* action = window.findChild<QAction*>(ParaQt(name));
-        ASSERT_TRUE(action) << name;
+    ForEachLine(window, [&](const ItemMenu&, const std::string& name, QAction& action) {
         screen.OnNextModal([&](QWidget& dialog) {
             EXPECT_THAT(SharedLetters(dialog), testing::IsEmpty()) << name;
             for (QTabWidget* pages : dialog.findChildren<QTabWidget*>()) {
@@ -172,9 +176,9 @@ TEST_F(MenuScreens, NoScreenGivesOneLetterToTwoControls) {
             }
             dialog.close();
         });
-        action->trigger();
+        action.trigger();
         messages.Clear();
-    }
+    });
 }
 
 }  // namespace
