@@ -342,7 +342,8 @@ TEST_F(ReportFactory, TabGoesThroughEachFilterAsTheEyeReadsIt) {
     }
 }
 
-// The management program's report menu runs each report on the host's data, for anyone.
+// The management program's report menu runs each report on the host's data, for the shop's manager, who holds the
+// right of each.
 TEST_F(ReportFactory, EachEntryOfTheReportMenuRunsItsReport) {
     const std::pair<std::string_view, std::string_view> entries[] = {
         {"Cupons Emitidos", "CFE"},
@@ -357,7 +358,8 @@ TEST_F(ReportFactory, EachEntryOfTheReportMenuRunsItsReport) {
     };
     CSessaoZQECF session;
     session.SetConexoes(&shop.Server());
-    ASSERT_EQ(session.Inicializa(DemoShop::Identity()), S_OK);
+    ASSERT_EQ(session.Inicializa(DemoShop::Identity(demo::kSupervisor.key)), S_OK);
+    ASSERT_EQ(shop.Server().LePermissaoUsuario(demo::kSupervisor.key, &session.direitos), S_OK);
     CCFJanelaPrincipal window(session);
     screen.Show(window);
     for (const auto& [entry, component] : entries) {

@@ -86,4 +86,56 @@ TEST(AdminMenu, EachLineThatSetsUpADeviceOrPrintsOnTheFiscalPrinterNeedsItsRight
     screen.Press(Qt::Key_Escape);
 }
 
+// The right that the user table names for printing each report; the demo's manager is granted all of them.
+TEST(AdminMenu, EachReportLineNeedsItsOwnRight) {
+    using U = CCFDadosUsuarioPermissao;
+    const std::pair<std::string_view, void (U::*)(uint8_t)> lines[] = {
+        {"Cupons Emitidos", &U::SetPermissao_EmitirRelatorioCuponsEmitidos},
+        {"Pagamentos Efetuados por Cupom", &U::SetPermissao_EmitirRelatorioPagamentosPorCupom},
+        {"Mapas Resumo", &U::SetPermissao_EmitirRelatorioMapasResumo},
+        {"Mapa Resumo - Formulário", &U::SetPermissao_EmitirFormularioMapasResumo},
+        {"Log COO", &U::SetPermissao_EmitirRelatorioLogCOO},
+        {"Totalizadores Formas de Pagamento", &U::SetPermissao_EmitirRelatorioTotalizadoresFormasPagto},
+        {"Trocas de Operador", &U::SetPermissao_EmitirRelatorioTrocaOperador},
+        {"Totalizadores de Alíquotas", &U::SetPermissao_EmitirRelatorioTotalizadoresAliquotas},
+        {"Total de Vendas", &U::SetPermissao_EmitirRelatorioTotalVendas},
+        {"Transações TEF", &U::SetPermissao_EmitirRelatorioTransacoesTEF},
+        {"DAV Emitidos", &U::SetPermissao_RelGerencialDAVEmitidos},
+        {"Meios de Pagamento", &U::SetPermissao_RelGerencialMeiosPagto},
+    };
+    DemoShop shop;
+    Screen screen;
+    const auto enabledReports = [&](const CCFDadosUsuarioPermissao& rights) {
+        CSessaoZQECF session;
+        session.SetConexoes(&shop.Server());
+        session.Inicializa(DemoShop::Identity());
+        session.direitos = rights;
+        CCFJanelaPrincipal window(session);
+        std::vector<std::string_view> enabled;
+        for (const auto& line : lines) {
+            auto* action = window.findChild<QAction*>(ParaQt(line.first));
+            EXPECT_TRUE(action) << line.first;
+            if (action && action->isEnabled())
+                enabled.push_back(line.first);
+        }
+        return enabled;
+    };
+    for (const auto& [line, grant] : lines) {
+        U rights;
+        (rights.*grant)(1);
+        EXPECT_THAT(enabledReports(rights), testing::ElementsAre(line));
+    }
+
+    // As the import stores them: a supervisor's record has every right, a user without a record none.
+    std::vector<std::string_view> all;
+    for (const auto& line : lines)
+        all.push_back(line.first);
+    for (const auto& [user, expected] :
+         {std::pair{demo::kSupervisor.key, all}, std::pair{demo::kCashier.key, std::vector<std::string_view>{}}}) {
+        U rights;
+        ASSERT_EQ(shop.Server().LePermissaoUsuario(user, &rights), S_OK);
+        EXPECT_EQ(enabledReports(rights), expected) << user;
+    }
+}
+
 }  // namespace
