@@ -1,9 +1,11 @@
 #include "host/PXHOSTModule.h"
 
+#include <utility>
+
+#include "base/Contencao.h"
 #include "base/settings/Paths.h"
 #include "data/access/CFAcessoBase.h"
 #include "data/access/remote/Transporte.h"
-#include "base/Contencao.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
@@ -14,6 +16,9 @@ namespace {
 
 constexpr std::chrono::milliseconds kIntervaloMonitor{250};
 constexpr HRESULT RPC_S_CANT_CREATE_ENDPOINT = ResultFromSystemError(1720);
+
+// What the call that this thread serves has taken for its reply before building it.
+thread_local size_t t_reservado = 0;
 
 }  // namespace
 
@@ -50,26 +55,52 @@ void CPXHOSTModule::Atende(CCFFluxo& fluxo) {
         std::string pedido;
         std::unique_ptr<CCFObjetoHost> objeto;
         bool aberto = fluxo.Recebe(&pedido) && fluxo.Envia(RespostaSemSaidas(Cria(pedido, &objeto)));
+        CCFMemoriaRespostas::Define(this);
         while (aberto && objeto != nullptr)
             aberto = fluxo.Recebe(&pedido) && Responde(fluxo, objeto->Atende(pedido));
     } catch (const std::bad_alloc&) {
         // No memory for one client's message ends that client's stream only.
     }
+    CCFMemoriaRespostas::Define(nullptr);
+    Libera(std::exchange(t_reservado, 0));
     Destrava();
 }
 
 bool CPXHOSTModule::Responde(CCFFluxo& fluxo, std::string resposta) {
-    const size_t tamanho = resposta.size();
+    // What the call took beforehand is already counted; only the rest of the reply is weighed here.
+    const size_t reservado = std::exchange(t_reservado, 0);
+    const size_t tamanho = resposta.size() > reservado ? resposta.size() - reservado : 0;
     {
         const std::lock_guard guarda(m_mutex);
-        if (tamanho > kRespostaPequena && m_bytesRespostas + tamanho > m_memoriaRespostas)
+        if (tamanho > kRespostaPequena && m_bytesRespostas + tamanho > m_memoriaRespostas) {
+            m_bytesRespostas -= reservado;
             return fluxo.Envia(RespostaSemSaidas(RPC_S_SERVER_TOO_BUSY));
+        }
         m_bytesRespostas += tamanho;
     }
-    const bool enviada = fluxo.Envia(std::move(resposta));
-    const std::lock_guard guarda(m_mutex);
-    m_bytesRespostas -= tamanho;
+    bool enviada = false;
+    try {
+        enviada = fluxo.Envia(std::move(resposta));
+    } catch (...) {
+        Libera(reservado + tamanho);
+        throw;
+    }
+    Libera(reservado + tamanho);
     return enviada;
+}
+
+bool CPXHOSTModule::Reserva(size_t bytes) {
+    const std::lock_guard guarda(m_mutex);
+    if (bytes > kRespostaPequena && m_bytesRespostas + bytes > m_memoriaRespostas)
+        return false;
+    m_bytesRespostas += bytes;
+    t_reservado += bytes;
+    return true;
+}
+
+void CPXHOSTModule::Libera(size_t bytes) {
+    const std::lock_guard guarda(m_mutex);
+    m_bytesRespostas -= bytes;
 }
 
 HRESULT CPXHOSTModule::Cria(std::string_view bytes, std::unique_ptr<CCFObjetoHost>* objeto) const {

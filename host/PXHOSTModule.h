@@ -6,17 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "base/MemoriaRespostas.h"
 #include "host/CFObjetoHost.h"
 
 class CCFFluxo;
 
 // The host: serves its classes, each stream on a thread of its own and with no lock around the calls.
-class CPXHOSTModule {
+class CPXHOSTModule : private CCFMemoriaRespostas {
 public:
     static constexpr std::chrono::seconds kTempoOcioso{50};
     // The replies that are on their way, on all the streams together, hold at most what the settings say. A reply
     // that would pass that is refused with RPC_S_SERVER_TOO_BUSY, unless it is this small: so a crowd of large
-    // transfers waits its turn and every other client is served.
+    // transfers waits its turn and every other client is served. A call that takes its share before it builds its reply
+    // is refused in the same way before it builds it, and its reply counts once.
     static constexpr size_t kRespostaPequena = size_t{1} << 20;
 
     explicit CPXHOSTModule(std::vector<ClasseServida> classes) : m_classes(std::move(classes)) {}
@@ -29,6 +31,8 @@ public:
 private:
     void Atende(CCFFluxo& fluxo);
     bool Responde(CCFFluxo& fluxo, std::string resposta);
+    bool Reserva(size_t bytes) override;
+    void Libera(size_t bytes);
     HRESULT Cria(std::string_view pedido, std::unique_ptr<CCFObjetoHost>* objeto) const;
     bool Trava();
     void Destrava();

@@ -35,6 +35,26 @@ bool Eventually(const std::function<bool()>& condition) {
     return condition();
 }
 
+// Starts a client that asks for a reply of that many bytes and never reads it, and returns once the host holds that
+// reply on its way: when a share of that size no longer fits. The holder's reply is refused in its turn when it is made
+// while another large one is on its way, and then holds nothing; another holder asks again.
+bool HoldTheMemoryForReplies(uint32_t bytes, ProbeClient& client, std::optional<platform::Process>& holder) {
+    for (int attempts = 0; attempts < 5; ++attempts) {
+        std::filesystem::remove(platform::NativePath(TestPath("asked")));
+        holder.emplace(BuildPath("bin/probe_host"), std::vector<std::string>{"hold", std::to_string(bytes)});
+        if (!Eventually([] { return platform::FileExists(TestPath("asked")); }))
+            return false;
+        // A share that is taken and given back at once holds the memory for too short a time to refuse the holder.
+        for (int tries = 0; tries < 2000; ++tries) {
+            if (client.Call<&Probe::Room>(bytes) == RPC_S_SERVER_TOO_BUSY)
+                return true;
+            std::this_thread::sleep_for(5ms);
+        }
+        holder->Kill();
+    }
+    return false;
+}
+
 std::unique_ptr<CCFObjetoRemoto> Create(const ClasseHost& type = kZQCF_Mestre) {
     std::unique_ptr<CCFObjetoRemoto> object;
     EXPECT_EQ(CFCoCreateInstance(type.clsid, type.iid, &object), S_OK);
@@ -149,25 +169,53 @@ TEST_F(Host, RefusesALargeReplyWhileOthersHoldItsMemoryAndServesTheRest) {
     std::vector<uint8_t> reply;
     ASSERT_EQ(client.Call<&Probe::Fill>(kLarge, &reply), S_OK);
 
-    // The holder's reply is refused in its turn when it is made while one of ours is on its way; it then asks again.
     std::optional<platform::Process> holder;
-    HRESULT hr = S_OK;
-    for (int attempts = 0; attempts < 5 && hr != RPC_S_SERVER_TOO_BUSY; ++attempts) {
-        std::filesystem::remove(platform::NativePath(TestPath("asked")));
-        holder.emplace(BuildPath("bin/probe_host"), std::vector<std::string>{"hold", std::to_string(kLarge)});
-        ASSERT_TRUE(Eventually([] { return platform::FileExists(TestPath("asked")); }));
-        for (int tries = 0; tries < 50 && hr != RPC_S_SERVER_TOO_BUSY; ++tries)
-            hr = client.Call<&Probe::Fill>(kLarge, &reply);
-        if (hr != RPC_S_SERVER_TOO_BUSY)
-            holder->Kill();
-    }
-    EXPECT_EQ(hr, RPC_S_SERVER_TOO_BUSY);
+    ASSERT_TRUE(HoldTheMemoryForReplies(kLarge, client, holder));
+    EXPECT_EQ(client.Call<&Probe::Fill>(kLarge, &reply), RPC_S_SERVER_TOO_BUSY);
     EXPECT_THAT(reply, testing::IsEmpty());
     EXPECT_EQ(client.Call<&Probe::Fill>(1 << 20, &reply), S_OK) << "a small one";
     EXPECT_EQ(reply.size(), 1u << 20);
     holder->Kill();
     EXPECT_TRUE(Eventually([&] { return client.Call<&Probe::Fill>(kLarge, &reply) == S_OK; }));
     EXPECT_EQ(reply.size(), kLarge);
+}
+
+// A call that takes its share before it builds its reply is refused before it builds it, and its reply counts once.
+TEST_F(Host, RefusesALargeReadBeforeItIsBuiltWhileOthersHoldItsMemory) {
+    GravaValorRegistro(GetChaveHost(), "MemoriaRespostas", "16");
+    ProbeClient client;
+    ASSERT_NE(client.Process(), 0);
+    constexpr uint32_t kLarge = 12 << 20;
+    std::vector<uint8_t> reply;
+    ASSERT_EQ(client.Call<&Probe::Read>(kLarge, &reply), S_OK) << "taken once, not for the read and its reply";
+    ASSERT_EQ(reply.size(), kLarge);
+
+    std::optional<platform::Process> holder;
+    ASSERT_TRUE(HoldTheMemoryForReplies(kLarge, client, holder));
+    int32_t before = 0;
+    int32_t after = 0;
+    ASSERT_EQ(client.Call<&Probe::Reads>(&before), S_OK);
+    EXPECT_EQ(client.Call<&Probe::Read>(kLarge, &reply), RPC_S_SERVER_TOO_BUSY);
+    EXPECT_EQ(client.Call<&Probe::Reads>(&after), S_OK);
+    EXPECT_EQ(after, before) << "refused before it was built";
+    EXPECT_THAT(reply, testing::IsEmpty());
+    EXPECT_EQ(client.Call<&Probe::Read>(1 << 20, &reply), S_OK) << "a small one";
+    holder->Kill();
+    EXPECT_TRUE(Eventually([&] { return client.Call<&Probe::Room>(kLarge) == S_OK; }));
+    EXPECT_EQ(client.Call<&Probe::Read>(kLarge, &reply), S_OK);
+    EXPECT_EQ(reply.size(), kLarge);
+}
+
+// Whatever ends a call that has taken its share, the share is given back with its answer.
+TEST_F(Host, GivesBackTheShareOfACallThatFails) {
+    GravaValorRegistro(GetChaveHost(), "MemoriaRespostas", "16");
+    constexpr uint32_t kLarge = 12 << 20;
+    for (const Trouble trouble : {Trouble::Result, Trouble::Standard, Trouble::BadAlloc, Trouble::Null}) {
+        SCOPED_TRACE(static_cast<int>(trouble));
+        ProbeClient client;
+        EXPECT_NE(client.Call<&Probe::ReadInTrouble>(kLarge, trouble, TestPath("held")), S_OK);
+        EXPECT_EQ(ProbeClient().Call<&Probe::Room>(kLarge), S_OK);
+    }
 }
 
 // Whether the reply does not fit in the library's buffers or only in the copy made of them, the call fails and the

@@ -1,3 +1,5 @@
+#include "base/MemoriaRespostas.h"
+#include "base/ResultadosConexao.h"
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
 #include "base/text/Texto.h"
@@ -86,6 +88,9 @@ HRESULT CServidorMestre::CFFileTransfer_Read(CFFileTransfer_SpecFolders area, st
         const uint64_t tamanho = arquivo.Size();
         if (tamanho > kMaiorArquivo)
             return Falha(Msg::ArquivoGrandeDemais);
+        // In a host, the file's share of the memory for replies is taken before it is read.
+        if (!CCFMemoriaRespostas::ReservaParaResposta(tamanho))
+            return RPC_S_SERVER_TOO_BUSY;
         lidos.resize(tamanho);
         retidos = true;
         lidos.resize(arquivo.ReadAt(0, lidos));

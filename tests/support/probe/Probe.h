@@ -5,6 +5,8 @@
 
 #include "base/Contencao.h"
 #include "base/ErroResultado.h"
+#include "base/MemoriaRespostas.h"
+#include "base/ResultadosConexao.h"
 #include "data/access/Interface.h"
 #include "data/records/CFDadosTipoMensagem.h"
 #include "data/records/cupom/CFDadosCupom.h"
@@ -55,6 +57,33 @@ public:
         return S_OK;
     }
 
+    // As a file is read: its share of the memory for replies is taken before it is built.
+    HRESULT Read(uint32_t bytes, std::vector<uint8_t>* out) {
+        if (!CCFMemoriaRespostas::ReservaParaResposta(bytes))
+            return RPC_S_SERVER_TOO_BUSY;
+        ++s_reads;
+        out->assign(bytes, 'r');
+        return S_OK;
+    }
+
+    // Takes that share and builds nothing, so that its reply gives it back at once.
+    HRESULT Room(uint32_t bytes) {
+        return CCFMemoriaRespostas::ReservaParaResposta(bytes) ? S_OK : RPC_S_SERVER_TOO_BUSY;
+    }
+
+    // Takes that share, then gets into trouble before it has built its reply.
+    HRESULT ReadInTrouble(uint32_t bytes, Trouble trouble, std::string_view lockFile) {
+        if (!CCFMemoriaRespostas::ReservaParaResposta(bytes))
+            return RPC_S_SERVER_TOO_BUSY;
+        return Cause(trouble, lockFile);
+    }
+
+    // How many replies Read has built in this process.
+    HRESULT Reads(int32_t* count) {
+        *count = s_reads;
+        return S_OK;
+    }
+
     // Gets into trouble while it holds a lock file.
     HRESULT Cause(Trouble trouble, std::string_view lockFile) {
         const auto lock = platform::FileLock::TryAcquire(lockFile);
@@ -91,12 +120,15 @@ private:
     HRESULT OnInicializa() override { return GetEmpresa() == "REFUSED" ? E_ACCESSDENIED : S_OK; }
 
     static inline std::atomic<int32_t> s_alive = 0;
+    static inline std::atomic<int32_t> s_reads = 0;
 };
 
 template <>
 struct InterfaceDe<Probe> {
     static constexpr const ClasseHost& classe = kZQCF_Mestre;
-    using Metodos = ListaMetodos<Metodo<3, &Probe::Census, kComVersao>, Metodo<4, &Probe::Who>, Metodo<5, &Probe::Echo>,
-                                 Metodo<6, &Probe::Repeat>, Metodo<7, &Probe::Reverse>, Metodo<8, &Probe::Cause>,
-                                 Metodo<9, &Probe::Fill>, Metodo<10, &Probe::CauseOnThread>>;
+    using Metodos =
+        ListaMetodos<Metodo<3, &Probe::Census, kComVersao>, Metodo<4, &Probe::Who>, Metodo<5, &Probe::Echo>,
+                     Metodo<6, &Probe::Repeat>, Metodo<7, &Probe::Reverse>, Metodo<8, &Probe::Cause>,
+                     Metodo<9, &Probe::Fill>, Metodo<10, &Probe::CauseOnThread>, Metodo<11, &Probe::Read>,
+                     Metodo<12, &Probe::Reads>, Metodo<13, &Probe::Room>, Metodo<14, &Probe::ReadInTrouble>>;
 };

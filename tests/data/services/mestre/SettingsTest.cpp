@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "base/MemoriaRespostas.h"
+#include "base/ResultadosConexao.h"
 #include "base/settings/Paths.h"
 #include "base/text/Texto.h"
 #include "data/access/CFTrocaArquivos.h"
@@ -308,6 +310,34 @@ TEST_F(Master, AReadLeavesTheFileOrNothingAndTracesItsHandOver) {
     platform::File(TestPath("Temp/grown"), platform::OpenMode::Truncate).Resize(kMaiorMensagem);
     EXPECT_EQ(read("grown", bytes).first, Falha(Msg::ArquivoGrandeDemais));
     EXPECT_TRUE(bytes.empty());
+}
+
+// In a host, a read takes the file's share of the memory for replies before it reads the file, and is refused as busy
+// when there is no room for it.
+TEST_F(Master, AReadTakesItsShareOfTheHostsMemoryBeforeItReads) {
+    struct Memory : CCFMemoriaRespostas {
+        bool Reserva(size_t bytes) override {
+            asked.push_back(bytes);
+            return room;
+        }
+        bool room = false;
+        std::vector<size_t> asked;
+    } memory;
+    CServidorMestre service;
+    ASSERT_OK(service.Inicializa(company.Identity()));
+    constexpr auto kArea = CFFileTransfer_SpecFolders_Temp;
+    WriteTestFile(TestPath("Temp/a"), std::string(3'000'000, 'a'));
+    std::vector<uint8_t> bytes{9};
+    CCFMemoriaRespostas::Define(&memory);
+    EXPECT_EQ(service.CFFileTransfer_Read(kArea, "a", 0, &bytes), RPC_S_SERVER_TOO_BUSY);
+    EXPECT_TRUE(bytes.empty());
+    memory.room = true;
+    EXPECT_EQ(service.CFFileTransfer_Read(kArea, "a", 0, &bytes), S_OK);
+    EXPECT_EQ(bytes.size(), 3'000'000u);
+    CCFMemoriaRespostas::Define(nullptr);
+    EXPECT_EQ(memory.asked, (std::vector<size_t>{3'000'000, 3'000'000}));
+    EXPECT_EQ(service.CFFileTransfer_Read(kArea, "a", 0, &bytes), S_OK) << "nothing is bounded outside a host";
+    EXPECT_EQ(memory.asked.size(), 2u);
 }
 
 TEST_F(MasterInRealHost, RefusesAPathThatLeavesItsAreaAndServesOn) {
