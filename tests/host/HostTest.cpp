@@ -160,6 +160,31 @@ TEST_F(Host, ServesAnOrdinaryClientWhileAnotherOpensThousandsOfStreams) {
     EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == second; }));
 }
 
+// A stream that sends nothing holds a thread and an object's place until the host ends it; an object that a client
+// holds stays however long the client waits between its calls.
+TEST_F(Host, EndsAStreamThatSendsNothingAndKeepsAnIdleObject) {
+    GravaValorRegistro(GetChaveHost(), "EsperaAbertura", "1");
+    GravaValorRegistro(GetChaveHost(), "LimiteObjetos", "16");
+    ProbeClient keeper;
+    const int32_t process = keeper.Process();
+    ASSERT_NE(process, 0);
+    int32_t calls = 0;
+    ASSERT_EQ(keeper.Call<&Probe::Calls>(&calls), S_OK);
+    const size_t base = Threads(process);
+
+    const Flood flood(15, kFluxosPorConexao);
+    ASSERT_TRUE(Eventually([&] { return Threads(process) >= base + 14; }));
+    const auto start = std::chrono::steady_clock::now();
+    ProbeClient refused;
+    EXPECT_EQ(refused.Process(), 0) << "all the places are taken";
+    EXPECT_EQ(refused.error.GetHr(), RPC_S_SERVER_TOO_BUSY);
+    EXPECT_TRUE(Eventually([&] { return Threads(process) < base + 4; })) << "the silent streams are ended";
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 500ms);
+    EXPECT_EQ(ProbeClient().Process(), process);
+    EXPECT_EQ(keeper.Call<&Probe::Calls>(&calls), S_OK);
+    EXPECT_EQ(calls, 2) << "the same object";
+}
+
 // A client that does not read its reply keeps it on its way, and holds that much of the host's memory for replies.
 TEST_F(Host, RefusesALargeReplyWhileOthersHoldItsMemoryAndServesTheRest) {
     GravaValorRegistro(GetChaveHost(), "MemoriaRespostas", "16");

@@ -125,5 +125,6 @@ ConfiguracaoHost LeConfiguracaoHost() {
             .certificado = chave.LeValor("Certificado"),
             .chave = chave.LeValor("Chave"),
             .limiteObjetos = LeLimite(chave.LeValor("LimiteObjetos"), kLimiteObjetos),
-            .memoriaRespostasMb = LeLimite(chave.LeValor("MemoriaRespostas"), kMemoriaRespostasMb)};
+            .memoriaRespostasMb = LeLimite(chave.LeValor("MemoriaRespostas"), kMemoriaRespostasMb),
+            .esperaAberturaSegundos = LeLimite(chave.LeValor("EsperaAbertura"), kEsperaAberturaSegundos)};
 }

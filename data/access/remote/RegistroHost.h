@@ -25,6 +25,10 @@ inline constexpr uint32_t kLimiteObjetos = 512;
 // Three replies as large as the largest file a shop moves whole, a few hundred MB, may be on their way at once.
 inline constexpr uint32_t kMemoriaRespostasMb = 1024;
 
+// A client sends the first message of a stream, which opens its object, as soon as the stream is open: in milliseconds,
+// even with 300 clients starting at once. A stream that has sent nothing after this long never will.
+inline constexpr uint32_t kEsperaAberturaSegundos = 10;
+
 enum class EscopoRegistro { Maquina, Usuario };
 
 // Names `programa` as the server of every class of the host, replacing what was there. Both throw FileError.
@@ -46,6 +50,8 @@ struct ConfiguracaoHost {
     uint32_t limiteObjetos = kLimiteObjetos;
     // How much the replies on their way may hold together, in MB.
     uint32_t memoriaRespostasMb = kMemoriaRespostasMb;
+    // How long a new stream may take to send its first message before the host ends it.
+    uint32_t esperaAberturaSegundos = kEsperaAberturaSegundos;
 };
 
 std::string GetChaveHost();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <list>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -19,6 +21,7 @@
 #include "platform/Path.h"
 #include "platform/Process.h"
 #include "platform/SocketFolder.h"
+#include "platform/Thread.h"
 
 namespace {
 
@@ -36,6 +39,10 @@ constexpr uint64_t kMemoriaMinima = uint64_t{1} << 20;
 constexpr int kIntervaloPingMs = 5'000;
 constexpr int kEsperaPingMs = 15'000;
 constexpr int kEsperaConexaoMs = 5'000;
+
+// The stack of a thread that serves a stream. The deepest call measured, a registers file through the host, takes
+// about 30 KB; this leaves room for thirty times that.
+constexpr size_t kPilhaAtendimento = size_t{1} << 20;
 
 constexpr std::pair<const char*, int> kArgumentosComuns[] = {
     {GRPC_ARG_MAX_RECEIVE_MESSAGE_LENGTH, kMaiorMensagem},
@@ -115,6 +122,18 @@ public:
         return m_fila.Next(&marca, &m_sucesso) && m_sucesso;
     }
 
+    // As Espera, but an operation still in flight at `prazo` is cancelled, and is false once it has ended.
+    bool Espera(std::optional<std::chrono::system_clock::time_point> prazo, const std::function<void()>& cancela) {
+        void* marca = nullptr;
+        if (!prazo)
+            return Espera();
+        if (m_fila.AsyncNext(&marca, &m_sucesso, *prazo) == grpc::CompletionQueue::GOT_EVENT)
+            return m_sucesso;
+        cancela();
+        Espera();
+        return false;
+    }
+
     // The slice takes the text over, so that a large message is held once and not twice while it goes.
     template <class Stream>
     bool Envia(Stream& stream, std::string mensagem) {
@@ -126,13 +145,16 @@ public:
     }
 
     // Each piece is given back to the library as soon as it has been copied, so that a large message is held about
-    // once. Throws std::bad_alloc when it does not fit; the stream can still be used.
+    // once. A message that has not arrived at `prazo` never will: `cancela` ends the stream. Throws std::bad_alloc when
+    // it does not fit; the stream can still be used.
     template <class Stream>
-    bool Recebe(Stream& stream, std::string* mensagem) {
+    bool Recebe(Stream& stream, std::string* mensagem,
+                std::optional<std::chrono::system_clock::time_point> prazo = std::nullopt,
+                const std::function<void()>& cancela = {}) {
         grpc::ByteBuffer recebido;
         stream.Read(&recebido, this);
         std::vector<grpc::Slice> fatias;
-        if (!Espera() || !recebido.Dump(&fatias).ok())
+        if (!Espera(prazo, cancela) || !recebido.Dump(&fatias).ok())
             return false;
         const size_t tamanho = recebido.Length();
         recebido.Clear();
@@ -243,12 +265,16 @@ private:
 
 class FluxoServidor : public CCFFluxo {
 public:
-    // False when the server has been shut down.
-    bool Aceita(grpc::AsyncGenericService& servico, grpc::ServerCompletionQueue& chegadas) {
+    // False when the server has been shut down. The stream's first message is awaited for at most `espera`.
+    bool Aceita(grpc::AsyncGenericService& servico, grpc::ServerCompletionQueue& chegadas,
+                std::chrono::seconds espera) {
         servico.RequestCall(&m_contexto, &m_stream, m_fila.Get(), &chegadas, this);
         void* marca = nullptr;
         bool chegou = false;
-        return chegadas.Next(&marca, &chegou) && chegou;
+        if (!chegadas.Next(&marca, &chegou) || !chegou)
+            return false;
+        m_prazo = std::chrono::system_clock::now() + espera;
+        return true;
     }
 
     void Atende(const std::function<void(CCFFluxo&)>& atende) {
@@ -261,7 +287,12 @@ public:
     void Recusa() { Termina(grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED, kHostOcupado)); }
 
     bool Envia(std::string mensagem) override { return m_fila.Envia(m_stream, std::move(mensagem)); }
-    bool Recebe(std::string* mensagem) override { return m_fila.Recebe(m_stream, mensagem); }
+    // A peer that opens an object sends its first message at once; one that does not holds a thread for nothing.
+    bool Recebe(std::string* mensagem) override {
+        if (const auto prazo = std::exchange(m_prazo, std::nullopt))
+            return m_fila.Recebe(m_stream, mensagem, prazo, [this] { m_contexto.TryCancel(); });
+        return m_fila.Recebe(m_stream, mensagem);
+    }
 
 private:
     void Termina(const grpc::Status& status) {
@@ -272,6 +303,7 @@ private:
     Fila m_fila;
     grpc::GenericServerContext m_contexto;
     grpc::GenericServerAsyncReaderWriter m_stream{&m_contexto};
+    std::optional<std::chrono::system_clock::time_point> m_prazo;
 };
 
 class Escuta : public CCFEscuta {
@@ -305,6 +337,7 @@ public:
         // hold the most.
         construtor.SetResourceQuota(grpc::ResourceQuota("PXHOST").Resize(kMemoriaConexoes));
         m_limite = configuracao.limiteObjetos;
+        m_esperaAbertura = std::chrono::seconds(configuracao.esperaAberturaSegundos);
         construtor.AddListeningPort(EnderecoLocal(m_pasta), grpc::InsecureServerCredentials());
         if (!configuracao.escuta.empty())
             construtor.AddListeningPort(configuracao.escuta, CredenciaisMutuas(configuracao));
@@ -323,7 +356,7 @@ private:
     struct Atendimento {
         std::atomic<bool> terminou = false;
         std::unique_ptr<FluxoServidor> fluxo;
-        std::jthread thread;
+        platform::SizedThread thread;
     };
 
     static std::shared_ptr<grpc::ServerCredentials> CredenciaisMutuas(const ConfiguracaoHost& configuracao) {
@@ -337,7 +370,7 @@ private:
     void Recebe() {
         for (;;) {
             auto fluxo = std::make_unique<FluxoServidor>();
-            if (!fluxo->Aceita(m_servico, *m_chegadas))
+            if (!fluxo->Aceita(m_servico, *m_chegadas, m_esperaAbertura))
                 return;
             m_atendimentos.remove_if([](const Atendimento& atendimento) { return atendimento.terminou.load(); });
             if (m_atendimentos.size() >= m_limite)
@@ -351,11 +384,13 @@ private:
         Atendimento& atendimento = m_atendimentos.emplace_back();
         atendimento.fluxo = std::move(fluxo);
         try {
-            atendimento.thread = std::jthread([this, &atendimento] {
-                atendimento.fluxo->Atende(m_atende);
-                atendimento.fluxo.reset();
-                atendimento.terminou = true;
-            });
+            atendimento.thread = platform::SizedThread(
+                [this, &atendimento] {
+                    atendimento.fluxo->Atende(m_atende);
+                    atendimento.fluxo.reset();
+                    atendimento.terminou = true;
+                },
+                kPilhaAtendimento);
         } catch (const std::system_error&) {
             // Out of threads: this client learns that the host is busy, and those already being served go on.
             atendimento.fluxo->Recusa();
@@ -371,6 +406,7 @@ private:
     std::unique_ptr<grpc::Server> m_servidor;
     std::thread m_recepcao;
     size_t m_limite = kLimiteObjetos;
+    std::chrono::seconds m_esperaAbertura{kEsperaAberturaSegundos};
     std::list<Atendimento> m_atendimentos;
 };
 

@@ -78,6 +78,12 @@ public:
         return Cause(trouble, lockFile);
     }
 
+    // How many calls this object has answered, this one included.
+    HRESULT Calls(int32_t* count) {
+        *count = ++m_calls;
+        return S_OK;
+    }
+
     // How many replies Read has built in this process.
     HRESULT Reads(int32_t* count) {
         *count = s_reads;
@@ -119,6 +125,7 @@ private:
 
     HRESULT OnInicializa() override { return GetEmpresa() == "REFUSED" ? E_ACCESSDENIED : S_OK; }
 
+    int32_t m_calls = 0;
     static inline std::atomic<int32_t> s_alive = 0;
     static inline std::atomic<int32_t> s_reads = 0;
 };
@@ -126,9 +133,9 @@ private:
 template <>
 struct InterfaceDe<Probe> {
     static constexpr const ClasseHost& classe = kZQCF_Mestre;
-    using Metodos =
-        ListaMetodos<Metodo<3, &Probe::Census, kComVersao>, Metodo<4, &Probe::Who>, Metodo<5, &Probe::Echo>,
-                     Metodo<6, &Probe::Repeat>, Metodo<7, &Probe::Reverse>, Metodo<8, &Probe::Cause>,
-                     Metodo<9, &Probe::Fill>, Metodo<10, &Probe::CauseOnThread>, Metodo<11, &Probe::Read>,
-                     Metodo<12, &Probe::Reads>, Metodo<13, &Probe::Room>, Metodo<14, &Probe::ReadInTrouble>>;
+    using Metodos = ListaMetodos<Metodo<3, &Probe::Census, kComVersao>, Metodo<4, &Probe::Who>, Metodo<5, &Probe::Echo>,
+                                 Metodo<6, &Probe::Repeat>, Metodo<7, &Probe::Reverse>, Metodo<8, &Probe::Cause>,
+                                 Metodo<9, &Probe::Fill>, Metodo<10, &Probe::CauseOnThread>, Metodo<11, &Probe::Read>,
+                                 Metodo<12, &Probe::Reads>, Metodo<13, &Probe::Room>, Metodo<14, &Probe::ReadInTrouble>,
+                                 Metodo<15, &Probe::Calls>>;
 };
