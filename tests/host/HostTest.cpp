@@ -35,6 +35,12 @@ bool Eventually(const std::function<bool()>& condition) {
     return condition();
 }
 
+// The replies on their way may hold 16 MB, and a large one is 12 MB of them.
+constexpr uint32_t kLarge = 12 << 20;
+void GiveRepliesLittleMemory() {
+    GravaValorRegistro(GetChaveHost(), "MemoriaRespostas", "16");
+}
+
 // Starts a client that asks for a reply of that many bytes and never reads it, and returns once the host holds that
 // reply on its way: when a share of that size no longer fits. The holder's reply is refused in its turn when it is made
 // while another large one is on its way, and then holds nothing; another holder asks again.
@@ -187,10 +193,9 @@ TEST_F(Host, EndsAStreamThatSendsNothingAndKeepsAnIdleObject) {
 
 // A client that does not read its reply keeps it on its way, and holds that much of the host's memory for replies.
 TEST_F(Host, RefusesALargeReplyWhileOthersHoldItsMemoryAndServesTheRest) {
-    GravaValorRegistro(GetChaveHost(), "MemoriaRespostas", "16");
+    GiveRepliesLittleMemory();
     ProbeClient client;
     ASSERT_NE(client.Process(), 0);
-    constexpr uint32_t kLarge = 12 << 20;
     std::vector<uint8_t> reply;
     ASSERT_EQ(client.Call<&Probe::Fill>(kLarge, &reply), S_OK);
 
@@ -207,10 +212,9 @@ TEST_F(Host, RefusesALargeReplyWhileOthersHoldItsMemoryAndServesTheRest) {
 
 // A call that takes its share before it builds its reply is refused before it builds it, and its reply counts once.
 TEST_F(Host, RefusesALargeReadBeforeItIsBuiltWhileOthersHoldItsMemory) {
-    GravaValorRegistro(GetChaveHost(), "MemoriaRespostas", "16");
+    GiveRepliesLittleMemory();
     ProbeClient client;
     ASSERT_NE(client.Process(), 0);
-    constexpr uint32_t kLarge = 12 << 20;
     std::vector<uint8_t> reply;
     ASSERT_EQ(client.Call<&Probe::Read>(kLarge, &reply), S_OK) << "taken once, not for the read and its reply";
     ASSERT_EQ(reply.size(), kLarge);
@@ -233,8 +237,7 @@ TEST_F(Host, RefusesALargeReadBeforeItIsBuiltWhileOthersHoldItsMemory) {
 
 // Whatever ends a call that has taken its share, the share is given back with its answer.
 TEST_F(Host, GivesBackTheShareOfACallThatFails) {
-    GravaValorRegistro(GetChaveHost(), "MemoriaRespostas", "16");
-    constexpr uint32_t kLarge = 12 << 20;
+    GiveRepliesLittleMemory();
     for (const Trouble trouble : {Trouble::Result, Trouble::Standard, Trouble::BadAlloc, Trouble::Null}) {
         SCOPED_TRACE(static_cast<int>(trouble));
         ProbeClient client;
