@@ -70,14 +70,18 @@ bool CPXHOSTModule::Responde(CCFFluxo& fluxo, std::string resposta) {
     // What the call took beforehand is already counted; only the rest of the reply is weighed here.
     const size_t reservado = std::exchange(t_reservado, 0);
     const size_t tamanho = resposta.size() > reservado ? resposta.size() - reservado : 0;
+    bool cabe = false;
     {
         const std::lock_guard guarda(m_mutex);
-        if (tamanho > kRespostaPequena && m_bytesRespostas + tamanho > m_memoriaRespostas) {
+        cabe = tamanho <= kRespostaPequena || m_bytesRespostas + tamanho <= m_memoriaRespostas;
+        if (cabe)
+            m_bytesRespostas += tamanho;
+        else
             m_bytesRespostas -= reservado;
-            return fluxo.Envia(RespostaSemSaidas(RPC_S_SERVER_TOO_BUSY));
-        }
-        m_bytesRespostas += tamanho;
     }
+    // Even a refusal waits for its client to read, which one that reads nothing never does: never under the lock.
+    if (!cabe)
+        return fluxo.Envia(RespostaSemSaidas(RPC_S_SERVER_TOO_BUSY));
     bool enviada = false;
     try {
         enviada = fluxo.Envia(std::move(resposta));

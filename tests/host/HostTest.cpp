@@ -235,6 +235,39 @@ TEST_F(Host, RefusesALargeReadBeforeItIsBuiltWhileOthersHoldItsMemory) {
     EXPECT_EQ(reply.size(), kLarge);
 }
 
+// A client that reads none of its replies has a first one fill its window, and a large one then refused: the refusal
+// waits for that client, and every other client is served meanwhile.
+TEST_F(Host, ARefusalThatCannotGoHoldsUpNoOtherClient) {
+    GiveRepliesLittleMemory();
+    ProbeClient client;
+    ASSERT_NE(client.Process(), 0);
+    std::optional<platform::Process> holder;
+    ASSERT_TRUE(HoldTheMemoryForReplies(kLarge, client, holder));
+    int32_t before = 0;
+    ASSERT_EQ(client.Call<&Probe::Fills>(&before), S_OK);
+    // The holder's window is 64 KB; the reply carries the message's prefix, the result and the length of its bytes,
+    // which leaves fewer bytes than a refusal needs.
+    constexpr uint32_t kFillsTheWindow = (64 << 10) - 5 - 4 - 8 - 4;
+    std::filesystem::remove(platform::NativePath(TestPath("asked")));
+    platform::Process stuck(BuildPath("bin/probe_host"),
+                            {"hold", std::to_string(kFillsTheWindow), std::to_string(kLarge)});
+    ASSERT_TRUE(Eventually([&] {
+        int32_t fills = 0;
+        return client.Call<&Probe::Fills>(&fills) == S_OK && fills == before + 2;
+    }));
+    for (int calls = 0; calls < 20; ++calls) {
+        auto other = std::async(std::launch::async, [] { return ProbeClient().Process(); });
+        if (other.wait_for(10s) != std::future_status::ready) {
+            host.Kill();
+            other.wait();
+            FAIL() << "the host waits for the stuck client";
+        }
+        EXPECT_EQ(other.get(), host.Id());
+    }
+    stuck.Kill();
+    holder->Kill();
+}
+
 // Whatever ends a call that has taken its share, the share is given back with its answer.
 TEST_F(Host, GivesBackTheShareOfACallThatFails) {
     GiveRepliesLittleMemory();

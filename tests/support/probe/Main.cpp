@@ -4,8 +4,8 @@
 // probe_host echo      takes the host's socket, and sends every message back until it is killed
 // probe_host flood N C opens N streams to the installation's host, C on each connection, and sends nothing until it
 //                      is killed
-// probe_host hold N    asks the installation's host for a reply of N bytes, makes the file "asked" in the root, and
-//                      never reads the reply until it is killed
+// probe_host hold N... asks the installation's host for a reply of each N bytes in turn, makes the file "asked" in the
+//                      root, and never reads the replies until it is killed
 // probe_host read N M  reads a reply of N bytes with its address space limited to M more bytes than it has; exits with
 //                      the call's result as 0 for S_OK, 1 for E_OUTOFMEMORY and 2 for anything else
 
@@ -81,7 +81,7 @@ bool Flood(int streams, int perConnection) {
 }
 
 // With a small window of its own, so that the host cannot hand it the reply before it reads.
-bool AskAndHold(uint32_t bytes) {
+bool AskAndHold(const std::vector<uint32_t>& sizes) {
     const platform::SocketFolder folder(platform::PathInRoot(kPastaHost));
     grpc::ChannelArguments arguments;
     arguments.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);
@@ -108,12 +108,14 @@ bool AskAndHold(uint32_t bytes) {
     grpc::ByteBuffer reply;
     if (!wait() || !send(creation.Bytes()) || (call->Read(&reply, nullptr), !wait()))
         return false;
-    CCFEscritorMensagem request = detalhe::IniciaPedido({9});
-    std::vector<uint8_t> out;
-    detalhe::Parametro<uint32_t>::Envia(request, bytes);
-    detalhe::Parametro<std::vector<uint8_t>*>::Envia(request, &out);
-    if (!send(request.Bytes()))
-        return false;
+    for (const uint32_t bytes : sizes) {
+        CCFEscritorMensagem request = detalhe::IniciaPedido({9});
+        std::vector<uint8_t> out;
+        detalhe::Parametro<uint32_t>::Envia(request, bytes);
+        detalhe::Parametro<std::vector<uint8_t>*>::Envia(request, &out);
+        if (!send(request.Bytes()))
+            return false;
+    }
     std::ofstream(platform::NativePath(platform::PathInRoot("asked")));
     for (const auto end = std::chrono::steady_clock::now() + kUntilKilled; std::chrono::steady_clock::now() < end;)
         queue.AsyncNext(&tag, &ok, std::chrono::system_clock::now() + std::chrono::seconds(1));
@@ -154,8 +156,12 @@ int main(int argc, char** argv) {
         return !Echo();
     if (role == "flood" && argc > 3)
         return !Flood(std::stoi(argv[2]), std::max(std::stoi(argv[3]), 1));
-    if (role == "hold" && argc > 2)
-        return !AskAndHold(std::stoul(argv[2]));
+    if (role == "hold" && argc > 2) {
+        std::vector<uint32_t> sizes;
+        for (int i = 2; i < argc; ++i)
+            sizes.push_back(std::stoul(argv[i]));
+        return !AskAndHold(sizes);
+    }
     if (role == "read" && argc > 3)
         return ReadWithLittleMemory(std::stoul(argv[2]), std::stoull(argv[3]));
     // One line for each start, so that a test can count them.

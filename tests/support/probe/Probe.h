@@ -54,6 +54,13 @@ public:
 
     HRESULT Fill(uint32_t bytes, std::vector<uint8_t>* out) {
         out->assign(bytes, 'f');
+        ++s_fills;
+        return S_OK;
+    }
+
+    // How many replies Fill has built in this process.
+    HRESULT Fills(int32_t* count) {
+        *count = s_fills;
         return S_OK;
     }
 
@@ -128,6 +135,7 @@ private:
     int32_t m_calls = 0;
     static inline std::atomic<int32_t> s_alive = 0;
     static inline std::atomic<int32_t> s_reads = 0;
+    static inline std::atomic<int32_t> s_fills = 0;
 };
 
 template <>
@@ -137,5 +145,5 @@ struct InterfaceDe<Probe> {
                                  Metodo<6, &Probe::Repeat>, Metodo<7, &Probe::Reverse>, Metodo<8, &Probe::Cause>,
                                  Metodo<9, &Probe::Fill>, Metodo<10, &Probe::CauseOnThread>, Metodo<11, &Probe::Read>,
                                  Metodo<12, &Probe::Reads>, Metodo<13, &Probe::Room>, Metodo<14, &Probe::ReadInTrouble>,
-                                 Metodo<15, &Probe::Calls>>;
+                                 Metodo<15, &Probe::Calls>, Metodo<16, &Probe::Fills>>;
 };
