@@ -1,8 +1,11 @@
 #include "host/CFObjetoHost.h"
 
-#include "data/access/remote/Transporte.h"
-#include "data/files/MsgArquivos.h"
+#include <cstring>
+
 #include "base/Contencao.h"
+#include "data/access/remote/Transporte.h"
+#include "data/files/CFArqBase.h"
+#include "data/files/MsgArquivos.h"
 
 namespace {
 
@@ -40,9 +43,14 @@ std::string RespostaSemSaidas(HRESULT hr) {
 }
 
 std::string CCFObjetoHost::Atende(std::string_view bytes) {
+    // Answered also once the service is gone, so that the question does not tell the client of it ahead of its calls.
+    if (bytes.size() == sizeof kMetodoFalhaAnterior &&
+        std::memcmp(bytes.data(), &kMetodoFalhaAnterior, sizeof kMetodoFalhaAnterior) == 0)
+        return RespostaDaFalhaAnterior();
     if (m_servidor == nullptr)
         return RespostaSemSaidas(RPC_E_DISCONNECTED);
 
+    EsqueceArquivoDaFalha();
     CCFEscritorMensagem resposta;
     resposta.Escreve(S_OK);
     bool completa = false;
@@ -56,6 +64,12 @@ std::string CCFObjetoHost::Atende(std::string_view bytes) {
             return RPC_X_BAD_STUB_DATA;
         }
     });
+    m_falhaAnterior.Limpar();
+    if (Failed(hr)) {
+        m_falhaAnterior.SetHr(hr);
+        m_falhaAnterior.SetCodigoServidor(m_classe.identidade.codigoServidor);
+        m_falhaAnterior.SetArquivoErro(ArquivoDaFalha(hr));
+    }
     if (EhCodigoFalhaGrave(hr))
         DescartaServidor();
 
@@ -74,6 +88,14 @@ HRESULT CCFObjetoHost::Executa(CCFLeitorMensagem& pedido, CCFEscritorMensagem& s
     if (metodo.comVersao && pedido.Le<uint16_t>() != kVersaoInterface)
         return Falha(Msg::VersaoIncompativel);
     return despacho(*m_servidor, pedido, saidas);
+}
+
+std::string CCFObjetoHost::RespostaDaFalhaAnterior() const {
+    const CCFDono<_REG_CF_RETORNO_ERROPS> registro(m_falhaAnterior);
+    CCFEscritorMensagem resposta;
+    resposta.Escreve(S_OK);
+    resposta.Escreve<_REG_CF_RETORNO_ERROPS>(registro);
+    return std::move(resposta.Bytes());
 }
 
 // Ended under guard first, since a fault inside a destructor cannot be contained.

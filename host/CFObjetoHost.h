@@ -40,10 +40,12 @@ public:
 
 private:
     HRESULT Executa(CCFLeitorMensagem& pedido, CCFEscritorMensagem& saidas);
+    std::string RespostaDaFalhaAnterior() const;
     void DescartaServidor();
 
     const ClasseServida& m_classe;
     std::unique_ptr<CServidor> m_servidor;
+    CCFDadosErro m_falhaAnterior;
 };
 
 // A reply that is a result alone.
@@ -76,7 +78,8 @@ consteval bool SaoDistintos(std::initializer_list<uint16_t> numeros) {
 
 template <uint16_t... Numeros, auto... Funcoes, bool... ComVersao>
 std::vector<MetodoHost> MetodosHost(ListaMetodos<Metodo<Numeros, Funcoes, ComVersao>...>) {
-    static_assert(SaoDistintos({kMetodoInicializa, kMetodoFinaliza, Numeros...}), "two methods have one number");
+    static_assert(SaoDistintos({kMetodoInicializa, kMetodoFinaliza, kMetodoFalhaAnterior, Numeros...}),
+                  "two methods have one number");
     return {{{Numeros, ComVersao}, &DespachoDe<Funcoes>}...};
 }
 

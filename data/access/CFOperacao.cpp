@@ -1,10 +1,12 @@
 #include "data/access/CFOperacao.h"
 
 #include "data/access/MsgAcesso.h"
+#include "data/files/CFArqBase.h"
 
 CCFOperacao::CCFOperacao(CCFAcessoBase* acesso, bool local, CCFDadosErro* erro)
     : m_acesso(acesso), m_local(local), m_erro(erro) {
     m_erro->Limpar();
+    EsqueceArquivoDaFalha();
 }
 
 CCFOperacao& CCFOperacao::Recusa(NumeroMensagem recusa) {
@@ -29,8 +31,7 @@ CCFOperacao& CCFOperacao::ComCodigoServidor(uint32_t codigoServidor) {
 }
 
 HRESULT CCFOperacao::Falhou(HRESULT hr, uint32_t codigoServidor) {
-    m_erro->SetHr(hr);
-    m_erro->SetCodigoServidor(codigoServidor);
+    RegistraFalha(*m_erro, hr, codigoServidor);
     return hr;
 }
 

@@ -6,6 +6,7 @@
 #include "base/text/MsgBase.h"
 #include "data/access/remote/CFObjetoRemoto.h"
 #include "data/access/remote/RegistroHost.h"
+#include "data/files/CFArqBase.h"
 #include "data/services/Servidor.h"
 #include "erp/link/ConexaoTalvo.h"
 #include "erp/link/MsgLigacaoERP.h"
@@ -13,12 +14,18 @@
 namespace {
 
 std::nullptr_t Falhou(CCFDadosErro& erro, HRESULT hr, const ClasseHost& classe) {
-    erro.SetHr(hr);
-    erro.SetCodigoServidor(classe.codigoServidor);
+    RegistraFalha(erro, hr, classe.codigoServidor);
     return nullptr;
 }
 
 }  // namespace
+
+void RegistraFalha(CCFDadosErro& erro, HRESULT hr, uint32_t codigoServidor) {
+    erro.SetHr(hr);
+    erro.SetCodigoServidor(codigoServidor);
+    if (erro.GetArquivoErro().empty())
+        erro.SetArquivoErro(ArquivoDaFalha(hr));
+}
 
 CCFServidoresLocais::CCFServidoresLocais() = default;
 CCFServidoresLocais::~CCFServidoresLocais() = default;

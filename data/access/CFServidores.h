@@ -21,6 +21,10 @@ struct DescricaoServico {
     std::unique_ptr<CServidor> (*cria)();
 };
 
+// Puts a failure in an error object: its result, the service's number and, unless the object names one already, the
+// file that the failure met.
+void RegistraFalha(CCFDadosErro& erro, HRESULT hr, uint32_t codigoServidor);
+
 // The version is read, the files are converted and the user logs in before a service can be started.
 enum class Partida : uint8_t { Inicializa, SemInicializa };
 

@@ -2,6 +2,7 @@
 
 #include "base/dates/CFDataEx.h"
 #include "base/settings/Paths.h"
+#include "data/files/MsgArquivos.h"
 #include "data/files/Tabelas.h"
 #include "platform/FileSystem.h"
 
@@ -51,6 +52,12 @@ HRESULT LeArquivoVersao(CCFArqBufferMestre& tabela, REG_CF_VERSAO& versao) {
     const HRESULT hr = tabela.versao.LeRegistroZero(versao);
     const HRESULT fechamento = tabela.versao.Fechar();
     return Failed(hr) ? hr : fechamento;
+}
+
+HRESULT RecusaVersaoMaisNova(const CCFArqBufferMestre& tabela) {
+    const HRESULT hr = Falha(Msg::VersaoIncompativel);
+    GuardaArquivoDaFalha(hr, tabela.versao.GetNome());
+    return hr;
 }
 
 HRESULT CriaArquivoVersao(CCFArqBufferMestre& tabela) {

@@ -38,6 +38,8 @@ SituacaoVersao ComparaVersao(const REG_CF_VERSAO& versao);
 
 // These work on the version file of a started master table, and leave that file closed. Writers hold CF_MARCA_MESTRE.
 [[nodiscard]] HRESULT LeArquivoVersao(CCFArqBufferMestre& tabela, REG_CF_VERSAO& versao);
+// Msg::VersaoIncompativel, naming the version file that LeArquivoVersao read, for data newer than this build.
+[[nodiscard]] HRESULT RecusaVersaoMaisNova(const CCFArqBufferMestre& tabela);
 // With the current versions and today's date. A file that exists is left as it is.
 [[nodiscard]] HRESULT CriaArquivoVersao(CCFArqBufferMestre& tabela);
 [[nodiscard]] HRESULT GravaVersao(CCFArqBufferMestre& tabela, FamiliaVersao familia, uint16_t numero);

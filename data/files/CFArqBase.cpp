@@ -5,6 +5,7 @@
 #include "base/Trace.h"
 #include "base/text/Mensagens.h"
 #include "data/files/MsgArquivos.h"
+#include "data/records/CFDadosErro.h"
 #include "platform/FileSystem.h"
 
 using platform::ErrorOf;
@@ -47,12 +48,32 @@ const Causa* BuscaCausa(SystemError erro) {
     return causa == std::end(kCausas) ? nullptr : causa;
 }
 
+struct FalhaComArquivo {
+    HRESULT hr = S_OK;
+    std::string nome;
+};
+
+thread_local FalhaComArquivo ultimaFalha;
+
 bool EhSomenteLeitura(const std::string& nome) {
     const auto info = platform::GetFileInfo(nome);
     return info && info->readOnly;
 }
 
 }  // namespace
+
+void GuardaArquivoDaFalha(HRESULT hr, std::string_view nome) {
+    if (Failed(hr))
+        ultimaFalha = {hr, std::string(nome)};
+}
+
+std::string ArquivoDaFalha(HRESULT hr) {
+    return Failed(hr) && ultimaFalha.hr == hr ? ultimaFalha.nome : std::string();
+}
+
+void EsqueceArquivoDaFalha() {
+    ultimaFalha = {};
+}
 
 HRESULT FalhaDaCausa(SystemError erro) {
     if (erro == SystemError::None)
@@ -69,7 +90,22 @@ std::string TextoDaFalhaDeArquivo(HRESULT hr) {
 
 namespace Msg {
 inline constexpr NumeroMensagem ArquivoNaoGravadoPorque = 982;
+inline constexpr NumeroMensagem TextoDoArquivo = 1000;
 }  // namespace Msg
+
+std::string ComArquivo(std::string_view arquivo, std::string_view texto) {
+    return arquivo.empty() ? std::string(texto)
+                           : PreencheMensagem(LeTextoMensagem(Msg::TextoDoArquivo), arquivo, texto);
+}
+
+std::string TextoDoErro(const CCFDadosErro& erro) {
+    std::string texto = erro.GetMensagemErro();
+    if (texto.empty() && erro.GetCodigoErro() != 0)
+        texto = LeTextoMensagem(erro.GetCodigoErro());
+    if (texto.empty() && Failed(erro.GetHr()))
+        texto = TextoDaFalhaDeArquivo(erro.GetHr());
+    return texto.empty() ? texto : ComArquivo(erro.GetArquivoErro(), texto);
+}
 
 std::string TextoDaFalhaDeGravacao(std::string_view nome, const platform::FileError& erro) {
     // A general failure's own words are kept, as for a signature that could not be made.
@@ -78,6 +114,11 @@ std::string TextoDaFalhaDeGravacao(std::string_view nome, const platform::FileEr
                                   ? std::string(motivo.substr(std::min(erro.Path().size() + 2, motivo.size())))
                                   : TextoDaFalhaDeArquivo(erro.Result());
     return PreencheMensagem(LeTextoMensagem(Msg::ArquivoNaoGravadoPorque), nome, causa);
+}
+
+HRESULT CCFArqBase::ComNome(HRESULT hr) const {
+    GuardaArquivoDaFalha(hr, m_nome);
+    return hr;
 }
 
 HRESULT CCFArqBase::Traduz(SystemError erro, Operacao operacao) const {

@@ -18,6 +18,8 @@ enum class ModoArquivo : char {
     Recriacao = 'C',  // drops every record, then as Gravacao
 };
 
+class CCFDadosErro;
+
 // What fixed-record and variable-record files share. Used by one thread at a time. Nothing throws: a failure is
 // Falha() of a number of MsgArquivos.h. The name and the mode outlive a close, and the next operation reopens the file.
 class CCFArqBase {
@@ -65,6 +67,11 @@ protected:
     virtual void OnFechado() {}
     virtual HRESULT Traduz(platform::SystemError erro, Operacao operacao) const;
 
+    // A failure of this file, kept with its name for whoever tells it (ArquivoDaFalha). The first hides the global
+    // one in every file class, so that none of their failures loses the file.
+    HRESULT Falha(NumeroMensagem mensagem) const { return ComNome(::Falha(mensagem)); }
+    HRESULT ComNome(HRESULT hr) const;
+
 private:
     void AbreDescritor();
     HRESULT AbreParaGravar();
@@ -80,12 +87,26 @@ private:
     std::optional<uint64_t> m_tamanho;
 };
 
+// The file that a failure met, for whoever tells that failure. Each thread keeps the last one, with its code, and a
+// report takes the name only for the same code: a failure that arose elsewhere is never put on that file. An operation
+// of the facade or of the host forgets it as it starts, and so does a failure kept with no name.
+void GuardaArquivoDaFalha(HRESULT hr, std::string_view nome);
+// Empty unless this thread's last failure kept had that code.
+std::string ArquivoDaFalha(HRESULT hr);
+void EsqueceArquivoDaFalha();
+
 // A cause as a result, whatever was being done: S_OK for none.
 HRESULT FalhaDaCausa(platform::SystemError erro);
 
 // Why a failure happened, in words. A system's code that the file layer knows is told by its cause's message, as a
 // peer that answers only with the code leaves it; anything else as TextoDaFalha tells it.
 std::string TextoDaFalhaDeArquivo(HRESULT hr);
+
+// What an error object says, in words: its own text, else its message's, else its failure's as TextoDaFalhaDeArquivo
+// tells it; with the file that the failure met named in front, when the object knows it. Empty when it says nothing.
+std::string TextoDoErro(const CCFDadosErro& erro);
+// A text about a file, naming it in front; the text alone for no file.
+std::string ComArquivo(std::string_view arquivo, std::string_view texto);
 
 // That a file was not written, naming it, and why in words.
 std::string TextoDaFalhaDeGravacao(std::string_view nome, const platform::FileError& erro);

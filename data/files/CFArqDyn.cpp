@@ -42,7 +42,7 @@ HRESULT CCFArqDyn::Assina() {
 }
 
 HRESULT CCFArqDyn::Traduz(platform::SystemError erro, Operacao) const {
-    return FalhaDaCausa(erro);
+    return ComNome(FalhaDaCausa(erro));
 }
 
 HRESULT CCFArqDyn::LeExato(int64_t inicio, void* destino, size_t tamanho) {

@@ -29,8 +29,12 @@ void CCFArqEx::DescartaBuffers() {
 }
 
 HRESULT CCFArqEx::Abrir(const std::string& nome, ModoArquivo modo, uint32_t tamanhoRegistro, Criacao criacao) {
-    if (tamanhoRegistro == 0 || tamanhoRegistro > kTamanhoMaximoRegistro)
-        return Falha(Msg::AberturaInvalida);
+    if (tamanhoRegistro == 0 || tamanhoRegistro > kTamanhoMaximoRegistro) {
+        // Of the file named here, not of the one before.
+        const HRESULT recusa = ::Falha(Msg::AberturaInvalida);
+        GuardaArquivoDaFalha(recusa, nome);
+        return recusa;
+    }
     const HRESULT hr = Aponta(nome, modo, criacao);
     m_tamanhoRegistro = tamanhoRegistro;
     return Failed(hr) ? hr : AbrirArquivo();

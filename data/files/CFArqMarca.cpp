@@ -4,6 +4,7 @@
 
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
+#include "data/files/CFArqBase.h"
 #include "data/files/CFArqEx.h"
 #include "data/files/MsgArquivos.h"
 #include "platform/Clock.h"
@@ -60,13 +61,16 @@ HRESULT Desiste(SystemError abertura, const std::string& nome, GrupoMarca grupo,
 }  // namespace
 
 HRESULT CCFArqMarca::Marcar(std::string_view diretorio, GrupoMarca grupo, std::string_view origem) {
-    if (EstaMarcado())
-        return Falha(Msg::MarcaOcupada);
-    if (diretorio.empty())
-        return Falha(Msg::AberturaInvalida);
+    const std::string nome = diretorio.empty() ? "" : ConcatenaPath(diretorio, Formata("XXMARCA%d.DAT", grupo));
+    const HRESULT hr = EstaMarcado()  ? Falha(Msg::MarcaOcupada)
+                       : nome.empty() ? Falha(Msg::AberturaInvalida)
+                                      : MarcaArquivo(nome, grupo, origem);
+    GuardaArquivoDaFalha(hr, nome);
+    return hr;
+}
 
+HRESULT CCFArqMarca::MarcaArquivo(const std::string& nome, GrupoMarca grupo, std::string_view origem) {
     const auto limite = platform::Uptime() + kEsperaMaxima;
-    const std::string nome = ConcatenaPath(diretorio, Formata("XXMARCA%d.DAT", grupo));
     for (;;) {
         platform::File arquivo;
         const SystemError abertura = platform::ErrorOf([&] { arquivo = {nome, platform::OpenMode::OpenOrCreate}; });

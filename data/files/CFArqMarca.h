@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/Tipos.h"
@@ -37,5 +38,8 @@ public:
     bool EstaMarcado() const { return m_arquivo.IsOpen(); }
 
 private:
+    // The failure's file is the lock's, whatever the cause.
+    HRESULT MarcaArquivo(const std::string& nome, GrupoMarca grupo, std::string_view origem);
+
     platform::File m_arquivo;
 };

@@ -117,6 +117,28 @@ void DescricaoBloco::DefineTexto(void* registro, std::string_view texto) const {
         std::memcpy(dados, copia.data(), copia.size());
 }
 
+void DefineTextoENome(void* registro, const DescricaoBloco& bloco, std::string_view texto, std::string_view nome) {
+    constexpr size_t kMaiorNome = 4096;
+    nome = nome.substr(0, std::min(nome.find('\0'), kMaiorNome));
+    const size_t maiorTexto = bloco.contagemMaxima - 1 - (nome.empty() ? 0 : nome.size() + 1);
+    std::string conteudo(texto.substr(0, std::min(texto.find('\0'), maiorTexto)));
+    if (!nome.empty())
+        conteudo.append(1, '\0').append(nome);
+    bloco.DefineTexto(registro, conteudo);
+}
+
+std::string_view LeNomeAposTexto(const void* registro, const DescricaoBloco& bloco) {
+    const std::byte* dados = bloco.Dados(registro);
+    if (dados == nullptr)
+        return {};
+    const std::string_view conteudo(reinterpret_cast<const char*>(dados), bloco.Quantidade(registro));
+    const size_t fimTexto = conteudo.find('\0');
+    if (fimTexto == std::string_view::npos)
+        return {};
+    const std::string_view resto = conteudo.substr(fimTexto + 1);
+    return resto.substr(0, resto.find('\0'));
+}
+
 const DescricaoBloco& DescricaoRegistro::BlocoEm(size_t posicao, size_t bytes) const {
     const auto bloco = std::ranges::find_if(blocos, [&](const DescricaoBloco& candidato) {
         return candidato.posicaoPonteiro >= posicao && candidato.posicaoPonteiro < posicao + bytes;

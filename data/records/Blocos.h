@@ -232,6 +232,23 @@ void DefineTexto(std::type_identity_t<R>& registro, M R::*campo, std::string_vie
     BlocoDe(campo).DefineTexto(&registro, texto);
 }
 
+// A name that rides in a text's block behind the text's terminator, where a reader of the text alone stops, so that a
+// record carries it between builds of every age alike. The text is cut so that both fit in `maiorBloco` bytes, its
+// terminator counted; a name of more than 4096 bytes is cut too.
+void DefineTextoENome(void* registro, const DescricaoBloco& bloco, std::string_view texto, std::string_view nome);
+// Empty when the block holds nothing behind its text. Never reads past the block's count.
+std::string_view LeNomeAposTexto(const void* registro, const DescricaoBloco& bloco);
+
+template <class R, class M>
+void DefineTextoENome(std::type_identity_t<R>& registro, M R::*campo, std::string_view texto, std::string_view nome) {
+    DefineTextoENome(&registro, BlocoDe(campo), texto, nome);
+}
+
+template <class R, class M>
+std::string_view LeNomeAposTexto(const std::type_identity_t<R>& registro, M R::*campo) {
+    return LeNomeAposTexto(&registro, BlocoDe(campo));
+}
+
 template <class R, class P>
 std::span<P> LeLista(const std::type_identity_t<R>& registro, P* R::*ponteiro) {
     const DescricaoBloco& bloco = BlocoDe(ponteiro);

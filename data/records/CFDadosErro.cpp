@@ -29,10 +29,16 @@ void CCFDadosErro::SetAvisoPersonalizado(std::string_view texto, uint16_t campo)
 }
 
 void CCFDadosErro::CopiarPara(Registro* destino) const {
-    constexpr size_t kMaiorTexto = UINT16_MAX - 1;
-    if (m_MensagemErro.size() <= kMaiorTexto)
-        return CCFDadosComBlocos::CopiarPara(destino);
-    CCFDadosErro cortado = *this;
-    cortado.m_MensagemErro.resize(kMaiorTexto);
-    cortado.CopiarPara(destino);
+    CCFDadosErro semTextos = *this;
+    semTextos.m_MensagemErro.clear();
+    semTextos.m_ArquivoErro.clear();
+    CCFDono<Registro> registro;
+    semTextos.CCFDadosComBlocos::CopiarPara(&registro);
+    DefineTextoENome(registro, &Registro::pregMensagem, m_MensagemErro, m_ArquivoErro);
+    registro.Entrega(destino);
+}
+
+void CCFDadosErro::CopiarDe(const Registro* origem) {
+    CCFDadosComBlocos::CopiarDe(origem);
+    m_ArquivoErro = LeNomeAposTexto(*origem, &Registro::pregMensagem);
 }

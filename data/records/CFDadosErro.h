@@ -59,6 +59,8 @@ public:
     CF_CAMPO(CampoErro, usCampoErro)
     CF_CAMPO(TipoErro, cTipoErro)
     CF_TEXTO(MensagemErro)
+    // The file that the failure met, where it is known.
+    CF_TEXTO(ArquivoErro)
 
     // Each sets the kind and the two values that it is given; the rest stays.
     void SetAviso(NumeroMensagem mensagem, uint16_t campo);
@@ -66,8 +68,11 @@ public:
     void SetErro(HRESULT hr, uint32_t servidor);
     void SetAvisoPersonalizado(std::string_view texto, uint16_t campo);
 
-    // Cuts a text that the record cannot carry, so that reporting an error never fails.
+    // The file's name crosses in the message's block, after the message's terminator, where a reader that knows only
+    // the message stops: the record reads alike in every build. A text that the record cannot carry is cut, so that
+    // reporting an error never fails.
     void CopiarPara(Registro* destino) const override;
+    void CopiarDe(const Registro* origem) override;
 
-    static constexpr std::tuple membros{Membro{&Dados::m_MensagemErro, &Registro::pregMensagem}};
+    static constexpr std::tuple membros{Membro{&Dados::m_MensagemErro, &Registro::pregMensagem}, &Dados::m_ArquivoErro};
 };

@@ -40,11 +40,9 @@ void Check(CCFAcesso& server, HRESULT result, std::string_view step) {
 
 std::string Why(HRESULT result, const CCFDadosErro& error) {
     const HRESULT code = Failed(result) ? result : error.GetHr();
-    std::string cause = error.GetMensagemErro();
-    if (cause.empty() && error.GetCodigoErro() != 0)
-        cause = LeTextoMensagem(error.GetCodigoErro());
+    std::string cause = TextoDoErro(error);
     if (cause.empty() && Failed(code))
-        cause = TextoDaFalhaDeArquivo(code);
+        cause = ComArquivo(error.GetArquivoErro(), TextoDaFalhaDeArquivo(code));
     if (cause.empty())
         cause = "no cause was given";
     return Failed(code) ? Formata("%s (0x%08X)", cause, static_cast<uint32_t>(code)) : cause;

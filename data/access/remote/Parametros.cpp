@@ -1,6 +1,7 @@
 #include "data/access/remote/Parametros.h"
 
 #include "data/access/remote/Transporte.h"
+#include "data/files/CFArqBase.h"
 
 void EscreveSequencia(CCFEscritorMensagem& mensagem, const void* bytes, size_t quantidade) {
     mensagem.Escreve<uint64_t>(quantidade);
@@ -45,10 +46,43 @@ HRESULT detalhe::ConcluiPedido(CCFObjetoRemoto& objeto, CCFEscritorMensagem& ped
     }
 }
 
+namespace {
+
+// A failure that the host's services gave, rather than the road to them: the host then knows the file that it met.
+bool EhFalhaDoServico(CCFObjetoRemoto& objeto, HRESULT hr) {
+    constexpr HRESULT kFalhasDoCaminho[] = {RPC_X_BAD_STUB_DATA, RPC_S_PROCNUM_OUT_OF_RANGE, RPC_S_SERVER_TOO_BUSY,
+                                            RPC_S_SERVER_UNAVAILABLE, RPC_E_DISCONNECTED};
+    return Failed(hr) && !objeto.Perdido() && std::ranges::count(kFalhasDoCaminho, hr) == 0;
+}
+
+// Asked for at once, before any other call on the object. Whatever goes wrong only leaves the name unknown.
+void BuscaArquivoDaFalha(CCFObjetoRemoto& objeto, HRESULT hr) {
+    CCFEscritorMensagem pedido = detalhe::IniciaPedido({kMetodoFalhaAnterior});
+    CCFDono<_REG_CF_RETORNO_ERROPS> registro;
+    const auto leRegistro = [&](CCFLeitorMensagem& resposta) {
+        resposta.Le(Descreve<_REG_CF_RETORNO_ERROPS>(), &registro, 1);
+    };
+    if (Failed(detalhe::ConcluiPedido(objeto, pedido, leRegistro)) || registro.hr != hr)
+        return;
+    CCFDadosErro falha;
+    falha.CopiarDe(&registro);
+    GuardaArquivoDaFalha(hr, falha.GetArquivoErro());
+}
+
+}  // namespace
+
+HRESULT detalhe::ConcluiChamada(CCFObjetoRemoto& objeto, CCFEscritorMensagem& pedido,
+                                const std::function<void(CCFLeitorMensagem&)>& leSaidas) {
+    const HRESULT hr = ConcluiPedido(objeto, pedido, leSaidas);
+    if (EhFalhaDoServico(objeto, hr))
+        BuscaArquivoDaFalha(objeto, hr);
+    return hr;
+}
+
 HRESULT CCFObjetoRemoto::Inicializa(const _REG_CF_INICIALIZAPS& registro, uint16_t versao) {
     CCFEscritorMensagem pedido = detalhe::IniciaPedido({kMetodoInicializa, kComVersao}, versao);
     pedido.Escreve(registro);
-    return detalhe::ConcluiPedido(*this, pedido, [](CCFLeitorMensagem&) {});
+    return detalhe::ConcluiChamada(*this, pedido, [](CCFLeitorMensagem&) {});
 }
 
 HRESULT CCFObjetoRemoto::Finaliza() {

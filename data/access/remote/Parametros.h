@@ -139,6 +139,9 @@ struct Parametro<std::span<T>> : SemEntrada {
 CCFEscritorMensagem IniciaPedido(MetodoRemoto metodo, uint16_t versao = kVersaoInterface);
 HRESULT ConcluiPedido(CCFObjetoRemoto& objeto, CCFEscritorMensagem& pedido,
                       const std::function<void(CCFLeitorMensagem&)>& leSaidas);
+// The same for a call on an object, whose failure in the host comes with the file that it met (ArquivoDaFalha).
+HRESULT ConcluiChamada(CCFObjetoRemoto& objeto, CCFEscritorMensagem& pedido,
+                       const std::function<void(CCFLeitorMensagem&)>& leSaidas);
 
 }  // namespace detalhe
 
@@ -147,7 +150,7 @@ template <class... P>
 HRESULT ChamaRemoto(CCFObjetoRemoto& objeto, MetodoRemoto metodo, std::type_identity_t<P>... parametros) {
     CCFEscritorMensagem pedido = detalhe::IniciaPedido(metodo);
     (detalhe::Parametro<P>::Envia(pedido, parametros), ...);
-    return detalhe::ConcluiPedido(objeto, pedido, [&]([[maybe_unused]] CCFLeitorMensagem& resposta) {
+    return detalhe::ConcluiChamada(objeto, pedido, [&]([[maybe_unused]] CCFLeitorMensagem& resposta) {
         (detalhe::Parametro<P>::Recebe(resposta, parametros), ...);
     });
 }

@@ -57,7 +57,7 @@ HRESULT CCFConversaoFacade::LeVersao(_REG_CF_INF_VERSAOPS& informacao) {
 
     const SituacaoVersao situacao = ComparaVersao(versao);
     if (situacao == SituacaoVersao::MaisNova)
-        return Falha(Msg::VersaoIncompativel);
+        return RecusaVersaoMaisNova(tabela);
     REG_CF_TRABALHO_CONCLUIDO marca;
     const bool pendente = LeTrabalhoConcluido(tabela.GetArquivos().GetDiretorio(m_local, true), marca) ||
                           platform::FileExists(GetArquivoPendente(tabela.GetArquivos()));
@@ -98,7 +98,7 @@ HRESULT CCFConversaoFacade::FazConversao() {
     REG_CF_VERSAO versao;
     CF_RETORNA_SE_FALHA(LeArquivoVersao(tabela, versao));
     if (ComparaVersao(versao) == SituacaoVersao::MaisNova)
-        return Falha(Msg::VersaoIncompativel);
+        return RecusaVersaoMaisNova(tabela);
     CF_RETORNA_SE_FALHA(ExecutaConversoes(versao));
     CF_RETORNA_SE_FALHA(GravaVersaoECF());
     if (!m_local) {

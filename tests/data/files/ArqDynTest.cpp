@@ -41,6 +41,7 @@ TEST_F(ArqDyn, RefusesBadPointersAndTornRecords) {
     char area[5];
     EXPECT_EQ(file.Le(2, area, sizeof area), Falha(16012));
     EXPECT_EQ(file.Le(10, text), Falha(16021));
+    EXPECT_EQ(ArquivoDaFalha(Falha(16021)), path);
     EXPECT_EQ(file.Le(16, text), Falha(16021));
     EXPECT_EQ(file.Le(-4, text), Falha(16012));
     EXPECT_EQ(file.GetTamanhoRegistro(15), 0);
@@ -67,6 +68,7 @@ TEST_F(ArqDyn, GivesAShortFileItsMagicAndLeavesAForeignOneAlone) {
 
         WriteTestFile(path, "0123456789");
         EXPECT_EQ(file.AbrirCriando(path, mode), Falha(Msg::ArquivoInvalido));
+        EXPECT_EQ(ArquivoDaFalha(Falha(Msg::ArquivoInvalido)), path);
         EXPECT_EQ(file.Grava(pointer, "x"), Falha(Msg::ArquivoInvalido));
         EXPECT_EQ(platform::ReadFile(path), "0123456789");
     }

@@ -107,8 +107,10 @@ TEST_F(ArqEx, OpenTellsWhyItFails) {
         {path, ModoArquivo{'X'}, Criacao::Nunca, Falha(16179)},
         {"", Leitura, Criacao::SeFaltar, Falha(16179)},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(Rows().Abrir(c.name, c.mode, c.creation), c.result) << c.name << static_cast<char>(c.mode);
+        EXPECT_EQ(ArquivoDaFalha(c.result), Failed(c.result) ? c.name : "") << "the file of the failure";
+    }
     EXPECT_FALSE(platform::FileExists(folder + "CFNONE.DAT"));
     EXPECT_THAT(Values(), ElementsAre(10, 20, 30));
 }

@@ -58,9 +58,12 @@ TEST_F(ArqMarca, ALockThatCanNeverBeTakenSaysSoAtOnce) {
     platform::File(folder + "plain", platform::OpenMode::OpenOrCreate);
     StartTrace();
     EXPECT_EQ(CCFArqMarca().Marcar(folder, CF_MARCA_CUPOM, "folder"), Falha(Msg::NaoEhArquivo));
+    EXPECT_EQ(ArquivoDaFalha(Falha(Msg::NaoEhArquivo)), folder + "XXMARCA5.DAT");
     EXPECT_EQ(CCFArqMarca().Marcar(folder, CF_MARCA_MESTRE, "loop"), Falha(Msg::AtalhosEmLaco));
+    EXPECT_EQ(ArquivoDaFalha(Falha(Msg::AtalhosEmLaco)), folder + "XXMARCA1.DAT");
     EXPECT_EQ(CCFArqMarca().Marcar(folder, CF_MARCA_PVDAV, "link to nowhere"), Falha(Msg::ArquivoNaoEncontrado));
     EXPECT_EQ(CCFArqMarca().Marcar(folder + "plain", CF_MARCA_MESTRE, "file as folder"), Falha(Msg::CaminhoInvalido));
+    EXPECT_EQ(ArquivoDaFalha(Falha(Msg::CaminhoInvalido)), folder + "plain/XXMARCA1.DAT");
     EXPECT_EQ(CCFArqMarca().Marcar(folder + "plain/sub", CF_MARCA_MESTRE, "file on the way"),
               Falha(Msg::CaminhoInvalido));
     EXPECT_EQ(CCFArqMarca().Marcar(folder + std::string(300, 'x'), CF_MARCA_MESTRE, "too long"),
@@ -73,6 +76,7 @@ TEST_F(ArqMarca, ALockThatCanNeverBeTakenSaysSoAtOnce) {
 TEST_F(ArqMarca, AMissingFolderIsWaitedFor) {
     FakeClock clock;
     EXPECT_EQ(CCFArqMarca().Marcar(folder + "never/made", CF_MARCA_CUPOM, "never"), Falha(Msg::MarcaOcupada));
+    EXPECT_EQ(ArquivoDaFalha(Falha(Msg::MarcaOcupada)), folder + "never/made/XXMARCA5.DAT");
     EXPECT_GE(clock.Slept(), 50'000ms);
 
     const auto before = clock.Slept();

@@ -5,6 +5,8 @@
 #include "data/records/Transmissao.h"
 #include "tests/data/records/RecordSuites.h"
 
+using namespace std::string_literals;
+
 RECORD_SUITE(Comuns, DataObjectTest, CCFDadosInicializa, CCFDadosErro, CCFDadosTipoMensagem);
 RECORD_SUITE(Comuns, WireFormTest, _REG_CF_RETORNO_ERROPS, _REG_CF_TEXTOPS, _REG_CF_LISTA_BYTESPS,
              _REG_CF_FUNCAO_GENERICAPS, _REG_CF_PONTEIROSPS, _REG_CF_LISTA_CHAVE_COMPOSTAPS, _REG_CF_TIPO_MENSAGEMPS,
@@ -44,6 +46,49 @@ TEST(DadosErro, TheCountIncludesTheTerminatorAndALongTextIsCut) {
         EXPECT_EQ(record.usQtdBytesMensagem, count);
         EXPECT_EQ(record.pregMensagem == nullptr, count == 0);
         EXPECT_EQ(LeTexto(record, &_REG_CF_RETORNO_ERROPS::pregMensagem), std::string(std::min(length, 65'534), 'a'));
+    }
+}
+
+// The file crosses after the message's terminator, so that a reader of an older build, which stops there, still reads
+// the message alone; and one of this build reads an older record as naming no file.
+TEST(DadosErro, CarriesTheFileBehindTheMessageWhereAnOlderReaderStops) {
+    const std::string path = "/dados/LOJA/CFVERSAO.DAT";
+    const struct {
+        std::string message, file;
+        size_t messageRead;
+    } cases[] = {
+        {"Falhou.", path, 7},
+        {"", path, 0},
+        {"Falhou.", "", 7},
+        {std::string(70'000, 'a'), path, 65'534 - path.size() - 1},
+    };
+    for (const auto& c : cases) {
+        CCFDadosErro error;
+        error.SetErro(Falha(16021), CodigoServidor::Mestre);
+        error.SetMensagemErro(c.message);
+        error.SetArquivoErro(c.file);
+        CCFEscritorMensagem writer;
+        writer.Escreve<_REG_CF_RETORNO_ERROPS>(CCFDono<_REG_CF_RETORNO_ERROPS>(error));
+        const auto record = CCFLeitorMensagem(writer.Bytes()).Le<_REG_CF_RETORNO_ERROPS>();
+        EXPECT_EQ(LeTexto(record, &_REG_CF_RETORNO_ERROPS::pregMensagem), c.message.substr(0, c.messageRead));
+
+        CCFDadosErro read;
+        read.CopiarDe(&record);
+        EXPECT_EQ(read.GetMensagemErro(), c.message.substr(0, c.messageRead));
+        EXPECT_EQ(read.GetArquivoErro(), c.file);
+        EXPECT_EQ(read.GetHr(), Falha(16021));
+    }
+
+    // As an older build writes it, and as a careless peer might: a name is never read past the block.
+    for (const auto& [block, file] : {std::pair{"Falhou.\0"s, ""s}, {"Falhou.\0CFX.DAT"s, "CFX.DAT"s}}) {
+        CCFDono<_REG_CF_RETORNO_ERROPS> record;
+        record.usQtdBytesMensagem = static_cast<uint16_t>(block.size());
+        record.pregMensagem = static_cast<char*>(detalhe::AlocaMemoria(block.size(), 1));
+        std::memcpy(record.pregMensagem, block.data(), block.size());
+        CCFDadosErro read;
+        read.CopiarDe(&record);
+        EXPECT_EQ(read.GetMensagemErro(), "Falhou.");
+        EXPECT_EQ(read.GetArquivoErro(), file);
     }
 }
 

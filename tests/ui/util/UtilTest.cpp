@@ -66,6 +66,25 @@ TEST(ScreenUtilities, ShowsEachKindOfErrorInItsBox) {
     EXPECT_EXIT(ExibeMensagemErro(TipoErro::Erro, E_FAIL, 0, 0, ""), testing::ExitedWithCode(3), "");
 }
 
+// A failure that gives no message number, as a damaged file's, is told in its words and not as message 0; once the
+// error names the file that it met, each way of telling it names the file.
+TEST(ScreenUtilities, AFailureWithoutAMessageIsToldInWordsNamingItsFile) {
+    MessageRecorder user;
+    CCFDadosErro error;
+    error.SetHr(Falha(16021));
+    ExibeMensagemErro(error);
+    error.SetArquivoErro("/dados/LOJA/CFVERSAO.DAT");
+    ExibeMensagemErro(error);
+    ExibeMensagemErroComoAviso(error);
+    error.SetAviso(16055, 0);
+    ExibeMensagemErro(error);
+    const std::string words = LeTextoMensagem(16021);
+    EXPECT_THAT(user.Texts(), testing::ElementsAre(words, "Arquivo /dados/LOJA/CFVERSAO.DAT: " + words,
+                                                   "Arquivo /dados/LOJA/CFVERSAO.DAT: " + words,
+                                                   "Arquivo /dados/LOJA/CFVERSAO.DAT: " + LeTextoMensagem(16055)));
+    EXPECT_EQ(user.Boxes()[0].estilo, kCaixaAviso);
+}
+
 TEST(Words, WritesAmountsAsAChequeDoes) {
     const std::pair<CURRENCY, const char*> cases[] = {
         {0, "Zero reais"},

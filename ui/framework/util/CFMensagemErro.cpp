@@ -2,6 +2,7 @@
 
 #include "base/text/Formata.h"
 #include "data/access/remote/CFObjetoRemoto.h"
+#include "data/files/CFArqBase.h"
 #include "data/records/CFDadosErro.h"
 #include "ui/framework/util/MsgTela.h"
 
@@ -31,12 +32,24 @@ void ExibeMensagemErro(const CCFDadosErro& erro) {
         ExibeMensagemFormatada(Msg::ServidorNaoResponde, kCaixaErro, Formata("0x%08X", erro.GetHr()));
         return;
     }
+    // A failure that gives no message of its own is told in words, not as message 0; one that met a file names it.
+    const uint8_t tipo = erro.GetTipoErro();
+    const bool semMensagem = erro.GetCodigoErro() == 0 && tipo != TipoErro::AvisoPersonalizado && Failed(erro.GetHr());
+    if (tipo != TipoErro::Erro && (semMensagem || !erro.GetArquivoErro().empty())) {
+        const EstiloCaixa estilo = tipo == TipoErro::Questionamento ? kCaixaPergunta
+                                   : tipo == TipoErro::Informacao   ? kCaixaInformacao
+                                                                    : kCaixaAviso;
+        ExibeMensagemTexto(estilo, TextoDoErro(erro));
+        return;
+    }
     ExibeMensagemErro(erro.GetTipoErro(), erro.GetHr(), erro.GetCodigoErro(), erro.GetCodigoServidor(),
                       erro.GetMensagemErro());
 }
 
 void ExibeMensagemErroComoAviso(const CCFDadosErro& erro) {
-    if (const std::string texto = erro.GetMensagemErro(); !texto.empty())
+    if (!erro.GetArquivoErro().empty())
+        ExibeMensagemTexto(kCaixaAviso, TextoDoErro(erro));
+    else if (const std::string texto = erro.GetMensagemErro(); !texto.empty())
         ExibeMensagemTexto(kCaixaAviso, texto);
     else if (erro.GetCodigoErro() != 0)
         ExibeMensagem(erro.GetCodigoErro(), kCaixaAviso);

@@ -4,8 +4,10 @@
 #include "base/dates/CFChaveComposta.h"
 #include "base/settings/Paths.h"
 #include "data/files/ArquivoVersao.h"
+#include "data/files/CFArqBase.h"
 #include "data/files/CFGeradorMD5.h"
 #include "data/files/Tabelas.h"
+#include "data/records/produto/CFDadosProdutoServico.h"
 #include "tests/data/services/mestre/MasterFixture.h"
 
 using testing::ElementsAre;
@@ -77,6 +79,45 @@ TEST_P(MasterRoads, OnlyTheServerCreatesAMissingVersionFileAndNeitherAMasterFile
     CCFDadosInfVersao check;
     EXPECT_EQ(road.LeVersao(company.Identity(), &check), local ? MakeResult(0x80043EB7) : S_OK);
     EXPECT_EQ(road.LeMestre(&master), MakeResult(local ? 0x80043EB7 : 0x80040880));
+}
+
+// The cause alone does not tell which of a company's files to restore: each road names it.
+TEST_P(MasterRoads, AFailureOnADamagedFileNamesTheFile) {
+    CCFDadosMestre master;
+    CCFDadosProdutoServico product;
+    const CCFDadosControleEmissorECF entry = Entry(20260105, 10);
+    // A key whose product lies past the end of a products file cut short.
+    const uint32_t key = tables.Add(Catalogo::ProdutoServicoChave, {.ulPonteiroProdutoServico = 1});
+    const struct {
+        std::string file;
+        std::string content;  // none for a folder in the file's place
+        std::function<HRESULT()> operation;
+        HRESULT result;
+    } cases[] = {
+        {"CFVERSAO.DAT", "abc", [&] { return road.LeMestre(&master); }, Falha(Msg::FimDeArquivo)},
+        {"CFVERSAO.DAT", std::string(200, 'x'), [&] { return road.LeMestre(&master); }, Falha(1982)},
+        {"CFPROSRV.DAT", std::string(sizeof(REG_CF_PRODUTO_SERVICO) + 10, '\0'),
+         [&] { return road.LeProdutoServico(key, &product, 0); }, Falha(Msg::FimDeArquivo)},
+        {"XXMARCA1.DAT", "", [&] { return road.GravaControleECF(kSerial, &entry); }, Falha(Msg::NaoEhArquivo)},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder + c.file;
+        const std::string before = platform::FileExists(path) ? platform::ReadFile(path) : "";
+        if (c.content.empty()) {
+            platform::RemoveFile(path);
+            platform::CreateFolder(path);
+        } else {
+            WriteTestFile(path, c.content);
+        }
+        company.Reconnect();
+        EXPECT_EQ(c.operation(), c.result) << c.file;
+        EXPECT_EQ(road.GetUltimoErro()->GetArquivoErro(), path);
+        EXPECT_EQ(TextoDoErro(*road.GetUltimoErro()), "Arquivo " + path + ": " + TextoDaFalhaDeArquivo(c.result));
+
+        if (c.content.empty())
+            platform::RemoveFolder(path);
+        WriteTestFile(path, before);
+    }
 }
 
 TEST_P(MasterRoads, TheFirstReadOfABranchGivesItTheProfileOfItsState) {
