@@ -37,21 +37,25 @@ void CCFCheckBase::AdicionaMensagem(uint8_t nivel, std::string_view texto) {
         m_errosArquivo = 0;
         m_tabelasFalhas.clear();
     }
-    AdicionaMensagemEm(*m_ListaMensagens, nivel, texto);
+    const bool falha = nivel == TipoMensagem::Erro || nivel == TipoMensagem::Aviso;
+    AdicionaMensagemEm(*m_ListaMensagens, nivel, texto, falha ? m_arquivoVerificado : "");
 }
 
 void CCFCheckBase::EncerraArquivoEsgotado(int64_t restantes) {
     // Records left unread are as grave as the faults that used up the file's count: warnings alone are not an error.
     if (m_ListaMensagens != nullptr)
         AdicionaMensagemEm(*m_ListaMensagens, m_errosArquivo > 0 ? TipoMensagem::Erro : TipoMensagem::Aviso,
-                           FormataMensagem(TextoVerificacao::LimiteDeFalhas, kMaximoFalhasArquivo, restantes));
+                           FormataMensagem(TextoVerificacao::LimiteDeFalhas, kMaximoFalhasArquivo, restantes),
+                           m_arquivoVerificado);
 }
 
-void CCFCheckBase::AdicionaMensagemEm(CCFArray<CCFDadosTipoMensagem>& lista, uint8_t nivel, std::string_view texto) {
+void CCFCheckBase::AdicionaMensagemEm(CCFArray<CCFDadosTipoMensagem>& lista, uint8_t nivel, std::string_view texto,
+                                      std::string_view arquivo) {
     if (texto.empty())
         return;
     CCFDadosTipoMensagem mensagem;
     mensagem.SetTipoMensagem(nivel);
     mensagem.SetMensagem(texto);
+    mensagem.SetArquivo(arquivo);
     lista.Adiciona(std::move(mensagem));
 }

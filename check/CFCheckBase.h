@@ -49,14 +49,30 @@ public:
     // An empty text is dropped, and so is an error or warning past the most that a file reports, and a table that
     // will not open or start said again: every record that needs it would say it, and use up the file's faults. A
     // progress message (a file, period or section that begins or ends) starts the count again.
+    // An error or warning said while a file is walked names it (ArquivoEmVerificacao).
     void AdicionaMensagem(uint8_t nivel, std::string_view texto);
-    static void AdicionaMensagemEm(CCFArray<CCFDadosTipoMensagem>& lista, uint8_t nivel, std::string_view texto);
+    static void AdicionaMensagemEm(CCFArray<CCFDadosTipoMensagem>& lista, uint8_t nivel, std::string_view texto,
+                                   std::string_view arquivo = {});
     template <class... Argumentos>
     static std::string FormataMensagem(std::string_view formato, const Argumentos&... argumentos) {
         return Formata(formato, argumentos...);
     }
 
 protected:
+    // The file being walked, from its opening to the end of its walk.
+    class ArquivoEmVerificacao {
+    public:
+        ArquivoEmVerificacao(CCFCheckBase& check, std::string nome) : m_check(check) {
+            m_check.m_arquivoVerificado = std::move(nome);
+        }
+        ArquivoEmVerificacao(const ArquivoEmVerificacao&) = delete;
+        ArquivoEmVerificacao& operator=(const ArquivoEmVerificacao&) = delete;
+        ~ArquivoEmVerificacao() { m_check.m_arquivoVerificado.clear(); }
+
+    private:
+        CCFCheckBase& m_check;
+    };
+
     HRESULT OnInicializa() override;
 
     // Whether the file being walked has reported the most faults it may; a walk then calls EncerraArquivoEsgotado.
@@ -78,4 +94,5 @@ private:
     uint32_t m_falhasArquivo = 0;                        // errors and warnings since the last progress message
     uint32_t m_errosArquivo = 0;                         // the errors among them
     std::set<std::string, std::less<>> m_tabelasFalhas;  // the failures of tables said since then
+    std::string m_arquivoVerificado;
 };

@@ -86,8 +86,10 @@ bool CCFCheckRelacionamentosCupom::VerificaArquivosCupomMes() {
             continue;
         m_PeriodoArquivo = dia;
         CCFArqEx cupons(sizeof(REG_CF_CUPOM));
-        if (!AbreArquivo(cupons, CCFArquivos::MontaArquivoDMA(raizCupons, dia), sizeof(REG_CF_CUPOM)))
+        const std::string nomeCupons = CCFArquivos::MontaArquivoDMA(raizCupons, dia);
+        if (!AbreArquivo(cupons, nomeCupons, sizeof(REG_CF_CUPOM)))
             return false;
+        const ArquivoEmVerificacao emVerificacao(*this, nomeCupons);
         AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::MovimentosDia, dia));
         Itens itens;
         const std::string nomeItens = CCFArquivos::MontaArquivoDMA(raizItens, dia);

@@ -98,6 +98,7 @@ void CCFCheckValores::VerificaArquivo(const std::string& nome, const TabelaRegra
     CCFArqEx arquivo(tabela.tamanhoRegistro);
     if (!AbreArquivo(arquivo, nome, tabela.tamanhoRegistro))
         return;
+    const ArquivoEmVerificacao emVerificacao(*this, nome);
     if (unico) {
         VerificaRegistrosUnico(arquivo, tabela);
     } else {

@@ -25,6 +25,7 @@ bool CCFCheckValoresPeriodo::VerificaArquivosPeriodo(const DescricaoArquivo& arq
             diario ? CCFArquivos::MontaArquivoDMA(raiz, periodo) : CCFArquivos::MontaArquivoMA(raiz, periodo);
         if (!AbreArquivo(registros, nome, regras.tamanhoRegistro))
             return false;
+        const ArquivoEmVerificacao emVerificacao(*this, nome);
         m_nomeArquivoPeriodo = nome;
         AdicionaMensagem(TipoMensagem::Informacao,
                          FormataMensagem(diario ? T::MovimentosDia : T::MovimentosMes, periodo));

@@ -36,6 +36,11 @@ public:
     CF_OBJETO(CCFDadosTipoMensagem)
     CF_CAMPO(TipoMensagem, ucTipoMensagem)
     CF_TEXTO(Mensagem)
+    // The file that the line is about, where there is one. It crosses behind the text, as DefineTextoENome says.
+    CF_TEXTO(Arquivo)
 
-    static constexpr std::tuple membros{Membro{&Dados::m_Mensagem, &Registro::regTexto}};
+    void CopiarPara(Registro* destino) const override;
+    void CopiarDe(const Registro* origem) override;
+
+    static constexpr std::tuple membros{Membro{&Dados::m_Mensagem, &Registro::regTexto}, &Dados::m_Arquivo};
 };

@@ -10,6 +10,7 @@
 #include "check/CFCheckCupomFacade.h"
 #include "check/CFCheckFacade.h"
 #include "check/CFCheckValores.h"
+#include "check/TextosVerificacao.h"
 #include "data/access/CFBufferDados.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/Blocos.h"
@@ -17,6 +18,7 @@
 #include "sim/common/EnvironmentLayer.h"
 #include "tests/check/CheckFixture.h"
 #include "tests/support/InProcessFaults.h"
+#include "tests/support/TestRoot.h"
 
 namespace {
 
@@ -207,6 +209,26 @@ TEST(CheckThroughTheHost, CrossesWithItsMessages) {
     // A run that fails gives no message.
     EXPECT_EQ(company.Server().ExecutaCheck({.ucCupom = 1, .ucTipoExecucao = 2}, &messages), E_UNEXPECTED);
     EXPECT_TRUE(messages.IsEmpty());
+}
+
+// Each error and warning that a file's walk finds names the file, across the wire too, so that a line read alone, as
+// on standard error, says which file to mend. The headings name none.
+TEST(CheckThroughTheHost, EachFaultOfAFileNamesTheFile) {
+    TestCompany company(Host::Real);
+    CCFArray<CCFDadosTipoMensagem> messages;
+    ASSERT_EQ(company.Server().ExecutaCheck({.ucMestre = 1}, &messages), S_OK);
+    std::vector<std::pair<std::string, std::string>> faults;
+    for (const CCFDadosTipoMensagem& message : messages) {
+        const bool fault =
+            message.GetTipoMensagem() == TipoMensagem::Erro || message.GetTipoMensagem() == TipoMensagem::Aviso;
+        if (fault)
+            faults.emplace_back(message.GetArquivo(), message.GetMensagem());
+        else
+            EXPECT_EQ(message.GetArquivo(), "") << message.GetMensagem();
+    }
+    // A new company has no branch settings yet.
+    EXPECT_THAT(faults, testing::Contains(testing::Pair(company.Folder() + "CFMESFIL.DAT",
+                                                        std::string(TextoVerificacao::ArquivoVazio))));
 }
 
 TEST_F(CheckRun, EveryMonthFromJanuary2012AndEachLaterOneWithCoupons) {

@@ -6,6 +6,7 @@
 #include "base/money/Moeda.h"
 #include "base/text/Campos.h"
 #include "base/text/Formata.h"
+#include "data/files/CFArqBase.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/Path.h"
@@ -246,7 +247,7 @@ private:
                 errors += message.GetTipoMensagem() == TipoMensagem::Erro;
                 warnings += message.GetTipoMensagem() == TipoMensagem::Aviso;
                 if (message.GetTipoMensagem() == TipoMensagem::Erro)
-                    platform::PrintErrorLine("zqdemo: " + message.GetMensagem());
+                    platform::PrintErrorLine("zqdemo: " + ComArquivo(message.GetArquivo(), message.GetMensagem()));
             }
             clean = clean && errors == 0;
             std::string report;
