@@ -29,16 +29,10 @@ void CCFDadosErro::SetAvisoPersonalizado(std::string_view texto, uint16_t campo)
 }
 
 void CCFDadosErro::CopiarPara(Registro* destino) const {
-    CCFDadosErro semTextos = *this;
-    semTextos.m_MensagemErro.clear();
-    semTextos.m_ArquivoErro.clear();
-    CCFDono<Registro> registro;
-    semTextos.CCFDadosComBlocos::CopiarPara(&registro);
-    DefineTextoENome(registro, &Registro::pregMensagem, m_MensagemErro, m_ArquivoErro);
-    registro.Entrega(destino);
+    CopiarTextoENomePara(*this, &CCFDadosErro::m_MensagemErro, &CCFDadosErro::m_ArquivoErro, &Registro::pregMensagem,
+                         destino);
 }
 
 void CCFDadosErro::CopiarDe(const Registro* origem) {
-    CCFDadosComBlocos::CopiarDe(origem);
-    m_ArquivoErro = LeNomeAposTexto(*origem, &Registro::pregMensagem);
+    CopiarTextoENomeDe(*this, &CCFDadosErro::m_ArquivoErro, &Registro::pregMensagem, origem);
 }

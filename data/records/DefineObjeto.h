@@ -100,3 +100,22 @@ void CCFDadosComBlocos<D, R>::CopiarDe(const R* origem) {
 #define CF_DEFINE_OBJETO_SEM_REGISTRO(Classe)  \
     template class CCFDadosComMembros<Classe>; \
     CF_DEFINE_COPIAS(Classe)
+
+// The bodies of CopiarPara and CopiarDe for an object whose text block carries a name behind its text, as
+// DefineTextoENome says.
+template <class D, class R, class B>
+void CopiarTextoENomePara(const D& dados, std::string D::*texto, std::string D::*nome, B R::*bloco, R* destino) {
+    D semTextos = dados;
+    (semTextos.*texto).clear();
+    (semTextos.*nome).clear();
+    CCFDono<R> registro;
+    semTextos.CCFDadosComBlocos<D, R>::CopiarPara(&registro);
+    DefineTextoENome(registro, bloco, dados.*texto, dados.*nome);
+    registro.Entrega(destino);
+}
+
+template <class D, class R, class B>
+void CopiarTextoENomeDe(D& dados, std::string D::*nome, B R::*bloco, const R* origem) {
+    dados.CCFDadosComBlocos<D, R>::CopiarDe(origem);
+    dados.*nome = LeNomeAposTexto(*origem, bloco);
+}
