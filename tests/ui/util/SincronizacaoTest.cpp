@@ -38,6 +38,17 @@ TEST(Synchronisation, AFailedCopyNamesItsFileAndTheCause) {
     EXPECT_EQ(copy(), platform::ToResult(platform::SystemError::NotAFile));
     EXPECT_EQ(synchronisation.GetFalha(), "Arquivo CFVENDED.ZQZ do servidor, para " + work +
                                               "/CFVENDED.ZQZ: " + LeTextoMensagem(Msg::NaoEhArquivo));
+
+    // The work folder's lock, and the replica's, in whose place stands a folder.
+    platform::RemoveFile(sellers);
+    for (const std::string& lock : {work + "/XXMARCA10.DAT", shop.ReplicaFolder() + "XXMARCA1.DAT"}) {
+        if (platform::FileExists(lock))
+            platform::RemoveFile(lock);
+        platform::CreateFolder(lock);
+        EXPECT_EQ(copy(), Falha(Msg::NaoEhArquivo));
+        EXPECT_EQ(synchronisation.GetFalha(), "Arquivo " + lock + ": " + LeTextoMensagem(Msg::NaoEhArquivo));
+        platform::RemoveFolder(lock);
+    }
 }
 
 // The categories have no compressed copy but come with the products, so that the replica's check of its products finds

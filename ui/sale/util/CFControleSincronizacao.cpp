@@ -33,7 +33,7 @@ HRESULT CCFControleSincronizacao::GetBaseLocalFromServidor(std::string_view nume
     m_falha.clear();
     const HRESULT hr = Sincroniza(numeroSerial, cadastros, novaBase);
     if (Failed(hr) && m_falha.empty())
-        m_falha = TextoDaFalhaDeArquivo(hr);
+        m_falha = ComArquivo(ArquivoDaFalha(hr), TextoDaFalhaDeArquivo(hr));
     return hr;
 }
 
