@@ -49,9 +49,10 @@ HRESULT detalhe::ConcluiPedido(CCFObjetoRemoto& objeto, CCFEscritorMensagem& ped
 namespace {
 
 // A failure that the host's services gave, rather than the road to them: the host then knows the file that it met.
+// A process short of memory asks nothing more.
 bool EhFalhaDoServico(CCFObjetoRemoto& objeto, HRESULT hr) {
-    constexpr HRESULT kFalhasDoCaminho[] = {RPC_X_BAD_STUB_DATA, RPC_S_PROCNUM_OUT_OF_RANGE, RPC_S_SERVER_TOO_BUSY,
-                                            RPC_S_SERVER_UNAVAILABLE, RPC_E_DISCONNECTED};
+    constexpr HRESULT kFalhasDoCaminho[] = {RPC_X_BAD_STUB_DATA,      RPC_S_PROCNUM_OUT_OF_RANGE, RPC_S_SERVER_TOO_BUSY,
+                                            RPC_S_SERVER_UNAVAILABLE, RPC_E_DISCONNECTED,         E_OUTOFMEMORY};
     return Failed(hr) && !objeto.Perdido() && std::ranges::count(kFalhasDoCaminho, hr) == 0;
 }
 
