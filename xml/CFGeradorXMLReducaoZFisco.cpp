@@ -73,16 +73,29 @@ std::string CCFGeradorXMLReducaoZFisco::GetPastaSituacao(SituacaoXML situacao) {
     return {};
 }
 
-std::string CCFGeradorXMLReducaoZFisco::GetDiretorio() const {
-    if (!EhParteDeNomeSegura(GetEmpresa()))
+std::string CCFGeradorXMLReducaoZFisco::GetDiretorio(std::string_view empresa, bool local) {
+    if (!EhParteDeNomeSegura(empresa))
         return {};
-    return PathDentroDe(m_diretorioLocal ? GetPathArquivosEletronicos(GetEmpresa()) : GetPathEmpresa(GetEmpresa()),
-                        "ReducaoZ/");
+    return PathDentroDe(local ? GetPathArquivosEletronicos(empresa) : GetPathEmpresa(empresa), "ReducaoZ/");
+}
+
+std::string CCFGeradorXMLReducaoZFisco::GetDiretorio() const {
+    return GetDiretorio(GetEmpresa(), m_diretorioLocal);
 }
 
 std::string CCFGeradorXMLReducaoZFisco::GetDiretorioSituacao(SituacaoXML situacao) const {
     const std::string pasta = GetPastaSituacao(situacao);
     return pasta.empty() ? "" : PathDentroDe(GetDiretorio(), pasta);
+}
+
+std::string CCFGeradorXMLReducaoZFisco::GetDiretorioSituacaoServidor(std::string_view empresa, SituacaoXML situacao) {
+    const std::string pasta = GetPastaSituacao(situacao);
+    return pasta.empty() ? "" : PathDentroDe(GetDiretorio(empresa, false), pasta);
+}
+
+std::string CCFGeradorXMLReducaoZFisco::GetPathArquivoServidor(std::string_view empresa, std::string_view numeroSerie,
+                                                               uint32_t crz, SituacaoXML situacao) {
+    return PathDaReducao(GetDiretorioSituacaoServidor(empresa, situacao), kPrefixo, numeroSerie, crz);
 }
 
 std::string CCFGeradorXMLReducaoZFisco::GetPathArquivo(SituacaoXML situacao) const {

@@ -43,6 +43,11 @@ public:
     std::string GetDiretorioSituacao(SituacaoXML situacao) const;
     std::string GetPathArquivo(SituacaoXML situacao) const;
     std::string GetPathArquivo(std::string_view numeroSerie, uint32_t crz, SituacaoXML situacao) const;
+    // The same in a company's data folder, where the server keeps them, without a generator: where the screens say
+    // that a reduction's file lies.
+    static std::string GetPathArquivoServidor(std::string_view empresa, std::string_view numeroSerie, uint32_t crz,
+                                              SituacaoXML situacao);
+    static std::string GetDiretorioSituacaoServidor(std::string_view empresa, SituacaoXML situacao);
 
     // 'T', 'I', 'N' or 'F'; 0 for a totaliser that holds no goods.
     static char GetSituacaoTributariaRDZ(uint8_t tipoTotalizador);
@@ -60,6 +65,7 @@ private:
     using Vendas = std::map<REG_KEY_TOTALIZADOR, std::map<uint32_t, CURRENCY>>;
 
     std::string GetDiretorio() const;
+    static std::string GetDiretorio(std::string_view empresa, bool local);
     void AdicionaImpressora(TiXmlElement* ecf) const;
     bool CarregaQuantidades(Vendas& icms, Vendas& issqn);
     bool AdicionaTotalizadores(TiXmlElement* pai);

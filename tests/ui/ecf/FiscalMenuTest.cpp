@@ -4,7 +4,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include "base/dates/CFDataEx.h"
 #include "base/settings/Paths.h"
+#include "base/text/Campos.h"
 #include "base/text/Descricoes.h"
 #include "base/text/Texto.h"
 #include "data/files/ChaveEAD.h"
@@ -496,7 +498,12 @@ TEST_F(FiscalMenu, TheReductionsAndTheStockThatArePendingGoToTheTaxOffice) {
     EXPECT_THAT(sim::fisco::Accepted(), IsEmpty());
 
     EXPECT_EQ(send("Envio ao FISCO-REDUÇÃO Z", "Envio ao FISCO - REDUÇÃO Z"), IDOK);
-    EXPECT_THAT(texts(), ElementsAre(local, "Os arquivos das Reduções Z foram enviados ao Fisco."));
+    // The box names the reduction that went and where its file now lies.
+    const std::string sentFile =
+        GetPathEmpresa(TestCompany::kName) + "ReducaoZ/Enviados/REDUCAO_Z_" + serial + "_0010.xml";
+    EXPECT_THAT(texts(), ElementsAre(local, "A Redução Z de CRZ 0010 do ECF " + serial +
+                                                " foi enviada ao Fisco. O que foi enviado está em:\n" + sentFile));
+    EXPECT_TRUE(platform::FileExists(sentFile));
     EXPECT_THAT(sim::fisco::Accepted(), ElementsAre("ReducaoZ " + serial + " 10"));
     uint32_t sent = 0;
     shop.Replica().LeCRZEnvioFisco(serial, &sent);
@@ -522,10 +529,10 @@ TEST_F(FiscalMenu, TheReductionsAndTheStockThatArePendingGoToTheTaxOffice) {
                   }),
               IDOK);
     // The box names the month that went and where its file now lies.
-    const std::string sentFile = GetPathEmpresa(TestCompany::kName) + "Estoque/Enviados/ESTOQUE_01_202612.xml";
+    const std::string sentStock = GetPathEmpresa(TestCompany::kName) + "Estoque/Enviados/ESTOQUE_01_202612.xml";
     EXPECT_THAT(texts(), ElementsAre(local, "O estoque de 12/2026 foi enviado ao Fisco. O que foi enviado está em:\n" +
-                                                sentFile));
-    EXPECT_TRUE(platform::FileExists(sentFile));
+                                                sentStock));
+    EXPECT_TRUE(platform::FileExists(sentStock));
     ASSERT_FALSE(sim::fisco::Accepted().empty());
     EXPECT_THAT(sim::fisco::Accepted().back(), HasSubstr("2026-12-01"));
 
@@ -536,6 +543,29 @@ TEST_F(FiscalMenu, TheReductionsAndTheStockThatArePendingGoToTheTaxOffice) {
     EXPECT_EQ(Run("Envio ao FISCO-ESTOQUE", nullptr, [&](QWidget&) { screen.Click(screen.Find("ok")); }), IDOK);
     EXPECT_THAT(texts(), ElementsAre(local, "Não há arquivos pendentes de envio ao Fisco."));
     EXPECT_EQ(sim::fisco::Accepted().size(), accepted);
+}
+
+TEST_F(FiscalMenu, ReductionsSentTogetherAreToldByTheirFirstAndLastCRZ) {
+    sim::demo::SetUpTaxOffice(shop.Identity());
+    Reload();
+    Change([](State& s) { s.counters.crz = 9; });
+    for (const auto& [day, morning] : {std::pair{kToday, platform::LocalTime{2026, 12, 31, 8}},
+                                       std::pair{20270101u, platform::LocalTime{2027, 1, 1, 8}}}) {
+        clock.Set(morning);
+        OpenDay();
+        CloseDay();
+        CCFArray<CCFDadosMapaResumo> summaries;
+        ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = day, .ulDataFinal = day}, &summaries), S_OK);
+        ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
+    }
+    ASSERT_EQ(shop.Server().AtualizaCRZEnvioFisco(serial, 9, true), S_OK);
+    messages.Answer(Resposta::Sim);
+    EXPECT_EQ(Run("Envio ao FISCO-REDUÇÃO Z", nullptr, [&](QWidget&) { screen.Click(screen.Find("ok")); }), IDOK);
+    EXPECT_THAT(messages.Texts(),
+                ElementsAre(HasSubstr("dados locais"), "As Reduções Z de CRZ 0010 a 0011 do ECF " + serial +
+                                                           " foram enviadas ao Fisco. O que foi enviado está em:\n" +
+                                                           GetPathEmpresa(TestCompany::kName) + "ReducaoZ/Enviados/"));
+    EXPECT_THAT(sim::fisco::Accepted(), ElementsAre("ReducaoZ " + serial + " 10", "ReducaoZ " + serial + " 11"));
 }
 
 TEST_F(FiscalMenu, ASendingThatDidNotHappenIsNeverTakenForOne) {
@@ -648,10 +678,41 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
         screen.Click(screen.Find("ok"));
     });
     EXPECT_EQ(reduction.DoModal(), IDOK);
-    // The server had none of this till's files; now it sends the one built.
+    // The box names the reduction written and its file; this printer has sent none, so the fiscal menu never sends it.
+    const auto reductionFile = [&](uint32_t crz, std::string_view folder) {
+        return GetPathEmpresa(TestCompany::kName) + "ReducaoZ/" + std::string(folder) + "/REDUCAO_Z_" + serial + "_" +
+               FormataInteiroCampo(crz, 4, true) + ".xml";
+    };
+    const std::string built = "O arquivo da Redução Z de CRZ 0001 do ECF " + serial + ", de " +
+                              CCFDataEx(kToday).GetData("/") + ", foi gerado em:\n" + reductionFile(1, "Gerados");
+    EXPECT_THAT(messages.Texts(),
+                ElementsAre(HasSubstr("Não há mapa resumo"),
+                            built + "\nComo nenhuma Redução Z deste ECF foi enviada ao Fisco até agora, o Menu "
+                                    "Fiscal não envia este arquivo: ele envia as Reduções Z que vierem depois da "
+                                    "última registrada como enviada."));
+    EXPECT_TRUE(platform::FileExists(reductionFile(1, "Gerados")));
+    CCFControleEnvioArquivosFISCO sending;
+    ASSERT_EQ(sending.Inicializa(shop.Identity()), S_OK);
+    EXPECT_EQ(sending.EnviaArquivosRDZPendentes(shop.Printer(), true), CCFControleEnvioArquivosFISCO::kNadaPendente);
+    // Sent by the data services themselves, the reduction is told as one that goes no more when it is built again.
     CCFDadosRetornoFisco answer;
     EXPECT_EQ(shop.Server().EnviarArquivosXMLReducaoZ(serial, 1, &answer), S_OK);
     EXPECT_THAT(sim::fisco::Accepted(), ElementsAre("ReducaoZ " + serial + " 1"));
+    messages.Clear();
+    const auto rebuild = [&](uint32_t day) {
+        messages.Clear();
+        CCFEnvioFiscoReducaoZDlg dialog;
+        dialog.InicializaDlgCom(manager, false);
+        screen.OnNextModal([&](QWidget&) {
+            screen.Type("01\nECF01\n");
+            screen.Find<CCFEditData>("data").SetData(day);
+            screen.Click(screen.Find("ok"));
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        return messages.Texts();
+    };
+    EXPECT_THAT(rebuild(kToday),
+                ElementsAre(built + "\nEsta Redução Z já foi enviada ao Fisco, e o arquivo não será enviado de novo."));
     messages.Clear();
 
     CCFEnvioFiscoEstoqueDlg stock;
@@ -703,6 +764,20 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
     });
     EXPECT_EQ(again.DoModal(), IDOK);
     EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("Este mês já foi enviado ao Fisco")));
+
+    // The next day's reduction, after the one sent, is the fiscal menu's to send.
+    clock.Set({2027, 1, 2, 8, 0, 0});
+    OpenDay();
+    CloseDay();
+    ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = 20270102, .ulDataFinal = 20270102}, &summaries), S_OK);
+    ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
+    EXPECT_THAT(rebuild(20270102),
+                ElementsAre("O arquivo da Redução Z de CRZ 0002 do ECF " + serial +
+                            ", de 02/01/2027, foi gerado em:\n" + reductionFile(2, "Gerados") +
+                            "\nO Menu Fiscal o envia ao Fisco, em Envio ao FISCO-REDUÇÃO Z, com as Reduções Z desse "
+                            "ECF que ainda não foram enviadas."));
+    EXPECT_EQ(sending.EnviaArquivosRDZPendentes(shop.Printer(), true), CCFControleEnvioArquivosFISCO::kEnviados);
+    EXPECT_EQ(sim::fisco::Accepted().back(), "ReducaoZ " + serial + " 2");
 }
 
 TEST_F(FiscalMenu, TheSalesOfABuyerAreWrittenOnceItsDocumentChecks) {

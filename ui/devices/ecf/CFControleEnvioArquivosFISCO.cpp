@@ -13,6 +13,7 @@
 #include "rules/cupom/MsgRegrasCupom.h"
 #include "ui/devices/ecf/MsgAcessoECF.h"
 #include "xml/CFGeradorXMLEstoqueFisco.h"
+#include "xml/CFGeradorXMLReducaoZFisco.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void CCFControleEnvioArquivosFISCO::Avisa(NumeroMensagem mensagem, bool silencio
 }
 
 int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosRDZPendentes(uint32_t ponteiroECF, bool silencioso) {
+    m_reducoesEnviadas.reset();
     CCFBufferDados& dados = *GetConexoes();
     CCFDadosEmissorECF emissor;
     if (const HRESULT hr = Resultado(dados.LeEmissorECF(ponteiroECF, &emissor, 1)); Failed(hr)) {
@@ -76,9 +78,19 @@ int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosRDZPendentes(uint32_t pontei
         return kNadaPendente;
     }
     CCFDadosRetornoFisco retorno;
-    const HRESULT hr = Resultado(dados.EnviarArquivosXMLReducaoZ(emissor.GetNumeroSerial(), crz, &retorno));
-    if (Failed(hr))
+    const std::string serial = emissor.GetNumeroSerial();
+    const HRESULT hr = Resultado(dados.EnviarArquivosXMLReducaoZ(serial, crz, &retorno));
+    if (Failed(hr)) {
         ExibeRetorno(retorno, silencioso);
+        return hr;
+    }
+    // Every reduction after the last one sent, up to the printer's last, went; the server keeps their files.
+    using Situacao = CCFGeradorXMLReducaoZFisco::SituacaoXML;
+    m_reducoesEnviadas = {
+        serial, enviado + 1, crz,
+        enviado + 1 == crz
+            ? CCFGeradorXMLReducaoZFisco::GetPathArquivoServidor(GetEmpresa(), serial, crz, Situacao::Enviado)
+            : CCFGeradorXMLReducaoZFisco::GetDiretorioSituacaoServidor(GetEmpresa(), Situacao::Enviado)};
     return hr;
 }
 

@@ -26,10 +26,20 @@ public:
     };
     const std::optional<EstoqueEnviado>& GetEstoqueEnviado() const { return m_estoqueEnviado; }
 
+    // The reductions that the last EnviaArquivosRDZPendentes sent, and where their files were left.
+    struct ReducoesEnviadas {
+        std::string numeroSerial;
+        uint32_t primeiroCRZ = 0;
+        uint32_t ultimoCRZ = 0;
+        std::string local;  // the file of a single reduction, or the folder of several
+    };
+    const std::optional<ReducoesEnviadas>& GetReducoesEnviadas() const { return m_reducoesEnviadas; }
+
 private:
     // A call that the connection refused leaves its reason and S_OK: that is no success here.
     HRESULT Resultado(HRESULT hr);
     void Avisa(NumeroMensagem mensagem, bool silencioso, bool informacao = false) const;
 
     std::optional<EstoqueEnviado> m_estoqueEnviado;
+    std::optional<ReducoesEnviadas> m_reducoesEnviadas;
 };

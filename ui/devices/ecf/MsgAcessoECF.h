@@ -33,6 +33,7 @@ inline constexpr NumeroMensagem ECFSemDocumentos = 767;
 inline constexpr NumeroMensagem CRZEnviadoNaoLido = 794;
 inline constexpr NumeroMensagem CRZEnviadoNaoGravado = 795;
 inline constexpr NumeroMensagem ArquivosRDZEnviadosFisco = 796;
+inline constexpr NumeroMensagem ArquivoRDZEnviadoFisco = 1020;
 inline constexpr NumeroMensagem ArquivoEstoqueEnviadoFisco = 797;
 inline constexpr NumeroMensagem NadaPendenteFisco = 798;
 inline constexpr NumeroMensagem ControleEstoqueNaoLido = 802;

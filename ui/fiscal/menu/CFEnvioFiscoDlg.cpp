@@ -52,6 +52,7 @@ void CCFEnvioFiscoDlg::OnOK() {
         }
         const CCFCursorEspera espera;
         resultado = envio.EnviaArquivosRDZPendentes(ecf, false);
+        m_reducoesEnviadas = envio.GetReducoesEnviadas();
     } else {
         const uint32_t filial = m_filial.GetPosicao();
         if (filial == 0) {

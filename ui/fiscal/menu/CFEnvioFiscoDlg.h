@@ -29,6 +29,10 @@ public:
     const std::optional<CCFControleEnvioArquivosFISCO::EstoqueEnviado>& GetEstoqueEnviado() const {
         return m_estoqueEnviado;
     }
+    // In Z-reduction mode, the reductions sent and where their files lie.
+    const std::optional<CCFControleEnvioArquivosFISCO::ReducoesEnviadas>& GetReducoesEnviadas() const {
+        return m_reducoesEnviadas;
+    }
 
     void OnOK() override;
 
@@ -45,4 +49,5 @@ private:
     bool m_concluido = false;
     bool m_enviado = false;
     std::optional<CCFControleEnvioArquivosFISCO::EstoqueEnviado> m_estoqueEnviado;
+    std::optional<CCFControleEnvioArquivosFISCO::ReducoesEnviadas> m_reducoesEnviadas;
 };

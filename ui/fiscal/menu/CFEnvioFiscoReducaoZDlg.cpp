@@ -1,10 +1,13 @@
 #include "ui/fiscal/menu/CFEnvioFiscoReducaoZDlg.h"
 
+#include "base/text/Campos.h"
 #include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/RegistrosComuns.h"
+#include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/empresa/CFDadosFilial.h"
 #include "data/records/estoque/CFDadosCtrlEstoque.h"
+#include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "fiscal/paf/MsgPAF.h"
 #include "rules/MsgVenda.h"
@@ -15,6 +18,7 @@
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
 #include "xml/CFGeradorXMLEstoqueFisco.h"
+#include "xml/CFGeradorXMLReducaoZFisco.h"
 
 namespace {
 
@@ -92,8 +96,31 @@ void CCFEnvioFiscoReducaoZDlg::OnOK() {
         ExibeUltimoErro(*this);
         return;
     }
-    ExibeMensagem(Msg::ArquivoFiscoGerado, kCaixaInformacao);
+    ExibeReducaoGerada(dados, chaves.pLista[0], ecf, data);
     EndDialog(IDOK);
+}
+
+// The reduction that was written and where, and whether the fiscal menu will send it: it sends every reduction of
+// the printer after the last one sent, and none while the printer has sent none.
+void CCFEnvioFiscoReducaoZDlg::ExibeReducaoGerada(CCFBufferDados& dados, uint64_t chave, uint32_t ecf, uint32_t data) {
+    CCFArray<CCFDadosMapaResumo> mapas;
+    CCFDadosEmissorECF emissor;
+    uint32_t enviado = 0;
+    if (Failed(Resultado(dados, dados.LePonteirosMapaResumo({&chave, 1}, &mapas, LeituraMapaResumo::Cabecalho))) ||
+        mapas.IsEmpty() || Failed(Resultado(dados, dados.LeEmissorECF(ecf, &emissor, 1))) ||
+        Failed(Resultado(dados, dados.LeCRZEnvioFisco(emissor.GetNumeroSerial(), &enviado)))) {
+        ExibeUltimoErro(*this);
+        return;
+    }
+    const CCFDadosMapaResumo& mapa = mapas[0];
+    const std::string serial = emissor.GetNumeroSerial();
+    const std::string arquivo = CCFGeradorXMLReducaoZFisco::GetPathArquivoServidor(
+        GetEmpresa(), serial, mapa.GetCRZ(), CCFGeradorXMLReducaoZFisco::SituacaoXML::Assinado);
+    const NumeroMensagem mensagem = enviado == 0               ? Msg::ArquivoReducaoZSemEnvio
+                                    : mapa.GetCRZ() <= enviado ? Msg::ArquivoReducaoZJaEnviado
+                                                               : Msg::ArquivoReducaoZGerado;
+    ExibeMensagemFormatada(mensagem, kCaixaInformacao, FormataInteiroCampo(mapa.GetCRZ(), 4, true), serial,
+                           CCFDataEx(data).GetData("/"), arquivo);
 }
 
 CCFEnvioFiscoEstoqueDlg::CCFEnvioFiscoEstoqueDlg() : CCFDialogEx("Envio FISCO-ESTOQUE") {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class CCFBufferDados;
+
 #include "ui/framework/controles/consulta/EditsCadastro.h"
 #include "ui/framework/controles/edicao/CFEditData.h"
 #include "ui/framework/dialogo/CFDialogEx.h"
@@ -18,6 +20,7 @@ protected:
 
 private:
     void OnSaidaFilial();
+    void ExibeReducaoGerada(CCFBufferDados& dados, uint64_t chave, uint32_t ecf, uint32_t data);
 
     CCFEditFilial m_filial;
     CCFEditECF m_ecf;

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QScrollBar>
 
+#include "base/text/Campos.h"
 #include "data/access/CFBufferDados.h"
 #include "fiscal/paf/CFGeradorRelGerIdentificacaoPAFECF.h"
 #include "fiscal/paf/MsgPAF.h"
@@ -328,8 +329,16 @@ bool CCFMenuFiscalDlg::ChamaEnvioFiscoReducaoZ() {
     if (!confirmado)
         return true;
     if (envio.GetConcluido()) {
-        if (envio.GetEnviado())
-            ExibeMensagem(Msg::ArquivosRDZEnviadosFisco, kCaixaInformacao);
+        // The reductions that went, and where their files now lie.
+        if (const auto& enviadas = envio.GetReducoesEnviadas(); envio.GetEnviado() && enviadas) {
+            const auto crz = [](uint32_t numero) { return FormataInteiroCampo(numero, 4, true); };
+            if (enviadas->primeiroCRZ == enviadas->ultimoCRZ)
+                ExibeMensagemFormatada(Msg::ArquivoRDZEnviadoFisco, kCaixaInformacao, crz(enviadas->ultimoCRZ),
+                                       enviadas->numeroSerial, enviadas->local);
+            else
+                ExibeMensagemFormatada(Msg::ArquivosRDZEnviadosFisco, kCaixaInformacao, crz(enviadas->primeiroCRZ),
+                                       crz(enviadas->ultimoCRZ), enviadas->numeroSerial, enviadas->local);
+        }
         return true;
     }
     return ExibePendencias(emissor.has_value(), &CCFAcessoECF::VerificaPendenciasEnvioRDZ);

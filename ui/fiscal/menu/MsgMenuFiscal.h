@@ -24,7 +24,9 @@ inline constexpr NumeroMensagem DocumentoInvalido = 729;
 inline constexpr NumeroMensagem MesEstoqueNaoInformado = 784;
 inline constexpr NumeroMensagem ArquivoEstoqueGerado = 785;
 inline constexpr NumeroMensagem ArquivoEstoqueJaEnviado = 787;
-inline constexpr NumeroMensagem ArquivoFiscoGerado = 786;
+inline constexpr NumeroMensagem ArquivoReducaoZGerado = 786;
 inline constexpr NumeroMensagem CRZInicialAposFinal = 941;
+inline constexpr NumeroMensagem ArquivoReducaoZJaEnviado = 1021;
+inline constexpr NumeroMensagem ArquivoReducaoZSemEnvio = 1022;
 
 }  // namespace Msg
