@@ -694,11 +694,6 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
     CCFControleEnvioArquivosFISCO sending;
     ASSERT_EQ(sending.Inicializa(shop.Identity()), S_OK);
     EXPECT_EQ(sending.EnviaArquivosRDZPendentes(shop.Printer(), true), CCFControleEnvioArquivosFISCO::kNadaPendente);
-    // Sent by the data services themselves, the reduction is told as one that goes no more when it is built again.
-    CCFDadosRetornoFisco answer;
-    EXPECT_EQ(shop.Server().EnviarArquivosXMLReducaoZ(serial, 1, &answer), S_OK);
-    EXPECT_THAT(sim::fisco::Accepted(), ElementsAre("ReducaoZ " + serial + " 1"));
-    messages.Clear();
     const auto rebuild = [&](uint32_t day) {
         messages.Clear();
         CCFEnvioFiscoReducaoZDlg dialog;
@@ -711,8 +706,15 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
         EXPECT_EQ(dialog.DoModal(), IDOK);
         return messages.Texts();
     };
+    // Once the printer's reductions up to this one are taken as not this program's to send, as the till's pending
+    // check does before the first sending, the reduction built again is not told as sent: it never went.
+    ASSERT_EQ(shop.Server().AtualizaCRZEnvioFisco(serial, 1, true), S_OK);
     EXPECT_THAT(rebuild(kToday),
-                ElementsAre(built + "\nEsta Redução Z já foi enviada ao Fisco, e o arquivo não será enviado de novo."));
+                ElementsAre(built + "\nO Menu Fiscal não o envia: as Reduções Z deste ECF até a de CRZ "
+                                    "0001 já foram enviadas ao Fisco ou são anteriores ao primeiro "
+                                    "envio."));
+    EXPECT_THAT(sim::fisco::Accepted(), IsEmpty());
+    CCFDadosRetornoFisco answer;
     messages.Clear();
 
     CCFEnvioFiscoEstoqueDlg stock;
@@ -753,17 +755,28 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
     EXPECT_EQ(shop.Server().EnviarArquivosXMLEstoque(shop.Branch(), 20261231, &answer), S_OK);
     EXPECT_THAT(sim::fisco::Accepted().back(), HasSubstr("2026-12-01"));
 
-    // Written again once sent, the month is told as one that goes no more.
-    messages.Clear();
-    CCFEnvioFiscoEstoqueDlg again;
-    again.InicializaDlgCom(manager, false);
-    screen.OnNextModal([&](QWidget&) {
-        screen.Click(screen.Find("filial"));
-        screen.Type("01\n");
-        screen.Click(screen.Find("ok"));
-    });
-    EXPECT_EQ(again.DoModal(), IDOK);
-    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("Este mês já foi enviado ao Fisco")));
+    const auto rebuildStock = [&](uint32_t month) {
+        messages.Clear();
+        CCFEnvioFiscoEstoqueDlg dialog;
+        dialog.InicializaDlgCom(manager, false);
+        screen.OnNextModal([&](QWidget&) {
+            screen.Click(screen.Find("filial"));
+            screen.Type("01\n");
+            screen.Find<CCFEditData>("mes").SetData(month);
+            screen.Click(screen.Find("ok"));
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        return messages.Texts();
+    };
+    // Written again once sent, the month is told as one that goes no more; so is a month before the first one sent,
+    // which never went and is not told as sent either.
+    EXPECT_THAT(rebuildStock(kToday / 100),
+                ElementsAre(HasSubstr("\nO Menu Fiscal não o envia: os meses até 12/2026 já foram enviados ao "
+                                      "Fisco ou são anteriores ao primeiro envio.")));
+    EXPECT_THAT(rebuildStock(202610),
+                ElementsAre(AllOf(StartsWith("O arquivo do estoque de 10/2026 foi gerado em:"),
+                                  HasSubstr("\nO Menu Fiscal não o envia: os meses até 12/2026"))));
+    EXPECT_THAT(sim::fisco::Accepted(), testing::Not(testing::Contains(HasSubstr("2026-10-01"))));
 
     // The next day's reduction, after the one sent, is the fiscal menu's to send.
     clock.Set({2027, 1, 2, 8, 0, 0});
@@ -778,6 +791,7 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
                             "ECF que ainda não foram enviadas."));
     EXPECT_EQ(sending.EnviaArquivosRDZPendentes(shop.Printer(), true), CCFControleEnvioArquivosFISCO::kEnviados);
     EXPECT_EQ(sim::fisco::Accepted().back(), "ReducaoZ " + serial + " 2");
+    EXPECT_THAT(rebuild(20270102), ElementsAre(HasSubstr("até a de CRZ 0002 já foram enviadas ao Fisco ou são")));
 }
 
 TEST_F(FiscalMenu, TheSalesOfABuyerAreWrittenOnceItsDocumentChecks) {

@@ -119,8 +119,10 @@ void CCFEnvioFiscoReducaoZDlg::ExibeReducaoGerada(CCFBufferDados& dados, uint64_
     const NumeroMensagem mensagem = enviado == 0               ? Msg::ArquivoReducaoZSemEnvio
                                     : mapa.GetCRZ() <= enviado ? Msg::ArquivoReducaoZJaEnviado
                                                                : Msg::ArquivoReducaoZGerado;
-    ExibeMensagemFormatada(mensagem, kCaixaInformacao, FormataInteiroCampo(mapa.GetCRZ(), 4, true), serial,
-                           CCFDataEx(data).GetData("/"), arquivo);
+    // A reduction up to the last one sent either went or came before the first sending: neither goes now.
+    const auto crz = [](uint32_t numero) { return FormataInteiroCampo(numero, 4, true); };
+    ExibeMensagemFormatada(mensagem, kCaixaInformacao, crz(mapa.GetCRZ()), serial, CCFDataEx(data).GetData("/"),
+                           arquivo, crz(enviado));
 }
 
 CCFEnvioFiscoEstoqueDlg::CCFEnvioFiscoEstoqueDlg() : CCFDialogEx("Envio FISCO-ESTOQUE") {
@@ -168,10 +170,13 @@ void CCFEnvioFiscoEstoqueDlg::OnOK() {
     const CCFDataEx referencia(mes * 100 + 1);
     const std::string arquivo = CCFGeradorXMLEstoqueFisco::GetPathArquivo(
         GetEmpresa(), codigo, referencia, CCFGeradorXMLEstoqueFisco::SituacaoXML::Assinado);
+    // A month up to the last one sent either went or came before the first sending: neither goes now.
     CCFDadosCtrlEstoque controle;
     const bool jaEnviado = Succeeded(Resultado(dados, dados.LeCtrlEstoque(filial, &controle))) &&
                            controle.GetMesAnoEnvioEstoque() / 100 >= mes;
+    const auto mesAno = [](uint32_t dia) { return CCFDataEx(dia).GetData("/").substr(3); };
     ExibeMensagemFormatada(jaEnviado ? Msg::ArquivoEstoqueJaEnviado : Msg::ArquivoEstoqueGerado, kCaixaInformacao,
-                           referencia.GetData("/").substr(3), arquivo);
+                           mesAno(referencia.GetData()), arquivo,
+                           jaEnviado ? mesAno(controle.GetMesAnoEnvioEstoque()) : "");
     EndDialog(IDOK);
 }
