@@ -21,8 +21,9 @@ constexpr std::pair<std::string_view, std::string_view> kBibliotecas[] = {
     {"PXTELA.dll", "libpxtela.so"},        {"Libeay32.dll", "libcrypto.so"},
 };
 constexpr std::string_view kBibliotecaCripto = "libcrypto.so";
-// The one under them all, which the list does not name.
+// The one under them all, and the till's part of the screens that runs without a window, which the list does not name.
 constexpr std::string_view kBibliotecaBase = "libpxbase.so";
+constexpr std::string_view kBibliotecaCaixa = "libpxcaixa.so";
 
 // Loaded from the installation as the data services' libraries are.
 constexpr std::string_view kBibliotecasDaInstalacao[] = {"PXSELO.dll", "PXWEBSV.dll", "PXSCALE.dll"};
@@ -80,6 +81,7 @@ std::vector<ArquivoAutenticado> GetArquivosAutenticados() {
     for (const std::string& nome : GetListaArquivosAutenticadosPAF())
         adiciona(LocalizaArquivoAutenticado(nome));
     adiciona(DoSistema(kBibliotecaBase));
+    adiciona(DoSistema(kBibliotecaCaixa));
     return arquivos;
 }
 

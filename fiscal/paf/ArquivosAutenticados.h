@@ -19,8 +19,8 @@ struct ArquivoAutenticado {
 ArquivoAutenticado LocalizaArquivoAutenticado(std::string_view nome);
 
 // Every file whose MD5 the program publishes, each once: the host's four, then those of
-// GetListaArquivosAutenticadosPAF, then the base library on which the others run. A name that stands for no installed
-// file is kept, with no path.
+// GetListaArquivosAutenticadosPAF, then the base library on which the others run and the windowless part of the
+// screens' library, which the programs load with it. A name that stands for no installed file is kept, with no path.
 std::vector<ArquivoAutenticado> GetArquivosAutenticados();
 
 // In upper case, of that very file; empty when it is not installed or can't be read.

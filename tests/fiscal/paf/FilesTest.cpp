@@ -1,8 +1,8 @@
 #include "base/settings/CFAcessoRegistry.h"
 #include "base/settings/Paths.h"
 #include "base/text/Formata.h"
-#include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "data/access/remote/RegistroHost.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "fiscal/paf/ArquivosAutenticados.h"
 #include "fiscal/paf/CFGeradorArquivoDAVsEmitidos.h"
 #include "fiscal/paf/CFGeradorArquivoIdentificacao.h"
@@ -343,8 +343,8 @@ TEST_F(PafFiles, IdentificationDigestsTheProgramsFilesAndThenItself) {
     EXPECT_THAT(Lines("N3PXWEBSV"), ElementsAreArray(Fields({"N3" + Pad("PXWEBSV.so", 50) + "|" + kEmpty})));
     EXPECT_THAT(Lines("N3sign_bema"), ElementsAreArray(Fields({"N3" + Pad("sign_bema.so", 50) + "|" + kAbc})));
     EXPECT_THAT(Lines("N3PXSCALE"), ElementsAre("N3" + Pad("PXSCALE.so", 82)));
-    for (const char* running :
-         {"bin/PXHOST", "bin/ZQECF", "lib/libpxdata.so", "lib/libpxbase.so", "lib/libpxprint.so", "lib/libpxtela.so"}) {
+    for (const char* running : {"bin/PXHOST", "bin/ZQECF", "lib/libpxdata.so", "lib/libpxbase.so", "lib/libpxprint.so",
+                                "lib/libpxtela.so", "lib/libpxcaixa.so"}) {
         const std::string path = BuildPath(running);
         EXPECT_THAT(Lines("N3" + ExtraiNomeArquivo(path)),
                     ElementsAreArray(Fields({"N3" + Pad(ExtraiNomeArquivo(path), 50) + "|" + Md5sum(path)})))
