@@ -73,7 +73,7 @@ bool CPXHOSTModule::Responde(CCFFluxo& fluxo, std::string resposta) {
     bool cabe = false;
     {
         const std::lock_guard guarda(m_mutex);
-        cabe = tamanho <= kRespostaPequena || m_bytesRespostas + tamanho <= m_memoriaRespostas;
+        cabe = Cabe(tamanho, reservado);
         if (cabe)
             m_bytesRespostas += tamanho;
         else
@@ -93,9 +93,14 @@ bool CPXHOSTModule::Responde(CCFFluxo& fluxo, std::string resposta) {
     return enviada;
 }
 
+bool CPXHOSTModule::Cabe(size_t bytes, size_t proprios) const {
+    // Refused while nothing else is on its way, a share larger than the whole allowance would be refused for ever.
+    return bytes <= kRespostaPequena || m_bytesRespostas == proprios || m_bytesRespostas + bytes <= m_memoriaRespostas;
+}
+
 bool CPXHOSTModule::Reserva(size_t bytes) {
     const std::lock_guard guarda(m_mutex);
-    if (bytes > kRespostaPequena && m_bytesRespostas + bytes > m_memoriaRespostas)
+    if (!Cabe(bytes, t_reservado))
         return false;
     m_bytesRespostas += bytes;
     t_reservado += bytes;

@@ -16,9 +16,10 @@ class CPXHOSTModule : private CCFMemoriaRespostas {
 public:
     static constexpr std::chrono::seconds kTempoOcioso{50};
     // The replies that are on their way, on all the streams together, hold at most what the settings say. A reply
-    // that would pass that is refused with RPC_S_SERVER_TOO_BUSY, unless it is this small: so a crowd of large
-    // transfers waits its turn and every other client is served. A call that takes its share before it builds its reply
-    // is refused in the same way before it builds it, and its reply counts once.
+    // that would pass that is refused with RPC_S_SERVER_TOO_BUSY, unless it is this small or nothing else is on its
+    // way: so a crowd of large transfers waits its turn, every other client is served, and a reply larger than the
+    // whole allowance still goes alone. A call that takes its share before it builds its reply is refused in the same
+    // way before it builds it, and its reply counts once.
     static constexpr size_t kRespostaPequena = size_t{1} << 20;
 
     explicit CPXHOSTModule(std::vector<ClasseServida> classes) : m_classes(std::move(classes)) {}
@@ -31,6 +32,8 @@ public:
 private:
     void Atende(CCFFluxo& fluxo);
     bool Responde(CCFFluxo& fluxo, std::string resposta);
+    // Under the lock: whether `bytes` more may be held, of which the caller holds `proprios` already.
+    bool Cabe(size_t bytes, size_t proprios) const;
     bool Reserva(size_t bytes) override;
     void Libera(size_t bytes);
     HRESULT Cria(std::string_view pedido, std::unique_ptr<CCFObjetoHost>* objeto) const;

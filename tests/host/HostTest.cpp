@@ -198,6 +198,8 @@ TEST_F(Host, RefusesALargeReplyWhileOthersHoldItsMemoryAndServesTheRest) {
     ASSERT_NE(client.Process(), 0);
     std::vector<uint8_t> reply;
     ASSERT_EQ(client.Call<&Probe::Fill>(kLarge, &reply), S_OK);
+    // Refused, a reply larger than the whole allowance would be refused for ever; alone, it goes.
+    ASSERT_EQ(client.Call<&Probe::Fill>(uint32_t{24} << 20, &reply), S_OK);
 
     std::optional<platform::Process> holder;
     ASSERT_TRUE(HoldTheMemoryForReplies(kLarge, client, holder));
