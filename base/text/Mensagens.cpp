@@ -134,6 +134,10 @@ std::string LeTextoMensagem(NumeroMensagem numero) {
     return LeTextoMensagem(numero, erro);
 }
 
+bool EhFalhaConhecida(HRESULT hr) {
+    return std::ranges::find(kCodigosConhecidos, hr, &CodigoConhecido::hr) != std::end(kCodigosConhecidos);
+}
+
 std::string TextoDaFalha(HRESULT hr) {
     if (const NumeroMensagem numero = MensagemDaFalha(hr); numero != 0)
         return LeTextoMensagem(numero);

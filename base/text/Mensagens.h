@@ -29,6 +29,9 @@ constexpr NumeroMensagem MensagemDaFalha(HRESULT hr) {
 
 // Why an operation failed, in words: the text of the message that the failure carries, or its code in hexadecimal.
 std::string TextoDaFalha(HRESULT hr);
+// True when TextoDaFalha tells that code in words, though it carries no message number: the host busy or gone, short
+// of memory, and the like.
+bool EhFalhaConhecida(HRESULT hr);
 
 // Puts values in the place of the %s, %d and the like of a message's text, in order. The text comes from a file that
 // anyone may have edited, so any value fits any mark, a mark without a value stays, and a spare value is dropped.

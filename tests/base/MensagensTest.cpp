@@ -60,7 +60,9 @@ TEST(Mensagens, AFailureIsToldInWordsWithItsCode) {
          "O servidor de dados deixou de responder: o processo terminou ou a conexão com ele "
          "caiu (erro 0x800706BA)."},
         {CO_E_SERVER_EXEC_FAILURE, "O servidor de dados não pôde ser iniciado (erro 0x80080005)."},
-        {RPC_S_SERVER_TOO_BUSY, "O servidor de dados já atende tantas conexões quanto pode (erro 0x800706BB)."},
+        {RPC_S_SERVER_TOO_BUSY,
+         "O servidor de dados está ocupado: já atende tantas conexões e transferências quanto pode (erro "
+         "0x800706BB)."},
         {E_FAIL, "A operação falhou sem informar a causa (erro 0x80004005)."},
         {E_OUTOFMEMORY, "Não há memória suficiente para concluir a operação (erro 0x8007000E)."},
         {MakeResult(0x80040000u | 18), "Não foi possível gravar"},

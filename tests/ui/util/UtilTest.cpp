@@ -85,6 +85,36 @@ TEST(ScreenUtilities, AFailureWithoutAMessageIsToldInWordsNamingItsFile) {
     EXPECT_EQ(user.Boxes()[0].estilo, kCaixaAviso);
 }
 
+// A result that carries no message number was once told only by its code, whatever words it has of its own.
+TEST(ScreenUtilities, TellsAFailureWithoutAMessageNumberInItsOwnWords) {
+    platform::ReplaceFile(ConcatenaPath(GetPathMensagens(), kArquivoMensagens),
+                          ConverteArquivoMensagens("000981 Ocupado (%s)\n000983 Sem memoria (%s)\n"
+                                                   "016220 Nao responde (%s)\n016221 Nao concluida (%s)\n"));
+    const std::pair<HRESULT, std::string> cases[] = {
+        {ResultFromSystemError(1723), "Ocupado (0x800706BB)"},
+        {E_OUTOFMEMORY, "Sem memoria (0x8007000E)"},
+        {ResultFromSystemError(1722), "Nao responde (0x800706BA)"},
+        {MakeResult(0x80123456), "Nao concluida (0x80123456)"},
+    };
+    MessageRecorder user;
+    for (const auto& [hr, text] : cases) {
+        CCFDadosErro erro;
+        erro.SetHr(hr);
+        ExibeMensagemErroComoAviso(erro);
+        EXPECT_EQ(user.Texts().back(), text);
+    }
+
+    // A host that is not registered names the settings file; without that text, the host does not respond.
+    CCFDadosErro erro;
+    erro.SetHr(MakeResult(0x80040154));
+    ExibeMensagemErro(erro);
+    EXPECT_EQ(user.Texts().back(), "Nao responde (0x80040154)");
+    erro.SetMensagemErro("Nao registrado em machine.ini");
+    ExibeMensagemErro(erro);
+    EXPECT_EQ(user.Texts().back(), "Nao registrado em machine.ini");
+    EXPECT_EQ(user.Boxes().back().estilo, kCaixaErro);
+}
+
 TEST(Words, WritesAmountsAsAChequeDoes) {
     const std::pair<CURRENCY, const char*> cases[] = {
         {0, "Zero reais"},

@@ -29,7 +29,11 @@ void ExibeMensagemErro(uint8_t tipo, HRESULT hr, NumeroMensagem numero, uint32_t
 
 void ExibeMensagemErro(const CCFDadosErro& erro) {
     if (erro.GetCodigoErro() == 0 && EhFalhaDaConexao(erro.GetHr())) {
-        ExibeMensagemFormatada(Msg::ServidorNaoResponde, kCaixaErro, Formata("0x%08X", erro.GetHr()));
+        // A host that is not registered names the settings file it was looked for in.
+        if (const std::string texto = erro.GetMensagemErro(); !texto.empty())
+            ExibeMensagemTexto(kCaixaErro, texto);
+        else
+            ExibeMensagemFormatada(Msg::ServidorNaoResponde, kCaixaErro, Formata("0x%08X", erro.GetHr()));
         return;
     }
     // A failure that gives no message of its own is told in words, not as message 0; one that met a file names it.
@@ -57,6 +61,8 @@ void ExibeMensagemErroComoAviso(const CCFDadosErro& erro) {
         ExibeMensagemFormatada(Msg::ServidorNaoResponde, kCaixaAviso, Formata("0x%08X", erro.GetHr()));
     else if (const auto hr = static_cast<uint32_t>(erro.GetHr()); (hr & 0xFFFF0000u) == 0x80040000u)
         ExibeMensagem(hr & 0xFFFFu, kCaixaAviso);
+    else if (EhFalhaConhecida(erro.GetHr()))
+        ExibeMensagemTexto(kCaixaAviso, TextoDaFalha(erro.GetHr()));
     else
         ExibeMensagemFormatada(Msg::OperacaoNaoConcluida, kCaixaAviso, Formata("0x%08X", erro.GetHr()));
 }

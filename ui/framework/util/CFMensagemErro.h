@@ -20,11 +20,11 @@ Resposta ExibeMensagemFormatada(NumeroMensagem numero, EstiloCaixa estilo, const
 }
 
 // Shows a data error as its TipoErro asks. TipoErro::Erro is the fatal report, and does not return. A host that can't
-// be reached, which gives no message number, is said so.
+// be reached, which gives no message number, is said so, in the error's own text when it has one.
 void ExibeMensagemErro(uint8_t tipo, HRESULT hr, NumeroMensagem numero, uint32_t componente, std::string_view texto);
 void ExibeMensagemErro(const CCFDadosErro& erro);
 
 // Tells a failure that the screen can live with as a warning, whatever kind the error names: its own text, else the
 // text of its message number, else that of a host that can't be reached or of the number its result carries, else
-// the result.
+// the words that TextoDaFalha has for the result (a busy host, no memory), else the result.
 void ExibeMensagemErroComoAviso(const CCFDadosErro& erro);
