@@ -89,9 +89,12 @@ CConexaoTalvo* CCFServidores::GetConexaoTalvo() {
 CCFObjetoRemoto* CCFServidores::GetInterface(const ClasseHost& classe, Partida partida) {
     m_ultimoErro.Limpar();
     Interface& interface = m_interfaces[classe.codigoServidor];
-    if (const HRESULT hr = Prepara(classe, partida, interface); Failed(hr)) {
+    std::string falha;
+    if (const HRESULT hr = Prepara(classe, partida, interface, &falha); Failed(hr)) {
+        if (!falha.empty())
+            m_ultimoErro.SetMensagemErro(falha);
         // That code is also the result of one of the system's own messages, whose text would be told in its place.
-        if (hr == REGDB_E_CLASSNOTREG && GetProgramaHost(classe.clsid).empty())
+        else if (hr == REGDB_E_CLASSNOTREG && GetProgramaHost(classe.clsid).empty())
             m_ultimoErro.SetMensagemErro(
                 PreencheMensagem(LeTextoMensagem(Msg::HostNaoRegistrado), GetPathArquivoRegistro()));
         return Falhou(m_ultimoErro, hr, classe);
@@ -99,7 +102,8 @@ CCFObjetoRemoto* CCFServidores::GetInterface(const ClasseHost& classe, Partida p
     return interface.objeto.get();
 }
 
-HRESULT CCFServidores::Prepara(const ClasseHost& classe, Partida partida, Interface& interface) const {
+HRESULT CCFServidores::Prepara(const ClasseHost& classe, Partida partida, Interface& interface,
+                               std::string* falha) const {
     // The ERP connection is the first thing that a program opens, so its steps are the ones that support asks for.
     const bool rastreia = &classe == &kZQCF_ConexaoTalvo && partida == Partida::Inicializa && TraceEstaLigado();
     const auto rastro = [&](std::string_view formato, auto... valores) {
@@ -116,7 +120,7 @@ HRESULT CCFServidores::Prepara(const ClasseHost& classe, Partida partida, Interf
     }
     if (interface.objeto == nullptr) {
         rastro("Chamada CoCreateInstance GetIConexaoTalvo");
-        const HRESULT hr = CFCoCreateInstance(classe.clsid, classe.iid, &interface.objeto);
+        const HRESULT hr = CFCoCreateInstance(classe.clsid, classe.iid, &interface.objeto, falha);
         rastro("Retorno CoCreateInstance GetIConexaoTalvo: %d", hr);
         if (Failed(hr)) {
             rastro("Retorno erro CoCreateInstance GetIConexaoTalvo");

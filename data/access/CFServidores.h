@@ -68,7 +68,7 @@ private:
 
     HRESULT OnInicializa() override { return S_OK; }
     HRESULT OnFinaliza() override;
-    HRESULT Prepara(const ClasseHost& classe, Partida partida, Interface& interface) const;
+    HRESULT Prepara(const ClasseHost& classe, Partida partida, Interface& interface, std::string* falha) const;
     void ReleaseInterfaces();
 
     std::map<uint32_t, Interface> m_interfaces;

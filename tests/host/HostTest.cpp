@@ -299,6 +299,24 @@ TEST_F(Host, AClientThatCannotHoldAReplyFailsThatCallAndLives) {
     EXPECT_EQ(reader.Wait(), 0);
 }
 
+// A file that the road needs and cannot use was once told by its code alone, such as "Erro 0x80070005.".
+TEST_F(Host, AFileOfTheRoadThatCannotBeUsedIsNamedWithItsCause) {
+    const std::string lock = TestPath("Host/PXHOST.start");
+    platform::CreateFolders(lock);
+    ProbeClient blocked;
+    EXPECT_EQ(blocked.Process(), 0);
+    EXPECT_THAT(blocked.error.GetMensagemErro(),
+                testing::StartsWith("Não foi possível usar o arquivo " + lock + ", de que este programa precisa"));
+    platform::RemoveFolder(lock);
+
+    const std::string authority = TestPath("missing.pem");
+    GravaValorRegistro(GetChaveHost(), "Servidor", "localhost:1");
+    GravaValorRegistro(GetChaveHost(), "Autoridade", authority);
+    ProbeClient remote;
+    EXPECT_EQ(remote.Process(), 0);
+    EXPECT_THAT(remote.error.GetMensagemErro(), testing::HasSubstr(authority));
+}
+
 TEST_F(Host, ReleasesTheObjectsOfAClientThatDies) {
     ProbeClient watcher;
     ASSERT_EQ(watcher.Objects(), 1);

@@ -8,12 +8,18 @@
 
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
+#include "base/text/Mensagens.h"
 #include "data/access/remote/Parametros.h"
 #include "data/access/remote/Transporte.h"
+#include "data/files/CFArqBase.h"
 #include "platform/File.h"
 #include "platform/Path.h"
 #include "platform/Process.h"
 #include "platform/SocketFolder.h"
+
+namespace Msg {
+inline constexpr NumeroMensagem ArquivoDaConexaoInutilizavel = 1050;
+}  // namespace Msg
 
 namespace {
 
@@ -104,7 +110,8 @@ HRESULT IniciaHostEAtiva(const ConfiguracaoHost& configuracao, std::string_view 
     return CO_E_SERVER_EXEC_FAILURE;
 }
 
-HRESULT Cria(std::string_view clsid, std::string_view iid, std::unique_ptr<CCFObjetoRemoto>* objeto) {
+HRESULT Cria(std::string_view clsid, std::string_view iid, std::unique_ptr<CCFObjetoRemoto>* objeto,
+             std::string* falha) {
     try {
         const ConfiguracaoHost configuracao = LeConfiguracaoHost();
         const HRESULT hr = Ativa(configuracao, clsid, iid, objeto);
@@ -113,16 +120,20 @@ HRESULT Cria(std::string_view clsid, std::string_view iid, std::unique_ptr<CCFOb
         return IniciaHostEAtiva(configuracao, clsid, iid, objeto);
     } catch (const platform::FileError& erro) {
         GravaTrace("%s", erro.what());
+        if (falha != nullptr)
+            *falha = PreencheMensagem(LeTextoMensagem(Msg::ArquivoDaConexaoInutilizavel), erro.Path(),
+                                      TextoDaFalhaDeArquivo(erro.Result()));
         return erro.Result();
     }
 }
 
 }  // namespace
 
-HRESULT CFCoCreateInstance(std::string_view clsid, std::string_view iid, std::unique_ptr<CCFObjetoRemoto>* objeto) {
+HRESULT CFCoCreateInstance(std::string_view clsid, std::string_view iid, std::unique_ptr<CCFObjetoRemoto>* objeto,
+                           std::string* falha) {
     GravaTrace("Início CFCoCreateInstance");
     GravaTrace("Chamada CoCreateInstanceEx CFCoCreateInstance");
-    const HRESULT hr = Cria(clsid, iid, objeto);
+    const HRESULT hr = Cria(clsid, iid, objeto, falha);
     GravaTrace("Retorno CoCreateInstanceEx CFCoCreateInstance: %d", hr);
     if (Succeeded(hr))
         GravaTrace("Interface instanciada CFCoCreateInstance: %d", (*objeto)->GetNumero());

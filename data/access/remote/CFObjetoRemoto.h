@@ -30,5 +30,7 @@ public:
 };
 
 // Creates an object in the host that the settings name, first starting this machine's host if that is the one and it
-// is not running. *objeto is untouched on failure.
-HRESULT CFCoCreateInstance(std::string_view clsid, std::string_view iid, std::unique_ptr<CCFObjetoRemoto>* objeto);
+// is not running. *objeto is untouched on failure. When a file of the road (the host's folder and locks, a
+// certificate) cannot be used, `falha` gets which one and why, in words.
+HRESULT CFCoCreateInstance(std::string_view clsid, std::string_view iid, std::unique_ptr<CCFObjetoRemoto>* objeto,
+                           std::string* falha = nullptr);
