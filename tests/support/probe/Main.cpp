@@ -21,6 +21,7 @@
 #include "data/access/remote/Transporte.h"
 #include "host/PXHOSTModule.h"
 #include "platform/Path.h"
+#include "platform/Process.h"
 #include "platform/SocketFolder.h"
 #include "tests/support/probe/ProbeClient.h"
 
@@ -162,8 +163,10 @@ int main(int argc, char** argv) {
             sizes.push_back(std::stoul(argv[i]));
         return !AskAndHold(sizes);
     }
+    // The library's clean-up at exit may wait for a thread that it could not start while memory was short; what the
+    // test asks is the call's result, so it is given without that clean-up.
     if (role == "read" && argc > 3)
-        return ReadWithLittleMemory(std::stoul(argv[2]), std::stoull(argv[3]));
+        platform::ExitImmediately(ReadWithLittleMemory(std::stoul(argv[2]), std::stoull(argv[3])));
     // One line for each start, so that a test can count them.
     std::ofstream(platform::NativePath(platform::PathInRoot("starts.log")), std::ios::app) << "started\n";
     return Failed(CPXHOSTModule({Serve<Probe>()}).Executa(true));
