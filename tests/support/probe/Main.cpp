@@ -123,10 +123,10 @@ bool AskAndHold(const std::vector<uint32_t>& sizes) {
     return true;
 }
 
-int ReadWithLittleMemory(uint32_t bytes, uint64_t more) {
+[[noreturn]] void ReadWithLittleMemory(uint32_t bytes, uint64_t more) {
     ProbeClient client;
     if (client.Objects() == 0)
-        return 2;
+        platform::ExitImmediately(2);
     std::ifstream status("/proc/self/statm");
     uint64_t pages = 0;
     status >> pages;
@@ -135,14 +135,16 @@ int ReadWithLittleMemory(uint32_t bytes, uint64_t more) {
     const rlimit before = address;
     address.rlim_cur = pages * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE)) + more;
     if (::setrlimit(RLIMIT_AS, &address) != 0)
-        return 2;
+        platform::ExitImmediately(2);
     std::vector<uint8_t> reply;
     const HRESULT hr = client.Call<&Probe::Fill>(bytes, &reply);
     // The process lives on, and the same facade serves the next call.
     const bool served = client.Objects() != 0;
     // The library's own threads need room to end.
     ::setrlimit(RLIMIT_AS, &before);
-    return !served ? 2 : hr == S_OK ? 0 : hr == E_OUTOFMEMORY ? 1 : 2;
+    // The result is given before the client lets its connection go: the library's clean-up of a connection may wait
+    // for ever on a thread that it could not start while memory was short, and what the test asks is the call's result.
+    platform::ExitImmediately(!served ? 2 : hr == S_OK ? 0 : hr == E_OUTOFMEMORY ? 1 : 2);
 }
 
 }  // namespace
@@ -163,10 +165,8 @@ int main(int argc, char** argv) {
             sizes.push_back(std::stoul(argv[i]));
         return !AskAndHold(sizes);
     }
-    // The library's clean-up at exit may wait for a thread that it could not start while memory was short; what the
-    // test asks is the call's result, so it is given without that clean-up.
     if (role == "read" && argc > 3)
-        platform::ExitImmediately(ReadWithLittleMemory(std::stoul(argv[2]), std::stoull(argv[3])));
+        ReadWithLittleMemory(std::stoul(argv[2]), std::stoull(argv[3]));
     // One line for each start, so that a test can count them.
     std::ofstream(platform::NativePath(platform::PathInRoot("starts.log")), std::ios::app) << "started\n";
     return Failed(CPXHOSTModule({Serve<Probe>()}).Executa(true));
