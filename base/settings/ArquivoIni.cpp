@@ -1,6 +1,7 @@
 #include "base/settings/ArquivoIni.h"
 
 #include "base/settings/Paths.h"
+#include "base/settings/Registro.h"
 #include "platform/IniFile.h"
 
 namespace {
@@ -97,11 +98,8 @@ bool SetValorIni(IndiceIni indice, std::string_view texto) {
     const auto chave = GetChave(indice);
     if (!chave)
         return false;
-    const std::string arquivo = GetPathArquivoIni();
-    if (platform::Attempt([&] { platform::IniFile(arquivo).Set(chave->secao, chave->nome, Escapa(texto)); }))
-        return true;
-    AvisaSeDanificado(arquivo);
-    return false;
+    const platform::IniFile arquivo(GetPathArquivoIni());
+    return GravaConfiguracoes(arquivo, [&] { arquivo.Set(chave->secao, chave->nome, Escapa(texto)); });
 }
 
 bool SetValorIniInteiro(IndiceIni indice, int64_t valor) {

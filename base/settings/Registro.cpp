@@ -17,6 +17,8 @@ constexpr std::string_view kArquivoRegistro = "machine.ini";
 std::mutex mutexPerfil;
 std::string arquivoPerfil;
 
+thread_local std::optional<FalhaConfiguracoes> falhaConfiguracoes;
+
 std::string Subchave(std::string_view nome) {
     return std::string(kChaveFabricante).append(nome);
 }
@@ -101,10 +103,7 @@ std::vector<std::string> CCFChaveRegistro::GetSubchaves() const {
 }
 
 bool CCFChaveRegistro::GravaValor(std::string_view nome, std::string_view valor) const {
-    if (platform::Attempt([&] { m_arquivo.Set(m_secao, nome, valor); }))
-        return true;
-    AvisaSeDanificado(m_arquivo.Path());
-    return false;
+    return GravaConfiguracoes(m_arquivo, [&] { m_arquivo.Set(m_secao, nome, valor); });
 }
 
 std::string VerificaArquivoConfiguracoes(std::string_view arquivo) {
@@ -119,6 +118,22 @@ std::string VerificaArquivoConfiguracoes(std::string_view arquivo) {
 void AvisaSeDanificado(std::string_view arquivo) {
     if (const std::string aviso = VerificaArquivoConfiguracoes(arquivo); !aviso.empty())
         ExibeMensagemTexto(kCaixaErro, aviso);
+}
+
+bool GravaConfiguracoes(const platform::IniFile& arquivo, const std::function<void()>& grava) {
+    try {
+        grava();
+        falhaConfiguracoes.reset();
+        return true;
+    } catch (const platform::FileError& erro) {
+        falhaConfiguracoes = FalhaConfiguracoes{arquivo.Path(), erro};
+    }
+    AvisaSeDanificado(arquivo.Path());
+    return false;
+}
+
+const std::optional<FalhaConfiguracoes>& GetFalhaConfiguracoes() {
+    return falhaConfiguracoes;
 }
 
 std::string LeValorRegistro(std::string_view chave, std::string_view nome, std::string_view maquina) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/IniFile.h"
+#include "platform/SystemError.h"
 
 // The registry holds the machine's settings. It is the file "machine.ini" of the installation root, with one section
 // per key. Another machine's registry is the same file in that machine's root, mounted here and named by
@@ -56,6 +58,18 @@ std::string VerificaArquivoConfiguracoes(std::string_view arquivo);
 
 // Shows that text, if there is one, after a write to the file failed.
 void AvisaSeDanificado(std::string_view arquivo);
+
+// Runs a write of a settings file, for the writers of this folder: false when it failed, which GetFalhaConfiguracoes
+// then tells, and a damaged file is shown at once.
+bool GravaConfiguracoes(const platform::IniFile& arquivo, const std::function<void()>& grava);
+
+struct FalhaConfiguracoes {
+    std::string arquivo;  // the settings file; the error may name the copy that was to take its place
+    platform::FileError erro;
+};
+
+// Why this thread's last write of a settings file failed; none once a write has succeeded.
+const std::optional<FalhaConfiguracoes>& GetFalhaConfiguracoes();
 
 // Empty when the key or the value is missing.
 std::string LeValorRegistro(std::string_view chave, std::string_view nome, std::string_view maquina = {});

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Trace.h"
+#include "base/settings/Registro.h"
 #include "base/text/Mensagens.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/CFDadosErro.h"
@@ -283,4 +284,12 @@ HRESULT CCFArqBase::Estende(uint64_t fim, uint64_t inicio, std::span<const uint8
     if (Failed(hr) && platform::Attempt(corta))
         OnGravado();
     return hr;
+}
+
+std::string TextoDaFalhaDasConfiguracoes() {
+    const auto& falha = GetFalhaConfiguracoes();
+    if (!falha)
+        return {};
+    const std::string danificado = VerificaArquivoConfiguracoes(falha->arquivo);
+    return danificado.empty() ? TextoDaFalhaDeGravacao(falha->arquivo, falha->erro) : danificado;
 }

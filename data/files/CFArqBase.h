@@ -110,3 +110,7 @@ std::string ComArquivo(std::string_view arquivo, std::string_view texto);
 
 // That a file was not written, naming it, and why in words.
 std::string TextoDaFalhaDeGravacao(std::string_view nome, const platform::FileError& erro);
+
+// Why this thread's last write of a settings file failed, in words and naming the file: a damaged file says so. Empty
+// when none failed.
+std::string TextoDaFalhaDasConfiguracoes();

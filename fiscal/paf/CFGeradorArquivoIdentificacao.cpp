@@ -4,7 +4,9 @@
 #include "base/settings/CFAcessoRegistry.h"
 #include "base/settings/Paths.h"
 #include "base/text/LimpezaTexto.h"
+#include "base/text/Mensagens.h"
 #include "base/text/Texto.h"
+#include "data/files/CFArqBase.h"
 #include "fiscal/paf/ArquivosAutenticados.h"
 #include "fiscal/paf/CFLinhas.h"
 
@@ -37,8 +39,9 @@ void AdicionaEmMaiusculas(CCFLinhas& linhas, const auto&... dados) {
 }  // namespace
 
 bool CCFGeradorArquivoIdentificacao::GerarArquivo() {
+    m_falha.clear();
     if (!CCFAcessoRegistry::InicializaRegistryPAF())
-        return false;
+        return FalhaNasConfiguracoes();
     const std::tuple desenvolvedora("CNPJ"_c = SomenteNumeros(GetCNPJDesenvolvedora()),
                                     "IE"_c = GetInscricaoEstadualDesenvolvedora());
     CCFLinhas linhas;
@@ -54,10 +57,19 @@ bool CCFGeradorArquivoIdentificacao::GerarArquivo() {
         linhas.Adiciona<Leiaute::kN3>("Arquivo"_c = arquivo.nome, "MD5"_c = GetMD5Autenticado(arquivo));
     linhas.Adiciona<Leiaute::kN9>(desenvolvedora, "Registros N3"_c = arquivos.size());
 
-    if (!EscreveLinhas(GetNomeArquivo(), linhas, Assinatura::EAD))
+    if (!EscreveLinhas(GetNomeArquivo(), linhas, Assinatura::EAD, &m_falha))
         return false;
     const std::string md5 = GerarMD5Arquivo(GetNomeArquivo());
-    return !md5.empty() && CCFAcessoRegistry::SetIdentificacaoPAF(md5);
+    if (md5.empty()) {
+        m_falha = PreencheMensagem(LeTextoMensagem(Msg::ArquivoNaoLidoParaMD5), GetNomeArquivo());
+        return false;
+    }
+    return CCFAcessoRegistry::SetIdentificacaoPAF(md5) || FalhaNasConfiguracoes();
+}
+
+bool CCFGeradorArquivoIdentificacao::FalhaNasConfiguracoes() {
+    m_falha = TextoDaFalhaDasConfiguracoes();
+    return false;
 }
 
 std::string CCFGeradorArquivoIdentificacao::GetNomeArquivo() {

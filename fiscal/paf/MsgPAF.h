@@ -14,4 +14,5 @@ inline constexpr NumeroMensagem NaturezaOperacaoNaoInformada = 644;
 inline constexpr NumeroMensagem FormaPagamentoDaNotaNaoEncontrada = 721;
 inline constexpr NumeroMensagem SemECFParaRegistrosPAF = 900;
 inline constexpr NumeroMensagem COORepetidoNoPeriodo = 959;
+inline constexpr NumeroMensagem ArquivoNaoLidoParaMD5 = 991;
 }  // namespace Msg

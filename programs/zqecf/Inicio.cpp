@@ -60,8 +60,9 @@ bool VerificaPastaInstalacao() {
 void GravaIdentificacao() {
     CCFGeradorArquivoIdentificacao gerador;
     if (!gerador.GerarArquivo())
-        ExibeMensagemTexto(
-            kCaixaAviso, "Não foi possível gravar o arquivo de identificação do PAF-ECF:\n" + gerador.GetNomeArquivo());
+        ExibeMensagemTexto(kCaixaAviso,
+                           "Não foi possível gravar o arquivo de identificação do PAF-ECF:\n" +
+                               (gerador.GetFalha().empty() ? gerador.GetNomeArquivo() : gerador.GetFalha()));
 }
 
 std::optional<int> Entra(const LinhaComando& linha, CSessaoZQECF& sessao) {

@@ -29,7 +29,8 @@ std::string Write(CCFBufferDados& server, std::string_view what, auto... argumen
 std::string WriteIdentificationFile() {
     CCFGeradorArquivoIdentificacao generator;
     if (!generator.GerarArquivo())
-        throw std::runtime_error("could not write " + generator.GetNomeArquivo());
+        throw std::runtime_error(Formata("the identification file %s was not written: %s", generator.GetNomeArquivo(),
+                                         generator.GetFalha().empty() ? "no cause was given" : generator.GetFalha()));
     return generator.GetNomeArquivo();
 }
 

@@ -1,7 +1,10 @@
+#include "base/settings/ArquivoIni.h"
 #include "base/settings/CFAcessoRegistry.h"
 #include "base/settings/Paths.h"
 #include "base/text/Formata.h"
+#include "base/text/Mensagens.h"
 #include "data/access/remote/RegistroHost.h"
+#include "data/files/MsgArquivos.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "fiscal/paf/ArquivosAutenticados.h"
 #include "fiscal/paf/CFGeradorArquivoDAVsEmitidos.h"
@@ -15,6 +18,7 @@
 #include "sim/erp/Company.h"
 #include "tests/fiscal/paf/PafFixture.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/FailingWrites.h"
 #include "tests/support/TestRoot.h"
 #include "tests/support/data/SignedFile.h"
 
@@ -358,6 +362,45 @@ TEST_F(PafFiles, IdentificationDigestsTheProgramsFilesAndThenItself) {
     EXPECT_THAT(names, Each(Not(AnyOf(HasSubstr(".dll"), HasSubstr(".DLL"), HasSubstr(".EXE")))));
     EXPECT_EQ(lines_.back(), Formata("N911111111000191111111111     %06d", names.size()));
     EXPECT_EQ(CCFAcessoRegistry::GetIdentificacaoPAF(), generator.GerarMD5Arquivo(GetPathInstalacao() + "ZQ ECF.TXT"));
+}
+
+// The identification writes the settings first and then its own file. Whichever fails is named with its cause, and
+// no identification file is left.
+TEST_F(PafFiles, AnIdentificationThatFailsSaysWhichFileAndWhy) {
+    const std::string settings = GetPathArquivoIni();
+    const std::string identification = GetPathInstalacao() + "ZQ ECF.TXT";
+    std::string binary;
+    for (int i = 0; i < 600; ++i)
+        binary += static_cast<char>(i * 37 % 256);
+    const std::pair<std::function<std::unique_ptr<FailingWrites>()>, std::vector<std::string>> faults[] = {
+        {[&] {
+             WriteTestFile(settings, binary);
+             return nullptr;
+         },
+         {settings, "está danificado"}},
+        {[] {
+             auto disk = std::make_unique<FailingWrites>(GetPathInstalacao() + ".");
+             disk->FailWrite(1, {.lasting = true});
+             return disk;
+         },
+         {settings, LeTextoMensagem(Msg::DiscoCheio)}},
+        {[&] {
+             platform::CreateFolders(identification);  // where the file should go
+             return nullptr;
+         },
+         {identification}},
+    };
+    for (const auto& [fault, told] : faults) {
+        SCOPED_TRACE(told.back());
+        const std::string before = platform::FileExists(settings) ? platform::ReadFile(settings) : "";
+        const auto disk = fault();
+        CCFGeradorArquivoIdentificacao generator;
+        EXPECT_FALSE(generator.GerarArquivo());
+        for (const std::string& text : told)
+            EXPECT_THAT(generator.GetFalha(), HasSubstr(text));
+        EXPECT_FALSE(platform::FileExists(identification) && !platform::FolderExists(identification));
+        WriteTestFile(settings, before);
+    }
 }
 
 // A listed program is the one that runs when it is this process, else the one beside the host that the machine

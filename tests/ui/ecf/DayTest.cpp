@@ -1,6 +1,9 @@
 #include "base/settings/ArquivoIni.h"
+#include "base/settings/Paths.h"
 #include "base/text/Formata.h"
+#include "base/text/Mensagens.h"
 #include "data/files/ChavesInstalacao.h"
+#include "data/files/MsgArquivos.h"
 #include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/estoque/CFDadosCtrlEstoque.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
@@ -11,7 +14,10 @@
 #include "sim/demo/till/Cashier.h"
 #include "sim/demo/till/Pending.h"
 #include "sim/erp/Company.h"
+#include "tests/support/FailingWrites.h"
+#include "tests/support/TestRoot.h"
 #include "tests/ui/ecf/TillFixture.h"
+#include "ui/devices/ecf/MsgAcessoECF.h"
 #include "ui/framework/util/Espera.h"
 #include "xml/CFGeradorXMLReducaoZFisco.h"
 
@@ -192,6 +198,36 @@ TEST_F(Till, AFailedReductionTellsWhyAndAMissingSummaryIsMadeAtTheNextOpening) {
     OpenDay();
     EXPECT_FALSE(ecf.VerificaGravacaoMapaResumo());
     EXPECT_EQ(Summaries(shop)[0].GetVendaLiquida(), 24.90_cy);
+}
+
+// The grand total's fingerprint goes to the settings before the day's log. A write that fails there keeps its message
+// number, and its text says which file failed and why: a full disk, or a file damaged by a NUL byte.
+TEST_F(Till, ASettingsWriteThatFailsTellsTheFileAndWhy) {
+    const std::string settings = GetPathArquivoIni();
+    const std::string sound = platform::ReadFile(settings);
+    const std::pair<std::function<std::unique_ptr<FailingWrites>()>, std::string> faults[] = {
+        {[] {
+             auto disk = std::make_unique<FailingWrites>(GetPathInstalacao() + ".");
+             disk->FailWrite(1, {.lasting = true});
+             return disk;
+         },
+         LeTextoMensagem(Msg::DiscoCheio)},
+        {[&] {
+             WriteTestFile(settings, sound + std::string("\0", 1));
+             return nullptr;
+         },
+         "está danificado"},
+    };
+    for (const auto& [fault, cause] : faults) {
+        SCOPED_TRACE(cause);
+        const auto disk = fault();
+        EXPECT_EQ(Outcome(ecf.AplicarConsistenciaAberturaDia(true) && ecf.ExecutaAberturaDoDia(50_cy, "Dinheiro")),
+                  605);
+        EXPECT_THAT(ecf.GetConexoes()->GetUltimoErro()->GetMensagemErro(),
+                    testing::AllOf(testing::StartsWith(LeTextoMensagem(Msg::GrandeTotalPAFNaoGravado)),
+                                   HasSubstr(settings), HasSubstr(cause)));
+        WriteTestFile(settings, sound);
+    }
 }
 
 // A printer that has just failed its reduction may answer a grand total of zero, which the log must not keep.

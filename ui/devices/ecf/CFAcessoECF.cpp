@@ -1,6 +1,8 @@
 #include "ui/devices/ecf/CFAcessoECF.h"
 
 #include "base/text/CampoTexto.h"
+#include "base/text/Mensagens.h"
+#include "data/files/CFArqBase.h"
 #include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/cadastro/TipoAliquota.h"
 #include "data/records/mestre/LeituraMestre.h"
@@ -47,6 +49,17 @@ HRESULT CCFAcessoECF::OnFinaliza() {
 
 bool CCFAcessoECF::SetAviso(NumeroMensagem mensagem) {
     GetConexoes()->GetUltimoErro()->SetAviso(mensagem, 0);
+    return false;
+}
+
+bool CCFAcessoECF::SetAvisoConfiguracoes(NumeroMensagem mensagem) {
+    const std::string causa = TextoDaFalhaDasConfiguracoes();
+    if (causa.empty())
+        return SetAviso(mensagem);
+    CCFDadosErro& erro = *GetConexoes()->GetUltimoErro();
+    erro.Limpar();
+    erro.SetAvisoPersonalizado(LeTextoMensagem(mensagem) + "\n" + causa, 0);
+    erro.SetCodigoErro(mensagem);
     return false;
 }
 

@@ -190,6 +190,8 @@ private:
 
     // Both store the last error and answer false.
     bool SetAviso(NumeroMensagem mensagem);
+    // The same, after a failed write of the settings: the message's text goes on with why, naming the file.
+    bool SetAvisoConfiguracoes(NumeroMensagem mensagem);
     bool SetErroImpressora();
     // Passes on the result of a call to the printer, storing the reason of a failure.
     bool Impressora(bool resultado) { return resultado || SetErroImpressora(); }

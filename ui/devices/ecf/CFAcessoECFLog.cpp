@@ -119,9 +119,9 @@ bool CCFAcessoECF::GravaControle(uint16_t operacao, Controle controle) {
 
 bool CCFAcessoECF::AtualizaArquivoAuxiliarPAF(const Controle& controle) {
     if (RenovaIdentidade(controle.GetTipoOperacao()) && !Conexao::SetRegistyPAF_NumeroSerie(controle.GetNumeroSerial()))
-        return SetAviso(Msg::NumeroSeriePAFNaoGravado);
+        return SetAvisoConfiguracoes(Msg::NumeroSeriePAFNaoGravado);
     if (RenovaGrandeTotal(controle.GetTipoOperacao()) && !Conexao::SetRegistryPAF_GT(controle.GetGrandeTotal()))
-        return SetAviso(Msg::GrandeTotalPAFNaoGravado);
+        return SetAvisoConfiguracoes(Msg::GrandeTotalPAFNaoGravado);
     return true;
 }
 
