@@ -63,7 +63,13 @@ TEST(Mensagens, AFailureIsToldInWordsWithItsCode) {
         {RPC_S_SERVER_TOO_BUSY,
          "O servidor de dados está ocupado: já atende tantas conexões e transferências quanto pode (erro "
          "0x800706BB)."},
+        {RPC_E_DISCONNECTED, "O servidor de dados descartou este serviço após uma falha (erro 0x80010108)."},
+        {RPC_X_BAD_STUB_DATA,
+         "O servidor de dados respondeu de forma que este programa não entende (erro 0x800706F7)."},
+        {RPC_S_PROCNUM_OUT_OF_RANGE,
+         "O servidor de dados respondeu de forma que este programa não entende (erro 0x800706D1)."},
         {E_FAIL, "A operação falhou sem informar a causa (erro 0x80004005)."},
+        {E_UNEXPECTED, "A operação foi interrompida por uma falha inesperada (erro 0x8000FFFF)."},
         {E_OUTOFMEMORY, "Não há memória suficiente para concluir a operação (erro 0x8007000E)."},
         {MakeResult(0x80040000u | 18), "Não foi possível gravar"},
         {MakeResult(0x80123456), "Erro 0x80123456."},

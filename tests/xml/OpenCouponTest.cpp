@@ -175,6 +175,8 @@ TEST_F(OpenCouponFile, AFailedWriteLeavesThePreviousFileWhole) {
     ASSERT_TRUE(xml.LerCupomFiscal(kSerial, &read));
     EXPECT_TRUE(read == saved);
     EXPECT_THAT(platform::ListFiles(GetPathInstalacao(), "*CFBE01*"), testing::ElementsAre("CFBE01.xml"));
+    EXPECT_TRUE(xml.GravarCupomFiscal(kSerial, &next));
+    EXPECT_EQ(xml.GetFalhaGravacao(), "") << "a success leaves no failure behind";
 }
 
 TEST_F(OpenCouponFile, AnEditFailsTheSealButAnotherLayoutDoesNot) {

@@ -364,8 +364,8 @@ TEST_F(PafFiles, IdentificationDigestsTheProgramsFilesAndThenItself) {
     EXPECT_EQ(CCFAcessoRegistry::GetIdentificacaoPAF(), generator.GerarMD5Arquivo(GetPathInstalacao() + "ZQ ECF.TXT"));
 }
 
-// The identification writes the settings first and then its own file. Whichever fails is named with its cause, and
-// no identification file is left.
+// The identification writes the settings first and then its own file, signed. Whichever fails is named with its cause,
+// a signature that cannot be made in its own words, and no identification file is left.
 TEST_F(PafFiles, AnIdentificationThatFailsSaysWhichFileAndWhy) {
     const std::string settings = GetPathArquivoIni();
     const std::string identification = GetPathInstalacao() + "ZQ ECF.TXT";
@@ -385,11 +385,17 @@ TEST_F(PafFiles, AnIdentificationThatFailsSaysWhichFileAndWhy) {
          },
          {settings, LeTextoMensagem(Msg::DiscoCheio)}},
         {[&] {
+             WriteTestFile(TestPath("ead.key"), "damaged");
+             return nullptr;
+         },
+         {identification, "não foi possível assinar"}},
+        {[&] {
              platform::CreateFolders(identification);  // where the file should go
              return nullptr;
          },
          {identification}},
     };
+    const std::string key = platform::ReadFile(TestPath("ead.key"));
     for (const auto& [fault, told] : faults) {
         SCOPED_TRACE(told.back());
         const std::string before = platform::FileExists(settings) ? platform::ReadFile(settings) : "";
@@ -400,6 +406,7 @@ TEST_F(PafFiles, AnIdentificationThatFailsSaysWhichFileAndWhy) {
             EXPECT_THAT(generator.GetFalha(), HasSubstr(text));
         EXPECT_FALSE(platform::FileExists(identification) && !platform::FolderExists(identification));
         WriteTestFile(settings, before);
+        WriteTestFile(TestPath("ead.key"), key);
     }
 }
 
