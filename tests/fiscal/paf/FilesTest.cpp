@@ -1,3 +1,4 @@
+#include "base/ResultadosConexao.h"
 #include "base/settings/ArquivoIni.h"
 #include "base/settings/CFAcessoRegistry.h"
 #include "base/settings/Paths.h"
@@ -408,6 +409,24 @@ TEST_F(PafFiles, AnIdentificationThatFailsSaysWhichFileAndWhy) {
         WriteTestFile(settings, before);
         WriteTestFile(TestPath("ead.key"), key);
     }
+}
+
+// The host gone in the middle of the registers file: the generator's false carries the road's own failure, which is
+// told in words, instead of an unspecified one.
+TEST(PafFilesOnAHost, AHostThatDiesUnderTheRegistersFileIsToldAsGone) {
+    const FakeClock clock{{2026, 1, 15, 9, 0, 0}};
+    DemoShop shop(Host::Real);
+    CCFGeradorArquivoRegistrosPAF generator;
+    generator.SetConexoes(&shop.Server());
+    ASSERT_EQ(generator.Inicializa(shop.Identity()), S_OK);
+    REG_CF_PARAMETROS_REGISTROS_PAF parameters{
+        .ulPonteiroFilial = shop.Branch(), .ulDataInicial = 20260101, .ulDataFinal = 20260131};
+    EXPECT_FALSE(generator.GerarArquivo(&parameters)) << "no printer had movement";
+    shop.RealHost().Kill();
+    EXPECT_FALSE(generator.GerarArquivo(&parameters));
+    const CCFDadosErro& error = *shop.Server().GetUltimoErro();
+    EXPECT_EQ(error.GetHr(), RPC_S_SERVER_UNAVAILABLE);
+    EXPECT_THAT(TextoDaFalha(error.GetHr()), HasSubstr("deixou de responder"));
 }
 
 // A listed program is the one that runs when it is this process, else the one beside the host that the machine
