@@ -412,7 +412,8 @@ TEST_F(PafFiles, AnIdentificationThatFailsSaysWhichFileAndWhy) {
 }
 
 // The host gone in the middle of the registers file: the generator's false carries the road's own failure, which is
-// told in words, instead of an unspecified one.
+// told in words, instead of an unspecified one. A host that cannot start again keeps the generator from going on in
+// another.
 TEST(PafFilesOnAHost, AHostThatDiesUnderTheRegistersFileIsToldAsGone) {
     const FakeClock clock{{2026, 1, 15, 9, 0, 0}};
     DemoShop shop(Host::Real);
@@ -422,11 +423,13 @@ TEST(PafFilesOnAHost, AHostThatDiesUnderTheRegistersFileIsToldAsGone) {
     REG_CF_PARAMETROS_REGISTROS_PAF parameters{
         .ulPonteiroFilial = shop.Branch(), .ulDataInicial = 20260101, .ulDataFinal = 20260131};
     EXPECT_FALSE(generator.GerarArquivo(&parameters)) << "no printer had movement";
+    RegistraHost("/bin/false", EscopoRegistro::Maquina);
     shop.RealHost().Kill();
     EXPECT_FALSE(generator.GerarArquivo(&parameters));
-    const CCFDadosErro& error = *shop.Server().GetUltimoErro();
-    EXPECT_EQ(error.GetHr(), RPC_S_SERVER_UNAVAILABLE);
-    EXPECT_THAT(TextoDaFalha(error.GetHr()), HasSubstr("deixou de responder"));
+    // Gone under a call, or found gone before it and not started again.
+    const HRESULT hr = shop.Server().GetUltimoErro()->GetHr();
+    EXPECT_THAT(hr, AnyOf(RPC_S_SERVER_UNAVAILABLE, CO_E_SERVER_EXEC_FAILURE));
+    EXPECT_THAT(TextoDaFalha(hr), StartsWith("O servidor de dados"));
 }
 
 // A listed program is the one that runs when it is this process, else the one beside the host that the machine
