@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/ResultadosConexao.h"
+#include "base/settings/Registro.h"
 #include "data/access/CFServidores.h"
 #include "data/access/remote/CFObjetoRemoto.h"
+#include "data/access/remote/RegistroHost.h"
+#include "platform/IniFile.h"
 #include "tests/support/data/DemoShop.h"
 
 namespace {
@@ -28,6 +32,29 @@ TEST(AHolder, EndedLetsGoOfEveryServiceAndStartsThemAgainWhenAsked) {
         CCFObjetoRemoto* object = holder.GetInterface(*classe, Partida::Inicializa);
         ASSERT_NE(object, nullptr) << classe->nome;
         EXPECT_EQ(std::ranges::count(first, object->GetNumero()), 0) << classe->nome;
+    }
+}
+
+// A running host that serves no such class answers with the code of a class that no host is registered for: only when
+// none is registered is the machine's settings file named as the cause.
+TEST(AHolder, NamesTheMachineSettingsOnlyForAClassThatNoHostIsRegisteredFor) {
+    DemoShop shop(Host::Real);
+    CCFServidores holder;
+    ASSERT_EQ(holder.Inicializa(TestCompany::Identity()), S_OK);
+    constexpr ClasseHost kUnserved{"Nenhuma", "{00000000-0000-0000-0000-0000000000AB}",
+                                   "{00000000-0000-0000-0000-0000000000CD}", CodigoServidor::Mestre};
+    const platform::IniFile settings(GetPathArquivoRegistro());
+    const std::string key = "SOFTWARE\\Classes\\CLSID\\" + std::string(kUnserved.clsid) + "\\LocalServer32";
+    for (const bool registered : {true, false}) {
+        SCOPED_TRACE(registered);
+        if (registered)
+            settings.Set(key, "@", GetProgramaHost(kZQCF_Mestre.clsid));
+        else
+            settings.Remove(key, "@");
+        EXPECT_EQ(holder.GetInterface(kUnserved, Partida::SemInicializa), nullptr);
+        EXPECT_EQ(holder.GetUltimoErro().GetHr(), REGDB_E_CLASSNOTREG);
+        EXPECT_EQ(holder.GetUltimoErro().GetMensagemErro().find(GetPathArquivoRegistro()) != std::string::npos,
+                  !registered);
     }
 }
 
