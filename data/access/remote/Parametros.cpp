@@ -56,8 +56,10 @@ bool EhFalhaDoServico(CCFObjetoRemoto& objeto, HRESULT hr) {
     return Failed(hr) && !objeto.Perdido() && std::ranges::count(kFalhasDoCaminho, hr) == 0;
 }
 
-// Asked for at once, before any other call on the object. Whatever goes wrong only leaves the name unknown.
+// Asked for at once, before any other call on the object. Whatever goes wrong only leaves the name unknown, and never
+// that of an earlier failure of this thread with the same code, which may have been on another object or host.
 void BuscaArquivoDaFalha(CCFObjetoRemoto& objeto, HRESULT hr) {
+    GuardaArquivoDaFalha(hr, {});
     CCFEscritorMensagem pedido = detalhe::IniciaPedido({kMetodoFalhaAnterior});
     CCFDono<_REG_CF_RETORNO_ERROPS> registro;
     const auto leRegistro = [&](CCFLeitorMensagem& resposta) {
