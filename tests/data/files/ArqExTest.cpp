@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "base/Contencao.h"
 #include "tests/data/files/FilesFixture.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/FakeClock.h"
@@ -113,6 +114,24 @@ TEST_F(ArqEx, OpenTellsWhyItFails) {
     }
     EXPECT_FALSE(platform::FileExists(folder + "CFNONE.DAT"));
     EXPECT_THAT(Values(), ElementsAre(10, 20, 30));
+}
+
+// The file of a failure is known to the thread that met it only: one on a thread that the call starts for itself is
+// told without a file by the call.
+TEST_F(ArqEx, TheFileOfAFailureOnAThreadOfItsOwnStaysOnThatThread) {
+    std::string onItsThread;
+    HRESULT result = S_OK;
+    IniciaThreadProtegida(
+        [&] {
+            const HRESULT hr = Rows().Abrir(folder + "CFNONE.DAT", Leitura, Criacao::Nunca);
+            onItsThread = ArquivoDaFalha(hr);
+            return hr;
+        },
+        result)
+        .join();
+    EXPECT_EQ(result, MakeResult(0x80043EB7));
+    EXPECT_EQ(onItsThread, folder + "CFNONE.DAT");
+    EXPECT_EQ(ArquivoDaFalha(result), "");
 }
 
 TEST_F(ArqEx, ReopensByItselfWithoutEmptyingTheFileAgain) {
