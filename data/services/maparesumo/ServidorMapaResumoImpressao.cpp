@@ -211,9 +211,13 @@ HRESULT CServidorMapaResumo::CarregaDadosImpressao(const _REG_CF_CTRL_IMPRESSAO_
                     continue;
                 if (!issqn)
                     entrada.ICMSDevido += ICMSDevido(t);
-                aliquotas[{issqn, t.vAliquota}] += t.vValor;
-                if (linhas.size() < quantidade)
-                    linhas.push_back(LinhaDe({issqn, t.vAliquota}, t.vValor));
+                const Chave chave{issqn, t.vAliquota};
+                aliquotas[chave] += t.vValor;
+                // A rate that the printer holds on two totalisers is one line.
+                if (const auto linha = std::ranges::find(linhas, chave, ChaveDe); linha != linhas.end())
+                    linha->Valor += t.vValor;
+                else if (linhas.size() < quantidade)
+                    linhas.push_back(LinhaDe(chave, t.vValor));
             }
         }
     }

@@ -164,6 +164,61 @@ TEST_F(Printing, TheFormAddsUpToTheNetSalesWhateverRatesAndServicesTheDayHad) {
     }
 }
 
+// A printer may hold one rate on two totalisers, and a day may have services alone: each rate still has one line,
+// the printer's as the branch's, and the form adds up to the net sales.
+TEST_F(Printing, EachRateHasOneLineThoughAPrinterSoldAtItOnTwoTotalisersOrSoldServicesAlone) {
+    struct Day {
+        const char* name;
+        std::vector<CURRENCY> icms, issqn;
+        const char* lines;
+        double icmsDue;
+    };
+    for (const Day& day : {
+             Day{"18 % twice",
+                 {7_cy, 12_cy, 17_cy, 18_cy, 18_cy, 25_cy},
+                 {},
+                 "[[7,100],[12,100],[17,100],[18,200],[25,100]]",
+                 97},
+             Day{"services alone",
+                 {},
+                 {2_cy, 3_cy, 4_cy, 5_cy, 6_cy, 7_cy},
+                 R"([[2,100,"ISSQN"],[3,100,"ISSQN"],[4,100,"ISSQN"],[5,100,"ISSQN"],[6,100,"ISSQN"],[7,100,"ISSQN"]])",
+                 0},
+         }) {
+        SCOPED_TRACE(day.name);
+        ++till.day;  // a day of its own for each
+        CCFDadosMapaResumo summary = DailySummary(till, 1);
+        summary.RemoveTodosTotalizadorICMS();
+        summary.RemoveTodosTotalizadorISSQN();
+        uint8_t sequence = 1;
+        for (const CURRENCY rate : day.icms)
+            summary.AdicionaTotalizadorICMS(Make<Totaliser>({100_cy, rate, sequence++, TipoTotalizador::AliquotaICMS}));
+        for (const CURRENCY rate : day.issqn)
+            summary.AdicionaTotalizadorISSQN(
+                Make<Totaliser>({100_cy, rate, sequence++, TipoTotalizador::AliquotaISSQN}));
+        for (auto set :
+             {&CCFDadosMapaResumo::SetTotalizadorIsencaoICMS, &CCFDadosMapaResumo::SetTotalizadorIsencaoISSQN,
+              &CCFDadosMapaResumo::SetTotalizadorNaoIncidenciaICMS,
+              &CCFDadosMapaResumo::SetTotalizadorNaoIncidenciaISSQN,
+              &CCFDadosMapaResumo::SetTotalizadorSubstituicaoICMS,
+              &CCFDadosMapaResumo::SetTotalizadorSubstituicaoISSQN})
+            (summary.*set)(0);
+        summary.SetVendaLiquida(600_cy);
+        shop.Store(summary);
+        ASSERT_EQ(server.ImprimeMapaResumo(ControlOf(0, 1), &file), S_OK);
+        const Json print = LastPrint("summaryPrint");
+        ASSERT_EQ(print.at("printers").size(), 1u);
+        for (const Json& entry : {print.at("printers")[0], print.at("totals")}) {
+            EXPECT_EQ(Rates(entry), Json::parse(day.lines));
+            double added = 0;
+            for (const Json& line : entry.at("rates"))
+                added += line.at("value").get<double>();
+            EXPECT_EQ(added, 600);
+            EXPECT_EQ(entry.at("icmsDue"), day.icmsDue);
+        }
+    }
+}
+
 TEST_F(Printing, TheFormShowsMoneyInCentsAndNoPlaceThatNoRateFilled) {
     CCFDadosMapaResumo summary = DailySummary(till, 1);
     summary.RemoveTodosTotalizadorICMS();
