@@ -568,6 +568,56 @@ TEST_F(FiscalMenu, ReductionsSentTogetherAreToldByTheirFirstAndLastCRZ) {
     EXPECT_THAT(sim::fisco::Accepted(), ElementsAre("ReducaoZ " + serial + " 10", "ReducaoZ " + serial + " 11"));
 }
 
+// The tax office takes the first of two reductions and refuses the second: the menu names the one that went, beside
+// the refusal and what is still pending.
+TEST_F(FiscalMenu, ASendingRefusedHalfWayNamesTheReductionsThatWent) {
+    sim::demo::SetUpTaxOffice(shop.Identity());
+    Reload();
+    Change([](State& s) { s.counters.crz = 9; });
+    for (const auto& [day, morning] : {std::pair{kToday, platform::LocalTime{2026, 12, 31, 8}},
+                                       std::pair{20270101u, platform::LocalTime{2027, 1, 1, 8}}}) {
+        clock.Set(morning);
+        OpenDay();
+        CloseDay();
+        CCFArray<CCFDadosMapaResumo> summaries;
+        ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = day, .ulDataFinal = day}, &summaries), S_OK);
+        ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
+    }
+    ASSERT_EQ(shop.Server().AtualizaCRZEnvioFisco(serial, 9, true), S_OK);
+    sim::fisco::Order({sim::fisco::Answer::Receipt, sim::fisco::Answer::Refusal});
+    messages.Answer(Resposta::Sim);
+    EXPECT_EQ(Run("Envio ao FISCO-REDUÇÃO Z", nullptr, [&](QWidget&) { screen.Click(screen.Find("ok")); }), IDCANCEL);
+    EXPECT_THAT(
+        messages.Texts(),
+        ElementsAre(HasSubstr("dados locais"), "Documento recusado na validação.",
+                    "A Redução Z de CRZ 0010 do ECF " + serial + " foi enviada ao Fisco. O que foi enviado está em:\n" +
+                        GetPathEmpresa(TestCompany::kName) + "ReducaoZ/Enviados/REDUCAO_Z_" + serial + "_0010.xml",
+                    "O envio ao Fisco não foi concluído.", HasSubstr("HÁ 1 (Um) ARQUIVOS")));
+    EXPECT_THAT(sim::fisco::Accepted(), ElementsAre("ReducaoZ " + serial + " 10"));
+}
+
+// So with the stock: November goes, December is refused.
+TEST_F(FiscalMenu, AStockSendingRefusedHalfWayNamesTheMonthsThatWent) {
+    sim::demo::SetUpTaxOffice(shop.Identity());
+    Reload();
+    for (const platform::LocalTime morning : {platform::LocalTime{2026, 12, 2, 8}, platform::LocalTime{2027, 1, 2, 8}}) {
+        clock.Set(morning);
+        OpenDay();
+        CloseDay();
+    }
+    ASSERT_EQ(shop.Server().AtualizaMesAnoEstoqueEnvioFisco(shop.Branch(), 20261001, true), S_OK);
+    sim::fisco::Order({sim::fisco::Answer::Receipt, sim::fisco::Answer::Refusal});
+    messages.Answer(Resposta::Sim);
+    EXPECT_EQ(Run("Envio ao FISCO-ESTOQUE", nullptr, [&](QWidget&) { screen.Click(screen.Find("ok")); }), IDCANCEL);
+    EXPECT_THAT(messages.Texts(),
+                ElementsAre(HasSubstr("dados locais"), "Documento recusado na validação.",
+                            "O estoque de 11/2026 foi enviado ao Fisco. O que foi enviado está em:\n" +
+                                GetPathEmpresa(TestCompany::kName) + "Estoque/Enviados/ESTOQUE_01_202611.xml",
+                            "O envio ao Fisco não foi concluído.", HasSubstr("ESTOQUE")));
+    ASSERT_EQ(sim::fisco::Accepted().size(), 1u);
+    EXPECT_THAT(sim::fisco::Accepted()[0], HasSubstr("2026-11-01"));
+}
+
 TEST_F(FiscalMenu, ASendingThatDidNotHappenIsNeverTakenForOne) {
     CCFControleEnvioArquivosFISCO sending;
     ASSERT_EQ(sending.Inicializa(shop.Identity()), S_OK);

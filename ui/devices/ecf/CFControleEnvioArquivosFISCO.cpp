@@ -80,16 +80,19 @@ int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosRDZPendentes(uint32_t pontei
     CCFDadosRetornoFisco retorno;
     const std::string serial = emissor.GetNumeroSerial();
     const HRESULT hr = Resultado(dados.EnviarArquivosXMLReducaoZ(serial, crz, &retorno));
+    // Every reduction after the last one sent, up to the printer's last, went; the server keeps their files. A
+    // sending refused half way leaves those that went before the refusal.
+    uint32_t ultimoEnviado = crz;
     if (Failed(hr)) {
         ExibeRetorno(retorno, silencioso);
-        return hr;
+        if (Failed(dados.LeCRZEnvioFisco(serial, &ultimoEnviado)) || ultimoEnviado <= enviado)
+            return hr;
     }
-    // Every reduction after the last one sent, up to the printer's last, went; the server keeps their files.
     using Situacao = CCFGeradorXMLReducaoZFisco::SituacaoXML;
     m_reducoesEnviadas = {
-        serial, enviado + 1, crz,
-        enviado + 1 == crz
-            ? CCFGeradorXMLReducaoZFisco::GetPathArquivoServidor(GetEmpresa(), serial, crz, Situacao::Enviado)
+        serial, enviado + 1, ultimoEnviado,
+        enviado + 1 == ultimoEnviado
+            ? CCFGeradorXMLReducaoZFisco::GetPathArquivoServidor(GetEmpresa(), serial, ultimoEnviado, Situacao::Enviado)
             : CCFGeradorXMLReducaoZFisco::GetDiretorioSituacaoServidor(GetEmpresa(), Situacao::Enviado)};
     return hr;
 }
@@ -114,19 +117,24 @@ int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosEstoquePendentes(uint32_t po
     }
     CCFDadosRetornoFisco retorno;
     const HRESULT hr = Resultado(dados.EnviarArquivosXMLEstoque(ponteiroFilial, mes, &retorno));
+    // Every month after the last one sent, up to last month's, went; or, of a sending refused half way, those before
+    // the refusal.
+    uint32_t ultimo = mes;
     if (Failed(hr)) {
         ExibeRetorno(retorno, silencioso);
-        return hr;
+        if (Failed(dados.LeCtrlEstoque(ponteiroFilial, &controle)) ||
+            controle.GetMesAnoEnvioEstoque() / 100 <= enviado / 100)
+            return hr;
+        ultimo = controle.GetMesAnoEnvioEstoque() / 100 * 100 + 1;
     }
-    // Every month after the last one sent, up to last month's, went.
     CCFDataEx primeiro(enviado / 100 * 100 + 1);
     primeiro.SomaMeses(1);
     CCFDadosFilial filial;
     const std::string codigo = Succeeded(dados.LeFilial(ponteiroFilial, &filial)) ? filial.GetCodigo() : "";
     using Situacao = CCFGeradorXMLEstoqueFisco::SituacaoXML;
     m_estoqueEnviado = {
-        primeiro.GetData(), mes,
-        primeiro.GetData() == mes
+        primeiro.GetData(), ultimo,
+        primeiro.GetData() == ultimo
             ? CCFGeradorXMLEstoqueFisco::GetPathArquivo(GetEmpresa(), codigo, primeiro, Situacao::Enviado)
             : CCFGeradorXMLEstoqueFisco::GetDiretorioSituacao(GetEmpresa(), Situacao::Enviado)};
     return hr;

@@ -328,19 +328,18 @@ bool CCFMenuFiscalDlg::ChamaEnvioFiscoReducaoZ() {
     sincronizacao.Finaliza();
     if (!confirmado)
         return true;
-    if (envio.GetConcluido()) {
-        // The reductions that went, and where their files now lie.
-        if (const auto& enviadas = envio.GetReducoesEnviadas(); envio.GetEnviado() && enviadas) {
-            const auto crz = [](uint32_t numero) { return FormataInteiroCampo(numero, 4, true); };
-            if (enviadas->primeiroCRZ == enviadas->ultimoCRZ)
-                ExibeMensagemFormatada(Msg::ArquivoRDZEnviadoFisco, kCaixaInformacao, crz(enviadas->ultimoCRZ),
-                                       enviadas->numeroSerial, enviadas->local);
-            else
-                ExibeMensagemFormatada(Msg::ArquivosRDZEnviadosFisco, kCaixaInformacao, crz(enviadas->primeiroCRZ),
-                                       crz(enviadas->ultimoCRZ), enviadas->numeroSerial, enviadas->local);
-        }
-        return true;
+    // The reductions that went, and where their files now lie, also those of a sending refused half way.
+    if (const auto& enviadas = envio.GetReducoesEnviadas(); enviadas) {
+        const auto crz = [](uint32_t numero) { return FormataInteiroCampo(numero, 4, true); };
+        if (enviadas->primeiroCRZ == enviadas->ultimoCRZ)
+            ExibeMensagemFormatada(Msg::ArquivoRDZEnviadoFisco, kCaixaInformacao, crz(enviadas->ultimoCRZ),
+                                   enviadas->numeroSerial, enviadas->local);
+        else
+            ExibeMensagemFormatada(Msg::ArquivosRDZEnviadosFisco, kCaixaInformacao, crz(enviadas->primeiroCRZ),
+                                   crz(enviadas->ultimoCRZ), enviadas->numeroSerial, enviadas->local);
     }
+    if (envio.GetConcluido())
+        return true;
     return ExibePendencias(emissor.has_value(), &CCFAcessoECF::VerificaPendenciasEnvioRDZ);
 }
 
@@ -351,17 +350,16 @@ bool CCFMenuFiscalDlg::ChamaEnvioFiscoEstoque() {
     CCFEnvioFiscoDlg envio;
     if (!AbreEnvioFisco(envio, CCFEnvioFiscoDlg::Modo::Estoque, emissor))
         return true;
-    if (envio.GetConcluido()) {
-        // The months that went, and where their files now lie.
-        if (const auto& enviado = envio.GetEstoqueEnviado(); envio.GetEnviado() && enviado) {
-            const auto mes = [](uint32_t data) { return CCFDataEx(data).GetData("/").substr(3); };
-            const std::string meses = enviado->primeiroMes == enviado->ultimoMes
-                                          ? mes(enviado->ultimoMes)
-                                          : mes(enviado->primeiroMes) + " a " + mes(enviado->ultimoMes);
-            ExibeMensagemFormatada(Msg::ArquivoEstoqueEnviadoFisco, kCaixaInformacao, meses, enviado->local);
-        }
-        return true;
+    // The months that went, and where their files now lie, also those of a sending refused half way.
+    if (const auto& enviado = envio.GetEstoqueEnviado(); enviado) {
+        const auto mes = [](uint32_t data) { return CCFDataEx(data).GetData("/").substr(3); };
+        const std::string meses = enviado->primeiroMes == enviado->ultimoMes
+                                      ? mes(enviado->ultimoMes)
+                                      : mes(enviado->primeiroMes) + " a " + mes(enviado->ultimoMes);
+        ExibeMensagemFormatada(Msg::ArquivoEstoqueEnviadoFisco, kCaixaInformacao, meses, enviado->local);
     }
+    if (envio.GetConcluido())
+        return true;
     return ExibePendencias(emissor.has_value(), &CCFAcessoECF::VerificaPendenciasEnvioEstoque);
 }
 
