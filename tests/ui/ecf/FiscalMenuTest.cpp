@@ -837,7 +837,7 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
     EXPECT_THAT(rebuild(20270102),
                 ElementsAre("O arquivo da Redução Z de CRZ 0002 do ECF " + serial +
                             ", de 02/01/2027, foi gerado em:\n" + reductionFile(2, "Gerados") +
-                            "\nO Menu Fiscal o envia ao Fisco, em Envio ao FISCO-REDUÇÃO Z, com as Reduções Z desse "
+                            "\nO Menu Fiscal o envia ao Fisco, em Envio ao FISCO-REDUÇÃO Z, com as Reduções Z deste "
                             "ECF que ainda não foram enviadas."));
     EXPECT_EQ(sending.EnviaArquivosRDZPendentes(shop.Printer(), true), CCFControleEnvioArquivosFISCO::kEnviados);
     EXPECT_EQ(sim::fisco::Accepted().back(), "ReducaoZ " + serial + " 2");
