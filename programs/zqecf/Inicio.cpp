@@ -39,12 +39,12 @@ bool VerificaPastaInstalacao() {
     }
     if (!platform::FolderExists(raiz)) {
         // A file of that name is no folder, though it exists.
-        const char* const motivo = platform::GetFileInfo(raiz) ? "que não é uma pasta" : "que não existe";
-        ExibeMensagemTexto(kCaixaErro,
-                           Formata("A variável ZQECF_ROOT indica a pasta %s, %s: ela não indica a pasta da instalação "
-                                   "do ZQ ECF.",
-                                   raiz, motivo) +
-                               kComoAbrir);
+        const char* const motivo =
+            platform::GetFileInfo(raiz) ? "o arquivo %s, que não é uma pasta" : "a pasta %s, que não existe";
+        ExibeMensagemTexto(kCaixaErro, Formata(std::string("A variável ZQECF_ROOT indica ") + motivo +
+                                                   ": ela não indica a pasta da instalação do ZQ ECF.",
+                                               raiz) +
+                                           kComoAbrir);
         return false;
     }
     if (std::string problema = VerificaInstalacao(); !problema.empty()) {

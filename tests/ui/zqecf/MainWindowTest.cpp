@@ -163,7 +163,7 @@ TEST(StartUp, AFolderThatHoldsNoInstallationIsNamedAsSuch) {
     } kCases[] = {
         {"", {"ZQECF_ROOT não está definida", "não indica a pasta da instalação"}},
         {absent, {"ZQECF_ROOT indica a pasta " + absent + ", que não existe", "não indica a pasta da instalação"}},
-        {file, {"ZQECF_ROOT indica a pasta " + file + ", que não é uma pasta", "não indica a pasta da instalação"}},
+        {file, {"ZQECF_ROOT indica o arquivo " + file + ", que não é uma pasta", "não indica a pasta da instalação"}},
         {empty, {"não está instalado na pasta " + empty}},
     };
     MessageRecorder messages;
