@@ -51,6 +51,23 @@ class FiscalMenu : public Till {
 protected:
     FiscalMenu() { InstalaChaveEAD(); }
 
+    // CRZ 10 and 11, of two days, on the server, with CRZ 9 the last one sent, and a tax office to send them to.
+    void TwoReductionsAfterTheLastSent() {
+        sim::demo::SetUpTaxOffice(shop.Identity());
+        Reload();
+        Change([](State& s) { s.counters.crz = 9; });
+        for (const auto& [day, morning] : {std::pair{kToday, platform::LocalTime{2026, 12, 31, 8}},
+                                           std::pair{20270101u, platform::LocalTime{2027, 1, 1, 8}}}) {
+            clock.Set(morning);
+            OpenDay();
+            CloseDay();
+            CCFArray<CCFDadosMapaResumo> summaries;
+            ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = day, .ulDataFinal = day}, &summaries), S_OK);
+            ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
+        }
+        ASSERT_EQ(shop.Server().AtualizaCRZEnvioFisco(serial, 9, true), S_OK);
+    }
+
     // In the menu that is open, goes down the list to the line of that text and presses Enter on it.
     void Choose(QWidget& window, std::string_view line, std::function<void(QWidget&)> inner = nullptr) {
         auto& list = screen.Find<QListWidget>("funcoes");
@@ -546,19 +563,7 @@ TEST_F(FiscalMenu, TheReductionsAndTheStockThatArePendingGoToTheTaxOffice) {
 }
 
 TEST_F(FiscalMenu, ReductionsSentTogetherAreToldByTheirFirstAndLastCRZ) {
-    sim::demo::SetUpTaxOffice(shop.Identity());
-    Reload();
-    Change([](State& s) { s.counters.crz = 9; });
-    for (const auto& [day, morning] : {std::pair{kToday, platform::LocalTime{2026, 12, 31, 8}},
-                                       std::pair{20270101u, platform::LocalTime{2027, 1, 1, 8}}}) {
-        clock.Set(morning);
-        OpenDay();
-        CloseDay();
-        CCFArray<CCFDadosMapaResumo> summaries;
-        ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = day, .ulDataFinal = day}, &summaries), S_OK);
-        ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
-    }
-    ASSERT_EQ(shop.Server().AtualizaCRZEnvioFisco(serial, 9, true), S_OK);
+    ASSERT_NO_FATAL_FAILURE(TwoReductionsAfterTheLastSent());
     messages.Answer(Resposta::Sim);
     EXPECT_EQ(Run("Envio ao FISCO-REDUÇÃO Z", nullptr, [&](QWidget&) { screen.Click(screen.Find("ok")); }), IDOK);
     EXPECT_THAT(messages.Texts(),
@@ -571,19 +576,7 @@ TEST_F(FiscalMenu, ReductionsSentTogetherAreToldByTheirFirstAndLastCRZ) {
 // The tax office takes the first of two reductions and refuses the second: the menu names the one that went, beside
 // the refusal and what is still pending.
 TEST_F(FiscalMenu, ASendingRefusedHalfWayNamesTheReductionsThatWent) {
-    sim::demo::SetUpTaxOffice(shop.Identity());
-    Reload();
-    Change([](State& s) { s.counters.crz = 9; });
-    for (const auto& [day, morning] : {std::pair{kToday, platform::LocalTime{2026, 12, 31, 8}},
-                                       std::pair{20270101u, platform::LocalTime{2027, 1, 1, 8}}}) {
-        clock.Set(morning);
-        OpenDay();
-        CloseDay();
-        CCFArray<CCFDadosMapaResumo> summaries;
-        ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = day, .ulDataFinal = day}, &summaries), S_OK);
-        ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
-    }
-    ASSERT_EQ(shop.Server().AtualizaCRZEnvioFisco(serial, 9, true), S_OK);
+    ASSERT_NO_FATAL_FAILURE(TwoReductionsAfterTheLastSent());
     sim::fisco::Order({sim::fisco::Answer::Receipt, sim::fisco::Answer::Refusal});
     messages.Answer(Resposta::Sim);
     EXPECT_EQ(Run("Envio ao FISCO-REDUÇÃO Z", nullptr, [&](QWidget&) { screen.Click(screen.Find("ok")); }), IDCANCEL);
@@ -600,7 +593,8 @@ TEST_F(FiscalMenu, ASendingRefusedHalfWayNamesTheReductionsThatWent) {
 TEST_F(FiscalMenu, AStockSendingRefusedHalfWayNamesTheMonthsThatWent) {
     sim::demo::SetUpTaxOffice(shop.Identity());
     Reload();
-    for (const platform::LocalTime morning : {platform::LocalTime{2026, 12, 2, 8}, platform::LocalTime{2027, 1, 2, 8}}) {
+    for (const platform::LocalTime morning :
+         {platform::LocalTime{2026, 12, 2, 8}, platform::LocalTime{2027, 1, 2, 8}}) {
         clock.Set(morning);
         OpenDay();
         CloseDay();
