@@ -104,7 +104,8 @@ void Edit(const std::string& path, const std::function<void(Document&)>& change)
     // Each write puts a new file in place, so writers queue on the folder.
     File folder = File::OpenFolder(ParentFolder(path));
     folder.Lock();
-    const std::string before = FileExists(path) ? ReadFile(path) : std::string();
+    // Anything in the file's place is read, so that a folder there is told as no file rather than as a refusal.
+    const std::string before = GetFileInfo(path) ? ReadFile(path) : std::string();
     // The parser stops at a NUL byte, so rewriting such a file would silently drop every setting after it.
     if (before.find('\0') != std::string::npos)
         throw FileError(SystemError::GeneralFailure, path, "holds a NUL byte; rewriting it would lose what follows");

@@ -1,6 +1,9 @@
+#include <cstdio>
+#include <functional>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"
@@ -57,6 +60,20 @@ TEST(IniFile, NeverRewritesAFileThatItCannotReadWhole) {
     EXPECT_EQ(ErrorOf([&] { ini.Set("Balanca", "Modelo", "B"); }), SystemError::GeneralFailure);
     EXPECT_EQ(ErrorOf([&] { ini.Remove("PAF", "GT"); }), SystemError::GeneralFailure);
     EXPECT_EQ(ReadFile(ini.Path()), damaged);
+}
+
+// A folder or a FIFO in the file's place is told as no file, not as a folder whose permissions refuse the write.
+TEST(IniFile, AWriteRefusesAFolderOrFifoInTheFilesPlace) {
+    const IniFile ini(TestPath("a.ini"));
+    const std::function<void()> takers[] = {[&] { CreateFolders(ini.Path()); },
+                                            [&] { ASSERT_EQ(mkfifo(ini.Path().c_str(), 0600), 0); }};
+    for (const auto& take : takers) {
+        take();
+        EXPECT_EQ(ErrorOf([&] { ini.Set("PAF", "GT", "5"); }), SystemError::NotAFile);
+        EXPECT_TRUE(GetFileInfo(ini.Path()).has_value());
+        EXPECT_EQ(ini.Get("PAF", "GT"), std::nullopt);
+        std::remove(ini.Path().c_str());
+    }
 }
 
 TEST(IniFile, SeesEveryChangeHoweverSoonOrLate) {
