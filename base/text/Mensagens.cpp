@@ -141,13 +141,17 @@ bool EhFalhaConhecida(HRESULT hr) {
 std::string TextoDaFalha(HRESULT hr) {
     if (const NumeroMensagem numero = MensagemDaFalha(hr); numero != 0)
         return LeTextoMensagem(numero);
-    const std::string codigo = Formata("0x%08X", static_cast<uint32_t>(hr));
     const auto conhecida = std::ranges::find(kCodigosConhecidos, hr, &CodigoConhecido::hr);
     if (conhecida == std::end(kCodigosConhecidos))
-        return Formata("Erro %s.", codigo);
+        return Formata("Erro 0x%08X.", static_cast<uint32_t>(hr));
+    return TextoComCodigo(conhecida->mensagem, hr);
+}
+
+std::string TextoComCodigo(NumeroMensagem numero, HRESULT hr) {
+    const std::string codigo = Formata("0x%08X", static_cast<uint32_t>(hr));
     // The message file may be the very cause, as when the host could not start without it: its own failure says so.
     bool erro = false;
-    const std::string texto = LeTextoMensagem(conhecida->mensagem, erro);
+    const std::string texto = LeTextoMensagem(numero, erro);
     return erro ? Formata("%s (erro %s)", texto, codigo) : PreencheMensagem(texto, codigo);
 }
 

@@ -32,6 +32,9 @@ std::string TextoDaFalha(HRESULT hr);
 // True when TextoDaFalha tells that code in words, though it carries no message number: the host busy or gone, short
 // of memory, and the like.
 bool EhFalhaConhecida(HRESULT hr);
+// The text of a message whose one mark takes a failure's code; where the message file cannot give it, its failure
+// with the code.
+std::string TextoComCodigo(NumeroMensagem numero, HRESULT hr);
 
 // Puts values in the place of the %s, %d and the like of a message's text, in order. The text comes from a file that
 // anyone may have edited, so any value fits any mark, a mark without a value stays, and a spare value is dropped.

@@ -2,6 +2,7 @@
 
 #include "base/settings/Instalacao.h"
 #include "base/settings/Paths.h"
+#include "base/text/Formata.h"
 #include "data/records/CFDadosErro.h"
 #include "platform/FileSystem.h"
 #include "tests/support/MessageRecorder.h"
@@ -113,6 +114,24 @@ TEST(ScreenUtilities, TellsAFailureWithoutAMessageNumberInItsOwnWords) {
     ExibeMensagemErro(erro);
     EXPECT_EQ(user.Texts().back(), "Nao registrado em machine.ini");
     EXPECT_EQ(user.Boxes().back().estilo, kCaixaErro);
+}
+
+// Without a message file, as with a folder in its place, each of those failures still gives its code beside the
+// message file's own failure, which once took the code's place.
+TEST(ScreenUtilities, AFailureToldWithoutTheMessageFileKeepsItsCode) {
+    const std::string messages = ConcatenaPath(GetPathMensagens(), kArquivoMensagens);
+    platform::RemoveFile(messages);
+    platform::CreateFolders(messages);
+    MessageRecorder user;
+    const std::pair<HRESULT, bool> cases[] = {
+        {MakeResult(0x80123456), false}, {ResultFromSystemError(1722), false}, {ResultFromSystemError(1722), true}};
+    for (const auto& [hr, asError] : cases) {
+        CCFDadosErro erro;
+        erro.SetHr(hr);
+        asError ? ExibeMensagemErro(erro) : ExibeMensagemErroComoAviso(erro);
+        EXPECT_THAT(user.Texts().back(),
+                    testing::AllOf(testing::HasSubstr(messages), testing::HasSubstr(Formata("0x%08X", hr))));
+    }
 }
 
 TEST(Words, WritesAmountsAsAChequeDoes) {

@@ -1,6 +1,5 @@
 #include "ui/framework/util/CFMensagemErro.h"
 
-#include "base/text/Formata.h"
 #include "data/access/remote/CFObjetoRemoto.h"
 #include "data/files/CFArqBase.h"
 #include "data/records/CFDadosErro.h"
@@ -33,7 +32,7 @@ void ExibeMensagemErro(const CCFDadosErro& erro) {
         if (const std::string texto = erro.GetMensagemErro(); !texto.empty())
             ExibeMensagemTexto(kCaixaErro, texto);
         else
-            ExibeMensagemFormatada(Msg::ServidorNaoResponde, kCaixaErro, Formata("0x%08X", erro.GetHr()));
+            ExibeMensagemTexto(kCaixaErro, TextoComCodigo(Msg::ServidorNaoResponde, erro.GetHr()));
         return;
     }
     // A failure that gives no message of its own is told in words, not as message 0; one that met a file names it.
@@ -58,11 +57,11 @@ void ExibeMensagemErroComoAviso(const CCFDadosErro& erro) {
     else if (erro.GetCodigoErro() != 0)
         ExibeMensagem(erro.GetCodigoErro(), kCaixaAviso);
     else if (EhFalhaDaConexao(erro.GetHr()))
-        ExibeMensagemFormatada(Msg::ServidorNaoResponde, kCaixaAviso, Formata("0x%08X", erro.GetHr()));
+        ExibeMensagemTexto(kCaixaAviso, TextoComCodigo(Msg::ServidorNaoResponde, erro.GetHr()));
     else if (const auto hr = static_cast<uint32_t>(erro.GetHr()); (hr & 0xFFFF0000u) == 0x80040000u)
         ExibeMensagem(hr & 0xFFFFu, kCaixaAviso);
     else if (EhFalhaConhecida(erro.GetHr()))
         ExibeMensagemTexto(kCaixaAviso, TextoDaFalha(erro.GetHr()));
     else
-        ExibeMensagemFormatada(Msg::OperacaoNaoConcluida, kCaixaAviso, Formata("0x%08X", erro.GetHr()));
+        ExibeMensagemTexto(kCaixaAviso, TextoComCodigo(Msg::OperacaoNaoConcluida, erro.GetHr()));
 }
