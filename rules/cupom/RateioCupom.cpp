@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kCasasRazaoImpressora = 14;
-
 // The issued items of one rate and tax situation. The shares have no sign.
 struct REG_CF_RATEIO_ALIQUOTAS {
     CURRENCY vAliquota = 0;
@@ -24,15 +22,9 @@ struct REG_CF_RATEIO_ALIQUOTAS {
 
 using Grupos = std::vector<REG_CF_RATEIO_ALIQUOTAS>;
 
-DECIMAL Razao(CURRENCY parte, CURRENCY todo) {
-    return DECIMAL::DeCurrency(parte) / DECIMAL::DeCurrency(todo);
-}
-
-CURRENCY ParteDe(CURRENCY base, const DECIMAL& razao) {
-    return (DECIMAL::DeCurrency(base) * razao).Truncado(2).ParaCurrency();
-}
-
-// valor x parte / todo, exact and then cut to the cent.
+// valor x parte / todo, exact and then cut to the cent. A share is worked out so, never through a ratio cut first:
+// 8.16 over 225.00 and 45.00 is 6.80 and 1.36 on the printer, and a ratio of 14 places would make them 6.79 and 1.35,
+// the odd cents then landing on one of them.
 CURRENCY Proporcao(CURRENCY valor, CURRENCY parte, CURRENCY todo) {
     const DECIMAL produto = DECIMAL::DeCurrency(valor) * DECIMAL::DeCurrency(parte);
     return (produto / DECIMAL::DeCurrency(todo)).Truncado(2).ParaCurrency();
@@ -73,11 +65,11 @@ void EfetuaRateioAliquotas(Grupos& grupos, CURRENCY condicao, CURRENCY especial)
     CURRENCY base = 0;
     for (const REG_CF_RATEIO_ALIQUOTAS& grupo : grupos)
         base += grupo.vBase;
-    const DECIMAL razaoCondicao = Razao(condicao, base).Truncado(kCasasRazaoImpressora);
-    const DECIMAL razaoEspecial = Razao(especial, base).Truncado(kCasasRazaoImpressora);
+    const CURRENCY totalCondicao = condicao;
+    const CURRENCY totalEspecial = especial;
     for (REG_CF_RATEIO_ALIQUOTAS& grupo : grupos) {
-        grupo.vRateioCondicao = ParteDe(grupo.vBase, razaoCondicao);
-        grupo.vRateioEspecial = ParteDe(grupo.vBase, razaoEspecial);
+        grupo.vRateioCondicao = Proporcao(totalCondicao, grupo.vBase, base);
+        grupo.vRateioEspecial = Proporcao(totalEspecial, grupo.vBase, base);
         condicao -= grupo.vRateioCondicao;
         especial -= grupo.vRateioEspecial;
     }
@@ -89,12 +81,12 @@ void EfetuaRateioAliquotas(Grupos& grupos, CURRENCY condicao, CURRENCY especial)
 // The odd cents go to the first of the largest items.
 void EfetuaRateioItens(const REG_CF_RATEIO_ALIQUOTAS& grupo, CURRENCY valor,
                        void (CCFDadosCupomItem::*define)(CURRENCY)) {
-    const DECIMAL razao = Razao(valor, grupo.vBase);
+    const CURRENCY total = valor;
     CCFDadosCupomItem* maior = *std::ranges::max_element(grupo.itens, {}, BaseDe);
     for (CCFDadosCupomItem* item : grupo.itens) {
         if (item == maior)
             continue;
-        const CURRENCY parte = ParteDe(BaseDe(item), razao);
+        const CURRENCY parte = Proporcao(total, BaseDe(item), grupo.vBase);
         (item->*define)(parte);
         valor -= parte;
     }

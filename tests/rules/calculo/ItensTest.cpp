@@ -92,6 +92,14 @@ TEST(RateioCupom, ApportionsAndTaxesAsWorkedOutByHand) {
          {0.25_cy, 0.23_cy, 0.15_cy}},
         {"largest item", {{1_cy, 7_cy}, {2_cy, 7_cy}}, 0, 0, 0.10_cy, {0.97_cy, 1.93_cy}, {0.06_cy, 0.14_cy}},
         {"higher rate", {{10_cy, 7_cy}, {10_cy, 18_cy}}, 0, 0, 0.01_cy, {10_cy, 9.99_cy}, {0.70_cy, 1.79_cy}},
+        // At equal shares the rate decides, even over a larger base.
+        {"higher rate, smaller base",
+         {{2.65_cy, 18_cy}, {2.43_cy, 25_cy}},
+         0,
+         0,
+         0.03_cy,
+         {2.64_cy, 2.41_cy},
+         {0.47_cy, 0.60_cy}},
         {"higher situation", {{10_cy, 0, 'F'}, {10_cy, 0, 'I'}}, 0, 0, 0.01_cy, {10_cy, 9.99_cy}, {0, 0}},
         {"both discounts",
          {{60_cy, 18_cy}, cancelled, {30_cy, 12_cy}},
@@ -101,6 +109,16 @@ TEST(RateioCupom, ApportionsAndTaxesAsWorkedOutByHand) {
          {49.99_cy, 50_cy, 25.01_cy},
          {8.99_cy, 9_cy, 3_cy}},
         {"nothing issued", {cancelled}, 0, 0, 1_cy, {50_cy}, {9_cy}},
+        // 8.16 x 225 / 270 is 6.80 and 8.16 x 45 / 270 is 1.36, as the printer gives them: a share that comes out
+        // whole loses no cent to the cut of the ratio, for groups and for the items of a group alike.
+        {"whole shares", {{225_cy, 25_cy}, {45_cy, 0, 'F'}}, 8.16_cy, 0, 0, {231.80_cy, 46.36_cy}, {57.95_cy, 0}},
+        {"whole shares of items",
+         {{112.50_cy, 25_cy}, {112.50_cy, 25_cy}, {45_cy, 0, 'F'}},
+         0,
+         0,
+         8.16_cy,
+         {109.10_cy, 109.10_cy, 43.64_cy},
+         {27.28_cy, 27.27_cy, 0}},
     };
     for (const auto& c : cases) {
         auto coupon = Make<CCFDadosCupom>({.vVlrDescontoEspecial = c.special,
