@@ -58,13 +58,14 @@ bool CCFGeradorXMLEstoqueFisco::GeraArquivoEstoque(CCFDataEx referencia) {
     SetDatas(referencia);
     TiXmlElement* mensagem =
         IniciaMensagem("Estoque", VERSAO_XML_ESTOQUE, m_filial, SomenteNumeros(m_filial.GetInscricaoEstadual()));
-    if (mensagem == nullptr || !CarregaSaldos())
+    CCFArray<CCFDadosProdutoServico> produtos;
+    if (mensagem == nullptr || !CarregaSaldos(&produtos))
         return false;
 
     TiXmlElement* dados = AdicionarElemento("DadosEstoque", mensagem);
     AdicionarElemento("DataReferenciaInicial", m_referencia.GetDataAMD("-"), dados);
     AdicionarElemento("DataReferenciaFinal", m_final.GetDataAMD("-"), dados);
-    return GeraCamposProdutos(AdicionarElemento("Produtos", dados)) &&
+    return GeraCamposProdutos(produtos, AdicionarElemento("Produtos", dados)) &&
            GravaDocumento(GetPathArquivo(SituacaoXML::Assinado));
 }
 
@@ -72,49 +73,59 @@ uint32_t CCFGeradorXMLEstoqueFisco::GetChave(const CCFDadosProdutoServico& produ
     return m_porGrade ? produto.GetPonteiroProdutoServicoChave() : produto.GetPonteiroProdutoServico();
 }
 
-bool CCFGeradorXMLEstoqueFisco::CarregaSaldos() {
+// One search gives every product with its rates and codes, since a product read alone walks the whole file of codes;
+// the balances and the products in stock are then taken from it, each by one look-up.
+bool CCFGeradorXMLEstoqueFisco::CarregaSaldos(CCFArray<CCFDadosProdutoServico>* produtos) {
     CCFBufferDados* conexao = GetConexoes();
     CCFArray<CCFDadosInventario> inventario;
     CCFDadosConfiguracoes configuracoes;
     if (!Leu(conexao->BuscaSaldoEstoquePeriodo(m_filial.GetPonteiroFilial(), m_final.GetData(), &inventario)) ||
-        !Leu(conexao->LeConfiguracoes(&configuracoes)))
+        !Leu(conexao->LeConfiguracoes(&configuracoes)) ||
+        !Leu(conexao->BuscaProdutoServico({.cTipoProdutoServico = TipoProdutoServico::Produto}, produtos,
+                                          LeituraProduto::Cabecalho | LeituraProduto::ICMS | LeituraProduto::Codigos)))
         return false;
     m_porGrade = configuracoes.UsaCodigosDeGradeEm(m_final.GetData());
 
+    std::unordered_map<uint32_t, const CCFDadosProdutoServico*> porChave;
+    porChave.reserve(produtos->size() * 121 / 100);
+    for (const CCFDadosProdutoServico& produto : *produtos)
+        porChave.emplace(produto.GetPonteiroProdutoServicoChave(), &produto);
+
     m_saldos.clear();
+    m_saldos.reserve(inventario.size() * 121 / 100);
     for (const CCFDadosInventario& linha : inventario) {
-        CCFDadosProdutoServico produto;
-        if (Failed(conexao->LeBufferProdutoServico(linha.GetPonteiroProdutoServico(), &produto,
-                                                   LeituraProduto::Cabecalho)))
-            return false;
-        m_saldos[GetChave(produto)] += linha.GetQuantidade() + linha.GetQuantidadePreBaixada();
+        // A balance of a key that the search leaves out, such as a deleted one, still counts, as its own read gives it.
+        uint32_t chave = 0;
+        if (const auto achado = porChave.find(linha.GetPonteiroProdutoServico()); achado != porChave.end()) {
+            chave = GetChave(*achado->second);
+        } else {
+            CCFDadosProdutoServico produto;
+            if (Failed(conexao->LeBufferProdutoServico(linha.GetPonteiroProdutoServico(), &produto,
+                                                       LeituraProduto::Cabecalho)))
+                return false;
+            chave = GetChave(produto);
+        }
+        m_saldos[chave] += linha.GetQuantidade() + linha.GetQuantidadePreBaixada();
     }
     return true;
 }
 
-// One search gives every product's header, in the order of the file; only those in stock are read again.
-bool CCFGeradorXMLEstoqueFisco::GeraCamposProdutos(TiXmlElement* produtos) {
-    CCFArray<CCFDadosProdutoServico> todos;
-    if (!Leu(GetConexoes()->BuscaProdutoServico({.cTipoProdutoServico = TipoProdutoServico::Produto}, &todos,
-                                                LeituraProduto::Cabecalho)))
-        return false;
+// In the order of the search, which is that of the file.
+bool CCFGeradorXMLEstoqueFisco::GeraCamposProdutos(const CCFArray<CCFDadosProdutoServico>& todos,
+                                                   TiXmlElement* produtos) {
     for (const CCFDadosProdutoServico& produto : todos) {
         if (produto.GetEhKitProduto() != 0)
             continue;
         // Taken out, so that the next variant with the same key finds none.
         const auto saldo = m_saldos.extract(GetChave(produto));
-        if (saldo && saldo.mapped() != 0 &&
-            !AdicionaProdutoEmEstoque(produto.GetPonteiroProdutoServicoChave(), saldo.mapped(), produtos))
+        if (saldo && saldo.mapped() != 0 && !AdicionaProdutoEmEstoque(produto, saldo.mapped(), produtos))
             return false;
     }
     return true;
 }
 
-bool CCFGeradorXMLEstoqueFisco::AdicionaProdutoEmEstoque(uint32_t ponteiro, CURRENCY saldo, TiXmlElement* produtos) {
-    CCFDadosProdutoServico produto;
-    if (!Leu(GetConexoes()->LeProdutoServico(
-            ponteiro, &produto, LeituraProduto::Cabecalho | LeituraProduto::ICMS | LeituraProduto::Codigos)))
-        return false;
+bool CCFGeradorXMLEstoqueFisco::AdicionaProdutoEmEstoque(const CCFDadosProdutoServico& produto, CURRENCY saldo,
+                                                         TiXmlElement* produtos) {
     TiXmlElement* elemento = AdicionarElemento("Produto", produtos);
     if (!AdicionaProduto(produto,
                          m_porGrade ? produto.GetNomeProdutoServico() : produto.GetNomeProdutoServicoSemGrade(), saldo,

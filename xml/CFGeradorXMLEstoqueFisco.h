@@ -2,9 +2,11 @@
 
 #include <unordered_map>
 
+#include "data/access/Declaracoes.h"
 #include "data/records/empresa/CFDadosFilial.h"
 #include "xml/CFGeradorXMLFisco.h"
 
+class CCFDadosProdutoServico;
 class CCFDadosProdutoServicoICMS;
 
 // The monthly document that tells the tax office of a branch's stock, as it stood on the first day of the next month.
@@ -40,9 +42,9 @@ public:
 private:
     void SetDatas(CCFDataEx referencia);
     uint32_t GetChave(const CCFDadosProdutoServico& produto) const;
-    bool CarregaSaldos();
-    bool GeraCamposProdutos(TiXmlElement* produtos);
-    bool AdicionaProdutoEmEstoque(uint32_t ponteiro, CURRENCY saldo, TiXmlElement* produtos);
+    bool CarregaSaldos(CCFArray<CCFDadosProdutoServico>* produtos);
+    bool GeraCamposProdutos(const CCFArray<CCFDadosProdutoServico>& todos, TiXmlElement* produtos);
+    bool AdicionaProdutoEmEstoque(const CCFDadosProdutoServico& produto, CURRENCY saldo, TiXmlElement* produtos);
     CCFDadosProdutoServicoICMS GetICMSFilial(const CCFDadosProdutoServico& produto) const;
 
     CCFDadosFilial m_filial;
