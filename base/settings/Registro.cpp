@@ -1,5 +1,6 @@
 #include "base/settings/Registro.h"
 
+#include <atomic>
 #include <mutex>
 
 #include "base/settings/Paths.h"
@@ -18,6 +19,7 @@ std::mutex mutexPerfil;
 std::string arquivoPerfil;
 
 thread_local std::optional<FalhaConfiguracoes> falhaConfiguracoes;
+std::atomic<uint64_t> geracaoConfiguracoes{0};
 
 std::string Subchave(std::string_view nome) {
     return std::string(kChaveFabricante).append(nome);
@@ -121,6 +123,8 @@ void AvisaSeDanificado(std::string_view arquivo) {
 }
 
 bool GravaConfiguracoes(const platform::IniFile& arquivo, const std::function<void()>& grava) {
+    // Counted before the write too: one that fails half way may still have changed the file.
+    geracaoConfiguracoes.fetch_add(1, std::memory_order_relaxed);
     try {
         grava();
         falhaConfiguracoes.reset();
@@ -130,6 +134,10 @@ bool GravaConfiguracoes(const platform::IniFile& arquivo, const std::function<vo
     }
     AvisaSeDanificado(arquivo.Path());
     return false;
+}
+
+uint64_t GetGeracaoConfiguracoes() {
+    return geracaoConfiguracoes.load(std::memory_order_relaxed);
 }
 
 const std::optional<FalhaConfiguracoes>& GetFalhaConfiguracoes() {

@@ -68,6 +68,10 @@ struct FalhaConfiguracoes {
     platform::FileError erro;
 };
 
+// Grows with every write of a settings file by this process, so that a value worked out from the settings can be kept
+// until the next one.
+uint64_t GetGeracaoConfiguracoes();
+
 // Why this thread's last write of a settings file failed; none once a write has succeeded.
 const std::optional<FalhaConfiguracoes>& GetFalhaConfiguracoes();
 
