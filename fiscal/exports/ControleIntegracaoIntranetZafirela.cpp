@@ -249,9 +249,11 @@ HRESULT CControleIntegracaoIntranetZafirela::GravaDataIntegracao(uint32_t filial
     CCFDadosMestreFilial mestreFilial;
     const HRESULT hr = GetConexoes()->LeMestreFilial(filial, &mestreFilial, kLeituraMestreFilialCompleta);
     CF_RETORNA_SE_FALHA(hr);
+    // A branch never exported counts from where its export starts: the day its printer first opened, when that is
+    // after the integration's start. Counting from the integration's start alone left such a branch undated for ever.
     uint32_t ultima = mestreFilial.GetDataUltimaIntegracaoIntranetZafirela();
     if (ultima == 0)
-        ultima = m_parametros.GetDataInicioIntegracao();
+        ultima = std::max(mestreFilial.GetDataInicioOperacaoECF(), m_parametros.GetDataInicioIntegracao());
     if (ultima != 0 && ultima < dataInicial)
         return hr;
     mestreFilial.SetDataUltimaIntegracaoIntranetZafirela(dataFinal);

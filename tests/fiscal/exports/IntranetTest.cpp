@@ -4,6 +4,7 @@
 #include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
 #include "data/records/mestre/LeituraMestre.h"
 #include "fiscal/exports/ControleIntegracaoIntranetZafirela.h"
@@ -139,6 +140,36 @@ TEST_F(Intranet, EachDailySummaryOfABatchExportsItsDayIntoAFileOfItsOwn) {
     ASSERT_EQ(shop_.Server().GravaListaMapaResumo(&late), S_OK);
     EXPECT_THAT(Files(), SizeIs(2));
     EXPECT_THAT(Marks(), Contains(0));
+}
+
+// A branch never exported starts where its printer first opened, when that is after the integration's start; the date
+// must then move with the first summary, or every later close would search and mark again all since that day.
+TEST_F(Intranet, TheFirstAutomaticExportDatesABranchWhosePrinterOpenedAfterTheIntegrationsStart) {
+    auto opening = Make<CCFDadosControleEmissorECF>({.ulPonteiroECF = till_.printer,
+                                                     .ulNumeroCOO = 1,
+                                                     .ulDataMovimentacao = kDay - 1,
+                                                     .ulDataRegistro = kDay - 1,
+                                                     .ulHoraRegistro = 80000,
+                                                     .usTipoOperacao = TipoOperacao::AberturaDia});
+    opening.SetNumeroSerial(demo::kPrinter.serial);
+    ASSERT_EQ(shop_.Server().GravaControleECF(demo::kPrinter.serial, &opening), S_OK);
+    ASSERT_GT(kDay - 1, kStart);
+
+    const auto close = [&](uint32_t day, uint32_t crz) {
+        Till till = till_;
+        till.day = day;
+        CCFArray<CCFDadosMapaResumo> summaries;
+        summaries.Adiciona(DailySummary(till, crz));
+        EXPECT_EQ(shop_.Server().GravaListaMapaResumo(&summaries), S_OK);
+    };
+    Store(Sale(123, kDay - 1));
+    close(kDay - 1, 10);
+    EXPECT_EQ(LastDate(), kDay - 1);
+    Store(Sale(124, kDay));
+    close(kDay, 11);
+    EXPECT_EQ(LastDate(), kDay);
+    EXPECT_THAT(Files(), SizeIs(2));
+    EXPECT_THAT(Marks(), ElementsAre(1, 1));
 }
 
 TEST_F(Intranet, AFileThatCannotBeWrittenMarksNothingAndKeepsTheDate) {
