@@ -2,6 +2,8 @@
 #include "bench/Yardstick.h"
 #include "fiscal/paf/CFGeradorArquivoRegistrosPAF.h"
 #include "platform/FileSystem.h"
+#include "sim/erp/Generated.h"
+#include "sim/erp/Simulator.h"
 #include "tests/support/TestRoot.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/support/data/Documents.h"
@@ -55,5 +57,34 @@ void RegistersFileOf100000Coupons(benchmark::State& state) {
     Yardstick(state, "RegistersFileOf10000Coupons", 12);
 }
 BENCHMARK(RegistersFileOf100000Coupons)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// With its prices and stock, the file lists every product: it must cost in proportion to them.
+void RegistersFileOfProducts(benchmark::State& state, uint32_t products) {
+    const TestRoot root;
+    DemoShop shop;
+    sim::erp::Generate({.products = products});
+    shop.Import();
+    REG_CF_PARAMETROS_REGISTROS_PAF parameters{.ulPonteiroFilial = shop.Branch(),
+                                               .ulPonteiroECF = shop.Printer(),
+                                               .ulDataInicial = kFirstDay,
+                                               .ulDataFinal = kFirstDay,
+                                               .cGerarProdutosEstoque = 1};
+    for (auto _ : state) {
+        CCFGeradorArquivoRegistrosPAF generator;
+        if (Failed(generator.Inicializa(shop.Identity())) || !generator.GerarArquivo(&parameters))
+            return state.SkipWithError("the file was not written");
+    }
+}
+
+void RegistersFileOf3000Products(benchmark::State& state) {
+    RegistersFileOfProducts(state, 3'000);
+}
+BENCHMARK(RegistersFileOf3000Products)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void RegistersFileOf30000Products(benchmark::State& state) {
+    RegistersFileOfProducts(state, 30'000);
+    Yardstick(state, "RegistersFileOf3000Products", 12);
+}
+BENCHMARK(RegistersFileOf30000Products)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -132,19 +132,27 @@ bool CCFGeradorArquivoRegistrosPAF::BuscaDadosNotaFiscal(TotaisPagos& totais) {
 bool CCFGeradorArquivoRegistrosPAF::AdicionaLinhasP2() {
     constexpr uint16_t kComAliquotas = LeituraProduto::Cabecalho | LeituraProduto::ICMS | LeituraProduto::ISS;
     CCFArray<CCFDadosTabelaPreco> tabelas;
-    if (Failed(GetConexoes()->BuscaTabelasPreco({}, &tabelas, LeituraCadastro::Cabecalho | LeituraCadastro::Filhos)))
+    CCFArray<CCFDadosProdutoServico> todos;
+    if (Failed(GetConexoes()->BuscaTabelasPreco({}, &tabelas, LeituraCadastro::Cabecalho | LeituraCadastro::Filhos)) ||
+        Failed(GetConexoes()->BuscaProdutoServico({}, &todos, kComAliquotas)))
         return false;
+    // Read once for P2 and the stock's E2 alike.
+    m_produtos->Guarda(std::move(todos));
     CCFLinhas linhas;
     for (const CCFDadosTabelaPreco& tabela : tabelas) {
         for (const CCFDadosTabelaPrecoItem& dados : tabela.GetRefListaItem()) {
             const _REG_CF_TABELA_PRECO_ITEMPS& item = dados.GetDados();
             if (item.ulPonteiroProdutoServicoChave == 0)
                 continue;
-            CCFDadosProdutoServico produto;
-            if (Failed(
-                    GetConexoes()->LeBufferProdutoServico(item.ulPonteiroProdutoServicoChave, &produto, kComAliquotas)))
-                return false;
-            if (!produto.GetDados().cEhKitProduto && !AdicionaLinhaP2(produto, item.vPrecoVenda, linhas))
+            CCFDadosProdutoServico lido;
+            const CCFDadosProdutoServico* produto = m_produtos->Guardado(item.ulPonteiroProdutoServicoChave);
+            if (produto == nullptr) {
+                if (Failed(GetConexoes()->LeBufferProdutoServico(item.ulPonteiroProdutoServicoChave, &lido,
+                                                                 kComAliquotas)))
+                    return false;
+                produto = &lido;
+            }
+            if (!produto->GetDados().cEhKitProduto && !AdicionaLinhaP2(*produto, item.vPrecoVenda, linhas))
                 return false;
         }
     }

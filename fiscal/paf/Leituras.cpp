@@ -159,9 +159,24 @@ bool LeComprador(CCFBufferDados& dados, uint32_t cliente, Comprador* comprador) 
     return true;
 }
 
+void CCFProdutosFiscais::Guarda(CCFArray<CCFDadosProdutoServico>&& produtos) {
+    m_guardados = std::move(produtos);
+    m_indiceGuardados.clear();
+    m_indiceGuardados.reserve(m_guardados.size() * 121 / 100);
+    for (size_t i = 0; i < m_guardados.size(); ++i)
+        m_indiceGuardados.emplace(m_guardados[i].GetDados().ulPonteiroProdutoServicoChave, i);
+}
+
+const CCFDadosProdutoServico* CCFProdutosFiscais::Guardado(uint32_t chave) const {
+    const auto guardado = m_indiceGuardados.find(chave);
+    return guardado == m_indiceGuardados.end() ? nullptr : &m_guardados[guardado->second];
+}
+
 const ProdutoFiscal* CCFProdutosFiscais::Le(uint32_t chave) {
     if (const auto lido = m_produtos.find(chave); lido != m_produtos.end())
         return &lido->second;
+    if (const CCFDadosProdutoServico* guardado = Guardado(chave))
+        return Descreve(*guardado);
     CCFDadosProdutoServico produto;
     if (Failed(m_dados.LeBufferProdutoServico(chave, &produto, LeituraProduto::Cabecalho)))
         return nullptr;

@@ -10,6 +10,7 @@
 #include "base/Tipos.h"
 #include "data/access/Declaracoes.h"
 #include "data/records/CFArray.h"
+#include "data/records/produto/CFDadosProdutoServico.h"
 
 class CCFBufferDados;
 
@@ -90,8 +91,17 @@ public:
     // The same, for a product that the caller has read.
     const ProdutoFiscal* Descreve(const CCFDadosProdutoServico& produto);
 
+    // Keeps the products of one search, so that a later read of any of them is a look-up: a product read alone walks
+    // the whole file of codes. `Le` and `Guardado` then answer from them; a product that the search left out, such as
+    // a deleted one, is still read alone.
+    void Guarda(CCFArray<CCFDadosProdutoServico>&& produtos);
+    // Null when it was not kept.
+    const CCFDadosProdutoServico* Guardado(uint32_t chave) const;
+
 private:
     CCFBufferDados& m_dados;
     uint32_t m_data;
     std::unordered_map<uint32_t, ProdutoFiscal> m_produtos;
+    CCFArray<CCFDadosProdutoServico> m_guardados;
+    std::unordered_map<uint32_t, size_t> m_indiceGuardados;
 };
