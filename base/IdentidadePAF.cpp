@@ -103,10 +103,13 @@ std::string GetVersaoERPAFECF() {
     return "02.03";
 }
 
+// Every library that the printers' drivers load is here, the fiscal printers' of each maker and the receipt
+// printer's of each family, so that an inspector finds a digest for whichever the shop has installed.
 std::vector<std::string> GetListaArquivosAutenticadosPAF() {
     return {"BemaFI32.dll",        "BemaMFD.dll",        "BemaMFD2.dll",      "BemaMFD3.dll",      "PXDAV.exe",
             "PXDAVOS.exe",         "PXNOTA.exe",         "PXPREVENDA.exe",    "PXRVM.exe",         "PXVENDA.exe",
             "PXSCALE.dll",         "PXPRINT.dll",        "PXDATA_Client.dll", "PXTELA.dll",        "CONVECF.dll",
             "DarumaFrameWork.dll", "InterfaceEpson.dll", "LeBin.dll",         "LeituraMFDBin.dll", "Libeay32.dll",
-            "Sign_Bema.dll",       "Swmfd.dll",          "ZQECF.exe"};
+            "Sign_Bema.dll",       "Swmfd.dll",          "ZQECF.exe",         "Elgin.dll",         "mp2032.dll",
+            "mp2032_1.dll",        "mp2032_2.dll",       "mp2032_3.dll"};
 }

@@ -16,6 +16,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
 #include "rules/configuracao/MsgConfiguracao.h"
+#include "sim/ecf/Simulator.h"
 #include "sim/erp/Company.h"
 #include "tests/fiscal/paf/PafFixture.h"
 #include "tests/support/BuildPaths.h"
@@ -363,6 +364,29 @@ TEST_F(PafFiles, IdentificationDigestsTheProgramsFilesAndThenItself) {
     EXPECT_THAT(names, Each(Not(AnyOf(HasSubstr(".dll"), HasSubstr(".DLL"), HasSubstr(".EXE")))));
     EXPECT_EQ(lines_.back(), Formata("N911111111000191111111111     %06d", names.size()));
     EXPECT_EQ(CCFAcessoRegistry::GetIdentificacaoPAF(), generator.GerarMD5Arquivo(GetPathInstalacao() + "ZQ ECF.TXT"));
+}
+
+// Whatever the maker, every library of the installation that the programs load has its line and its digest.
+TEST_F(PafFiles, IdentificationDigestsThePrintersLibrariesOfEveryMaker) {
+    using sim::ecf::Model;
+    sim::ecf::InstallReceiptPrinter();
+    for (const Model model :
+         {Model::Bematech, Model::Bematech0909, Model::Daruma, Model::Elgin, Model::Epson, Model::Sweda}) {
+        for (const std::string& library : platform::ListFiles(GetPathInstalacao(), "*.so"))
+            platform::RemoveFile(GetPathInstalacao() + library);
+        sim::ecf::Install(model);
+        sim::ecf::InstallReceiptPrinter();
+        CCFGeradorArquivoIdentificacao generator;
+        ASSERT_TRUE(generator.GerarArquivo());
+        Load(generator);
+        const std::vector<std::string> installed = platform::ListFiles(GetPathInstalacao(), "*.so");
+        EXPECT_THAT(installed, SizeIs(Gt(3))) << static_cast<int>(model);
+        for (const std::string& library : installed) {
+            EXPECT_THAT(Lines("N3" + library + " "), ElementsAreArray(Fields({"N3" + Pad(library, 50) + "|" +
+                                                                              Md5sum(GetPathInstalacao() + library)})))
+                << static_cast<int>(model) << " " << library;
+        }
+    }
 }
 
 // The identification writes the settings first and then its own file, signed. Whichever fails is named with its cause,
