@@ -56,6 +56,11 @@ std::string CCFGeradorArquivo::GerarMD5Arquivo(std::string_view nome) {
 
 bool CCFGeradorArquivo::EscreveLinhas(std::string_view nome, const CCFLinhas& linhas, Assinatura assinatura,
                                       std::string* falha) {
+    if (const auto& excesso = linhas.GetExcesso()) {
+        if (falha)
+            *falha = TextoDoExcesso(*excesso);
+        return false;
+    }
     const bool existia = platform::GetFileInfo(nome).has_value();
     try {
         platform::ReplaceFileWith(
@@ -89,7 +94,14 @@ std::string CCFGeradorArquivo::GetDiretorioDestino() {
 
 bool CCFGeradorArquivo::GravaArquivo(const CCFLinhas& linhas, Assinatura assinatura, NumeroMensagem mensagem) {
     std::string falha;
-    return EscreveLinhas(GetNomeArquivo(), linhas, assinatura, &falha) || FalhaCom(*GetConexoes(), mensagem, falha);
+    if (EscreveLinhas(GetNomeArquivo(), linhas, assinatura, &falha))
+        return true;
+    return FalhaCom(*GetConexoes(), linhas.GetExcesso() ? Msg::CampoNaoCabeNoLeiaute : mensagem, falha);
+}
+
+std::string CCFGeradorArquivo::TextoDoExcesso(const Leiaute::Excesso& excesso) {
+    return PreencheMensagem(LeTextoMensagem(Msg::CampoNaoCabeNoLeiaute), excesso.tipo, excesso.valor, excesso.campo,
+                            std::to_string(excesso.largura));
 }
 
 int64_t CCFGeradorArquivo::RecuperaNumero(std::string_view texto) {

@@ -7,6 +7,9 @@
 #include "fiscal/paf/MsgPAF.h"
 
 class CCFLinhas;
+namespace Leiaute {
+struct Excesso;
+}
 
 // Base of every class that writes a text file for the tax office or for another system. A generator is initialised,
 // asked for its file with its own GerarArquivo, and then for the file's name. It shows no message: after a failure the
@@ -28,7 +31,8 @@ public:
     static std::string GerarMD5Arquivo(std::string_view nome);
 
     // Ends each line with NewLine. The file appears whole, with its signature, or an earlier one stays as it was; after
-    // a failure there is no file where there was none, and `falha`, when given, says which file failed and why.
+    // a failure there is no file where there was none, and `falha`, when given, says which file failed and why. Lines
+    // that hold a number too wide for its field are refused, and `falha` names the record and the field.
     static bool EscreveLinhas(std::string_view nome, const CCFLinhas& linhas, Assinatura assinatura,
                               std::string* falha = nullptr);
 
@@ -40,11 +44,15 @@ public:
     static int64_t RecuperaNumero(std::string_view texto);
     static CURRENCY RecuperaValor(std::string_view texto, bool comPontoDecimal, int decimais);
 
+    // That the record was refused for the number, in words.
+    static std::string TextoDoExcesso(const Leiaute::Excesso& excesso);
+
 protected:
     // The company's folder of electronic files, without a trailing slash. Created when missing, if it can be.
     std::string GetDiretorioDestino();
 
-    // EscreveLinhas to GetNomeArquivo. A failure leaves `mensagem` in the connection, told with the file and the cause.
+    // EscreveLinhas to GetNomeArquivo. A failure leaves `mensagem` in the connection, told with the file and the cause;
+    // a number too wide leaves CampoNaoCabeNoLeiaute, told with the record and the field.
     bool GravaArquivo(const CCFLinhas& linhas, Assinatura assinatura,
                       NumeroMensagem mensagem = Msg::ArquivoFiscalNaoGerado);
 };

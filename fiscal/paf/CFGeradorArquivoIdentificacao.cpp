@@ -33,7 +33,7 @@ namespace {
 
 template <const auto& tabela>
 void AdicionaEmMaiusculas(CCFLinhas& linhas, const auto&... dados) {
-    linhas.AdicionaPronta(tabela.tipo, RemoveAcentos(Maiusculas(Leiaute::Linha<tabela>(dados...))));
+    linhas.AdicionaPronta(tabela.tipo, RemoveAcentos(Maiusculas(linhas.Compoe<tabela>(dados...))));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/records/produto/LeituraProduto.h"
 #include "fiscal/paf/CFGeradorArquivoRegistrosPAF.h"
 #include "fiscal/paf/CamposPAF.h"
+#include "fiscal/paf/Leituras.h"
 #include "fiscal/paf/MsgPAF.h"
 #include "rules/CFRotinasAuxiliares.h"
 
@@ -57,15 +58,18 @@ auto CamposProduto(std::string_view cnpj, const ProdutoFiscal& produto) {
                       "Unidade"_c = produto.unidade);
 }
 
-// Of the form that the ERP knows by that key, even a deleted one.
-bool BuscaFormaDaParcela(CCFBufferDados& dados, uint32_t chaveTalvo, uint32_t* ponteiro) {
+// Of the form that the ERP knows by the instalment's key, even a deleted one. An instalment without a key can be
+// declared under no means of payment, and is refused as such, by name.
+bool BuscaFormaDaParcela(CCFBufferDados& dados, const CCFDadosNotaFiscal& nota,
+                         const _REG_CF_NOTA_FISCAL_FATURAPS& parcela, uint32_t* ponteiro) {
+    const uint32_t chaveTalvo = parcela.usPonteiroTalvoFormaPagamento;
     CCFArray<CCFDadosFormaPagto> formas;
     // As a filter, 0 would find them all.
     if (chaveTalvo != 0 &&
         Failed(dados.BuscaFormasPagto({.ulPonteiroTalvoFormaPagto = chaveTalvo, .cExcluido = 1}, &formas)))
         return false;
     if (formas.IsEmpty())
-        return FalhaCom(dados, Msg::FormaPagamentoDaNotaNaoEncontrada);
+        return FalhaFormaDaParcela(dados, nota, parcela.cNumeroParcela, /*semForma=*/chaveTalvo == 0);
     *ponteiro = formas[0].GetDados().ulPonteiroFormaPagto;
     return true;
 }
@@ -121,7 +125,7 @@ bool CCFGeradorArquivoRegistrosPAF::BuscaDadosNotaFiscal(TotaisPagos& totais) {
         for (const CCFDadosNotaFiscalFatura& fatura : nota.GetRefListaFatura()) {
             const _REG_CF_NOTA_FISCAL_FATURAPS& parcela = fatura.GetDados();
             uint32_t& forma = formasPorChaveTalvo[parcela.usPonteiroTalvoFormaPagamento];
-            if (forma == 0 && !BuscaFormaDaParcela(*GetConexoes(), parcela.usPonteiroTalvoFormaPagamento, &forma))
+            if (forma == 0 && !BuscaFormaDaParcela(*GetConexoes(), nota, parcela, &forma))
                 return false;
             totais[{nota.GetDados().ulDataEmissao, forma}] += parcela.vValorParcela;
         }

@@ -14,6 +14,8 @@ void CCFLinhas::Anexa(CCFLinhas&& outras) {
     std::ranges::move(outras.m_linhas, std::back_inserter(m_linhas));
     for (const auto& [tipo, linhas] : outras.m_contagens)
         Conta(tipo, linhas);
+    if (!m_excesso)
+        m_excesso = std::move(outras.m_excesso);
     outras = {};
 }
 

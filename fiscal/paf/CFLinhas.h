@@ -12,14 +12,23 @@ public:
 
     template <const auto& tabela>
     void Adiciona(const auto&... dados) {
-        AdicionaPronta(tabela.tipo, Leiaute::Linha<tabela>(dados...));
+        AdicionaPronta(tabela.tipo, Compoe<tabela>(dados...));
     }
 
     // For an opening record, whose content depends on what follows it.
     template <const auto& tabela>
     void AdicionaNoInicio(const auto&... dados) {
-        AdicionaProntaNoInicio(tabela.tipo, Leiaute::Linha<tabela>(dados...));
+        AdicionaProntaNoInicio(tabela.tipo, Compoe<tabela>(dados...));
     }
+
+    // A line for these lines, to be changed before AdicionaPronta: a number that does not fit is kept as theirs.
+    template <const auto& tabela>
+    std::string Compoe(const auto&... dados) {
+        return Leiaute::Linha<tabela>(m_excesso, dados...);
+    }
+
+    // The first number of these lines that did not fit its field. Lines that have one must not be written.
+    const std::optional<Leiaute::Excesso>& GetExcesso() const { return m_excesso; }
 
     // A line that is already composed, without its end.
     void AdicionaPronta(std::string_view tipo, std::string linha);
@@ -49,4 +58,5 @@ private:
 
     std::deque<std::string> m_linhas;
     Contagens m_contagens;
+    std::optional<Leiaute::Excesso> m_excesso;
 };

@@ -32,10 +32,25 @@ std::string TextoDoConteudo(const Campo& campo, const Conteudo& conteudo) {
     return {};
 }
 
-void AcrescentaCampo(std::string& linha, char separador, const Campo& campo, const Conteudo& conteudo) {
+bool EhNumero(Formato formato) {
+    switch (formato) {
+        case Numero:
+        case Valor:
+        case NumeroLivre:
+        case ValorVirgula:
+        case ValorComSinal: return true;
+        default: return false;
+    }
+}
+
+void AcrescentaCampo(std::string& linha, std::string_view tipo, char separador, const Campo& campo,
+                     const Conteudo& conteudo, std::optional<Excesso>* excesso) {
     std::string texto = TextoDoConteudo(campo, conteudo);
-    if (campo.largura != 0 && texto.size() > campo.largura)
+    if (campo.largura != 0 && texto.size() > campo.largura) {
+        if (EhNumero(campo.formato) && excesso != nullptr && !*excesso)
+            *excesso = Excesso{tipo, campo.nome, texto, campo.largura};
         texto.resize(campo.largura);
+    }
     for (char& c : texto) {
         if (c == '\r' || c == '\n' || c == '\0' || c == separador)
             c = ' ';
@@ -50,7 +65,7 @@ std::string RemoveMascara(std::string_view texto) {
 }
 
 std::string ComporLinha(std::string_view tipo, char separador, std::span<const Campo> campos,
-                        std::span<const Conteudo* const> conteudos) {
+                        std::span<const Conteudo* const> conteudos, std::optional<Excesso>* excesso) {
     static const Conteudo kAusente;
     thread_local std::string linha;  // so that the copy that is kept has no spare room
     const std::string_view entreCampos(&separador, separador != '\0' ? 1 : 0);
@@ -58,7 +73,7 @@ std::string ComporLinha(std::string_view tipo, char separador, std::span<const C
     for (size_t i = 0; i < campos.size(); ++i) {
         const Conteudo& conteudo = conteudos[i] != nullptr ? *conteudos[i] : kAusente;
         if (conteudo.presente || entreCampos.empty())
-            AcrescentaCampo(linha, separador, campos[i], conteudo);
+            AcrescentaCampo(linha, tipo, separador, campos[i], conteudo, excesso);
         linha += entreCampos;
     }
     return linha;

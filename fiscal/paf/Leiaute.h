@@ -25,7 +25,8 @@
 
 namespace Leiaute {
 
-// What is wider than its field keeps its left part. Amounts are cut to their decimals, never rounded. A line end, a
+// A text wider than its field keeps its left part; a number wider than its field is an Excesso. Amounts are cut to
+// their decimals, never rounded. A line end, a
 // zero byte and the separator become blanks, so that no value can break its record.
 enum Formato : uint8_t {
     // These fill their width.
@@ -193,12 +194,22 @@ struct Rotulo {
     }
 };
 
-// A null content is a field that was left out.
+// A number wider than its field. No digit of a number is cut, since what was left would say another number: the
+// line that holds it must not be written.
+struct Excesso {
+    std::string_view tipo;  // of the record
+    std::string_view campo;
+    std::string valor;  // as the field would have it
+    uint16_t largura;
+};
+
+// A null content is a field that was left out. The first number that does not fit goes to `excesso`, when given and
+// still empty.
 std::string ComporLinha(std::string_view tipo, char separador, std::span<const Campo> campos,
-                        std::span<const Conteudo* const> conteudos);
+                        std::span<const Conteudo* const> conteudos, std::optional<Excesso>* excesso);
 
 template <const auto& tabela, class... Dados>
-std::string ComporLinha(const std::tuple<Dados...>& dados) {
+std::string ComporLinha(const std::tuple<Dados...>& dados, std::optional<Excesso>* excesso) {
     constexpr size_t kCampos = tabela.campos.size();
     constexpr std::array<size_t, sizeof...(Dados)> kIndices{tabela.Indice(std::remove_cvref_t<Dados>::kNome)...};
     static_assert(std::ranges::count(kIndices, kCampos) == 0, "the record has no field of that name");
@@ -224,7 +235,7 @@ std::string ComporLinha(const std::tuple<Dados...>& dados) {
             ((conteudos[kIndices[i++]] = &dado), ...);
         },
         dados);
-    return ComporLinha(tabela.tipo, tabela.separador, tabela.campos, conteudos);
+    return ComporLinha(tabela.tipo, tabela.separador, tabela.campos, conteudos, excesso);
 }
 
 template <class D>
@@ -237,10 +248,10 @@ std::tuple<const D&...> Referencias(const std::tuple<D...>& grupo) {
     return grupo;
 }
 
-// One line, without its end.
+// One line, without its end, and the first number that does not fit, if one does not.
 template <const auto& tabela>
-std::string Linha(const auto&... dados) {
-    return ComporLinha<tabela>(std::tuple_cat(Referencias(dados)...));
+std::string Linha(std::optional<Excesso>& excesso, const auto&... dados) {
+    return ComporLinha<tabela>(std::tuple_cat(Referencias(dados)...), &excesso);
 }
 
 }  // namespace Leiaute

@@ -7,6 +7,7 @@
 #include "base/text/Formata.h"
 #include "base/text/LimpezaTexto.h"
 #include "base/text/Mensagens.h"
+#include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
@@ -36,14 +37,9 @@ bool FalhaCOORepetido(CCFBufferDados& dados, const _REG_CF_CUPOMPS& cupom) {
     if (Succeeded(dados.LeBufferEmissorECF(cupom.ulPonteiroEmissorECF, &emissor, LeituraCadastro::Cabecalho)) &&
         !emissor.GetNumeroSerial().empty())
         ecf = emissor.GetNumeroSerial();
-    CCFDadosErro& erro = *dados.GetUltimoErro();
-    erro.Limpar();
-    erro.SetAviso(Msg::COORepetidoNoPeriodo, 0);
-    erro.SetAvisoPersonalizado(
-        PreencheMensagem(LeTextoMensagem(Msg::COORepetidoNoPeriodo), Formata("%u", cupom.ulNumeroCOO), ecf,
-                         FormataDataDMA(cupom.ulDataMovimentacao, "/")),
-        0);
-    return false;
+    return FalhaCom(dados, Msg::COORepetidoNoPeriodo,
+                    PreencheMensagem(LeTextoMensagem(Msg::COORepetidoNoPeriodo), Formata("%u", cupom.ulNumeroCOO), ecf,
+                                     FormataDataDMA(cupom.ulDataMovimentacao, "/")));
 }
 
 template <class Digitado>
@@ -60,6 +56,7 @@ bool FalhaCom(CCFBufferDados& dados, NumeroMensagem mensagem) {
     CCFDadosErro& erro = *dados.GetUltimoErro();
     erro.Limpar();
     erro.SetAviso(mensagem, 0);
+    erro.SetHr(Falha(mensagem));
     return false;
 }
 
@@ -68,7 +65,15 @@ bool FalhaCom(CCFBufferDados& dados, NumeroMensagem mensagem, std::string_view t
     erro.Limpar();
     erro.SetAvisoPersonalizado(texto, 0);
     erro.SetCodigoErro(mensagem);
+    erro.SetHr(Falha(mensagem));
     return false;
+}
+
+bool FalhaFormaDaParcela(CCFBufferDados& dados, const CCFDadosNotaFiscal& nota, uint8_t parcela, bool semForma) {
+    const NumeroMensagem mensagem = semForma ? Msg::ParcelaSemFormaPagamento : Msg::FormaPagamentoDaNotaNaoEncontrada;
+    return FalhaCom(dados, mensagem,
+                    PreencheMensagem(LeTextoMensagem(mensagem), Formata("%u", parcela),
+                                     Formata("%u", nota.GetNumeroNotaFiscal()), Apara(nota.GetSerieNotaFiscal())));
 }
 
 bool FoiAtendida(CCFBufferDados& dados, HRESULT resultado) {

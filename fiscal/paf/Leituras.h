@@ -26,11 +26,15 @@ struct Periodo {
 // How the tax rules number the documents that are paid.
 enum class TipoDocumentoPago : uint16_t { CupomFiscal = 1, ComprovanteNaoFiscal = 2, NotaFiscal = 3 };
 
-// Leaves a warning as the connection's last error, and gives false.
+// Leaves a warning as the connection's last error, with a failed result that carries its number, and gives false.
 bool FalhaCom(CCFBufferDados& dados, NumeroMensagem mensagem);
 // The same, told by a text that says more than the message, such as which file and why; the number stays for callers
 // that test for it.
 bool FalhaCom(CCFBufferDados& dados, NumeroMensagem mensagem, std::string_view texto);
+
+// An invoice's instalment whose form of payment is not registered (721), or, `semForma`, that names none at all, so
+// that no means of payment can declare it: the text names the instalment and the invoice.
+bool FalhaFormaDaParcela(CCFBufferDados& dados, const CCFDadosNotaFiscal& nota, uint8_t parcela, bool semForma);
 
 // For the operations that a replica refuses with a result of 0: an empty answer would pass for a period without any.
 bool FoiAtendida(CCFBufferDados& dados, HRESULT resultado);

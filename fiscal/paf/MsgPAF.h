@@ -15,4 +15,6 @@ inline constexpr NumeroMensagem FormaPagamentoDaNotaNaoEncontrada = 721;
 inline constexpr NumeroMensagem SemECFParaRegistrosPAF = 900;
 inline constexpr NumeroMensagem COORepetidoNoPeriodo = 959;
 inline constexpr NumeroMensagem ArquivoNaoLidoParaMD5 = 991;
+inline constexpr NumeroMensagem ParcelaSemFormaPagamento = 1090;
+inline constexpr NumeroMensagem CampoNaoCabeNoLeiaute = 1091;
 }  // namespace Msg

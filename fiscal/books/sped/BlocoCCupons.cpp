@@ -137,7 +137,9 @@ public:
     explicit SubBlocoC4(Escrituracao& livro)
         : m_livro(livro),
           m_perfil(livro.parametros.ucPerfil),
-          m_comResumoDeItens(IgualSemCaixa(livro.filial.GetEstado(), kEstadoComResumoDeItens)) {}
+          // A profile other than A and B declares no items.
+          m_comResumoDeItens((m_perfil == PerfilCotepe0908::A || m_perfil == PerfilCotepe0908::B) &&
+                             IgualSemCaixa(livro.filial.GetEstado(), kEstadoComResumoDeItens)) {}
 
     bool Carregar(CCFLinhas& linhas);
 

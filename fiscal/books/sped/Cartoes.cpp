@@ -47,7 +47,7 @@ bool CCFCartoesNotas::Acumula(const CCFDadosNotaFiscal& nota, TotaisCartoes& tot
                                                 &formas)))
                 return false;
             if (formas.IsEmpty())
-                return FalhaCom(m_dados, Msg::FormaPagamentoDaNotaNaoEncontrada);
+                return FalhaFormaDaParcela(m_dados, nota, reg.cNumeroParcela, /*semForma=*/false);
             forma = m_formas
                         .try_emplace(reg.ulPonteiroFormaPagamento, formas[0].GetPonteiroAdminSacado(),
                                      formas[0].GetTipoContaAdminSacado())

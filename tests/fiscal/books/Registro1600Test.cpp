@@ -184,6 +184,9 @@ TEST_F(Registro1600, AnInstalmentOfAnUnknownFormFailsAndLeavesTheEarlierFile) {
         }
         EXPECT_FALSE(written) << kr;
         EXPECT_EQ(LastMessage(), 721u) << kr;
+        EXPECT_THAT(shop_.Server().GetUltimoErro()->GetMensagemErro(),
+                    StartsWith("A parcela 2 da nota fiscal 1501, série 1, tem uma forma de pagamento que não está"))
+            << kr;
         if (!kr)
             EXPECT_EQ(Read(path), earlier);
         else

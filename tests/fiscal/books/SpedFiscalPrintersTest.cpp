@@ -1,5 +1,6 @@
 #include "base/money/Moeda.h"
 #include "fiscal/books/sped/CFGeradorArquivoCotepe0908.h"
+#include "fiscal/paf/MsgPAF.h"
 #include "sim/erp/Company.h"
 #include "sim/erp/Simulator.h"
 #include "tests/fiscal/books/SmallShop.h"
@@ -80,6 +81,36 @@ TEST_F(SpedFiscalPrinters, OnlyABranchInBahiaSumsTheItems) {
         InState(state);
         EXPECT_THAT(Generate(PerfilCotepe0908::A).All("C495"), IsEmpty()) << state;
     }
+    // A profile that declares no items declares no sum of them either, in Bahia too.
+    InState("BA");
+    const fiscal::TaxFile file = Generate('C');
+    EXPECT_THAT(file.All("C420"), Not(IsEmpty()));
+    for (const std::string_view record : {"C425", "C460", "C470", "C495"})
+        EXPECT_THAT(file.All(record), IsEmpty()) << record;
+}
+
+// A counter that the field can't hold is not cut into another one: CRO 1234 is no CRO 123.
+TEST_F(SpedFiscalPrinters, ACounterTooWideForItsFieldRefusesTheFile) {
+    auto summary = Make<CCFDadosMapaResumo>({.vVendaBruta = 1_cy,
+                                             .ulPonteiroECF = till_.printer,
+                                             .ulPonteiroFilial = till_.branch,
+                                             .ulDataMovimentacao = kDay,
+                                             .ulDataEmissao = kDay,
+                                             .ulHoraEmissao = 210000,
+                                             .ulCRO = 1234,
+                                             .ulCRZ = 8,
+                                             .ulCOOReducaoZ = 606,
+                                             .cOrigem = OrigemMapaResumo::ReducaoZ});
+    uint64_t key = 0;
+    ASSERT_EQ(shop_.Server().GravaMapaResumo(0, &summary, &key), S_OK);
+    auto generator = Start<CCFGeradorArquivoCotepe0908>();
+    EXPECT_FALSE(generator.GerarArquivo(
+        {.ulPonteiroFilial = till_.branch, .ulDataInicial = kDay, .ulDataFinal = kDay, .ucPerfil = 'B'}));
+    EXPECT_EQ(LastMessage(), Msg::CampoNaoCabeNoLeiaute);
+    EXPECT_EQ(shop_.Server().GetUltimoErro()->GetMensagemErro(),
+              "O registro C405 não foi composto: o valor 1234 do campo CRO não cabe nas suas 3 posições. O arquivo não "
+              "foi gerado.");
+    EXPECT_FALSE(platform::FileExists(generator.GetNomeArquivo()));
 }
 
 // A printer's day reduced twice: the later reduction stands, and the day's coupons count under it.

@@ -263,7 +263,11 @@ TEST_F(PafFiles, RegistersAreRefusedRatherThanWrittenWrong) {
     sim::erp::Change(
         [](sim::erp::Json& company) { company["invoices"][0]["ListaFatura"][0]["PonteiroFormaPagamento"] = 0; });
     EXPECT_FALSE(Registers(January()));
-    EXPECT_EQ(LastMessage(), Msg::FormaPagamentoDaNotaNaoEncontrada);
+    // An instalment that names no form can be declared under no means of payment, and no import would mend it.
+    EXPECT_EQ(LastMessage(), Msg::ParcelaSemFormaPagamento);
+    EXPECT_THAT(shop_.Server().GetUltimoErro()->GetMensagemErro(),
+                StartsWith("A parcela 1 da nota fiscal 1501, série 1, não informa a forma de pagamento"));
+    EXPECT_TRUE(Failed(shop_.Server().GetUltimoErro()->GetHr())) << "a result that says so";
     EXPECT_THAT(platform::ListFiles(GetPathArquivosEletronicos(shop_.kName)), IsEmpty());
     EXPECT_EQ(CCFGeradorArquivo::ParteDeNome("../a\\b\n"), ".._a_b_");
 }
