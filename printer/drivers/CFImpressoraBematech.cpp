@@ -165,16 +165,15 @@ bool CCFImpressoraBematech::GeraChavesAssinatura(std::string& primeira, std::str
 bool CCFImpressoraBematech::GeraArquivoCotepe(ConteudoCotepe conteudo, const Intervalo& intervalo,
                                               const CCFControlePathECF* path, ETipoArquivo tipo, std::string* arquivo) {
     constexpr char kFuncao[] = "ArquivoMFDPath";
-    std::string chave1, chave2;
-    if (!ObtemFuncao(kFuncao) || !GeraChavesAssinatura(chave1, chave2))
-        return false;
     const bool porData = intervalo.tipo == TipoIntervalo::Data;
     const auto limite = [&](uint32_t valor, std::string& texto) {
         texto = CCFDataEx(valor).GetData("/");
         return porData || FormataInteiro(valor, texto, 6, true);
     };
-    std::string primeiro, ultimo;
-    return limite(intervalo.primeiro, primeiro) && limite(intervalo.ultimo, ultimo) && ObtemPath(path, tipo, arquivo) &&
+    // A range that the library can't take is refused before the signing library is loaded and asked for keys.
+    std::string primeiro, ultimo, chave1, chave2;
+    return limite(intervalo.primeiro, primeiro) && limite(intervalo.ultimo, ultimo) && ObtemFuncao(kFuncao) &&
+           GeraChavesAssinatura(chave1, chave2) && ObtemPath(path, tipo, arquivo) &&
            Chama(kFuncao, "", *arquivo, primeiro, ultimo, porData ? "D" : "C", "1", static_cast<int32_t>(conteudo),
                  chave1, chave2, 1);
 }

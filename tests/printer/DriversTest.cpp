@@ -194,6 +194,10 @@ TEST_F(PrinterFixture, BematechNeedsItsSigningLibraryForTaxOfficeFiles) {
 
     platform::RemoveFile(GetPathInstalacao() + "sign_bema.so");
     EXPECT_EQ(CodeOf(printer_.GerarArquivoLMFCotepe(1, 25, TipoIntervalo::Reducao, false, &paths, &file)), 50u);
+    // A counter that the file can't hold is refused as such, before the library is looked for.
+    EXPECT_EQ(CodeOf(printer_.GerarArquivoLMFCotepe(1, 1000000, TipoIntervalo::Reducao, false, &paths, &file)), 57u);
+    EXPECT_EQ(CodeOf(printer_.GerarArquivoMFDCotepe(1000000, 1000001, TipoIntervalo::COO, &paths, &file)), 57u);
+    EXPECT_THAT(TakeCalls(), testing::IsEmpty());
 }
 
 TEST_F(PrinterFixture, Bematech0909ListsUntaxedTotalisersAndAddsThemToTheTaxTotals) {
