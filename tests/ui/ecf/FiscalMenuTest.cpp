@@ -43,6 +43,7 @@
 namespace {
 
 using testing::AllOf;
+using testing::EndsWith;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -102,6 +103,20 @@ protected:
             }
         });
         return menu.DoModal();
+    }
+
+    // Today's summaries of the till, as its synchronisation brings them to the server, under `printer` and `branch`
+    // when given.
+    void SyncSummaries(uint32_t printer = 0, uint32_t branch = 0) {
+        CCFArray<CCFDadosMapaResumo> summaries;
+        ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = kToday, .ulDataFinal = kToday}, &summaries), S_OK);
+        for (CCFDadosMapaResumo& summary : summaries) {
+            if (printer != 0)
+                summary.GetDados().ulPonteiroECF = printer;
+            if (branch != 0)
+                summary.GetDados().ulPonteiroFilial = branch;
+        }
+        ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
     }
 
     std::vector<std::string> Files() const {
@@ -952,13 +967,15 @@ TEST_F(FiscalMenu, ThePeriodsSalesAreWrittenInEitherLayoutWhileTheDialogStaysOpe
 }
 
 TEST_F(FiscalMenu, TheRegistersCarryTheStockOfTheProductsChosen) {
+    OpenDay();
+    CloseDay();
+    SyncSummaries();
     CCFBaseParaRotinas manager;
     manager.SetConexoes(&shop.Server());
     ASSERT_EQ(manager.Inicializa(shop.Identity()), S_OK);
     CCFMenuFiscalRegistrosPAFDlg registers;
     registers.InicializaDlgCom(manager, false);
-    registers.SetPonteiroECF(shop.Printer());
-    screen.OnNextModal([&](QWidget& window) {
+        screen.OnNextModal([&](QWidget& window) {
         EXPECT_EQ(DeQt(window.windowTitle()), "Registros PAF-ECF");
         EXPECT_FALSE(screen.Find("adicionar").isEnabled());
         screen.Type("01\n");
@@ -987,6 +1004,35 @@ TEST_F(FiscalMenu, TheRegistersCarryTheStockOfTheProductsChosen) {
     const auto stock =
         std::ranges::count_if(SeparaLinhas(text), [](const std::string& line) { return line.starts_with("E2"); });
     EXPECT_EQ(stock, 1);
+}
+
+// The file is the chosen branch's, over all its printers, whichever printer is connected: the other branch's printer
+// had the day's movement, and it names the file.
+TEST_F(FiscalMenu, TheRegistersFromTheMenuCoverEveryPrinterOfTheChosenBranch) {
+    OpenDay();
+    CloseDay();
+    SyncSummaries(shop.Printer(demo::kSecondPrinter), shop.Branch(demo::kSecondBranch));
+    // The menu of a back-office computer on the server, with the till's printer connected.
+    CCFBaseParaRotinas manager;
+    manager.SetConexoes(&shop.Server());
+    ASSERT_EQ(manager.Inicializa(shop.Identity()), S_OK);
+    menu.SetAcessoECF(&ecf);
+    menu.InicializaDlgCom(manager, false);
+    Run("Registros PAF-ECF", nullptr, [&](QWidget&) {
+        screen.Type("02\n");
+        screen.Click(screen.Find("ok"));
+    });
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    const std::string done = messages.Texts()[0];
+    ASSERT_THAT(done, StartsWith("Arquivo gerado com sucesso:\n"));
+    const std::string path = done.substr(done.find('\n') + 1);
+    EXPECT_THAT(path, EndsWith(std::string(demo::kSecondPrinter.serial).substr(6) + "31122026.txt"));
+    std::vector<std::string> printers;
+    for (const std::string& line : SeparaLinhas(platform::ReadFile(path))) {
+        if (line.starts_with("R01"))
+            printers.push_back(Apara(line.substr(3, 20)));
+    }
+    EXPECT_THAT(printers, ElementsAre(demo::kSecondPrinter.serial));
 }
 
 // The PAF-ECF files of a period take only days of the calendar, even when OK is pressed from inside the box, and
@@ -1051,8 +1097,7 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
         std::function<std::unique_ptr<CCFDialogEx>()> make;
         std::string refusal;  // of an empty branch, or of the dates first
         std::function<void()> choose;
-        bool toldWhenNotWritten = false;  // a file that can't be written leaves the dialog open with a message
-        bool writtenByTheErp = false;     // and the box says so
+        bool writtenByTheErp = false;  // and the box says so, and a file that it can't write is told by the system's cause
     };
     const auto sped = [](bool record1600) {
         return [record1600]() -> std::unique_ptr<CCFDialogEx> {
@@ -1064,14 +1109,14 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
     const Book books[] = {
         {"Ato COTEPE/ICMS 35/2005", [] { return std::make_unique<CCFAtoCotepe3505Dlg>(); }, "Informe a filial.",
          nullptr},
-        {"Arquivo Sintegra", [] { return std::make_unique<CCFSintegraDlg>(); }, "Informe a filial.", nullptr, true,
-         true},
-        {"Sped Fiscal", sped(false), "Informe a filial.", [&] { combos(false); }, false, true},
+        {"Arquivo Sintegra", [] { return std::make_unique<CCFSintegraDlg>(); }, "Informe a filial.", nullptr, true},
+        {"Sped Fiscal", sped(false), "Informe a filial.", [&] { combos(false); }, true},
         {"Sped Fiscal", sped(true), "Informe a filial.", [&] { combos(true); }},
         {"Sped Fiscal", sped(true), "Informe a filial.", [&] { combos(false); }},
         {"Relatório - SEF II PE", [] { return std::make_unique<CCFRelatorioSEFIIPEDlg>(); }, "Informe a filial.",
-         nullptr, true},
+         nullptr},
     };
+    const std::string diskFull = "O disco está cheio. Libere espaço e tente novamente.";
     for (const Book& book : books) {
         SCOPED_TRACE(book.caption);
         messages.Clear();
@@ -1103,11 +1148,17 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
             messages.Clear();
             last.SetData(kToday);
             screen.Shoot("livro-" + std::to_string(&book - books));
-            if (book.toldWhenNotWritten) {
+            {
+                // A file that can't be written is told by its cause, and the dialog stays for another try.
                 FailingWrites disk(GetPathArquivosEletronicos(shop.kName));
                 disk.FailWrite(1, {.lasting = true});
                 screen.Click(screen.Find("ok"));
-                EXPECT_THAT(messages.Texts(), ElementsAre(kNotWritten));
+                if (book.writtenByTheErp)
+                    EXPECT_THAT(messages.Texts(), ElementsAre(kNotWritten + "\n" + diskFull));
+                else
+                    EXPECT_THAT(messages.Texts(),
+                                ElementsAre(AllOf(StartsWith("O arquivo " + GetPathArquivosEletronicos(shop.kName)),
+                                                  EndsWith(" não foi gravado: " + diskFull))));
                 EXPECT_TRUE(window.isVisible());
                 messages.Clear();
             }
@@ -1124,6 +1175,45 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
         if (file.starts_with("("))
             file = file.substr(1, file.size() - 2);
         EXPECT_TRUE(platform::FileExists(file)) << file;
+    }
+}
+
+// A refusal of the data is no failure of the program: the dialog says what to mend and stays open for it.
+TEST_F(FiscalMenu, ARecord1600ThatTheDataRefuseIsToldByItsCauseAndTheDialogStays) {
+    CCFBaseParaRotinas manager;
+    manager.SetConexoes(&shop.Server());
+    ASSERT_EQ(manager.Inicializa(shop.Identity()), S_OK);
+    sim::erp::Change([](sim::erp::Json& company) {
+        sim::erp::Get(company["invoices"], "PonteiroNotaFiscal",
+                      demo::kGoodsInvoice)["ListaFatura"][1]["PonteiroFormaPagamento"] = 49;
+    });
+    for (const bool kr : {false, true}) {
+        SCOPED_TRACE(kr ? "KR" : "1600");
+        messages.Clear();
+        CCFSpedFiscalDlg dialog;
+        dialog.SetSped1600(true);
+        dialog.InicializaDlgCom(manager, false);
+        screen.OnNextModal([&](QWidget& window) {
+            screen.Click(screen.Find("filial"));
+            screen.Type("01\n");
+            if (kr) {
+                screen.Click(screen.Find("leiauteKR"));
+            } else {
+                screen.Find<CCFComboBox>("perfil").SelecionaDado(PerfilCotepe0908::A);
+                screen.Find<CCFComboBox>("finalidade").SelecionaDado(FinalidadeCotepe0908::Original);
+            }
+            screen.Find<CCFEditData>("dataInicial").SetData(20260101);
+            screen.Find<CCFEditData>("dataFinal").SetData(20260131);
+            screen.Click(screen.Find("ok"));
+            EXPECT_THAT(messages.Texts(),
+                        ElementsAre("A parcela 2 da nota fiscal 1501, série 1, tem uma forma de pagamento que não está "
+                                    "cadastrada. Importe as formas de pagamento e tente de novo."));
+            ASSERT_EQ(messages.Boxes().size(), 1u);
+            EXPECT_EQ(messages.Boxes()[0].estilo, kCaixaAviso);
+            EXPECT_TRUE(window.isVisible());
+            screen.Press(Qt::Key_Escape);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     }
 }
 

@@ -26,9 +26,10 @@ void CCFAtoCotepe3505Dlg::OnOK() {
     if (const HRESULT hr = gerador.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()); Failed(hr))
         ErroFatal(hr, kLocalGeradorNaoIniciado,
                   static_cast<int32_t>(GetConexoes()->GetUltimoErro()->GetCodigoServidor()));
+    PreparaGeracao();
     if (!gerador.GerarArquivo(m_filial.GetPosicao(), m_dataInicial.GetDataComoNumero(),
                               m_dataFinal.GetDataComoNumero())) {
-        ExibeMensagem(Msg::ArquivoLFPDNaoGerado, kCaixaAviso);
+        ExibeFalhaGeracao(Msg::ArquivoLFPDNaoGerado);
         return;
     }
     ExibeArquivoGerado(gerador.GetNomeArquivo());

@@ -2,8 +2,11 @@
 
 #include "base/text/Formata.h"
 #include "base/text/Mensagens.h"
+#include "data/access/CFBufferDados.h"
+#include "data/files/CFArqBase.h"
 #include "rules/MsgVenda.h"
 #include "ui/framework/dialogo/CriticaCampos.h"
+#include "ui/framework/util/CFMensagemErro.h"
 
 bool CCFDialogoLivroFiscal::OnInitDialog() {
     CCFDialogEx::OnInitDialog();
@@ -38,4 +41,22 @@ std::string CCFDialogoLivroFiscal::TextoArquivoGerado(std::string_view arquivo) 
 
 void CCFDialogoLivroFiscal::ExibeArquivoGerado(std::string_view arquivo) {
     ExibeMensagemTexto(kCaixaInformacao, TextoArquivoGerado(arquivo));
+}
+
+void CCFDialogoLivroFiscal::PreparaGeracao() {
+    GetConexoes()->GetUltimoErro()->Limpar();
+}
+
+void CCFDialogoLivroFiscal::ExibeFalhaGeracao(NumeroMensagem semMotivo) {
+    const CCFDadosErro& erro = *GetConexoes()->GetUltimoErro();
+    const auto hr = static_cast<uint32_t>(erro.GetHr());
+    if (erro.GetCodigoErro() != 0 || !erro.GetMensagemErro().empty() || !erro.GetArquivoErro().empty())
+        ExibeMensagemErroComoAviso(erro);
+    else if ((hr & 0xFFFF0000u) == 0x80070000u)
+        // A file that the ERP could not write comes back as the system's failure alone.
+        ExibeMensagemTexto(kCaixaAviso, LeTextoMensagem(semMotivo) + "\n" + TextoDaFalhaDeArquivo(erro.GetHr()));
+    else if (Failed(erro.GetHr()))
+        ExibeMensagemErroComoAviso(erro);
+    else
+        ExibeMensagem(semMotivo, kCaixaAviso);
 }

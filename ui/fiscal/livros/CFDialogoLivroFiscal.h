@@ -25,6 +25,12 @@ protected:
     static std::string TextoArquivoGerado(std::string_view arquivo);
     static void ExibeArquivoGerado(std::string_view arquivo);
 
+    // Empties the connection's last error before a generation, so that a failure is told by a reason of its own.
+    void PreparaGeracao();
+    // A generation that was refused or failed, as a warning: the reason that the generator or the data services left
+    // in the connection, else `semMotivo`. The dialog stays open, for another branch, period or try.
+    void ExibeFalhaGeracao(NumeroMensagem semMotivo);
+
     CCFEditFilial m_filial;
     CCFEditData m_dataInicial, m_dataFinal;
 };

@@ -31,8 +31,9 @@ void CCFRelatorioSEFIIPEDlg::OnOK() {
     const REG_CF_FILTRO_SEF filtro{.ulPonteiroFilial = m_filial.GetPosicao(),
                                    .ulDataInicial = m_dataInicial.GetDataComoNumero(),
                                    .ulDataFinal = m_dataFinal.GetDataComoNumero()};
+    PreparaGeracao();
     if (!gerador.GerarArquivo(filtro)) {
-        ExibeMensagem(Msg::ArquivoEletronicoNaoGravado, kCaixaAviso);
+        ExibeFalhaGeracao(Msg::ArquivoEletronicoNaoGravado);
         return;
     }
     ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, gerador.GetNomeArquivo());

@@ -52,10 +52,11 @@ void CCFSintegraDlg::OnOK() {
     GravaCampo(parametros.szLaudo, GetNumeroLaudoPAF());
     CCFBufferDados& dados = *GetConexoes();
     std::string arquivo;
+    PreparaGeracao();
     const HRESULT hr = dados.GerarArquivoConvenio5795(&parametros, &arquivo, false);
     // A connection that can't build it refuses with a reason and no failure.
     if (Failed(hr) || dados.GetUltimoErro()->GetCodigoErro() != 0) {
-        ExibeMensagem(Msg::ArquivoEletronicoNaoGravado, kCaixaAviso);
+        ExibeFalhaGeracao(Msg::ArquivoEletronicoNaoGravado);
         return;
     }
     ExibeArquivoGravadoPeloTalvo(PreencheMensagem(LeTextoMensagem(Msg::ArquivoGeradoEm), arquivo));

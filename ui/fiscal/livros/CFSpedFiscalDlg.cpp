@@ -7,28 +7,26 @@
 #include "data/records/livros/ParametrosArquivoFiscal.h"
 #include "fiscal/books/sped1600/CFGeradorArquivoSped1600.h"
 #include "fiscal/books/sped1600/CFGeradorArquivoSpedKRFiscal.h"
+#include "fiscal/paf/MsgPAF.h"
 #include "ui/fiscal/menu/AcessoMenuFiscal.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
 #include "ui/framework/util/Espera.h"
 
 namespace {
 
-constexpr int32_t kLocalSpedFiscal = 401480;
 constexpr int32_t kLocalSpedKRFiscal = 405043;
 constexpr int32_t kLocalSped1600 = 420557;
 
+// Only a generator that can't be started is fatal; a file that is refused or can't be written is told by its reason.
 template <class Gerador>
-std::string GeraNestePrograma(CCFBaseParaRotinas& tela, const _REG_CF_PARAMETROS_COTEPE_0908PS& parametros,
-                              int32_t local) {
+std::optional<std::string> GeraNestePrograma(CCFBaseParaRotinas& tela,
+                                             const _REG_CF_PARAMETROS_COTEPE_0908PS& parametros, int32_t local) {
     Gerador gerador;
     gerador.SetConexoes(tela.GetConexoes());
-    const auto fatal = [&](HRESULT hr) {
-        ErroFatal(hr, local, static_cast<int32_t>(tela.GetConexoes()->GetUltimoErro()->GetCodigoServidor()));
-    };
     if (const HRESULT hr = gerador.Inicializa(tela.GetEmpresa(), tela.GetUsuario(), tela.GetNumeroSessao()); Failed(hr))
-        fatal(hr);
+        ErroFatal(hr, local, static_cast<int32_t>(tela.GetConexoes()->GetUltimoErro()->GetCodigoServidor()));
     if (!gerador.GerarArquivo(parametros))
-        fatal(S_OK);
+        return std::nullopt;
     return gerador.GetNomeArquivo();
 }
 
@@ -75,7 +73,7 @@ bool CCFSpedFiscalDlg::Valida() {
     return ValidaPeriodo();
 }
 
-std::string CCFSpedFiscalDlg::Gera(const _REG_CF_PARAMETROS_COTEPE_0908PS& parametros) {
+std::optional<std::string> CCFSpedFiscalDlg::Gera(const _REG_CF_PARAMETROS_COTEPE_0908PS& parametros) {
     if (m_sped1600 && m_leiauteKR.isChecked())
         return GeraNestePrograma<CCFGeradorArquivoSpedKRFiscal>(*this, parametros, kLocalSpedKRFiscal);
     if (m_sped1600)
@@ -83,10 +81,9 @@ std::string CCFSpedFiscalDlg::Gera(const _REG_CF_PARAMETROS_COTEPE_0908PS& param
     CCFBufferDados& dados = *GetConexoes();
     std::string arquivo;
     const HRESULT hr = dados.GerarArquivoCotepe0908(&parametros, &arquivo, true);
-    // A refusal of the connection, with its reason and no failure, is as fatal as a failure.
+    // A connection that can't build it refuses with a reason and no failure.
     if (Failed(hr) || dados.GetUltimoErro()->GetCodigoErro() != 0)
-        ErroFatal(Failed(hr) ? hr : E_FAIL, kLocalSpedFiscal,
-                  static_cast<int32_t>(dados.GetUltimoErro()->GetCodigoServidor()));
+        return std::nullopt;
     return arquivo;
 }
 
@@ -100,14 +97,19 @@ void CCFSpedFiscalDlg::OnOK() {
         .ucPerfil = static_cast<uint8_t>(m_perfil.GetDadoSelecionado()),
         .ucFinalidadeArquivo = static_cast<uint8_t>(m_finalidade.GetDadoSelecionado())};
     GravaCampo(parametros.szLaudo, GetNumeroLaudoPAF());
-    std::string arquivo;
+    std::optional<std::string> arquivo;
     {
         const CCFCursorEspera espera;
+        PreparaGeracao();
         arquivo = Gera(parametros);
     }
+    if (!arquivo) {
+        ExibeFalhaGeracao(Msg::ArquivoEletronicoNaoGravado);
+        return;
+    }
     if (m_sped1600)
-        ExibeArquivoGerado(arquivo);
+        ExibeArquivoGerado(*arquivo);
     else
-        ExibeArquivoGravadoPeloTalvo(TextoArquivoGerado(arquivo));
+        ExibeArquivoGravadoPeloTalvo(TextoArquivoGerado(*arquivo));
     EndDialog(IDOK);
 }

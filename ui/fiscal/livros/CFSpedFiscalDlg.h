@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <optional>
 #include <string>
 
 #include "ui/fiscal/livros/CFDialogoLivroFiscal.h"
@@ -25,7 +26,8 @@ protected:
 
 private:
     bool Valida();
-    std::string Gera(const _REG_CF_PARAMETROS_COTEPE_0908PS& parametros);
+    // The file's name; none after a refusal or failure, whose reason is in the connection.
+    std::optional<std::string> Gera(const _REG_CF_PARAMETROS_COTEPE_0908PS& parametros);
 
     CCFComboBox m_perfil, m_finalidade;
     QCheckBox m_leiauteKR;

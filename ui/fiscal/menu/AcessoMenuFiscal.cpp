@@ -18,10 +18,10 @@ constexpr int32_t kLocalArquivosNaoIniciados = 403822;
 
 bool ExibeUltimoErro(CCFBaseParaRotinas& rotina) {
     const CCFDadosErro& erro = *rotina.GetConexoes()->GetUltimoErro();
-    if (erro.GetCodigoErro() != 0)
-        ExibeMensagem(erro.GetCodigoErro(), kCaixaAviso);
-    else if (Failed(erro.GetHr()))
-        ExibeMensagemErro(erro);
+    // The menu goes on after any failure of a file or of the printer, so none ends the program; a text of the error's
+    // own says more than its number, such as which coupon or which file.
+    if (erro.GetCodigoErro() != 0 || Failed(erro.GetHr()) || !erro.GetMensagemErro().empty())
+        ExibeMensagemErroComoAviso(erro);
     return false;
 }
 

@@ -16,7 +16,8 @@ class CCFEditValor;
 
 // What the fiscal menu's screens share about the printer access.
 
-// Shows, as a warning, the reason that `rotina` left in its connection. Always false, for `return`.
+// Shows, as a warning, the reason that `rotina` left in its connection, in the error's own text where it has one.
+// Always false, for `return`.
 bool ExibeUltimoErro(CCFBaseParaRotinas& rotina);
 
 // A printer access of its own for a screen, on the screen's connection, for its company, user and session, with the

@@ -395,13 +395,8 @@ bool CCFMenuFiscalDlg::ChamaVendasPeriodo() {
 bool CCFMenuFiscalDlg::ChamaRegistrosPAF() {
     if (!ConfirmaDadosLocais())
         return true;
-    {
-        // Without a printer the file lists every printer of the branch.
-        const CCFCursorEspera espera;
-        VerificaConexaoECF();
-    }
+    // The file lists every printer of the branch, so it needs none connected.
     CCFMenuFiscalRegistrosPAFDlg registros;
-    registros.SetPonteiroECF(m_acesso ? m_acesso->GetDadosEmissorECF()->GetPonteiroECF() : 0);
     Executa(registros);
     return true;
 }

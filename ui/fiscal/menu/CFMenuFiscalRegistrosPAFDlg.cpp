@@ -106,8 +106,10 @@ void CCFMenuFiscalRegistrosPAFDlg::OnOK() {
         m_dataFinal.setFocus(Qt::OtherFocusReason);
         return;
     }
+    // Every printer of the branch, the first with movement naming the file: the file is the establishment's, and a
+    // printer without movement in the period would give one of no documents.
     REG_CF_PARAMETROS_REGISTROS_PAF parametros{.ulPonteiroFilial = filial,
-                                               .ulPonteiroECF = m_ponteiroECF,
+                                               .ulPonteiroECF = 0,
                                                .ulPonteiroECFNomeArquivo = 0,
                                                .ulDataInicial = inicio,
                                                .ulDataFinal = fim,

@@ -9,14 +9,11 @@
 #include "ui/framework/dialogo/CFDialogEx.h"
 #include "ui/framework/grades/CFGridProdutoServico.h"
 
-// Writes the PAF-ECF registers file of a branch and period, with the stock of every product ("Total") or of those
-// chosen ("Parcial"). It ends with OK once the file is written.
+// Writes the PAF-ECF registers file of a branch and period, over every printer of the branch, with the stock of every
+// product ("Total") or of those chosen ("Parcial"). It ends with OK once the file is written.
 class CCFMenuFiscalRegistrosPAFDlg : public CCFDialogEx {
 public:
     CCFMenuFiscalRegistrosPAFDlg();
-
-    // The printer whose documents the file lists; 0 for every printer of the branch.
-    void SetPonteiroECF(uint32_t ecf) { m_ponteiroECF = ecf; }
 
     void OnOK() override;
 
@@ -37,5 +34,4 @@ private:
     CCFEditProdutoServico m_produto;
     CCFGridProdutoServico m_grade;
     CCFArray<uint32_t> m_produtos;
-    uint32_t m_ponteiroECF = 0;
 };
