@@ -160,8 +160,9 @@ class ZQECF(unittest.TestCase):
             others = [t for t in self.display.titles() if t and not t.startswith("ZQ ECF - ")]
             if not others:
                 return
-            # A window listed a moment ago may have closed since: look again rather than wait for it.
-            found = self.display.tool("search", "--onlyvisible", "--name", "^" + re.escape(others[0].split(" - ")[0]),
+            # The newest first: a modal window takes the keys of those beneath it. A window listed a moment ago may
+            # have closed since: look again rather than wait for it.
+            found = self.display.tool("search", "--onlyvisible", "--name", "^" + re.escape(others[-1].split(" - ")[0]),
                                       check=False).split()
             if found:
                 self.display.tool("windowfocus", "--sync", found[0], check=False)

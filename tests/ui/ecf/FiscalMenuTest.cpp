@@ -750,6 +750,25 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
                                     "Fiscal não envia este arquivo: ele envia as Reduções Z que vierem depois da "
                                     "última registrada como enviada."));
     EXPECT_TRUE(platform::FileExists(reductionFile(1, "Gerados")));
+    {
+        // A file that can't be written is no end of the program: it is told, and the dialog stays for another try.
+        FailingWrites disk(GetPathEmpresa(TestCompany::kName) + "ReducaoZ/");
+        disk.FailWrite(1, {.lasting = true});
+        messages.Clear();
+        CCFEnvioFiscoReducaoZDlg dialog;
+        dialog.InicializaDlgCom(manager, false);
+        screen.OnNextModal([&](QWidget& window) {
+            screen.Type("01\nECF01\n");
+            screen.Find<CCFEditData>("data").SetData(kToday);
+            screen.Click(screen.Find("ok"));
+            ASSERT_EQ(messages.Boxes().size(), 1u);
+            EXPECT_EQ(messages.Boxes()[0].estilo, kCaixaAviso);
+            EXPECT_TRUE(window.isVisible());
+            screen.Press(Qt::Key_Escape);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        messages.Clear();
+    }
     CCFControleEnvioArquivosFISCO sending;
     ASSERT_EQ(sending.Inicializa(shop.Identity()), S_OK);
     EXPECT_EQ(sending.EnviaArquivosRDZPendentes(shop.Printer(), true), CCFControleEnvioArquivosFISCO::kNadaPendente);

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int32_t kLocalBuscaMapaResumo = 433373;
-constexpr int32_t kLocalArquivoReducaoZ = 438162;
 
 // A refusal of the connection, which leaves its reason and S_OK, is no success.
 HRESULT Resultado(CCFBufferDados& dados, HRESULT hr) {
@@ -88,11 +87,12 @@ void CCFEnvioFiscoReducaoZDlg::OnOK() {
         FalhaFatal(dados, hr, kLocalBuscaMapaResumo);
     if (chaves.ulQuantidade == 0)
         return recusa(m_data, Msg::MapaResumoNaoEncontrado);
-    const HRESULT hr = dados.GerarArquivoXMLReducaoZ(chaves.pLista[0]);
-    if (Failed(hr))
-        FalhaFatal(dados, hr, kLocalArquivoReducaoZ);
-    // A connection that can't build it says why, and nothing was built.
-    if (Failed(Resultado(dados, hr))) {
+    // A file that can't be built or signed, as on a full disk, is told by its reason, and another try can follow; so
+    // is a connection that can't build it, and nothing was built.
+    if (const HRESULT hr = dados.GerarArquivoXMLReducaoZ(chaves.pLista[0]); Failed(Resultado(dados, hr))) {
+        CCFDadosErro& erro = *dados.GetUltimoErro();
+        if (Failed(hr) && Succeeded(erro.GetHr()) && erro.GetCodigoErro() == 0)
+            erro.SetHr(hr);
         ExibeUltimoErro(*this);
         return;
     }
