@@ -94,7 +94,10 @@ HRESULT VerificaRegistrosInteiros(CCFArqEx& arquivo) {
         "Conversão interrompida: o arquivo %s tem %I64d bytes, que não são um cabeçalho e registros inteiros de "
         "%u bytes",
         arquivo.GetNome(), tamanho, registro);
-    return Falha(Msg::ArquivoIncompleto);
+    // Whoever tells the refusal names the file, which the user must restore.
+    const HRESULT hr = Falha(Msg::ArquivoIncompleto);
+    GuardaArquivoDaFalha(hr, arquivo.GetNome());
+    return hr;
 }
 
 HRESULT VerificaRegistrosInteiros(const std::string& arquivo, uint32_t tamanhoRegistro) {

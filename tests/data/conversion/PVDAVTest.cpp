@@ -232,6 +232,7 @@ TEST_F(PreSaleConversion, ADocumentsFileCutShortStopsTheRun) {
     const std::string whole = platform::ReadFile(name);
     WriteTestFile(name, whole.substr(0, whole.size() - 5));
     EXPECT_EQ(Convert(), Falha(Msg::ArquivoIncompleto));
+    EXPECT_EQ(ArquivoDaFalha(Falha(Msg::ArquivoIncompleto)), name) << "the refusal names the file to restore";
     EXPECT_EQ(Versions().usVersaoPVDAV, 2);
 }
 
