@@ -46,9 +46,12 @@ HRESULT CCFAcesso::GravaCupomFiscal(CCFDadosCupom* dados) {
         return E_INVALIDARG;
     _REG_CF_CUPOMPS& cupom = dados->GetDados();
     S::Posicao entrada{}, saida{};
-    // A sale after midnight lies in the file of its movement day, where the date of issue would find another coupon.
-    if (cupom.ulPosicao != 0)
-        entrada = {cupom.ulDataPosicao != 0 ? cupom.ulDataPosicao : cupom.ulDataEmissao, cupom.ulPosicao};
+    // A sale after midnight lies in the file of its movement day, where the date of issue would find another coupon;
+    // the service refuses a position that holds another coupon.
+    if (cupom.ulPosicao != 0) {
+        const uint32_t dia = cupom.ulDataPosicao != 0 ? cupom.ulDataPosicao : cupom.ulDataMovimentacao;
+        entrada = {dia != 0 ? dia : cupom.ulDataEmissao, cupom.ulPosicao};
+    }
     CF_RETORNA_SE_FALHA(operacao.Chama<&S::Grava>(entrada, dados, &saida));
 
     // A sale without a COO has nothing else by which its caller could find it again.

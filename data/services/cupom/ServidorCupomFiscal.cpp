@@ -46,6 +46,18 @@ void Cancela(REG_CF_CUPOM& reg, bool baseLocal) {
     reg.ucIntegradoIntranetZafirela = 0;
 }
 
+// A position only addresses a coupon: what the caller sent must be the coupon stored there, or a day file taken for
+// another, or a stale position, would change a sale that the caller never named.
+bool EhOMesmoCupom(const REG_CF_CUPOM& gravado, const _REG_CF_CUPOMPS& cupom) {
+    return gravado.ulPonteiroEmissorECF == cupom.ulPonteiroEmissorECF && gravado.ulNumeroCOO == cupom.ulNumeroCOO &&
+           IndiceCupons::SerieDe(gravado.cTipoOrigem) == IndiceCupons::SerieDe(cupom.cTipoOrigem);
+}
+
+// A day that no calendar has would be filed where no search by date looks.
+bool EhDiaValido(uint32_t dia) {
+    return dia != 0 && CCFDataEx(dia).EhDataValida();
+}
+
 uint8_t TipoMovimento(const REG_CF_CUPOM& reg, bool novo) {
     using namespace TipoMovimentoEstoque;
     if (!novo)
@@ -100,7 +112,7 @@ HRESULT CServidorCupomFiscal::GravaCupomFiscal(Posicao entrada, _REG_CF_CUPOMPS 
     Gravacao gravacao{.dia = entrada.ulDataPosicao != 0 ? entrada.ulDataPosicao : cupom.ulDataMovimentacao,
                       .posicao = entrada.ulPosicao,
                       .novo = entrada.ulPosicao == 0};
-    if (gravacao.dia == 0)
+    if (!EhDiaValido(gravacao.dia) || (gravacao.novo && !EhDiaValido(cupom.ulDataMovimentacao)))
         return E_INVALIDARG;
     PsToReg(cupom, GetBaseLocal(), &gravacao.reg);
     CF_RETORNA_SE_FALHA(gravacao.novo ? PreparaNovo(cupom, gravacao, tabela)
@@ -117,7 +129,9 @@ HRESULT CServidorCupomFiscal::GravaCupomFiscal(Posicao entrada, _REG_CF_CUPOMPS 
     if (gravacao.semEfeito)
         return gravacao.repetido ? CompletaRepetido(cupom, gravacao, tabela) : S_OK;
 
-    if (!GetBaseLocal() && gravacao.reg.ulChaveCompostaPVDAV != 0 && (gravacao.novo || cupom.cOrigemCIC))
+    // A cancellation found by the duplicate search changes the coupon in place and links nothing anew.
+    const bool gravadoInteiro = gravacao.novo || (cupom.cOrigemCIC && !gravacao.lido);
+    if (!GetBaseLocal() && gravacao.reg.ulChaveCompostaPVDAV != 0 && gravadoInteiro)
         CF_RETORNA_SE_FALHA(RelacionaPVDAV(gravacao));
     if (!cupom.cOrigemCIC)
         CF_RETORNA_SE_FALHA(GravaMovimentacaoEstoque(gravacao.reg, gravacao.novo, tabela));
@@ -129,7 +143,8 @@ HRESULT CServidorCupomFiscal::GravaCupomFiscal(Posicao entrada, _REG_CF_CUPOMPS 
 HRESULT CServidorCupomFiscal::PreparaNovo(const _REG_CF_CUPOMPS& cupom, Gravacao& gravacao, CCFArqBufferCupom& tabela) {
     CF_RETORNA_SE_FALHA(tabela.Abrir(gravacao.dia, ModoArquivo::Gravacao));
     REG_CF_CUPOM gravado{};
-    if (!cupom.cOrigemCIC && !EhSemCOO(cupom.cTipoOrigem)) {
+    // A printer numbers each coupon once a day, whoever sends it: a second record would count the sale twice.
+    if (!EhSemCOO(cupom.cTipoOrigem)) {
         CF_RETORNA_SE_FALHA(IndiceCupons::Procura(tabela.cupons, IndiceCupons::SerieDe(cupom.cTipoOrigem),
                                                   cupom.ulPonteiroEmissorECF, cupom.ulNumeroCOO, gravacao.posicao,
                                                   gravado));
@@ -158,6 +173,8 @@ HRESULT CServidorCupomFiscal::PreparaRegravacao(const _REG_CF_CUPOMPS& cupom, Gr
     CF_RETORNA_SE_FALHA(AbreExistente(tabela, gravacao.dia, gravacao.posicao, ModoArquivo::Gravacao));
     REG_CF_CUPOM gravado;
     CF_RETORNA_SE_FALHA(tabela.cupons.Le(gravacao.posicao, gravado));
+    if (cupom.cTipoOrigem != OrigemVenda::TelaRVM && !EhOMesmoCupom(gravado, cupom))
+        return Falha(Msg::OutroCupomNaPosicao);
     if (cupom.cOrigemCIC)
         return GravaAgregacoes(cupom, gravacao.reg, tabela);
 

@@ -80,6 +80,41 @@ TEST_F(DocumentsInRealHost, AFolderNamedLikeADayFileIsNoDay) {
     }
 }
 
+// A position names a coupon only together with its day file; a store that names another coupon changes nothing, and a
+// day that no calendar has is no day file.
+TEST_F(DocumentsInRealHost, AStoreByPositionChangesOnlyTheCouponItNames) {
+    const uint32_t nextDay = till.day + 1;
+    for (CCFAcesso* road : {&replica, &server}) {
+        CCFDadosCupom beforeMidnight = CashCoupon(till, 50);
+        beforeMidnight.SetDataEmissao(nextDay);
+        ASSERT_OK(Store(*road, beforeMidnight));
+        ASSERT_OK(Store(*road, CashCoupon(On(nextDay), 52)));
+
+        CCFDadosCupom cancelled = Cancelled(beforeMidnight);
+        cancelled.GetDados().ulPosicao = 1;
+        CCFDadosCupom elsewhere = cancelled;
+        elsewhere.SetDataPosicao(nextDay);
+        EXPECT_EQ(Store(*road, elsewhere), Falha(Msg::OutroCupomNaPosicao));
+        EXPECT_THAT(Coos(*road, {.cSituacao = SituacaoCupom::Cancelado}), IsEmpty());
+        EXPECT_EQ(Stock(*road, rice), Held(4_cy, 0));
+
+        // Without the day of its file, it is looked for in that of its movement day.
+        ASSERT_OK(Store(*road, cancelled));
+        EXPECT_THAT(Coos(*road, {.cSituacao = SituacaoCupom::Cancelado}), ElementsAre(50));
+        EXPECT_EQ(Stock(*road, rice), Held(2_cy, 0));
+
+        for (const uint32_t impossible : {20261301u, 20260231u, 202603u}) {
+            EXPECT_EQ(Store(*road, CashCoupon(On(impossible), 60)), E_INVALIDARG) << impossible;
+            CCFDadosCupom wrongDay = Cancelled(CashCoupon(till, 50));
+            wrongDay.GetDados().ulPosicao = 1;
+            wrongDay.SetDataPosicao(impossible);
+            EXPECT_NE(Store(*road, wrongDay), S_OK) << impossible;
+        }
+        EXPECT_THAT(Coos(*road), ElementsAre(50, 52));
+    }
+    EXPECT_FALSE(platform::FileExists(company.Folder() + "CFCXCF20261301.DAT"));
+}
+
 TEST_F(DocumentsInRealHost, PendingCouponsReachTheServerOnceAndAreConfirmed) {
     ASSERT_OK(Store(replica, FullCoupon(till, 1)));
     ASSERT_OK(Store(replica, FullCoupon(On(20270102), 2)));
@@ -124,12 +159,13 @@ TEST_F(Documents, OnlyAPrintersCouponIsRecognisedWhenSentAgain) {
         ASSERT_OK(Store(server, checked));
         ASSERT_OK(Store(server, CashCoupon(till, 4)));
     }
-    EXPECT_THAT(Coos(server, {.ulDataPosicao = till.day}), ElementsAre(1, 2, 3, 4, 1, 2, 3));
+    // A printer numbers a coupon once a day, whatever else its origin says: the one checked in again is not stored again.
+    EXPECT_THAT(Coos(server, {.ulDataPosicao = till.day}), ElementsAre(1, 2, 3, 4, 1, 2));
     EXPECT_EQ(Stock(server, rice), Held(2_cy, 0));
 
     ASSERT_OK(server.RemoveCupomFiscal({till.day, 4}));
     ASSERT_OK(Store(server, CashCoupon(till, 4)));
-    EXPECT_THAT(Coos(server), ElementsAre(1, 2, 3, 1, 2, 3, 4));
+    EXPECT_THAT(Coos(server), ElementsAre(1, 2, 3, 1, 2, 4));
 }
 
 TEST_F(Documents, ACouponWrittenByAnotherProcessIsRecognisedToo) {
