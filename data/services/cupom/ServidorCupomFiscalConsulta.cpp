@@ -53,16 +53,23 @@ HRESULT InicializaMapaProdutoServicoClasse(CCFAcesso& acesso, uint32_t classe, c
     return S_OK;
 }
 
-// The products and services of which a coupon must have one. Empty when the filter asks for none.
+bool FiltraItens(const Filtro& filtro) {
+    return filtro.ulPonteiroProdutoChave != 0 || filtro.ulPonteiroServicoChave != 0 ||
+           filtro.ulPonteiroClasseProduto != 0 || filtro.ulPonteiroClasseServico != 0;
+}
+
+// The products and services of which a coupon must have one, when the filter asks for any. An item without a product
+// sells none of them, so 0 is never one: an unused field of the filter would otherwise let it pass.
 HRESULT ChavesPedidas(CCFAcesso& acesso, const Filtro& filtro, Chaves& chaves) {
-    if (filtro.ulPonteiroProdutoChave == 0 && filtro.ulPonteiroServicoChave == 0 &&
-        filtro.ulPonteiroClasseProduto == 0 && filtro.ulPonteiroClasseServico == 0)
+    if (!FiltraItens(filtro))
         return S_OK;
     chaves = {filtro.ulPonteiroProdutoChave, filtro.ulPonteiroServicoChave};
     CF_RETORNA_SE_FALHA(InicializaMapaProdutoServicoClasse(acesso, filtro.ulPonteiroClasseProduto,
                                                            TipoProdutoServico::Produto, chaves));
-    return InicializaMapaProdutoServicoClasse(acesso, filtro.ulPonteiroClasseServico, TipoProdutoServico::Servico,
-                                              chaves);
+    CF_RETORNA_SE_FALHA(InicializaMapaProdutoServicoClasse(acesso, filtro.ulPonteiroClasseServico,
+                                                           TipoProdutoServico::Servico, chaves));
+    chaves.erase(0);
+    return S_OK;
 }
 
 bool TemAlgumItem(const REG_CF_CUPOM& reg, const Chaves& chaves, CCFArqBufferCupom& tabela) {
@@ -119,7 +126,7 @@ HRESULT CServidorCupomFiscal::PercorreCupons(const Filtro& filtro, const VisitaC
         CF_RETORNA_SE_FALHA(tabela.cupons.Percorre([&](uint32_t posicao, const REG_CF_CUPOM& reg) {
             const bool passa = VerificaFiltro(filtro, posicao, reg) &&
                                (filtro.ucDesconsiderarUsuarioFiliais || EhFilialDoUsuario(reg.ulPonteiroFilial)) &&
-                               (chaves.empty() || TemAlgumItem(reg, chaves, tabela));
+                               (!FiltraItens(filtro) || TemAlgumItem(reg, chaves, tabela));
             return passa ? visita({.ulDataPosicao = dia, .ulPosicao = posicao}, reg, tabela) : S_OK;
         }));
     }

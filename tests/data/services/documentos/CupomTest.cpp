@@ -286,7 +286,10 @@ TEST_F(Documents, SearchesApplyEachTestOfTheFilter) {
     ASSERT_OK(Store(server, CashCoupon(till, 1)));
     ASSERT_OK(Store(server, second));
     ASSERT_OK(Store(server, Cancelled(CashCoupon(On(20260312), 3))));
-    ASSERT_OK(Store(server, CashCoupon({.branch = hiddenBranch}, 4)));
+    // An item without a product or service sells none that a filter asks for.
+    CCFDadosCupom unnamed = CashCoupon({.branch = hiddenBranch, .products = {0}}, 4);
+    unnamed.GetPtrListaItem()->GetAt(0).SetTipoProdutoServico(TipoProdutoServico::Servico);
+    ASSERT_OK(Store(server, unnamed));
 
     const std::pair<Filter, std::vector<uint32_t>> cases[] = {
         {{}, {1, 2, 3}},
@@ -302,6 +305,8 @@ TEST_F(Documents, SearchesApplyEachTestOfTheFilter) {
         {{.ulPonteiroCliente = 9, .ulPonteiroVendedor = 5}, {2}},
         {{.ulPonteiroProdutoChave = rice}, {1, 3}},
         {{.ulPonteiroClasseProduto = 7}, {}},
+        {{.ulPonteiroProdutoChave = rice, .ucDesconsiderarUsuarioFiliais = 1}, {1, 3}},
+        {{.ulPonteiroClasseServico = 7, .ucDesconsiderarUsuarioFiliais = 1}, {}},
         {{.cSituacao = 13}, {1, 2}},
         {{.cTipoOrigem = OrigemVenda::DAV | OrigemVenda::DAVOS}, {2}},
         {{.cApenasBaseLocal = 1}, {}},
