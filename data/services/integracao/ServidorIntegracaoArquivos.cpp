@@ -44,12 +44,17 @@ HRESULT GeraParaOERP(CServidorIntegracao& servidor,
     return S_OK;
 }
 
+// A failure met in another service, with that service's error record: the caller is told which service failed.
+HRESULT DoServico(HRESULT hr, CCFBufferDados& acesso, _REG_CF_RETORNO_ERROPS* erro) {
+    return Failed(hr) ? Falhou(hr, *acesso.GetUltimoErro(), erro) : S_OK;
+}
+
 // The branch's daily summaries of the period.
 HRESULT BuscaMapas(CCFBufferDados& acesso, uint32_t filial, uint32_t dataInicial, uint32_t dataFinal,
                    CCFArray<CCFDadosMapaResumo>& mapas, _REG_CF_RETORNO_ERROPS* erro) {
-    const HRESULT hr = acesso.BuscaMapaResumo(
-        {.ulPonteiroFilial = filial, .ulDataInicial = dataInicial, .ulDataFinal = dataFinal}, &mapas);
-    return Failed(hr) ? Falhou(hr, *acesso.GetUltimoErro(), erro) : S_OK;
+    return DoServico(acesso.BuscaMapaResumo(
+                         {.ulPonteiroFilial = filial, .ulDataInicial = dataInicial, .ulDataFinal = dataFinal}, &mapas),
+                     acesso, erro);
 }
 
 // Once the documents are ready: a failure there answers its own result, and only a branch that the ERP does not know
@@ -82,12 +87,11 @@ HRESULT CServidorIntegracao::GerarArquivoConvenio5795(const _REG_CF_PARAMETROS_C
                                         .ulPonteiroFilial = parametros.ulPonteiroFilial,
                                         .cTipoOrigem = OrigemVenda::TelaRVM | OrigemVenda::TelaCupom};
     CCFArray<CCFDadosCupom> digitados;
-    if (const HRESULT hr = acesso.BuscaCupomFiscal(filtro, &digitados, LeituraCupom::Itens); Failed(hr))
-        return Falhou(hr, *acesso.GetUltimoErro(), erro);
+    CF_RETORNA_SE_FALHA(DoServico(acesso.BuscaCupomFiscal(filtro, &digitados, LeituraCupom::Itens), acesso, erro));
     CCFDonoERP<REG_DFCF_LISTA_MAPA_RESUMO_V09> mapas;
-    CF_RETORNA_SE_FALHA(MontaMapas(achados, *mapas.Get()));
+    CF_RETORNA_SE_FALHA(DoServico(MontaMapas(achados, *mapas.Get()), acesso, erro));
     CCFDonoERP<REG_DF_LISTA_CUPOM_V09> cupons;
-    CF_RETORNA_SE_FALHA(MontaCupons(digitados, cupons->Quantidade, cupons->Lista));
+    CF_RETORNA_SE_FALHA(DoServico(MontaCupons(digitados, cupons->Quantidade, cupons->Lista), acesso, erro));
     CF_RETORNA_SE_FALHA(TraduzFilial(acesso, parametros.ulPonteiroFilial, bloco.PonteiroFilial, erro));
 
     CCFDonoERP<REG_DFCF_LISTA<char>> arquivo;
@@ -112,7 +116,7 @@ HRESULT CServidorIntegracao::GerarArquivoCotepe0908(const _REG_CF_PARAMETROS_COT
     CF_RETORNA_SE_FALHA(
         BuscaMapas(acesso, parametros.ulPonteiroFilial, bloco.DataInicial, bloco.DataFinal, achados, erro));
     CCFDonoERP<REG_DFCF_LISTA_MAPA_RESUMO_V09> mapas;
-    CF_RETORNA_SE_FALHA(MontaMapas(achados, *mapas.Get()));
+    CF_RETORNA_SE_FALHA(DoServico(MontaMapas(achados, *mapas.Get()), acesso, erro));
     CF_RETORNA_SE_FALHA(TraduzFilial(acesso, parametros.ulPonteiroFilial, bloco.PonteiroFilial, erro));
 
     CCFDonoERP<REG_DFCF_LISTA<char>> arquivo;

@@ -292,12 +292,18 @@ TEST_F(BackOffice, ATaxFileAnswersTheFailureOfItsDocumentsBeforeThatOfItsBranch)
 // as the host's error record names it, and not with the integration's.
 TEST_F(BackOffice, ATaxFileThatFailsInAnotherServiceKeepsThatServicesNumber) {
     shop.Store(DailySummary(till, 1));
-    ASSERT_EQ(mkfifo((shop.Folder() + "CFCXCF20260311.DAT").c_str(), 0600), 0);
+    // The summary's own day: the typed sales of the period and the summary's coupons both meet it.
+    ASSERT_EQ(mkfifo((shop.Folder() + "CFCXCF20260310.DAT").c_str(), 0600), 0);
     _REG_CF_PARAMETROS_CONVENIO_5795PS sintegra{20260301, 20260331, shop.Branch(), 3, 2, 1, "LAUDO1"};
+    const _REG_CF_PARAMETROS_COTEPE_0908PS sped{20260301, 20260331, shop.Branch(), 'A'};
     std::string path;
-    EXPECT_EQ(server.GerarArquivoConvenio5795(&sintegra, &path, false), Falha(Msg::NaoEhArquivo));
-    EXPECT_EQ(server.GetUltimoErro()->GetCodigoServidor(), CodigoServidor::CupomFiscal);
-    EXPECT_EQ(server.GetUltimoErro()->GetHr(), Falha(Msg::NaoEhArquivo));
+    for (const bool convenio : {true, false}) {
+        EXPECT_EQ(convenio ? server.GerarArquivoConvenio5795(&sintegra, &path, false)
+                           : server.GerarArquivoCotepe0908(&sped, &path, false),
+                  Falha(Msg::NaoEhArquivo));
+        EXPECT_EQ(server.GetUltimoErro()->GetCodigoServidor(), CodigoServidor::CupomFiscal) << convenio;
+        EXPECT_EQ(server.GetUltimoErro()->GetHr(), Falha(Msg::NaoEhArquivo)) << convenio;
+    }
 }
 
 // A peer of the host may hand the service an error record of an earlier call: a tax file made without a failure leaves
