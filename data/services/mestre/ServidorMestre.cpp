@@ -49,6 +49,8 @@ HRESULT CServidorMestre::InicializarArquivoVersao(CCFArqBufferMestre& tabela) co
 }
 
 HRESULT CServidorMestre::LeVersaoSistema(_REG_CF_VERSAOPS* versao) {
+    // A caller that hands in the record of an earlier read gets none of it back, on failure either.
+    *versao = {};
     CCFArqBufferMestre tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(AbreParaLer(tabela));
     REG_CF_VERSAO reg;
@@ -107,6 +109,9 @@ HRESULT CServidorMestre::BuscaListaArquivos(std::string_view numeroSerial, uint3
 
 HRESULT CServidorMestre::BuscaListaArquivosRDZFISCO(uint32_t situacao, _REG_CF_TRANSF_REP_ARQPS* pasta,
                                                     _REG_CF_LISTA_TRANSF_REP_ARQPS* lista) {
+    // An unknown situation, or a failure, names no folder and no file of an earlier call.
+    *pasta = {};
+    *lista = {};
     using enum CCFGeradorXMLReducaoZFisco::SituacaoXML;
     constexpr std::array kSituacoes{Gerado, Assinado, Enviado};
     CCFGeradorXMLReducaoZFisco gerador;

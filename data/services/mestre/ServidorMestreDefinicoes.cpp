@@ -162,6 +162,9 @@ HRESULT CServidorMestre::LePonteirosExportacao(std::span<const uint32_t> ponteir
     *lista = {};
     if (ponteiros.empty())
         return S_OK;
+    // Position 0 holds the file's header, which is no layout.
+    if (std::ranges::find(ponteiros, 0u) != ponteiros.end())
+        return E_INVALIDARG;
     // Refused before anything is allocated: a caller must not get blank layouts from a failure.
     CCFArqBufferExportacao tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(AbreParaLer(tabela));

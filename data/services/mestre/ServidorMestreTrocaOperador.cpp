@@ -22,9 +22,11 @@ uint32_t UltimoDiaDoMes(uint32_t anoMes) {
     return dia.GetData();
 }
 
-// A change filed under any other day could never be found.
+// A change filed under a day that no calendar has could never be found: the searches and the synchronisation list
+// only real days.
 HRESULT AbreDiaParaGravar(CCFArqBufferTrocaOperador& tabela, uint32_t dia) {
-    if (dia == 0 || CCFChaveComposta::DaTrocaOperador(dia, 1) == CCFChaveComposta::kInvalida)
+    if (dia == 0 || !CCFDataEx(dia).EhDataValida() ||
+        CCFChaveComposta::DaTrocaOperador(dia, 1) == CCFChaveComposta::kInvalida)
         return E_INVALIDARG;
     return tabela.Abrir(dia, ModoArquivo::Gravacao);
 }
@@ -82,6 +84,9 @@ private:
 HRESULT CServidorMestre::GravaTrocaOperador(uint64_t chave, const Troca& troca, uint64_t* chaveGravada) {
     CCFArqBufferTrocaOperador tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_TROCA_OPERADOR, "CServidorMestre::GravaTrocaOperador"));
+    // A key of a month names no change: its period is no day.
+    if (CCFChaveComposta::GetTipo(chave) == ETipoChave::Mes)
+        return E_INVALIDARG;
     const uint32_t periodo = CCFChaveComposta::GetPeriodo(chave);
     const uint32_t dia = periodo != 0 ? periodo : troca.ulDataTroca;
     uint32_t posicao = CCFChaveComposta::GetPosicao(chave);
@@ -184,6 +189,8 @@ HRESULT CServidorMestre::LePonteirosTrocaOperador(std::span<const uint64_t> chav
 
 HRESULT CServidorMestre::BuscaTrocaOperador(const _REG_CF_FILTRO_TROCA_OPERADORPS& filtro,
                                             _REG_CF_LISTA_TROCA_OPERADORPS* lista) {
+    // A failure gives the caller no list, also where it handed in one of an earlier call.
+    *lista = {};
     CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> achadas;
     CF_RETORNA_SE_FALHA(BuscaPonteirosTrocaOperador(filtro, &achadas));
     // Handed over only when whole: a caller gets the rows of a failed search too, and must not get blank ones.

@@ -188,6 +188,31 @@ TEST(MasterService, BranchZeroReadsAClearedRecord) {
     EXPECT_EQ(read.ucPermiteTrocaTabPreco, 0);
 }
 
+// A read that fails or finds nothing hands a caller none of what its records held from an earlier call.
+TEST(MasterService, AReadLeavesNoEarlierAnswerInTheCallersRecords) {
+    CServidorMestre service;
+    _REG_CF_TROCA_OPERADORPS earlierChange{};
+    _REG_CF_LISTA_TROCA_OPERADORPS changes{.ulQuantidade = 1, .pLista = &earlierChange};
+    EXPECT_EQ(service.BuscaTrocaOperador({}, &changes), Falha(1990));
+    EXPECT_EQ(changes.ulQuantidade, 0u);
+    EXPECT_EQ(changes.pLista, nullptr);
+
+    _REG_CF_VERSAOPS version{.ulDataCriacao = 20200101, .usVersaoCupomFiscal = 9};
+    EXPECT_TRUE(Failed(service.LeVersaoSistema(&version)));
+    EXPECT_EQ(version.ulDataCriacao, 0u);
+    EXPECT_EQ(version.usVersaoCupomFiscal, 0);
+
+    _REG_CF_TRANSF_REP_ARQPS earlierFile{"A.XML"};
+    for (const uint32_t situation : {0u, 7u}) {
+        _REG_CF_TRANSF_REP_ARQPS folder{"/antiga/"};
+        _REG_CF_LISTA_TRANSF_REP_ARQPS files{.ulQuantidade = 1, .pLista = &earlierFile};
+        (void)service.BuscaListaArquivosRDZFISCO(situation, &folder, &files);
+        EXPECT_STRNE(folder.szNomeArquivo, "/antiga/") << situation;
+        EXPECT_EQ(files.ulQuantidade, 0u) << situation;
+        EXPECT_EQ(files.pLista, nullptr) << situation;
+    }
+}
+
 // The flags of a list of printers' operations or of operator changes say only what this call took: each is 0 first.
 TEST(MasterService, AListWriteZeroesItsFlagsFirst) {
     CServidorMestre service;
@@ -243,6 +268,9 @@ TEST_F(MasterInRealHost, KeepsFindsAndDeletesExportLayouts) {
     CCFArray<CCFDadosExportacao> deleted;
     ASSERT_OK(server.LePonteirosExportacao({&pointer, 1}, &deleted, LeituraExportacao::Completa));
     EXPECT_TRUE(deleted[0] == layout);
+    // The file's header is no layout.
+    const uint32_t header[] = {pointer, 0};
+    EXPECT_EQ(server.LePonteirosExportacao(header, &deleted, LeituraExportacao::Completa), E_INVALIDARG);
 }
 
 TEST_F(MasterInRealHost, TransfersWholeFiles) {

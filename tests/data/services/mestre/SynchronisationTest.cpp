@@ -1,3 +1,4 @@
+#include "base/dates/CFChaveComposta.h"
 #include "base/Codigos.h"
 #include "data/files/Tabelas.h"
 #include "data/services/ServidorDocumentos.h"
@@ -179,7 +180,19 @@ TEST_F(MasterInRealHost, AnOperatorChangeSentTwiceIsStoredOnce) {
     change.CopiarDe(&record);
     uint64_t key = 0;
     EXPECT_EQ(replica.GravaTrocaOperador(0, &change, &key), E_INVALIDARG);
+    // Days that no calendar has, and a month, are filed nowhere that a search or the synchronisation looks.
+    const uint64_t ofAMonth =
+        CCFChaveComposta::CreateChaveComposta(ETipoChave::Mes, ModuloChave::TrocaOperador, 202601, 1);
+    for (const uint32_t impossible : {20260231u, 20261301u, 202601u}) {
+        change.SetDataTroca(impossible);
+        EXPECT_EQ(replica.GravaTrocaOperador(0, &change, &key), E_INVALIDARG) << impossible;
+        CCFArray<CCFDadosTrocaOperador> one{change};
+        EXPECT_EQ(server.GravaListaTrocaOperador(&one), E_INVALIDARG) << impossible;
+    }
     change.SetDataTroca(20260105);
+    EXPECT_EQ(replica.GravaTrocaOperador(ofAMonth, &change, &key), E_INVALIDARG);
+    EXPECT_THAT(platform::ListFiles(company.Folder(), "CFTRO*"), IsEmpty());
+    EXPECT_THAT(platform::ListFiles(company.ReplicaFolder(), "CFTRO*"), IsEmpty());
     ASSERT_OK(replica.GravaTrocaOperador(0, &change, &key));
     change.SetNumeroCOO(77);
     ASSERT_OK(replica.GravaTrocaOperador(key, &change, &key));
