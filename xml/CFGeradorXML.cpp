@@ -2,6 +2,8 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+
 #include "base/money/Moeda.h"
 #include "base/text/Formata.h"
 #include "base/text/Texto.h"
@@ -129,11 +131,16 @@ bool EhFundoDemais(std::string_view conteudo) {
     return profundidade > kMaiorProfundidade;
 }
 
-// A reply may declare UTF-8 and have been turned into Windows-1252 on its way, so the bytes have the last word.
+// A reply may declare UTF-8 and have been turned into Windows-1252 on its way, so the bytes have the last word. A
+// document without a declaration is UTF-8 unless its bytes say otherwise; one whose declaration names no encoding is
+// this system's own, in its own bytes.
 std::string ComoWindows1252(std::string conteudo) {
     if (conteudo.starts_with(kMarcaUTF8))
         return Cp1252::FromUtf8(std::string_view(conteudo).substr(kMarcaUTF8.size()));
-    if (!conteudo.starts_with("<?") || !ContemSemCaixa(conteudo.substr(0, conteudo.find('>')), "utf-8"))
+    const std::string_view inicio = std::string_view(conteudo).substr(
+        std::min(conteudo.find_first_not_of(" \t\r\n"), conteudo.size()));
+    const bool declarado = inicio.starts_with("<?xml");
+    if (declarado && !ContemSemCaixa(inicio.substr(0, inicio.find('>')), "utf-8"))
         return conteudo;
     return Cp1252::IsUtf8(conteudo) ? Cp1252::FromUtf8(conteudo) : conteudo;
 }

@@ -37,3 +37,26 @@ TEST(Document, EveryLetterReadsBackAsWrittenWhateverTheEncoding) {
         }
     }
 }
+
+// Without a declaration a document is UTF-8 unless its bytes cannot be, and a blank before the declaration hides
+// nothing of it.
+TEST(Document, TheEncodingIsToldByTheDeclarationWhereverItStartsAndElseByTheBytes) {
+    const std::string utf8 = "N\xC3\xA3o", windows1252 = "N\xE3o";
+    const std::pair<std::string, std::string> cases[] = {
+        {"<R>" + utf8 + "</R>", "Não"},
+        {" \r\n<?xml version=\"1.0\" encoding=\"UTF-8\"?><R>" + utf8 + "</R>", "Não"},
+        {"<R>" + windows1252 + "</R>", "Não"},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><R>" + windows1252 + "</R>", "Não"},
+        {"<?xml version=\"1.0\"?><R>" + windows1252 + "</R>", "Não"},
+    };
+    const std::string path = TestPath("lido.xml");
+    for (const auto& [content, expected] : cases) {
+        WriteTestFile(path, content);
+        CCFGeradorXML read;
+        const TiXmlElement* root = nullptr;
+        ASSERT_TRUE(read.LerArquivo(path, false, &root)) << content;
+        std::string text;
+        CCFGeradorXML::GetValorElemento(root, text);
+        EXPECT_EQ(text, expected) << content;
+    }
+}
