@@ -30,6 +30,7 @@ struct Gravador {
         CF_RETORNA_SE_FALHA(GravaDadosCliente(tabela, reg->ulPosicaoDadosCliente, cupom, &Cupom::pDadosCliente));
         CF_RETORNA_SE_FALHA(
             AcrescentaFilho(tabela.notasFiscais, cupom, &Cupom::pDadosNotaFiscal, reg->ulPosicaoNotaFiscal));
+        reg->cGerouNotaFiscal = reg->ulPosicaoNotaFiscal != 0;
         CF_RETORNA_SE_FALHA(AcrescentaFilhos(tabela.espelhos, cupom, &Cupom::pListaItemEspelho,
                                              reg->ulPosicaoItemEspelho, reg->ulQuantItemEspelho));
         CF_RETORNA_SE_FALHA(GravaTextoAparado(tabela.textos, reg->ulChaveMensagem, cupom, &Cupom::pMensagem));

@@ -368,6 +368,14 @@ TEST_F(Documents, InvoiceLinksComeAndGoWithoutRevivingACancelledCoupon) {
     EXPECT_EQ(undone[0].GetQuantidadeNotaFiscal(), 0);
     EXPECT_EQ(undone[1].GetSituacao(), SituacaoCupom::NFCe);
     EXPECT_EQ(undone[2].GetSituacao(), SituacaoCupom::Cancelado);
+
+    // A coupon stored with its invoice link is marked as one that has it, as the link made later marks it.
+    CCFDadosCupom linked = CashCoupon(till, 5);
+    linked.AdicionaNotaFiscal(invoice);
+    ASSERT_OK(Store(server, linked));
+    const std::string file = company.Folder() + "CFCXCF20260310.DAT";
+    EXPECT_EQ(Stored<REG_CF_CUPOM>(file, 5).cGerouNotaFiscal, 1);
+    EXPECT_EQ(Stored<REG_CF_CUPOM>(file, 3).cGerouNotaFiscal, 0);
 }
 
 TEST_F(Documents, IntegrationMarksAreStoredAndResealed) {
