@@ -13,6 +13,7 @@
 #include "check/TextosVerificacao.h"
 #include "data/files/CFControleArqReplicacao.h"
 #include "data/files/ChavesInstalacao.h"
+#include "data/files/MsgArquivos.h"
 #include "data/records/mestre/FlagCadastro.h"
 #include "platform/FileSystem.h"
 
@@ -117,7 +118,15 @@ HRESULT CCFCheckValoresConexaoTalvo::VerificaSaldoEstoque() {
             EncerraArquivoEsgotado(quantidade - i);
             break;
         }
-        if (const HRESULT hr = saldos->Abrir(static_cast<uint32_t>(i), ModoArquivo::Leitura); Failed(hr)) {
+        // The table opens a missing file by creating it, and the check writes nothing into what it checks.
+        const auto sequencia = static_cast<uint32_t>(i);
+        if (!saldos->ExisteArquivo(sequencia)) {
+            ReportaFalhaAbertura(
+                PathDentroDe(saldos->GetDiretorio(), CCFArquivos::MontaNome(Catalogo::SaldoEstoque, sequencia)),
+                Falha(Msg::ArquivoNaoEncontrado));
+            continue;
+        }
+        if (const HRESULT hr = saldos->Abrir(sequencia, ModoArquivo::Leitura); Failed(hr)) {
             ReportaFalhaAbertura(*saldos, hr);
             continue;
         }

@@ -14,6 +14,7 @@
 #include "base/Codigos.h"
 #include "base/settings/Paths.h"
 #include "base/text/CampoTexto.h"
+#include "base/text/Formata.h"
 #include "base/text/Mensagens.h"
 #include "base/text/Texto.h"
 #include "check/CFCheckFacade.h"
@@ -808,14 +809,19 @@ const Damage kDamages[] = {
      [](FamiliesCheck&) {
          return std::vector<std::string>{"0 Registro na posição 1 possui campo \"Composição\" inválido (5)."};
      }},
-    // The system reads a balance file that is missing as an empty one, and so does the check, which makes it empty.
-    {"AStockControlWithoutItsBalanceFileHasAnEmptyOne", Family::Erp,
+    // The system reads a balance file that is missing as an empty one; the check names it as one that will not open,
+    // and creates nothing.
+    {"AStockControlWithoutItsBalanceFileIsAFileThatWillNotOpen", Family::Erp,
      [](FamiliesCheck& f) {
          StoredTables tables = f.shop_.Tables();
          tables.Put(Catalogo::CtrlEstoque, tables.Count(Catalogo::CtrlEstoque) + 1,
                     REG_CF_CTRL_ESTOQUE{.ulPonteiroFilial = f.shop_.Branch()});
      },
-     [](FamiliesCheck&) { return One("1 Arquivo está vazio."); }},
+     [](FamiliesCheck& f) {
+         const std::string missing = f.Path(Formata("CFSLDES%04u.DAT", f.shop_.Tables().Count(Catalogo::CtrlEstoque)));
+         EXPECT_FALSE(platform::FileExists(missing));
+         return One("0 Falha ao abrir arquivo " + missing + ": " + LeTextoMensagem(Msg::ArquivoNaoEncontrado));
+     }},
     {"AGapBetweenUsersIsNoUser", Family::Erp,
      [](FamiliesCheck& f) {
          StoredTables tables = f.shop_.Tables();
