@@ -206,6 +206,7 @@ HRESULT CCFCheckValoresReplicado::VerificaArquivoControle(const std::string& nom
                                                           const TabelaRegras& regras) {
     if (!platform::FileExists(nome))
         return S_OK;
+    const ArquivoEmVerificacao emVerificacao(*this, nome);
     CCFArqEx arquivo(regras.tamanhoRegistro);
     if (const HRESULT hr = arquivo.Abrir(nome, ModoArquivo::Leitura, regras.tamanhoRegistro, Criacao::Nunca);
         Failed(hr)) {

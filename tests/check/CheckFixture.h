@@ -8,8 +8,9 @@
 #include "tests/support/data/TestCompany.h"
 
 // Runs one check on its own, as a facade would, and gives its messages as "<level> <text>".
-inline std::vector<std::string> RunCheck(CCFCheckBase& check, const _REG_CF_FILTRO_CHECKPS& filter,
-                                         TestCompany& company, HRESULT* result = nullptr) {
+// The messages of one run, with the files that they name.
+inline CCFArray<CCFDadosTipoMensagem> RunCheckMessages(CCFCheckBase& check, const _REG_CF_FILTRO_CHECKPS& filter,
+                                                       TestCompany& company, HRESULT* result = nullptr) {
     CCFCheckBuffer buffer;
     CCFArray<CCFDadosTipoMensagem> messages;
     buffer.SetBaseLocal(filter.ucBaseLocal == 1);
@@ -24,10 +25,20 @@ inline std::vector<std::string> RunCheck(CCFCheckBase& check, const _REG_CF_FILT
         *result = hr;
     else
         EXPECT_EQ(hr, S_OK);
+    return messages;
+}
+
+// Each message as its level and its text.
+inline std::vector<std::string> AsLines(const CCFArray<CCFDadosTipoMensagem>& messages) {
     std::vector<std::string> lines;
     for (const CCFDadosTipoMensagem& message : messages)
         lines.push_back(std::to_string(message.GetTipoMensagem()) + " " + message.GetMensagem());
     return lines;
+}
+
+inline std::vector<std::string> RunCheck(CCFCheckBase& check, const _REG_CF_FILTRO_CHECKPS& filter,
+                                         TestCompany& company, HRESULT* result = nullptr) {
+    return AsLines(RunCheckMessages(check, filter, company, result));
 }
 
 // Those of one level.

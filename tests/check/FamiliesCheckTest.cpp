@@ -116,7 +116,8 @@ public:
         EXPECT_EQ(shop_.Server().GravaControleECF(demo::kPrinter.serial, &entry), S_OK);
     }
 
-    std::vector<std::string> Run(Family family, bool replica = false) {
+    std::vector<std::string> Run(Family family, bool replica = false) { return AsLines(Messages(family, replica)); }
+    CCFArray<CCFDadosTipoMensagem> Messages(Family family, bool replica = false) {
         std::unique_ptr<CCFCheckBase> check = Make(family);
         check->SetNivelTexto(family == Family::Coupons || family == Family::PreSales || family == Family::Summaries
                                  ? TipoMensagem::Erro
@@ -124,7 +125,7 @@ public:
         check->SetDataPeriodo(CCFDataEx(20260101, 0));
         _REG_CF_FILTRO_CHECKPS filter = kAll;
         filter.ucBaseLocal = replica ? 1 : 0;
-        return RunCheck(*check, filter, shop_, nullptr);
+        return RunCheckMessages(*check, filter, shop_, nullptr);
     }
     std::string Path(std::string_view file) const { return shop_.Folder() + std::string(file); }
 
@@ -344,6 +345,27 @@ TEST_F(FamiliesCheck, AGrownBalanceFileEndsTheWalkOfTheBalancesSayingSoOnce) {
     EXPECT_EQ(limits, 1);
     EXPECT_THAT(*(end - 1), testing::StartsWith("0 Arquivo atingiu o limite de 1000 falhas: seus "));
     EXPECT_FALSE(platform::FileExists(Path("CFSLDES0004.DAT")));
+}
+
+// The replica's two control files are checked as single records: each of their faults names its file, as those of the
+// tables do.
+TEST_F(FamiliesCheck, EachFaultOfAReplicaControlFileNamesTheFile) {
+    REG_CF_CONTROLE_TRANSFERENCIA transfer{.ulDataInicioOperacao = kDay, .ulHoraInicioOperacao = 90000};
+    const std::string transferFile = GetPathTransferencia() + "/CFCTRTRF.BLQ";
+    platform::ReplaceFile(transferFile, std::string(reinterpret_cast<const char*>(&transfer), sizeof transfer));
+    const REG_CF_CONTROLE_REPLICADO control{.ulPonteiroUsuario = 1, .ulPonteiroFilial = 1};
+    const std::string replicaFile = GetPathReplicado() + "/CFCTRREP.DAT";
+    platform::ReplaceFile(replicaFile, std::string(reinterpret_cast<const char*>(&control), sizeof control));
+
+    std::map<std::string, int> faults;
+    for (const CCFDadosTipoMensagem& message : Messages(Family::Replica)) {
+        if (message.GetTipoMensagem() == TipoMensagem::Erro || message.GetTipoMensagem() == TipoMensagem::Aviso)
+            ++faults[message.GetArquivo()];
+        else
+            EXPECT_EQ(message.GetArquivo(), "") << message.GetMensagem();
+    }
+    // The transfer file lacks its serial number and status; the replica's, its company and serial number.
+    EXPECT_THAT(faults, testing::UnorderedElementsAre(testing::Pair(transferFile, 2), testing::Pair(replicaFile, 2)));
 }
 
 // Faults that are all warnings, such as products that name a category which is not there, use up a file's count as
