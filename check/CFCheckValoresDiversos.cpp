@@ -32,6 +32,7 @@ constexpr Regra kRegrasMapaResumo[] = {
     Bloco<&R::ArquivoTotalizadores>("Totalizador NF", C(ulPosicaoTotalizadoresNF), C(usQtdTotalizadoresNF)),
     Bloco<&R::ArquivoContadores>("Contador", C(ulPosicaoContadores), C(usQtdContadores)),
     Referencia(Tabela::ECF, C(ulPonteiroECF), true),
+    CodigoDe<&R::VerificaMapaRepetido>(),
     Referencia(Tabela::Filial, C(ulPonteiroFilial), true),
     DataObrigatoria("Data Movimentação", C(ulDataMovimentacao)),
     DataObrigatoria("Data Emissão", C(ulDataEmissao)),
@@ -218,6 +219,21 @@ HRESULT CCFCheckValoresReplicado::VerificaArquivoControle(const std::string& nom
     AdicionaMensagem(TipoMensagem::Informacao, FormataMensagem(T::FimArquivo, rotulo));
     (void)arquivo.Fechar();
     return S_OK;
+}
+
+void CCFCheckValoresMapaResumo::VerificaMapaRepetido(const uint8_t* registro) {
+    if (m_diaECFs != m_PeriodoArquivo) {
+        m_ECFs.clear();
+        m_diaECFs = m_PeriodoArquivo;
+    }
+    REG_CF_MAPA_RESUMO mapa;
+    std::memcpy(&mapa, registro, sizeof mapa);
+    if (mapa.ulPonteiroECF == 0)
+        return;
+    const auto [primeiro, novo] = m_ECFs.emplace(mapa.ulPonteiroECF, m_PosicaoRegistro);
+    if (!novo)
+        AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::MapaRepetido, m_PosicaoRegistro, mapa.ulPonteiroECF,
+                                                             primeiro->second, GetNomeArquivoPeriodo()));
 }
 
 // The day's opening prints its cash-in and its reading in one command and is logged once, under its last COO, and the

@@ -3,6 +3,8 @@
 // The small families of the value check: the daily summaries, the integration register and the replica's control
 // files.
 
+#include <map>
+
 #include "check/CFCheckValoresPeriodo.h"
 
 class CCFArqEx;
@@ -17,6 +19,12 @@ public:
     CCFArqEx* ArquivoContadores();
     // The first COO of the movement, in the day's COO log.
     void VerificaCOOInicial(const uint8_t* registro);
+    // A printer has one summary a day: a second one would count the day twice.
+    void VerificaMapaRepetido(const uint8_t* registro);
+
+private:
+    uint32_t m_diaECFs = 0;              // the day file whose printers these are
+    std::map<uint32_t, int64_t> m_ECFs;  // the position of the first summary of each printer
 };
 
 // The monthly files of the documents handed to the ERP.

@@ -86,5 +86,8 @@ inline constexpr std::string_view TextoInvalido = "Registro na posição %I64d p
 // The position, the COO, the printer's position, the position of the coupon that holds it first and the file's name.
 inline constexpr std::string_view COORepetido =
     "Registro na posição %I64d repete o COO %lu do ECF %lu, já gravado na posição %I64d do arquivo %s.";
+// The position, the printer's position, the position of the printer's first summary of the day and the file's name.
+inline constexpr std::string_view MapaRepetido =
+    "Registro na posição %I64d repete o mapa resumo do ECF %lu, já gravado na posição %I64d do arquivo %s.";
 
 }  // namespace TextoVerificacao

@@ -34,6 +34,7 @@
 #include "data/records/mestre/FlagCadastro.h"
 #include "platform/FileSystem.h"
 #include "tests/check/CheckFixture.h"
+#include "tests/support/data/StoredRecords.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/support/data/Documents.h"
@@ -789,6 +790,19 @@ const Damage kDamages[] = {
     {"SummarySeal", Family::Summaries,
      [](FamiliesCheck& f) { Flip(f, "CFMRCAB20260115.DAT", sizeof(REG_CF_MAPA_RESUMO)); },
      [](FamiliesCheck&) { return One("0 Registro na posição 1 está com MD5 inválido."); }},
+    // A printer has one summary a day; a copy of one, seal and all, would count its day twice.
+    {"SummaryCopied", Family::Summaries,
+     [](FamiliesCheck& f) {
+         const std::string file = f.Path("CFMRCAB20260115.DAT"), content = platform::ReadFile(file);
+         platform::ReplaceFile(file, content + content.substr(sizeof(REG_CF_MAPA_RESUMO), sizeof(REG_CF_MAPA_RESUMO)));
+     },
+     [](FamiliesCheck& f) {
+         const auto summary = Stored<REG_CF_MAPA_RESUMO>(f.Path("CFMRCAB20260115.DAT"), 1);
+         return One(
+             Formata("0 Registro na posição 2 repete o mapa resumo do ECF %u, já gravado na posição 1 do "
+                     "arquivo %s.",
+                     summary.ulPonteiroECF, f.Path("CFMRCAB20260115.DAT")));
+     }},
     {"IntegrationSize", Family::Integration,
      [](FamiliesCheck& f) {
          platform::ReplaceFile(f.Path("CFITG202601.DAT"), platform::ReadFile(f.Path("CFITG202601.DAT")) + "x");
