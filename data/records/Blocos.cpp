@@ -117,7 +117,7 @@ void DescricaoBloco::DefineTexto(void* registro, std::string_view texto) const {
         std::memcpy(dados, copia.data(), copia.size());
 }
 
-void DefineTextoENome(void* registro, const DescricaoBloco& bloco, std::string_view texto, std::string_view nome) {
+size_t DefineTextoENome(void* registro, const DescricaoBloco& bloco, std::string_view texto, std::string_view nome) {
     constexpr size_t kMaiorNome = 4096;
     nome = nome.substr(0, std::min(nome.find('\0'), kMaiorNome));
     const size_t maiorTexto = bloco.contagemMaxima - 1 - (nome.empty() ? 0 : nome.size() + 1);
@@ -125,18 +125,21 @@ void DefineTextoENome(void* registro, const DescricaoBloco& bloco, std::string_v
     if (!nome.empty())
         conteudo.append(1, '\0').append(nome);
     bloco.DefineTexto(registro, conteudo);
+    return nome.size();
 }
 
-std::string_view LeNomeAposTexto(const void* registro, const DescricaoBloco& bloco) {
-    const std::byte* dados = bloco.Dados(registro);
-    if (dados == nullptr)
+std::string_view LeNomeAposTexto(const void* registro, const DescricaoBloco& bloco, size_t bytesNome) {
+    const char* dados = reinterpret_cast<const char*>(bloco.Dados(registro));
+    if (dados == nullptr || bytesNome == 0)
         return {};
-    const std::string_view conteudo(reinterpret_cast<const char*>(dados), bloco.Quantidade(registro));
-    const size_t fimTexto = conteudo.find('\0');
-    if (fimTexto == std::string_view::npos)
+    // The text reads up to its terminator, as every reader of the record reads it; the name must then fill the rest of
+    // the counted block exactly, or the count and the reserved bytes disagree and neither is taken.
+    const size_t fimTexto = std::string_view(dados).size();
+    if (bloco.Quantidade(registro) != fimTexto + 1 + bytesNome + 1)
         return {};
-    const std::string_view resto = conteudo.substr(fimTexto + 1);
-    return resto.substr(0, resto.find('\0'));
+    const std::string_view nome(dados + fimTexto + 1, bytesNome);
+    return nome.find('\0') == std::string_view::npos && dados[fimTexto + 1 + bytesNome] == '\0' ? nome
+                                                                                                : std::string_view{};
 }
 
 const DescricaoBloco& DescricaoRegistro::BlocoEm(size_t posicao, size_t bytes) const {

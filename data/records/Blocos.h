@@ -234,19 +234,25 @@ void DefineTexto(std::type_identity_t<R>& registro, M R::*campo, std::string_vie
 
 // A name that rides in a text's block behind the text's terminator, where a reader of the text alone stops, so that a
 // record carries it between builds of every age alike. The text is cut so that both fit in `maiorBloco` bytes, its
-// terminator counted; a name of more than 4096 bytes is cut too.
-void DefineTextoENome(void* registro, const DescricaoBloco& bloco, std::string_view texto, std::string_view nome);
-// Empty when the block holds nothing behind its text. Never reads past the block's count.
-std::string_view LeNomeAposTexto(const void* registro, const DescricaoBloco& bloco);
+// terminator counted; a name of more than 4096 bytes is cut too. Returns the name's length as written, which the
+// record keeps in its reserved bytes: a reader takes a name only from a record that says it holds one.
+size_t DefineTextoENome(void* registro, const DescricaoBloco& bloco, std::string_view texto, std::string_view nome);
+// Empty unless the block holds, behind its text, a name of `bytesNome` bytes and its terminator, and ends there. The
+// block's count alone is not trusted: a caller may give a count that its block does not have.
+std::string_view LeNomeAposTexto(const void* registro, const DescricaoBloco& bloco, size_t bytesNome);
 
-template <class R, class M>
-void DefineTextoENome(std::type_identity_t<R>& registro, M R::*campo, std::string_view texto, std::string_view nome) {
-    DefineTextoENome(&registro, BlocoDe(campo), texto, nome);
+// The length of the name behind a text, as the record's reserved bytes keep it.
+template <size_t N>
+void GuardaTamanhoNome(char (&reservado)[N], size_t bytes) {
+    static_assert(N >= sizeof(uint16_t));
+    const auto tamanho = static_cast<uint16_t>(bytes);
+    std::memcpy(reservado, &tamanho, sizeof tamanho);
 }
-
-template <class R, class M>
-std::string_view LeNomeAposTexto(const std::type_identity_t<R>& registro, M R::*campo) {
-    return LeNomeAposTexto(&registro, BlocoDe(campo));
+template <size_t N>
+size_t LeTamanhoNome(const char (&reservado)[N]) {
+    uint16_t tamanho = 0;
+    std::memcpy(&tamanho, reservado, sizeof tamanho);
+    return tamanho;
 }
 
 template <class R, class P>

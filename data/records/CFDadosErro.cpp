@@ -30,9 +30,9 @@ void CCFDadosErro::SetAvisoPersonalizado(std::string_view texto, uint16_t campo)
 
 void CCFDadosErro::CopiarPara(Registro* destino) const {
     CopiarTextoENomePara(*this, &CCFDadosErro::m_MensagemErro, &CCFDadosErro::m_ArquivoErro, &Registro::pregMensagem,
-                         destino);
+                         &Registro::cFiller, destino);
 }
 
 void CCFDadosErro::CopiarDe(const Registro* origem) {
-    CopiarTextoENomeDe(*this, &CCFDadosErro::m_ArquivoErro, &Registro::pregMensagem, origem);
+    CopiarTextoENomeDe(*this, &CCFDadosErro::m_ArquivoErro, &Registro::pregMensagem, &Registro::cFiller, origem);
 }

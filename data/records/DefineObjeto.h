@@ -103,19 +103,25 @@ void CCFDadosComBlocos<D, R>::CopiarDe(const R* origem) {
 
 // The bodies of CopiarPara and CopiarDe for an object whose text block carries a name behind its text, as
 // DefineTextoENome says.
-template <class D, class R, class B>
-void CopiarTextoENomePara(const D& dados, std::string D::*texto, std::string D::*nome, B R::*bloco, R* destino) {
+template <class D, class R, class B, size_t N>
+void CopiarTextoENomePara(const D& dados, std::string D::*texto, std::string D::*nome, B R::*bloco,
+                          char (R::*reservado)[N], R* destino) {
     D semTextos = dados;
     (semTextos.*texto).clear();
     (semTextos.*nome).clear();
     CCFDono<R> registro;
     semTextos.CCFDadosComBlocos<D, R>::CopiarPara(&registro);
-    DefineTextoENome(registro, bloco, dados.*texto, dados.*nome);
+    if (const size_t bytesNome = DefineTextoENome(&registro, BlocoDe(bloco), dados.*texto, dados.*nome); bytesNome != 0)
+        GuardaTamanhoNome(registro.*reservado, bytesNome);
     registro.Entrega(destino);
 }
 
-template <class D, class R, class B>
-void CopiarTextoENomeDe(D& dados, std::string D::*nome, B R::*bloco, const R* origem) {
+template <class D, class R, class B, size_t N>
+void CopiarTextoENomeDe(D& dados, std::string D::*nome, B R::*bloco, char (R::*reservado)[N], const R* origem) {
     dados.CCFDadosComBlocos<D, R>::CopiarDe(origem);
-    dados.*nome = LeNomeAposTexto(*origem, bloco);
+    dados.*nome = LeNomeAposTexto(origem, BlocoDe(bloco), LeTamanhoNome(origem->*reservado));
+    // The length of a name belongs to the record's crossing, not to the object, which compares as the one that was
+    // written; reserved bytes that name nothing stay as they came.
+    if (!(dados.*nome).empty())
+        GuardaTamanhoNome(dados.GetDados().*reservado, 0);
 }

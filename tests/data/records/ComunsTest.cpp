@@ -79,16 +79,33 @@ TEST(DadosErro, CarriesTheFileBehindTheMessageWhereAnOlderReaderStops) {
         EXPECT_EQ(read.GetHr(), Falha(16021));
     }
 
-    // As an older build writes it, and as a careless peer might: a name is never read past the block.
-    for (const auto& [block, file] : {std::pair{"Falhou.\0"s, ""s}, {"Falhou.\0CFX.DAT"s, "CFX.DAT"s}}) {
+    // As a caller of the record writes it, carelessly or not: a name is taken only where the record's reserved bytes
+    // say that it holds one and its count agrees, so a count larger than the block is never read past.
+    const struct {
+        std::string block;
+        size_t count;
+        uint16_t nameBytes;
+        std::string file;
+    } records[] = {
+        {"Falhou.\0"s, 8, 0, ""},
+        {"Falhou.\0CFX.DAT\0"s, 16, 7, "CFX.DAT"},
+        {"Falhou.\0CFX.DAT\0"s, 16, 0, ""},
+        {"Falhou.\0CFX.DAT"s, 15, 7, ""},
+        {"Falhou.\0"s, 60'000, 0, ""},
+        {"Falhou.\0"s, 60'000, 7, ""},
+        {"Falhou.\0CFX.DAT\0"s, 60'000, 7, ""},
+    };
+    for (const auto& r : records) {
         CCFDono<_REG_CF_RETORNO_ERROPS> record;
-        record.usQtdBytesMensagem = static_cast<uint16_t>(block.size());
-        record.pregMensagem = static_cast<char*>(detalhe::AlocaMemoria(block.size(), 1));
-        std::memcpy(record.pregMensagem, block.data(), block.size());
+        record.usQtdBytesMensagem = static_cast<uint16_t>(r.count);
+        std::memcpy(record.cFiller, &r.nameBytes, sizeof r.nameBytes);
+        record.pregMensagem = static_cast<char*>(detalhe::AlocaMemoria(r.block.size(), 1));
+        std::memcpy(record.pregMensagem, r.block.data(), r.block.size());
         CCFDadosErro read;
         read.CopiarDe(&record);
-        EXPECT_EQ(read.GetMensagemErro(), "Falhou.");
-        EXPECT_EQ(read.GetArquivoErro(), file);
+        EXPECT_EQ(read.GetMensagemErro(), "Falhou.") << &r - records;
+        EXPECT_EQ(read.GetArquivoErro(), r.file) << &r - records;
+        record.usQtdBytesMensagem = static_cast<uint16_t>(r.block.size());  // as the block that its owner frees
     }
 }
 
