@@ -70,20 +70,15 @@ void CCFCheckValoresCupom::VerificaTotaisCupom(const uint8_t* registro) {
 }
 
 void CCFCheckValoresCupom::VerificaCOORepetido(const uint8_t* registro) {
-    if (m_diaNumeros != m_PeriodoArquivo) {
-        m_numeros.clear();
-        m_diaNumeros = m_PeriodoArquivo;
-    }
     REG_CF_CUPOM cupom;
     std::memcpy(&cupom, registro, sizeof cupom);
     const auto numero = NumeroCOODe(cupom.cTipoOrigem, cupom.ulPonteiroEmissorECF, cupom.ulNumeroCOO);
     if (cupom.ucExcluido || !numero)
         return;
-    const auto [primeiro, novo] = m_numeros.emplace(*numero, m_PosicaoRegistro);
-    if (!novo)
+    if (const auto primeiro = m_numeros.Registra(m_PeriodoArquivo, *numero, m_PosicaoRegistro))
         AdicionaMensagem(TipoMensagem::Erro,
                          FormataMensagem(T::COORepetido, m_PosicaoRegistro, cupom.ulNumeroCOO,
-                                         cupom.ulPonteiroEmissorECF, primeiro->second, GetNomeArquivoPeriodo()));
+                                         cupom.ulPonteiroEmissorECF, *primeiro, GetNomeArquivoPeriodo()));
 }
 
 void CCFCheckValoresCupom::VerificaRetiradaCheque(const uint8_t* registro) {

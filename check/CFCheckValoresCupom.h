@@ -41,6 +41,5 @@ public:
 private:
     HRESULT VerificaCupons();
 
-    uint32_t m_diaNumeros = 0;               // the day file whose numbers these are
-    std::map<NumeroCOO, int64_t> m_numeros;  // the position of the first coupon of each
+    PrimeirosDoPeriodo<NumeroCOO> m_numeros;
 };

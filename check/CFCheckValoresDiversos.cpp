@@ -222,18 +222,13 @@ HRESULT CCFCheckValoresReplicado::VerificaArquivoControle(const std::string& nom
 }
 
 void CCFCheckValoresMapaResumo::VerificaMapaRepetido(const uint8_t* registro) {
-    if (m_diaECFs != m_PeriodoArquivo) {
-        m_ECFs.clear();
-        m_diaECFs = m_PeriodoArquivo;
-    }
     REG_CF_MAPA_RESUMO mapa;
     std::memcpy(&mapa, registro, sizeof mapa);
     if (mapa.ulPonteiroECF == 0)
         return;
-    const auto [primeiro, novo] = m_ECFs.emplace(mapa.ulPonteiroECF, m_PosicaoRegistro);
-    if (!novo)
+    if (const auto primeiro = m_ECFs.Registra(m_PeriodoArquivo, mapa.ulPonteiroECF, m_PosicaoRegistro))
         AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::MapaRepetido, m_PosicaoRegistro, mapa.ulPonteiroECF,
-                                                             primeiro->second, GetNomeArquivoPeriodo()));
+                                                             *primeiro, GetNomeArquivoPeriodo()));
 }
 
 // The day's opening prints its cash-in and its reading in one command and is logged once, under its last COO, and the

@@ -3,8 +3,6 @@
 // The small families of the value check: the daily summaries, the integration register and the replica's control
 // files.
 
-#include <map>
-
 #include "check/CFCheckValoresPeriodo.h"
 
 class CCFArqEx;
@@ -23,8 +21,7 @@ public:
     void VerificaMapaRepetido(const uint8_t* registro);
 
 private:
-    uint32_t m_diaECFs = 0;              // the day file whose printers these are
-    std::map<uint32_t, int64_t> m_ECFs;  // the position of the first summary of each printer
+    PrimeirosDoPeriodo<uint32_t> m_ECFs;  // the first summary of each printer
 };
 
 // The monthly files of the documents handed to the ERP.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,6 +12,25 @@
 #include "check/CFCheckValores.h"
 #include "check/TextosVerificacao.h"
 #include "data/files/DescricaoArquivo.h"
+
+// The first record of each key in one period file: a second record of a key is named with the first one's position.
+template <class Chave>
+class PrimeirosDoPeriodo {
+public:
+    // The position of the period's earlier record of `chave`, when there is one; otherwise `posicao` becomes it.
+    std::optional<int64_t> Registra(uint32_t periodo, const Chave& chave, int64_t posicao) {
+        if (m_periodo != periodo) {
+            m_primeiros.clear();
+            m_periodo = periodo;
+        }
+        const auto [primeiro, novo] = m_primeiros.emplace(chave, posicao);
+        return novo ? std::nullopt : std::optional(primeiro->second);
+    }
+
+private:
+    uint32_t m_periodo = 0;
+    std::map<Chave, int64_t> m_primeiros;
+};
 
 // Base of the families whose tables are split into periods (days or months): the walk over a table's period files and
 // the opening of a group's table for the period being walked, which the child, pointer and text rows need.
