@@ -137,9 +137,11 @@ bool EhFundoDemais(std::string_view conteudo) {
 std::string ComoWindows1252(std::string conteudo) {
     if (conteudo.starts_with(kMarcaUTF8))
         return Cp1252::FromUtf8(std::string_view(conteudo).substr(kMarcaUTF8.size()));
-    const std::string_view inicio = std::string_view(conteudo).substr(
-        std::min(conteudo.find_first_not_of(" \t\r\n"), conteudo.size()));
-    const bool declarado = inicio.starts_with("<?xml");
+    const std::string_view inicio =
+        std::string_view(conteudo).substr(std::min(conteudo.find_first_not_of(" \t\r\n"), conteudo.size()));
+    // A processing instruction whose target only begins with "xml" (a style sheet's) is no declaration.
+    const bool declarado = inicio.starts_with("<?xml") && inicio.size() > 5 &&
+                           std::string_view(" \t\r\n").find(inicio[5]) != std::string_view::npos;
     if (declarado && !ContemSemCaixa(inicio.substr(0, inicio.find('>')), "utf-8"))
         return conteudo;
     return Cp1252::IsUtf8(conteudo) ? Cp1252::FromUtf8(conteudo) : conteudo;

@@ -48,6 +48,7 @@ TEST(Document, TheEncodingIsToldByTheDeclarationWhereverItStartsAndElseByTheByte
         {"<R>" + windows1252 + "</R>", "Não"},
         {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><R>" + windows1252 + "</R>", "Não"},
         {"<?xml version=\"1.0\"?><R>" + windows1252 + "</R>", "Não"},
+        {"<?xml-stylesheet href=\"a.xsl\"?><R>" + utf8 + "</R>", "Não"},
     };
     const std::string path = TestPath("lido.xml");
     for (const auto& [content, expected] : cases) {
