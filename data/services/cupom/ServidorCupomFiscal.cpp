@@ -233,7 +233,7 @@ HRESULT CServidorCupomFiscal::GravaMovimentacaoEstoque(const REG_CF_CUPOM& reg, 
 // A first store that failed after its coupon was on the disk may have left the pre-sale open and the twin out, and the
 // coupon sent again is then found as it is. Both are made now when they are missing: a pre-sale that names no coupon
 // is linked, and the twin's own duplicate search finds it when it is there. Whether the stock moved, nothing tells.
-// What failed the first store for good, a pre-sale that cannot be read or a twin without a date, would fail every
+// What failed the first store for good, a pre-sale that cannot be read or a twin without a real day, would fail every
 // resend as well and hold up the terminal's queue behind it: that is left as it is.
 HRESULT CServidorCupomFiscal::CompletaRepetido(const _REG_CF_CUPOMPS& cupom, const Gravacao& gravacao,
                                                CCFArqBufferCupom& tabela) {
@@ -247,7 +247,7 @@ HRESULT CServidorCupomFiscal::CompletaRepetido(const _REG_CF_CUPOMPS& cupom, con
         if (vinculavel && lidos[0].GetPonteiroCF() == 0 && lidos[0].GetNumeroCOOCF() == 0)
             CF_RETORNA_SE_FALHA(RelacionaPVDAV(gravacao));
     }
-    const bool gemeo = vinculavel && cupom.ulDataEmissaoNotaManual != 0 &&
+    const bool gemeo = vinculavel && EhDiaValido(cupom.ulDataEmissaoNotaManual) &&
                        cupom.cTipoOrigem == OrigemVenda::NotaManual &&
                        gravacao.reg.cTipoOrigem == OrigemVenda::NotaManual;
     return gemeo ? GravaGemeoNotaManual(cupom, gravacao, tabela) : S_OK;

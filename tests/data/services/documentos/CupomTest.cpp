@@ -258,19 +258,24 @@ TEST_F(Documents, ACouponSentAgainGetsWhatAFailureLeftOutAfterItWasStored) {
     CCFDadosCupom unknown = From(OrigemVenda::PreVenda, CashCoupon(till, 30));
     unknown.SetChaveCompostaPVDAV(CCFChaveComposta::DoPVDAV(202001, 1));
     CCFDadosCupom undated = From(OrigemVenda::NotaManual, CashCoupon(till, 40));
+    CCFDadosCupom misdated = From(OrigemVenda::NotaManual, CashCoupon(till, 50));
+    misdated.SetNumeroNotaManual(8);
+    misdated.SetDataEmissaoNotaManual(20261301);
     storeFailingIn("/CFPV", sold);
     storeFailingIn("20260309", manual);
     EXPECT_TRUE(Failed(Store(server, unknown)));
     EXPECT_TRUE(Failed(Store(server, undated)));
-    EXPECT_THAT(Coos(server), ElementsAre(10, 20, 30, 40));
+    EXPECT_TRUE(Failed(Store(server, misdated)));
+    EXPECT_THAT(Coos(server), ElementsAre(10, 20, 30, 40, 50));
 
     for (int resend = 0; resend < 2; ++resend) {
         ASSERT_OK(Store(server, sold));
         ASSERT_OK(Store(server, manual));
         ASSERT_OK(Store(server, unknown));
         ASSERT_OK(Store(server, undated));
+        ASSERT_OK(Store(server, misdated));
     }
-    EXPECT_THAT(Coos(server), ElementsAre(7, 10, 20, 30, 40));
+    EXPECT_THAT(Coos(server), ElementsAre(7, 10, 20, 30, 40, 50));
     CCFArray<CCFDadosPVDAV> preSale;
     ASSERT_OK(server.LePonteirosPVDAV({&key, 1}, &preSale, LeituraPVDAV::Cabecalho));
     EXPECT_EQ(preSale[0].GetNumeroCOOCF(), 10u);
