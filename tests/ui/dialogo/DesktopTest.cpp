@@ -82,6 +82,20 @@ TEST_F(Desktop, AFileIsOpenedAsOneArgumentAndFailuresAreExplained) {
     EXPECT_THAT(GeraNomeArquivoTemporario("rel"), testing::EndsWith("2.tmp"));
 }
 
+TEST_F(Desktop, AFileThatTheDesktopCannotOpenIsAFailure) {
+    MessageRecorder messages;
+    const std::string file = TestPath("mapa.pdf");
+    WriteTestFile(file, "");
+    for (const char* exitCode : {"4", "3", "2"}) {
+        WriteTestFile(TestPath("bin/xdg-open"), std::string("#!/bin/sh\nexit ") + exitCode + "\n");
+        EXPECT_FALSE(AbreModulo(file)) << exitCode;
+        EXPECT_FALSE(AbreEndereco("https://example.com")) << exitCode;
+    }
+    EXPECT_THAT(messages.Texts(),
+                ElementsAre("Não foi possível executar este módulo.", "Não foi possível executar este módulo.",
+                            "Nome do executável inválido."));
+}
+
 TEST_F(Desktop, TheStatusBarIsReachedFromAnyThreadWhileItExists) {
     CCFZQStatusBar::SetCorSemaforo(CorSemaforo::Vermelho);
     QMainWindow window;

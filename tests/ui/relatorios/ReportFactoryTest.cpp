@@ -480,6 +480,22 @@ TEST_F(SummaryForm, PrintsTheDaysInOrderAndKeepsTheirNumbers) {
     EXPECT_TRUE(NothingOpened());
 }
 
+TEST_F(SummaryForm, AMapThatNoProgramOpensLeavesTheNumberingAsItWas) {
+    const uint32_t day = shop.till.day;
+    SetLastPrinted(day - 1, 7);
+    WriteTestFile(TestPath("bin/xdg-open"), "#!/bin/sh\nexit 4\n");
+    EXPECT_TRUE(Print(shop.till.branch, day));
+    EXPECT_EQ(LastPrinted(), std::pair(day - 1, 7u));
+    EXPECT_THAT(messages.Texts(), ElementsAre("Não foi possível executar este módulo.",
+                                              StartsWith("O Mapa Resumo nº 8, do movimento de ")));
+
+    // Once it can be seen, the day is printed under the number that it was going to have.
+    WriteTestFile(TestPath("bin/xdg-open"), "#!/bin/sh\nprintf '%s' \"$1\" >\"$0.got\"\n");
+    EXPECT_TRUE(Print(shop.till.branch, day));
+    EXPECT_THAT(Opened(), testing::EndsWith(".pdf"));
+    EXPECT_EQ(LastPrinted(), std::pair(day, 8u));
+}
+
 TEST_F(SummaryForm, AnEarlierDayIsPrintedAgainUnderItsOwnNumberAndRefusedWhenItHasNone) {
     const uint32_t day = shop.till.day;
     // Later maps were printed, but never this day's: it has no number to be printed again under.

@@ -69,7 +69,7 @@ void CCFHyperLink::mousePressEvent(QMouseEvent* evento) {
         m_aoClicar();
 }
 
-// Only the absence of the desktop's opener can be seen from here.
+// The desktop's opener tells whether some program took the address.
 void CCFHyperLink::OnOpenLink() {
     if (AbreEndereco(GetURL()))
         SetVisited(true);

@@ -1,7 +1,10 @@
 #include "ui/framework/sistema/Modulos.h"
 
 #include <atomic>
+#include <future>
+#include <memory>
 #include <random>
+#include <thread>
 
 #include "base/text/Mensagens.h"
 #include "platform/FileSystem.h"
@@ -13,10 +16,42 @@ namespace {
 
 using platform::SystemError;
 
+// The desktop's opener ends once a program has the file, or soon with a failure when none takes it. Some openers run
+// that program to its end instead, so one still running after this long has found a program.
+constexpr std::chrono::seconds kEsperaAbridor{5};
+
+// The opener's exit codes: 2 a file that is not there; 1, 3 and 4 no way of opening it.
+SystemError ErroDoAbridor(int saida) {
+    constexpr int kArquivoInexistente = 2;
+    if (saida == 0)
+        return SystemError::None;
+    return saida == kArquivoInexistente ? SystemError::FileNotFound : SystemError::GeneralFailure;
+}
+
 SystemError AbreNaAreaDeTrabalho(std::string_view alvo) {
     // The opener would take a leading dash for an option.
     const std::string argumento = (alvo.starts_with('-') ? "./" : "") + std::string(alvo);
-    return platform::ErrorOf([&] { platform::StartDetached("xdg-open", {argumento}); });
+    std::unique_ptr<platform::Process> abridor;
+    if (const SystemError erro = platform::ErrorOf([&] {
+            abridor = std::make_unique<platform::Process>("xdg-open", std::vector{argumento},
+                                                          platform::ProcessOptions{.detached = true});
+        });
+        erro != SystemError::None)
+        return erro;
+    // The waiting thread owns the opener, so that it is collected even when it outlives the wait.
+    std::promise<int> saida;
+    std::future<int> fim = saida.get_future();
+    std::thread([abridor = std::move(abridor), saida = std::move(saida)]() mutable {
+        int codigo = -1;
+        try {
+            codigo = abridor->Wait();
+        } catch (const std::exception&) {
+        }
+        saida.set_value(codigo);
+    }).detach();
+    if (fim.wait_for(kEsperaAbridor) == std::future_status::timeout)
+        return SystemError::None;
+    return ErroDoAbridor(fim.get());
 }
 
 bool Relata(SystemError erro) {

@@ -11,7 +11,7 @@
 // These two show an error box and return false when they fail.
 bool ExecutaModulo(std::string_view programa, const std::vector<std::string>& argumentos);
 // Opens a file in the program that the desktop has for it, unless a program of the file's name is running: that is
-// brought to the front.
+// brought to the front. A file that no program of the desktop takes is a failure.
 bool AbreModulo(std::string_view arquivo);
 
 // Hands a URL to the desktop. Shows nothing when that fails.

@@ -120,11 +120,12 @@ void CCFImpressaoMapaResumoDlg::EmiteRelatorio() {
     std::string pdf;
     if (const HRESULT hr = GetConexoes()->ImprimeMapaResumo(m_controle, &pdf); Failed(hr))
         Falha(hr, kLocalImpressao);
-    AbreModulo(pdf);
+    // A map that nobody could see counts as not printed: the day keeps its number and is offered again.
+    const bool aberto = AbreModulo(pdf);
     CCFDadosMestreFilial mestre;
     LeMestre(&mestre, kLeituraCompleta, kLocalMestreAposImpressao);
     // A reprint of an earlier day, or of the same day, changes no numbering.
-    if (mestre.GetDataUltimoMapImpresso() < m_controle.ulData) {
+    if (aberto && mestre.GetDataUltimoMapImpresso() < m_controle.ulData) {
         mestre.SetNumeroUltimoMapImpresso(m_controle.ulNrMapa);
         mestre.SetDataUltimoMapImpresso(m_controle.ulData);
         mestre.SetPonteiroFilial(m_controle.ulPonteiroFilial);
