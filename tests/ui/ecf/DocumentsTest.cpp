@@ -162,12 +162,30 @@ TEST_F(Till, PrintsAPromissoryNoteForEachInstalmentOfAKnownBuyer) {
     }
     TakeLog();
     Must(ecf.EmitirGerencialPromissorias(&coupon));
+    EXPECT_THAT(TakeLog(), ElementsAre());
+
+    // A payment whose form cannot be read leaves out only its own notes.
+    CCFDadosCupomParcela unknownInstalment;
+    unknownInstalment.SetDataVencimento(20270215);
+    CCFDadosCupomIndiceParcelaPagto unknownShare;
+    unknownShare.SetVlrRecebidoParcela(50_cy);
+    Pay(demo::kCheque, 50_cy).AdicionaIndiceParcela(unknownShare);
+    coupon.GetPtrListaPagamento()->GetAt(1).AdicionaParcela(unknownInstalment);
+    coupon.GetPtrListaPagamento()->GetAt(1).GetPtrListaFormaPagamento()->GetAt(0).SetPonteiroFormaPagamento(9999);
     coupon.SetPonteiroCliente(shop.Customer());
     Must(ecf.EmitirGerencialPromissorias(&coupon));
-    paid.SetPonteiroFormaPagamento(9999);
-    EXPECT_EQ(Outcome(ecf.EmitirGerencialPromissorias(&coupon)), 222);
-
     EXPECT_THAT(TakeLog(), ElementsAre(RelatorioPromissoria, RelatorioPromissoria));
+
+    // An instalment that its payment does not have is refused before any note is printed.
+    coupon.GetPtrListaPagamento()
+        ->GetAt(0)
+        .GetPtrListaFormaPagamento()
+        ->GetAt(0)
+        .GetPtrListaIndiceParcela()
+        ->GetAt(1)
+        .SetIndiceParcela(2);
+    EXPECT_EQ(Outcome(ecf.EmitirGerencialPromissorias(&coupon)), 228);
+    EXPECT_THAT(TakeLog(), ElementsAre());
     EXPECT_THAT(Tape(), AllOf(HasSubstr("Data de Vencimento:          31/01/2027"), HasSubstr("R$ 1.200,00"),
                               HasSubstr("(Mil e duzentos reais)"), HasSubstr("Código:   C002")));
 }

@@ -7,6 +7,7 @@
 #include "data/records/cadastro/CFDadosMensagem.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/mestre/LeituraMestre.h"
+#include "rules/cupom/MsgRegrasCupom.h"
 #include "ui/devices/ecf/CFAcessoECF.h"
 #include "ui/devices/ecf/MsgAcessoECF.h"
 #include "ui/devices/ecf/ProgramacaoECF.h"
@@ -203,18 +204,18 @@ bool CCFAcessoECF::EmitirGerencialPromissorias(const CCFDadosCupom* cupom) {
     if (VeCampo(comprador.szNomeCliente).empty() || VeCampo(comprador.szCpfCnpjCliente).empty())
         return true;
 
-    // All are made before the first is printed, so that bad data prints none.
+    // All are made before the first is printed, so that bad data prints none. A form that cannot be read is one that
+    // is not known to issue notes: only its own are left out.
     Linhas notas;
     for (const CCFDadosCupomPagamento& pagamento : cupom->GetRefListaPagamento()) {
         for (const CCFDadosCupomFormaPagamento& pago : pagamento.GetRefListaFormaPagamento()) {
             CCFDadosFormaPagto forma;
-            if (Failed(GetConexoes()->LeBufferFormaPagto(pago.GetPonteiroFormaPagamento(), &forma)))
-                return SetAviso(Msg::FormaPagamentoNaoLida);
-            if (!forma.GetEmitirCNFVinculado())
+            if (Failed(GetConexoes()->LeBufferFormaPagto(pago.GetPonteiroFormaPagamento(), &forma)) ||
+                !forma.GetEmitirCNFVinculado())
                 continue;
             for (const CCFDadosCupomIndiceParcelaPagto& parte : pago.GetRefListaIndiceParcela()) {
                 if (parte.GetIndiceParcela() >= pagamento.GetQuantidadeParcela())
-                    return SetAviso(Msg::FormaPagamentoNaoLida);
+                    return SetAviso(Msg::ParcelaInexistente);
                 notas.push_back(TextoPromissoria(*cupom, comprador,
                                                  pagamento.GetRefParcela(parte.GetIndiceParcela()).GetDataVencimento(),
                                                  parte.GetVlrRecebidoParcela(), GetMensagemNotaPromissoria()));
