@@ -1,10 +1,13 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStandardItemModel>
 
 #include "base/settings/Registro.h"
 #include "tests/support/FakeClock.h"
 #include "tests/ui/controles/Form.h"
+#include "ui/framework/grades/CFCelulas.h"
 #include "ui/framework/grades/CFGridsCadastro.h"
 
 namespace {
@@ -235,6 +238,70 @@ TEST_F(Grid, AGridOfOneRowShowsNoHighlightButReportsItsRow) {
     grid.SelecionaLinha(2, true);
     EXPECT_TRUE(grid.selectionModel()->hasSelection());
     EXPECT_EQ(grid.GetLinhaSelecionada(), 2);
+}
+
+// A value is measured with the decimals that its column reserves, so a column too narrow for them shows '#' and tells
+// the value in its tip.
+TEST_F(Grid, AValueThatShowsAsHashesTellsItselfInItsTip) {
+    struct Values : CCFGrid {
+        std::string GetTextoCelula(int32_t, int) override { return "12"; }
+    } grid;
+    grid.SetColunas({{"Valor", 200, AlinhamentoColuna::Direita, TipoColuna::Valor}});
+    grid.OnInitialUpdate();
+    grid.SetQuantidadeLinhas(1);
+    screen.Show(grid);
+    const QModelIndex cell = grid.model()->index(0, 0);
+    const QFontMetrics font = grid.fontMetrics();
+    const int reserved = font.horizontalAdvance(u"12,D888"_qs);
+    const auto& delegate = dynamic_cast<CCFCelulaValor&>(*grid.itemDelegateForIndex(cell));
+    EXPECT_EQ(delegate.Dispoe(u"12"_qs, font, QRect(0, 0, reserved + 1, 10), Qt::AlignRight).texto, u"12"_qs);
+    EXPECT_TRUE(delegate.Dispoe(u"12"_qs, font, QRect(0, 0, reserved, 10), Qt::AlignRight).texto.startsWith(u'#'));
+
+    // Wide enough for "12" alone, not for its decimals.
+    grid.setColumnWidth(0, font.horizontalAdvance(u"12"_qs) + 12);
+    EXPECT_THAT(DeQt(cell.data(Qt::ToolTipRole).toString()), testing::HasSubstr(">12<"));
+    grid.setColumnWidth(0, reserved + 20);
+    EXPECT_FALSE(cell.data(Qt::ToolTipRole).isValid());
+}
+
+// Further decimals are cut, not rounded; without decimals a lone comma still shows.
+TEST_F(Grid, AValueShowsTheDecimalsOfItsColumn) {
+    const QFontMetrics font(QApplication::font());
+    const struct {
+        int decimals;
+        const char* value;
+        const char* shown;
+    } cases[] = {
+        {2, "3,14159", "3,14"}, {2, "1.234,5", "1.234,5"}, {4, "12", "12"}, {0, "12,", "12,"}, {0, "12,5", "12"}};
+    for (const auto& c : cases) {
+        const CCFCelulaValor cell(nullptr, c.decimals);
+        EXPECT_EQ(DeQt(cell.Dispoe(ParaQt(c.value), font, QRect(0, 0, 500, 10), Qt::AlignRight).texto), c.shown)
+            << c.value;
+    }
+}
+
+// The image is drawn from the cell's corner, one pixel in and three down, whatever the cell's size.
+TEST_F(Grid, AnImageCellDrawsTheImageOfItsValueAtItsCorner) {
+    QImage strip(8, 4, QImage::Format_RGB32);
+    strip.fill(Qt::red);
+    QPainter(&strip).fillRect(4, 0, 4, 4, Qt::blue);
+    QStandardItemModel model(1, 1);
+    CCFBitmapCell delegate(nullptr, strip, 2);
+    QStyleOptionViewItem option;
+    option.rect = QRect(10, 20, 40, 24);
+    option.palette.setColor(QPalette::Base, Qt::white);
+    for (const auto& [value, colour] : {std::pair{"1", QColor(Qt::blue)}, {"0", QColor(Qt::red)}, {"-1", QColor()}}) {
+        model.setData(model.index(0, 0), QString::fromLatin1(value));
+        QImage cell(60, 50, QImage::Format_RGB32);
+        cell.fill(Qt::green);
+        QPainter painter(&cell);
+        delegate.paint(&painter, option, model.index(0, 0));
+        painter.end();
+        EXPECT_EQ(cell.pixelColor(10, 20), QColor(Qt::white)) << value;
+        EXPECT_EQ(cell.pixelColor(11, 23), colour.isValid() ? colour : QColor(Qt::white)) << value;
+        EXPECT_EQ(cell.pixelColor(14, 26), colour.isValid() ? colour : QColor(Qt::white)) << value;
+        EXPECT_EQ(cell.pixelColor(15, 27), QColor(Qt::white)) << value;
+    }
 }
 
 TEST_F(Grid, TheMessageGridShowsItsLastMessageAsTheCurrentRow) {
