@@ -6,6 +6,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
+#include "sim/erp/Company.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/ui/controles/Form.h"
 #include "ui/framework/controles/CFComboBox.h"
@@ -271,6 +272,37 @@ TEST(ProductTree, ReadsAClassificationWhenItIsOpened) {
     tree.SetAceitaClassificacao(true);
     EXPECT_NE(tree.GetPonteiroSelecionado(), 0u);
     EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::ClassificacaoNaoAceita)));
+}
+
+// '*' reads the products of the selected classification only, though it opens the classifications below it.
+TEST(ProductTree, StarReadsOnlyTheSelectedClassification) {
+    DemoShop shop;
+    // The rice moves up to the classification that holds the others.
+    sim::erp::Change([](sim::erp::Json& company) {
+        for (sim::erp::Json& product : company["products"])
+            if (product["PonteiroProdutoServico"] == 1001) {
+                product["PonteiroTalvoClassificacao"] = 901;
+                product["Classificacao"] = "1";
+            }
+    });
+    shop.Import();
+    Screen screen;
+    Form<CCFTreeProdutoServico> form(screen);
+    CCFTreeProdutoServico& tree = form.edit;
+    tree.SetConexoes(&shop.Server());
+    tree.Exibir(true);
+    const auto rice = [&] { return tree.findItems(ParaQt("arroz"), Qt::MatchContains | Qt::MatchRecursive); };
+    const auto food = [&] { return tree.findItems(ParaQt("Alimentos"), Qt::MatchContains | Qt::MatchRecursive); };
+    ASSERT_EQ(food().size(), 1);
+    screen.Press(Qt::Key_Asterisk, Qt::KeypadModifier);
+    EXPECT_TRUE(food().front()->isExpanded());
+    EXPECT_TRUE(rice().isEmpty());
+
+    tree.setCurrentItem(food().front());
+    screen.Press(Qt::Key_Asterisk, Qt::KeypadModifier);
+    ASSERT_EQ(rice().size(), 1);
+    EXPECT_EQ(rice().front()->parent(), food().front());
+    EXPECT_EQ(tree.findItems(ParaQt(".."), Qt::MatchRecursive).size(), 3);
 }
 
 struct Gallery : CCFDialog {

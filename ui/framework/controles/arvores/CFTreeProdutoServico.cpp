@@ -73,7 +73,10 @@ void ExpandeLidos(QTreeWidgetItem& item) {
 CCFTreeProdutoServico::CCFTreeProdutoServico() {
     setHeaderHidden(true);
     setUniformRowHeights(true);
-    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { CarregaProdutos(*item); });
+    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        if (!m_abreSemLer)
+            CarregaProdutos(*item);
+    });
 }
 
 void CCFTreeProdutoServico::Exibir(bool exibir) {
@@ -154,10 +157,15 @@ uint32_t CCFTreeProdutoServico::GetPonteiroSelecionado() const {
     return currentItem() ? static_cast<Nodo*>(currentItem())->ponteiro : 0;
 }
 
-// Qt's own '*' would open everything, and so read every product.
+// Qt's own '*' would open everything, and so read every product. Here only the selected item's products are read;
+// the classifications below it are opened as they are, and read when the user opens one of them again.
 void CCFTreeProdutoServico::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Asterisk && currentItem())
-        ExpandeLidos(*currentItem());
-    else
+    if (evento->key() != Qt::Key_Asterisk || !currentItem()) {
         QTreeWidget::keyPressEvent(evento);
+        return;
+    }
+    CarregaProdutos(*currentItem());
+    const bool abriaSemLer = std::exchange(m_abreSemLer, true);
+    ExpandeLidos(*currentItem());
+    m_abreSemLer = abriaSemLer;
 }

@@ -33,4 +33,5 @@ private:
 
     char m_tipo = TipoProdutoServico::Produto;
     bool m_aceitaClassificacao = false;
+    bool m_abreSemLer = false;  // while items are opened without reading their products
 };
