@@ -54,12 +54,28 @@ HRESULT CCFTrataDadosAtalho::CarregarTabelaAtalhos() {
         if (atalho != atalhos->end())
             *atalho = gravado;
     }
+    LembraPosicoes();
     return S_OK;
+}
+
+// A shortcut stored without a key is not found again, so its position is the one this object last knew: a later store
+// of that command replaces its record instead of adding one.
+void CCFTrataDadosAtalho::LembraPosicoes() {
+    for (auto& [tela, atalhos] : m_tabela) {
+        for (CCFDadosAtalho& atalho : atalhos) {
+            const std::pair comando{tela, atalho.GetComando()};
+            if (atalho.GetPosicao() != 0)
+                m_posicoes[comando] = atalho.GetPosicao();
+            else if (const auto conhecida = m_posicoes.find(comando); conhecida != m_posicoes.end())
+                atalho.SetPosicao(conhecida->second);
+        }
+    }
 }
 
 HRESULT CCFTrataDadosAtalho::GravarTabelaAtalhos() {
     if (!ValidaTeclasUnicas())
         return Falha(Msg::AtalhoRepetidoNaTela);
+    LembraPosicoes();
     CCFArray<CCFDadosAtalho> lista;
     for (const auto& [tela, atalhos] : m_tabela) {
         for (const CCFDadosAtalho& atalho : atalhos) {

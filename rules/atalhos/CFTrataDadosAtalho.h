@@ -26,6 +26,9 @@ public:
 private:
     // False, with the reason in the last error, when two commands of one screen share a combination.
     bool ValidaTeclasUnicas();
+    void LembraPosicoes();
 
     std::map<uint32_t, CCFArray<CCFDadosAtalho>> m_tabela;
+    // By screen and command: the stored position of each shortcut that this object has seen, kept across loads.
+    std::map<std::pair<uint32_t, uint32_t>, uint32_t> m_posicoes;
 };

@@ -117,6 +117,32 @@ TEST_F(Shortcuts, ListsTheScreensByNameAndShowsACommandWithoutKeyWithItsDefault)
     });
 }
 
+TEST_F(Shortcuts, EachControlIsReachedByItsLetter) {
+    StoreCtrlQ();
+    const auto press = [&](Qt::Key letter) {
+        dynamic_cast<CCFDialog&>(screen.Top()).OnIdleUpdateCmdUI();
+        screen.PressMnemonic(letter);
+    };
+    Run([&] {
+        press(Qt::Key_A);
+        EXPECT_EQ(screen.Focus(), "telas");
+        Choose(kChequeScreen);
+        SelectRow(1);
+        press(Qt::Key_M);
+        EXPECT_EQ(Cell(1, 1), "");
+        SelectRow(1);
+        press(Qt::Key_L);
+        EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(491)));
+        press(Qt::Key_R);
+        EXPECT_EQ(Cell(1, 1), "F9");
+        press(Qt::Key_P);
+        EXPECT_EQ(StoredKey(kAdd), TeclaAtalho::F9);
+        press(Qt::Key_T);
+        EXPECT_EQ(screen.Focus(), "tecla");
+        Click("cancelar");
+    });
+}
+
 TEST_F(Shortcuts, AKeyMustBeGivenAndFreeOnItsScreen) {
     Run([&] {
         Choose(kChequeScreen);
@@ -179,6 +205,25 @@ TEST_F(Shortcuts, ARemovedKeyIsStoredWithoutKeyThenShowsAndStoresItsDefault) {
         EXPECT_EQ(Cell(1, 1), "F9");
         Click("ok");
     });
+    EXPECT_EQ(StoredKey(kAdd), TeclaAtalho::F9);
+}
+
+TEST_F(Shortcuts, RemovingStoringAndRestoringAgainAndAgainRewritesTheSameRecord) {
+    StoreCtrlQ();
+    const std::string file = company.Folder() + "CFATALHO.DAT";
+    const uintmax_t size = std::filesystem::file_size(file);
+    Run([&] {
+        Choose(kChequeScreen);
+        for (int cycle = 0; cycle < 5; ++cycle) {
+            SelectRow(1);
+            Click("remover");
+            Click("aplicar");
+            Click("restaurar");
+            Click("aplicar");
+        }
+        Click("ok");
+    });
+    EXPECT_EQ(std::filesystem::file_size(file), size);
     EXPECT_EQ(StoredKey(kAdd), TeclaAtalho::F9);
 }
 
