@@ -74,6 +74,10 @@ TEST_F(ImportOfRegisters, ImportsTheChosenRegistersAndShowsWhenEachWasLastImport
 TEST_F(ImportOfRegisters, MarkAllChoosesEveryRegisterTheDialogOffers) {
     Run([&] {
         screen.Click(screen.Find("todos"));
+        screen.Find<QCheckBox>("usuarios").setChecked(false);
+        // Also by its letter.
+        screen.PressMnemonic(Qt::Key_M);
+        EXPECT_TRUE(screen.Find<QCheckBox>("usuarios").isChecked());
         screen.Click(screen.Find("ok"));
     });
     const CCFDadosMestre master = Master();

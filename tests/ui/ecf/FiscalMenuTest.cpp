@@ -246,9 +246,9 @@ TEST_F(FiscalMenu, AFailureIsToldAndLeavesTheMenuOpenOnItsLine) {
     EXPECT_EQ(Run("Identificação do PAF-ECF"), IDCANCEL);
     EXPECT_THAT(texts(), ElementsAre(HasSubstr("dados locais"), HasSubstr("cupom fiscal aberto")));
     EXPECT_EQ(Run("Parâmetros de Configuração"), IDCANCEL);
-    // What it is about to do is told, and what stopped it is warned of.
+    // The user is warned of what it is about to do, and of what stopped it.
     ASSERT_EQ(messages.Boxes().size(), 2u);
-    EXPECT_EQ(messages.Boxes()[0].estilo, kCaixaInformacao);
+    EXPECT_EQ(messages.Boxes()[0].estilo, kCaixaAviso);
     EXPECT_EQ(messages.Boxes()[1].estilo, kCaixaAviso);
     EXPECT_THAT(texts(), ElementsAre(HasSubstr("vai imprimir os parâmetros"), HasSubstr("cupom fiscal aberto")));
     EXPECT_EQ(Tape().size(), printed);

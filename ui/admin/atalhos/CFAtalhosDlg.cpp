@@ -19,20 +19,20 @@ CCFAtalhosDlg::CCFAtalhosDlg() : CCFDialogEx("Configuração de Atalhos") {
     m_mostraAtalho.setText(u"Mostrar Atalho nos Botões"_qs);
     auto temAtalho = [this] { return GetAtalhoSelecionado() != nullptr; };
     Monta(Coluna({
-        Formulario({{"Atividade:", Controle(m_telas, "telas")}}),
+        Formulario({{"&Atividade:", Controle(m_telas, "telas")}}),
         Estica(Grupo(
             "Atalhos",
             Coluna({
                 Estica(Controle(m_grid, "grade")),
-                Formulario({{"Tecla:", Controle(m_tecla, "tecla")}}),
+                Formulario({{"&Tecla:", Controle(m_tecla, "tecla")}}),
                 Linha({Controle(m_mostraAtalho, "mostraAtalho"), Espaco(),
-                       HabilitaQuando(Botao("Restaurar", "restaurar", [this] { OnClickedBtnRestaurar(); }),
+                       HabilitaQuando(Botao("&Restaurar", "restaurar", [this] { OnClickedBtnRestaurar(); }),
                                       [this] { return m_telas.currentIndex() >= 0; }),
-                       HabilitaQuando(Botao("Alterar", "alterar", [this] { OnClickedBtnAlterar(); }), temAtalho),
-                       HabilitaQuando(Botao("Remover", "remover", [this] { OnClickedBtnRemover(); }), temAtalho)}),
+                       HabilitaQuando(Botao("A&lterar", "alterar", [this] { OnClickedBtnAlterar(); }), temAtalho),
+                       HabilitaQuando(Botao("Re&mover", "remover", [this] { OnClickedBtnRemover(); }), temAtalho)}),
             }))),
         Linha({Espaco(), HabilitaQuando(BotaoOk(), [this] { return m_carregado; }), BotaoCancelar(),
-               HabilitaQuando(Botao("Aplicar", "aplicar", [this] { Gravar(); }), [this] { return m_carregado; })}),
+               HabilitaQuando(Botao("A&plicar", "aplicar", [this] { Gravar(); }), [this] { return m_carregado; })}),
     }));
     SetTamanhoInicial(kColunas, kLinhas);
     QObject::connect(&m_telas, &QComboBox::activated, [this] { OnSelchangeTela(); });

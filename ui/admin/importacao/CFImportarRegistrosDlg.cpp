@@ -72,8 +72,8 @@ CCFImportarRegistrosDlg::CCFImportarRegistrosDlg() : CCFDialogEx("Importar Regis
     Monta(Coluna({
         Grupo("Cadastros", Coluna({linha(0), linha(1), linha(2), linha(3), linha(4), linha(5), linha(6), linha(7),
                                    linha(8), linha(9), linha(10), linha(11), linha(12)})),
-        Linha(
-            {Botao("Marcar Todos", "todos", [this] { OnClickedMarcarTodos(); }), Espaco(), BotaoOk(), BotaoCancelar()}),
+        Linha({Botao("&Marcar Todos", "todos", [this] { OnClickedMarcarTodos(); }), Espaco(), BotaoOk(),
+               BotaoCancelar()}),
     }));
 }
 

@@ -297,7 +297,7 @@ bool CCFMenuFiscalDlg::ChamaTabIndiceTecnicoProducao() {
 }
 
 bool CCFMenuFiscalDlg::ChamaParametrosConfiguracao() {
-    ExibeMensagem(Msg::AvisoParametrosConfiguracao, kCaixaInformacao);
+    ExibeMensagem(Msg::AvisoParametrosConfiguracao, kCaixaAviso);
     const CCFCursorEspera espera;
     if (!InicializaConexaoECF())
         return false;
