@@ -26,6 +26,17 @@ CCFConfigurarImpNaoFiscalDlg::CCFConfigurarImpNaoFiscalDlg(QWidget* pai)
                                                              {"&Porta:", Controle(m_porta, "porta")}}),
                                                  Controle(m_imprimirAoGravar, "imprimirAoGravar")})),
                   BotoesOkCancelar()}));
+    ReservaLarguraModelos();
+}
+
+// The models are listed only while the printer is used, and the dialog is laid out before that: the box is as wide as
+// their names from the start.
+void CCFConfigurarImpNaoFiscalDlg::ReservaLarguraModelos() {
+    m_modelo.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (const Modelo modelo : kOrdemModelos)
+        m_modelo.Adiciona(CCFAcessoImpNF::GetStringModelo(modelo), modelo);
+    m_modelo.setMinimumWidth(m_modelo.sizeHint().width());
+    m_modelo.clear();
 }
 
 CCFConfigurarImpNaoFiscalDlg::~CCFConfigurarImpNaoFiscalDlg() {

@@ -28,6 +28,7 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    void ReservaLarguraModelos();
     void OnInicializaCombos();
     void OnClickedUtiliza();
     // -1 for an empty text, or one that no entry is or begins with, ignoring case.

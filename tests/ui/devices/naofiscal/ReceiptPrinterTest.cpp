@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QStyleOptionComboBox>
 
 #include "base/dates/CFChaveComposta.h"
 #include "base/settings/ArquivoIni.h"
@@ -142,6 +143,32 @@ TEST(ReceiptPrinterSetUp, AStoredModelShowsTheEntryOfItsNameElseTheFirstThatBegi
         EXPECT_EQ(GetValorIni(IndiceIni::ImpressoraNaoFiscalModelo), c.shown) << c.stored;
     }
     EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
+// The combos are empty until the printer is used, and then every model's whole name fits.
+TEST(ReceiptPrinterSetUp, OpenedUnusedItShowsTheWholeNamesOnceUsed) {
+    CCFConexaoImpNaoFiscal::SetRegistryModeloPorta("", "", false, false);
+    Screen screen;
+    MessageRecorder messages;
+    CCFConfigurarImpNaoFiscalDlg dialog;
+    dialog.InicializaDlgSemDoModal("LOJA", 1, 1, false);
+    screen.Show(dialog);
+    screen.Click(screen.Find("utiliza"));
+    auto& models = screen.Find<QComboBox>("modelo");
+    ASSERT_EQ(models.count(), 7);
+    models.setCurrentIndex(2);
+    screen.Shoot("impressora-nao-fiscal-usada");
+    for (int i = 0; i < models.count(); ++i) {
+        models.setCurrentIndex(i);
+        QStyleOptionComboBox option;
+        option.initFrom(&models);
+        option.currentText = models.currentText();
+        const QRect text =
+            models.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &models);
+        EXPECT_GE(text.width(), models.fontMetrics().horizontalAdvance(models.currentText()))
+            << DeQt(models.currentText());
+    }
+    screen.Click(screen.Find("cancelar"));
 }
 
 TEST(ReceiptPrinterSetUp, TellsWhenTheSettingsCannotBeStoredAndStillCloses) {
