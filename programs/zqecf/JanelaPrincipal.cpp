@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "base/settings/Registro.h"
 #include "base/text/Texto.h"
@@ -59,6 +60,19 @@ QMenu& GetMenuEm(Pai& pai, std::string_view nome) {
     return *menu;
 }
 
+// A submenu none of whose lines may be chosen is greyed itself, instead of opening on greyed lines only.
+void DesabilitaSubmenusSemEscolha(QMenu& menu) {
+    for (QAction* acao : menu.actions()) {
+        QMenu* const submenu = acao->menu();
+        if (submenu == nullptr)
+            continue;
+        DesabilitaSubmenusSemEscolha(*submenu);
+        const QList<QAction*> linhas = submenu->actions();
+        acao->setEnabled(
+            std::ranges::any_of(linhas, [](QAction* linha) { return !linha->isSeparator() && linha->isEnabled(); }));
+    }
+}
+
 }  // namespace
 
 QMenu& CCFJanelaPrincipal::GetMenu(std::string_view nome) {
@@ -91,6 +105,9 @@ void CCFJanelaPrincipal::MontaMenus(std::span<const ItemMenu> itens) {
             botoes.push_back(acao);
         }
     }
+    for (QAction* menu : menuBar()->actions())
+        if (menu->menu())
+            DesabilitaSubmenusSemEscolha(*menu->menu());
     QMenu& arquivo = GetMenu(kMenuArquivo);
     if (!arquivo.isEmpty())
         arquivo.addSeparator();

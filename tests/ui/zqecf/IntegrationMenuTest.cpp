@@ -97,6 +97,28 @@ TEST_F(IntegrationMenu, TheIntranetIntegrationNeedsItsRightAndACompanyWithTheInt
     EXPECT_THAT(messages.Texts(), testing::IsEmpty());
 }
 
+// A submenu is greyed when none of its lines may be chosen.
+TEST_F(IntegrationMenu, TheElectronicFilesAreGreyedForAUserWhoMayChooseNoneOfThem) {
+    for (const bool allowed : {false, true}) {
+        CSessaoZQECF session;
+        Grants(session, {allowed ? &CCFDadosUsuarioPermissao::SetPermissao_GerarIntegracaoIntranetZafirela
+                                 : &CCFDadosUsuarioPermissao::SetPermissao_IntegrarES});
+        CCFJanelaPrincipal window(session);
+        screen.Show(window);
+        auto* files = window.findChild<QMenu*>(u"Arquivos Eletrônicos"_qs);
+        ASSERT_TRUE(files);
+        EXPECT_EQ(files->menuAction()->isEnabled(), allowed);
+        QMenu* reports = window.findChild<QMenu*>(u"Relatórios"_qs);
+        EXPECT_TRUE(reports->menuAction()->isEnabled());
+        if (!allowed) {
+            screen.Press(Qt::Key_R, Qt::AltModifier);
+            ASSERT_TRUE(reports->isVisible());
+            screen.Shoot("menu-relatorios-sem-arquivos");
+            screen.Press(Qt::Key_Escape);
+        }
+    }
+}
+
 // It is found under the reports, among the electronic files, as a user reaches it by the keyboard.
 TEST_F(IntegrationMenu, TheIntranetIntegrationIsAnElectronicFileOfTheReports) {
     CSessaoZQECF session;
