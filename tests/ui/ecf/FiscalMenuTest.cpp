@@ -223,8 +223,8 @@ TEST_F(FiscalMenu, ADoubleClickOnALineRunsIt) {
     });
     EXPECT_EQ(menu.DoModal(), IDOK);
     EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("Índice Técnico de Produção")));
-    // It tells how the shop is, and warns of nothing.
-    EXPECT_EQ(messages.Boxes().back().estilo, kCaixaInformacao);
+    // The shop lacks a table that the fiscal menu offers: a warning.
+    EXPECT_EQ(messages.Boxes().back().estilo, kCaixaAviso);
 }
 
 TEST_F(FiscalMenu, AFailureIsToldAndLeavesTheMenuOpenOnItsLine) {

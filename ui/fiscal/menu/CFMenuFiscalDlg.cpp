@@ -292,7 +292,7 @@ bool CCFMenuFiscalDlg::ChamaIdentificacaoPAF() {
 }
 
 bool CCFMenuFiscalDlg::ChamaTabIndiceTecnicoProducao() {
-    ExibeMensagem(Msg::SemIndiceTecnicoProducao, kCaixaInformacao);
+    ExibeMensagem(Msg::SemIndiceTecnicoProducao, kCaixaAviso);
     return true;
 }
 
