@@ -1,5 +1,7 @@
 #include "data/files/CFArqBase.h"
 
+#include <atomic>
+#include <mutex>
 #include <vector>
 
 #include "base/Trace.h"
@@ -55,6 +57,54 @@ struct FalhaComArquivo {
 };
 
 thread_local FalhaComArquivo ultimaFalha;
+
+// The failed writes of this process that could not be undone at once, at most one a file: its writers repair it
+// before they do anything else.
+struct ReparoPendente {
+    std::string nome;
+    uint64_t inicio = 0;
+    std::vector<uint8_t> anteriores;  // what the range held, as far as the file reached
+    std::vector<uint8_t> tentados;    // what the write was to put there
+    std::optional<uint64_t> corte;    // where the file ended, when the write ran past its end
+};
+
+std::mutex g_mutexReparos;
+std::vector<ReparoPendente> g_reparos;
+std::atomic<bool> g_haReparos{false};
+
+std::optional<ReparoPendente> RetiraReparo(const std::string& nome) {
+    if (!g_haReparos.load(std::memory_order_acquire))
+        return std::nullopt;
+    const std::scoped_lock trava(g_mutexReparos);
+    const auto achado = std::ranges::find(g_reparos, nome, &ReparoPendente::nome);
+    if (achado == g_reparos.end())
+        return std::nullopt;
+    ReparoPendente reparo = std::move(*achado);
+    g_reparos.erase(achado);
+    g_haReparos.store(!g_reparos.empty(), std::memory_order_release);
+    return reparo;
+}
+
+void DevolveReparo(ReparoPendente reparo) {
+    const std::scoped_lock trava(g_mutexReparos);
+    std::erase_if(g_reparos, [&](const ReparoPendente& outro) { return outro.nome == reparo.nome; });
+    g_reparos.push_back(std::move(reparo));
+    g_haReparos.store(true, std::memory_order_release);
+}
+
+// Whether the file still holds what the failed write left: each byte of the range the old one or the new one, or a
+// zero past the old end, and nothing after the range that was not there before.
+bool AindaComoDeixado(const ReparoPendente& reparo, std::span<const uint8_t> atuais, uint64_t tamanho) {
+    const uint64_t fimTentado = reparo.inicio + reparo.tentados.size();
+    if (reparo.corte ? tamanho > std::max(*reparo.corte, fimTentado) : tamanho < reparo.inicio + reparo.anteriores.size())
+        return false;
+    for (size_t i = 0; i < atuais.size(); ++i) {
+        const bool antigo = i < reparo.anteriores.size() ? atuais[i] == reparo.anteriores[i] : atuais[i] == 0;
+        if (!antigo && atuais[i] != reparo.tentados[i])
+            return false;
+    }
+    return true;
+}
 
 bool EhSomenteLeitura(const std::string& nome) {
     const auto info = platform::GetFileInfo(nome);
@@ -185,6 +235,7 @@ void CCFArqBase::AbreDescritor() {
     if (estado.readOnly)
         throw platform::FileError(SystemError::AccessDenied, m_nome, "read-only");
     if (recria) {
+        RetiraReparo(m_nome);  // no record of the file stays to repair
         const std::string cabecalho = GetCabecalho();
         m_arquivo.Resize(0);
         OnGravado();
@@ -220,8 +271,57 @@ int64_t CCFArqBase::GetLength() {
     return Failed(Mede(tamanho)) ? -1 : static_cast<int64_t>(tamanho);
 }
 
-HRESULT CCFArqBase::Mede(uint64_t& tamanho) {
+HRESULT CCFArqBase::Prepara() {
     CF_RETORNA_SE_FALHA(AbrirArquivo());
+    return m_modo == ModoArquivo::Leitura ? S_OK : Repara();
+}
+
+HRESULT CCFArqBase::Repara() {
+    std::optional<ReparoPendente> reparo = RetiraReparo(m_nome);
+    if (!reparo)
+        return S_OK;
+    bool reparado = false;
+    const SystemError erro = ErrorOf([&] {
+        const uint64_t tamanho = m_arquivo.Size();
+        std::vector<uint8_t> atuais(reparo->tentados.size());
+        atuais.resize(m_arquivo.ReadAt(reparo->inicio, atuais));
+        if (!AindaComoDeixado(*reparo, atuais, tamanho)) {
+            GravaTrace("O arquivo %s foi gravado por outro processo depois de uma gravação que falhou na posição %I64d, "
+                       "que não é desfeita",
+                       m_nome, static_cast<int64_t>(reparo->inicio));
+            return;
+        }
+        if (!reparo->anteriores.empty())
+            m_arquivo.WriteAt(reparo->inicio, reparo->anteriores);
+        if (reparo->corte && tamanho > *reparo->corte)
+            m_arquivo.Resize(*reparo->corte);
+        reparado = true;
+    });
+    if (erro != SystemError::None) {
+        DevolveReparo(std::move(*reparo));
+        return Traduz(erro, Operacao::Gravar);
+    }
+    if (reparado) {
+        m_gravado = true;
+        m_tamanho.reset();
+        OnGravado();
+    }
+    return S_OK;
+}
+
+void CCFArqBase::GuardaReparo(uint64_t inicio, std::span<const uint8_t> anteriores, std::span<const uint8_t> tentados,
+                              std::optional<uint64_t> corte) const {
+    GravaTrace("Uma gravação que falhou no arquivo %s, na posição %I64d, não pôde ser desfeita: será antes da próxima",
+               m_nome, static_cast<int64_t>(inicio));
+    DevolveReparo({.nome = m_nome,
+                   .inicio = inicio,
+                   .anteriores = {anteriores.begin(), anteriores.end()},
+                   .tentados = {tentados.begin(), tentados.end()},
+                   .corte = corte});
+}
+
+HRESULT CCFArqBase::Mede(uint64_t& tamanho) {
+    CF_RETORNA_SE_FALHA(Prepara());
     if (m_tamanho) {
         tamanho = *m_tamanho;
         return S_OK;
@@ -233,13 +333,13 @@ HRESULT CCFArqBase::Mede(uint64_t& tamanho) {
 }
 
 HRESULT CCFArqBase::LeBytes(uint64_t inicio, std::span<uint8_t> destino, size_t& lidos) {
-    CF_RETORNA_SE_FALHA(AbrirArquivo());
+    CF_RETORNA_SE_FALHA(Prepara());
     return Traduz(ErrorOf([&] { lidos = m_arquivo.ReadAt(inicio, destino); }), Operacao::Ler);
 }
 
 HRESULT CCFArqBase::AbreParaGravar() {
     CF_RETORNA_SE_FALHA(AbrirArquivo());
-    return m_modo == ModoArquivo::Leitura ? Falha(Msg::AcessoNegadoAoArquivo) : S_OK;
+    return m_modo == ModoArquivo::Leitura ? Falha(Msg::AcessoNegadoAoArquivo) : Repara();
 }
 
 HRESULT CCFArqBase::GravaBytes(uint64_t inicio, std::span<const uint8_t> bytes) {
@@ -269,6 +369,9 @@ HRESULT CCFArqBase::RegravaBytes(uint64_t inicio, std::span<const uint8_t> bytes
     };
     if (platform::Attempt(restaura))
         OnGravado();
+    else
+        GuardaReparo(inicio, {anteriores.data(), lidos}, bytes,
+                     lidos < bytes.size() ? std::optional<uint64_t>(inicio + lidos) : std::nullopt);
     return hr;
 }
 

@@ -55,7 +55,11 @@ protected:
     HRESULT LeBytes(uint64_t inicio, std::span<uint8_t> destino, size_t& lidos);
     HRESULT GravaBytes(uint64_t inicio, std::span<const uint8_t> bytes);
     // Writes over what the file holds there. A write that fails may have put a part of it on the disk: the bytes that
-    // were there go back, and a file that ended inside the range ends there again.
+    // were there go back, and a file that ended inside the range ends there again. When even that fails (a disk that
+    // stays full), the process keeps the bytes, and puts them back before any writer of it reads or writes that file
+    // again, failing that writer while it cannot; unless the range no longer holds only the old bytes and those of the
+    // write, since then another process has written there since. A process that ends first leaves the part on the
+    // disk, where a sealed record reads as changed outside the system.
     HRESULT RegravaBytes(uint64_t inicio, std::span<const uint8_t> bytes);
     // Writes at or past `fim`, the end of the good data. What lay past it is dropped, and so is a write that fails.
     HRESULT Estende(uint64_t fim, uint64_t inicio, std::span<const uint8_t> bytes);
@@ -73,8 +77,15 @@ protected:
     HRESULT ComNome(HRESULT hr) const;
 
 private:
+    struct Reparo;
+
     void AbreDescritor();
     HRESULT AbreParaGravar();
+    // AbrirArquivo, and for a writer the repair of a failed write of the process that could not be undone at once.
+    HRESULT Prepara();
+    HRESULT Repara();
+    void GuardaReparo(uint64_t inicio, std::span<const uint8_t> anteriores, std::span<const uint8_t> tentados,
+                      std::optional<uint64_t> corte) const;
 
     platform::File m_arquivo;
     std::string m_nome;

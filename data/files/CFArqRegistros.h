@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <span>
@@ -20,12 +21,42 @@ bool TemSeloValido(const Reg& reg) {
     return CCFGeradorMD5::ValidaMD5Registro(&reg, sizeof reg);
 }
 
+template <class Reg>
+bool TudoZero(const Reg& reg) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&reg);
+    return std::all_of(bytes, bytes + sizeof reg, [](uint8_t b) { return b == 0; });
+}
+
+// The one rule for sealing a record that is written from a stored one, `armazenado` as it was read: in its place, into
+// another file or into another layout. The new record is sealed only where the stored one is what this system wrote:
+// its seal held, or it is all zeros, a gap that the engine left and nobody wrote. Otherwise it keeps the stored seal
+// bytes, so that the check still reports it: sealing it anew would vouch for whatever changed it outside the system.
+// A record that a failed write of this system broke does not reach here broken: the engine puts back what it held
+// before any writer of the process reads that file again, or fails that writer (CCFArqBase::RegravaBytes). A new layout
+// without a seal takes nothing; an old layout without one has nothing to vouch for, and the new one is sealed.
+template <class Armazenado, class Novo>
+[[nodiscard]] HRESULT SelaComoArmazenado(const Armazenado& armazenado, Novo& novo) {
+    if constexpr (RegistroSelado<Novo>) {
+        static_assert(offsetof(Novo, szMD5) + CCFGeradorMD5::kTamanhoSelo == sizeof(Novo));
+        if constexpr (RegistroSelado<Armazenado>) {
+            static_assert(sizeof armazenado.szMD5 == sizeof novo.szMD5);
+            if (!TemSeloValido(armazenado) && !TudoZero(armazenado)) {
+                std::memcpy(novo.szMD5, armazenado.szMD5, sizeof novo.szMD5);
+                return S_OK;
+            }
+        }
+        return CCFGeradorMD5::GravaMD5Registro(&novo, sizeof novo) ? S_OK : E_OUTOFMEMORY;
+    }
+    return S_OK;
+}
+
 // Returned by the visitor of a scan to end it early, with success.
 inline constexpr HRESULT kInterrompe = MakeResult(0x7FFFFFFF);
 
-// A fixed-record file that knows its record. Every write seals a copy of a sealed record, except that a change in place
-// (RegravaAlterado, Altera) keeps a broken seal broken; no read tests the seal, since what a bad one means is the
-// caller's rule (TemSeloValido). Positions count from 1, and 0 is "none": reading it gives
+// A fixed-record file that knows its record. A record that the caller composed whole is sealed as it is written (Grava,
+// Regrava, Acrescenta, AcrescentaLista, GravaRegistroZero); one written from a stored record follows
+// SelaComoArmazenado (RegravaAlterado, Altera, AcrescentaDerivado). No read tests the seal, since what a bad one means
+// is the caller's rule (TemSeloValido). Positions count from 1, and 0 is "none": reading it gives
 // the zero header.
 template <class Reg>
 class CCFArqRegistros : public CCFArqEx {
@@ -40,7 +71,8 @@ public:
 
     [[nodiscard]] HRESULT Le(uint32_t posicao, Reg& reg) { return CCFArqEx::Le(posicao, &reg); }
 
-    // A run of children. The list grows as it is read, so a damaged count cannot exhaust the memory.
+    // A run of children. The list grows as it is read, so a damaged count cannot exhaust the memory. A run that starts
+    // at 0 is empty, whatever its count.
     [[nodiscard]] HRESULT LeLista(uint32_t primeira, uint32_t quantidade, std::vector<Reg>& regs) {
         regs.clear();
         return PercorreLista(primeira, quantidade, [&](uint32_t, const Reg& reg) { regs.push_back(reg); });
@@ -55,11 +87,14 @@ public:
         return PercorreLista(1, quantidade, visita);
     }
 
-    // As Percorre, over the run of `quantidade` records from `primeira`, such as a record's children.
+    // As Percorre, over the run of `quantidade` records from `primeira`, such as a record's children. A run that
+    // starts at 0, "none", is empty: the zero header is no child of anything.
     template <class Visita>
     [[nodiscard]] HRESULT PercorreLista(uint32_t primeira, uint32_t quantidade, Visita&& visita) {
         using Resultado = std::invoke_result_t<Visita&, uint32_t, Reg&>;
         static_assert(std::is_void_v<Resultado> || std::is_same_v<Resultado, HRESULT>);
+        if (primeira == 0)
+            return S_OK;
         for (uint32_t lidos = 0; lidos < quantidade; ++lidos) {
             const uint32_t posicao = primeira + lidos;
             Reg reg;
@@ -116,18 +151,21 @@ public:
         return Grava(posicao, reg);
     }
 
-    // Writes back a record that exists, as `lido` was read from it, with a few of its fields changed. A sealed record
-    // whose stored seal was already broken keeps its old seal bytes, so that the check still reports it: sealing it
-    // again would vouch for whatever changed it outside the system. A sound one is sealed again, as by Regrava.
+    // Writes back a record that exists, as `lido` was read from it, with a few of its fields changed, sealed as
+    // SelaComoArmazenado says.
     [[nodiscard]] HRESULT RegravaAlterado(uint32_t posicao, const Reg& lido, Reg alterado) {
-        if constexpr (RegistroSelado<Reg>) {
-            if (!TemSeloValido(lido)) {
-                CF_RETORNA_SE_FALHA(VerificaPosicao(posicao));
-                std::memcpy(alterado.szMD5, lido.szMD5, sizeof alterado.szMD5);
-                return GravaRegistro(posicao, &alterado);
-            }
-        }
-        return Regrava(posicao, alterado);
+        CF_RETORNA_SE_FALHA(VerificaPosicao(posicao));
+        CF_RETORNA_SE_FALHA(SelaComoArmazenado(lido, alterado));
+        return GravaRegistro(posicao, &alterado);
+    }
+
+    // Appends a copy of a record of another file, as `lido` was read from it, with a few of its fields changed, sealed
+    // as SelaComoArmazenado says.
+    template <class Lido>
+    [[nodiscard]] HRESULT AcrescentaDerivado(const Lido& lido, Reg derivado) {
+        CF_RETORNA_SE_FALHA(SelaComoArmazenado(lido, derivado));
+        uint32_t posicao = 0;
+        return GravaRegistro(posicao, &derivado);
     }
 
     // Reads a record, lets altera(reg) change it and writes it back as RegravaAlterado does.

@@ -30,4 +30,6 @@ inline constexpr NumeroMensagem AtalhosEmLaco = 16181;
 inline constexpr NumeroMensagem ArquivoGrandeDemais = 16190;
 inline constexpr NumeroMensagem ArquivoIncompleto = 16191;
 inline constexpr NumeroMensagem ArquivoForaDaArea = 16192;
+// A data file whose layout is newer than the version that the version file gives its family.
+inline constexpr NumeroMensagem LeiauteMaisNovo = 1060;
 }  // namespace Msg

@@ -100,6 +100,31 @@ HRESULT VerificaRegistrosInteiros(CCFArqEx& arquivo) {
     return hr;
 }
 
+HRESULT VerificaNaoEhLeiauteNovo(CCFArqEx& arquivo, uint32_t tamanhoNovo) {
+    // A file of the new layout whose first records were all changed outside the system is past telling.
+    constexpr int kRegistrosExaminados = 16;
+    const int64_t tamanho = arquivo.GetLength();
+    if (tamanho <= 0 || tamanho % tamanhoNovo != 0)
+        return S_OK;
+    CCFArqEx novo;
+    CF_RETORNA_SE_FALHA(novo.Abrir(arquivo.GetNome(), ModoArquivo::Leitura, tamanhoNovo, Criacao::Nunca));
+    std::vector<uint8_t> registro(tamanhoNovo);
+    const int64_t registros = tamanho / tamanhoNovo;
+    int examinados = 0;
+    for (int64_t posicao = 1; posicao < registros && examinados < kRegistrosExaminados; ++posicao) {
+        CF_RETORNA_SE_FALHA(novo.Le(posicao, registro.data()));
+        if (std::all_of(registro.begin(), registro.end(), [](uint8_t b) { return b == 0; }))
+            continue;
+        ++examinados;
+        if (CCFGeradorMD5::ValidaMD5Registro(registro.data(), registro.size())) {
+            GravaTrace("Conversão interrompida: o arquivo %s já tem registros selados de %u bytes, do leiaute novo",
+                       arquivo.GetNome(), tamanhoNovo);
+            return Falha(Msg::LeiauteMaisNovo);
+        }
+    }
+    return novo.Fechar();
+}
+
 HRESULT VerificaRegistrosInteiros(const std::string& arquivo, uint32_t tamanhoRegistro) {
     CCFArqEx leitura;
     CF_RETORNA_SE_FALHA(leitura.Abrir(arquivo, ModoArquivo::Leitura, tamanhoRegistro, Criacao::Nunca));

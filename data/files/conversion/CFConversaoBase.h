@@ -98,65 +98,55 @@ private:
 // The same for a file of the data root that is opened for the check alone.
 [[nodiscard]] HRESULT VerificaRegistrosInteiros(const std::string& arquivo, uint32_t tamanhoRegistro);
 
+// Fails with Msg::LeiauteMaisNovo, naming the file in the trace, when a file that a step would read as records of
+// `tamanhoAntigo` bytes holds sealed records of `tamanhoNovo` bytes, the length of the layout that the step writes: its
+// length is whole records of both, and one of its first records that are not all zeros ends in a seal that holds at
+// that length. No record of another length does by chance. Such a file was written by this system after the version
+// file's record of its family, which is older than the data: converting it would read every field at the wrong offset.
+[[nodiscard]] HRESULT VerificaNaoEhLeiauteNovo(CCFArqEx& arquivo, uint32_t tamanhoNovo);
+
+// VerificaNaoEhLeiauteNovo where the new layout ends in a seal and has another length; a layout of the same length,
+// or one without a seal, cannot be told from the old one by what its file holds.
+template <class Antigo, class Novo>
+[[nodiscard]] HRESULT VerificaLeiauteAntigo(CCFArqEx& arquivo) {
+    if constexpr (RegistroSelado<Novo> && sizeof(Novo) != sizeof(Antigo))
+        return VerificaNaoEhLeiauteNovo(arquivo, sizeof(Novo));
+    return S_OK;
+}
+
 // Records written per append while a file is rewritten.
 inline constexpr size_t kRegistrosPorGravacao = 512;
 
 // Rewrites the file `origem` of records Antigo as the file `destino` of records Novo, which must not exist: every
 // record keeps its position and the new file starts with a zero header. An origin that fails VerificaRegistrosInteiros
-// is refused before anything is written. converte(antigo, novo) fills a zeroed new
-// record, and may return an HRESULT that stops the rewrite. A new layout that ends in a seal is sealed, except that a
-// record whose old seal did not hold keeps its old seal bytes: sealing it anew would vouch for whatever changed it
-// outside the system. A record that is all zeros is a gap that nobody wrote, and is sealed like the others.
+// or VerificaLeiauteAntigo is refused before anything is written. converte(antigo, novo) fills a zeroed new record,
+// and may return an HRESULT that stops the rewrite. Each new record is sealed as SelaComoArmazenado says of its old one.
 template <class Antigo, class Novo, class Converte>
 [[nodiscard]] HRESULT ConverteArquivo(const std::string& origem, const std::string& destino, Converte&& converte) {
     CCFArqRegistros<Antigo> antigo;
     CCFArqRegistros<Novo> novo;
     CF_RETORNA_SE_FALHA(antigo.Abrir(origem, ModoArquivo::Leitura, Criacao::Nunca));
     CF_RETORNA_SE_FALHA(VerificaRegistrosInteiros(antigo));
+    CF_RETORNA_SE_FALHA((VerificaLeiauteAntigo<Antigo, Novo>(antigo)));
     CF_RETORNA_SE_FALHA(novo.Abrir(destino, ModoArquivo::Gravacao, Criacao::SeFaltar));
     std::vector<Novo> lote;
     lote.reserve(kRegistrosPorGravacao);
     auto grava = [&] {
         uint32_t primeira = 0;
-        return lote.empty() ? S_OK : novo.AcrescentaLista(std::exchange(lote, {}), primeira);
+        const HRESULT hr = novo.AcrescentaRegistros(lote.data(), lote.size(), primeira);
+        lote.clear();
+        return hr;
     };
-    // The records whose broken seal goes with them, and that seal.
-    struct SeloQuebrado {
-        uint32_t posicao;
-        char szMD5[CCFGeradorMD5::kTamanhoSelo];
-    };
-    std::vector<SeloQuebrado> quebrados;
-    CF_RETORNA_SE_FALHA(antigo.Percorre([&](uint32_t posicao, const Antigo& reg) -> HRESULT {
-        Novo convertido{};
+    CF_RETORNA_SE_FALHA(antigo.Percorre([&](uint32_t, const Antigo& reg) -> HRESULT {
+        Novo& convertido = lote.emplace_back();
         if constexpr (std::is_void_v<std::invoke_result_t<Converte&, const Antigo&, Novo&>>)
             converte(reg, convertido);
         else
             CF_RETORNA_SE_FALHA(converte(reg, convertido));
-        if constexpr (RegistroSelado<Antigo> && RegistroSelado<Novo>) {
-            static_assert(sizeof reg.szMD5 == sizeof convertido.szMD5 &&
-                          sizeof reg.szMD5 == sizeof(SeloQuebrado::szMD5));
-            const auto* bytes = reinterpret_cast<const uint8_t*>(&reg);
-            if (!TemSeloValido(reg) && std::any_of(bytes, bytes + sizeof reg, [](uint8_t b) { return b != 0; })) {
-                std::memcpy(quebrados.emplace_back(SeloQuebrado{posicao, {}}).szMD5, reg.szMD5, sizeof reg.szMD5);
-            }
-        }
-        lote.push_back(convertido);
-        if (lote.size() < kRegistrosPorGravacao)
-            return S_OK;
-        const HRESULT hr = grava();
-        lote.reserve(kRegistrosPorGravacao);
-        return hr;
+        CF_RETORNA_SE_FALHA(SelaComoArmazenado(reg, convertido));
+        return lote.size() < kRegistrosPorGravacao ? S_OK : grava();
     }));
     CF_RETORNA_SE_FALHA(grava());
-    if constexpr (RegistroSelado<Novo>) {
-        for (const SeloQuebrado& item : quebrados) {
-            Novo convertido;
-            CF_RETORNA_SE_FALHA(novo.Le(item.posicao, convertido));
-            Novo quebrado = convertido;
-            std::memcpy(quebrado.szMD5, item.szMD5, sizeof item.szMD5);
-            CF_RETORNA_SE_FALHA(novo.RegravaAlterado(item.posicao, quebrado, convertido));
-        }
-    }
     CF_RETORNA_SE_FALHA(antigo.Fechar());
     return novo.Fechar();
 }

@@ -24,14 +24,14 @@ HRESULT MontaNovosArquivos(const CCFArquivos& nomes) {
     ArquivosFilial novos;
     CF_RETORNA_SE_FALHA(atuais.Abrir(nomes, /*transferencia=*/false, ModoArquivo::Leitura));
     CF_RETORNA_SE_FALHA(novos.Abrir(nomes, /*transferencia=*/true, ModoArquivo::Gravacao));
-    CF_RETORNA_SE_FALHA(atuais.filiais.Percorre([&](uint32_t, REG_CF_MESTRE_FILIAL& filial) {
+    CF_RETORNA_SE_FALHA(atuais.filiais.Percorre([&](uint32_t, const REG_CF_MESTRE_FILIAL& lida) {
         std::vector<REG_CF_LIMITE_DESCONTO> limites;
-        CF_RETORNA_SE_FALHA(
-            atuais.limites.LeLista(filial.ulPosicaoLimiteDesconto, filial.usQtdLimiteDesconto, limites));
+        CF_RETORNA_SE_FALHA(atuais.limites.LeLista(lida.ulPosicaoLimiteDesconto, lida.usQtdLimiteDesconto, limites));
         uint32_t primeiro = 0;
         CF_RETORNA_SE_FALHA(novos.limites.AcrescentaLista(std::move(limites), primeiro));
+        REG_CF_MESTRE_FILIAL filial = lida;
         filial.ulPosicaoLimiteDesconto = primeiro;
-        return novos.filiais.Acrescenta(filial);
+        return novos.filiais.AcrescentaDerivado(lida, filial);
     }));
     CF_RETORNA_SE_FALHA(novos.limites.Fechar());
     return novos.filiais.Fechar();

@@ -3,6 +3,7 @@
 
 #include "base/Codigos.h"
 #include "base/text/CampoTexto.h"
+#include "base/text/Formata.h"
 #include "data/files/CFArqDyn.h"
 #include "data/files/CFArqRegistros.h"
 #include "data/files/CFGeradorMD5.h"
@@ -682,17 +683,26 @@ namespace {
 
 // A folder restored with a branch file of this build under an older stored version: its 832-byte records read as
 // 752-byte ones would leave the last branch's tail out and shift every text, the tax number among them. The run
-// refuses the file, names it, and leaves it and the version as they were.
+// refuses the file, names it, and leaves it and the version as they were. With 46 branches the file is also 52 whole
+// records of the old layout, and its seals tell it instead of its length.
 TEST_F(Conversion, ABranchFileOfAnotherLayoutStopsTheRunNamingIt) {
-    const std::string current = platform::ReadFile(folder + "CFFILIAL.DAT");
-    ASSERT_NE(current.size() % 752, 0u);
+    const std::string few = platform::ReadFile(folder + "CFFILIAL.DAT");
+    ASSERT_NE(few.size() % 752, 0u);
+    StoredTables tables = company.Tables();
+    while (tables.Count(Catalogo::Filial) < 46)
+        tables.AddBranch(Formata("%u", tables.Count(Catalogo::Filial) + 1));
+    const std::string many = platform::ReadFile(folder + "CFFILIAL.DAT");
+    ASSERT_EQ(many.size(), 52 * 752u);
     WriteOldErpTables(company, branch, 6);
-    WriteTestFile(folder + "CFFILIAL.DAT", current);
-    StartTrace();
-    EXPECT_EQ(Convert(), Falha(Msg::ArquivoIncompleto));
-    EXPECT_EQ(Versions().usVersaoConexaoTalvo, 6);
-    EXPECT_EQ(platform::ReadFile(folder + "CFFILIAL.DAT"), current);
-    EXPECT_THAT(ReadTrace(), testing::HasSubstr("CFFILIAL.DAT"));
+    for (const auto& [current, refusal] : {std::pair{few, Msg::ArquivoIncompleto}, {many, Msg::LeiauteMaisNovo}}) {
+        SCOPED_TRACE(current.size());
+        WriteTestFile(folder + "CFFILIAL.DAT", current);
+        StartTrace();
+        EXPECT_EQ(Convert(), Falha(refusal));
+        EXPECT_EQ(Versions().usVersaoConexaoTalvo, 6);
+        EXPECT_EQ(platform::ReadFile(folder + "CFFILIAL.DAT"), current);
+        EXPECT_THAT(ReadTrace(), testing::HasSubstr("CFFILIAL.DAT"));
+    }
 }
 
 // The company file holds its one record alone, which the step to layout 6 reads on its own: cut short or empty, it

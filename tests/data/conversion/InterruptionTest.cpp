@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "base/settings/Paths.h"
+#include "data/files/CFGeradorMD5.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/conversion/CFConversaoBase.h"
 #include "data/files/conversion/CFExpurgaDependenciasMestreFilial.h"
@@ -41,14 +42,32 @@ protected:
             version.usVersaoMapaResumo = 1;
         });
         WriteOldMasterFiles(company, branch);
+        AddBranchChangedOutside();
         WriteOldErpTables(company, branch);
         WriteOldPreSales(company, branch);
         original = Snapshot();
         EXPECT_EQ(Convert(), S_OK);
         EXPECT_EQ(ComparaVersao(Versions()), SituacaoVersao::Atual);
         converted = Snapshot();
+        const std::string& settings = converted.at("CFMESFIL.DAT");
+        EXPECT_TRUE(CCFGeradorMD5::ValidaMD5Registro(settings.data() + kSettings, kSettings));
+        EXPECT_FALSE(CCFGeradorMD5::ValidaMD5Registro(settings.data() + 2 * kSettings, kSettings));
         Restore(original);
     }
+
+    // A second branch of the first layout, sealed, whose discount limit was then raised by hand. Every run, disturbed
+    // or not, keeps its seal broken through each step and the limits' clean-up.
+    void AddBranchChangedOutside() const {
+        std::string record(kOldSettings, '\0');
+        const uint32_t other = branch + 1;
+        std::memcpy(record.data() + 16, &other, sizeof other);
+        ASSERT_TRUE(CCFGeradorMD5::GravaMD5Registro(record.data(), record.size()));
+        record[0] = 1;
+        platform::File(folder + "CFMESFIL.DAT", platform::OpenMode::ReadWrite)
+            .WriteAt(2 * kOldSettings, platform::AsBytes(record));
+    }
+
+    static constexpr size_t kOldSettings = 256, kSettings = sizeof(REG_CF_MESTRE_FILIAL);
 
     Files original;
     Files converted;

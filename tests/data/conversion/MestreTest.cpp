@@ -208,7 +208,7 @@ TEST_F(MasterConversion, LayoutSevenStartsThePAFSettingsAgainFromTheState) {
     const uint32_t federal = tables.AddBranch("DF");
     std::string file(264, '\0');
     for (const auto& [of, state] : {std::pair{branch, "RN"}, {bahia, "BA"}, {federal, "df"}})
-        file += Record(264, {{16, Raw(of)}, {186, state}, {190, "\1"}, {219, "\1"}, {221, "\7"}});
+        file += Sealed(Record(264, {{16, Raw(of)}, {186, state}, {190, "\1"}, {219, "\1"}, {221, "\7"}}));
     WriteTestFile(folder + "CFMESFIL.DAT", file);
     WriteTestFile(folder + "CFCTRECF.DAT", std::string(72, '\0'));
     WriteTestFile(folder + "CFATALHO.DAT", std::string(24, '\0'));
@@ -362,3 +362,39 @@ TEST_F(MasterConversion, FromLayoutThreeTheShortcutsChangeAndGrow) {
 }
 
 }  // namespace
+
+// Every server run ends with the clean-up of the branches' discount limits, which copies each branch's run of limits
+// and points the branch at the copy. A branch whose seal was broken outside the system still reads as changed after it,
+// while a sound one stays sealed; and a run that starts at 0, "none", copies nothing whatever its count.
+TEST_F(MasterConversion, TheLimitsCleanUpKeepsABrokenSealBrokenAndCopiesNoRunAtPositionZero) {
+    StoredTables tables = company.Tables();
+    const uint32_t first = tables.AddRun(Catalogo::LimiteDesconto, {{.vLimiteDesconto = 5'0000, .ulPonteiroUsuario = 1},
+                                                                    {.vLimiteDesconto = 7'0000, .ulPonteiroUsuario = 2}});
+    const auto settings = [&](uint32_t of, uint32_t position, uint16_t count) {
+        return REG_CF_MESTRE_FILIAL{.ulPonteiroFilial = of, .ulPosicaoLimiteDesconto = position,
+                                    .usQtdLimiteDesconto = count};
+    };
+    tables.Add(Catalogo::MestreFilial, settings(branch, first, 2));     // sound
+    tables.Add(Catalogo::MestreFilial, settings(branch + 1, first, 1));  // changed outside the system
+    tables.Add(Catalogo::MestreFilial, settings(branch + 2, 0, 2));      // a run at "none"
+    const std::string file = folder + "CFMESFIL.DAT";
+    const CURRENCY raised = 99'0000;
+    platform::File(file, platform::OpenMode::ReadWrite)
+        .WriteAt(2 * sizeof(REG_CF_MESTRE_FILIAL) + offsetof(REG_CF_MESTRE_FILIAL, vLimiteDesconto),
+                 platform::AsBytes(Raw(raised)));
+    // The family without files, whose version anyone can lower to start a run.
+    SetVersions([](REG_CF_VERSAO& version) { version.usVersaoLog = 0; });
+    ASSERT_OK(Convert());
+
+    const std::vector<REG_CF_MESTRE_FILIAL> stored = All<REG_CF_MESTRE_FILIAL>("CFMESFIL.DAT");
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_TRUE(TemSeloValido(stored[0]));
+    EXPECT_FALSE(TemSeloValido(stored[1]));
+    EXPECT_EQ(stored[1].vLimiteDesconto, raised);
+    EXPECT_TRUE(TemSeloValido(stored[2]));
+    EXPECT_EQ(stored[2].ulPosicaoLimiteDesconto, 0u);
+    const std::vector<REG_CF_LIMITE_DESCONTO> limits = All<REG_CF_LIMITE_DESCONTO>("CFLIMDES.DAT");
+    ASSERT_EQ(limits.size(), 3u) << "two for the first branch, one for the second, none for the third";
+    EXPECT_EQ(limits[2].ulPonteiroUsuario, 1u);
+    EXPECT_EQ(stored[1].ulPosicaoLimiteDesconto, 3u);
+}

@@ -303,3 +303,96 @@ TEST_F(ArqEx, AReaderThatCreatesAFileLeavesAWritersRecordsAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SealedRow {
+    uint32_t value;
+    char rest[28];
+    char szMD5[32];
+};
+using SealedRows = CCFArqRegistros<SealedRow>;
+
+// A file of two sealed records, 1 and 2, and a writer of it.
+class FailedRepair : public FilesFixture {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(writer.Abrir(path, Gravacao, Criacao::SeFaltar), S_OK);
+        uint32_t first = 0;
+        ASSERT_EQ(writer.AcrescentaLista({{1}, {2}}, first), S_OK);
+        before = platform::ReadFile(path);
+    }
+
+    SealedRow Stored(uint32_t position) const {
+        SealedRow row{};
+        const std::string bytes = platform::ReadFile(path);
+        std::memcpy(&row, bytes.data() + position * sizeof row, std::min(sizeof row, bytes.size() - position * sizeof row));
+        return row;
+    }
+
+    const std::string path = folder + "CFSEALED.DAT";
+    SealedRows writer;
+    std::string before;
+};
+
+}  // namespace
+
+// A write over a sealed record that fails part of the way on a disk that stays full cannot be undone at once. The
+// process puts the record back before any writer of it reads or writes the file again, and fails that writer while it
+// cannot; so the change that follows the healing reseals a record that only this system's failed write had broken,
+// as the same change of a record broken outside the system keeps its seal broken.
+TEST_F(FailedRepair, ARecordThatThisProcessTornIsPutBackBeforeItsNextWriterReadsIt) {
+    const auto change = [](SealedRows& file) { return file.Altera(1, [](SealedRow& row) { row.value = 10; }); };
+    for (const bool sameWriter : {true, false}) {
+        for (const size_t reached : {size_t{1}, sizeof(SealedRow) / 2, sizeof(SealedRow) - 12}) {
+            SCOPED_TRACE(testing::Message() << reached << (sameWriter ? " same writer" : " next writer"));
+            {
+                FailingWrites disk;
+                disk.FailWrite(1, {.lasting = true, .bytesWritten = reached});
+                EXPECT_EQ(change(writer), Falha(Msg::DiscoCheio));
+                EXPECT_NE(platform::ReadFile(path), before) << "the restoring write failed too";
+                EXPECT_FALSE(TemSeloValido(Stored(1)));
+                EXPECT_EQ(change(writer), Falha(Msg::DiscoCheio)) << "the repair comes first, and fails";
+                SealedRow row;
+                EXPECT_EQ(writer.Le(1, row), Falha(Msg::DiscoCheio));
+            }
+            SealedRows next;
+            SealedRows& healed = sameWriter ? writer : next;
+            if (!sameWriter) {
+                ASSERT_EQ(writer.Fechar(), S_OK);
+                ASSERT_EQ(next.Abrir(path, Gravacao, Criacao::Nunca), S_OK);
+            }
+            SealedRow row;
+            ASSERT_EQ(healed.Le(1, row), S_OK);
+            EXPECT_EQ(row.value, 1u);
+            EXPECT_EQ(platform::ReadFile(path), before);
+            ASSERT_EQ(change(healed), S_OK);
+            EXPECT_EQ(Stored(1).value, 10u);
+            EXPECT_TRUE(TemSeloValido(Stored(1)));
+            ASSERT_EQ(healed.Regrava(1, {1}), S_OK);
+            ASSERT_EQ(platform::ReadFile(path), before);
+            if (!sameWriter) {
+                ASSERT_EQ(next.Fechar(), S_OK);
+                ASSERT_EQ(writer.Abrir(path, Gravacao, Criacao::Nunca), S_OK);
+            }
+        }
+    }
+}
+
+// What another process wrote over the record after the failure is not undone.
+TEST_F(FailedRepair, NoRepairUndoesWhatAnotherProcessWroteSince) {
+    {
+        FailingWrites disk;
+        disk.FailWrite(1, {.lasting = true, .bytesWritten = 20});
+        EXPECT_EQ(writer.Regrava(2, {7}), Falha(Msg::DiscoCheio));
+    }
+    ASSERT_EQ(writer.Fechar(), S_OK);
+    SealedRow outside{.value = 8, .rest = {}, .szMD5 = {}};
+    ASSERT_TRUE(CCFGeradorMD5::GravaMD5Registro(&outside, sizeof outside));
+    platform::File(path, platform::OpenMode::ReadWrite)
+        .WriteAt(2 * sizeof outside, {reinterpret_cast<const uint8_t*>(&outside), sizeof outside});
+    SealedRow row;
+    ASSERT_EQ(writer.Abrir(path, Gravacao, Criacao::Nunca), S_OK);
+    ASSERT_EQ(writer.Le(2, row), S_OK);
+    EXPECT_EQ(row.value, 8u);
+}
