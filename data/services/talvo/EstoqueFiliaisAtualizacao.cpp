@@ -81,8 +81,8 @@ public:
         for (uint32_t i = 0; i < m_gravados.size(); ++i) {
             if (std::memcmp(&m_saldos[i], &m_gravados[i], sizeof(REG_CF_SALDO_ESTOQUE)) == 0)
                 continue;
-            uint32_t posicao = i + 1;
-            CF_RETORNA_SE_FALHA(TracaRegistro(kTraceGravar, i + 1, m_arquivo.Grava(posicao, m_saldos[i])));
+            CF_RETORNA_SE_FALHA(
+                TracaRegistro(kTraceGravar, i + 1, m_arquivo.RegravaAlterado(i + 1, m_gravados[i], m_saldos[i])));
         }
         GravaTrace("- Gravar novos registros saldo estoque");
         if (m_saldos.size() == m_gravados.size())

@@ -27,8 +27,8 @@ constexpr uint64_t ChaveComTipo(uint32_t chave, uint8_t tipo) {
     return uint64_t{tipo} << 32 | chave;
 }
 
-// Calls altera(posicao, reg) for each record and writes back those that it changed. It returns nothing, or an HRESULT
-// whose failure ends the sweep. Reads ahead by itself, since each write empties the file's buffer.
+// Calls altera(posicao, reg) for each record and writes back those that it changed, sealed as SelaComoArmazenado says.
+// It returns nothing, or an HRESULT whose failure ends the sweep. Reads ahead by itself, since each write empties the file's buffer.
 template <class Reg, class Alteracao>
 HRESULT AlteraCada(CCFArqRegistros<Reg>& arquivo, Alteracao&& altera) {
     constexpr uint32_t kRegistrosPorBloco = 1024;
@@ -45,7 +45,7 @@ HRESULT AlteraCada(CCFArqRegistros<Reg>& arquivo, Alteracao&& altera) {
             else
                 CF_RETORNA_SE_FALHA(altera(posicao, reg));
             if (std::memcmp(&reg, &lido, sizeof reg) != 0)
-                CF_RETORNA_SE_FALHA(arquivo.Grava(posicao, reg));
+                CF_RETORNA_SE_FALHA(arquivo.RegravaAlterado(posicao, lido, reg));
         }
     }
     return S_OK;

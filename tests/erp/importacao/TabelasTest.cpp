@@ -4,6 +4,7 @@
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/empresa/CFDadosUsuarioPermissao.h"
 #include "tests/erp/importacao/ImportTest.h"
+#include "tests/support/data/StoredRecords.h"
 
 using namespace sim::erp;
 
@@ -50,6 +51,18 @@ TEST_F(Importacao, TurnsTheErpKeysOfPeopleAndRegistersIntoPositions) {
     const auto freezer = Get(Catalogo::Equipamento, shop.Equipment());
     EXPECT_EQ(Get(Catalogo::MarcaModelo, freezer.ulPonteiroMarca).ulPonteiroTalvoMarcaModelo, 111u);
     EXPECT_EQ(Get(Catalogo::MarcaModelo, freezer.ulPonteiroModelo).ulPonteiroTalvoMarcaModelo, 112u);
+}
+
+// A register that the ERP no longer has is marked as deleted in its place; one changed outside the system keeps its
+// broken seal, so that the check still reports it.
+TEST_F(Importacao, ADroppedRegisterChangedOutsideTheSystemStaysReported) {
+    const uint32_t dropped = shop.Customer();
+    Tamper<REG_CF_CLIENTE>(shop.Tables().PathOf(Catalogo::Cliente), dropped, offsetof(REG_CF_CLIENTE, szNome));
+    Change([](Json& company) { Remove(company["customers"], "PonteiroCliente", demo::kCustomer.key); });
+    shop.Import();
+    const REG_CF_CLIENTE stored = Get(Catalogo::Cliente, dropped);
+    EXPECT_EQ(stored.ucExcluido, 1);
+    EXPECT_FALSE(TemSeloValido(stored));
 }
 
 TEST_F(Importacao, LinksProductsToUnitsClassesCategoriesAndComponents) {

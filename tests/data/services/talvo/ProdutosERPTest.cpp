@@ -4,6 +4,7 @@
 #include "sim/erp/Simulator.h"
 #include "tests/data/services/talvo/GoodsFixture.h"
 #include "tests/support/data/Documents.h"
+#include "tests/support/data/StoredRecords.h"
 
 namespace {
 
@@ -51,6 +52,26 @@ TEST_F(ErpGoods, TheRefreshBringsTheBranchsStockAndKeepsWhatPendingPreSalesHold)
     EXPECT_EQ(balances[0].GetQuantidadeAtual(), 150_cy);
     EXPECT_EQ(balances[0].GetQuantidadePreBaixadaTalvo(), 10_cy);
     EXPECT_EQ(balances[0].GetQuantidadePreBaixada(), 2_cy);
+}
+
+// The refresh rewrites a balance with the ERP's quantities and keeps its average cost. A balance whose cost was changed
+// outside the system keeps its broken seal, so that the check still reports it.
+TEST_F(ErpGoods, TheRefreshKeepsTheBrokenSealOfABalanceChangedOutsideTheSystem) {
+    tables.AddUser("ANA", {branch});
+    CCFDadosAtualizaCtrlEstoque day;
+    day.GetDados() = {.ulPonteiroFilial = branch, .ulDataAtualizacao = 20260310};
+    ASSERT_EQ(data.AtualizaSaldoEstoque(&day), S_OK);
+    const std::string file = company.Folder() + "CFSLDES0001.DAT";
+    const REG_CF_SALDO_ESTOQUE refreshed = Stored<REG_CF_SALDO_ESTOQUE>(file, 1);
+    ASSERT_TRUE(TemSeloValido(refreshed));
+    Tamper<REG_CF_SALDO_ESTOQUE>(file, 1, offsetof(REG_CF_SALDO_ESTOQUE, vCustoMedio));
+    Tamper<REG_CF_SALDO_ESTOQUE>(file, 1, offsetof(REG_CF_SALDO_ESTOQUE, vQuantidadeAtual));
+    day.GetDados().ulDataAtualizacao = 20260311;
+    ASSERT_EQ(data.AtualizaSaldoEstoque(&day), S_OK);
+    const REG_CF_SALDO_ESTOQUE stored = Stored<REG_CF_SALDO_ESTOQUE>(file, 1);
+    EXPECT_EQ(stored.vQuantidadeAtual, refreshed.vQuantidadeAtual);
+    EXPECT_NE(stored.vCustoMedio, refreshed.vCustoMedio);
+    EXPECT_FALSE(TemSeloValido(stored));
 }
 
 TEST_F(ErpGoods, TheInventoryIsOfADateAndOfTheItemsThatTheShopHas) {
