@@ -96,7 +96,8 @@ void DevolveReparo(ReparoPendente reparo) {
 // zero past the old end, and nothing after the range that was not there before.
 bool AindaComoDeixado(const ReparoPendente& reparo, std::span<const uint8_t> atuais, uint64_t tamanho) {
     const uint64_t fimTentado = reparo.inicio + reparo.tentados.size();
-    if (reparo.corte ? tamanho > std::max(*reparo.corte, fimTentado) : tamanho < reparo.inicio + reparo.anteriores.size())
+    if (reparo.corte ? tamanho > std::max(*reparo.corte, fimTentado)
+                     : tamanho < reparo.inicio + reparo.anteriores.size())
         return false;
     for (size_t i = 0; i < atuais.size(); ++i) {
         const bool antigo = i < reparo.anteriores.size() ? atuais[i] == reparo.anteriores[i] : atuais[i] == 0;
@@ -286,9 +287,10 @@ HRESULT CCFArqBase::Repara() {
         std::vector<uint8_t> atuais(reparo->tentados.size());
         atuais.resize(m_arquivo.ReadAt(reparo->inicio, atuais));
         if (!AindaComoDeixado(*reparo, atuais, tamanho)) {
-            GravaTrace("O arquivo %s foi gravado por outro processo depois de uma gravação que falhou na posição %I64d, "
-                       "que não é desfeita",
-                       m_nome, static_cast<int64_t>(reparo->inicio));
+            GravaTrace(
+                "O arquivo %s foi gravado por outro processo depois de uma gravação que falhou na posição %I64d, "
+                "que não é desfeita",
+                m_nome, static_cast<int64_t>(reparo->inicio));
             return;
         }
         if (!reparo->anteriores.empty())

@@ -28,7 +28,8 @@ constexpr uint64_t ChaveComTipo(uint32_t chave, uint8_t tipo) {
 }
 
 // Calls altera(posicao, reg) for each record and writes back those that it changed, sealed as SelaComoArmazenado says.
-// It returns nothing, or an HRESULT whose failure ends the sweep. Reads ahead by itself, since each write empties the file's buffer.
+// It returns nothing, or an HRESULT whose failure ends the sweep. Reads ahead by itself, since each write empties the
+// file's buffer.
 template <class Reg, class Alteracao>
 HRESULT AlteraCada(CCFArqRegistros<Reg>& arquivo, Alteracao&& altera) {
     constexpr uint32_t kRegistrosPorBloco = 1024;

@@ -368,13 +368,14 @@ TEST_F(MasterConversion, FromLayoutThreeTheShortcutsChangeAndGrow) {
 // while a sound one stays sealed; and a run that starts at 0, "none", copies nothing whatever its count.
 TEST_F(MasterConversion, TheLimitsCleanUpKeepsABrokenSealBrokenAndCopiesNoRunAtPositionZero) {
     StoredTables tables = company.Tables();
-    const uint32_t first = tables.AddRun(Catalogo::LimiteDesconto, {{.vLimiteDesconto = 5'0000, .ulPonteiroUsuario = 1},
-                                                                    {.vLimiteDesconto = 7'0000, .ulPonteiroUsuario = 2}});
+    const uint32_t first = tables.AddRun(
+        Catalogo::LimiteDesconto,
+        {{.vLimiteDesconto = 5'0000, .ulPonteiroUsuario = 1}, {.vLimiteDesconto = 7'0000, .ulPonteiroUsuario = 2}});
     const auto settings = [&](uint32_t of, uint32_t position, uint16_t count) {
-        return REG_CF_MESTRE_FILIAL{.ulPonteiroFilial = of, .ulPosicaoLimiteDesconto = position,
-                                    .usQtdLimiteDesconto = count};
+        return REG_CF_MESTRE_FILIAL{
+            .ulPonteiroFilial = of, .ulPosicaoLimiteDesconto = position, .usQtdLimiteDesconto = count};
     };
-    tables.Add(Catalogo::MestreFilial, settings(branch, first, 2));     // sound
+    tables.Add(Catalogo::MestreFilial, settings(branch, first, 2));      // sound
     tables.Add(Catalogo::MestreFilial, settings(branch + 1, first, 1));  // changed outside the system
     tables.Add(Catalogo::MestreFilial, settings(branch + 2, 0, 2));      // a run at "none"
     const std::string file = folder + "CFMESFIL.DAT";

@@ -326,7 +326,8 @@ protected:
     SealedRow Stored(uint32_t position) const {
         SealedRow row{};
         const std::string bytes = platform::ReadFile(path);
-        std::memcpy(&row, bytes.data() + position * sizeof row, std::min(sizeof row, bytes.size() - position * sizeof row));
+        std::memcpy(&row, bytes.data() + position * sizeof row,
+                    std::min(sizeof row, bytes.size() - position * sizeof row));
         return row;
     }
 
