@@ -397,3 +397,17 @@ TEST_F(FailedRepair, NoRepairUndoesWhatAnotherProcessWroteSince) {
     ASSERT_EQ(writer.Le(2, row), S_OK);
     EXPECT_EQ(row.value, 8u);
 }
+
+// A change in place seals again a record whose seal held and a gap of zeros that the engine left, and keeps the seal of
+// one that was changed outside the system.
+TEST_F(FailedRepair, AChangeInPlaceResealsOnlyASoundRecordOrAGap) {
+    uint32_t position = 4;
+    ASSERT_EQ(writer.Grava(position, {4}), S_OK);
+    ASSERT_EQ(writer.Fechar(), S_OK);
+    platform::File(path, platform::OpenMode::ReadWrite).WriteAt(2 * sizeof(SealedRow) + 1, platform::AsBytes("x"));
+    ASSERT_EQ(writer.Abrir(path, Gravacao, Criacao::Nunca), S_OK);
+    for (const auto& [at, sealed] : {std::pair{1u, true}, {2u, false}, {3u, true}}) {
+        ASSERT_EQ(writer.Altera(at, [](SealedRow& row) { row.value += 10; }), S_OK);
+        EXPECT_EQ(TemSeloValido(Stored(at)), sealed) << at;
+    }
+}
