@@ -119,7 +119,10 @@ HRESULT VerificaNaoEhLeiauteNovo(CCFArqEx& arquivo, uint32_t tamanhoNovo) {
         if (CCFGeradorMD5::ValidaMD5Registro(registro.data(), registro.size())) {
             GravaTrace("Conversão interrompida: o arquivo %s já tem registros selados de %u bytes, do leiaute novo",
                        arquivo.GetNome(), tamanhoNovo);
-            return Falha(Msg::LeiauteMaisNovo);
+            // Whoever tells the refusal names the file.
+            const HRESULT hr = Falha(Msg::LeiauteMaisNovo);
+            GuardaArquivoDaFalha(hr, arquivo.GetNome());
+            return hr;
         }
     }
     return novo.Fechar();

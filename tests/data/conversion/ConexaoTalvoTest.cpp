@@ -699,6 +699,7 @@ TEST_F(Conversion, ABranchFileOfAnotherLayoutStopsTheRunNamingIt) {
         WriteTestFile(folder + "CFFILIAL.DAT", current);
         StartTrace();
         EXPECT_EQ(Convert(), Falha(refusal));
+        EXPECT_EQ(ArquivoDaFalha(Falha(refusal)), folder + "CFFILIAL.DAT");
         EXPECT_EQ(Versions().usVersaoConexaoTalvo, 6);
         EXPECT_EQ(platform::ReadFile(folder + "CFFILIAL.DAT"), current);
         EXPECT_THAT(ReadTrace(), testing::HasSubstr("CFFILIAL.DAT"));
