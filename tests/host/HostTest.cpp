@@ -166,6 +166,63 @@ TEST_F(Host, ServesAnOrdinaryClientWhileAnotherOpensThousandsOfStreams) {
     EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == second; }));
 }
 
+// Opens streams on a connection of its own and reads nothing that the host sends, until it is destroyed.
+struct RawPeer {
+    explicit RawPeer(int streams, int everySeconds = 0) {
+        std::filesystem::remove(platform::NativePath(TestPath("asked")));
+        process.emplace(BuildPath("bin/probe_host"),
+                        std::vector<std::string>{"raw", std::to_string(streams), std::to_string(everySeconds)});
+        EXPECT_TRUE(Eventually([] { return platform::FileExists(TestPath("asked")); }));
+    }
+    ~RawPeer() { process->Kill(); }
+    std::optional<platform::Process> process;
+};
+
+// True when a new client is served by that host within a few seconds; the host is killed when it is not.
+bool ServedSoon(const HostProcess& host, int32_t process) {
+    auto other = std::async(std::launch::async, [] { return ProbeClient().Process(); });
+    if (other.wait_for(10s) != std::future_status::ready) {
+        host.Kill();
+        other.wait();
+        return false;
+    }
+    return other.get() == process;
+}
+
+// A peer that reads nothing has its refusals fill its socket; the host accepts everyone else's streams meanwhile.
+TEST_F(Host, APeerThatReadsNothingOfItsRefusalsHoldsUpNoOtherClient) {
+    GravaValorRegistro(GetChaveHost(), "EsperaAbertura", "1");
+    GravaValorRegistro(GetChaveHost(), "LimiteObjetos", "16");
+    ProbeClient keeper;
+    const int32_t process = keeper.Process();
+    ASSERT_NE(process, 0);
+    const RawPeer peer(20000);
+    // Its silent streams hold their places for a second.
+    ASSERT_TRUE(Eventually([&] { return ServedSoon(host, process) || host.Id() != process; }));
+    ASSERT_EQ(host.Id(), process) << "the host waits for the peer that reads nothing";
+    for (int calls = 0; calls < 10; ++calls)
+        ASSERT_TRUE(ServedSoon(host, process)) << "the host waits for the peer that reads nothing";
+    EXPECT_EQ(keeper.Process(), process);
+}
+
+// The library holds a connection to its bound on streams only once its peer has taken the settings that say it; a peer
+// that never does, and opens hundreds again every few seconds, still holds no more than that bound.
+TEST_F(Host, AConnectionThatNeverTakesTheSettingsHoldsNoMoreThanItsStreams) {
+    GravaValorRegistro(GetChaveHost(), "EsperaAbertura", "1");
+    GravaValorRegistro(GetChaveHost(), "LimiteObjetos", "32");
+    ProbeClient keeper;
+    const int32_t process = keeper.Process();
+    ASSERT_NE(process, 0);
+    const size_t base = Threads(process);
+    const RawPeer peer(600, 1);
+    int calls = 0;
+    for (const auto end = std::chrono::steady_clock::now() + 4s; std::chrono::steady_clock::now() < end; ++calls) {
+        ASSERT_TRUE(ServedSoon(host, process)) << "after " << calls << " calls";
+        EXPECT_LT(Threads(process), base + 3 * kFluxosPorConexao);
+    }
+    EXPECT_GT(calls, 4);
+}
+
 // A stream that sends nothing holds a thread and an object's place until the host ends it; an object that a client
 // holds stays however long the client waits between its calls.
 TEST_F(Host, EndsAStreamThatSendsNothingAndKeepsAnIdleObject) {

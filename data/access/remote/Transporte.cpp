@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <list>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -14,6 +17,7 @@
 #include <grpcpp/generic/generic_stub.h>
 #include <grpcpp/grpcpp.h>
 #include <grpcpp/resource_quota.h>
+#include <grpcpp/server_posix.h>
 #include <openssl/ssl.h>
 
 #include "base/Trace.h"
@@ -22,6 +26,7 @@
 #include "platform/Process.h"
 #include "platform/SocketFolder.h"
 #include "platform/Thread.h"
+#include "platform/UnixListener.h"
 
 namespace {
 
@@ -39,6 +44,12 @@ constexpr uint64_t kMemoriaMinima = uint64_t{1} << 20;
 constexpr int kIntervaloPingMs = 5'000;
 constexpr int kEsperaPingMs = 15'000;
 constexpr int kEsperaConexaoMs = 5'000;
+
+// A refusal that its peer has not taken within this time is cancelled, and so is one beyond that many on their way:
+// a peer that reads nothing would otherwise keep them all.
+constexpr auto kEsperaRecusa = std::chrono::seconds(2);
+constexpr size_t kRecusasPendentes = 256;
+constexpr auto kIntervaloRecusas = std::chrono::milliseconds(10);
 
 // The stack of a thread that serves a stream. The deepest call measured, a registers file through the host, takes
 // about 30 KB; this leaves room for thirty times that.
@@ -120,6 +131,13 @@ public:
     bool Espera() {
         void* marca = nullptr;
         return m_fila.Next(&marca, &m_sucesso) && m_sucesso;
+    }
+
+    // True once the operation in flight has ended; never waits.
+    bool Terminou() {
+        void* marca = nullptr;
+        return m_fila.AsyncNext(&marca, &m_sucesso, std::chrono::system_clock::now()) ==
+               grpc::CompletionQueue::GOT_EVENT;
     }
 
     // As Espera, but an operation still in flight at `prazo` is cancelled, and is false once it has ended.
@@ -277,6 +295,9 @@ public:
         return true;
     }
 
+    // Which connection the stream came on: no two that are open at once have the same.
+    std::string Conexao() const { return m_contexto.peer(); }
+
     void Atende(const std::function<void(CCFFluxo&)>& atende) {
         const bool conhecido = m_contexto.method() == kMetodoObjeto;
         if (conhecido)
@@ -284,7 +305,13 @@ public:
         Termina(conhecido ? grpc::Status::OK : grpc::Status(grpc::StatusCode::UNIMPLEMENTED, ""));
     }
 
-    void Recusa() { Termina(grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED, kHostOcupado)); }
+    // Sends the refusal without waiting for it to go; `Terminou` tells when it has. A stream that is cancelled first
+    // ends without it.
+    void IniciaRecusa() {
+        m_stream.Finish(grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED, kHostOcupado), m_fila.Get());
+    }
+    bool Terminou() { return m_fila.Terminou(); }
+    void Cancela() { m_contexto.TryCancel(); }
 
     bool Envia(std::string mensagem) override { return m_fila.Envia(m_stream, std::move(mensagem)); }
     // A peer that opens an object sends its first message at once; one that does not holds a thread for nothing.
@@ -306,16 +333,98 @@ private:
     std::optional<std::chrono::system_clock::time_point> m_prazo;
 };
 
+// Refused streams wait here for their refusal to go, on a thread of their own: the thread that accepts streams never
+// waits for a peer, so one that reads nothing holds up no one else's new stream.
+class Recusas {
+public:
+    Recusas() : m_thread([this] { Acompanha(); }) {}
+
+    // After the server has been shut down, which ends every stream that is still on its way.
+    ~Recusas() {
+        {
+            const std::lock_guard guarda(m_mutex);
+            m_fim = true;
+        }
+        m_aviso.notify_one();
+        m_thread.join();
+    }
+
+    void Recusa(std::unique_ptr<FluxoServidor> fluxo) {
+        {
+            const std::lock_guard guarda(m_mutex);
+            m_novas.push_back(std::move(fluxo));
+        }
+        m_aviso.notify_one();
+    }
+
+private:
+    struct Pendente {
+        std::unique_ptr<FluxoServidor> fluxo;
+        std::chrono::steady_clock::time_point prazo;
+        bool cancelada = false;
+    };
+
+    void Acompanha() {
+        std::list<Pendente> pendentes;
+        for (bool fim = false; !fim || !pendentes.empty();) {
+            std::list<std::unique_ptr<FluxoServidor>> novas;
+            {
+                std::unique_lock trava(m_mutex);
+                if (pendentes.empty())
+                    m_aviso.wait(trava, [this] { return m_fim || !m_novas.empty(); });
+                else
+                    m_aviso.wait_for(trava, kIntervaloRecusas, [this] { return m_fim || !m_novas.empty(); });
+                novas.swap(m_novas);
+                fim = m_fim;
+            }
+            for (std::unique_ptr<FluxoServidor>& fluxo : novas) {
+                Pendente& pendente = pendentes.emplace_back(std::move(fluxo), std::chrono::steady_clock::now() +
+                                                                                  kEsperaRecusa);
+                if (pendentes.size() > kRecusasPendentes)
+                    Cancela(pendente);
+                pendente.fluxo->IniciaRecusa();
+            }
+            const auto agora = std::chrono::steady_clock::now();
+            for (auto pendente = pendentes.begin(); pendente != pendentes.end();) {
+                if (pendente->fluxo->Terminou()) {
+                    pendente = pendentes.erase(pendente);
+                    continue;
+                }
+                if (fim || agora >= pendente->prazo)
+                    Cancela(*pendente);
+                ++pendente;
+            }
+        }
+    }
+
+    static void Cancela(Pendente& pendente) {
+        if (!std::exchange(pendente.cancelada, true))
+            pendente.fluxo->Cancela();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_aviso;
+    std::list<std::unique_ptr<FluxoServidor>> m_novas;
+    bool m_fim = false;
+    std::thread m_thread;
+};
+
 class Escuta : public CCFEscuta {
 public:
     explicit Escuta(std::function<void(CCFFluxo&)> atende) : m_atende(std::move(atende)) {}
 
     ~Escuta() override {
+        if (m_local) {
+            m_local->Stop();
+            if (m_conexoes.joinable())
+                m_conexoes.join();
+        }
         if (m_servidor != nullptr)
             m_servidor->Shutdown(std::chrono::system_clock::now());
         if (m_recepcao.joinable())
             m_recepcao.join();
         m_atendimentos.clear();
+        m_recusas.reset();
         if (m_chegadas != nullptr) {
             m_chegadas->Shutdown();
             bool sucesso = false;
@@ -338,7 +447,14 @@ public:
         construtor.SetResourceQuota(grpc::ResourceQuota("PXHOST").Resize(kMemoriaConexoes));
         m_limite = configuracao.limiteObjetos;
         m_esperaAbertura = std::chrono::seconds(configuracao.esperaAberturaSegundos);
-        construtor.AddListeningPort(EnderecoLocal(m_pasta), grpc::InsecureServerCredentials());
+        // The host takes the local connections itself, so that each is known by a name of its own, as a TCP one is by
+        // its peer's address and port.
+        try {
+            m_local.emplace(m_pasta.Address(kSocketHost));
+        } catch (const platform::FileError& erro) {
+            GravaTrace("PXHOST: %s", erro.what());
+            return false;
+        }
         if (!configuracao.escuta.empty())
             construtor.AddListeningPort(configuracao.escuta, CredenciaisMutuas(configuracao));
         construtor.RegisterAsyncGenericService(&m_servico);
@@ -349,11 +465,16 @@ public:
             return false;
         m_pasta.Share(kSocketHost);
         m_recepcao = std::thread([this] { Recebe(); });
+        m_conexoes = std::thread([this] {
+            while (const std::optional<int> conexao = m_local->Accept())
+                grpc::AddInsecureChannelFromFd(m_servidor.get(), *conexao);
+        });
         return true;
     }
 
 private:
     struct Atendimento {
+        std::string conexao;
         std::atomic<bool> terminou = false;
         std::unique_ptr<FluxoServidor> fluxo;
         platform::SizedThread thread;
@@ -372,16 +493,30 @@ private:
             auto fluxo = std::make_unique<FluxoServidor>();
             if (!fluxo->Aceita(m_servico, *m_chegadas, m_esperaAbertura))
                 return;
-            m_atendimentos.remove_if([](const Atendimento& atendimento) { return atendimento.terminou.load(); });
-            if (m_atendimentos.size() >= m_limite)
-                fluxo->Recusa();
-            else
-                Despacha(std::move(fluxo));
+            m_atendimentos.remove_if([this](const Atendimento& atendimento) {
+                if (!atendimento.terminou.load())
+                    return false;
+                if (--m_porConexao[atendimento.conexao] == 0)
+                    m_porConexao.erase(atendimento.conexao);
+                return true;
+            });
+            // A peer that has not taken the settings of the connection is not held to their bound on streams by the
+            // library, so the host holds it to that bound itself.
+            std::string conexao = fluxo->Conexao();
+            if (m_atendimentos.size() >= m_limite || m_porConexao[conexao] >= kFluxosPorConexao) {
+                if (m_porConexao[conexao] == 0)
+                    m_porConexao.erase(conexao);
+                m_recusas->Recusa(std::move(fluxo));
+            } else {
+                ++m_porConexao[conexao];
+                Despacha(std::move(fluxo), std::move(conexao));
+            }
         }
     }
 
-    void Despacha(std::unique_ptr<FluxoServidor> fluxo) {
+    void Despacha(std::unique_ptr<FluxoServidor> fluxo, std::string conexao) {
         Atendimento& atendimento = m_atendimentos.emplace_back();
+        atendimento.conexao = std::move(conexao);
         atendimento.fluxo = std::move(fluxo);
         try {
             atendimento.thread = platform::SizedThread(
@@ -393,8 +528,7 @@ private:
                 kPilhaAtendimento);
         } catch (const std::system_error&) {
             // Out of threads: this client learns that the host is busy, and those already being served go on.
-            atendimento.fluxo->Recusa();
-            atendimento.fluxo.reset();
+            m_recusas->Recusa(std::move(atendimento.fluxo));
             atendimento.terminou = true;
         }
     }
@@ -404,10 +538,15 @@ private:
     grpc::AsyncGenericService m_servico;
     std::unique_ptr<grpc::ServerCompletionQueue> m_chegadas;
     std::unique_ptr<grpc::Server> m_servidor;
+    std::optional<Recusas> m_recusas{std::in_place};
+    std::optional<platform::UnixListener> m_local;
     std::thread m_recepcao;
+    std::thread m_conexoes;
     size_t m_limite = kLimiteObjetos;
     std::chrono::seconds m_esperaAbertura{kEsperaAberturaSegundos};
     std::list<Atendimento> m_atendimentos;
+    // The streams being served on each connection.
+    std::map<std::string, size_t> m_porConexao;
 };
 
 }  // namespace

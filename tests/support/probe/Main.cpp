@@ -4,6 +4,9 @@
 // probe_host echo      takes the host's socket, and sends every message back until it is killed
 // probe_host flood N C opens N streams to the installation's host, C on each connection, and sends nothing until it
 //                      is killed
+// probe_host raw N [S] opens N streams on one connection of its own, as a peer that never reads the socket nor
+//                      acknowledges the host's settings, makes the file "asked" in the root, and opens N more every S
+//                      seconds until it is killed
 // probe_host hold N... asks the installation's host for a reply of each N bytes in turn, makes the file "asked" in the
 //                      root, and never reads the replies until it is killed
 // probe_host read N M  reads a reply of N bytes with its address space limited to M more bytes than it has; exits with
@@ -15,6 +18,8 @@
 #include <grpcpp/generic/generic_stub.h>
 #include <grpcpp/grpcpp.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "base/settings/Paths.h"
@@ -78,6 +83,70 @@ bool Flood(int streams, int perConnection) {
     bool ok = false;
     for (const auto end = std::chrono::steady_clock::now() + kUntilKilled; std::chrono::steady_clock::now() < end;)
         queue.AsyncNext(&tag, &ok, std::chrono::system_clock::now() + std::chrono::seconds(1));
+    return true;
+}
+
+// Header fields in the plainest form of the compression: each a literal of its own, never indexed.
+std::string Field(std::string_view name, std::string_view value) {
+    std::string field(1, '\0');
+    field += static_cast<char>(name.size());
+    field += name;
+    field += static_cast<char>(value.size());
+    field += value;
+    return field;
+}
+
+std::string Frame(uint8_t type, uint8_t flags, uint32_t stream, std::string_view payload) {
+    std::string frame;
+    for (const int shift : {16, 8, 0})
+        frame += static_cast<char>(payload.size() >> shift);
+    frame += static_cast<char>(type);
+    frame += static_cast<char>(flags);
+    for (const int shift : {24, 16, 8, 0})
+        frame += static_cast<char>(stream >> shift);
+    frame += payload;
+    return frame;
+}
+
+bool WriteAll(int socket, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(socket, bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+// Speaks just enough of the protocol to open streams, and reads nothing that the host sends.
+bool OpenRawStreams(int streams, int everySeconds) {
+    const platform::SocketFolder folder(platform::PathInRoot(kPastaHost));
+    const std::string path = folder.Address(kSocketHost);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    if (path.size() >= sizeof(address.sun_path))
+        return false;
+    path.copy(address.sun_path, path.size());
+    const int connection = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (connection < 0 || ::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+        return false;
+    constexpr uint8_t kSettings = 4;
+    constexpr uint8_t kHeaders = 1;
+    constexpr uint8_t kEndHeaders = 4;
+    if (!WriteAll(connection, "PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n") || !WriteAll(connection, Frame(kSettings, 0, 0, "")))
+        return false;
+    const std::string fields = Field(":method", "POST") + Field(":scheme", "http") +
+                               Field(":path", "/zqecf.PXHOST/Objeto") + Field(":authority", "localhost") +
+                               Field("content-type", "application/grpc") + Field("te", "trailers");
+    uint32_t stream = 1;
+    for (const auto end = std::chrono::steady_clock::now() + kUntilKilled; std::chrono::steady_clock::now() < end;) {
+        std::string frames;
+        for (int i = 0; i < streams; ++i, stream += 2)
+            frames += Frame(kHeaders, kEndHeaders, stream, fields);
+        if (!WriteAll(connection, frames))
+            return false;
+        std::ofstream(platform::NativePath(platform::PathInRoot("asked")));
+        platform::Sleep(everySeconds > 0 ? std::chrono::seconds(everySeconds) : kUntilKilled);
+    }
     return true;
 }
 
@@ -159,6 +228,8 @@ int main(int argc, char** argv) {
         return !Echo();
     if (role == "flood" && argc > 3)
         return !Flood(std::stoi(argv[2]), std::max(std::stoi(argv[3]), 1));
+    if (role == "raw" && argc > 2)
+        return !OpenRawStreams(std::stoi(argv[2]), argc > 3 ? std::stoi(argv[3]) : 0);
     if (role == "hold" && argc > 2) {
         std::vector<uint32_t> sizes;
         for (int i = 2; i < argc; ++i)
