@@ -32,8 +32,11 @@ HRESULT CPXHOSTModule::Executa(bool iniciadoPorCliente) {
     trava.Resize(0);
     trava.WriteAt(0, platform::AsBytes(std::to_string(platform::CurrentProcessId()) + "\n"));
 
-    if (iniciadoPorCliente)
+    if (iniciadoPorCliente) {
+        // It serves every program of the installation, not only the one that started it.
+        platform::LiftAddressSpaceLimit();
         m_ociosoDesde = platform::Uptime();
+    }
     CCFAcessoServidor::SetDentroDoHost(true);
     const ConfiguracaoHost configuracao = LeConfiguracaoHost();
     m_memoriaRespostas = size_t{configuracao.memoriaRespostasMb} << 20;

@@ -114,6 +114,21 @@ std::string ExecutablePath() {
     return Cp1252::FromUtf8(std::filesystem::read_symlink("/proc/self/exe", unused).native());
 }
 
+std::optional<uint64_t> AddressSpaceHardLimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_max == RLIM_INFINITY)
+        return std::nullopt;
+    return limit.rlim_max;
+}
+
+void LiftAddressSpaceLimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_AS, &limit);
+    }
+}
+
 std::optional<uint64_t> AddressSpaceLeft() {
     rlimit limit{};
     if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)

@@ -49,6 +49,10 @@ std::string ExecutablePath();
 int32_t CurrentProcessId();
 // How many more bytes of address space this process may take under its limit; empty when it has no limit.
 std::optional<uint64_t> AddressSpaceLeft();
+// The most address space that this process and those it starts may ever take; empty when there is no such bound.
+std::optional<uint64_t> AddressSpaceHardLimit();
+// Gives this process as much address space as its hard limit allows, whatever the program that started it chose.
+void LiftAddressSpaceLimit();
 std::string MachineName();
 
 // One line on standard error, in UTF-8.

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -354,6 +355,35 @@ TEST_F(Host, AClientThatCannotHoldAReplyFailsThatCallAndLives) {
     platform::Process reader(BuildPath("bin/probe_host"),
                              {"read", std::to_string(kReply), std::to_string(uint64_t{kReply} * 8)});
     EXPECT_EQ(reader.Wait(), 0);
+}
+
+// The soft bound on the host's address space, as the system tells it.
+std::string AddressSpaceLimit(int32_t process) {
+    std::istringstream limits(platform::ReadFile("/proc/" + std::to_string(process) + "/limits"));
+    for (std::string line; std::getline(limits, line);) {
+        if (line.starts_with("Max address space"))
+            return line.substr(26, 20);
+    }
+    return "";
+}
+
+// The host that a client starts serves every program of the installation, so it never runs under that client's bound.
+TEST_F(Host, AHostThatACappedClientStartsHasNoneOfItsBound) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator reserves its memory beyond the limit of the address space";
+#endif
+    constexpr uint64_t kRoom = uint64_t{1} << 30;
+    const auto start = [&](const char* bound) {
+        return platform::Process(BuildPath("bin/probe_host"), {"start", bound, std::to_string(kRoom)}).Wait();
+    };
+    EXPECT_EQ(start("hard"), 1) << "told that it cannot start a host";
+    EXPECT_EQ(host.Id(), 0);
+    EXPECT_FALSE(platform::FileExists(TestPath("starts.log")));
+
+    EXPECT_EQ(start("soft"), 0);
+    ASSERT_NE(host.Id(), 0);
+    EXPECT_THAT(AddressSpaceLimit(host.Id()), testing::StartsWith("unlimited"));
+    EXPECT_EQ(start("hard"), 0) << "a host that runs serves it";
 }
 
 // A file that the road needs and cannot use was once told by its code alone, such as "Erro 0x80070005.".

@@ -19,6 +19,7 @@
 
 namespace Msg {
 inline constexpr NumeroMensagem ArquivoDaConexaoInutilizavel = 1050;
+inline constexpr NumeroMensagem HostLimitadoPeloCliente = 1110;
 }  // namespace Msg
 
 namespace {
@@ -79,11 +80,19 @@ bool HaHost(const std::string& pasta) {
 // socket: a host for each of them would leave a machine busy with hundreds of starts that end at once, and serve none
 // in time. A host that finds another one running, or still ending, leaves at once with 0; it is then started again
 // until one of them answers. The wait is for another process, so it is on the machine's own clock.
+// The host that a client starts serves the whole installation, so it is never started under a bound on address space
+// that it could not lift: one that a capped client started would die, or refuse the others' large transfers.
 HRESULT IniciaHostEAtiva(const ConfiguracaoHost& configuracao, std::string_view clsid, std::string_view iid,
-                         std::unique_ptr<CCFObjetoRemoto>* objeto) {
+                         std::unique_ptr<CCFObjetoRemoto>* objeto, std::string* falha) {
     const std::string programa = GetProgramaHost(clsid);
     if (programa.empty())
         return REGDB_E_CLASSNOTREG;
+    if (const std::optional<uint64_t> limite = platform::AddressSpaceHardLimit()) {
+        GravaTrace("Servidor de dados não iniciado: espaço de endereçamento limitado a %s bytes", std::to_string(*limite));
+        if (falha != nullptr)
+            *falha = PreencheMensagem(LeTextoMensagem(Msg::HostLimitadoPeloCliente), std::to_string(*limite >> 20));
+        return CO_E_SERVER_EXEC_FAILURE;
+    }
 
     const std::string pasta = platform::PathInRoot(kPastaHost);
     const platform::SocketFolder criada(pasta);
@@ -117,7 +126,7 @@ HRESULT Cria(std::string_view clsid, std::string_view iid, std::unique_ptr<CCFOb
         const HRESULT hr = Ativa(configuracao, clsid, iid, objeto);
         if (hr != RPC_S_SERVER_UNAVAILABLE || !configuracao.servidor.empty())
             return hr;
-        return IniciaHostEAtiva(configuracao, clsid, iid, objeto);
+        return IniciaHostEAtiva(configuracao, clsid, iid, objeto, falha);
     } catch (const platform::FileError& erro) {
         GravaTrace("%s", erro.what());
         if (falha != nullptr)

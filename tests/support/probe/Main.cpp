@@ -9,6 +9,9 @@
 //                      seconds until it is killed
 // probe_host hold N... asks the installation's host for a reply of each N bytes in turn, makes the file "asked" in the
 //                      root, and never reads the replies until it is killed
+// probe_host start soft|hard M  limits its address space, softly or hard, to M more bytes than it has, then asks
+//                      for an object; exits with 0 when served, 1 when the host was not started because of the limit, and
+//                      2 for anything else
 // probe_host read N M  reads a reply of N bytes with its address space limited to M more bytes than it has; exits with
 //                      the call's result as 0 for S_OK, 1 for E_OUTOFMEMORY and 2 for anything else
 
@@ -192,6 +195,30 @@ bool AskAndHold(const std::vector<uint32_t>& sizes) {
     return true;
 }
 
+uint64_t AddressSpaceInUse() {
+    std::ifstream status("/proc/self/statm");
+    uint64_t pages = 0;
+    status >> pages;
+    return pages * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+int StartCapped(bool hard, uint64_t more) {
+    rlimit address{};
+    ::getrlimit(RLIMIT_AS, &address);
+    address.rlim_cur = AddressSpaceInUse() + more;
+    if (hard)
+        address.rlim_max = address.rlim_cur;
+    if (::setrlimit(RLIMIT_AS, &address) != 0)
+        return 2;
+    ProbeClient client;
+    if (client.Objects() != 0)
+        return 0;
+    return client.error.GetHr() == CO_E_SERVER_EXEC_FAILURE &&
+                   client.error.GetMensagemErro().find(" MB") != std::string::npos
+               ? 1
+               : 2;
+}
+
 [[noreturn]] void ReadWithLittleMemory(uint32_t bytes, uint64_t more) {
     ProbeClient client;
     if (client.Objects() == 0)
@@ -236,6 +263,8 @@ int main(int argc, char** argv) {
             sizes.push_back(std::stoul(argv[i]));
         return !AskAndHold(sizes);
     }
+    if (role == "start" && argc > 3)
+        return StartCapped(std::string_view(argv[2]) == "hard", std::stoull(argv[3]));
     if (role == "read" && argc > 3)
         ReadWithLittleMemory(std::stoul(argv[2]), std::stoull(argv[3]));
     // One line for each start, so that a test can count them.
