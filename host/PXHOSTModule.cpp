@@ -17,6 +17,11 @@ namespace {
 constexpr std::chrono::milliseconds kIntervaloMonitor{250};
 constexpr HRESULT RPC_S_CANT_CREATE_ENDPOINT = ResultFromSystemError(1720);
 
+// The threads that serve objects share this many allocation arenas. Left to itself the C library gives nearly each
+// its own, which holds 64 MB or more of address space and keeps what its thread freed: hundreds of objects would need
+// gigabytes that a host under a limit on its address space cannot have.
+constexpr int kArenas = 4;
+
 // What the call that this thread serves has taken for its reply before building it.
 thread_local size_t t_reservado = 0;
 
@@ -32,6 +37,7 @@ HRESULT CPXHOSTModule::Executa(bool iniciadoPorCliente) {
     trava.Resize(0);
     trava.WriteAt(0, platform::AsBytes(std::to_string(platform::CurrentProcessId()) + "\n"));
 
+    platform::LimitAllocationArenas(kArenas);
     if (iniciadoPorCliente) {
         // It serves every program of the installation, not only the one that started it.
         platform::LiftAddressSpaceLimit();

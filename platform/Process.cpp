@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -127,6 +128,10 @@ void LiftAddressSpaceLimit() {
         limit.rlim_cur = limit.rlim_max;
         ::setrlimit(RLIMIT_AS, &limit);
     }
+}
+
+void LimitAllocationArenas(int arenas) {
+    ::mallopt(M_ARENA_MAX, arenas);
 }
 
 std::optional<uint64_t> AddressSpaceLeft() {

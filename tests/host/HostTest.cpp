@@ -386,6 +386,42 @@ TEST_F(Host, AHostThatACappedClientStartsHasNoneOfItsBound) {
     EXPECT_EQ(start("hard"), 0) << "a host that runs serves it";
 }
 
+// Each serving thread holds a stack, and memory of the C library's that it allocated from: a host under a bound on its
+// address space refuses the objects that it cannot hold, and serves on.
+TEST_F(Host, AHostUnderABoundOnItsAddressSpaceRefusesWhatItCannotHoldAndServesOn) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator reserves its memory beyond the limit of the address space";
+#endif
+    platform::Process capped(BuildPath("bin/probe_host"), {"capped", std::to_string(uint64_t{900} << 20)});
+    ASSERT_TRUE(Eventually([&] { return host.Id() == capped.Id(); }));
+    const auto crowd = [] {
+        std::vector<std::future<HRESULT>> clients;
+        for (int i = 0; i < 300; ++i) {
+            clients.push_back(std::async(std::launch::async, [] {
+                ProbeClient client;
+                std::vector<uint8_t> reply;
+                const HRESULT hr = client.Call<&Probe::Fill>(uint32_t{1} << 20, &reply);
+                return hr == S_OK || client.error.GetHr() != RPC_S_SERVER_TOO_BUSY ? hr : RPC_S_SERVER_TOO_BUSY;
+            }));
+        }
+        std::map<HRESULT, int> results;
+        for (auto& client : clients)
+            ++results[client.get()];
+        return results;
+    };
+    {
+        const Flood flood(5000, kFluxosPorConexao);
+        for (const auto& [hr, count] : crowd())
+            EXPECT_THAT(hr, testing::AnyOf(S_OK, RPC_S_SERVER_TOO_BUSY)) << count << " clients";
+        ASSERT_EQ(capped.TryWait(), std::nullopt) << "the host died";
+    }
+    const std::map<HRESULT, int> results = crowd();
+    EXPECT_GT(results.contains(S_OK) ? results.at(S_OK) : 0, 100);
+    for (const auto& [hr, count] : results)
+        EXPECT_THAT(hr, testing::AnyOf(S_OK, RPC_S_SERVER_TOO_BUSY)) << count << " clients";
+    EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == capped.Id(); }));
+}
+
 // A file that the road needs and cannot use was once told by its code alone, such as "Erro 0x80070005.".
 TEST_F(Host, AFileOfTheRoadThatCannotBeUsedIsNamedWithItsCause) {
     const std::string lock = TestPath("Host/PXHOST.start");

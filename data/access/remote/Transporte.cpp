@@ -34,8 +34,12 @@ constexpr const char* kMetodoObjeto = "/zqecf.PXHOST/Objeto";
 // The status of a stream that the host refuses because it serves as many as it may.
 constexpr const char* kHostOcupado = "PXHOST busy";
 
-// Twice the largest message: one can arrive whole while others are on their way.
+// Twice the largest message: one can arrive whole while others are on their way. A host under a bound on its address
+// space gives them at most a quarter of what it has left when it starts.
 constexpr size_t kMemoriaConexoes = 2 * kMaiorMensagem;
+// Under such a bound, a new object is refused while less than this is left: the library ends the process where it
+// cannot map what it needs, so the host stops taking objects well before that.
+constexpr uint64_t kReservaEnderecos = uint64_t{192} << 20;
 // What a client's connection may always hold, however short of memory its process is.
 constexpr uint64_t kMemoriaMinima = uint64_t{1} << 20;
 
@@ -444,7 +448,10 @@ public:
         construtor.AddChannelArgument(GRPC_ARG_MAX_CONCURRENT_STREAMS, kFluxosPorConexao);
         // What the connections hold of messages that are still arriving; beyond it the library ends the streams that
         // hold the most.
-        construtor.SetResourceQuota(grpc::ResourceQuota("PXHOST").Resize(kMemoriaConexoes));
+        size_t memoria = kMemoriaConexoes;
+        if (const std::optional<uint64_t> livre = platform::AddressSpaceLeft())
+            memoria = static_cast<size_t>(std::min<uint64_t>(memoria, *livre / 4));
+        construtor.SetResourceQuota(grpc::ResourceQuota("PXHOST").Resize(memoria));
         m_limite = configuracao.limiteObjetos;
         m_esperaAbertura = std::chrono::seconds(configuracao.esperaAberturaSegundos);
         // The host takes the local connections itself, so that each is known by a name of its own, as a TCP one is by
@@ -503,7 +510,7 @@ private:
             // A peer that has not taken the settings of the connection is not held to their bound on streams by the
             // library, so the host holds it to that bound itself.
             std::string conexao = fluxo->Conexao();
-            if (m_atendimentos.size() >= m_limite || m_porConexao[conexao] >= kFluxosPorConexao) {
+            if (m_atendimentos.size() >= m_limite || m_porConexao[conexao] >= kFluxosPorConexao || SemEnderecos()) {
                 if (m_porConexao[conexao] == 0)
                     m_porConexao.erase(conexao);
                 m_recusas->Recusa(std::move(fluxo));
@@ -512,6 +519,11 @@ private:
                 Despacha(std::move(fluxo), std::move(conexao));
             }
         }
+    }
+
+    static bool SemEnderecos() {
+        const std::optional<uint64_t> livre = platform::AddressSpaceLeft();
+        return livre && *livre < kReservaEnderecos;
     }
 
     void Despacha(std::unique_ptr<FluxoServidor> fluxo, std::string conexao) {

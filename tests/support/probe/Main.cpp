@@ -1,4 +1,5 @@
 // probe_host           serves Probe, as PXHOST serves the services, and adds a line to starts.log in the root
+// probe_host capped M  serves as probe_host does, under a hard bound of M bytes on its address space
 // probe_host client    holds an object in the installation's host until it is killed
 // probe_host calls N   makes N calls to the installation's host
 // probe_host echo      takes the host's socket, and sends every message back until it is killed
@@ -267,6 +268,11 @@ int main(int argc, char** argv) {
         return StartCapped(std::string_view(argv[2]) == "hard", std::stoull(argv[3]));
     if (role == "read" && argc > 3)
         ReadWithLittleMemory(std::stoul(argv[2]), std::stoull(argv[3]));
+    if (role == "capped" && argc > 2) {
+        const rlimit bound{.rlim_cur = std::stoull(argv[2]), .rlim_max = std::stoull(argv[2])};
+        if (::setrlimit(RLIMIT_AS, &bound) != 0)
+            return 2;
+    }
     // One line for each start, so that a test can count them.
     std::ofstream(platform::NativePath(platform::PathInRoot("starts.log")), std::ios::app) << "started\n";
     return Failed(CPXHOSTModule({Serve<Probe>()}).Executa(true));
