@@ -16,6 +16,7 @@
 // the script runs again), 4 the check found errors.
 
 #include <charconv>
+#include <deque>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -51,6 +52,7 @@
 #include "sim/erp/Simulator.h"
 #include "tests/support/data/Documents.h"
 #include "tests/support/data/TestCompany.h"
+#include "tests/support/host/HostilePeer.h"
 
 namespace {
 
@@ -357,6 +359,30 @@ int Verify(std::span<char* const> logs) {
     return lost == 0 && doubled == 0 ? EXIT_SUCCESS : kFault;
 }
 
+// A peer of the server's host that misbehaves on its socket beside the terminals until it is killed: each second it opens
+// 600 silent streams on a new connection that reads nothing, keeping the last two, and every ten seconds it opens an
+// object anew and stops reading its replies. The host that it floods may be killed and started again meanwhile.
+int Hostile() {
+    constexpr int kSilentStreams = 600;
+    constexpr size_t kFloodsKept = 2;
+    constexpr int kRoundsPerReader = 10;
+    // A method that no class has: each reply is a small refusal, and thousands fill the reader's window.
+    const std::vector<std::string> requests(20'000, std::string("\x63\0", 2));
+    std::deque<std::unique_ptr<SilentConnection>> floods;
+    std::unique_ptr<StoppedReader> reader;
+    for (int round = 0;; ++round) {
+        floods.push_back(std::make_unique<SilentConnection>());
+        floods.back()->Open(kSilentStreams);
+        if (floods.size() > kFloodsKept)
+            floods.pop_front();
+        if (round % kRoundsPerReader == 0) {
+            reader.reset();
+            reader = std::make_unique<StoppedReader>(kZQCF_Mestre, requests);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+}
+
 uint32_t Number(std::string_view text) {
     uint32_t number = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc() || number == 0)
@@ -380,11 +406,13 @@ int Run(std::span<char* const> arguments) {
         return Check();
     if (command == "sped" && arguments.size() == 1)
         return Sped();
+    if (command == "hostile" && arguments.size() == 1)
+        return Hostile();
     if (command == "verify")
         return Verify(arguments.subspan(1));
     throw std::invalid_argument(
         "usage: soak_driver printers N | serve ADDRESS CERTIFICATES | enrol K SERVER CERTIFICATES | terminal K LOG MAX "
-        "| import | check | sped | verify LOG...");
+        "| import | check | sped | hostile | verify LOG...");
 }
 
 }  // namespace

@@ -22,8 +22,6 @@
 #include <grpcpp/generic/generic_stub.h>
 #include <grpcpp/grpcpp.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include "base/settings/Paths.h"
@@ -32,6 +30,7 @@
 #include "platform/Path.h"
 #include "platform/Process.h"
 #include "platform/SocketFolder.h"
+#include "tests/support/host/HostilePeer.h"
 #include "tests/support/probe/ProbeClient.h"
 
 namespace {
@@ -90,63 +89,10 @@ bool Flood(int streams, int perConnection) {
     return true;
 }
 
-// Header fields in the plainest form of the compression: each a literal of its own, never indexed.
-std::string Field(std::string_view name, std::string_view value) {
-    std::string field(1, '\0');
-    field += static_cast<char>(name.size());
-    field += name;
-    field += static_cast<char>(value.size());
-    field += value;
-    return field;
-}
-
-std::string Frame(uint8_t type, uint8_t flags, uint32_t stream, std::string_view payload) {
-    std::string frame;
-    for (const int shift : {16, 8, 0})
-        frame += static_cast<char>(payload.size() >> shift);
-    frame += static_cast<char>(type);
-    frame += static_cast<char>(flags);
-    for (const int shift : {24, 16, 8, 0})
-        frame += static_cast<char>(stream >> shift);
-    frame += payload;
-    return frame;
-}
-
-bool WriteAll(int socket, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(socket, bytes.data(), bytes.size());
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
-
-// Speaks just enough of the protocol to open streams, and reads nothing that the host sends.
 bool OpenRawStreams(int streams, int everySeconds) {
-    const platform::SocketFolder folder(platform::PathInRoot(kPastaHost));
-    const std::string path = folder.Address(kSocketHost);
-    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-    if (path.size() >= sizeof(address.sun_path))
-        return false;
-    path.copy(address.sun_path, path.size());
-    const int connection = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (connection < 0 || ::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
-        return false;
-    constexpr uint8_t kSettings = 4;
-    constexpr uint8_t kHeaders = 1;
-    constexpr uint8_t kEndHeaders = 4;
-    if (!WriteAll(connection, "PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n") || !WriteAll(connection, Frame(kSettings, 0, 0, "")))
-        return false;
-    const std::string fields = Field(":method", "POST") + Field(":scheme", "http") +
-                               Field(":path", "/zqecf.PXHOST/Objeto") + Field(":authority", "localhost") +
-                               Field("content-type", "application/grpc") + Field("te", "trailers");
-    uint32_t stream = 1;
+    SilentConnection connection;
     for (const auto end = std::chrono::steady_clock::now() + kUntilKilled; std::chrono::steady_clock::now() < end;) {
-        std::string frames;
-        for (int i = 0; i < streams; ++i, stream += 2)
-            frames += Frame(kHeaders, kEndHeaders, stream, fields);
-        if (!WriteAll(connection, frames))
+        if (!connection.Open(streams))
             return false;
         std::ofstream(platform::NativePath(platform::PathInRoot("asked")));
         platform::Sleep(everySeconds > 0 ? std::chrono::seconds(everySeconds) : kUntilKilled);
@@ -154,45 +100,20 @@ bool OpenRawStreams(int streams, int everySeconds) {
     return true;
 }
 
-// With a small window of its own, so that the host cannot hand it the reply before it reads.
 bool AskAndHold(const std::vector<uint32_t>& sizes) {
-    const platform::SocketFolder folder(platform::PathInRoot(kPastaHost));
-    grpc::ChannelArguments arguments;
-    arguments.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);
-    arguments.SetInt(GRPC_ARG_HTTP2_BDP_PROBE, 0);
-    arguments.SetInt(GRPC_ARG_HTTP2_STREAM_LOOKAHEAD_BYTES, 64 << 10);
-    arguments.SetInt(GRPC_ARG_MAX_RECEIVE_MESSAGE_LENGTH, -1);
-    const auto channel =
-        grpc::CreateCustomChannel("unix:" + folder.Address(kSocketHost), grpc::InsecureChannelCredentials(), arguments);
-    grpc::CompletionQueue queue;
-    grpc::ClientContext context;
-    const auto call = grpc::GenericStub(channel).PrepareCall(&context, "/zqecf.PXHOST/Objeto", &queue);
-    void* tag = nullptr;
-    bool ok = false;
-    const auto wait = [&] { return queue.Next(&tag, &ok) && ok; };
-    const auto send = [&](const std::string& message) {
-        const grpc::Slice slice(message);
-        call->Write(grpc::ByteBuffer(&slice, 1), nullptr);
-        return wait();
-    };
-    call->StartCall(nullptr);
-    CCFEscritorMensagem creation;
-    EscreveSequencia(creation, kZQCF_Mestre.clsid.data(), kZQCF_Mestre.clsid.size());
-    EscreveSequencia(creation, kZQCF_Mestre.iid.data(), kZQCF_Mestre.iid.size());
-    grpc::ByteBuffer reply;
-    if (!wait() || !send(creation.Bytes()) || (call->Read(&reply, nullptr), !wait()))
-        return false;
+    std::vector<std::string> requests;
     for (const uint32_t bytes : sizes) {
         CCFEscritorMensagem request = detalhe::IniciaPedido({9});
         std::vector<uint8_t> out;
         detalhe::Parametro<uint32_t>::Envia(request, bytes);
         detalhe::Parametro<std::vector<uint8_t>*>::Envia(request, &out);
-        if (!send(request.Bytes()))
-            return false;
+        requests.push_back(request.Bytes());
     }
+    const StoppedReader reader(kZQCF_Mestre, requests);
+    if (!reader.Sent())
+        return false;
     std::ofstream(platform::NativePath(platform::PathInRoot("asked")));
-    for (const auto end = std::chrono::steady_clock::now() + kUntilKilled; std::chrono::steady_clock::now() < end;)
-        queue.AsyncNext(&tag, &ok, std::chrono::system_clock::now() + std::chrono::seconds(1));
+    platform::Sleep(kUntilKilled);
     return true;
 }
 
