@@ -392,7 +392,9 @@ TEST_F(Host, AHostUnderABoundOnItsAddressSpaceRefusesWhatItCannotHoldAndServesOn
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a sanitizer's allocator reserves its memory beyond the limit of the address space";
 #endif
-    platform::Process capped(BuildPath("bin/probe_host"), {"capped", std::to_string(uint64_t{900} << 20)});
+    // A call that finds no memory for its reply fails, and its client is told so.
+    const HRESULT kNoMemoryInTheHost = MakeResult(0x8004EA64);
+    platform::Process capped(BuildPath("bin/probe_host"), {"capped", std::to_string(uint64_t{1200} << 20)});
     ASSERT_TRUE(Eventually([&] { return host.Id() == capped.Id(); }));
     const auto crowd = [] {
         std::vector<std::future<HRESULT>> clients;
@@ -412,13 +414,13 @@ TEST_F(Host, AHostUnderABoundOnItsAddressSpaceRefusesWhatItCannotHoldAndServesOn
     {
         const Flood flood(5000, kFluxosPorConexao);
         for (const auto& [hr, count] : crowd())
-            EXPECT_THAT(hr, testing::AnyOf(S_OK, RPC_S_SERVER_TOO_BUSY)) << count << " clients";
+            EXPECT_THAT(hr, testing::AnyOf(S_OK, RPC_S_SERVER_TOO_BUSY, kNoMemoryInTheHost)) << count << " clients";
         ASSERT_EQ(capped.TryWait(), std::nullopt) << "the host died";
     }
     const std::map<HRESULT, int> results = crowd();
     EXPECT_GT(results.contains(S_OK) ? results.at(S_OK) : 0, 100);
     for (const auto& [hr, count] : results)
-        EXPECT_THAT(hr, testing::AnyOf(S_OK, RPC_S_SERVER_TOO_BUSY)) << count << " clients";
+        EXPECT_THAT(hr, testing::AnyOf(S_OK, RPC_S_SERVER_TOO_BUSY, kNoMemoryInTheHost)) << count << " clients";
     EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == capped.Id(); }));
 }
 

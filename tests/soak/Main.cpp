@@ -52,7 +52,7 @@
 #include "sim/erp/Simulator.h"
 #include "tests/support/data/Documents.h"
 #include "tests/support/data/TestCompany.h"
-#include "tests/support/host/HostilePeer.h"
+#include "tests/support/probe/HostilePeer.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "platform/Path.h"
 #include "platform/Process.h"
 #include "platform/SocketFolder.h"
-#include "tests/support/host/HostilePeer.h"
+#include "tests/support/probe/HostilePeer.h"
 #include "tests/support/probe/ProbeClient.h"
 
 namespace {

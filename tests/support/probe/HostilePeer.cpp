@@ -1,4 +1,4 @@
-#include "tests/support/host/HostilePeer.h"
+#include "tests/support/probe/HostilePeer.h"
 
 #include <thread>
 
