@@ -15,6 +15,11 @@
 namespace {
 
 constexpr std::chrono::milliseconds kIntervaloMonitor{250};
+// The memory that calls have freed goes back to the system once they have been over for a second, and at least every
+// half minute in a host that is never that quiet: the C library keeps it otherwise, and a host that serves large replies
+// on many threads would grow with every day of trading.
+constexpr std::chrono::seconds kCalmaDevolucao{1};
+constexpr std::chrono::seconds kEsperaMaximaDevolucao{30};
 constexpr HRESULT RPC_S_CANT_CREATE_ENDPOINT = ResultFromSystemError(1720);
 
 // The threads that serve objects share this many allocation arenas. Left to itself the C library gives nearly each
@@ -51,8 +56,10 @@ HRESULT CPXHOSTModule::Executa(bool iniciadoPorCliente) {
         return RPC_S_CANT_CREATE_ENDPOINT;
 
     // Without its lock file the installation has been removed, or could get a second host.
-    while (platform::FileExists(trava.Path()) && !(configuracao.escuta.empty() && SuspendeSeOcioso()))
+    while (platform::FileExists(trava.Path()) && !(configuracao.escuta.empty() && SuspendeSeOcioso())) {
         platform::Sleep(kIntervaloMonitor);
+        DevolveMemoriaSeDevido();
+    }
     return S_OK;
 }
 
@@ -119,6 +126,8 @@ bool CPXHOSTModule::Reserva(size_t bytes) {
 void CPXHOSTModule::Libera(size_t bytes) {
     const std::lock_guard guarda(m_mutex);
     m_bytesRespostas -= bytes;
+    if (bytes > kRespostaPequena)
+        m_liberadaEm = platform::Uptime();
 }
 
 HRESULT CPXHOSTModule::Cria(std::string_view bytes, std::unique_ptr<CCFObjetoHost>* objeto) const {
@@ -151,6 +160,7 @@ bool CPXHOSTModule::Trava() {
 
 void CPXHOSTModule::Destrava() {
     const std::lock_guard guarda(m_mutex);
+    m_liberadaEm = platform::Uptime();
     if (--m_objetos == 0)
         m_ociosoDesde = platform::Uptime();
 }
@@ -159,4 +169,17 @@ bool CPXHOSTModule::SuspendeSeOcioso() {
     const std::lock_guard guarda(m_mutex);
     m_suspenso = m_objetos == 0 && m_ociosoDesde && platform::Uptime() - *m_ociosoDesde >= kTempoOcioso;
     return m_suspenso;
+}
+
+void CPXHOSTModule::DevolveMemoriaSeDevido() {
+    {
+        const std::lock_guard guarda(m_mutex);
+        const std::chrono::milliseconds agora = platform::Uptime();
+        if (!m_liberadaEm ||
+            (agora - *m_liberadaEm < kCalmaDevolucao && agora - m_devolvidaEm < kEsperaMaximaDevolucao))
+            return;
+        m_liberadaEm.reset();
+        m_devolvidaEm = agora;
+    }
+    platform::ReturnFreedMemory();
 }

@@ -40,6 +40,7 @@ private:
     bool Trava();
     void Destrava();
     bool SuspendeSeOcioso();
+    void DevolveMemoriaSeDevido();
 
     const std::vector<ClasseServida> m_classes;
 
@@ -47,6 +48,10 @@ private:
     int32_t m_objetos = 0;
     std::optional<std::chrono::milliseconds> m_ociosoDesde;
     bool m_suspenso = false;
+    // When an object or a large reply last went: what it held is then free, and kept by the C library unless the host
+    // gives it back. Empty once it has.
+    std::optional<std::chrono::milliseconds> m_liberadaEm;
+    std::chrono::milliseconds m_devolvidaEm{0};
     size_t m_bytesRespostas = 0;
     size_t m_memoriaRespostas = 0;
 };

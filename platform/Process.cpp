@@ -134,6 +134,10 @@ void LimitAllocationArenas(int arenas) {
     ::mallopt(M_ARENA_MAX, arenas);
 }
 
+void ReturnFreedMemory() {
+    ::malloc_trim(0);
+}
+
 std::optional<uint64_t> AddressSpaceLeft() {
     rlimit limit{};
     if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)

@@ -56,6 +56,9 @@ void LiftAddressSpaceLimit();
 // Bounds the C library's allocation arenas, each of which holds its own address space, to that many: left to itself it
 // makes one for nearly every thread.
 void LimitAllocationArenas(int arenas);
+// Gives the system back the memory that this process has freed and the C library keeps for later. Takes the library's
+// locks in turn, so it is worth calling only now and then.
+void ReturnFreedMemory();
 std::string MachineName();
 
 // One line on standard error, in UTF-8.
