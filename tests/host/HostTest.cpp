@@ -394,7 +394,7 @@ TEST_F(Host, AHostUnderABoundOnItsAddressSpaceRefusesWhatItCannotHoldAndServesOn
 #endif
     // A call that finds no memory for its reply fails, and its client is told so.
     const HRESULT kNoMemoryInTheHost = MakeResult(0x8004EA64);
-    platform::Process capped(BuildPath("bin/probe_host"), {"capped", std::to_string(uint64_t{1200} << 20)});
+    platform::Process capped(BuildPath("bin/probe_host"), {"capped", std::to_string(uint64_t{1600} << 20)});
     ASSERT_TRUE(Eventually([&] { return host.Id() == capped.Id(); }));
     const auto crowd = [] {
         std::vector<std::future<HRESULT>> clients;
