@@ -190,12 +190,17 @@ bool ServedSoon(const HostProcess& host, int32_t process) {
     return other.get() == process;
 }
 
+// Starts a host that ends a silent stream after a second and holds that many objects, one of them the keeper's.
+int32_t StartStrict(int objects, ProbeClient& keeper) {
+    GravaValorRegistro(GetChaveHost(), "EsperaAbertura", "1");
+    GravaValorRegistro(GetChaveHost(), "LimiteObjetos", std::to_string(objects));
+    return keeper.Process();
+}
+
 // A peer that reads nothing has its refusals fill its socket; the host accepts everyone else's streams meanwhile.
 TEST_F(Host, APeerThatReadsNothingOfItsRefusalsHoldsUpNoOtherClient) {
-    GravaValorRegistro(GetChaveHost(), "EsperaAbertura", "1");
-    GravaValorRegistro(GetChaveHost(), "LimiteObjetos", "16");
     ProbeClient keeper;
-    const int32_t process = keeper.Process();
+    const int32_t process = StartStrict(16, keeper);
     ASSERT_NE(process, 0);
     const RawPeer peer(20000);
     // Its silent streams hold their places for a second.
@@ -209,10 +214,8 @@ TEST_F(Host, APeerThatReadsNothingOfItsRefusalsHoldsUpNoOtherClient) {
 // The library holds a connection to its bound on streams only once its peer has taken the settings that say it; a peer
 // that never does, and opens hundreds again every few seconds, still holds no more than that bound.
 TEST_F(Host, AConnectionThatNeverTakesTheSettingsHoldsNoMoreThanItsStreams) {
-    GravaValorRegistro(GetChaveHost(), "EsperaAbertura", "1");
-    GravaValorRegistro(GetChaveHost(), "LimiteObjetos", "32");
     ProbeClient keeper;
-    const int32_t process = keeper.Process();
+    const int32_t process = StartStrict(32, keeper);
     ASSERT_NE(process, 0);
     const size_t base = Threads(process);
     const RawPeer peer(600, 1);
