@@ -1,6 +1,7 @@
 // What users define for the whole company: keyboard shortcuts and export layouts.
 
 #include <algorithm>
+#include <map>
 
 #include "base/text/Texto.h"
 #include "data/files/MsgArquivos.h"
@@ -90,10 +91,23 @@ HRESULT CServidorMestre::GravaAtalhos(std::span<const _REG_CF_ATALHOPS> atalhos)
         return Falha(Msg::DadosInvalidos);
     CCFArqBufferMestre tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(AbreParaGravar(tabela, CF_MARCA_MESTRE, "CServidorMestre::GravaAtalhos"));
+    // A record stored without a key is hidden from the search, so whoever stores that command again gives no position:
+    // it takes that record's place instead of adding one beside it each time.
+    std::map<std::pair<uint32_t, uint32_t>, uint32_t> semTecla;
+    if (std::ranges::any_of(atalhos, [](const _REG_CF_ATALHOPS& atalho) { return atalho.ulPosicao == 0; })) {
+        CF_RETORNA_SE_FALHA(tabela.atalhos.Percorre([&](uint32_t posicao, const REG_CF_ATALHO& reg) {
+            if (reg.ucSemTecla)
+                semTecla.try_emplace({reg.ulTela, reg.ulComando}, posicao);
+        }));
+    }
     for (const _REG_CF_ATALHOPS& atalho : atalhos) {
         REG_CF_ATALHO reg;
         PsToReg(atalho, &reg);
         uint32_t posicao = atalho.ulPosicao;
+        if (const auto oculto = semTecla.find({reg.ulTela, reg.ulComando}); posicao == 0 && oculto != semTecla.end()) {
+            posicao = oculto->second;
+            semTecla.erase(oculto);
+        }
         CF_RETORNA_SE_FALHA(GravaOuSubstitui(tabela.atalhos, posicao, reg));
     }
     return tabela.Conclui();

@@ -227,6 +227,29 @@ TEST_F(Shortcuts, RemovingStoringAndRestoringAgainAndAgainRewritesTheSameRecord)
     EXPECT_EQ(StoredKey(kAdd), TeclaAtalho::F9);
 }
 
+// Each opening finds the removed key's record hidden, so the default that it stores has no position of its own.
+TEST_F(Shortcuts, RemovingAndStoringTheDefaultInSeparateOpeningsRewritesTheSameRecord) {
+    StoreCtrlQ();
+    const std::string file = company.Folder() + "CFATALHO.DAT";
+    const uintmax_t size = std::filesystem::file_size(file);
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        Run([&] {
+            Choose(kChequeScreen);
+            SelectRow(1);
+            Click("remover");
+            Click("ok");
+        });
+        EXPECT_EQ(StoredKey(kAdd), TeclaAtalho::Nenhuma);
+        Run([&] {
+            Choose(kChequeScreen);
+            EXPECT_EQ(Cell(1, 1), "F9");
+            Click("ok");
+        });
+        EXPECT_EQ(StoredKey(kAdd), TeclaAtalho::F9);
+        EXPECT_EQ(std::filesystem::file_size(file), size) << cycle;
+    }
+}
+
 TEST_F(Shortcuts, ADefaultThatAnotherCommandTookStaysWithoutAKey) {
     Run([&] {
         Choose(kChequeScreen);
