@@ -5,9 +5,11 @@
 #include <QWindow>
 
 #include "data/files/ArquivoVersao.h"
+#include "data/files/records/RegMapaResumo.h"
 #include "data/records/mestre/FlagCadastro.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/TestRoot.h"
 #include "tests/support/data/TestCompany.h"
 #include "tests/support/ui/Screen.h"
 #include "ui/admin/basedados/CFAtualizacaoBaseLocalDlg.h"
@@ -130,6 +132,19 @@ TEST_F(ConversionAtStart, AConversionThatStopsIsShownAndLeavesTheDataAsTheyWere)
     EXPECT_THAT(messages.Texts()[1], testing::HasSubstr("disco está cheio"));
     ASSERT_EQ(messages.Texts().size(), 3u);
     EXPECT_THAT(messages.Texts()[2], testing::HasSubstr("não foram convertidos"));
+}
+
+// A data file cut short stops the run; the box names the file, which the user must restore.
+TEST_F(ConversionAtStart, ADataFileCutShortIsNamedInTheBox) {
+    SetSummaryVersion(1);
+    const std::string file = company.Folder() + "CFMRCAB20240105.DAT";
+    WriteTestFile(file, std::string(sizeof(REG_CF_MAPA_RESUMO) + 7, '\x01'));
+    messages.Answer(Resposta::Sim);
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(SummaryVersion(), 1);
+    ASSERT_EQ(messages.Texts().size(), 3u);
+    EXPECT_THAT(messages.Texts()[1], testing::HasSubstr(file));
+    EXPECT_THAT(messages.Texts()[1], testing::HasSubstr("registro incompleto"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/text/Mensagens.h"
 #include "data/access/CFAcesso.h"
+#include "data/files/CFArqBase.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/CFDadosErro.h"
 #include "data/records/mestre/CFDadosInfVersao.h"
@@ -19,9 +20,10 @@ NumeroMensagem CodigoDaFalha(CCFAcesso& acesso) {
     return (hr & 0xFFFF0000u) == 0x80040000u ? hr & 0xFFFFu : 0;
 }
 
+// With the file that the failure met, which the user must restore or free.
 void ExibeFalha(CCFAcesso& acesso) {
     if (const NumeroMensagem numero = CodigoDaFalha(acesso); numero != 0)
-        ExibeMensagem(numero, kCaixaErro);
+        ExibeMensagemTexto(kCaixaErro, ComArquivo(acesso.GetUltimoErro()->GetArquivoErro(), LeTextoMensagem(numero)));
 }
 
 }  // namespace
