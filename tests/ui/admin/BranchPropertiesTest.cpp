@@ -10,8 +10,10 @@
 #include "base/text/CampoTexto.h"
 #include "data/files/Catalogo.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
+#include "platform/FileSystem.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/TestRoot.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/support/ui/Screen.h"
 #include "tests/support/ui/TabOrder.h"
@@ -447,28 +449,45 @@ protected:
     }
 };
 
-TEST_F(BranchPropertiesFailures, ASettingsRecordThatCantBeReadIsFatal) {
-    EXPECT_EXIT(
-        {
-            SetExibidorMensagens({});
-            const std::string file = shop.Folder() + std::string(Catalogo::MestreFilial.nome);
-            std::filesystem::remove(file);
-            std::filesystem::create_directory(file);
-            Open();
-        },
-        testing::ExitedWithCode(3), "Nro.: 369110\n");
+// A branch's settings that can't be read, here from a discount limits file cut short, are told with the file, and
+// nothing is written over them; the dialog stays for another branch.
+TEST_F(BranchPropertiesFailures, SettingsThatCantBeReadAreToldWithTheFileAndNeverWritten) {
+    const std::string file = shop.Folder() + std::string(Catalogo::LimiteDesconto.nome);
+    CCFDadosMestreFilial settings = Stored();
+    CCFDadosLimiteDesconto limit;
+    limit.SetPonteiroUsuario(TestCompany::kUser);
+    limit.SetTipoLimiteDesconto(TipoLimiteDesconto::Valor);
+    settings.AdicionaLimiteDesconto(limit);
+    Store(settings);
+    const std::string limits = platform::ReadFile(file);
+    WriteTestFile(file, limits.substr(0, limits.size() - 5));
+    const std::string before = platform::ReadFile(shop.Folder() + std::string(Catalogo::MestreFilial.nome));
+    Open();
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_THAT(messages.Boxes()[0].texto, testing::HasSubstr(file));
+    EXPECT_EQ(messages.Boxes()[0].estilo.icone, IconeCaixa::Aviso);
+    Click("aplicar");
+    EXPECT_EQ(messages.Boxes().size(), 2u);
+    Click("ok");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(platform::ReadFile(shop.Folder() + std::string(Catalogo::MestreFilial.nome)), before);
 }
 
-TEST_F(BranchPropertiesFailures, ASettingsRecordThatCantBeWrittenIsFatal) {
+// A full disk is no reason to end the program: the cause is told and the edits stay for another try.
+TEST_F(BranchPropertiesFailures, ASaveThatFailsIsToldAndTheDialogStays) {
     Open();
-    EXPECT_EXIT(
-        {
-            SetExibidorMensagens({});
-            FailingWrites disk(std::string(Catalogo::MestreFilial.nome));
-            disk.FailWrite(1, {.lasting = true});
-            Click("aplicar");
-        },
-        testing::ExitedWithCode(3), "Nro.: 369101\n");
+    {
+        FailingWrites disk(std::string(Catalogo::MestreFilial.nome));
+        disk.FailWrite(1, {.lasting = true});
+        Click("ok");
+    }
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_THAT(messages.Boxes()[0].texto, testing::HasSubstr("disco"));
+    EXPECT_EQ(messages.Boxes()[0].estilo.icone, IconeCaixa::Aviso);
+    EXPECT_TRUE(dialog.isVisible());
+    Click("ok");
+    EXPECT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 // A limit whose user can't be read leaves its row without a name to show.

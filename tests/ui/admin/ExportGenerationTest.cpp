@@ -7,12 +7,14 @@
 #include "base/Codigos.h"
 #include "base/settings/Paths.h"
 #include "base/text/Texto.h"
+#include "data/files/records/RegCupom.h"
 #include "data/records/exportacao/CFDadosExportacao.h"
 #include "data/records/produto/CFDadosCategoria.h"
 #include "platform/FileSystem.h"
 #include "rules/configuracao/CFTrataDadosExportacao.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/TestRoot.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/support/data/Documents.h"
 #include "tests/support/ui/Screen.h"
@@ -100,6 +102,33 @@ TEST_F(ExportGeneration, CouponsOfEveryBranchAndPrinterOfThePeriodAreWrittenAndT
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_EQ(messages.Boxes()[0].estilo.icone, IconeCaixa::Informacao);
     EXPECT_THAT(Written(), ElementsAre("C;123", "C;124"));
+}
+
+// A generation that fails on the data, here an items file cut short inside its first record, is told with the file and the dialog stays.
+TEST_F(ExportGeneration, ADataFileThatCantBeReadIsToldAndTheDialogStays) {
+    Till till{.branch = shop.Branch(),
+              .printer = shop.Printer(),
+              .day = kDay,
+              .products = {shop.Item(demo::kCheese)},
+              .cashForm = shop.PaymentForm(demo::kCash)};
+    CCFDadosCupom coupon = CashCoupon(till, 123);
+    ASSERT_EQ(shop.Server().GravaCupomFiscal(&coupon), S_OK);
+    const uint32_t definition =
+        Definition(TipoExportacao::Cupons, {CampoExportacaoCupom::NumeroCOO, CampoExportacaoCupom::ItemQuantidade});
+    const std::vector<std::string> files = platform::ListFiles(shop.Folder(), "CFCXIT*");
+    ASSERT_EQ(files.size(), 1u);
+    const std::string file = shop.Folder() + files[0];
+    WriteTestFile(file, platform::ReadFile(file).substr(0, sizeof(REG_CF_CUPOM_ITEM) + 10));
+    EXPECT_EQ(Run<CCFGerarExportacaoCuponsDlg>(definition,
+                                               [&] {
+                                                   screen.Click(screen.Find("ok"));
+                                                   EXPECT_TRUE(screen.Top().isVisible());
+                                                   Close();
+                                               }),
+              IDCANCEL);
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_THAT(messages.Boxes()[0].texto, HasSubstr(file));
+    EXPECT_EQ(messages.Boxes()[0].estilo.icone, IconeCaixa::Aviso);
 }
 
 // What a user lays out in the field grid is what the file holds: each field at its width, in the grid's order, the

@@ -522,29 +522,28 @@ TEST_F(GeneralProperties, TabGoesThroughThePagesAsTheEyeReadsThem) {
     run({"integracaoAutomatica", "diretorioGravacao", "inicioIntegracao", "ok", "cancelar", "aplicar"});
 }
 
-// The fatal report ends the process. Painting uses threads, which a forked process lacks, so the process that dies
-// runs the test afresh, in the same root: what it damages is damaged inside the statement.
-class GeneralPropertiesFailures : public GeneralProperties {
-protected:
-    GeneralPropertiesFailures() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
-};
-
-TEST_F(GeneralPropertiesFailures, SettingsThatCantBeWrittenAreFatalAndStayAsTheyWere) {
+// A full disk is no reason to end the program: the cause is told, nothing is written, and the edits stay for another
+// try, which OK then writes.
+TEST_F(GeneralProperties, SettingsThatCantBeWrittenAreToldAndStayOnTheScreen) {
     const _REG_CF_MESTREPS before = Stored();
     const std::string printer = StoredPrinter();
     Open();
     Tick("descontoServico");
     Enter("impressora", "Outra");
-    EXPECT_EXIT(
-        {
-            SetExibidorMensagens({});
-            FailingWrites disk(std::string(Catalogo::Mestre.nome));
-            disk.FailWrite(1, {.lasting = true});
-            Apply();
-        },
-        testing::ExitedWithCode(3), "Nro.: 369098\n");
+    {
+        FailingWrites disk(std::string(Catalogo::Mestre.nome));
+        disk.FailWrite(1, {.lasting = true});
+        screen.Click(screen.Find("ok"));
+    }
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_THAT(messages.Boxes()[0].texto, testing::HasSubstr("disco"));
+    EXPECT_EQ(messages.Boxes()[0].estilo.icone, IconeCaixa::Aviso);
+    EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(Same(Stored(), before));
     EXPECT_EQ(StoredPrinter(), printer);
+    screen.Click(screen.Find("ok"));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(StoredPrinter(), "Outra");
 }
 
 }  // namespace

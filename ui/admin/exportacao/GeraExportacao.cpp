@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/access/CFBufferDados.h"
+#include "fiscal/paf/MsgPAF.h"
 #include "ui/admin/exportacao/MsgExportacao.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
@@ -33,17 +34,23 @@ bool GeraExportacao(CCFDialogEx& dialogo, CCFGeradorArquivoExportacaoBase& gerad
         return false;
     }
     gerador.SetConexoes(&conexao);
-    if (Succeeded(gerador.Inicializa(dialogo.GetEmpresa(), dialogo.GetUsuario(), dialogo.GetNumeroSessao())) &&
-        gerador.GerarArquivo(&parametros, &lista.GetAt(0))) {
+    // Only a generator that can't be started is fatal. A file that is refused or can't be written or read, as on a full
+    // disk or a damaged data file, is told by its cause, and the dialog stays for another try.
+    if (const HRESULT hr = gerador.Inicializa(dialogo.GetEmpresa(), dialogo.GetUsuario(), dialogo.GetNumeroSessao());
+        Failed(hr))
+        ErroFatal(hr, local, static_cast<int32_t>(conexao.GetUltimoErro()->GetCodigoServidor()), fonte,
+                  std::source_location::current());
+    conexao.GetUltimoErro()->Limpar();
+    if (gerador.GerarArquivo(&parametros, &lista.GetAt(0))) {
         ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, gerador.GetNomeArquivo());
         gerador.Finaliza();
         return true;
     }
     gerador.Finaliza();
     const CCFDadosErro erro = *conexao.GetUltimoErro();
-    if (erro.GetCodigoErro() == 0)
-        ErroFatal(erro.GetHr(), local, static_cast<int32_t>(erro.GetCodigoServidor()), fonte,
-                  std::source_location::current());
-    ExibeMensagemErroComoAviso(erro);
+    if (erro.GetCodigoErro() == 0 && erro.GetMensagemErro().empty() && Succeeded(erro.GetHr()))
+        ExibeMensagem(Msg::ArquivoEletronicoNaoGravado, kCaixaAviso);
+    else
+        ExibeMensagemErroComoAviso(erro);
     return false;
 }

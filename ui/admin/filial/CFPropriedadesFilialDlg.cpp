@@ -7,12 +7,11 @@
 #include "rules/configuracao/MsgConfiguracao.h"
 #include "ui/framework/dialogo/CriticaCampos.h"
 #include "ui/framework/dialogo/Layout.h"
+#include "ui/framework/util/CFMensagemErro.h"
 
 namespace {
 
 constexpr uint32_t kIdGrade = 13080;
-constexpr int32_t kLocalLeitura = 369110;
-constexpr int32_t kLocalGravacao = 369101;
 constexpr uint16_t kLeituraCompleta = 0xFFFF;
 constexpr int kLinhasVisiveisGrade = 4;
 
@@ -93,8 +92,11 @@ void CCFPropriedadesFilialDlg::AtualizaDadosFilial(uint32_t filial) {
     m_filialCarregada = filial;
     m_configuracao.Limpar();
     CCFBufferDados& conexao = *GetConexoes();
-    if (const HRESULT hr = conexao.LeMestreFilial(filial, &m_configuracao, kLeituraCompleta); Failed(hr))
-        ErroFatal(hr, kLocalLeitura, static_cast<int32_t>(conexao.GetUltimoErro()->GetCodigoServidor()));
+    // A branch whose settings can't be read, as from a damaged file, is told with the file; its empty fields are never
+    // written over what is stored.
+    m_leituraFalhou = Failed(conexao.LeMestreFilial(filial, &m_configuracao, kLeituraCompleta));
+    if (m_leituraFalhou)
+        ExibeMensagemErroComoAviso(*conexao.GetUltimoErro());
     SetDados();
 }
 
@@ -123,6 +125,11 @@ QWidget* CCFPropriedadesFilialDlg::GetDados() {
 void CCFPropriedadesFilialDlg::OnClickedBtnAplicar() {
     OnKillfocusEdtFilial();
     m_erro = false;
+    if (m_leituraFalhou) {
+        m_erro = true;
+        ExibeMensagemErroComoAviso(*GetConexoes()->GetUltimoErro());
+        return;
+    }
     // Aplicar pressed by its mnemonic leaves no box: the one being typed in is checked as OK checks it, so that a
     // code that names nothing is never written as none.
     if (!CriticaCampoEmFoco(*this, *findChild<QWidget*>(u"aplicar"_qs))) {
@@ -142,8 +149,13 @@ void CCFPropriedadesFilialDlg::OnClickedBtnAplicar() {
     }
     const uint32_t filial = m_configuracao.GetPonteiroFilial();
     CCFBufferDados& conexao = *GetConexoes();
-    if (const HRESULT hr = conexao.GravaMestreFilial(filial, &m_configuracao); Failed(hr))
-        ErroFatal(hr, kLocalGravacao, static_cast<int32_t>(conexao.GetUltimoErro()->GetCodigoServidor()));
+    // A save that is refused or fails, as on a full disk or a record held by another user, is told by its cause, and
+    // the settings stay on the screen for another try.
+    if (Failed(conexao.GravaMestreFilial(filial, &m_configuracao))) {
+        m_erro = true;
+        ExibeMensagemErroComoAviso(*conexao.GetUltimoErro());
+        return;
+    }
     AtualizaDadosFilial(filial);
 }
 

@@ -52,6 +52,8 @@ private:
     CCFPropriedadesFilialTabExcecoesDlg m_excecoes;
     CCFPropriedadesFilialTabConfiguracaoDlg m_pafEcf;
     bool m_erro = false;
+    // The loaded branch's settings could not be read, so there is nothing to save.
+    bool m_leituraFalhou = false;
     bool m_mostraConfiguracao = false;
     uint32_t m_filialCarregada = 0;
 };

@@ -4,12 +4,9 @@
 #include "data/access/CFBufferDados.h"
 #include "ui/admin/propriedades/MsgPropriedades.h"
 #include "ui/framework/dialogo/CriticaCampos.h"
+#include "ui/framework/util/CFMensagemErro.h"
 
 namespace {
-
-constexpr int32_t kLocalGravaMestre = 369098;
-constexpr int32_t kLocalGravaMestreAuxiliar = 426521;
-constexpr int32_t kLocalGravaIntegracao = 417734;
 
 enum Pasta { Geral = 0, PreVenda = 1, CupomFiscal = 2, Balanca = 3, Importacao = 4, IntegracaoIntranet = 5 };
 
@@ -97,18 +94,25 @@ void CCFPropriedadesDlg::OnClickedBtnAplicar() {
     if (TemIntegracaoIntranet() && !AplicarParametrosIntegracaoZafirela())
         return;
     CCFBufferDados& conexao = *GetConexoes();
-    if (const HRESULT hr = conexao.GravaMestre(&m_mestre); Failed(hr))
-        ErroFatal(hr, kLocalGravaMestre, static_cast<int32_t>(conexao.GetUltimoErro()->GetCodigoServidor()));
-    if (const HRESULT hr = conexao.GravaMestreAuxiliar(&m_auxiliar); Failed(hr))
-        ErroFatal(hr, kLocalGravaMestreAuxiliar, static_cast<int32_t>(conexao.GetUltimoErro()->GetCodigoServidor()));
+    if (Failed(conexao.GravaMestre(&m_mestre)) || Failed(conexao.GravaMestreAuxiliar(&m_auxiliar)))
+        FalhaGravacao();
+}
+
+// A save that is refused or fails, as on a full disk or a record held by another user, is told by its cause, and the
+// settings stay on the screen for another try.
+void CCFPropriedadesDlg::FalhaGravacao() {
+    ExibeMensagemErroComoAviso(*GetConexoes()->GetUltimoErro());
+    m_erro = true;
 }
 
 bool CCFPropriedadesDlg::AplicarParametrosIntegracaoZafirela() {
     m_pastaIntegracao.GetDados();
     CCFBufferDados& conexao = *GetConexoes();
     if (m_regras.VerificaDadosIntegracaoZafirela(&m_parametros)) {
-        if (const HRESULT hr = conexao.GravaParametrosIntegracaoZafirela(&m_parametros); Failed(hr))
-            ErroFatal(hr, kLocalGravaIntegracao, static_cast<int32_t>(conexao.GetUltimoErro()->GetCodigoServidor()));
+        if (Failed(conexao.GravaParametrosIntegracaoZafirela(&m_parametros))) {
+            FalhaGravacao();
+            return false;
+        }
         return true;
     }
     const CCFDadosErro& erro = *conexao.GetUltimoErro();

@@ -42,6 +42,7 @@ private:
     bool AplicarParametrosIntegracaoZafirela();
     // Shows the rules' last error, and the page and control of its field.
     void MostraRecusa();
+    void FalhaGravacao();
     void Recusa(NumeroMensagem mensagem, int pagina, QWidget* controle);
 
     CCFTabCtrl m_pastas;
