@@ -985,6 +985,25 @@ TEST_F(FiscalMenu, ThePeriodsSalesAreWrittenInEitherLayoutWhileTheDialogStaysOpe
     EXPECT_THAT(SeparaLinhas(platform::ReadFile(files[1])).back(), testing::StartsWith("EAD"));
 }
 
+// A product that can't be read, here a key past the end of its table, is told once as a warning and its row stays
+// blank; loading the list again tries again.
+TEST_F(FiscalMenu, AProductTheGridCantReadIsToldOnceAndTheScreenGoesOn) {
+    CCFGridProdutoServico grid;
+    grid.SetConexoes(&shop.Server());
+    const CCFArray<uint32_t> keys{shop.Tables().Count(Catalogo::ProdutoServicoChave) + 10};
+    grid.SetListaRegistros(&keys);
+    grid.OnCarregarArray();
+    for (int twice = 0; twice < 2; ++twice)
+        EXPECT_EQ(grid.GetTextoCelula(0, 0), "");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Boxes()[0].estilo.icone, IconeCaixa::Aviso);
+    grid.OnCarregarArray();
+    EXPECT_EQ(grid.GetTextoCelula(0, 0), "");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.Boxes().size(), 2u);
+}
+
 TEST_F(FiscalMenu, TheRegistersCarryTheStockOfTheProductsChosen) {
     OpenDay();
     CloseDay();

@@ -13,14 +13,11 @@
 #include "data/records/cadastro/CFDadosFormaPagto.h"
 #include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"
 #include "data/records/cupom/CFDadosValorFormaPagamento.h"
+#include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
 
 namespace {
 
-constexpr char kFonte[] = "CFTotalizadoresDlg";
-constexpr int32_t kLocalMovimentos = 382485;
-constexpr int32_t kLocalValores = 382493;
-constexpr int32_t kLocalFormas = 382507;
 constexpr uint8_t kOrigemCupons = 87;
 constexpr uint8_t kSubtrai = 1;
 
@@ -76,8 +73,13 @@ void CCFTotalizadoresDlg::Recarrega() {
 void CCFTotalizadoresDlg::CarregarValores() {
     CCFCursorEspera espera;
     CCFBufferDados& conexao = *GetConexoes();
-    const auto fatal = [&](HRESULT hr, int32_t local) {
-        ErroFatal(hr, local, conexao.GetUltimoErro()->GetCodigoServidor(), kFonte, std::source_location::current());
+    CCFArray<REG_PXTELA_TOTALIZADOR>& linhas = m_grade.GetLista();
+    // A read that fails, as on a damaged file or a host that is gone, is told by its cause; the screen shows no totals
+    // rather than part of them, and stays for another day or printer.
+    const auto falha = [&] {
+        linhas.RemoveAll();
+        m_total.clear();
+        ExibeMensagemErroComoAviso(*conexao.GetUltimoErro());
     };
     const uint32_t data = m_data.GetDataComoNumero();
     const QTreeWidgetItem* selecionado = m_arvore.currentItem();
@@ -91,7 +93,7 @@ void CCFTotalizadoresDlg::CarregarValores() {
     if (const HRESULT hr = conexao.BuscaListaMovimentoCaixa(
             {.ulDataInicio = data, .ulDataFinal = data, .ulPonteiroECF = caixa, .ulPonteiroFilial = filial}, &lidos);
         Failed(hr))
-        fatal(hr, kLocalMovimentos);
+        return falha();
     std::vector<Movimento> movimentos;
     for (const CCFDadosCupomMovimentoCaixa& lido : lidos) {
         auto mesmo = std::ranges::find(movimentos, lido.GetTipo(), &Movimento::tipo);
@@ -110,9 +112,8 @@ void CCFTotalizadoresDlg::CarregarValores() {
                                                                   .cAcumular = 1},
                                                                  &valores);
         Failed(hr))
-        fatal(hr, kLocalValores);
+        return falha();
 
-    CCFArray<REG_PXTELA_TOTALIZADOR>& linhas = m_grade.GetLista();
     linhas.RemoveAll();
     CURRENCY total = 0;
     for (const CCFDadosValorFormaPagamento& valor : valores) {
@@ -123,7 +124,7 @@ void CCFTotalizadoresDlg::CarregarValores() {
             if (const HRESULT hr =
                     conexao.BuscaFormasPagto({.ulPonteiroFormaPagto = valor.GetPonteiroFormaPgto()}, &formas);
                 Failed(hr))
-                fatal(hr, kLocalFormas);
+                return falha();
             if (!formas.IsEmpty())
                 GravaCampo(linha.szDescricao, formas.GetAt(0).GetDescricao());
             total += linha.vValorAcumulado;

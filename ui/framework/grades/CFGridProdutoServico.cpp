@@ -7,11 +7,13 @@
 #include "base/text/LimpezaTexto.h"
 #include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
+#include "data/records/CFDadosErro.h"
 #include "data/records/empresa/CFDadosFilial.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
 #include "data/records/produto/CFDadosTabelaPrecoValor.h"
 #include "data/records/produto/CFDadosUnidadeMedida.h"
 #include "rules/CFRotinasAuxiliares.h"
+#include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/UtilTela.h"
 
 namespace {
@@ -29,10 +31,6 @@ enum ColunaProduto {
     CodigoTalvo,
     CodigoBarras
 };
-
-constexpr int32_t kLocalProduto = 408212;
-constexpr int32_t kLocalUnidade = 369535;
-constexpr int32_t kLocalFilial = 378089;
 
 }  // namespace
 
@@ -65,21 +63,27 @@ uint32_t CCFGridProdutoServico::GetProduto(int32_t registro) const {
     return existe ? m_listaRegistros->GetAt(registro) : 0;
 }
 
-// The report's box can't be opened in the middle of painting, and would have the grid painted again behind it.
-bool CCFGridProdutoServico::Leu(HRESULT hr, int32_t local, std::source_location origem) {
+// A read that fails, as on a damaged file or a host that is gone, is told once by its cause, and the grid shows no more
+// until it is loaded again. The box can't be opened in the middle of painting, and would have the grid painted again
+// behind it.
+bool CCFGridProdutoServico::Leu(HRESULT hr) {
     if (Failed(hr) && !std::exchange(m_falhou, true)) {
-        const auto servidor = static_cast<int32_t>(GetConexoes()->GetUltimoErro()->GetCodigoServidor());
-        QMetaObject::invokeMethod(
-            qApp, [=] { ErroFatal(hr, local, servidor, origem); }, Qt::QueuedConnection);
+        const CCFDadosErro erro = *GetConexoes()->GetUltimoErro();
+        QMetaObject::invokeMethod(qApp, [erro] { ExibeMensagemErroComoAviso(erro); }, Qt::QueuedConnection);
     }
     return Succeeded(hr);
+}
+
+void CCFGridProdutoServico::OnCarregarArray() {
+    m_falhou = false;
+    SetQuantidadeLinhas(m_listaRegistros ? m_listaRegistros->GetSize() : 0);
 }
 
 std::string CCFGridProdutoServico::GetTextoCelula(int32_t registro, int coluna) {
     const uint32_t chave = GetProduto(registro);
     CCFDadosProdutoServico produto;
     if (m_falhou || chave == 0 ||
-        !Leu(GetConexoes()->LeBufferProdutoServico(chave, &produto, kLeituraProdutoConsulta), kLocalProduto))
+        !Leu(GetConexoes()->LeBufferProdutoServico(chave, &produto, kLeituraProdutoConsulta)))
         return {};
     switch (static_cast<ColunaProduto>(coluna)) {
         case Nome: return produto.GetNomeProdutoServico();
@@ -109,13 +113,13 @@ std::string CCFGridProdutoServico::GetPreco(const CCFDadosProdutoServico& produt
 
 std::string CCFGridProdutoServico::GetUnidade(const CCFDadosProdutoServico& produto) {
     CCFDadosUnidadeMedida unidade;
-    Leu(GetConexoes()->LeBufferUnidadeMedida(produto.GetPonteiroUnidadeMedida(), &unidade), kLocalUnidade);
+    Leu(GetConexoes()->LeBufferUnidadeMedida(produto.GetPonteiroUnidadeMedida(), &unidade));
     return unidade.GetCodigo();
 }
 
 CCFGridProdutoServico::Tributacao CCFGridProdutoServico::GetTributacao(const CCFDadosProdutoServico& produto) {
     CCFDadosFilial filial;
-    if (m_filial != 0 && !Leu(GetConexoes()->LeBufferFilial(m_filial, &filial), kLocalFilial))
+    if (m_filial != 0 && !Leu(GetConexoes()->LeBufferFilial(m_filial, &filial)))
         return {};
     if (produto.GetTipoProdutoServico() != TipoProdutoServico::Produto) {
         CCFDadosProdutoServicoISS iss;

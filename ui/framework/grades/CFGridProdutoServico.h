@@ -1,7 +1,5 @@
 #pragma once
 
-#include <source_location>
-
 #include "data/records/produto/LeituraProduto.h"
 #include "ui/framework/grades/CFGridConsulta.h"
 
@@ -14,7 +12,7 @@ inline constexpr uint16_t kLeituraProdutoConsulta = LeituraProduto::Cabecalho | 
                                                     LeituraProduto::Codigos;
 
 // Products and services, by their keys. Only those on show are read, through the connection's caches; a failure to read
-// one is fatal.
+// one is told as a warning, and the grid shows nothing more until it is loaded again.
 class CCFGridProdutoServico : public CCFGridConsulta {
 public:
     CCFGridProdutoServico();
@@ -25,7 +23,7 @@ public:
 
     // The list stays its owner's, and must outlive the grid. Any change of it is followed by OnCarregarArray.
     void SetListaRegistros(const CCFArray<uint32_t>* lista) { m_listaRegistros = lista; }
-    void OnCarregarArray() { SetQuantidadeLinhas(m_listaRegistros ? m_listaRegistros->GetSize() : 0); }
+    void OnCarregarArray();
     // 0 without one.
     uint32_t GetProdutoSelecionado() const { return GetProduto(GetPosicaoRegistroSelecionado()); }
 
@@ -42,7 +40,7 @@ private:
     std::string GetPreco(const CCFDadosProdutoServico& produto);
     std::string GetUnidade(const CCFDadosProdutoServico& produto);
     Tributacao GetTributacao(const CCFDadosProdutoServico& produto);
-    bool Leu(HRESULT hr, int32_t local, std::source_location origem = std::source_location::current());
+    bool Leu(HRESULT hr);
 
     const CCFArray<uint32_t>* m_listaRegistros = nullptr;
     uint32_t m_filial = 0;

@@ -5,6 +5,7 @@
 #include "base/Codigos.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"
+#include "platform/FileSystem.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/data/Sale.h"
@@ -107,6 +108,24 @@ TEST_F(Totalisers, ShowTheFirst51CharactersOfAPaymentFormsName) {
     Open();
     EXPECT_THAT(Rows(Grid()), ElementsAre(name.substr(0, 51) + " 24,90"));
     EXPECT_EQ(Total(), "24,90");
+}
+
+// A day whose movements can't be read, here from a folder in a file's place, is told with the file; the screen shows no totals
+// rather than part of them, and stays.
+TEST_F(Totalisers, AFileThatCantBeReadIsToldAndTheScreenStays) {
+    Move(50_cy, TipoMovimentoCaixa::AberturaDia);
+    const std::vector<std::string> files = platform::ListFiles(shop.ReplicaFolder(), "CFCXMC*");
+    ASSERT_EQ(files.size(), 1u);
+    const std::string file = shop.ReplicaFolder() + files[0];
+    platform::RemoveFile(file);
+    platform::CreateFolder(file);
+    Open();
+    ASSERT_FALSE(messages.Boxes().empty());
+    EXPECT_THAT(messages.Boxes()[0].texto, testing::HasSubstr(file));
+    EXPECT_EQ(messages.Boxes()[0].estilo.icone, IconeCaixa::Aviso);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_THAT(Rows(Grid()), IsEmpty());
+    EXPECT_EQ(Total(), "");
 }
 
 }  // namespace
