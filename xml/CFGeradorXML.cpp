@@ -265,6 +265,7 @@ bool CCFGeradorXML::ValidarMD5() {
 
 bool CCFGeradorXML::GravarArquivo(std::string_view path, bool comMD5) {
     m_falhaGravacao.clear();
+    m_resultadoGravacao = E_FAIL;
     if (path.empty() || m_documento->RootElement() == nullptr || (comMD5 && !AdicionarMD5()))
         return false;
     const TiXmlDeclaration* declaracao = m_documento->FirstChild()->ToDeclaration();
@@ -277,6 +278,9 @@ bool CCFGeradorXML::GravarArquivo(std::string_view path, bool comMD5) {
         return true;
     } catch (const platform::FileError& erro) {
         m_falhaGravacao = TextoDaFalhaDeGravacao(path, erro);
+        // The cause and the file, not the hidden draft that the replacement was writing, for whoever tells it.
+        m_resultadoGravacao = erro.Result();
+        GuardaArquivoDaFalha(m_resultadoGravacao, path);
         return false;
     }
 }

@@ -57,6 +57,9 @@ public:
     bool GravarArquivo(std::string_view path, bool comMD5);
     // After GravarArquivo failed to write, which file and why, in words; empty after a success.
     const std::string& GetFalhaGravacao() const { return m_falhaGravacao; }
+    // After GravarArquivo failed, its cause as a result: the system's for a write, E_FAIL for a document it could not
+    // make. The file is kept for ArquivoDaFalha.
+    HRESULT GetResultadoGravacao() const { return m_resultadoGravacao; }
     // A missing file is no failure: the document is then empty and *raiz stays as it was.
     bool LerArquivo(std::string_view path, bool comMD5, const TiXmlElement** raiz);
 
@@ -80,4 +83,5 @@ private:
 
     std::unique_ptr<TiXmlDocument> m_documento;
     std::string m_falhaGravacao;
+    HRESULT m_resultadoGravacao = E_FAIL;
 };

@@ -105,7 +105,7 @@ bool CCFGeradorXMLFisco::GravaDocumento(const std::string& path) {
     if (path.empty())
         return Falhou(E_INVALIDARG);
     return Tenta([&] { platform::CreateFolders(platform::ParentFolder(path)); }) &&
-           (GravarArquivo(path, false) || Falhou(E_FAIL));
+           (GravarArquivo(path, false) || Falhou(GetResultadoGravacao()));
 }
 
 bool CCFGeradorXMLFisco::Assina(uint32_t filial, const std::string& origem, const std::string& destino) {

@@ -21,10 +21,12 @@ namespace {
 using GeradorReducao = CCFGeradorXMLReducaoZFisco;
 using Bytes = std::vector<uint8_t>;
 
-// The result of a generator's step that gave false.
+// The result of a generator's step that gave false: its failure, else the message of a refusal, which answers S_OK.
 HRESULT UltimaFalha(CCFAcesso& acesso) {
-    const HRESULT hr = acesso.GetUltimoErro()->GetHr();
-    return Failed(hr) ? hr : E_FAIL;
+    const CCFDadosErro& erro = *acesso.GetUltimoErro();
+    if (Failed(erro.GetHr()))
+        return erro.GetHr();
+    return erro.GetCodigoErro() != 0 ? Falha(static_cast<NumeroMensagem>(erro.GetCodigoErro())) : E_FAIL;
 }
 
 std::vector<std::string> ListaArquivos(const GeradorReducao& gerador, GeradorReducao::SituacaoXML situacao) {
@@ -142,9 +144,7 @@ HRESULT CServidorIntegracao::GerarArquivoXMLEstoque(uint32_t filial, uint32_t me
     CCFDadosFilial dados;
     CF_RETORNA_SE_FALHA(GetConexoes()->LeBufferFilial(filial, &dados));
     gerador.SetDadosFilial(dados);
-    if (!gerador.GeraArquivoEstoque(referencia))
-        return E_FAIL;
-    if (!gerador.AssinaArquivo(referencia))
+    if (!gerador.GeraArquivoEstoque(referencia) || !gerador.AssinaArquivo(referencia))
         return UltimaFalha(*GetConexoes());
 
     CCFDadosCtrlEstoque controle;

@@ -763,6 +763,9 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
             screen.Click(screen.Find("ok"));
             ASSERT_EQ(messages.Boxes().size(), 1u);
             EXPECT_EQ(messages.Boxes()[0].estilo, kCaixaAviso);
+            // By its cause, and naming the file that was being written rather than a draft of it.
+            EXPECT_THAT(messages.Boxes()[0].texto, testing::HasSubstr("disco"));
+            EXPECT_THAT(messages.Boxes()[0].texto, testing::ContainsRegex("ReducaoZ/[A-Za-z]+/REDUCAO_Z_[^/]*\\.xml"));
             EXPECT_TRUE(window.isVisible());
             screen.Press(Qt::Key_Escape);
         });
