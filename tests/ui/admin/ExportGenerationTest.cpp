@@ -59,6 +59,19 @@ protected:
         return dialog.InicializaDlg();
     }
 
+    // Cheese sold for cash on the day, one coupon for each COO.
+    void StoreCashCoupons(std::initializer_list<uint32_t> coos) {
+        Till till{.branch = shop.Branch(),
+                  .printer = shop.Printer(),
+                  .day = kDay,
+                  .products = {shop.Item(demo::kCheese)},
+                  .cashForm = shop.PaymentForm(demo::kCash)};
+        for (uint32_t coo : coos) {
+            CCFDadosCupom coupon = CashCoupon(till, coo);
+            ASSERT_EQ(shop.Server().GravaCupomFiscal(&coupon), S_OK);
+        }
+    }
+
     void SetDates(uint32_t first, uint32_t last) {
         screen.Find<CCFEditData>("dataInicial").SetData(first);
         screen.Find<CCFEditData>("dataFinal").SetData(last);
@@ -81,15 +94,7 @@ protected:
 };
 
 TEST_F(ExportGeneration, CouponsOfEveryBranchAndPrinterOfThePeriodAreWrittenAndTheFileIsNamed) {
-    Till till{.branch = shop.Branch(),
-              .printer = shop.Printer(),
-              .day = kDay,
-              .products = {shop.Item(demo::kCheese)},
-              .cashForm = shop.PaymentForm(demo::kCash)};
-    for (uint32_t coo : {123u, 124u}) {
-        CCFDadosCupom coupon = CashCoupon(till, coo);
-        ASSERT_EQ(shop.Server().GravaCupomFiscal(&coupon), S_OK);
-    }
+    StoreCashCoupons({123, 124});
     const uint32_t definition = Definition(TipoExportacao::Cupons, {CampoExportacaoCupom::NumeroCOO});
     EXPECT_EQ(Run<CCFGerarExportacaoCuponsDlg>(
                   definition,
@@ -104,15 +109,10 @@ TEST_F(ExportGeneration, CouponsOfEveryBranchAndPrinterOfThePeriodAreWrittenAndT
     EXPECT_THAT(Written(), ElementsAre("C;123", "C;124"));
 }
 
-// A generation that fails on the data, here an items file cut short inside its first record, is told with the file and the dialog stays.
+// A generation that fails on the data, here an items file cut short inside its first record, is told with the file,
+// and the dialog stays.
 TEST_F(ExportGeneration, ADataFileThatCantBeReadIsToldAndTheDialogStays) {
-    Till till{.branch = shop.Branch(),
-              .printer = shop.Printer(),
-              .day = kDay,
-              .products = {shop.Item(demo::kCheese)},
-              .cashForm = shop.PaymentForm(demo::kCash)};
-    CCFDadosCupom coupon = CashCoupon(till, 123);
-    ASSERT_EQ(shop.Server().GravaCupomFiscal(&coupon), S_OK);
+    StoreCashCoupons({123});
     const uint32_t definition =
         Definition(TipoExportacao::Cupons, {CampoExportacaoCupom::NumeroCOO, CampoExportacaoCupom::ItemQuantidade});
     const std::vector<std::string> files = platform::ListFiles(shop.Folder(), "CFCXIT*");

@@ -1016,7 +1016,7 @@ TEST_F(FiscalMenu, TheRegistersCarryTheStockOfTheProductsChosen) {
     ASSERT_EQ(manager.Inicializa(shop.Identity()), S_OK);
     CCFMenuFiscalRegistrosPAFDlg registers;
     registers.InicializaDlgCom(manager, false);
-        screen.OnNextModal([&](QWidget& window) {
+    screen.OnNextModal([&](QWidget& window) {
         EXPECT_EQ(DeQt(window.windowTitle()), "Registros PAF-ECF");
         EXPECT_FALSE(screen.Find("adicionar").isEnabled());
         screen.Type("01\n");

@@ -110,8 +110,8 @@ TEST_F(Totalisers, ShowTheFirst51CharactersOfAPaymentFormsName) {
     EXPECT_EQ(Total(), "24,90");
 }
 
-// A day whose movements can't be read, here from a folder in a file's place, is told with the file; the screen shows no totals
-// rather than part of them, and stays.
+// A day whose movements can't be read, here from a folder in a file's place, is told with the file; the screen shows no
+// totals rather than part of them, and stays.
 TEST_F(Totalisers, AFileThatCantBeReadIsToldAndTheScreenStays) {
     Move(50_cy, TipoMovimentoCaixa::AberturaDia);
     const std::vector<std::string> files = platform::ListFiles(shop.ReplicaFolder(), "CFCXMC*");
