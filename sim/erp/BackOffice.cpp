@@ -12,7 +12,9 @@ constexpr uint8_t kOrdersModule = 7;
 }  // namespace
 
 REG_DF_PVDAV_V08 Order::Record() {
-    return {.VlrDescontoEspecial = discount,
+    return {.VlrDescontoCondicaoPgto = conditionDiscount,
+            .VlrAcrescimosCondicaoPagto = conditionSurcharge,
+            .VlrDescontoEspecial = discount,
             .PonteiroFilial = branch,
             .PonteiroTabelaPrecoProduto = demo::kRetailPrices.key,
             .PonteiroTabelaPrecoServico = demo::kServicePrices.key,

@@ -19,6 +19,8 @@ struct Order {
     uint32_t condition = demo::kAtOnce.key;
     uint32_t form = demo::kCash.key;
     CURRENCY discount = 0;
+    CURRENCY conditionDiscount = 0;  // the ERP's, over the condition's
+    CURRENCY conditionSurcharge = 0;
     std::vector<REG_DF_PVDAV_ITEM_V08> items;
     std::vector<REG_DF_PVDAV_PARCELA_V08> instalments;
     std::optional<REG_DF_PVDAV_INFO_OS_V08> repair;  // makes it a service order

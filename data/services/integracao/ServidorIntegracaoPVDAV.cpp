@@ -152,6 +152,31 @@ HRESULT EscolhePagamento(const Documento& de, _REG_CF_PVDAVPS& pv, CCFBufferDado
     return S_OK;
 }
 
+// The condition's instalments were cut for the amount that its own discount or surcharge gave. Where the ERP's amounts
+// differ, each instalment keeps its share of the whole, at the cent as the condition rounds, and the last that stays
+// positive takes what the rounding leaves, so that they add up to the amount to pay.
+void AjustaParcelas(CCFDadosPVDAV& pv) {
+    CCFArray<CCFDadosPVDAVParcela>& parcelas = *pv.GetPtrListaParcela();
+    CURRENCY antes = 0;
+    for (const CCFDadosPVDAVParcela& parcela : parcelas)
+        antes += parcela.GetVlrParcela();
+    const CURRENCY total = pv.GetVlrTotalAPagar();
+    if (antes == total || antes <= 0 || total <= 0)
+        return;
+    CURRENCY soma = 0;
+    for (CCFDadosPVDAVParcela& parcela : parcelas) {
+        const __int128 parte = static_cast<__int128>(parcela.GetVlrParcela()) * total;
+        parcela.SetVlrParcela(ArredondaCentavosPar(static_cast<CURRENCY>(parte / antes)));
+        soma += parcela.GetVlrParcela();
+    }
+    for (int64_t i = parcelas.GetSize(); i-- > 0;) {
+        if (parcelas[i].GetVlrParcela() + total - soma > 0) {
+            parcelas[i].SetVlrParcela(parcelas[i].GetVlrParcela() + total - soma);
+            return;
+        }
+    }
+}
+
 // The ERP's own discount, surcharge and instalments hold over those that the condition gives. Its instalments are
 // taken only as many as the condition makes and adding up to the amount to pay, since the customer would otherwise be
 // billed for another amount than the document's.
@@ -162,6 +187,7 @@ void AplicaPagamento(const Documento& de, uint32_t condicao, CCFDadosPVDAV& pv, 
     reg.vVlrDescontoCondicaoPgto = ArredondaCentavos(de.VlrDescontoCondicaoPgto);
     reg.vVlrTotalAPagar = reg.vVlrTotalItens - reg.vVlrTotalDescontoItens - reg.vVlrDescontoEspecial +
                           reg.vVlrAcrescimosCondicaoPagto - reg.vVlrDescontoCondicaoPgto;
+    AjustaParcelas(pv);
     const auto dadas = LeLista(de, &Documento::ListaParcelas);
     if (dadas.size() != static_cast<size_t>(pv.GetQuantidadeParcela()))
         return;

@@ -169,6 +169,38 @@ TEST_F(BackOffice, InstalmentsThatDoNotAddUpToTheAmountGiveWayToTheConditions) {
     EXPECT_NE(document.GetParcela(1).GetDataVencimento(), 20270301u);
 }
 
+// The ERP's condition discount or surcharge changes the amount to pay after the condition has cut its instalments.
+TEST_F(BackOffice, TheConditionsInstalmentsAddUpToTheERPsAmountToPay) {
+    struct Case {
+        uint32_t condition;
+        CURRENCY discount, surcharge, toPay;
+        std::vector<CURRENCY> instalments;
+    };
+    const Case cases[] = {
+        {demo::kTwoInstalments.key, 5_cy, 0, 44.80_cy, {22.40_cy, 22.40_cy}},
+        {demo::kTwoInstalments.key, 0, 3_cy, 52.80_cy, {26.40_cy, 26.40_cy}},
+        {demo::kTwoInstalments.key, 0.01_cy, 0, 49.79_cy, {24.90_cy, 24.89_cy}},
+        {demo::kAtOnceWithDiscount.key, 0, 0, 49.80_cy, {49.80_cy}},
+    };
+    for (const Case& c : cases) {
+        Order order = TwoBagsOfRice();
+        order.number = static_cast<uint32_t>(&c - cases + 1);
+        order.condition = c.condition;
+        order.conditionDiscount = c.discount;
+        order.conditionSurcharge = c.surcharge;
+        ASSERT_EQ(office.HandOver(order, &reference), S_OK);
+        // The ERP reads instalments back as zeros; the shop's own reading has them.
+        CCFArray<CCFDadosPVDAV> documents;
+        ASSERT_EQ(server.BuscaPVDAV({.cTipoPVDAV = TipoPVDAV::PreVenda}, &documents, LeituraPVDAV::Completa), S_OK);
+        const CCFDadosPVDAV& document = documents[documents.size() - 1];
+        EXPECT_EQ(document.GetVlrTotalAPagar(), c.toPay) << order.number;
+        std::vector<CURRENCY> instalments;
+        for (const CCFDadosPVDAVParcela& instalment : document.GetRefListaParcela())
+            instalments.push_back(instalment.GetVlrParcela());
+        EXPECT_EQ(instalments, c.instalments) << order.number;
+    }
+}
+
 TEST_F(BackOffice, AServiceOrderKeepsItsObjectAndTakesTheCompanysPayment) {
     CCFDadosMestre settings;
     ASSERT_EQ(server.LeMestre(&settings), S_OK);
