@@ -17,6 +17,8 @@ using F = CCFCheckValoresPVDAV;
 constexpr Valores kTiposProdutoServico = Lista({'P', 'S'});
 constexpr Valores kSituacoesTributarias = Lista({'F', 'I', 'N', 'S', 'T'});
 constexpr Valores kSituacoesItem = Lista({0, 1, 4, 7});
+// A cancelled DAV keeps the marks of its printing: 18, 20 and 22.
+constexpr Valores kSituacoesPVDAV = Lista({1, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 32, 64, 128, 255});
 
 // ---- CFPVDAVC.DAT
 
@@ -60,7 +62,7 @@ constexpr Regra kRegrasPVDAV[] = {
     FilhoUnico<&F::ArquivoInfosOS>("Info DAV-OS", C(ulPosicaoInfoDAVOS)),
     Conjunto("Tipo PV/DAV", C(cTipoPVDAV), Lista({1, 2, 4})),
     FaixaComTexto(T::TipoValorPercentualInvalido, C(cTipoDescontoDigitado), 0, 2),
-    Conjunto("Situação PVDAV", C(cSituacao), Lista({1, 2, 4, 6, 8, 10, 12, 14, 16, 32, 64, 128, 255})),
+    Conjunto("Situação PVDAV", C(cSituacao), kSituacoesPVDAV),
     Sinalizador("Excluído", C(ucExcluido)),
     Sinalizador("Desconto Autorizado", C(cDescontoAutorizado)),
     Reservado(C(cReservado)),

@@ -71,6 +71,11 @@ bool CCFTrataDadosPVDAV::ValidaValores(CCFDadosPVDAV& pv) {
 }
 
 bool CCFTrataDadosPVDAV::CancelaDAV(uint64_t chave) {
+    // Key 0 names no document, and would have the write store a new one.
+    if (chave == 0) {
+        LimpaErro();
+        return false;
+    }
     CCFBufferDados& conexao = *GetConexoes();
     CCFArray<CCFDadosPVDAV> lidos;
     // A key past the end of its month names no document, as one of a month without a file does, whose slot the read

@@ -597,6 +597,16 @@ const Damage kDamages[] = {
          return std::vector<std::string>{
              "0 Registro na posição 1 possui campo \"Tipo PV/DAV\" fora dos valores permitidos (3)."};
      }},
+    // A cancelled DAV keeps the marks of its printing; no document is both sold and cancelled.
+    {"ACancelledDAVThatWasPrintedIsSound", Family::PreSales,
+     [](FamiliesCheck& f) { f.Patch<REG_CF_PVDAV>("CFPV202601.DAT", 1, [](REG_CF_PVDAV& d) { d.cSituacao = 22; }); },
+     None},
+    {"PreSaleSoldAndCancelled", Family::PreSales,
+     [](FamiliesCheck& f) { f.Patch<REG_CF_PVDAV>("CFPV202601.DAT", 1, [](REG_CF_PVDAV& d) { d.cSituacao = 24; }); },
+     [](FamiliesCheck&) {
+         return std::vector<std::string>{
+             "0 Registro na posição 1 possui campo \"Situação PVDAV\" fora dos valores permitidos (24)."};
+     }},
     {"SummaryField", Family::Summaries,
      [](FamiliesCheck& f) {
          f.Patch<REG_CF_MAPA_RESUMO>("CFMRCAB20260115.DAT", 1, [](REG_CF_MAPA_RESUMO& m) { m.ulCRZ = 0; });

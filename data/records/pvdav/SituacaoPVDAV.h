@@ -7,6 +7,11 @@ namespace TipoPVDAV {
 enum : uint8_t { PreVenda = 1, DAV = 2, DAVOS = 4 };
 }
 
+// A document is of exactly one kind.
+constexpr bool TipoPVDAVValido(uint8_t tipo) {
+    return tipo == TipoPVDAV::PreVenda || tipo == TipoPVDAV::DAV || tipo == TipoPVDAV::DAVOS;
+}
+
 // Bits of the state of a document.
 namespace SituacaoPVDAV {
 enum : uint8_t {

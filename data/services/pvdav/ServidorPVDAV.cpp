@@ -66,6 +66,9 @@ CCFArray<CCFDadosMovimentacaoEstoque> MovimentacaoEstoque(const std::map<uint32_
 
 HRESULT CServidorPVDAV::Grava(uint64_t chaveEntrada, const _REG_CF_PVDAVPS& documento, uint64_t* chaveSaida,
                               uint32_t* retorno) {
+    // A kind outside these would be numbered in no sequence or in the DAVs', and read as no kind of document.
+    if (!TipoPVDAVValido(documento.cTipoPVDAV))
+        return Falha(Msg::DadosInvalidos);
     CCFArqBufferPVDAV tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_PVDAV, "CServidorPVDAV::Grava"));
     REG_CF_PVDAV reg;

@@ -118,18 +118,21 @@ TEST_F(Documents, APrintedQuoteCanBeCancelledAndASoldOneCannot) {
     EXPECT_EQ(Read(sold).GetVlrTotalAPagar(), 100_cy);
 }
 
-// Neither a month without documents nor a position past its last one names a document: nothing is cancelled, and the
-// program goes on.
+// Neither key 0, a month without documents nor a position past its last one names a document: nothing is cancelled,
+// nothing is stored, and the program goes on.
 TEST_F(Documents, CancellingAQuoteThatIsNotThereAnswersFalseWithoutAMessage) {
     const uint64_t stored = Store(Ready(DAV)).GetChaveCompostaPVDAV();
     const uint32_t month = CCFChaveComposta::GetPeriodo(stored);
-    for (const uint64_t key : {CCFChaveComposta::DoPVDAV(201901, 1), CCFChaveComposta::DoPVDAV(month, 99),
+    for (const uint64_t key : {uint64_t{0}, CCFChaveComposta::DoPVDAV(201901, 1), CCFChaveComposta::DoPVDAV(month, 99),
                                CCFChaveComposta::DoPVDAV(month, 0)}) {
         MessageRecorder user;
         EXPECT_EQ(Outcome(quotes.CancelaDAV(key)), Refusal(0, 0)) << std::hex << key;
         EXPECT_TRUE(user.Boxes().empty());
     }
     EXPECT_EQ(Read(stored).GetVlrTotalAPagar(), 100_cy);
+    CCFArray<CCFDadosPVDAV> all;
+    ASSERT_EQ(shop.Server().BuscaPVDAV({.cTipoPVDAV = PreVenda | DAV | DAVOS}, &all, LeituraPVDAV::Cabecalho), S_OK);
+    EXPECT_EQ(all.size(), 1u);
 }
 
 TEST_F(Documents, AnOrderWhoseServicesChangedIsReplacedByACopy) {

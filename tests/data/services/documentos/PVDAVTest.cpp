@@ -60,6 +60,21 @@ TEST_F(DocumentsInRealHost, EachKindOfPreSaleReadsBackWholeWithItsNumber) {
     EXPECT_TRUE(reserved[0] == Make<CCFDadosPVDAV_QuantPreBaixada>({10_cy, rice}));
 }
 
+// A document is a pre-sale, a DAV or a service order; any other kind would take a number and be read as none.
+TEST_F(DocumentsInRealHost, ADocumentOfNoKindIsRefusedAndTakesNoNumber) {
+    for (const uint8_t kind : {0, 3, 8}) {
+        CCFDadosPVDAV sent = FullPreSale(till, DAV);
+        sent.SetTipoPVDAV(kind);
+        EXPECT_EQ(Save(server, sent).result, Falha(Msg::DadosInvalidos)) << int{kind};
+    }
+    CCFArray<CCFDadosPVDAV> found;
+    ASSERT_OK(server.BuscaPVDAV({.cTipoPVDAV = 0xFF}, &found, LeituraPVDAV::Cabecalho));
+    EXPECT_TRUE(found.IsEmpty());
+    const Saved saved = Save(server, FullPreSale(till, DAV));
+    ASSERT_OK(saved.result);
+    EXPECT_EQ(Read(server, saved.key).GetNumeroSequencial(), 1);
+}
+
 TEST_F(Documents, ARewriteKeepsTheIdentityAndReleasesACancelledItemOnceInTheStoredBranch) {
     const uint64_t key = Save(server, PlainPreSale(till)).key;
     CCFDadosPVDAV document = Read(server, key);
