@@ -83,11 +83,17 @@ HRESULT CServidorConexaoTalvo::BuscaFiliais(const _REG_CF_FILTRO_FILIALPS& filtr
     CF_RETORNA_SE_FALHA(LeUsuario(GetUsuario(), &usuario));
     std::vector<_REG_CF_FILIALPS> achadas;
     for (const _REG_CF_USUARIO_FILIALPS& entrada : FiliaisDe(usuario)) {
-        // An entry that the import could not resolve names no branch.
+        // An entry that the import could not resolve, or that outlived its branch's record, names no branch; the
+        // user keeps the others.
         const uint32_t posicao = entrada.ulPonteiroFilial;
+        if (posicao == 0)
+            continue;
         REG_CF_FILIAL reg;
-        CF_RETORNA_SE_FALHA(filiais.LeReg(posicao, reg));
-        if (posicao != 0 && VerificaFiltroFilial(posicao, reg, filtro))
+        const HRESULT hr = filiais.LeReg(posicao, reg);
+        if (hr == Falha(Msg::FimDeArquivo))
+            continue;
+        CF_RETORNA_SE_FALHA(hr);
+        if (VerificaFiltroFilial(posicao, reg, filtro))
             RegToPs(posicao, reg, &achadas.emplace_back());
     }
     DefineLista(*lista, &_REG_CF_LISTA_FILIALPS::pLista, achadas);

@@ -91,7 +91,7 @@ TEST_P(Registers, BranchesAreTheUsersOwnUnlessAllAreAskedFor) {
     tables.AddBranch("NORTE");
     tables.AddBranch("SUL");
     tables.AddBranch("VELHA", {.ucExcluido = 1});
-    tables.AddUser("ana", {3, 4, 0, 1});
+    tables.AddUser("ana", {3, 4, 0, 9, 1});  // 9 outlived its branch's record
 
     EXPECT_THAT(Branches({}), ElementsAre(3, 1));
     EXPECT_THAT(Branches({.cDesconsiderarUsuario = 1}), ElementsAre(1, 2, 3));
