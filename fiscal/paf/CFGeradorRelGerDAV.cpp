@@ -1,5 +1,6 @@
 #include "fiscal/paf/CFGeradorRelGerDAV.h"
 
+#include "base/dates/CFChaveComposta.h"
 #include "base/money/Moeda.h"
 #include "base/text/Campos.h"
 #include "base/text/Formata.h"
@@ -82,7 +83,9 @@ bool CCFGeradorRelGerDAV::AdicionaInformacoesDAVOS(const CCFDadosPVDAVInfoOS& in
         trechos->push_back(Formata(ObjetoArtigo, descricao, kFimDeLinha, marca, kFimDeLinha, modelo, kFimDeLinha,
                                    reg.szNumeroSerie, kFimDeLinha));
     }
-    return reg.ulChaveCompostaSubstituido == 0 || AdicionaDAVsAnteriores(reg.ulChaveCompostaSubstituido, trechos);
+    // A key of month or position 0 names no earlier order.
+    return !CCFChaveComposta::EhValida(reg.ulChaveCompostaSubstituido) ||
+           AdicionaDAVsAnteriores(reg.ulChaveCompostaSubstituido, trechos);
 }
 
 bool CCFGeradorRelGerDAV::AdicionaDAVsAnteriores(uint64_t chave, Trechos* trechos) {

@@ -125,7 +125,8 @@ HRESULT CServidorPVDAV::BuscaListaDAVsSubstituidos(uint64_t chave, _REG_CF_LISTA
     CCFArqBufferPVDAV tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(tabela.VerificaInicializacao());
     std::vector<int64_t> numeros;
-    for (std::set<uint64_t> vistas; chave != 0 && vistas.insert(chave).second;) {
+    // A key of month or position 0 names no document: it would read the file's header as one.
+    for (std::set<uint64_t> vistas; CCFChaveComposta::EhValida(chave) && vistas.insert(chave).second;) {
         CF_RETORNA_SE_FALHA(tabela.Abrir(CCFChaveComposta::GetPeriodo(chave), ModoArquivo::Leitura));
         REG_CF_PVDAV reg;
         CF_RETORNA_SE_FALHA(tabela.documentos.Le(CCFChaveComposta::GetPosicao(chave), reg));

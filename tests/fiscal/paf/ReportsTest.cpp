@@ -1,3 +1,4 @@
+#include "base/dates/CFChaveComposta.h"
 #include "base/settings/Paths.h"
 #include "data/records/pvdav/CFDadosCupomNaoFiscal.h"
 #include "fiscal/paf/CFGeradorRelGerDAV.h"
@@ -55,6 +56,33 @@ TEST_F(Reports, AServiceOrderShowsItsVehicleTheOrdersItReplacesAndItsItems) {
                                  "DESCRIÇÃO                         QTD  VLR TOTAL" +
                                  kRule + "Café torrado e moí-CANCELADO 12345,50      10,00" + kRule +
                                  "Descontos: 0,00\nTotal: 1.234,50\nÉ VEDADA A AUTENTICAÇÃO DESSE DOCUMENTO"));
+}
+
+// A replaced-order key of month or position 0 names no order, first in the line or further back.
+TEST_F(Reports, AReplacedKeyOfMonthOrPositionZeroNamesNoEarlierOrder) {
+    CCFDadosPVDAV order = PlainPreSale(till_, TipoPVDAV::DAVOS);
+    const uint64_t first = Store(order);
+    const uint32_t month = CCFChaveComposta::GetPeriodo(first);
+    for (const uint64_t none : {CCFChaveComposta::DoPVDAV(month, 0), CCFChaveComposta::DoPVDAV(0, 1)}) {
+        SCOPED_TRACE(none);
+        CCFDadosPVDAVInfoOS info = order.GetRefInfoOS(0);
+        info.GetDados().ulChaveCompostaSubstituido = none;
+        CCFDadosCupomNaoFiscal document;
+        document.SetEhDAVOS(true);
+        document.SetNumeroSequencial(9);
+        document.SetInfoOS(info);
+        pieces_.clear();
+        ASSERT_TRUE(Start<CCFGeradorRelGerDAV>().GerarRelatorio(&document, &pieces_));
+        EXPECT_THAT(Text(), Not(HasSubstr("DAV ANTERIORES")));
+
+        order.GetPtrListaInfoOS()->GetAt(0).GetDados().ulChaveCompostaSubstituido = none;
+        info.GetDados().ulChaveCompostaSubstituido = Store(order);
+        document.SetInfoOS(info);
+        pieces_.clear();
+        ASSERT_TRUE(Start<CCFGeradorRelGerDAV>().GerarRelatorio(&document, &pieces_));
+        EXPECT_THAT(Text(), HasSubstr("-----------------DAV ANTERIORES-----------------\n000000000000"));
+        EXPECT_THAT(Text(), Not(HasSubstr("0000000000000\n")));
+    }
 }
 
 TEST_F(Reports, IssuedDavsKeepAllThirteenDigits) {
