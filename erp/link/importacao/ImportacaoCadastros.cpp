@@ -104,19 +104,25 @@ HRESULT AtualizaFiliais(SessaoImportacao& sessao) {
 }
 
 HRESULT AtualizaVendedores(SessaoImportacao& sessao) {
+    using Reg = REG_CF_VENDEDOR;
     EmTransferencia<CCFArqBufferVendedor> tabela(sessao.dono);
+    // The relinking puts the branch of the ERP's key; it keeps this one where the shop does not hold that branch.
+    const auto mantemFilial = [](const CCFDFDadosVendedor&, const Reg& anterior, Reg& novo) {
+        novo.ulPonteiroFilial = anterior.ulPonteiroFilial;
+        return S_OK;
+    };
     return Importa(sessao, &CConexaoTalvo::GetListaVendedores, tabela, tabela.vendedores,
-                   {.chave = &REG_CF_VENDEDOR::ulPonteiroTalvoVendedor});
+                   {.chave = &Reg::ulPonteiroTalvoVendedor, .completa = mantemFilial});
 }
 
 HRESULT AtualizaFormasPagto(SessaoImportacao& sessao) {
     using Reg = REG_CF_FORMA_PAGAMENTO;
     EmTransferencia<CCFArqBufferFormaPagto> tabela(sessao.dono);
-    // The relinking passes over a form that is not for the till, whose earlier card sales still need its
+    // The relinking puts the administrator of the ERP's key. It keeps this one where the shop does not hold that
+    // client, and passes over a form that is not for the till, whose earlier card sales still need their
     // administrator for the tax books.
     const auto mantemAdministradora = [](const CCFDFDadosFormaPagto&, const Reg& anterior, Reg& novo) {
-        if (novo.ucExcluido)
-            novo.ulPonteiroAdminSacado = anterior.ulPonteiroAdminSacado;
+        novo.ulPonteiroAdminSacado = anterior.ulPonteiroAdminSacado;
         return S_OK;
     };
     return Importa(sessao, &CConexaoTalvo::GetListaFormasPagto, tabela, tabela.formas,

@@ -1,5 +1,6 @@
 #include "erp/link/importacao/Ponteiros.h"
 
+#include "base/Trace.h"
 #include "data/records/cadastro/CFDadosMarcaModelo.h"
 #include "data/records/mestre/FlagCadastro.h"
 #include "erp/link/importacao/ChaveProduto.h"
@@ -60,6 +61,16 @@ struct Indice {
     void Religa(uint32_t& posicao, const Chave& chave) const {
         if (const uint32_t nova = (*this)[chave])
             posicao = nova;
+    }
+
+    // For a link where 0 is a meaning of its own: the key 0 gives 0, a known key its position, and an unknown one
+    // leaves the position as it was and answers false.
+    bool Segue(uint32_t& posicao, const Chave& chave) const {
+        const uint32_t nova = (*this)[chave];
+        if (nova == 0 && chave != Chave{})
+            return false;
+        posicao = nova;
+        return true;
     }
 
     struct Posicao {
@@ -222,10 +233,17 @@ HRESULT Religacao::LigaClientes() {
     });
 }
 
+// A seller of branch 0 is one of every branch, so a branch that the shop does not hold must not leave it there: the
+// seller keeps the branch that it had, or is not offered until its branch comes.
 HRESULT Religacao::LigaVendedores() {
     return Altera(&CCFArqBufferVendedor::vendedores, [&](REG_CF_VENDEDOR& vendedor) {
-        if (!vendedor.ucExcluido)
-            LigaFilial(vendedor);
+        if (vendedor.ucExcluido || m_filiais.Segue(vendedor.ulPonteiroFilial, vendedor.ulPonteiroTalvoFilial))
+            return;
+        if (vendedor.ulPonteiroFilial == 0)
+            vendedor.ucExcluido = 1;
+        GravaTrace("Vendedor %u do ERP com filial %u desconhecida: %s.", vendedor.ulPonteiroTalvoVendedor,
+                   vendedor.ulPonteiroTalvoFilial,
+                   vendedor.ucExcluido ? "não será oferecido" : "mantém a filial anterior");
     });
 }
 
@@ -309,10 +327,13 @@ HRESULT Religacao::LigaEquipamentos() {
     });
 }
 
+// The tax books declare the card sales of a form by its administrator, so an administrator that the shop does not
+// hold leaves the one that the form had.
 HRESULT Religacao::LigaFormasPagto() {
     return Altera(&CCFArqBufferFormaPagto::formas, [&](REG_CF_FORMA_PAGAMENTO& forma) {
-        if (!forma.ucExcluido)
-            m_clientes.Religa(forma.ulPonteiroAdminSacado, forma.ulPonteiroTalvoAdminSacado);
+        if (!forma.ucExcluido && !m_clientes.Segue(forma.ulPonteiroAdminSacado, forma.ulPonteiroTalvoAdminSacado))
+            GravaTrace("Forma de pagamento %u do ERP com administradora %u desconhecida: mantém a anterior.",
+                       forma.ulPonteiroTalvoFormaPagto, forma.ulPonteiroTalvoAdminSacado);
     });
 }
 

@@ -162,6 +162,45 @@ TEST_F(Importacao, LinksFollowTheErpButAFormTakenOffTheTillKeepsItsOwn) {
     }
 }
 
+// A seller of branch 0 sells in every branch, and a card form's administrator is declared in the tax books: a key that
+// the shop does not hold keeps the link that there was, or keeps a new seller from being offered, while the key 0 that
+// the ERP means still gives 0.
+TEST_F(Importacao, AKeyThatTheShopDoesNotHoldNeverWidensNorDropsALink) {
+    const uint32_t card = shop.PaymentForm(demo::kCreditCard), seller = shop.Seller(demo::kSecondSeller);
+    const uint32_t administrator = Get(Catalogo::FormaPagto, card).ulPonteiroAdminSacado;
+    const uint32_t second = shop.Branch(demo::kSecondBranch);
+    ASSERT_NE(administrator, 0u);
+    const auto give = [&](uint32_t branch, uint32_t client) {
+        Change([&](Json& company) {
+            sim::erp::Get(company["sellers"], "PonteiroVendedor", demo::kSecondSeller.key)["PonteiroFilial"] = branch;
+            sim::erp::Get(company["paymentForms"], "PonteiroFormaPagto", demo::kCreditCard.key)["PonteiroAdminSacado"] =
+                client;
+            if (sim::erp::Find(company["sellers"], "PonteiroVendedor", 30) == nullptr)
+                company["sellers"].push_back({{"PonteiroVendedor", 30}, {"Codigo", "V30"}});
+            sim::erp::Get(company["sellers"], "PonteiroVendedor", 30)["PonteiroFilial"] = branch;
+        });
+        shop.Import();
+    };
+    give(999, 999);
+    EXPECT_EQ(Get(Catalogo::FormaPagto, card).ulPonteiroAdminSacado, administrator);
+    EXPECT_TRUE(TemSeloValido(Get(Catalogo::FormaPagto, card)));
+    EXPECT_EQ(Get(Catalogo::Vendedor, seller).ulPonteiroFilial, second);
+    EXPECT_EQ(Get(Catalogo::Vendedor, seller).ucExcluido, 0);
+    const auto added = Get(Catalogo::Vendedor, shop.Seller({.key = 30}));
+    EXPECT_EQ(added.ucExcluido, 1) << "a new seller of an unknown branch would sell in every branch";
+    EXPECT_TRUE(TemSeloValido(added));
+
+    give(demo::kMainBranch.key, demo::kCompanyCustomer.key);
+    EXPECT_EQ(Get(Catalogo::FormaPagto, card).ulPonteiroAdminSacado, shop.Customer(demo::kCompanyCustomer));
+    EXPECT_EQ(Get(Catalogo::Vendedor, seller).ulPonteiroFilial, shop.Branch(demo::kMainBranch));
+    EXPECT_EQ(Get(Catalogo::Vendedor, shop.Seller({.key = 30})).ucExcluido, 0);
+
+    give(0, 0);
+    EXPECT_EQ(Get(Catalogo::FormaPagto, card).ulPonteiroAdminSacado, 0u);
+    EXPECT_EQ(Get(Catalogo::Vendedor, seller).ulPonteiroFilial, 0u);
+    EXPECT_EQ(Get(Catalogo::Vendedor, shop.Seller({.key = 30})).ulPonteiroFilial, 0u);
+}
+
 TEST_F(Importacao, AKeyDeliveredTwiceUpdatesWithTheFirstAndAppendsTheSecond) {
     Change([](Json& company) {
         company["messages"] = Json::parse(
