@@ -102,7 +102,10 @@ HRESULT CServidorPVDAV::Grava(uint64_t chaveEntrada, const _REG_CF_PVDAVPS& docu
 
     CF_RETORNA_SE_FALHA(GravaAgregacoes(documento, reg, tabela));
     CF_RETORNA_SE_FALHA(AtualizaSequencia(reg));
-    CF_RETORNA_SE_FALHA(tabela.documentos.Grava(posicao, reg));
+    // A rewrite keeps what it preserves of the stored header, so it vouches for that header only when its seal was
+    // sound.
+    CF_RETORNA_SE_FALHA(chaveEntrada != 0 ? tabela.documentos.RegravaAlterado(posicao, gravado, reg)
+                                          : tabela.documentos.Grava(posicao, reg));
     CF_RETORNA_SE_FALHA(tabela.Fechar());
 
     const auto movimentos =

@@ -206,7 +206,7 @@ TEST_F(Documents, TheOpenBitStandsAloneAndAPrintedDocumentCanStillBeTaken) {
     EXPECT_EQ(Read(server, key).GetSituacao(), ImpressoPDF | Adquirido);
 }
 
-TEST_F(Documents, SituationChangesKeepATamperedPreSaleReportedAndResealASoundOne) {
+TEST_F(Documents, SavesAndSituationChangesKeepATamperedPreSaleReportedAndResealASoundOne) {
     const uint64_t keys[] = {Save(server, PlainPreSale(till)).key,
                              Save(server, PlainPreSale(till)).key};  // sound, tampered
     CCFArqBufferPVDAV table;
@@ -217,6 +217,10 @@ TEST_F(Documents, SituationChangesKeepATamperedPreSaleReportedAndResealASoundOne
     Tamper<REG_CF_PVDAV>(file, CCFChaveComposta::GetPosicao(keys[1]), offsetof(REG_CF_PVDAV, vVlrDescontoEspecial));
 
     for (const uint64_t key : keys) {
+        CCFDadosPVDAV document = Read(server, key);
+        document.SetMensagem("outra");
+        ASSERT_OK(Save(server, document).result);
+        EXPECT_EQ(TemSeloValido(Stored<REG_CF_PVDAV>(file, CCFChaveComposta::GetPosicao(key))), key == keys[0]);
         ASSERT_OK(server.AlteraSituacaoPVDAV(key, SituacaoPVDAV::ImpressoPDF, 1));
         CCFDadosPVDAV taken;
         ASSERT_OK(server.AdquirePVDAV(key, &taken));
