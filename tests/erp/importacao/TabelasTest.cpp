@@ -201,6 +201,18 @@ TEST_F(Importacao, AKeyThatTheShopDoesNotHoldNeverWidensNorDropsALink) {
     EXPECT_EQ(Get(Catalogo::Vendedor, shop.Seller({.key = 30})).ulPonteiroFilial, 0u);
 }
 
+// An import that marks a stored record that was tampered with leaves it reported; what the ERP delivers again it seals.
+TEST_F(Importacao, AMarkKeepsATamperedRecordsSealBroken) {
+    const uint32_t dropped = shop.Seller(), delivered = shop.Seller(demo::kSecondSeller);
+    for (const uint32_t seller : {dropped, delivered})
+        Tamper<REG_CF_VENDEDOR>(shop.Tables().PathOf(Catalogo::Vendedor), seller, offsetof(REG_CF_VENDEDOR, szNome));
+    Change([](Json& company) { Remove(company["sellers"], "PonteiroVendedor", demo::kSeller.key); });
+    shop.Import(FlagCadastro::Vendedores);
+    EXPECT_EQ(Get(Catalogo::Vendedor, dropped).ucExcluido, 1);
+    EXPECT_FALSE(TemSeloValido(Get(Catalogo::Vendedor, dropped)));
+    EXPECT_TRUE(TemSeloValido(Get(Catalogo::Vendedor, delivered)));
+}
+
 TEST_F(Importacao, AKeyDeliveredTwiceUpdatesWithTheFirstAndAppendsTheSecond) {
     Change([](Json& company) {
         company["messages"] = Json::parse(
