@@ -9,6 +9,7 @@ inline constexpr NumeroMensagem VersaoIncompativel = 1982;
 inline constexpr NumeroMensagem EmpresaSemDiretorio = 1983;
 inline constexpr NumeroMensagem BaseLocalSemDiretorio = 1984;
 inline constexpr NumeroMensagem ErroArquivoDesconhecido = 1989;
+inline constexpr NumeroMensagem RegistroExcluido = 1991;
 inline constexpr NumeroMensagem DadosInvalidos = 1992;
 inline constexpr NumeroMensagem FalhaNaCompactacao = 2003;
 inline constexpr NumeroMensagem PosicaoInvalidaNoArquivo = 16012;

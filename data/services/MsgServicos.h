@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/Tipos.h"
+#include "data/files/MsgArquivos.h"
 
 namespace Msg {
 inline constexpr NumeroMensagem PVDAVNaoPodeSerAlterado = 779;
 inline constexpr NumeroMensagem OutroCupomNaPosicao = 1080;
-inline constexpr NumeroMensagem RegistroExcluido = 1991;
 inline constexpr NumeroMensagem ChamadaProibida = 2006;
 }  // namespace Msg

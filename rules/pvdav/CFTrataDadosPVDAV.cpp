@@ -96,7 +96,13 @@ bool CCFTrataDadosPVDAV::CancelaDAV(uint64_t chave) {
     pv.SetSituacao(SituacaoPVDAV::Cancelado);
     uint64_t chaveGravada = 0;
     NumeroMensagem recusa = 0;
-    Exige(conexao.GravaPVDAV(chave, &pv, &chaveGravada, &recusa), LocalErroPVDAV::GravacaoCancelamento);
+    // A deleted document reads as any other, and only its write tells: it is not there to be cancelled.
+    const HRESULT gravacao = conexao.GravaPVDAV(chave, &pv, &chaveGravada, &recusa);
+    if (gravacao == Falha(Msg::RegistroExcluido)) {
+        LimpaErro();
+        return false;
+    }
+    Exige(gravacao, LocalErroPVDAV::GravacaoCancelamento);
     if (recusa != 0)
         return Recusa(recusa, CampoPVDAV::Nenhum);
     if (outrasMarcas != 0)

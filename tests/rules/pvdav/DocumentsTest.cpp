@@ -1,5 +1,7 @@
 #include "base/dates/CFChaveComposta.h"
+#include "base/text/Formata.h"
 #include "data/files/records/RegCliente.h"
+#include "data/files/records/RegPVDAV.h"
 #include "tests/rules/pvdav/Counter.h"
 #include "tests/support/MessageRecorder.h"
 
@@ -118,13 +120,19 @@ TEST_F(Documents, APrintedQuoteCanBeCancelledAndASoldOneCannot) {
     EXPECT_EQ(Read(sold).GetVlrTotalAPagar(), 100_cy);
 }
 
-// Neither key 0, a month without documents nor a position past its last one names a document: nothing is cancelled,
-// nothing is stored, and the program goes on.
+// Neither key 0, a month without documents, a position past its last one nor a deleted document names a document:
+// nothing is cancelled, nothing is stored, and the program goes on.
 TEST_F(Documents, CancellingAQuoteThatIsNotThereAnswersFalseWithoutAMessage) {
     const uint64_t stored = Store(Ready(DAV)).GetChaveCompostaPVDAV();
     const uint32_t month = CCFChaveComposta::GetPeriodo(stored);
+    const uint64_t deleted = Store(Ready(DAV)).GetChaveCompostaPVDAV();
+    const std::string name = Formata("CFPV%u.DAT", month);
+    const ArquivoDe<REG_CF_PVDAV> file{{name}};
+    REG_CF_PVDAV record = shop.Tables().Get(file, CCFChaveComposta::GetPosicao(deleted));
+    record.ucExcluido = 1;
+    shop.Tables().Put(file, CCFChaveComposta::GetPosicao(deleted), record);
     for (const uint64_t key : {uint64_t{0}, CCFChaveComposta::DoPVDAV(201901, 1), CCFChaveComposta::DoPVDAV(month, 99),
-                               CCFChaveComposta::DoPVDAV(month, 0)}) {
+                               CCFChaveComposta::DoPVDAV(month, 0), deleted}) {
         MessageRecorder user;
         EXPECT_EQ(Outcome(quotes.CancelaDAV(key)), Refusal(0, 0)) << std::hex << key;
         EXPECT_TRUE(user.Boxes().empty());
@@ -132,7 +140,7 @@ TEST_F(Documents, CancellingAQuoteThatIsNotThereAnswersFalseWithoutAMessage) {
     EXPECT_EQ(Read(stored).GetVlrTotalAPagar(), 100_cy);
     CCFArray<CCFDadosPVDAV> all;
     ASSERT_EQ(shop.Server().BuscaPVDAV({.cTipoPVDAV = PreVenda | DAV | DAVOS}, &all, LeituraPVDAV::Cabecalho), S_OK);
-    EXPECT_EQ(all.size(), 1u);
+    EXPECT_EQ(all.size(), 1u) << "the deleted one is not found";
 }
 
 TEST_F(Documents, AnOrderWhoseServicesChangedIsReplacedByACopy) {
