@@ -7,6 +7,7 @@
 #include "base/text/Formata.h"
 #include "check/CFCheckBase.h"
 #include "check/CFCheckEmExecucao.h"
+#include "check/CFCheckValoresCupom.h"
 #include "check/TextosVerificacao.h"
 #include "data/files/CFArquivos.h"
 
@@ -23,6 +24,26 @@ uint32_t MesSeguinte(uint32_t anoMes) {
 }  // namespace
 
 CCFCheckCupomFacade::CCFCheckCupomFacade() = default;
+
+// The months' coupons together, since a clock that went back puts a printer's later COOs into an earlier month. The
+// messages go after the last month's.
+void CCFCheckCupomFacade::ConfereOrdemDosCOOs() {
+    CCFConferenciaMovimento todos;
+    CCFCheckEmExecucao* ultimo = nullptr;
+    for (auto& mes : m_meses) {
+        if (auto* cupons = dynamic_cast<CCFCheckValoresCupom*>(mes->check.get())) {
+            todos.Junta(cupons->TomaConferencia());
+            ultimo = mes.get();
+        }
+    }
+    CCFBufferDados* dados = GetConexoes();
+    if (ultimo == nullptr || dados == nullptr || todos.Vazia())
+        return;
+    std::vector<DivergenciaMovimento> divergencias;
+    todos.ConfereOrdem(*dados, divergencias, m_trava);
+    for (const DivergenciaMovimento& divergencia : divergencias)
+        CCFCheckBase::AdicionaMensagemEm(ultimo->mensagens, TipoMensagem::Erro, divergencia.texto);
+}
 
 CCFCheckCupomFacade::~CCFCheckCupomFacade() {
     for (auto& mes : m_meses)
@@ -100,6 +121,7 @@ HRESULT CCFCheckCupomFacade::Executa() {
         }
         if (iniciados == 0)
             esperaFalhou = true;
+        ConfereOrdemDosCOOs();
         // Months that never ran have nothing to say.
         const HRESULT juncao = CCFCheckEmExecucao::JuntaMensagens(m_meses, *m_mensagens);
         if (Succeeded(juncao) && Succeeded(inicio) && !esperaFalhou) {

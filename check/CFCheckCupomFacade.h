@@ -47,6 +47,8 @@ public:
 
 private:
     HRESULT CriaChecks(uint8_t tipoExecucao);
+    // One printer's COOs never go back in time, across every month checked.
+    void ConfereOrdemDosCOOs();
 
     const _REG_CF_FILTRO_CHECKPS* m_filtro = nullptr;
     HRESULT m_resultado = S_OK;

@@ -6,6 +6,7 @@
 
 #include "check/TabelasCupom.h"
 #include "check/TextosVerificacao.h"
+#include "data/access/CFBufferDados.h"
 #include "data/files/Tabelas.h"
 
 using namespace Verificacao;
@@ -32,7 +33,22 @@ HRESULT CCFCheckValoresCupom::VerificaCupons() {
     if (m_ListaMensagens->GetSize() - antes == semArquivos)
         while (m_ListaMensagens->GetSize() > antes)
             m_ListaMensagens->RemoveAt(m_ListaMensagens->GetSize() - 1);
+    ConfereMovimento();
     return S_OK;
+}
+
+// A replica's days are its own terminal's, and what it holds of the printer's log is not yet the server's.
+void CCFCheckValoresCupom::ConfereMovimento() {
+    CCFBufferDados* dados = GetBaseLocal() ? nullptr : GetConexoes();
+    if (dados == nullptr || m_conferencia.Vazia())
+        return;
+    std::vector<DivergenciaMovimento> divergencias;
+    if (!m_conferencia.ConfereDias(*dados, divergencias, m_TravaConexao)) {
+        AdicionaMensagem(TipoMensagem::Erro, T::FalhaInicializacao);
+        return;
+    }
+    for (const DivergenciaMovimento& divergencia : divergencias)
+        AdicionaMensagem(divergencia.dano ? TipoMensagem::Erro : TipoMensagem::Aviso, divergencia.texto);
 }
 
 // ---- The day's group
@@ -75,6 +91,8 @@ void CCFCheckValoresCupom::VerificaCOORepetido(const uint8_t* registro) {
     const auto numero = NumeroCOODe(cupom.cTipoOrigem, cupom.ulPonteiroEmissorECF, cupom.ulNumeroCOO);
     if (cupom.ucExcluido || !numero)
         return;
+    m_conferencia.AdicionaCupom(cupom.ulPonteiroEmissorECF, cupom.ulDataMovimentacao, cupom.cTipoOrigem,
+                                cupom.ulNumeroCOO);
     if (const auto primeiro = m_numeros.Registra(m_PeriodoArquivo, *numero, m_PosicaoRegistro))
         AdicionaMensagem(TipoMensagem::Erro,
                          FormataMensagem(T::COORepetido, m_PosicaoRegistro, cupom.ulNumeroCOO,

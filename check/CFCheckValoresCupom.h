@@ -4,6 +4,7 @@
 
 #include "check/CFCheckValoresPeriodo.h"
 #include "data/records/cupom/NumeroCOO.h"
+#include "fiscal/paf/ConferenciaMovimento.h"
 
 class CCFArqEx;
 class CCFArqDyn;
@@ -36,10 +37,17 @@ public:
     void VerificaRetiradaCheque(const uint8_t* registro);
     // A COO that an earlier coupon of the day holds: a restore or copy gone wrong, which every book would declare
     // twice.
+    // It also gathers the coupon for the holding of its day against what its printer counted.
     void VerificaCOORepetido(const uint8_t* registro);
+
+    // The month's coupons gathered by VerificaCOORepetido, given up once, for the order of each printer's COOs
+    // across the months.
+    CCFConferenciaMovimento TomaConferencia() { return std::move(m_conferencia); }
 
 private:
     HRESULT VerificaCupons();
+    void ConfereMovimento();
 
     PrimeirosDoPeriodo<NumeroCOO> m_numeros;
+    CCFConferenciaMovimento m_conferencia;
 };

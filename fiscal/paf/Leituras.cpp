@@ -1,5 +1,6 @@
 #include "fiscal/paf/Leituras.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -22,6 +23,7 @@
 #include "data/records/produto/CFDadosUnidadeMedida.h"
 #include "data/records/produto/LeituraProduto.h"
 #include "data/records/pvdav/CFDadosPVDAV.h"
+#include "fiscal/paf/ConferenciaMovimento.h"
 #include "fiscal/paf/MsgPAF.h"
 #include "rules/configuracao/MsgConfiguracao.h"
 
@@ -32,14 +34,36 @@ constexpr size_t kCuponsPorLeitura = 200;
 // A day that holds one COO twice would be declared with that sale twice. The printer is named by its serial number
 // where it can be read.
 bool FalhaCOORepetido(CCFBufferDados& dados, const _REG_CF_CUPOMPS& cupom) {
-    CCFDadosEmissorECF emissor;
-    std::string ecf = Formata("%u", cupom.ulPonteiroEmissorECF);
-    if (Succeeded(dados.LeBufferEmissorECF(cupom.ulPonteiroEmissorECF, &emissor, LeituraCadastro::Cabecalho)) &&
-        !emissor.GetNumeroSerial().empty())
-        ecf = emissor.GetNumeroSerial();
     return FalhaCom(dados, Msg::COORepetidoNoPeriodo,
-                    PreencheMensagem(LeTextoMensagem(Msg::COORepetidoNoPeriodo), Formata("%u", cupom.ulNumeroCOO), ecf,
+                    PreencheMensagem(LeTextoMensagem(Msg::COORepetidoNoPeriodo), Formata("%u", cupom.ulNumeroCOO),
+                                     NomeECF(dados, cupom.ulPonteiroEmissorECF),
                                      FormataDataDMA(cupom.ulDataMovimentacao, "/")));
+}
+
+// Only a filter that takes every coupon of the days it reaches can be held against what their printers counted.
+bool TomaDiasInteiros(const _REG_CF_FILTRO_CUPOMPS& filtro) {
+    _REG_CF_FILTRO_CUPOMPS resto = filtro;
+    resto.ulPonteiroFilial = resto.ulPonteiroEmissorECF = 0;
+    resto.ulDataMovimentacaoInicial = resto.ulDataMovimentacaoFinal = 0;
+    resto.ulDataEmissaoInicial = resto.ulDataEmissaoFinal = 0;
+    resto.ucDesconsiderarUsuarioFiliais = 0;
+    const bool todasOrigens = filtro.cTipoOrigem == 0 ||
+                              (filtro.cTipoOrigem & kOrigensCupomFiscal) == kOrigensCupomFiscal;
+    resto.cTipoOrigem = 0;
+    return todasOrigens && std::all_of(reinterpret_cast<const uint8_t*>(&resto),
+                                       reinterpret_cast<const uint8_t*>(&resto) + sizeof resto,
+                                       [](uint8_t byte) { return byte == 0; });
+}
+
+bool ConfereMovimento(CCFBufferDados& dados, const CCFConferenciaMovimento& conferencia) {
+    std::vector<DivergenciaMovimento> divergencias;
+    if (!conferencia.ConfereDias(dados, divergencias))
+        return false;
+    conferencia.ConfereOrdem(dados, divergencias);
+    for (const DivergenciaMovimento& divergencia : divergencias)
+        if (divergencia.dano)
+            return FalhaCom(dados, divergencia.mensagem, divergencia.texto);
+    return true;
 }
 
 template <class Digitado>
@@ -87,6 +111,8 @@ bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, 
         return false;
     std::span<const _REG_CF_POSICAO_CUPOMPS> restantes = LeLista(lista, &_REG_CF_LISTA_POSICAO_CUPOMPS::pLista);
     std::set<std::pair<uint32_t, NumeroCOO>> numeros;  // by day
+    const bool confere = TomaDiasInteiros(filtro);
+    CCFConferenciaMovimento conferencia;
     const auto repete = [&](const CCFDadosCupom& cupom) {
         const _REG_CF_CUPOMPS& reg = cupom.GetDados();
         const auto numero = NumeroCOODe(reg.cTipoOrigem, reg.ulPonteiroEmissorECF, reg.ulNumeroCOO);
@@ -103,11 +129,21 @@ bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, 
         for (const CCFDadosCupom& cupom : cupons) {
             if (repete(cupom))
                 return FalhaCOORepetido(dados, cupom.GetDados());
+            if (confere)
+                conferencia.Adiciona(cupom);
             if (!visita(cupom))
                 return false;
         }
     }
-    return true;
+    return !confere || ConfereMovimento(dados, conferencia);
+}
+
+std::string NomeECF(CCFBufferDados& dados, uint32_t ecf) {
+    CCFDadosEmissorECF emissor;
+    if (Succeeded(dados.LeBufferEmissorECF(ecf, &emissor, LeituraCadastro::Cabecalho)) &&
+        !emissor.GetNumeroSerial().empty())
+        return emissor.GetNumeroSerial();
+    return Formata("%u", ecf);
 }
 
 bool FilialInformada(CCFBufferDados& dados, uint32_t filial) {

@@ -41,9 +41,15 @@ bool FoiAtendida(CCFBufferDados& dados, HRESULT resultado);
 
 // Visits the coupons that pass the filter, in stored order and with the LeituraCupom parts asked for, until a visit
 // gives false. Only a batch is in memory at a time. A COO that a printer gave twice in a day (a copy of a coupon's
-// record) ends the visits with false and a warning that names it, since a file would declare that sale twice.
+// record) ends the visits with false and a warning that names it, since a file would declare that sale twice. When
+// the filter takes every coupon of its printers' days (no filter but branch, printer, dates and origins that hold
+// every printed one), the days visited are then held against what their printers counted (CCFConferenciaMovimento):
+// a damage gives false with a warning that names printer, day and what disagrees. A sale cut short is no damage.
 bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, uint32_t partes,
                    const std::function<bool(const CCFDadosCupom&)>& visita);
+
+// The printer's serial number, or its position where the serial cannot be read.
+std::string NomeECF(CCFBufferDados& dados, uint32_t ecf);
 
 // Whether a file of one establishment was given its branch. Position 0 names none: its record of zeros would give a
 // file of no establishment that holds every branch's documents, so it is refused as a branch not given.

@@ -17,4 +17,8 @@ inline constexpr NumeroMensagem COORepetidoNoPeriodo = 959;
 inline constexpr NumeroMensagem ArquivoNaoLidoParaMD5 = 991;
 inline constexpr NumeroMensagem ParcelaSemFormaPagamento = 1090;
 inline constexpr NumeroMensagem CampoNaoCabeNoLeiaute = 1091;
+inline constexpr NumeroMensagem COOsNaoGravados = 1140;
+inline constexpr NumeroMensagem COOsForaDaReducaoZ = 1141;
+inline constexpr NumeroMensagem COOAnteriorNoTempo = 1143;
+inline constexpr NumeroMensagem VendaInterrompida = 1144;
 }  // namespace Msg

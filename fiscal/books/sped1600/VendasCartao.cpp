@@ -1,6 +1,7 @@
 #include "fiscal/books/sped1600/VendasCartao.h"
 
 #include "data/access/CFBufferDados.h"
+#include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/notafiscal/CFDadosNotaFiscal.h"
 #include "fiscal/paf/Leituras.h"
@@ -17,11 +18,12 @@ bool SomaVendasCartao(CCFBufferDados& dados, const CCFDadosFilial& filial,
     const _REG_CF_FILTRO_CUPOMPS filtro{.ulDataMovimentacaoInicial = parametros.ulDataInicial,
                                         .ulDataMovimentacaoFinal = parametros.ulDataFinal,
                                         .ulPonteiroFilial = parametros.ulPonteiroFilial,
-                                        .cSituacao = kSituacoesPagas,
                                         .cTipoOrigem = kOrigensCupomFiscal};
     const uint32_t partes = LeituraCupom::Pagamentos | LeituraCupom::FormasPagamento;
-    if (!ParaCadaCupom(dados, filtro, partes,
-                       [&](const CCFDadosCupom& cupom) { return AcumulaPagamentos(dados, cupom, totais); }))
+    // The cancelled ones are read too and passed over here, so that the days are held whole against their printers.
+    if (!ParaCadaCupom(dados, filtro, partes, [&](const CCFDadosCupom& cupom) {
+            return (cupom.GetDados().cSituacao & ~kSituacoesPagas) != 0 || AcumulaPagamentos(dados, cupom, totais);
+        }))
         return false;
 
     CCFArray<CCFDadosNotaFiscal> notas;

@@ -1,6 +1,9 @@
+#include <cstring>
 #include <functional>
 
+#include "base/text/Formata.h"
 #include "base/text/Mensagens.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "data/files/records/RegCupom.h"
 #include "fiscal/books/lfpd/CFGeradorArquivoCotepe3505.h"
 #include "fiscal/books/sef/CFGeradorArquivoSEFIIPE.h"
@@ -56,7 +59,8 @@ protected:
         {"SEF II",
          [](RepeatedCOO& t, std::string& path) {
              return Run<CCFGeradorArquivoSEFIIPE>(
-                 t, path, REG_CF_FILTRO_SEF{.ulPonteiroFilial = t.branch_, .ulDataInicial = kDay, .ulDataFinal = kDay});
+                 t, path,
+                 REG_CF_FILTRO_SEF{.ulPonteiroFilial = t.branch_, .ulDataInicial = 20260101, .ulDataFinal = 20260131});
          }},
         {"1600", [](RepeatedCOO& t, std::string& path) { return Run<CCFGeradorArquivoSped1600>(t, path, t.month_); }},
         {"1600 KR",
@@ -93,6 +97,106 @@ TEST_F(RepeatedCOO, NoFileDeclaresADayThatHoldsOnePrintersCOOTwice) {
         EXPECT_EQ(shop_.Server().GetUltimoErro()->GetMensagemErro(), said) << file.name;
     }
     EXPECT_THAT(platform::ListFiles(folder), IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The printer's log of finished coupons against the coupons stored: a record gone from a day file, and COOs stored
+// under a day before the COOs that they follow, are refused by every file as a COO twice is; a COO that the printer
+// logged and no later coupon or reduction has passed is a sale cut short, which refuses nothing.
+class CountedCoupons : public RepeatedCOO {
+protected:
+    void SetUp() override {
+        RepeatedCOO::SetUp();
+        for (const uint32_t coo : {601u, 602u, 603u})
+            ASSERT_NO_FATAL_FAILURE(LogFinished(coo, kDay));
+    }
+
+    void LogFinished(uint32_t coo, uint32_t day) {
+        auto entry = Make<CCFDadosControleEmissorECF>({.ulPonteiroECF = till_.printer,
+                                                       .ulNumeroCOO = coo,
+                                                       .ulDataMovimentacao = day,
+                                                       .ulDataRegistro = day,
+                                                       .ulHoraRegistro = 90000,
+                                                       .usTipoOperacao = TipoOperacao::FinalizacaoCupom});
+        entry.SetNumeroSerial(demo::kPrinter.serial);
+        ASSERT_EQ(shop_.Server().GravaControleECF(demo::kPrinter.serial, &entry), S_OK);
+    }
+
+    // The day file without the record of `coo` and all after it, or without that one alone.
+    void Cut(uint32_t coo, bool toTheEnd) {
+        const std::string day = shop_.Folder() + "CFCXCF20260115.DAT";
+        const std::string bytes = platform::ReadFile(day);
+        for (size_t at = sizeof(REG_CF_CUPOM); at < bytes.size(); at += sizeof(REG_CF_CUPOM)) {
+            REG_CF_CUPOM record;
+            std::memcpy(&record, bytes.data() + at, sizeof record);
+            if (record.ulNumeroCOO == coo)
+                return platform::ReplaceFile(day, bytes.substr(0, at) +
+                                                      (toTheEnd ? "" : bytes.substr(at + sizeof(REG_CF_CUPOM))));
+        }
+        FAIL() << "no coupon " << coo;
+    }
+
+    void ExpectEveryFileRefuses(NumeroMensagem message, const std::string& said) {
+        for (const File& file : files_) {
+            std::string path;
+            EXPECT_FALSE(file.generate(*this, path)) << file.name;
+            EXPECT_EQ(LastMessage(), message) << file.name;
+            EXPECT_EQ(shop_.Server().GetUltimoErro()->GetMensagemErro(), said) << file.name;
+            EXPECT_FALSE(platform::FileExists(path)) << file.name;
+        }
+    }
+
+    static std::string Said(NumeroMensagem message, const auto&... values) {
+        return PreencheMensagem(LeTextoMensagem(message), values...);
+    }
+};
+
+TEST_F(CountedCoupons, ACouponCutOffTheDayFileOrRemovedFromItsMiddleRefusesEveryFile) {
+    std::string folder;
+    for (const File& file : files_) {
+        std::string path;
+        EXPECT_TRUE(file.generate(*this, path)) << file.name << " " << LastMessage();
+        folder = platform::ParentFolder(path);
+    }
+    for (const std::string& name : platform::ListFiles(folder))
+        platform::RemoveFile(folder + "/" + name);
+    const std::string day = shop_.Folder() + "CFCXCF20260115.DAT";
+    const std::string whole = platform::ReadFile(day);
+    for (const auto& [coo, toTheEnd] : {std::pair(603u, true), std::pair(602u, false)}) {
+        ASSERT_NO_FATAL_FAILURE(Cut(coo, toTheEnd));
+        ExpectEveryFileRefuses(Msg::COOsNaoGravados, Said(Msg::COOsNaoGravados, demo::kPrinter.serial, "15/01/2026",
+                                                          Formata("%u", coo)));
+        platform::ReplaceFile(day, whole);
+    }
+}
+
+TEST_F(CountedCoupons, ACouponOutsideTheReductionsCOOsRefusesEveryFile) {
+    Store(Coupon(650, {{rice_, 1_cy, 1_cy, 7_cy, SituacaoTributaria::Tributado}}, shop_.PaymentForm(demo::kCash)));
+    ASSERT_NO_FATAL_FAILURE(LogFinished(650, kDay));
+    ExpectEveryFileRefuses(Msg::COOsForaDaReducaoZ,
+                           Said(Msg::COOsForaDaReducaoZ, demo::kPrinter.serial, "15/01/2026", "650", "601", "615"));
+}
+
+// A terminal whose clock went back stored COO 900 on the 10th, before the 15th's 601 to 603.
+TEST_F(CountedCoupons, COOsStoredUnderAnEarlierDayRefuseEveryFile) {
+    Till earlier = till_;
+    earlier.day = 20260110;
+    CCFDadosCupom coupon = CashCoupon(earlier, 900);
+    ASSERT_EQ(shop_.Server().GravaCupomFiscal(&coupon), S_OK);
+    ExpectEveryFileRefuses(Msg::COOAnteriorNoTempo, Said(Msg::COOAnteriorNoTempo, demo::kPrinter.serial, "601",
+                                                         "15/01/2026", "900", "10/01/2026"));
+}
+
+// 620 was logged after the reduction's last COO and no coupon came after it: the till stopped in the middle of it.
+TEST_F(CountedCoupons, ASaleCutShortRefusesNothing) {
+    ASSERT_NO_FATAL_FAILURE(LogFinished(620, kDay));
+    for (const File& file : files_) {
+        std::string path;
+        EXPECT_TRUE(file.generate(*this, path)) << file.name << " " << LastMessage();
+    }
 }
 
 }  // namespace

@@ -36,9 +36,9 @@ void SmallShop::SetUp() {
                                              .ulHoraEmissao = 200000,
                                              .ulCRO = 1,
                                              .ulCRZ = 7,
-                                             .ulCOOReducaoZ = 604,
+                                             .ulCOOReducaoZ = 616,
                                              .ulCOOInicial = 601,
-                                             .ulCOOFinal = 603,
+                                             .ulCOOFinal = 615,
                                              .cOrigem = OrigemMapaResumo::ReducaoZ});
     summary.AdicionaTotalizadorICMS(Make<Totaliser>({15_cy, 12_cy, 1, TipoTotalizador::AliquotaICMS}));
     summary.AdicionaTotalizadorICMS(Make<Totaliser>({24.9_cy, 7_cy, 2, TipoTotalizador::AliquotaICMS}));

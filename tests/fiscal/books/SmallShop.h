@@ -6,7 +6,8 @@
 //   602  detergent 2.79 at 18%, cancelled
 //   603  rice 24.90 at 7% and a detergent 2.79 that was cancelled: 24.90 by debit card
 //
-// and reduction 7 closed the day with T12 15.00, T07 24.90, I 3.00, S05 8.00 and 5.58 cancelled. The manual-sale
+// and reduction 7, whose COOs run to 615 so that a test may add coupons, closed the day with T12 15.00, T07 24.90, I
+// 3.00, S05 8.00 and 5.58 cancelled. The manual-sale
 // screen took note 701: a coffee 18.50 at 12%, cash. Both cards are the card operator's. The ERP has the month's
 // invoices (sim/erp/DemoShop.h).
 

@@ -117,6 +117,7 @@ TEST_F(SpedFiscalPrinters, ACounterTooWideForItsFieldRefusesTheFile) {
 TEST_F(SpedFiscalPrinters, TheLaterOfTwoReductionsOfADayStands) {
     CCFDadosMapaResumo again = DailySummary(till_, 8);
     again.GetDados().ulDataMovimentacao = kDay;
+    again.GetDados().ulCOOInicial = 601;
     again.GetDados().ulCOOFinal = 605;
     uint64_t key = 0;
     ASSERT_EQ(shop_.Server().GravaMapaResumo(0, &again, &key), S_OK);
