@@ -32,6 +32,7 @@
 #include "data/records/Blocos.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "data/records/mestre/FlagCadastro.h"
+#include "fiscal/paf/MsgPAF.h"
 #include "platform/FileSystem.h"
 #include "tests/check/CheckFixture.h"
 #include "tests/support/data/StoredRecords.h"
@@ -392,6 +393,31 @@ TEST_F(FamiliesCheck, TheLimitOfAFileIsAsGraveAsTheFaultsThatReachedIt) {
     lines = extras();
     EXPECT_EQ(OfLevel(lines, '0').size(), 2u);
     EXPECT_THAT(lines.back(), testing::StartsWith("0 Arquivo atingiu o limite de 1000 falhas: seus "));
+}
+
+// The printer logged coupons 1 and 2 as finished, and its Z reduction counts COOs 1 to 100: the record of 2 cut off
+// the day file, or that of 1 removed from its middle, is an error that names printer, day and COO. A COO logged
+// after the reduction's last one, which no coupon has passed, is a sale cut short: a warning that says so.
+TEST_F(FamiliesCheck, ACouponThatThePrinterLoggedAndTheDayFileLacksIsAnError) {
+    Log(1, TipoOperacao::FinalizacaoCupom);
+    Log(2, TipoOperacao::FinalizacaoCupom);
+    const auto before = Run(Family::Coupons);
+    const std::string day = Path(kCoupons);
+    const std::string bytes = platform::ReadFile(day);
+    ASSERT_EQ(bytes.size(), 3 * sizeof(REG_CF_CUPOM));
+    const auto missing = [&](std::string_view coo) {
+        return "0 " + PreencheMensagem(LeTextoMensagem(Msg::COOsNaoGravados), demo::kPrinter.serial, "15/01/2026", coo);
+    };
+    platform::ReplaceFile(day, bytes.substr(0, 2 * sizeof(REG_CF_CUPOM)));
+    EXPECT_THAT(Added(before, Run(Family::Coupons)), testing::Contains(missing("2")));
+    platform::ReplaceFile(day, bytes.substr(0, sizeof(REG_CF_CUPOM)) + bytes.substr(2 * sizeof(REG_CF_CUPOM)));
+    EXPECT_THAT(Added(before, Run(Family::Coupons)), testing::Contains(missing("1")));
+
+    platform::ReplaceFile(day, bytes);
+    Log(150, TipoOperacao::FinalizacaoCupom);
+    EXPECT_THAT(Added(before, Run(Family::Coupons)),
+                ElementsAre("1 " + PreencheMensagem(LeTextoMensagem(Msg::VendaInterrompida), demo::kPrinter.serial,
+                                                    "15/01/2026", "150")));
 }
 
 // A copy of a coupon's record appended to its day file, as a restore or a copy gone wrong leaves it, holds the
