@@ -183,14 +183,19 @@ HRESULT CEstoqueFiliais::RegistraReducaoZ(const _REG_CF_ATUALIZA_CTRL_ESTOQUEPS&
     CF_RETORNA_SE_FALHA(
         AbreParaGravar(tabela, "CServidorConexaoTalvo::AtualizaUltimaRDZ", reducao.ulPonteiroFilial, controle));
     REG_CF_CTRL_ESTOQUE& reg = controle.reg;
+    const bool novo = controle.posicao == 0;
     if (reg.ulDataReducaoZ < reducao.ulDataAtualizacao) {
         reg.ulPonteiroECFReducaoZ = reducao.ulPonteiroECF;
         reg.ulDataReducaoZ = reducao.ulDataAtualizacao;
         reg.ulHoraReducaoZ = reducao.ulHoraAtualizacao;
         reg.ulNumeroCOOReducaoZ = reducao.ulNumeroCOO;
         CF_RETORNA_SE_FALHA(GravaControle(tabela, controle));
+        if (novo)
+            CF_RETORNA_SE_FALHA(CriaSaldos(controle));
     }
     CF_RETORNA_SE_FALHA(tabela.Conclui());
+    if (novo && controle.posicao != 0)
+        CF_RETORNA_SE_FALHA(CompactaParaTerminais());
     *primeira = {.ulPonteiroECF = reg.ulPonteiroECFReducaoZ,
                  .ulPonteiroFilial = reg.ulPonteiroFilial,
                  .ulDataAtualizacao = reg.ulDataReducaoZ,
@@ -204,11 +209,23 @@ HRESULT CEstoqueFiliais::RegistraEnvioFisco(uint32_t filial, uint32_t mesAno, bo
     Controle controle;
     CF_RETORNA_SE_FALHA(
         AbreParaGravar(tabela, "CServidorConexaoTalvo::AtualizaMesAnoEstoqueEnvioFisco", filial, controle));
+    const bool novo = controle.posicao == 0;
     if (ignorarAnterior || controle.reg.ulMesAnoEnvioEstoque < mesAno) {
         controle.reg.ulMesAnoEnvioEstoque = mesAno;
         CF_RETORNA_SE_FALHA(GravaControle(tabela, controle));
+        if (novo)
+            CF_RETORNA_SE_FALHA(CriaSaldos(controle));
     }
-    return tabela.Conclui();
+    CF_RETORNA_SE_FALHA(tabela.Conclui());
+    return novo && controle.posicao != 0 ? CompactaParaTerminais() : S_OK;
+}
+
+// A control record names its balance file, which the integrity check opens: a branch without stock yet has an empty
+// one, as the first movement would make it, and its copy for the terminals.
+HRESULT CEstoqueFiliais::CriaSaldos(const Controle& controle) {
+    CCFArqBufferSaldoEstoque saldos(m_dono, m_local);
+    CF_RETORNA_SE_FALHA(saldos.Abrir(controle.posicao, ModoArquivo::Gravacao));
+    return saldos.Fechar();
 }
 
 HRESULT CEstoqueFiliais::LeRegCtrlEstoque(CCFArqBufferCtrlEstoque& tabela, uint32_t filial, Controle& controle) {

@@ -128,6 +128,12 @@ TEST_F(StockControl, KeepsTheFirstZReductionOfTheLatestDay) {
     EXPECT_EQ(record(20260311, 13), 13u);
     EXPECT_EQ(tables.Count(Catalogo::CtrlEstoque), 1u);
     EXPECT_EQ(tables.Get(Catalogo::CtrlEstoque, 1).usPonteiroTalvoFilial, branch + StoredTables::kErpKeyOffset);
+    // The control names a balance file, empty until the branch's first movement.
+    const auto balances = [&](const std::string& name) {
+        return platform::FileExists(company.Folder() + name) || platform::FileExists(company.ReplicaFolder() + name);
+    };
+    EXPECT_TRUE(balances("CFSLDES0001.DAT"));
+    EXPECT_TRUE(balances("CFSLDES0001.ZQZ"));
 
     CCFDadosAtualizaCtrlEstoque none;
     EXPECT_EQ(data.AtualizaUltimaRDZ({}, &none), E_INVALIDARG);
