@@ -85,8 +85,8 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
             diaDoLog = data;
         }
         CCFArray<CCFDadosMapaResumo> resumos;
-        const _REG_CF_FILTRO_MAPA_RESUMOPS filtroResumo{.ulPonteiroECF = ecf, .ulDataInicial = data,
-                                                        .ulDataFinal = data};
+        const _REG_CF_FILTRO_MAPA_RESUMOPS filtroResumo{
+            .ulPonteiroECF = ecf, .ulDataInicial = data, .ulDataFinal = data};
         if (Failed(ComTrava(trava, [&] { return dados.BuscaMapaResumo(filtroResumo, &resumos); })))
             return false;
         // A day reduced twice counts under either reduction.

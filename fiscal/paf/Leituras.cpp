@@ -34,10 +34,10 @@ constexpr size_t kCuponsPorLeitura = 200;
 // A day that holds one COO twice would be declared with that sale twice. The printer is named by its serial number
 // where it can be read.
 bool FalhaCOORepetido(CCFBufferDados& dados, const _REG_CF_CUPOMPS& cupom) {
-    return FalhaCom(dados, Msg::COORepetidoNoPeriodo,
-                    PreencheMensagem(LeTextoMensagem(Msg::COORepetidoNoPeriodo), Formata("%u", cupom.ulNumeroCOO),
-                                     NomeECF(dados, cupom.ulPonteiroEmissorECF),
-                                     FormataDataDMA(cupom.ulDataMovimentacao, "/")));
+    return FalhaCom(
+        dados, Msg::COORepetidoNoPeriodo,
+        PreencheMensagem(LeTextoMensagem(Msg::COORepetidoNoPeriodo), Formata("%u", cupom.ulNumeroCOO),
+                         NomeECF(dados, cupom.ulPonteiroEmissorECF), FormataDataDMA(cupom.ulDataMovimentacao, "/")));
 }
 
 // Only a filter that takes every coupon of the days it reaches can be held against what their printers counted.
@@ -47,12 +47,12 @@ bool TomaDiasInteiros(const _REG_CF_FILTRO_CUPOMPS& filtro) {
     resto.ulDataMovimentacaoInicial = resto.ulDataMovimentacaoFinal = 0;
     resto.ulDataEmissaoInicial = resto.ulDataEmissaoFinal = 0;
     resto.ucDesconsiderarUsuarioFiliais = 0;
-    const bool todasOrigens = filtro.cTipoOrigem == 0 ||
-                              (filtro.cTipoOrigem & kOrigensCupomFiscal) == kOrigensCupomFiscal;
+    const bool todasOrigens =
+        filtro.cTipoOrigem == 0 || (filtro.cTipoOrigem & kOrigensCupomFiscal) == kOrigensCupomFiscal;
     resto.cTipoOrigem = 0;
-    return todasOrigens && std::all_of(reinterpret_cast<const uint8_t*>(&resto),
-                                       reinterpret_cast<const uint8_t*>(&resto) + sizeof resto,
-                                       [](uint8_t byte) { return byte == 0; });
+    return todasOrigens &&
+           std::all_of(reinterpret_cast<const uint8_t*>(&resto),
+                       reinterpret_cast<const uint8_t*>(&resto) + sizeof resto, [](uint8_t byte) { return byte == 0; });
 }
 
 bool ConfereMovimento(CCFBufferDados& dados, const CCFConferenciaMovimento& conferencia) {

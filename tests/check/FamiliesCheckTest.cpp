@@ -35,11 +35,11 @@
 #include "fiscal/paf/MsgPAF.h"
 #include "platform/FileSystem.h"
 #include "tests/check/CheckFixture.h"
-#include "tests/support/data/StoredRecords.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/support/data/Documents.h"
 #include "tests/support/data/Sale.h"
+#include "tests/support/data/StoredRecords.h"
 
 namespace {
 
@@ -418,6 +418,20 @@ TEST_F(FamiliesCheck, ACouponThatThePrinterLoggedAndTheDayFileLacksIsAnError) {
     EXPECT_THAT(Added(before, Run(Family::Coupons)),
                 ElementsAre("1 " + PreencheMensagem(LeTextoMensagem(Msg::VendaInterrompida), demo::kPrinter.serial,
                                                     "15/01/2026", "150")));
+}
+
+// A terminal whose clock went back 40 days stored COO 3 on 6 December 2025 after COOs 1 and 2 on 15 January 2026: the
+// run of every month names both, though each month alone looks sound.
+TEST_F(FamiliesCheck, APrintersCOOsDatedBackwardsAcrossMonthsAreAnError) {
+    Till earlier = till_;
+    earlier.day = 20251206;
+    CCFDadosCupom coupon = CashCoupon(earlier, 3);
+    ASSERT_EQ(shop_.Server().GravaCupomFiscal(&coupon), S_OK);
+    CCFArray<CCFDadosTipoMensagem> messages;
+    ASSERT_EQ(shop_.Server().ExecutaCheck({.ucCupom = 1}, &messages), S_OK);
+    const std::string said = PreencheMensagem(LeTextoMensagem(Msg::COOAnteriorNoTempo), demo::kPrinter.serial, "1",
+                                              "15/01/2026", "3", "06/12/2025");
+    EXPECT_THAT(AsLines(messages), testing::Contains("0 " + said));
 }
 
 // A copy of a coupon's record appended to its day file, as a restore or a copy gone wrong leaves it, holds the

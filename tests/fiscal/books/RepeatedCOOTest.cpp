@@ -3,8 +3,8 @@
 
 #include "base/text/Formata.h"
 #include "base/text/Mensagens.h"
-#include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "data/files/records/RegCupom.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "fiscal/books/lfpd/CFGeradorArquivoCotepe3505.h"
 #include "fiscal/books/sef/CFGeradorArquivoSEFIIPE.h"
 #include "fiscal/books/sped/CFGeradorArquivoCotepe0908.h"
@@ -133,8 +133,8 @@ protected:
             REG_CF_CUPOM record;
             std::memcpy(&record, bytes.data() + at, sizeof record);
             if (record.ulNumeroCOO == coo)
-                return platform::ReplaceFile(day, bytes.substr(0, at) +
-                                                      (toTheEnd ? "" : bytes.substr(at + sizeof(REG_CF_CUPOM))));
+                return platform::ReplaceFile(
+                    day, bytes.substr(0, at) + (toTheEnd ? "" : bytes.substr(at + sizeof(REG_CF_CUPOM))));
         }
         FAIL() << "no coupon " << coo;
     }
@@ -167,8 +167,8 @@ TEST_F(CountedCoupons, ACouponCutOffTheDayFileOrRemovedFromItsMiddleRefusesEvery
     const std::string whole = platform::ReadFile(day);
     for (const auto& [coo, toTheEnd] : {std::pair(603u, true), std::pair(602u, false)}) {
         ASSERT_NO_FATAL_FAILURE(Cut(coo, toTheEnd));
-        ExpectEveryFileRefuses(Msg::COOsNaoGravados, Said(Msg::COOsNaoGravados, demo::kPrinter.serial, "15/01/2026",
-                                                          Formata("%u", coo)));
+        ExpectEveryFileRefuses(Msg::COOsNaoGravados,
+                               Said(Msg::COOsNaoGravados, demo::kPrinter.serial, "15/01/2026", Formata("%u", coo)));
         platform::ReplaceFile(day, whole);
     }
 }
