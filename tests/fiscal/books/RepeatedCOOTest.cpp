@@ -36,6 +36,19 @@ protected:
         return written;
     }
 
+    // Writes each file, then removes them; gives their folder.
+    std::string ExpectEveryFileWritten() {
+        std::string folder;
+        for (const File& file : files_) {
+            std::string path;
+            EXPECT_TRUE(file.generate(*this, path)) << file.name << " " << LastMessage();
+            folder = platform::ParentFolder(path);
+        }
+        for (const std::string& name : platform::ListFiles(folder))
+            platform::RemoveFile(folder + "/" + name);
+        return folder;
+    }
+
     const uint32_t branch_ = till_.branch;
     const _REG_CF_PARAMETROS_COTEPE_0908PS month_{.ulDataInicial = 20260101,
                                                   .ulDataFinal = 20260131,
@@ -75,14 +88,7 @@ protected:
 };
 
 TEST_F(RepeatedCOO, NoFileDeclaresADayThatHoldsOnePrintersCOOTwice) {
-    std::string folder;
-    for (const File& file : files_) {
-        std::string path;
-        EXPECT_TRUE(file.generate(*this, path)) << file.name << " " << LastMessage();
-        folder = platform::ParentFolder(path);
-    }
-    for (const std::string& name : platform::ListFiles(folder))
-        platform::RemoveFile(folder + "/" + name);
+    const std::string folder = ExpectEveryFileWritten();
 
     const std::string day = shop_.Folder() + "CFCXCF20260115.DAT";
     const std::string bytes = platform::ReadFile(day);
@@ -155,14 +161,7 @@ protected:
 };
 
 TEST_F(CountedCoupons, ACouponCutOffTheDayFileOrRemovedFromItsMiddleRefusesEveryFile) {
-    std::string folder;
-    for (const File& file : files_) {
-        std::string path;
-        EXPECT_TRUE(file.generate(*this, path)) << file.name << " " << LastMessage();
-        folder = platform::ParentFolder(path);
-    }
-    for (const std::string& name : platform::ListFiles(folder))
-        platform::RemoveFile(folder + "/" + name);
+    ExpectEveryFileWritten();
     const std::string day = shop_.Folder() + "CFCXCF20260115.DAT";
     const std::string whole = platform::ReadFile(day);
     for (const auto& [coo, toTheEnd] : {std::pair(603u, true), std::pair(602u, false)}) {
@@ -193,10 +192,7 @@ TEST_F(CountedCoupons, COOsStoredUnderAnEarlierDayRefuseEveryFile) {
 // 620 was logged after the reduction's last COO and no coupon came after it: the till stopped in the middle of it.
 TEST_F(CountedCoupons, ASaleCutShortRefusesNothing) {
     ASSERT_NO_FATAL_FAILURE(LogFinished(620, kDay));
-    for (const File& file : files_) {
-        std::string path;
-        EXPECT_TRUE(file.generate(*this, path)) << file.name << " " << LastMessage();
-    }
+    ExpectEveryFileWritten();
 }
 
 }  // namespace
