@@ -67,11 +67,13 @@ void CCFConferenciaMovimento::Junta(CCFConferenciaMovimento&& outra) {
 
 bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<DivergenciaMovimento>& divergencias,
                                           std::mutex* trava) const {
-    uint32_t diaDoLog = 0;
-    std::map<uint32_t, std::vector<uint32_t>> logados;  // the finished coupons of the day's log, by printer
+    // The finished coupons of each day's log, by day and printer: each day's log is read once, whatever the printers.
+    std::map<uint32_t, std::map<uint32_t, std::vector<uint32_t>>> logadosPorDia;
     for (const auto& [chave, coos] : m_dias) {
         const auto [ecf, data] = chave;
-        if (data != diaDoLog) {
+        const auto [doDia, novo] = logadosPorDia.try_emplace(data);
+        std::map<uint32_t, std::vector<uint32_t>>& logados = doDia->second;
+        if (novo) {
             CCFArray<CCFDadosControleEmissorECF> log;
             const _REG_CF_FILTRO_LOG_COOPS filtro{.ulDataInicio = data,
                                                   .ulDataFinal = data,
@@ -79,24 +81,19 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
                                                   .cOrdemGravacao = 1};
             if (Failed(ComTrava(trava, [&] { return dados.BuscaLogCOO(filtro, &log); })))
                 return false;
-            logados.clear();
             for (const CCFDadosControleEmissorECF& registro : log)
                 logados[registro.GetPonteiroECF()].push_back(registro.GetNumeroCOO());
-            diaDoLog = data;
         }
         CCFArray<CCFDadosMapaResumo> resumos;
         const _REG_CF_FILTRO_MAPA_RESUMOPS filtroResumo{
             .ulPonteiroECF = ecf, .ulDataInicial = data, .ulDataFinal = data};
         if (Failed(ComTrava(trava, [&] { return dados.BuscaMapaResumo(filtroResumo, &resumos); })))
             return false;
-        // A day reduced twice counts under either reduction.
-        uint32_t cooInicialZ = UINT32_MAX, cooFinalZ = 0;
-        for (const CCFDadosMapaResumo& resumo : resumos) {
-            if (resumo.GetCOOFinal() == 0)
-                continue;
-            cooInicialZ = std::min(cooInicialZ, resumo.GetCOOInicial());
+        // A day reduced twice counts under the later of its reductions. The first COO of older summaries is not to be
+        // relied on, but no coupon of a movement day comes after the reduction that closed it.
+        uint32_t cooFinalZ = 0;
+        for (const CCFDadosMapaResumo& resumo : resumos)
             cooFinalZ = std::max(cooFinalZ, resumo.GetCOOFinal());
-        }
 
         std::vector<uint32_t> guardados = coos;
         std::sort(guardados.begin(), guardados.end());
@@ -110,7 +107,7 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
         }
         if (cooFinalZ != 0)
             for (const uint32_t coo : guardados)
-                if (coo < cooInicialZ || coo > cooFinalZ)
+                if (coo > cooFinalZ)
                     sobram.push_back(coo);
         const std::string nome = ComTrava(trava, [&] { return NomeECF(dados, ecf); });
         const std::string dataTexto = FormataDataDMA(data, "/");
@@ -120,7 +117,7 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
             divergencias.push_back(Divergencia(true, Msg::COOsNaoGravados, nome, dataTexto, ListaCOOs(faltam)));
         if (!sobram.empty())
             divergencias.push_back(Divergencia(true, Msg::COOsForaDaReducaoZ, nome, dataTexto, ListaCOOs(sobram),
-                                               Formata("%u", cooInicialZ), Formata("%u", cooFinalZ)));
+                                               Formata("%u", cooFinalZ)));
         if (!interrompidos.empty())
             divergencias.push_back(
                 Divergencia(false, Msg::VendaInterrompida, nome, dataTexto, ListaCOOs(interrompidos)));

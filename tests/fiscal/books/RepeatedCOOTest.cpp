@@ -172,11 +172,11 @@ TEST_F(CountedCoupons, ACouponCutOffTheDayFileOrRemovedFromItsMiddleRefusesEvery
     }
 }
 
-TEST_F(CountedCoupons, ACouponOutsideTheReductionsCOOsRefusesEveryFile) {
+TEST_F(CountedCoupons, ACouponAfterTheReductionsLastCOORefusesEveryFile) {
     Store(Coupon(650, {{rice_, 1_cy, 1_cy, 7_cy, SituacaoTributaria::Tributado}}, shop_.PaymentForm(demo::kCash)));
     ASSERT_NO_FATAL_FAILURE(LogFinished(650, kDay));
     ExpectEveryFileRefuses(Msg::COOsForaDaReducaoZ,
-                           Said(Msg::COOsForaDaReducaoZ, demo::kPrinter.serial, "15/01/2026", "650", "601", "615"));
+                           Said(Msg::COOsForaDaReducaoZ, demo::kPrinter.serial, "15/01/2026", "650", "615"));
 }
 
 // A terminal whose clock went back stored COO 900 on the 10th, before the 15th's 601 to 603.
