@@ -93,11 +93,11 @@ HRESULT CServidorMapaResumo::GravaMapa(uint64_t chaveEntrada, const Mapa& mapa, 
         return E_INVALIDARG;
     Reg reg;
     PsToReg(mapa, GetBaseLocal(), &reg);
+    Reg gravado{};
     if (chaveEntrada == 0) {
         CF_RETORNA_SE_FALHA(tabela.Abrir(dia, ModoArquivo::Gravacao));
     } else {
         CF_RETORNA_SE_FALHA(AbreChave(chaveEntrada, ModoArquivo::Gravacao, tabela));
-        Reg gravado;
         CF_RETORNA_SE_FALHA(tabela.mapas.Le(posicao, gravado));
         Preserva(gravado, reg);
     }
@@ -107,7 +107,9 @@ HRESULT CServidorMapaResumo::GravaMapa(uint64_t chaveEntrada, const Mapa& mapa, 
     CF_RETORNA_SE_FALHA(AcrescentaFilhos(tabela.contadores, mapa, &Mapa::pregListaContadores, reg.ulPosicaoContadores,
                                          reg.usQtdContadores));
     CF_RETORNA_SE_FALHA(tabela.Sincroniza());
-    CF_RETORNA_SE_FALHA(tabela.mapas.Grava(posicao, reg));
+    // A rewrite carries fields of the stored record, and so is sealed as that record's seal allows.
+    CF_RETORNA_SE_FALHA(chaveEntrada == 0 ? tabela.mapas.Grava(posicao, reg)
+                                          : tabela.mapas.RegravaAlterado(posicao, gravado, reg));
     CF_RETORNA_SE_FALHA(tabela.Sincroniza());
     chaveSaida = CCFChaveComposta::DoMapaResumo(dia, posicao);
     return S_OK;

@@ -173,9 +173,12 @@ HRESULT CServidorMestre::GravaMestreFilial(uint32_t filial, const _REG_CF_MESTRE
     uint32_t posicao = 0;
     REG_CF_MESTRE_FILIAL reg;
     CF_RETORNA_SE_FALHA(ProcuraFilial(tabela, filial, posicao, reg));
+    const REG_CF_MESTRE_FILIAL lida = reg;
     CF_RETORNA_SE_FALHA(GravaLimiteDesconto(tabela, mestre, reg));
     PsToReg(mestre, &reg);
-    CF_RETORNA_SE_FALHA(tabela.filiais.Grava(posicao, reg));
+    // What the settings do not hold comes from the stored record, and so the seal follows that record's.
+    CF_RETORNA_SE_FALHA(posicao == 0 ? tabela.filiais.Grava(posicao, reg)
+                                     : tabela.filiais.RegravaAlterado(posicao, lida, reg));
     return tabela.Conclui();
 }
 

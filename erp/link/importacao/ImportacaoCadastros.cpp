@@ -126,7 +126,7 @@ HRESULT AtualizaFormasPagto(SessaoImportacao& sessao) {
         return S_OK;
     };
     return Importa(sessao, &CConexaoTalvo::GetListaFormasPagto, tabela, tabela.formas,
-                   {.chave = &Reg::ulPonteiroTalvoFormaPagto, .completa = mantemAdministradora});
+                   {.chave = &Reg::ulPonteiroTalvoFormaPagto, .completa = mantemAdministradora, .mantemDoAnterior = true});
 }
 
 HRESULT AtualizaMensagem(SessaoImportacao& sessao) {
@@ -179,7 +179,10 @@ HRESULT AtualizaEmissorECF(SessaoImportacao& sessao) {
     };
     const auto soltaAliquotas = [](Reg& reg) { reg.ulPonteiroAliquotas = reg.ulQuantAliquotas = 0; };
     return Importa(sessao, &CConexaoTalvo::GetListaEmissorECF, tabela, tabela.emissores,
-                   {.chave = &Reg::ulPonteiroTalvoECF, .completa = completa, .soltaFilhos = soltaAliquotas},
+                   {.chave = &Reg::ulPonteiroTalvoECF,
+                    .completa = completa,
+                    .mantemDoAnterior = true,
+                    .soltaFilhos = soltaAliquotas},
                    {Catalogo::EmissoraECFAliquota});
 }
 

@@ -87,6 +87,9 @@ struct RegraMescla {
     bool aceitaChaveZero = false;
     // Writes the children of a converted record, and gives it what it keeps of the stored one (zeros for a new one).
     std::function<HRESULT(const Dados& dados, const Reg& anterior, Reg& novo)> completa{};
+    // Whether completa carries fields of the stored record, which then seals as SelaComoArmazenado says: a new seal
+    // would vouch for a field changed outside the system.
+    bool mantemDoAnterior = false;
     // Clears what leads a vanished record into a rebuilt file, where another record's children now are.
     void (*soltaFilhos)(Reg& reg) = nullptr;
 
@@ -112,7 +115,8 @@ HRESULT Mescla(CCFArqRegistros<Reg>& arquivo, const CCFArray<Dados>& lista,
         usados[i] = true;
         if (regra.completa)
             CF_RETORNA_SE_FALHA(regra.completa(lista[i], anterior, novos[i]));
-        return arquivo.Grava(posicao, novos[i]);
+        return posicao != 0 && regra.mantemDoAnterior ? arquivo.RegravaAlterado(posicao, anterior, novos[i])
+                                                      : arquivo.Grava(posicao, novos[i]);
     };
     CF_RETORNA_SE_FALHA(AlteraCada(arquivo, [&](uint32_t posicao, Reg& reg) {
         if (!regra.aceitaChaveZero)

@@ -65,6 +65,17 @@ TEST_F(Importacao, ADroppedRegisterChangedOutsideTheSystemStaysReported) {
     EXPECT_FALSE(TemSeloValido(stored));
 }
 
+// A printer that the ERP delivers again keeps what it told about itself from the stored record: where that record was
+// changed outside the system, the new one keeps its broken seal, and a sound one is sealed again.
+TEST_F(Importacao, APrinterChangedOutsideTheSystemStaysReportedAfterAnImport) {
+    const std::string file = shop.Tables().PathOf(Catalogo::EmissoraECF);
+    shop.Import();
+    ASSERT_TRUE(TemSeloValido(Get(Catalogo::EmissoraECF, shop.Printer())));
+    Tamper<REG_CF_EMISSOR_ECF>(file, shop.Printer(), offsetof(REG_CF_EMISSOR_ECF, szVersaoSB));
+    shop.Import();
+    EXPECT_FALSE(TemSeloValido(Get(Catalogo::EmissoraECF, shop.Printer())));
+}
+
 TEST_F(Importacao, LinksProductsToUnitsClassesCategoriesAndComponents) {
     const auto cheese = Product(shop.Item(demo::kCheese));
     EXPECT_TRUE(TemSeloValido(cheese));

@@ -176,6 +176,24 @@ TEST_F(Documents, ChangesInPlaceKeepATamperedSummaryReportedAndResealASoundOne) 
     }
 }
 
+// A rewrite of a summary carries its links and marks from the stored record: where that record was changed outside
+// the system, the new one keeps its broken seal.
+TEST_F(Documents, ARewriteOverATamperedSummaryKeepsItReportedAndResealsASoundOne) {
+    const uint64_t keys[] = {Save(server, DailySummary(till, 1)), Save(server, DailySummary(till, 2))};
+    CCFArqBufferMapaResumo table;
+    ASSERT_OK(table.Inicializa(TestCompany::Identity()));
+    ASSERT_OK(table.Abrir(till.day, ModoArquivo::Leitura));
+    const std::string file = table.mapas.GetNome();
+    ASSERT_OK(table.Fechar());
+    Tamper<REG_CF_MAPA_RESUMO>(file, CCFChaveComposta::GetPosicao(keys[1]),
+                               offsetof(REG_CF_MAPA_RESUMO, ulChaveCompostaIntegracao));
+
+    for (const uint64_t key : keys) {
+        EXPECT_EQ(Save(server, DailySummary(till, 3), key), key);
+        EXPECT_EQ(TemSeloValido(Stored<REG_CF_MAPA_RESUMO>(file, CCFChaveComposta::GetPosicao(key))), key == keys[0]);
+    }
+}
+
 TEST_F(Documents, ASearchWithoutDatesCoversTheChosenMonthsAndOnATerminalReachesToday) {
     for (const uint32_t month : {1, 2, 3})
         Save(server, DailySummary(On(20260001 + month * 100), month));

@@ -13,6 +13,7 @@
 #include "tests/data/services/mestre/MasterFixture.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TestRoot.h"
+#include "tests/support/data/StoredRecords.h"
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
@@ -63,6 +64,20 @@ TEST_F(Master, ABranchWithoutAStateKeepsItsSettingsUntilItHasOne) {
     ASSERT_OK(company.Server().LeMestreFilial(stateless, &settings, LeituraMestreFilial::Basica));
     EXPECT_EQ(VeCampo(settings.GetDados().szUFFilial), "RN");
     EXPECT_EQ(settings.GetDados().ucConfiguracaoPAF_Perfil, PerfilPAF::S);
+}
+
+// A save of a branch's settings carries what the form does not hold (the start of operation, limits left as they
+// were) from the stored record: where that record was changed outside the system, the new one keeps its broken seal.
+TEST_F(Master, ASaveOverTamperedBranchSettingsKeepsThemReported) {
+    CCFDadosMestreFilial settings;
+    ASSERT_OK(server.LeMestreFilial(branch, &settings, LeituraMestreFilial::Basica));
+    ASSERT_OK(server.GravaMestreFilial(branch, &settings));
+    const std::string file = company.Tables().PathOf(Catalogo::MestreFilial);
+    ASSERT_TRUE(TemSeloValido(Stored<REG_CF_MESTRE_FILIAL>(file, 1)));
+    Tamper<REG_CF_MESTRE_FILIAL>(file, 1, offsetof(REG_CF_MESTRE_FILIAL, ulDataInicioOperacaoECF));
+    ASSERT_OK(server.LeMestreFilial(branch, &settings, LeituraMestreFilial::Basica));
+    ASSERT_OK(server.GravaMestreFilial(branch, &settings));
+    EXPECT_FALSE(TemSeloValido(Stored<REG_CF_MESTRE_FILIAL>(file, 1)));
 }
 
 TEST_F(MasterInRealHost, KeepsABranchsLimitsAndTheSingleRecords) {
