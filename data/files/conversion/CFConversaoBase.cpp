@@ -100,32 +100,41 @@ HRESULT VerificaRegistrosInteiros(CCFArqEx& arquivo) {
     return hr;
 }
 
-HRESULT VerificaNaoEhLeiauteNovo(CCFArqEx& arquivo, uint32_t tamanhoNovo) {
-    // A file of the new layout whose first records were all changed outside the system is past telling.
+HRESULT VerificaSemSelosDeOutroLeiaute(CCFArqEx& arquivo, uint32_t tamanhoAntigo) {
+    // A file of another layout whose first records were all changed outside the system is past telling.
     constexpr int kRegistrosExaminados = 16;
+    constexpr uint32_t kMaiorRegistro = 16384;
     const int64_t tamanho = arquivo.GetLength();
-    if (tamanho <= 0 || tamanho % tamanhoNovo != 0)
+    if (tamanho <= 0)
         return S_OK;
-    CCFArqEx novo;
-    CF_RETORNA_SE_FALHA(novo.Abrir(arquivo.GetNome(), ModoArquivo::Leitura, tamanhoNovo, Criacao::Nunca));
-    std::vector<uint8_t> registro(tamanhoNovo);
-    const int64_t registros = tamanho / tamanhoNovo;
-    int examinados = 0;
-    for (int64_t posicao = 1; posicao < registros && examinados < kRegistrosExaminados; ++posicao) {
-        CF_RETORNA_SE_FALHA(novo.Le(posicao, registro.data()));
-        if (std::all_of(registro.begin(), registro.end(), [](uint8_t b) { return b == 0; }))
+    std::vector<uint8_t> registro;
+    for (uint32_t tamanhoOutro = CCFGeradorMD5::kTamanhoSelo + 1;
+         tamanhoOutro <= kMaiorRegistro && 2 * int64_t{tamanhoOutro} <= tamanho; ++tamanhoOutro) {
+        if (tamanhoOutro == tamanhoAntigo || tamanho % tamanhoOutro != 0)
             continue;
-        ++examinados;
-        if (CCFGeradorMD5::ValidaMD5Registro(registro.data(), registro.size())) {
-            GravaTrace("Conversão interrompida: o arquivo %s já tem registros selados de %u bytes, do leiaute novo",
-                       arquivo.GetNome(), tamanhoNovo);
-            // Whoever tells the refusal names the file.
-            const HRESULT hr = Falha(Msg::LeiauteMaisNovo);
-            GuardaArquivoDaFalha(hr, arquivo.GetNome());
-            return hr;
+        CCFArqEx outro;
+        CF_RETORNA_SE_FALHA(outro.Abrir(arquivo.GetNome(), ModoArquivo::Leitura, tamanhoOutro, Criacao::Nunca));
+        registro.assign(tamanhoOutro, 0);
+        const int64_t registros = tamanho / tamanhoOutro;
+        int examinados = 0;
+        for (int64_t posicao = 1; posicao < registros && examinados < kRegistrosExaminados; ++posicao) {
+            CF_RETORNA_SE_FALHA(outro.Le(posicao, registro.data()));
+            if (std::all_of(registro.begin(), registro.end(), [](uint8_t b) { return b == 0; }))
+                continue;
+            ++examinados;
+            if (CCFGeradorMD5::ValidaMD5Registro(registro.data(), registro.size())) {
+                GravaTrace("Conversão interrompida: o arquivo %s tem registros selados de %u bytes, e não de %u: é de "
+                           "outro leiaute",
+                           arquivo.GetNome(), tamanhoOutro, tamanhoAntigo);
+                // Whoever tells the refusal names the file.
+                const HRESULT hr = Falha(Msg::LeiauteMaisNovo);
+                GuardaArquivoDaFalha(hr, arquivo.GetNome());
+                return hr;
+            }
         }
+        CF_RETORNA_SE_FALHA(outro.Fechar());
     }
-    return novo.Fechar();
+    return S_OK;
 }
 
 HRESULT VerificaRegistrosInteiros(const std::string& arquivo, uint32_t tamanhoRegistro) {

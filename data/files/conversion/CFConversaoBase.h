@@ -99,27 +99,19 @@ private:
 [[nodiscard]] HRESULT VerificaRegistrosInteiros(const std::string& arquivo, uint32_t tamanhoRegistro);
 
 // Fails with Msg::LeiauteMaisNovo, naming the file in the trace, when a file that a step would read as records of
-// `tamanhoAntigo` bytes holds sealed records of `tamanhoNovo` bytes, the length of the layout that the step writes: its
-// length is whole records of both, and one of its first records that are not all zeros ends in a seal that holds at
-// that length. No record of another length does by chance. Such a file was written by this system after the version
-// file's record of its family, which is older than the data: converting it would read every field at the wrong offset.
-[[nodiscard]] HRESULT VerificaNaoEhLeiauteNovo(CCFArqEx& arquivo, uint32_t tamanhoNovo);
-
-// VerificaNaoEhLeiauteNovo where the new layout ends in a seal and has another length; a layout of the same length,
-// or one without a seal, cannot be told from the old one by what its file holds.
-template <class Antigo, class Novo>
-[[nodiscard]] HRESULT VerificaLeiauteAntigo(CCFArqEx& arquivo) {
-    if constexpr (RegistroSelado<Novo> && sizeof(Novo) != sizeof(Antigo))
-        return VerificaNaoEhLeiauteNovo(arquivo, sizeof(Novo));
-    return S_OK;
-}
+// `tamanhoAntigo` bytes holds sealed records of another length: its length is whole records of that one too, and one
+// of its first records at that length that are not all zeros ends in a seal that holds. No record of another length
+// does by chance, nor does a run of records of the old layout read at another length. Such a file was written by this
+// system in a later layout than the version file's record of its family, which is older than the data, by one step
+// or by several: converting it would read every field at the wrong offset.
+[[nodiscard]] HRESULT VerificaSemSelosDeOutroLeiaute(CCFArqEx& arquivo, uint32_t tamanhoAntigo);
 
 // Records written per append while a file is rewritten.
 inline constexpr size_t kRegistrosPorGravacao = 512;
 
 // Rewrites the file `origem` of records Antigo as the file `destino` of records Novo, which must not exist: every
 // record keeps its position and the new file starts with a zero header. An origin that fails VerificaRegistrosInteiros
-// or VerificaLeiauteAntigo is refused before anything is written. converte(antigo, novo) fills a zeroed new record,
+// or VerificaSemSelosDeOutroLeiaute is refused before anything is written. converte(antigo, novo) fills a zeroed new record,
 // and may return an HRESULT that stops the rewrite. Each new record is sealed as SelaComoArmazenado says of its old
 // one.
 template <class Antigo, class Novo, class Converte>
@@ -128,7 +120,7 @@ template <class Antigo, class Novo, class Converte>
     CCFArqRegistros<Novo> novo;
     CF_RETORNA_SE_FALHA(antigo.Abrir(origem, ModoArquivo::Leitura, Criacao::Nunca));
     CF_RETORNA_SE_FALHA(VerificaRegistrosInteiros(antigo));
-    CF_RETORNA_SE_FALHA((VerificaLeiauteAntigo<Antigo, Novo>(antigo)));
+    CF_RETORNA_SE_FALHA(VerificaSemSelosDeOutroLeiaute(antigo, sizeof(Antigo)));
     CF_RETORNA_SE_FALHA(novo.Abrir(destino, ModoArquivo::Gravacao, Criacao::SeFaltar));
     std::vector<Novo> lote;
     lote.reserve(kRegistrosPorGravacao);

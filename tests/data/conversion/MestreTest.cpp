@@ -9,6 +9,7 @@
 #include "base/text/Formata.h"
 #include "data/files/CFArqRegistros.h"
 #include "data/files/CFGeradorMD5.h"
+#include "data/files/MsgArquivos.h"
 #include "data/files/records/RegAtalho.h"
 #include "data/files/records/RegMestre.h"
 #include "data/files/records/RegOperacao.h"
@@ -398,4 +399,24 @@ TEST_F(MasterConversion, TheLimitsCleanUpKeepsABrokenSealBrokenAndCopiesNoRunAtP
     ASSERT_EQ(limits.size(), 3u) << "two for the first branch, one for the second, none for the third";
     EXPECT_EQ(limits[2].ulPonteiroUsuario, 1u);
     EXPECT_EQ(stored[1].ulPosicaoLimiteDesconto, 3u);
+}
+
+// A branch-settings file of this build under a version file lowered by more than one step: with 15 branches it is
+// also 17 whole records of the layout that the older steps read, and of no layout between. Its seals at its own
+// length tell it, whichever step first reads it, and the run stops before it rewrites anything.
+TEST_F(MasterConversion, ACurrentSettingsFileUnderAVersionSeveralStepsOlderStopsTheRun) {
+    StoredTables tables = company.Tables();
+    while (tables.Count(Catalogo::MestreFilial) < 15)
+        tables.Add(Catalogo::MestreFilial, {.ulPonteiroFilial = 1000 + tables.Count(Catalogo::MestreFilial)});
+    const std::string file = folder + "CFMESFIL.DAT";
+    const std::string current = platform::ReadFile(file);
+    ASSERT_EQ(current.size(), 17 * 256u);
+    for (const uint16_t stored : {2, 5}) {
+        SCOPED_TRACE(stored);
+        SetVersions([&](REG_CF_VERSAO& version) { version.usVersaoMestre = stored; });
+        EXPECT_EQ(Convert(), Falha(Msg::LeiauteMaisNovo));
+        EXPECT_EQ(ArquivoDaFalha(Falha(Msg::LeiauteMaisNovo)), file);
+        EXPECT_EQ(Versions().usVersaoMestre, stored);
+        EXPECT_TRUE(platform::ReadFile(file) == current) << "rewritten";
+    }
 }
