@@ -53,6 +53,12 @@ std::string NativePath(std::string_view path) {
     return native;
 }
 
+std::string CanonicalPath(std::string_view path) {
+    std::error_code unknown;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(NativePath(path), unknown);
+    return unknown ? WithForwardSlashes(path) : Cp1252::FromUtf8(canonical.native());
+}
+
 std::string WithForwardSlashes(std::string_view path) {
     std::string result(path);
     std::ranges::replace(result, '\\', '/');

@@ -12,6 +12,10 @@ inline constexpr std::string_view kSeparators = "/\\";
 // Throws FileError when it holds a NUL, which would cut it short.
 std::string NativePath(std::string_view path);
 
+// The one name of a file that several paths reach: absolute, through every link, without "." or "..". The path as it
+// stands, with forward slashes, where the system cannot tell.
+std::string CanonicalPath(std::string_view path);
+
 std::string WithForwardSlashes(std::string_view path);
 
 // The folder that ZQECF_ROOT names, absolute and without a trailing slash; empty when the variable is not set.

@@ -10,6 +10,7 @@
 #include "data/files/MsgArquivos.h"
 #include "data/records/CFDadosErro.h"
 #include "platform/FileSystem.h"
+#include "platform/Path.h"
 
 using platform::ErrorOf;
 using platform::SystemError;
@@ -72,11 +73,17 @@ std::mutex g_mutexReparos;
 std::vector<ReparoPendente> g_reparos;
 std::atomic<bool> g_haReparos{false};
 
+// The name under which a pending repair is kept: one file, whatever path to its folder or link a writer names it by.
+std::string ChaveReparo(const std::string& nome) {
+    return platform::CanonicalPath(nome);
+}
+
 std::optional<ReparoPendente> RetiraReparo(const std::string& nome) {
     if (!g_haReparos.load(std::memory_order_acquire))
         return std::nullopt;
+    const std::string chave = ChaveReparo(nome);
     const std::scoped_lock trava(g_mutexReparos);
-    const auto achado = std::ranges::find(g_reparos, nome, &ReparoPendente::nome);
+    const auto achado = std::ranges::find(g_reparos, chave, &ReparoPendente::nome);
     if (achado == g_reparos.end())
         return std::nullopt;
     ReparoPendente reparo = std::move(*achado);
@@ -315,7 +322,7 @@ void CCFArqBase::GuardaReparo(uint64_t inicio, std::span<const uint8_t> anterior
                               std::optional<uint64_t> corte) const {
     GravaTrace("Uma gravação que falhou no arquivo %s, na posição %I64d, não pôde ser desfeita: será antes da próxima",
                m_nome, static_cast<int64_t>(inicio));
-    DevolveReparo({.nome = m_nome,
+    DevolveReparo({.nome = ChaveReparo(m_nome),
                    .inicio = inicio,
                    .anteriores = {anteriores.begin(), anteriores.end()},
                    .tentados = {tentados.begin(), tentados.end()},

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <thread>
 
 #include "base/Contencao.h"
@@ -409,5 +410,29 @@ TEST_F(FailedRepair, AChangeInPlaceResealsOnlyASoundRecordOrAGap) {
     for (const auto& [at, sealed] : {std::pair{1u, true}, {2u, false}, {3u, true}}) {
         ASSERT_EQ(writer.Altera(at, [](SealedRow& row) { row.value += 10; }), S_OK);
         EXPECT_EQ(TemSeloValido(Stored(at)), sealed) << at;
+    }
+}
+
+// A writer of the process that names the torn file another way, by another path to its folder or through a link,
+// puts it back as well before it reads it.
+TEST_F(FailedRepair, AWriterThatNamesTheFileAnotherWayPutsItBackToo) {
+    const std::string link = folder + "CFLINK.DAT";
+    std::filesystem::create_symlink(path, link);
+    for (const std::string& other : {folder + "./CFSEALED.DAT", link}) {
+        SCOPED_TRACE(other);
+        {
+            FailingWrites disk;
+            disk.FailWrite(1, {.lasting = true, .bytesWritten = 20});
+            EXPECT_EQ(writer.Regrava(1, {7}), Falha(Msg::DiscoCheio));
+        }
+        ASSERT_EQ(writer.Fechar(), S_OK);
+        SealedRows next;
+        ASSERT_EQ(next.Abrir(other, Gravacao, Criacao::Nunca), S_OK);
+        SealedRow row;
+        ASSERT_EQ(next.Le(1, row), S_OK);
+        EXPECT_EQ(row.value, 1u);
+        EXPECT_TRUE(platform::ReadFile(path) == before);
+        ASSERT_EQ(next.Fechar(), S_OK);
+        ASSERT_EQ(writer.Abrir(path, Gravacao, Criacao::Nunca), S_OK);
     }
 }
