@@ -269,6 +269,24 @@ TEST_F(Documents, AHeaderRewriteThatFailsLeavesTheStoredDocumentWhole) {
     }
 }
 
+// A change of situation whose header write fails part of the way on a disk that stays full, so that the header cannot
+// be put back at once, fails; the one after the disk heals goes through and leaves the header sealed.
+TEST_F(Documents, ASituationChangeAfterAHeaderTornOnAFullDiskResealsIt) {
+    const uint64_t key = Save(server, PlainPreSale(till, DAV)).key;
+    const std::string file = Formata("%sCFPV%u.DAT", company.Folder(), CCFChaveComposta::GetPeriodo(key));
+    {
+        FailingWrites disk("CFPV");
+        disk.FailWrite(1, {.lasting = true, .bytesWritten = 260});
+        EXPECT_EQ(server.AlteraSituacaoPVDAV(key, SituacaoPVDAV::ImpressoPDF, 1), Falha(Msg::DiscoCheio));
+        EXPECT_FALSE(TemSeloValido(Stored<REG_CF_PVDAV>(file, CCFChaveComposta::GetPosicao(key))));
+        EXPECT_EQ(server.AlteraSituacaoPVDAV(key, SituacaoPVDAV::ImpressoPDF, 1), Falha(Msg::DiscoCheio));
+    }
+    ASSERT_OK(server.AlteraSituacaoPVDAV(key, SituacaoPVDAV::ImpressoPDF, 1));
+    const REG_CF_PVDAV stored = Stored<REG_CF_PVDAV>(file, CCFChaveComposta::GetPosicao(key));
+    EXPECT_EQ(stored.cSituacao, SituacaoPVDAV::ImpressoPDF);
+    EXPECT_TRUE(TemSeloValido(stored));
+}
+
 TEST_F(Documents, ADeletedDocumentIsNeitherFoundNorRewrittenAndAnOrderThatLostItsVehicleIsNotRead) {
     const uint64_t preSale = Save(server, PlainPreSale(till)).key;
     const uint64_t order = Save(server, PlainPreSale(till, DAVOS)).key;
