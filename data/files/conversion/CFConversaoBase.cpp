@@ -123,9 +123,10 @@ HRESULT VerificaSemSelosDeOutroLeiaute(CCFArqEx& arquivo, uint32_t tamanhoAntigo
                 continue;
             ++examinados;
             if (CCFGeradorMD5::ValidaMD5Registro(registro.data(), registro.size())) {
-                GravaTrace("Conversão interrompida: o arquivo %s tem registros selados de %u bytes, e não de %u: é de "
-                           "outro leiaute",
-                           arquivo.GetNome(), tamanhoOutro, tamanhoAntigo);
+                GravaTrace(
+                    "Conversão interrompida: o arquivo %s tem registros selados de %u bytes, e não de %u: é de "
+                    "outro leiaute",
+                    arquivo.GetNome(), tamanhoOutro, tamanhoAntigo);
                 // Whoever tells the refusal names the file.
                 const HRESULT hr = Falha(Msg::LeiauteMaisNovo);
                 GuardaArquivoDaFalha(hr, arquivo.GetNome());

@@ -111,9 +111,9 @@ inline constexpr size_t kRegistrosPorGravacao = 512;
 
 // Rewrites the file `origem` of records Antigo as the file `destino` of records Novo, which must not exist: every
 // record keeps its position and the new file starts with a zero header. An origin that fails VerificaRegistrosInteiros
-// or VerificaSemSelosDeOutroLeiaute is refused before anything is written. converte(antigo, novo) fills a zeroed new record,
-// and may return an HRESULT that stops the rewrite. Each new record is sealed as SelaComoArmazenado says of its old
-// one.
+// or VerificaSemSelosDeOutroLeiaute is refused before anything is written. converte(antigo, novo) fills a zeroed new
+// record, and may return an HRESULT that stops the rewrite. Each new record is sealed as SelaComoArmazenado says of its
+// old one.
 template <class Antigo, class Novo, class Converte>
 [[nodiscard]] HRESULT ConverteArquivo(const std::string& origem, const std::string& destino, Converte&& converte) {
     CCFArqRegistros<Antigo> antigo;

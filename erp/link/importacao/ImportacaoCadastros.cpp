@@ -125,8 +125,9 @@ HRESULT AtualizaFormasPagto(SessaoImportacao& sessao) {
         novo.ulPonteiroAdminSacado = anterior.ulPonteiroAdminSacado;
         return S_OK;
     };
-    return Importa(sessao, &CConexaoTalvo::GetListaFormasPagto, tabela, tabela.formas,
-                   {.chave = &Reg::ulPonteiroTalvoFormaPagto, .completa = mantemAdministradora, .mantemDoAnterior = true});
+    return Importa(
+        sessao, &CConexaoTalvo::GetListaFormasPagto, tabela, tabela.formas,
+        {.chave = &Reg::ulPonteiroTalvoFormaPagto, .completa = mantemAdministradora, .mantemDoAnterior = true});
 }
 
 HRESULT AtualizaMensagem(SessaoImportacao& sessao) {

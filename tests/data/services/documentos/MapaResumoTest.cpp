@@ -21,6 +21,17 @@ Summaries Find(CCFAcesso& road, const Filter& filter = {}) {
     return found;
 }
 
+// The day's file of summaries, on the server or on the replica.
+std::string SummariesFile(uint32_t day, bool onReplica = false) {
+    CCFArqBufferMapaResumo table;
+    table.SetLocal(onReplica);
+    EXPECT_EQ(table.Inicializa(TestCompany::Identity()), S_OK);
+    EXPECT_EQ(table.Abrir(day, ModoArquivo::Leitura), S_OK);
+    const std::string file = table.mapas.GetNome();
+    EXPECT_EQ(table.Fechar(), S_OK);
+    return file;
+}
+
 std::vector<uint32_t> Reductions(CCFAcesso& road, const Filter& filter = {}) {
     std::vector<uint32_t> numbers;
     for (const CCFDadosMapaResumo& summary : Find(road, filter))
@@ -146,12 +157,7 @@ TEST_F(Documents, ChangesInPlaceKeepATamperedSummaryReportedAndResealASoundOne) 
         CCFAcesso& road = onReplica ? static_cast<CCFAcesso&>(replica) : server;
         const uint64_t keys[] = {Save(road, DailySummary(till, 1)),
                                  Save(road, DailySummary(till, 2))};  // sound, tampered
-        CCFArqBufferMapaResumo table;
-        table.SetLocal(onReplica);
-        ASSERT_OK(table.Inicializa(TestCompany::Identity()));
-        ASSERT_OK(table.Abrir(till.day, ModoArquivo::Leitura));
-        const std::string file = table.mapas.GetNome();
-        ASSERT_OK(table.Fechar());
+        const std::string file = SummariesFile(till.day, onReplica);
         Tamper<REG_CF_MAPA_RESUMO>(file, CCFChaveComposta::GetPosicao(keys[1]),
                                    offsetof(REG_CF_MAPA_RESUMO, vTotalizadorGeral));
 
@@ -180,11 +186,7 @@ TEST_F(Documents, ChangesInPlaceKeepATamperedSummaryReportedAndResealASoundOne) 
 // the system, the new one keeps its broken seal.
 TEST_F(Documents, ARewriteOverATamperedSummaryKeepsItReportedAndResealsASoundOne) {
     const uint64_t keys[] = {Save(server, DailySummary(till, 1)), Save(server, DailySummary(till, 2))};
-    CCFArqBufferMapaResumo table;
-    ASSERT_OK(table.Inicializa(TestCompany::Identity()));
-    ASSERT_OK(table.Abrir(till.day, ModoArquivo::Leitura));
-    const std::string file = table.mapas.GetNome();
-    ASSERT_OK(table.Fechar());
+    const std::string file = SummariesFile(till.day);
     Tamper<REG_CF_MAPA_RESUMO>(file, CCFChaveComposta::GetPosicao(keys[1]),
                                offsetof(REG_CF_MAPA_RESUMO, ulChaveCompostaIntegracao));
 
