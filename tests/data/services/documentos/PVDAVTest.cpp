@@ -230,24 +230,6 @@ TEST_F(Documents, SavesAndSituationChangesKeepATamperedPreSaleReportedAndResealA
     }
 }
 
-// A save over a stored document carries the fields that it cannot change from the stored header: where that header
-// was changed outside the system, the new one keeps its broken seal, since sealing it would vouch for those fields.
-TEST_F(Documents, ASaveOverATamperedHeaderKeepsItReportedAndResealsASoundOne) {
-    const uint64_t keys[] = {Save(server, PlainPreSale(till, DAV)).key,
-                             Save(server, PlainPreSale(till, DAV)).key};  // sound, tampered
-    const std::string file = Formata("%sCFPV%u.DAT", company.Folder(), CCFChaveComposta::GetPeriodo(keys[0]));
-    Tamper<REG_CF_PVDAV>(file, CCFChaveComposta::GetPosicao(keys[1]), offsetof(REG_CF_PVDAV, ulPonteiroCF));
-
-    for (const uint64_t key : keys) {
-        CCFDadosPVDAV changed = Read(server, key);
-        changed.SetVlrTotalAPagar(999_cy);
-        ASSERT_OK(Save(server, changed).result);
-        const REG_CF_PVDAV stored = Stored<REG_CF_PVDAV>(file, CCFChaveComposta::GetPosicao(key));
-        EXPECT_EQ(stored.vVlrTotalAPagar, 999_cy);
-        EXPECT_EQ(TemSeloValido(stored), key == keys[0]);
-    }
-}
-
 // A save over a document and a change of its situation both rewrite its header in place; a write of it that fails
 // part of the way leaves the stored document whole and sealed, and the next attempt goes through.
 TEST_F(Documents, AHeaderRewriteThatFailsLeavesTheStoredDocumentWhole) {
