@@ -77,6 +77,13 @@ bool SoZeros(const std::string& arquivo) {
            std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; });
 }
 
+// A refusal whose teller names the file, which the user must restore.
+HRESULT RecusaArquivo(NumeroMensagem mensagem, const std::string& nome) {
+    const HRESULT hr = Falha(mensagem);
+    GuardaArquivoDaFalha(hr, nome);
+    return hr;
+}
+
 }  // namespace
 
 HRESULT VerificaRegistrosInteiros(CCFArqEx& arquivo) {
@@ -94,10 +101,7 @@ HRESULT VerificaRegistrosInteiros(CCFArqEx& arquivo) {
         "Conversão interrompida: o arquivo %s tem %I64d bytes, que não são um cabeçalho e registros inteiros de "
         "%u bytes",
         arquivo.GetNome(), tamanho, registro);
-    // Whoever tells the refusal names the file, which the user must restore.
-    const HRESULT hr = Falha(Msg::ArquivoIncompleto);
-    GuardaArquivoDaFalha(hr, arquivo.GetNome());
-    return hr;
+    return RecusaArquivo(Msg::ArquivoIncompleto, arquivo.GetNome());
 }
 
 HRESULT VerificaSemSelosDeOutroLeiaute(CCFArqEx& arquivo, uint32_t tamanhoAntigo) {
@@ -127,10 +131,7 @@ HRESULT VerificaSemSelosDeOutroLeiaute(CCFArqEx& arquivo, uint32_t tamanhoAntigo
                     "Conversão interrompida: o arquivo %s tem registros selados de %u bytes, e não de %u: é de "
                     "outro leiaute",
                     arquivo.GetNome(), tamanhoOutro, tamanhoAntigo);
-                // Whoever tells the refusal names the file.
-                const HRESULT hr = Falha(Msg::LeiauteMaisNovo);
-                GuardaArquivoDaFalha(hr, arquivo.GetNome());
-                return hr;
+                return RecusaArquivo(Msg::LeiauteMaisNovo, arquivo.GetNome());
             }
         }
         CF_RETORNA_SE_FALHA(outro.Fechar());
