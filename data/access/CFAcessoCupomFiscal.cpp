@@ -1,25 +1,53 @@
 // The coupon service: coupons, cash movements and cheques.
 
+#include <algorithm>
+
 #include "base/Codigos.h"
 #include "base/dates/CFChaveComposta.h"
+#include "base/dates/CFDataEx.h"
+#include "base/text/Mensagens.h"
 #include "data/access/CFAcesso.h"
 #include "data/access/CFOperacao.h"
 #include "data/access/MsgAcessoDocumentos.h"
+#include "data/records/cadastro/CFDadosEmissorECF.h"
+#include "data/records/cadastro/LeituraCadastro.h"
+#include "data/services/MsgServicos.h"
 #include "data/services/cupom/IZQCF_CupomFiscal.h"
 
 using S = CServidorCupomFiscal;
 
 namespace {
 
-// Marks the elements that got a position, also when a later one failed.
+// Marks the elements that got a position, also when a later one failed. `recusado` receives the first that got none.
 template <auto Funcao, class D, class Marca>
-HRESULT EnviaComPosicoes(CCFOperacao operacao, CCFArray<D>* lista, Marca marca) {
+HRESULT EnviaComPosicoes(CCFOperacao operacao, CCFArray<D>* lista, Marca marca, size_t* recusado = nullptr) {
     std::vector<S::Posicao> posicoes;
     const HRESULT hr = operacao.Chama<Funcao>(lista, &posicoes);
     for (size_t i = 0; i < posicoes.size(); ++i) {
         if (posicoes[i].ulPosicao != 0)
             lista->GetAt(i).GetDados().*marca = 1;
     }
+    if (recusado != nullptr)
+        *recusado = std::ranges::find(posicoes, 0u, &S::Posicao::ulPosicao) - posicoes.begin();
+    return hr;
+}
+
+// The till's operator must learn which sale the server does not hold, and from which printer.
+HRESULT RecusaCupomComOutroConteudo(CCFAcesso& acesso, const _REG_CF_CUPOMPS& cupom) {
+    CCFDadosEmissorECF emissor;
+    const bool lido =
+        Succeeded(acesso.LeEmissorECF(cupom.ulPonteiroEmissorECF, &emissor, LeituraCadastro::Cabecalho)) &&
+        !emissor.GetNumeroSerial().empty();
+    const std::string impressora =
+        lido ? emissor.GetNumeroSerial() : "de registro " + std::to_string(cupom.ulPonteiroEmissorECF);
+    const HRESULT hr = Falha(Msg::CupomComOutroConteudo);
+    CCFDadosErro& erro = *acesso.GetUltimoErro();
+    erro.Limpar();
+    erro.SetHr(hr);
+    erro.SetCodigoServidor(CodigoServidor::CupomFiscal);
+    erro.SetCodigoErro(Msg::CupomComOutroConteudo);
+    erro.SetMensagemErro(PreencheMensagem(LeTextoMensagem(Msg::CupomComOutroConteudo), impressora, cupom.ulNumeroCOO,
+                                          CCFDataEx(cupom.ulDataMovimentacao).GetData("/")));
     return hr;
 }
 
@@ -52,7 +80,8 @@ HRESULT CCFAcesso::GravaCupomFiscal(CCFDadosCupom* dados) {
         const uint32_t dia = cupom.ulDataPosicao != 0 ? cupom.ulDataPosicao : cupom.ulDataMovimentacao;
         entrada = {dia != 0 ? dia : cupom.ulDataEmissao, cupom.ulPosicao};
     }
-    CF_RETORNA_SE_FALHA(operacao.Chama<&S::Grava>(entrada, dados, &saida));
+    if (const HRESULT hr = operacao.Chama<&S::Grava>(entrada, dados, &saida); Failed(hr))
+        return hr == Falha(Msg::CupomComOutroConteudo) ? RecusaCupomComOutroConteudo(*this, cupom) : hr;
 
     // A sale without a COO has nothing else by which its caller could find it again.
     const bool semCOO = cupom.cTipoOrigem == OrigemVenda::TelaRVM || cupom.cTipoOrigem == OrigemVenda::NotaAvulsa;
@@ -62,8 +91,13 @@ HRESULT CCFAcesso::GravaCupomFiscal(CCFDadosCupom* dados) {
 }
 
 HRESULT CCFAcesso::GravaListaCupomFiscal(CCFArray<CCFDadosCupom>* lista) {
-    return EnviaComPosicoes<&S::GravaLista>(Operacao().SoRemota(Msg::GravaListaCupomFiscalSoNoServidor), lista,
-                                            &_REG_CF_CUPOMPS::cIntegradoBaseCentral);
+    size_t recusado = 0;
+    const HRESULT hr = EnviaComPosicoes<&S::GravaLista>(Operacao().SoRemota(Msg::GravaListaCupomFiscalSoNoServidor),
+                                                        lista, &_REG_CF_CUPOMPS::cIntegradoBaseCentral, &recusado);
+    // The server stops at the refused coupon, the first that it did not take.
+    if (hr == Falha(Msg::CupomComOutroConteudo) && recusado < static_cast<size_t>(lista->GetSize()))
+        return RecusaCupomComOutroConteudo(*this, lista->GetAt(recusado).GetDados());
+    return hr;
 }
 
 HRESULT CCFAcesso::GravarDadosNotaFiscal(const _REG_CF_POSICAO_CUPOMPS& posicao, const CCFDadosCupom* dados) {

@@ -6,5 +6,7 @@
 namespace Msg {
 inline constexpr NumeroMensagem PVDAVNaoPodeSerAlterado = 779;
 inline constexpr NumeroMensagem OutroCupomNaPosicao = 1080;
+// The printer, the COO and the day.
+inline constexpr NumeroMensagem CupomComOutroConteudo = 1160;
 inline constexpr NumeroMensagem ChamadaProibida = 2006;
 }  // namespace Msg

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "base/Codigos.h"
+#include "base/Trace.h"
 #include "base/dates/CFChaveComposta.h"
 #include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
@@ -51,6 +53,30 @@ void Cancela(REG_CF_CUPOM& reg, bool baseLocal) {
 bool EhOMesmoCupom(const REG_CF_CUPOM& gravado, const _REG_CF_CUPOMPS& cupom) {
     return gravado.ulPonteiroEmissorECF == cupom.ulPonteiroEmissorECF && gravado.ulNumeroCOO == cupom.ulNumeroCOO &&
            IndiceCupons::SerieDe(gravado.cTipoOrigem) == IndiceCupons::SerieDe(cupom.cTipoOrigem);
+}
+
+// What the sale fixed when it was closed, which a coupon sent again after a lost answer or a kill repeats as it was.
+// What may change since is left out: the situation and who cancelled (a cancellation sent later), the links and flags
+// that the server sets, and where the children and texts lie. Another till that was given the same COO by a cloned or
+// misconfigured printer differs in the items, the money or the time.
+bool EhAMesmaVenda(const REG_CF_CUPOM& gravado, const _REG_CF_CUPOMPS& cupom, const REG_CF_CUPOM& convertido) {
+    const auto venda = [](const REG_CF_CUPOM& r) {
+        return std::tuple(r.vVlrDescontoEspecial, r.vDescontoEspecialDigitado, r.vVlrDescontoCondicaoPgto,
+                          r.vVlrAcrescimosCondicaoPagto, r.vVlrTotalDescontosItens, r.vVlrTotalAcrescimosItens,
+                          r.vVlrTotalItens, r.vVlrTotalAPagar, r.vVlrTotalRecebido, r.vVlrTotalPis, r.vVlrTotalCofins,
+                          r.ulChaveCompostaPVDAV, r.ulNumeroCOO, r.ulNumeroCCF, r.ulNumeroGNF, r.ulPonteiroEmissorECF,
+                          r.ulDataMovimentacao, r.ulDataEmissao, r.ulHoraEmissao, r.ulPonteiroCliente,
+                          r.ulPonteiroVendedor, r.ulPonteiroFilial, r.ulPonteiroTabelaPrecoProduto,
+                          r.ulPonteiroTabelaPrecoServico, r.ulQuantItens, r.ulQuantPagamentos, r.ulQuantItemEspelho,
+                          r.ulPonteiroUsuario, r.cTipoDescontoDigitado, r.cTipoOrigem, uint32_t{r.ulNumeroNotaManual},
+                          uint32_t{r.ulDataEmissaoNotaManual}, r.cDescontoAutorizado, r.ucPossuiTrocoCartao);
+    };
+    // The counts of the children are the stored record's only once they are written.
+    REG_CF_CUPOM enviado = convertido;
+    enviado.ulQuantItens = cupom.ulQuantItens;
+    enviado.ulQuantPagamentos = cupom.ulQuantPagamentos;
+    enviado.ulQuantItemEspelho = cupom.ulQuantItemEspelho;
+    return venda(gravado) == venda(enviado);
 }
 
 // A day that no calendar has would be filed where no search by date looks.
@@ -152,6 +178,14 @@ HRESULT CServidorCupomFiscal::PreparaNovo(const _REG_CF_CUPOMPS& cupom, Gravacao
     if (gravacao.posicao == 0)
         return GravaAgregacoes(cupom, gravacao.reg, tabela);
 
+    // Only the server meets two tills; a twin's number is a handwritten invoice's, which no printer gave.
+    const bool daImpressora = IndiceCupons::SerieDe(cupom.cTipoOrigem) == IndiceCupons::Serie::Impressora;
+    if (!GetBaseLocal() && daImpressora && !EhAMesmaVenda(gravado, cupom, gravacao.reg)) {
+        GravaTrace("Cupom recusado: COO %u do emissor ECF %u, dia %u, já gravado na posição %u com outro conteúdo",
+                   cupom.ulNumeroCOO, cupom.ulPonteiroEmissorECF, gravacao.dia, gravacao.posicao);
+        gravacao.posicao = 0;
+        return Falha(Msg::CupomComOutroConteudo);
+    }
     gravacao.novo = false;
     gravacao.repetido = true;
     gravacao.reg = gravado;

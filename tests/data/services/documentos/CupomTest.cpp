@@ -1,4 +1,7 @@
+#include <thread>
+
 #include "base/text/Formata.h"
+#include "base/text/Mensagens.h"
 #include "data/files/Tabelas.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "data/records/pvdav/SituacaoPVDAV.h"
@@ -115,6 +118,73 @@ TEST_F(DocumentsInRealHost, AStoreByPositionChangesOnlyTheCouponItNames) {
     EXPECT_FALSE(platform::FileExists(company.Folder() + "CFCXCF20261301.DAT"));
 }
 
+// Two tills enrolled on one printer sell the same COOs at once, each sending every coupon as it closes it. The server
+// keeps each COO of the day once: the till whose coupon came second is refused, told which printer, COO and day, and
+// never acknowledged; each till's acknowledged coupons sent again are taken once more without a change.
+TEST_F(DocumentsInRealHost, ACouponThatTheServerHoldsWithOtherContentIsRefusedAndAResendIsNot) {
+    constexpr uint32_t kFirst = 21, kLast = 60;
+    struct Terminal {
+        std::unique_ptr<CCFBufferDados> server;
+        uint32_t hour;
+        std::vector<CCFDadosCupom> acknowledged;
+        std::vector<uint32_t> refused;
+        std::vector<std::string> texts;
+    };
+    Terminal terminals[] = {{company.Connect(false), 101500, {}, {}, {}}, {company.Connect(false), 101501, {}, {}, {}}};
+    const auto sell = [&](Terminal& terminal) {
+        for (uint32_t coo = kFirst; coo <= kLast; ++coo) {
+            CCFDadosCupom coupon = CashCoupon(till, coo);
+            coupon.SetHoraEmissao(terminal.hour);
+            CCFArray<CCFDadosCupom> list{coupon};
+            const HRESULT result = terminal.server->GravaListaCupomFiscal(&list);
+            if (result == S_OK && list[0].GetIntegradoBaseCentral()) {
+                terminal.acknowledged.push_back(coupon);
+            } else {
+                EXPECT_EQ(result, Falha(Msg::CupomComOutroConteudo)) << coo;
+                EXPECT_FALSE(list[0].GetIntegradoBaseCentral()) << coo;
+                terminal.refused.push_back(coo);
+                terminal.texts.push_back(terminal.server->GetUltimoErro()->GetMensagemErro());
+            }
+        }
+    };
+    std::thread other(sell, std::ref(terminals[1]));
+    sell(terminals[0]);
+    other.join();
+
+    std::map<uint32_t, uint32_t> hours;  // by COO, of the coupon that the server holds
+    for (const CCFDadosCupom& stored : Coupons(server))
+        EXPECT_TRUE(hours.emplace(stored.GetNumeroCOO(), stored.GetHoraEmissao()).second) << stored.GetNumeroCOO();
+    EXPECT_EQ(hours.size(), kLast - kFirst + 1);
+    for (const Terminal& terminal : terminals) {
+        EXPECT_EQ(terminal.acknowledged.size() + terminal.refused.size(), kLast - kFirst + 1);
+        for (const CCFDadosCupom& coupon : terminal.acknowledged)
+            EXPECT_EQ(hours[coupon.GetNumeroCOO()], terminal.hour) << coupon.GetNumeroCOO();
+        for (size_t i = 0; i < terminal.refused.size(); ++i) {
+            EXPECT_NE(hours[terminal.refused[i]], terminal.hour) << terminal.refused[i];
+            EXPECT_EQ(terminal.texts[i], PreencheMensagem(LeTextoMensagem(Msg::CupomComOutroConteudo), "BE0001",
+                                                          terminal.refused[i], "10/03/2026"));
+        }
+    }
+    EXPECT_EQ(terminals[0].acknowledged.size() + terminals[1].acknowledged.size(), kLast - kFirst + 1);
+    EXPECT_EQ(Stock(server, rice), Held(2_cy * (kLast - kFirst + 1), 0));
+
+    // A resend after a lost answer, as one list; and a refused coupon stays refused, also on its own.
+    for (Terminal& terminal : terminals) {
+        CCFArray<CCFDadosCupom> again;
+        for (const CCFDadosCupom& coupon : terminal.acknowledged)
+            again.Adiciona(coupon);
+        EXPECT_EQ(terminal.server->GravaListaCupomFiscal(&again), S_OK);
+        if (!terminal.refused.empty()) {
+            CCFDadosCupom clone = CashCoupon(till, terminal.refused[0]);
+            clone.SetHoraEmissao(terminal.hour);
+            EXPECT_EQ(Store(*terminal.server, clone), Falha(Msg::CupomComOutroConteudo));
+            EXPECT_EQ(terminal.server->GetUltimoErro()->GetMensagemErro(), terminal.texts[0]);
+        }
+    }
+    EXPECT_EQ(Coupons(server).size(), kLast - kFirst + 1);
+    EXPECT_EQ(Stock(server, rice), Held(2_cy * (kLast - kFirst + 1), 0));
+}
+
 TEST_F(DocumentsInRealHost, PendingCouponsReachTheServerOnceAndAreConfirmed) {
     ASSERT_OK(Store(replica, FullCoupon(till, 1)));
     ASSERT_OK(Store(replica, FullCoupon(On(20270102), 2)));
@@ -159,7 +229,8 @@ TEST_F(Documents, OnlyAPrintersCouponIsRecognisedWhenSentAgain) {
         ASSERT_OK(Store(server, checked));
         ASSERT_OK(Store(server, CashCoupon(till, 4)));
     }
-    // A printer numbers a coupon once a day, whatever else its origin says: the one checked in again is not stored again.
+    // A printer numbers a coupon once a day, whatever else its origin says: the one checked in again is not stored
+    // again.
     EXPECT_THAT(Coos(server, {.ulDataPosicao = till.day}), ElementsAre(1, 2, 3, 4, 1, 2));
     EXPECT_EQ(Stock(server, rice), Held(2_cy, 0));
 
