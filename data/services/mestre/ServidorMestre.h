@@ -144,6 +144,9 @@ private:
     HRESULT GravaOperacao(CCFArqBufferMestre& tabela, std::string_view numeroSerial,
                           const _REG_CF_CTRL_EMISSOR_ECFPS& entrada);
     HRESULT GravaLogCOO(const _REG_CF_CTRL_EMISSOR_ECFPS& entrada, REG_CF_CTRL_EMISSOR_ECF& controle) const;
+    // The entry that an earlier attempt of the same one left in the log; position 0 for none.
+    static HRESULT ProcuraDeixado(CCFArqRegistros<REG_CF_LOG_COO>& log, const REG_CF_CTRL_EMISSOR_ECF& controle,
+                                  const REG_CF_LOG_COO& reg, uint32_t& posicao, REG_CF_LOG_COO& deixado);
     HRESULT LeLogCOO(uint32_t data, uint32_t posicao, _REG_CF_CTRL_EMISSOR_ECFPS* entrada) const;
     HRESULT RegistraInicioOperacao(CCFArqBufferMestre& tabela, uint32_t ponteiroFilial, std::string_view numeroSerial,
                                    uint32_t data);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 
 #include "base/Codigos.h"
 #include "base/text/Texto.h"
@@ -110,7 +111,11 @@ HRESULT CServidorMestre::GravaOperacao(CCFArqBufferMestre& tabela, std::string_v
     return RegistraInicioOperacao(tabela, emissor.GetPonteiroFilial(), numeroSerial, entrada.ulDataMovimentacao);
 }
 
-// Appends the entry and points the control record at it.
+// Appends the entry and points the control record at it. The log and the control record are two files: an attempt that
+// failed or was killed after its entry reached the log but before the control record named it is sent again, and then
+// the entry that it left is taken as this one's instead of logged twice. It lies after the entry that the control
+// record names (or is that one, when only the answer was lost), or anywhere in a day that the control record does not
+// name yet.
 HRESULT CServidorMestre::GravaLogCOO(const _REG_CF_CTRL_EMISSOR_ECFPS& entrada,
                                      REG_CF_CTRL_EMISSOR_ECF& controle) const {
     CCFArqBufferCOO tabela(*this, GetBaseLocal());
@@ -119,11 +124,40 @@ HRESULT CServidorMestre::GravaLogCOO(const _REG_CF_CTRL_EMISSOR_ECFPS& entrada,
     REG_CF_LOG_COO reg;
     PsToReg(entrada, GetBaseLocal(), &reg);
     uint32_t posicao = 0;
-    CF_RETORNA_SE_FALHA(tabela.log.Grava(posicao, reg));
+    REG_CF_LOG_COO deixado;
+    CF_RETORNA_SE_FALHA(ProcuraDeixado(tabela.log, controle, reg, posicao, deixado));
+    // The same bytes written again, so that the coming sync covers an entry whose own sync may have failed.
+    CF_RETORNA_SE_FALHA(posicao != 0 ? tabela.log.GravaRegistro(posicao, &deixado) : tabela.log.Grava(posicao, reg));
     controle.ulDataUltimoLogCOO = reg.ulDataMovimentacao;
     controle.ulPosicaoUltimoLogCOO = posicao;
     CopiaCampo(controle.szNumeroSerial, reg.szNumeroSerial);
     return tabela.Conclui();
+}
+
+// The entry is the same whether or not the server has received it since.
+HRESULT CServidorMestre::ProcuraDeixado(CCFArqRegistros<REG_CF_LOG_COO>& log, const REG_CF_CTRL_EMISSOR_ECF& controle,
+                                        const REG_CF_LOG_COO& reg, uint32_t& posicao, REG_CF_LOG_COO& deixado) {
+    posicao = 0;
+    const auto semMarcas = [](REG_CF_LOG_COO r) {
+        r.cIntegradoBaseCentral = 0;
+        std::ranges::fill(r.szMD5, 0);
+        return r;
+    };
+    const REG_CF_LOG_COO procurado = semMarcas(reg);
+    uint32_t quantidade = 0;
+    CF_RETORNA_SE_FALHA(log.Conta(quantidade));
+    const bool diaDoControle = controle.ulDataUltimoLogCOO == reg.ulDataMovimentacao;
+    const uint32_t primeira = diaDoControle ? std::max(controle.ulPosicaoUltimoLogCOO, 1u) : 1;
+    if (primeira > quantidade)
+        return S_OK;
+    return log.PercorreLista(primeira, quantidade - primeira + 1, [&](uint32_t atual, const REG_CF_LOG_COO& lido) {
+        const REG_CF_LOG_COO comparado = semMarcas(lido);
+        if (!TemSeloValido(lido) || std::memcmp(&comparado, &procurado, sizeof procurado) != 0)
+            return S_OK;
+        posicao = atual;
+        deixado = lido;
+        return kInterrompe;
+    });
 }
 
 // A branch starts to operate on the day when one of its printers is first opened.

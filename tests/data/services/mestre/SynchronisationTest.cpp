@@ -1,7 +1,11 @@
-#include "base/dates/CFChaveComposta.h"
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "base/Codigos.h"
+#include "base/dates/CFChaveComposta.h"
 #include "data/files/Tabelas.h"
 #include "data/services/ServidorDocumentos.h"
+#include "sim/common/EnvironmentLayer.h"
 #include "tests/data/services/mestre/MasterFixture.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/FakeClock.h"
@@ -133,6 +137,84 @@ TEST_F(Master, NewFiguresOfAPrinterKeepATamperedControlRecordReportedAndResealAS
             EXPECT_EQ(onReplica ? control.ulPosicaoUltimoLogCOO : control.ulCRZEnvioFisco,
                       onReplica ? 2 + position : 2);
             EXPECT_EQ(TemSeloValido(control), position == 1);
+        }
+    }
+}
+
+// Ends the process at the n-th write from its creation, as a kill between two files of one operation would.
+class DeathAtWrite : public EnvironmentLayer {
+public:
+    explicit DeathAtWrite(int n) : n_(n) {}
+    int Write(int descriptor, std::string_view path, uint64_t offset, std::span<const uint8_t> bytes) override {
+        if (--n_ == 0)
+            _exit(0);
+        return EnvironmentLayer::Write(descriptor, path, offset, bytes);
+    }
+
+private:
+    int n_;
+};
+
+// An entry goes to the log and then to the printer's control record. Whichever of those writes or syncs fails, or
+// wherever the process dies, the entry sent again is logged once and the control record names it.
+TEST_F(Master, AnEntrySentAgainAfterAFailureOrAKillBetweenTheLogAndTheControlIsLoggedOnce) {
+    uint32_t coo = 1;
+    // Every entry so far once, the newest first, and the control record naming the last.
+    const auto logged = [&](CCFAcesso& road) {
+        std::vector<uint32_t> all;
+        for (uint32_t each = coo; each >= 1; --each)
+            all.push_back(each);
+        EXPECT_EQ(Log(road, {}), all);
+        CCFDadosControleEmissorECF last;
+        EXPECT_EQ(road.LeControleECF(kSerial, &last), S_OK);
+        EXPECT_EQ(last.GetNumeroCOO(), coo);
+    };
+    for (CCFAcesso* road : {&replica, &server}) {
+        coo = 0;
+        int writes = 0;
+        {
+            FailingWrites disk;
+            const CCFDadosControleEmissorECF entry = Entry(20260105, ++coo);
+            ASSERT_OK(road->GravaControleECF(kSerial, &entry));
+            writes = disk.Writes();
+        }
+        ASSERT_GE(writes, 2);
+        for (int n = 1; n <= writes; ++n) {
+            for (const bool sync : {false, true}) {
+                SCOPED_TRACE(testing::Message() << (sync ? "sync " : "write ") << n);
+                const CCFDadosControleEmissorECF entry = Entry(20260105, ++coo);
+                {
+                    FailingWrites disk;
+                    sync ? disk.FailSync(n) : disk.FailWrite(n);
+                    if (road->GravaControleECF(kSerial, &entry) == S_OK && disk.Failures() == 0)
+                        continue;
+                }
+                ASSERT_OK(road->GravaControleECF(kSerial, &entry));
+                logged(*road);
+            }
+        }
+        logged(*road);
+        int kills = 0;
+        for (int n = 1; n <= writes; ++n) {
+            SCOPED_TRACE(testing::Message() << "killed at write " << n);
+            const CCFDadosControleEmissorECF entry = Entry(20260105, ++coo);
+            const pid_t terminal = fork();
+            if (terminal == 0) {
+                const auto connection = company.Connect(road == &replica);
+                CCFDadosControleEmissorECF started;
+                connection->LeControleECF(kSerial, &started);
+                DeathAtWrite death(n);
+                connection->GravaControleECF(kSerial, &entry);
+                _exit(1);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(terminal, &status, 0), terminal);
+            // 1 when that write was past the last of the call: then it is a resend after a lost answer.
+            ASSERT_TRUE(WIFEXITED(status));
+            kills += WEXITSTATUS(status) == 0;
+            company.Reconnect();
+            ASSERT_OK(road->GravaControleECF(kSerial, &entry));
+            logged(*road);
         }
     }
 }
