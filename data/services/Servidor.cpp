@@ -1,9 +1,15 @@
 #include "data/services/Servidor.h"
 
+#include <atomic>
+#include <map>
+#include <mutex>
+
 #include "data/access/MsgAcesso.h"
+#include "data/files/CFControleArqReplicacao.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/conversion/CFConversaoFacade.h"
 #include "data/records/mestre/CFDadosInfVersao.h"
+#include "data/records/mestre/FlagCadastro.h"
 #include "data/services/MsgServicos.h"
 #include "platform/Clock.h"
 
@@ -102,4 +108,46 @@ HRESULT CServidor::GravaLote(size_t quantidade, GrupoMarca grupo, TabelasDoLote 
     for (CCFArqBuffer* tabela : tabelas)
         CF_RETORNA_SE_FALHA(tabela->Fechar());
     return (*tabelas.begin())->Conclui();
+}
+
+namespace {
+
+// The stock of a company as this process wrote it and as its copies cover it.
+struct Publicacao {
+    std::atomic<uint64_t> alteracoes = 1;  // the first request of the process makes the copies
+    std::mutex vez;
+    uint64_t publicadas = 0;  // guarded by `vez`
+};
+
+Publicacao& PublicacaoDe(const std::string& empresa) {
+    static std::mutex mutex;
+    static std::map<std::string, Publicacao> porEmpresa;
+    const std::lock_guard trava(mutex);
+    return porEmpresa[empresa];
+}
+
+}  // namespace
+
+void CServidor::MarcaEstoqueAlterado() const {
+    if (!GetBaseLocal())
+        ++PublicacaoDe(GetEmpresa()).alteracoes;
+}
+
+HRESULT CServidor::PublicaEstoque() const {
+    if (GetBaseLocal())
+        return S_OK;
+    Publicacao& publicacao = PublicacaoDe(GetEmpresa());
+    const uint64_t pedido = publicacao.alteracoes;
+    const std::lock_guard trava(publicacao.vez);
+    if (publicacao.publicadas >= pedido)
+        return S_OK;
+
+    // A copy covers every change made before it began.
+    const uint64_t cobertas = publicacao.alteracoes;
+    CCFControleArqReplicacao replicacao;
+    CF_RETORNA_SE_FALHA(replicacao.Inicializa(GetDadosInicializa()));
+    if (!replicacao.CompactarArquivos(FlagCadastro::EstoqueProdutos))
+        return Falha(Msg::FalhaNaCompactacao);
+    publicacao.publicadas = cobertas;
+    return S_OK;
 }

@@ -58,6 +58,13 @@ protected:
     // A batch under a lock already taken: grava(i) for each record, up to the first failure, with RenovaMarca after
     // every 50; then concludes the tables. `grava` opens what it needs, and syncs before it sets the record's answer,
     // because the terminal never sends an accepted record again.
+    // Refreshes the copies of the stock files that the terminals download, when the stock was written since this
+    // process last made them, or it has not made them yet: one that died may have left a change unpublished. Requests
+    // made at the same time share one copy. Does nothing on a replica.
+    [[nodiscard]] HRESULT PublicaEstoque() const;
+    // For PublicaEstoque, once the stock files were written: a copy begun before the write must not count for it.
+    void MarcaEstoqueAlterado() const;
+
     [[nodiscard]] static HRESULT GravaLote(size_t quantidade, GrupoMarca grupo, TabelasDoLote tabelas,
                                            const std::function<HRESULT(size_t)>& grava);
 };

@@ -11,9 +11,6 @@ protected:
     HRESULT OnInicializa() override;
     bool EhFilialDoUsuario(uint32_t filial) const { return m_filiais.contains(filial); }
 
-    // Refreshes the copies of the stock files that the terminals download. Does nothing on a replica.
-    [[nodiscard]] HRESULT PublicaEstoque() const;
-
 private:
     std::unordered_set<uint32_t> m_filiais;
 };

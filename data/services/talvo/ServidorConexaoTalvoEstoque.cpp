@@ -107,7 +107,11 @@ HRESULT CServidorConexaoTalvo::BuscaSaldoEstoque(const _REG_CF_FILTRO_SALDO_ESTO
 
 HRESULT CServidorConexaoTalvo::MovimentaSaldoEstoque(std::span<const _REG_CF_MOVIMENTACAO_ESTOQUEPS> movimentos,
                                                      uint32_t filial) {
-    return EstoqueDe(*this).Movimenta(movimentos, filial);
+    // A terminal that refreshes its replica after this must get the new balances, whoever asked for the movement.
+    const HRESULT hr = EstoqueDe(*this).Movimenta(movimentos, filial);
+    MarcaEstoqueAlterado();
+    CF_RETORNA_SE_FALHA(hr);
+    return PublicaEstoque();
 }
 
 HRESULT CServidorConexaoTalvo::AtualizaSaldoEstoque(const _REG_CF_ATUALIZA_CTRL_ESTOQUEPS& atualizacao) {
