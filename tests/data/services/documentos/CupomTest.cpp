@@ -179,10 +179,20 @@ TEST_F(DocumentsInRealHost, ACouponThatTheServerHoldsWithOtherContentIsRefusedAn
             clone.SetHoraEmissao(terminal.hour);
             EXPECT_EQ(Store(*terminal.server, clone), Falha(Msg::CupomComOutroConteudo));
             EXPECT_EQ(terminal.server->GetUltimoErro()->GetMensagemErro(), terminal.texts[0]);
+            // Behind a new sale, in one list: the new one is taken, and the text names the refused one.
+            CCFDadosCupom next = CashCoupon(till, kLast + 1 + (&terminal - terminals));
+            next.SetHoraEmissao(terminal.hour);
+            CCFArray<CCFDadosCupom> list{next, clone};
+            EXPECT_EQ(terminal.server->GravaListaCupomFiscal(&list), Falha(Msg::CupomComOutroConteudo));
+            EXPECT_TRUE(list[0].GetIntegradoBaseCentral());
+            EXPECT_FALSE(list[1].GetIntegradoBaseCentral());
+            EXPECT_EQ(terminal.server->GetUltimoErro()->GetMensagemErro(), terminal.texts[0]);
+            terminal.acknowledged.push_back(next);
         }
     }
-    EXPECT_EQ(Coupons(server).size(), kLast - kFirst + 1);
-    EXPECT_EQ(Stock(server, rice), Held(2_cy * (kLast - kFirst + 1), 0));
+    const size_t stored = kLast - kFirst + 1 + !terminals[0].refused.empty() + !terminals[1].refused.empty();
+    EXPECT_EQ(Coupons(server).size(), stored);
+    EXPECT_EQ(Stock(server, rice), Held(2_cy * static_cast<int64_t>(stored), 0));
 }
 
 TEST_F(DocumentsInRealHost, PendingCouponsReachTheServerOnceAndAreConfirmed) {
