@@ -360,6 +360,28 @@ TEST_F(Host, AClientThatCannotHoldAReplyFailsThatCallAndLives) {
     EXPECT_EQ(reader.Wait(), 0);
 }
 
+// A client short of memory for a large reply fails that call, is served again, and ends by itself, all under its limit:
+// the library's threads, started anew with a connection after the last one had gone while memory was short, once left
+// the end of that connection waiting for ever.
+TEST_F(Host, AClientShortOfMemoryForALargeReplyGoesOnAndEndsByItself) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator reserves its memory beyond the limit of the address space";
+#endif
+    ASSERT_NE(ProbeClient().Process(), 0);
+    constexpr uint32_t kReply = 300 << 20;
+    for (const uint64_t room : {150, 450, 750}) {
+        SCOPED_TRACE(room);
+        platform::Process reader(BuildPath("bin/probe_host"),
+                                 {"read", std::to_string(kReply), std::to_string(room << 20)});
+        const bool ended = Eventually([&] { return reader.TryWait().has_value(); });
+        if (!ended)
+            reader.Kill();
+        ASSERT_TRUE(ended) << "the client hangs after its call";
+        EXPECT_THAT(reader.Wait(), testing::AnyOf(0, 1))
+            << "0 served, 1 out of memory, 2 another failure, above 128 a signal";
+    }
+}
+
 // The soft bound on the host's address space, as the system tells it.
 std::string AddressSpaceLimit(int32_t process) {
     std::istringstream limits(platform::ReadFile("/proc/" + std::to_string(process) + "/limits"));

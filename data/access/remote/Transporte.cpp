@@ -99,7 +99,15 @@ public:
               bool sucesso = false;
               while (m_fila.Next(&marca, &sucesso)) {
               }
-          }) {}
+          }) {
+        // The library's threads that wait for events and timers live as long as some channel does: a program whose
+        // last channel goes would start them again with its next one, and a start that finds no memory, in a program
+        // short of it, leaves the next end of them waiting for ever for a thread that never ran. A channel that is
+        // never used keeps them for the whole program; it is never destroyed, so that the program's exit does not wait
+        // for them either.
+        [[maybe_unused]] static const auto* const motor = new std::shared_ptr<grpc::Channel>(
+            grpc::CreateChannel("unix:/dev/null", grpc::InsecureChannelCredentials()));
+    }
 
     ~Leitura() {
         m_fila.Shutdown();

@@ -13,8 +13,9 @@
 // probe_host start soft|hard M  limits its address space, softly or hard, to M more bytes than it has, then asks
 //                      for an object; exits with 0 when served, 1 when the host was not started because of the limit, and
 //                      2 for anything else
-// probe_host read N M  reads a reply of N bytes with its address space limited to M more bytes than it has; exits with
-//                      the call's result as 0 for S_OK, 1 for E_OUTOFMEMORY and 2 for anything else
+// probe_host read N M  reads a reply of N bytes on each of three connections in turn, with its address space limited
+//                      to M more bytes than it has, and ends under that limit; exits with the last call's result as 0
+//                      for S_OK, 1 for E_OUTOFMEMORY and 2 for anything else
 
 #include <fstream>
 #include <list>
@@ -141,28 +142,25 @@ int StartCapped(bool hard, uint64_t more) {
                : 2;
 }
 
-[[noreturn]] void ReadWithLittleMemory(uint32_t bytes, uint64_t more) {
-    ProbeClient client;
-    if (client.Objects() == 0)
-        platform::ExitImmediately(2);
-    std::ifstream status("/proc/self/statm");
-    uint64_t pages = 0;
-    status >> pages;
+int ReadWithLittleMemory(uint32_t bytes, uint64_t more) {
+    if (ProbeClient().Objects() == 0)
+        return 2;
     rlimit address{};
     ::getrlimit(RLIMIT_AS, &address);
-    const rlimit before = address;
-    address.rlim_cur = pages * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE)) + more;
+    address.rlim_cur = AddressSpaceInUse() + more;
     if (::setrlimit(RLIMIT_AS, &address) != 0)
-        platform::ExitImmediately(2);
-    std::vector<uint8_t> reply;
-    const HRESULT hr = client.Call<&Probe::Fill>(bytes, &reply);
-    // The process lives on, and the same facade serves the next call.
-    const bool served = client.Objects() != 0;
-    // The library's own threads need room to end.
-    ::setrlimit(RLIMIT_AS, &before);
-    // The result is given before the client lets its connection go: the library's clean-up of a connection may wait
-    // for ever on a thread that it could not start while memory was short, and what the test asks is the call's result.
-    platform::ExitImmediately(!served ? 2 : hr == S_OK ? 0 : hr == E_OUTOFMEMORY ? 1 : 2);
+        return 2;
+    // Each client is a connection of its own, made after the last one has gone, as a program makes them, and all under
+    // that limit: the process lives on, the same facade serves the next call, and the process ends by itself.
+    HRESULT hr = S_OK;
+    for (int clients = 0; clients < 3; ++clients) {
+        ProbeClient client;
+        std::vector<uint8_t> reply;
+        hr = client.Call<&Probe::Fill>(bytes, &reply);
+        if (client.Objects() == 0 || (hr != S_OK && hr != E_OUTOFMEMORY))
+            return 2;
+    }
+    return hr == S_OK ? 0 : 1;
 }
 
 }  // namespace
@@ -188,7 +186,7 @@ int main(int argc, char** argv) {
     if (role == "start" && argc > 3)
         return StartCapped(std::string_view(argv[2]) == "hard", std::stoull(argv[3]));
     if (role == "read" && argc > 3)
-        ReadWithLittleMemory(std::stoul(argv[2]), std::stoull(argv[3]));
+        return ReadWithLittleMemory(std::stoul(argv[2]), std::stoull(argv[3]));
     if (role == "capped" && argc > 2) {
         const rlimit bound{.rlim_cur = std::stoull(argv[2]), .rlim_max = std::stoull(argv[2])};
         if (::setrlimit(RLIMIT_AS, &bound) != 0)
