@@ -271,6 +271,19 @@ bool CCFGeradorXMLReducaoZFisco::AssinaArquivo(std::string_view nome) {
                          GetPathArquivo(numeroSerie, crz, SituacaoXML::Assinado));
 }
 
+std::optional<bool> CCFGeradorXMLReducaoZFisco::AssinaArquivoGerado(uint32_t filial, std::string_view numeroSerie, uint32_t crz) {
+    for (const bool local : {false, true}) {
+        const std::string pasta = GetDiretorio(GetEmpresa(), local);
+        if (pasta.empty())
+            continue;
+        const std::string origem =
+            PathDaReducao(PathDentroDe(pasta, GetPastaSituacao(SituacaoXML::Gerado)), kPrefixo, numeroSerie, crz);
+        if (platform::FileExists(origem))
+            return AssinaERemove(filial, origem, GetPathArquivo(numeroSerie, crz, SituacaoXML::Assinado));
+    }
+    return std::nullopt;
+}
+
 bool CCFGeradorXMLReducaoZFisco::AssinaERemove(uint32_t filial, const std::string& origem, const std::string& destino) {
     if (!Assina(filial, origem, destino))
         return false;

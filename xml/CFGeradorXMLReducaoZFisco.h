@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/empresa/CFDadosFilial.h"
@@ -26,6 +27,10 @@ public:
     // Signs a generated file into the folder of the signed ones, and removes it: this reduction's, or one by its name.
     bool AssinaArquivo();
     bool AssinaArquivo(std::string_view nome);
+    // Signs a reduction's file that was generated and not signed yet, in the server's folder or else in the till's,
+    // into the signed ones of this generator's folder, and removes it: whether it was signed, or nothing when no such
+    // file lies.
+    std::optional<bool> AssinaArquivoGerado(uint32_t filial, std::string_view numeroSerie, uint32_t crz);
     bool VerificaArquivoExiste(SituacaoXML situacao);
     // The path that was last generated, signed or looked for.
     std::string GetNomeUltimoArquivo() const { return m_ultimoArquivo; }

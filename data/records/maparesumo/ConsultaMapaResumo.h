@@ -45,5 +45,16 @@ static_assert(sizeof(_REG_CF_LISTA_MAPA_RESUMOPS) == 24);
 
 #pragma pack(pop)
 
+// Every summary of one printer, of whatever day: a filter without dates would stop at the company's viewing period,
+// which must not hide from the tax office what the printer did.
+constexpr _REG_CF_FILTRO_MAPA_RESUMOPS FiltroTodosMapasECF(uint32_t ponteiroFilial, uint32_t ponteiroECF,
+                                                          uint32_t crz = 0) {
+    return {.ulPonteiroFilial = ponteiroFilial,
+            .ulPonteiroECF = ponteiroECF,
+            .ulDataInicial = 1,
+            .ulDataFinal = UINT32_MAX,
+            .ulCRZ = crz};
+}
+
 template <>
 struct Blocos<_REG_CF_LISTA_MAPA_RESUMOPS> : BlocosDeLista<_REG_CF_LISTA_MAPA_RESUMOPS> {};

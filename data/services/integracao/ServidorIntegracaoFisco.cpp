@@ -2,6 +2,8 @@
 
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
+#include "base/text/Campos.h"
+#include "base/text/Mensagens.h"
 #include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/files/MsgArquivos.h"
@@ -9,6 +11,7 @@
 #include "data/records/estoque/CFDadosCtrlEstoque.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "data/records/mestre/CFDadosCredenciamentoPAF.h"
+#include "data/services/integracao/MsgIntegracao.h"
 #include "data/services/integracao/ServidorIntegracao.h"
 #include "platform/FileSystem.h"
 #include "xml/CFGeradorXMLEstoqueFisco.h"
@@ -34,24 +37,15 @@ std::vector<std::string> ListaArquivos(const GeradorReducao& gerador, GeradorRed
     return pasta.empty() ? std::vector<std::string>() : platform::ListFiles(pasta, "*.xml");
 }
 
-// A printer that has sent nothing starts from its lowest waiting reduction. Any other name is left to the signing.
-HRESULT IniciaEnvioReducoes(GeradorReducao& gerador, std::string_view arquivo) {
-    std::string serie;
-    uint32_t primeiro = 0, enviado = 0;
-    if (!GeradorReducao::GetDadosOrigemArquivo(arquivo, &serie, &primeiro))
+// The daily summary of one reduction of the printer, or of its first when `crz` is 0; none when the server has none.
+HRESULT LeMapaDoECF(CCFAcesso& dados, const CCFDadosEmissorECF& emissor, uint32_t crz, uint16_t leitura,
+                    CCFArray<CCFDadosMapaResumo>* mapas) {
+    CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> chaves;
+    CF_RETORNA_SE_FALHA(dados.BuscaPonteirosMapaResumo(
+        FiltroTodosMapasECF(emissor.GetPonteiroFilial(), emissor.GetPonteiroECF(), crz), &chaves));
+    if (chaves.ulQuantidade == 0)
         return S_OK;
-    CF_RETORNA_SE_FALHA(gerador.GetConexoes()->LeCRZEnvioFisco(serie, &enviado));
-    if (enviado != 0)
-        return S_OK;
-    for (const auto situacao : {GeradorReducao::SituacaoXML::Gerado, GeradorReducao::SituacaoXML::Assinado}) {
-        for (const std::string& nome : ListaArquivos(gerador, situacao)) {
-            std::string outraSerie;
-            uint32_t crz = 0;
-            if (GeradorReducao::GetDadosOrigemArquivo(nome, &outraSerie, &crz) && outraSerie == serie)
-                primeiro = std::min(primeiro, crz);
-        }
-    }
-    return primeiro > 1 ? gerador.GetConexoes()->AtualizaCRZEnvioFisco(serie, primeiro - 1, false) : S_OK;
+    return dados.LePonteirosMapaResumo({&chaves.pLista[0], 1}, mapas, leitura);
 }
 
 // One run of documents to one address.
@@ -63,6 +57,14 @@ struct Remessa {
         CF_RETORNA_SE_FALHA(servico.EnviarArquivo(endereco, documento, &recibo));
         // Without a reply, the receipt on file is that of an earlier attempt.
         return !recibo.empty() && CCFGeradorXMLReciboFisco::GravaBytesArquivo(recibo, pathRecibo) ? S_OK : E_FAIL;
+    }
+
+    // A reduction that could not go for a reason of this side, told in the answer as the tax office's would be.
+    template <class... Valores>
+    HRESULT Recusa(HRESULT hr, NumeroMensagem mensagem, const Valores&... valores) {
+        resposta.Limpar();
+        resposta.SetMensagem(PreencheMensagem(LeTextoMensagem(mensagem), valores...));
+        return hr;
     }
 
     HRESULT Conclui(HRESULT hr, _REG_CF_RETORNO_FISCOPS* retorno) const {
@@ -80,9 +82,31 @@ struct Remessa {
     CCFDadosRetornoFisco resposta;
 };
 
-HRESULT EnviaReducao(Remessa& remessa, GeradorReducao& gerador, std::string_view serie, uint32_t crz) {
-    if (!gerador.ValidaArquivoParaEnvio(serie, crz))
-        return Falha(Msg::ArquivoNaoEncontrado);
+// A reduction goes from its signed file. One without it is signed from the file that the server or the till
+// generated, else built from the printer's daily summary of that CRZ, which holds what the printer counted.
+HRESULT PreparaReducao(Remessa& remessa, GeradorReducao& gerador, const CCFDadosEmissorECF& emissor, uint32_t crz) {
+    const std::string serie = emissor.GetNumeroSerial();
+    if (gerador.ValidaArquivoParaEnvio(serie, crz))
+        return S_OK;
+    const std::string numero = FormataInteiroCampo(crz, 4, true);
+    const auto naoGerado = [&] {
+        const HRESULT hr = UltimaFalha(*gerador.GetConexoes());
+        return remessa.Recusa(hr, Msg::ReducaoZNaoGeradaParaEnvio, numero, serie, TextoDaFalha(hr));
+    };
+    if (const std::optional<bool> assinado = gerador.AssinaArquivoGerado(emissor.GetPonteiroFilial(), serie, crz))
+        return *assinado ? S_OK : naoGerado();
+    CCFArray<CCFDadosMapaResumo> mapas;
+    CF_RETORNA_SE_FALHA(LeMapaDoECF(*gerador.GetConexoes(), emissor, crz, LeituraMapaResumo::Completa, &mapas));
+    if (mapas.IsEmpty())
+        return remessa.Recusa(Falha(Msg::ArquivoNaoEncontrado), Msg::ReducaoZSemMapaResumo, numero, serie);
+    if (!gerador.SetDadosMapaResumo(mapas[0]) || !gerador.GeraArquivoReducaoZ() || !gerador.AssinaArquivo())
+        return naoGerado();
+    return S_OK;
+}
+
+HRESULT EnviaReducao(Remessa& remessa, GeradorReducao& gerador, const CCFDadosEmissorECF& emissor, uint32_t crz) {
+    CF_RETORNA_SE_FALHA(PreparaReducao(remessa, gerador, emissor, crz));
+    const std::string serie = emissor.GetNumeroSerial();
     Bytes documento;
     if (!gerador.LeBytesArquivo(serie, crz, &documento))
         return Falha(Msg::ErroDeArquivo);
@@ -130,9 +154,10 @@ HRESULT CServidorIntegracao::GerarArquivoXMLReducaoZ(uint64_t chaveMapaResumo) {
         GetConexoes()->LePonteirosMapaResumo({&chaveMapaResumo, 1}, &mapas, LeituraMapaResumo::Completa));
     if (mapas.IsEmpty())
         return S_OK;
+    // Building a file moves no progress: what goes is told by the last CRZ sent alone.
     if (!gerador.SetDadosMapaResumo(mapas[0]) || !gerador.GeraArquivoReducaoZ() || !gerador.AssinaArquivo())
         return UltimaFalha(*GetConexoes());
-    return IniciaEnvioReducoes(gerador, gerador.GetNomeUltimoArquivo());
+    return S_OK;
 }
 
 HRESULT CServidorIntegracao::GerarArquivoXMLEstoque(uint32_t filial, uint32_t mesAno) {
@@ -160,7 +185,6 @@ HRESULT CServidorIntegracao::AssinarArquivosXMLReducaoZ() {
     gerador.SetUsarDiretorioLocal(false);
     HRESULT primeiraFalha = S_OK;
     for (const std::string& nome : ListaArquivos(gerador, GeradorReducao::SituacaoXML::Gerado)) {
-        CF_RETORNA_SE_FALHA(IniciaEnvioReducoes(gerador, nome));
         if (gerador.AssinaArquivo(nome))
             continue;
         const HRESULT hr = UltimaFalha(*GetConexoes());
@@ -196,9 +220,16 @@ HRESULT CServidorIntegracao::EnviarArquivosXMLReducaoZ(std::string_view numeroSe
         CF_RETORNA_SE_FALHA(Prepara(*rotina));
     gerador.SetUsarDiretorioLocal(false);
 
+    // Nothing ever went: the printer's first reduction that the server knows starts the sending.
+    if (enviado == 0) {
+        CCFArray<CCFDadosMapaResumo> primeiro;
+        CF_RETORNA_SE_FALHA(LeMapaDoECF(*GetConexoes(), emissor, 0, LeituraMapaResumo::Cabecalho, &primeiro));
+        enviado = primeiro.IsEmpty() || primeiro[0].GetCRZ() == 0 ? crzFinal - std::min(crzFinal, 1u)
+                                                                   : primeiro[0].GetCRZ() - 1;
+    }
     HRESULT hr = S_OK;
     while (enviado < crzFinal && Succeeded(hr))
-        hr = EnviaReducao(remessa, gerador, numeroSerial, ++enviado);
+        hr = EnviaReducao(remessa, gerador, emissor, ++enviado);
     return remessa.Conclui(hr, retorno);
 }
 

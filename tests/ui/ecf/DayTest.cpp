@@ -355,10 +355,11 @@ TEST_F(Till, WarnsOfFilesThatTheTaxOfficeLacks) {
         ecf.VerificaPendenciasEnvioRDZ(warning);
         return warning;
     };
-    EXPECT_EQ(afterSending(0), "");
+    // A printer that never sent has every reduction pending, and the check moves no progress.
+    EXPECT_THAT(afterSending(0), HasSubstr("HÁ 1 (Um) ARQUIVOS"));
     uint32_t sent = 0;
     shop.Replica().LeCRZEnvioFisco(serial, &sent);
-    EXPECT_EQ(sent, 10u);
+    EXPECT_EQ(sent, 0u);
     EXPECT_THAT(afterSending(6), AllOf(HasSubstr("HÁ 4 (Quatro) ARQUIVOS"), Not(HasSubstr("FORNECEDOR"))));
     EXPECT_THAT(afterSending(5), HasSubstr("FORNECEDOR"));
     EXPECT_EQ(afterSending(11), "");

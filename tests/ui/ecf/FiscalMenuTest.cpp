@@ -37,6 +37,7 @@
 #include "ui/fiscal/menu/CFMenuFiscalVendasPeriodoDlg.h"
 #include "ui/fiscal/menu/CFPosDesbloqueioECFDlg.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
+#include "data/records/mestre/CFDadosMestre.h"
 #include "ui/framework/controles/edicao/CFEditData.h"
 #include "ui/framework/controles/edicao/CFEditValor.h"
 
@@ -588,6 +589,53 @@ TEST_F(FiscalMenu, ReductionsSentTogetherAreToldByTheirFirstAndLastCRZ) {
     EXPECT_THAT(sim::fisco::Accepted(), ElementsAre("ReducaoZ " + serial + " 10", "ReducaoZ " + serial + " 11"));
 }
 
+// A printer that never sent: the menu sends every reduction that it made, from its first, once and in order, also
+// those after the months that the company has chosen to see; and until then every one is told as pending.
+TEST_F(FiscalMenu, EveryReductionOfAFreshPrinterGoesOnceAndInOrder) {
+    sim::demo::SetUpTaxOffice(shop.Identity());
+    Reload();
+    for (const platform::LocalTime morning : {platform::LocalTime{2026, 12, 31, 8}, platform::LocalTime{2027, 1, 1, 8},
+                                              platform::LocalTime{2027, 1, 2, 8}}) {
+        clock.Set(morning);
+        OpenDay();
+        CloseDay();
+        const uint32_t day = static_cast<uint32_t>(morning.year * 10000 + morning.month * 100 + morning.day);
+        CCFArray<CCFDadosMapaResumo> summaries;
+        ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = day, .ulDataFinal = day}, &summaries), S_OK);
+        ASSERT_EQ(summaries.GetSize(), 1u);
+        ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
+    }
+    CCFDadosMestre company;
+    ASSERT_EQ(shop.Server().LeMestre(&company), S_OK);
+    company.SetMesAnoVisualizacaoInicial(202612);
+    company.SetMesAnoVisualizacaoFinal(202612);
+    ASSERT_EQ(shop.Server().GravaMestre(&company), S_OK);
+    const auto send = [&] {
+        messages.Clear();
+        messages.Answer(Resposta::Sim);
+        return Run("Envio ao FISCO-REDUÇÃO Z", nullptr, [&](QWidget&) { screen.Click(screen.Find("ok")); });
+    };
+
+    sim::fisco::Order({sim::fisco::Answer::Unreachable});
+    EXPECT_EQ(send(), IDCANCEL);
+    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("dados locais"), "O envio ao Fisco não foi concluído.",
+                                              HasSubstr("HÁ 3 (Três) ARQUIVOS")));
+    EXPECT_THAT(sim::fisco::Accepted(), IsEmpty());
+
+    EXPECT_EQ(send(), IDOK);
+    EXPECT_THAT(messages.Texts(),
+                ElementsAre(HasSubstr("dados locais"), "As Reduções Z de CRZ 0001 a 0003 do ECF " + serial +
+                                                           " foram enviadas ao Fisco. O que foi enviado está em:\n" +
+                                                           GetPathEmpresa(TestCompany::kName) + "ReducaoZ/Enviados/"));
+    const auto accepted = ElementsAre("ReducaoZ " + serial + " 1", "ReducaoZ " + serial + " 2",
+                                      "ReducaoZ " + serial + " 3");
+    EXPECT_THAT(sim::fisco::Accepted(), accepted);
+
+    EXPECT_EQ(send(), IDOK);
+    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("dados locais"), "Não há arquivos pendentes de envio ao Fisco."));
+    EXPECT_THAT(sim::fisco::Accepted(), accepted);
+}
+
 // The tax office takes the first of two reductions and refuses the second: the menu names the one that went, beside
 // the refusal and what is still pending.
 TEST_F(FiscalMenu, ASendingRefusedHalfWayNamesTheReductionsThatWent) {
@@ -737,7 +785,8 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
         screen.Click(screen.Find("ok"));
     });
     EXPECT_EQ(reduction.DoModal(), IDOK);
-    // The box names the reduction written and its file; this printer has sent none, so the fiscal menu never sends it.
+    // The box names the reduction written and its file; this printer has sent none, so the fiscal menu sends it with
+    // every reduction of the printer from its first.
     const auto reductionFile = [&](uint32_t crz, std::string_view folder) {
         return GetPathEmpresa(TestCompany::kName) + "ReducaoZ/" + std::string(folder) + "/REDUCAO_Z_" + serial + "_" +
                FormataInteiroCampo(crz, 4, true) + ".xml";
@@ -746,9 +795,8 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
                               CCFDataEx(kToday).GetData("/") + ", foi gerado em:\n" + reductionFile(1, "Gerados");
     EXPECT_THAT(messages.Texts(),
                 ElementsAre(HasSubstr("Não há mapa resumo"),
-                            built + "\nComo nenhuma Redução Z deste ECF foi enviada ao Fisco até agora, o Menu "
-                                    "Fiscal não envia este arquivo: ele envia as Reduções Z que vierem depois da "
-                                    "última registrada como enviada."));
+                            built + "\nO Menu Fiscal o envia ao Fisco, em Envio ao FISCO-REDUÇÃO Z, com as Reduções Z "
+                                    "deste ECF que ainda não foram enviadas."));
     EXPECT_TRUE(platform::FileExists(reductionFile(1, "Gerados")));
     {
         // A file that can't be written is no end of the program: it is told, and the dialog stays for another try.
@@ -774,7 +822,8 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
     }
     CCFControleEnvioArquivosFISCO sending;
     ASSERT_EQ(sending.Inicializa(shop.Identity()), S_OK);
-    EXPECT_EQ(sending.EnviaArquivosRDZPendentes(shop.Printer(), true), CCFControleEnvioArquivosFISCO::kNadaPendente);
+    EXPECT_EQ(sending.EnviaArquivosRDZPendentes(shop.Printer(), true), CCFControleEnvioArquivosFISCO::kEnviados);
+    EXPECT_THAT(sim::fisco::Accepted(), ElementsAre("ReducaoZ " + serial + " 1"));
     const auto rebuild = [&](uint32_t day) {
         messages.Clear();
         CCFEnvioFiscoReducaoZDlg dialog;
@@ -787,14 +836,10 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
         EXPECT_EQ(dialog.DoModal(), IDOK);
         return messages.Texts();
     };
-    // Once the printer's reductions up to this one are taken as not this program's to send, as the till's pending
-    // check does before the first sending, the reduction built again is not told as sent: it never went.
-    ASSERT_EQ(shop.Server().AtualizaCRZEnvioFisco(serial, 1, true), S_OK);
-    EXPECT_THAT(rebuild(kToday),
-                ElementsAre(built + "\nO Menu Fiscal não o envia: as Reduções Z deste ECF até a de CRZ "
-                                    "0001 já foram enviadas ao Fisco ou são anteriores ao primeiro "
-                                    "envio."));
-    EXPECT_THAT(sim::fisco::Accepted(), IsEmpty());
+    // Built again once sent, the reduction is told as one that goes no more.
+    EXPECT_THAT(rebuild(kToday), ElementsAre(built + "\nO Menu Fiscal não o envia: as Reduções Z deste ECF até a de "
+                                                     "CRZ 0001 já foram enviadas ao Fisco."));
+    EXPECT_THAT(sim::fisco::Accepted(), ElementsAre("ReducaoZ " + serial + " 1"));
     CCFDadosRetornoFisco answer;
     messages.Clear();
 
@@ -872,7 +917,7 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
                             "ECF que ainda não foram enviadas."));
     EXPECT_EQ(sending.EnviaArquivosRDZPendentes(shop.Printer(), true), CCFControleEnvioArquivosFISCO::kEnviados);
     EXPECT_EQ(sim::fisco::Accepted().back(), "ReducaoZ " + serial + " 2");
-    EXPECT_THAT(rebuild(20270102), ElementsAre(HasSubstr("até a de CRZ 0002 já foram enviadas ao Fisco ou são")));
+    EXPECT_THAT(rebuild(20270102), ElementsAre(EndsWith("até a de CRZ 0002 já foram enviadas ao Fisco.")));
 }
 
 TEST_F(FiscalMenu, TheSalesOfABuyerAreWrittenOnceItsDocumentChecks) {

@@ -252,15 +252,23 @@ bool CCFAcessoECF::VerificaPendenciasEnvioRDZ(std::string& aviso) {
     }
     CCFDadosMapaResumo ultima;
     CarregarDadosMapaResumo(&ultima);
+    // A printer that has sent nothing has every reduction pending from its first that the data know, as the fiscal
+    // menu sends them.
+    if (enviado == 0 && ultima.GetCRZ() != 0) {
+        CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> chaves;
+        CCFArray<CCFDadosMapaResumo> primeiro;
+        if (Failed(dados->BuscaPonteirosMapaResumo(
+                FiltroTodosMapasECF(m_emissor.GetPonteiroFilial(), m_emissor.GetPonteiroECF()), &chaves)) ||
+            (chaves.ulQuantidade != 0 &&
+             Failed(dados->LePonteirosMapaResumo({chaves.pLista, 1}, &primeiro, LeituraMapaResumo::Cabecalho)))) {
+            dados->GetUltimoErro()->SetCodigoErro(Msg::ReducaoZNaoLidaDoECF);
+            return true;
+        }
+        const uint32_t crz = primeiro.IsEmpty() ? ultima.GetCRZ() : std::min(primeiro[0].GetCRZ(), ultima.GetCRZ());
+        enviado = crz - std::min(crz, 1u);
+    }
     if (ultima.GetCRZ() <= enviado)
         return true;
-
-    // What the printer did before this installation is not this program's to send.
-    if (enviado == 0) {
-        if (Failed(dados->AtualizaCRZEnvioFisco(serial, ultima.GetCRZ(), /*ignorarAnterior=*/false)))
-            dados->GetUltimoErro()->SetCodigoErro(Msg::CRZEnviadoNaoGravado);
-        return true;
-    }
     const uint32_t pendentes = ultima.GetCRZ() - enviado;
     aviso = Formata(
         "HÁ %d (%s) ARQUIVOS COM INFORMAÇÕES DA REDUÇÃO Z DO PAF-ECF PENDENTES DE TRANSMISSÃO AO FISCO. \n"

@@ -44,8 +44,8 @@ int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosRDZPendentes(uint32_t pontei
         Avisa(Msg::EmissorDoCupomNaoEncontrado, silencioso);
         return hr;
     }
-    const _REG_CF_FILTRO_MAPA_RESUMOPS filtro{.ulPonteiroFilial = emissor.GetPonteiroFilial(),
-                                              .ulPonteiroECF = emissor.GetPonteiroECF()};
+    // Whatever days the company has chosen to see: the printer's last reduction must be found to be sent.
+    const _REG_CF_FILTRO_MAPA_RESUMOPS filtro = FiltroTodosMapasECF(emissor.GetPonteiroFilial(), emissor.GetPonteiroECF());
     CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> chaves;
     const HRESULT busca = Resultado(dados.BuscaPonteirosMapaResumo(filtro, &chaves));
     if (Failed(busca)) {
@@ -58,22 +58,30 @@ int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosRDZPendentes(uint32_t pontei
         return kNadaPendente;
     }
 
-    const uint64_t ultima = chaves.pLista[chaves.ulQuantidade - 1];
-    CCFArray<CCFDadosMapaResumo> mapas;
-    if (const HRESULT hr = Resultado(dados.LePonteirosMapaResumo({&ultima, 1}, &mapas, kLeituraCompletaMapaResumo));
-        Failed(hr) || mapas.IsEmpty()) {
+    const std::span<const uint64_t> lista(chaves.pLista, chaves.ulQuantidade);
+    uint32_t crz = 0;
+    if (const HRESULT hr = LeCRZ(lista.back(), &crz); Failed(hr)) {
         Avisa(Msg::ReducaoZNaoLidaDoECF, silencioso);
-        return Failed(hr) ? hr : E_FAIL;
+        return hr;
     }
-    const uint32_t crz = mapas[0].GetCRZ();
     uint32_t enviado = 0;
     if (const HRESULT hr = Resultado(dados.LeCRZEnvioFisco(emissor.GetNumeroSerial(), &enviado)); Failed(hr)) {
         Avisa(Msg::CRZEnviadoNaoLido, silencioso);
         return hr;
     }
-    // Before the first sending, what the printer did is not this program's to send; and a last CRZ sent at or beyond
-    // the printer's last summary leaves nothing to send, which the data services would answer as a success.
-    if (enviado == 0 || crz <= enviado) {
+    // A printer that has sent nothing sends from its first reduction that the data know, as the data services do.
+    uint32_t anterior = enviado;
+    if (enviado == 0) {
+        uint32_t primeiro = 0;
+        if (const HRESULT hr = LeCRZ(lista.front(), &primeiro); Failed(hr)) {
+            Avisa(Msg::ReducaoZNaoLidaDoECF, silencioso);
+            return hr;
+        }
+        anterior = primeiro - std::min(primeiro, 1u);
+    }
+    // A last CRZ sent at or beyond the printer's last summary leaves nothing to send, which the data services would
+    // answer as a success.
+    if (crz <= anterior) {
         Avisa(Msg::NadaPendenteFisco, silencioso, true);
         return kNadaPendente;
     }
@@ -85,16 +93,25 @@ int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosRDZPendentes(uint32_t pontei
     uint32_t ultimoEnviado = crz;
     if (Failed(hr)) {
         ExibeRetorno(retorno, silencioso);
-        if (Failed(dados.LeCRZEnvioFisco(serial, &ultimoEnviado)) || ultimoEnviado <= enviado)
+        if (Failed(dados.LeCRZEnvioFisco(serial, &ultimoEnviado)) || ultimoEnviado <= anterior)
             return hr;
     }
     using Situacao = CCFGeradorXMLReducaoZFisco::SituacaoXML;
     m_reducoesEnviadas = {
-        serial, enviado + 1, ultimoEnviado,
-        enviado + 1 == ultimoEnviado
+        serial, anterior + 1, ultimoEnviado,
+        anterior + 1 == ultimoEnviado
             ? CCFGeradorXMLReducaoZFisco::GetPathArquivoServidor(GetEmpresa(), serial, ultimoEnviado, Situacao::Enviado)
             : CCFGeradorXMLReducaoZFisco::GetDiretorioSituacaoServidor(GetEmpresa(), Situacao::Enviado)};
     return hr;
+}
+
+HRESULT CCFControleEnvioArquivosFISCO::LeCRZ(uint64_t chave, uint32_t* crz) {
+    CCFArray<CCFDadosMapaResumo> mapas;
+    const HRESULT hr = Resultado(GetConexoes()->LePonteirosMapaResumo({&chave, 1}, &mapas, kLeituraCompletaMapaResumo));
+    if (Failed(hr) || mapas.IsEmpty())
+        return Failed(hr) ? hr : E_FAIL;
+    *crz = mapas[0].GetCRZ();
+    return S_OK;
 }
 
 int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosEstoquePendentes(uint32_t ponteiroFilial, bool silencioso) {

@@ -101,7 +101,7 @@ void CCFEnvioFiscoReducaoZDlg::OnOK() {
 }
 
 // The reduction that was written and where, and whether the fiscal menu will send it: it sends every reduction of
-// the printer after the last one sent, and none while the printer has sent none.
+// the printer after the last one sent, or from the printer's first while none was sent.
 void CCFEnvioFiscoReducaoZDlg::ExibeReducaoGerada(CCFBufferDados& dados, uint64_t chave, uint32_t ecf, uint32_t data) {
     CCFArray<CCFDadosMapaResumo> mapas;
     CCFDadosEmissorECF emissor;
@@ -116,10 +116,8 @@ void CCFEnvioFiscoReducaoZDlg::ExibeReducaoGerada(CCFBufferDados& dados, uint64_
     const std::string serial = emissor.GetNumeroSerial();
     const std::string arquivo = CCFGeradorXMLReducaoZFisco::GetPathArquivoServidor(
         GetEmpresa(), serial, mapa.GetCRZ(), CCFGeradorXMLReducaoZFisco::SituacaoXML::Assinado);
-    const NumeroMensagem mensagem = enviado == 0               ? Msg::ArquivoReducaoZSemEnvio
-                                    : mapa.GetCRZ() <= enviado ? Msg::ArquivoReducaoZJaEnviado
-                                                               : Msg::ArquivoReducaoZGerado;
-    // A reduction up to the last one sent either went or came before the first sending: neither goes now.
+    // A reduction up to the last one sent went and goes no more; the menu sends any other, with those before it.
+    const NumeroMensagem mensagem = mapa.GetCRZ() <= enviado ? Msg::ArquivoReducaoZJaEnviado : Msg::ArquivoReducaoZGerado;
     const auto crz = [](uint32_t numero) { return FormataInteiroCampo(numero, 4, true); };
     ExibeMensagemFormatada(mensagem, kCaixaInformacao, crz(mapa.GetCRZ()), serial, CCFDataEx(data).GetData("/"),
                            arquivo, crz(enviado));

@@ -27,6 +27,5 @@ inline constexpr NumeroMensagem ArquivoEstoqueJaEnviado = 787;
 inline constexpr NumeroMensagem ArquivoReducaoZGerado = 786;
 inline constexpr NumeroMensagem CRZInicialAposFinal = 941;
 inline constexpr NumeroMensagem ArquivoReducaoZJaEnviado = 1021;
-inline constexpr NumeroMensagem ArquivoReducaoZSemEnvio = 1022;
 
 }  // namespace Msg

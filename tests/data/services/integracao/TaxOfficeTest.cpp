@@ -1,3 +1,4 @@
+#include "base/settings/Paths.h"
 #include "base/text/Formata.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/integracao/CFDadosRetornoFisco.h"
@@ -6,6 +7,7 @@
 #include "platform/FileSystem.h"
 #include "sim/demo/TaxOffice.h"
 #include "sim/fisco/TaxOffice.h"
+#include "tests/support/FailingWrites.h"
 #include "tests/data/services/integracao/Shop.h"
 #include "xml/CFGeradorXMLReducaoZFisco.h"
 
@@ -18,10 +20,13 @@ class TaxOffice : public Integration {
 protected:
     TaxOffice() { sim::demo::SetUpTaxOffice(shop.Identity()); }
 
-    void Sign(uint32_t crz) {
+    // The printer's daily summary of that CRZ, on a day of its own, as the terminal's synchronisation brings it.
+    uint64_t Summarise(uint32_t crz) {
         till.day = 20260200 + crz;
-        ASSERT_EQ(server.GerarArquivoXMLReducaoZ(shop.Store(DailySummary(till, crz))), S_OK);
+        return shop.Store(DailySummary(till, crz));
     }
+
+    void Sign(uint32_t crz) { ASSERT_EQ(server.GerarArquivoXMLReducaoZ(Summarise(crz)), S_OK); }
 
     // Unsigned, as a terminal makes it; on the terminal or where it brings it to.
     void Generate(uint32_t crz, bool onTerminal) {
@@ -46,6 +51,14 @@ protected:
         return names;
     }
     Names In(const char* folder) const { return platform::ListFiles(shop.Folder() + "ReducaoZ/" + folder); }
+
+    // The CRZ of each reduction that the tax office took, in order.
+    static std::vector<uint32_t> AcceptedReductions() {
+        std::vector<uint32_t> numbers;
+        for (const std::string& document : sim::fisco::Accepted())
+            numbers.push_back(static_cast<uint32_t>(std::stoul(document.substr(document.rfind(' ') + 1))));
+        return numbers;
+    }
 
     static std::string AcceptedEndings(size_t length) {
         std::string endings;
@@ -99,16 +112,70 @@ TEST_F(TaxOffice, AnOlderReceiptIsNotTakenForAnAnswerThatNeverCame) {
     EXPECT_EQ(LastSent(), 6u);
 }
 
-TEST_F(TaxOffice, SigningStartsFromTheLowestWaitingAndGoesOnAfterAFailure) {
-    Generate(24, false);
-    Generate(26, false);
+TEST_F(TaxOffice, SigningGoesOnAfterAFailureAndMovesNoProgress) {
+    for (const uint32_t crz : {24, 26}) {
+        Summarise(crz);
+        Generate(crz, false);
+    }
     Sign(25);
-    EXPECT_EQ(LastSent(), 23u);
+    EXPECT_EQ(LastSent(), 0u);
     platform::ReplaceFile(shop.Folder() + "ReducaoZ/Locais/A.XML", "<a/>");
     platform::ReplaceFile(shop.Folder() + "ReducaoZ/Locais/B.txt", "");
     EXPECT_EQ(server.AssinarArquivosXMLReducaoZ(), E_INVALIDARG);
     EXPECT_EQ(In("Gerados"), Files({24, 25, 26}));
+    EXPECT_EQ(LastSent(), 0u);
     EXPECT_EQ(Send(26), S_OK);
+    EXPECT_THAT(AcceptedReductions(), testing::ElementsAre(24, 25, 26));
+}
+
+// A printer that never sent starts from its first reduction that the server knows, and each goes once, in order,
+// whether its file was signed, left generated on the server or on the terminal, or never made at all.
+TEST_F(TaxOffice, EveryReductionOfThePrinterGoesOnceFromItsFirstWhereverItsFileLies) {
+    for (const uint32_t crz : {3, 4, 5, 6})
+        Summarise(crz);
+    Generate(4, true);
+    Generate(5, false);
+    Sign(6);
+    EXPECT_EQ(Send(6), S_OK);
+    EXPECT_THAT(AcceptedReductions(), testing::ElementsAre(3, 4, 5, 6));
+    EXPECT_EQ(In("Enviados"), Files({3, 4, 5, 6}));
+    EXPECT_THAT(In("Gerados"), testing::IsEmpty());
+    EXPECT_THAT(In("Locais"), testing::IsEmpty());
+    EXPECT_THAT(platform::ListFiles(GetPathArquivosEletronicos(TestCompany::kName) + "ReducaoZ/Locais"),
+                testing::IsEmpty());
+    EXPECT_EQ(LastSent(), 6u);
+    EXPECT_EQ(Send(6), S_OK);
+    EXPECT_EQ(sim::fisco::Accepted().size(), 4u);
+
+    // A reduction that the server has neither a summary nor a file of holds back those after it, and says so.
+    Summarise(8);
+    EXPECT_EQ(Send(8), Falha(Msg::ArquivoNaoEncontrado));
+    EXPECT_EQ(answer.GetMensagem(),
+              "A Redução Z de CRZ 0007 do ECF " + serial +
+                  " não foi enviada ao Fisco: o servidor não tem o seu mapa resumo nem o seu arquivo. As Reduções Z "
+                  "seguintes esperam por ela. Sincronize o terminal deste ECF com o servidor e repita o envio.");
+    EXPECT_EQ(LastSent(), 6u);
+    Summarise(7);
+    EXPECT_EQ(Send(8), S_OK);
+    EXPECT_THAT(AcceptedReductions(), testing::ElementsAre(3, 4, 5, 6, 7, 8));
+}
+
+// A file that cannot be built is told by the reduction that waits, and nothing after it goes.
+TEST_F(TaxOffice, AReductionWhoseFileCannotBeBuiltHoldsBackTheRest) {
+    for (const uint32_t crz : {1, 2})
+        Summarise(crz);
+    {
+        FailingWrites disk(shop.Folder() + "ReducaoZ/");
+        disk.FailWrite(1, {.lasting = true});
+        EXPECT_TRUE(Failed(Send(2)));
+    }
+    EXPECT_THAT(answer.GetMensagem(),
+                testing::StartsWith("A Redução Z de CRZ 0001 do ECF " + serial +
+                                    " não foi enviada ao Fisco: o seu arquivo não pôde ser gerado ou assinado ("));
+    EXPECT_THAT(sim::fisco::Accepted(), testing::IsEmpty());
+    EXPECT_EQ(LastSent(), 0u);
+    EXPECT_EQ(Send(2), S_OK);
+    EXPECT_THAT(AcceptedReductions(), testing::ElementsAre(1, 2));
 }
 
 TEST_F(TaxOffice, StockFilesGoMonthByMonthAcrossTheYear) {
