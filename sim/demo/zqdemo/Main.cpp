@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "base/money/Moeda.h"
+#include "base/text/Mensagens.h"
 #include "base/text/Campos.h"
 #include "base/text/Formata.h"
 #include "data/files/CFArqBase.h"
@@ -22,6 +23,8 @@
 #include "sim/ecf/core/Storage.h"
 #include "sim/erp/Company.h"
 #include "sim/erp/Simulator.h"
+#include "sim/fisco/TaxOffice.h"
+#include "ui/devices/ecf/CFControleEnvioArquivosFISCO.h"
 
 namespace sim::demo {
 namespace {
@@ -103,6 +106,7 @@ public:
         }
         bool agrees = days_.empty() || WriteFilesAndAudit();
         agrees = CheckFiles() && agrees;
+        agrees = (days_.empty() || SendReductions()) && agrees;
         CatchUpWithRealTime();
         ShowTheWayIn();
         return agrees;
@@ -208,6 +212,40 @@ private:
         Say(differences.empty() ? "The printer, the stored coupons, the daily summaries and the registers file agree."
                                 : "THE TOTALS DISAGREE.");
         return differences.empty();
+    }
+
+    // The fiscal menu's sending, as the manager runs it on the server: then the tax office holds every Z reduction
+    // that the printer counted, each once and in order. False when the sending fails or anything lacks or repeats.
+    bool SendReductions() {
+        const CCFDadosEmissorECF& printer = *cashier_->Printer().GetDadosEmissorECF();
+        CCFControleEnvioArquivosFISCO sending;
+        sending.SetConexoes(&shop_.Server());
+        Check(shop_.Server(), sending.Inicializa(IdentityOf(kSupervisor)), "opening the sending to the tax office");
+        if (const int32_t result = sending.EnviaArquivosRDZPendentes(printer.GetPonteiroECF(), true); Failed(result)) {
+            platform::PrintErrorLine(
+                Formata("zqdemo: the Z reductions did not go to the tax office: %s", TextoDaFalha(result)));
+            return false;
+        }
+        const std::string prefix = "ReducaoZ " + printer.GetNumeroSerial() + " ";
+        std::vector<uint32_t> sent;
+        for (const std::string& document : sim::fisco::Accepted()) {
+            if (document.starts_with(prefix))
+                sent.push_back(static_cast<uint32_t>(std::stoul(document.substr(prefix.size()))));
+        }
+        const uint32_t counted = static_cast<uint32_t>(ecf::Inspect().counters.crz);
+        bool whole = sent.size() == counted;
+        for (uint32_t index = 0; whole && index < sent.size(); ++index)
+            whole = sent[index] == index + 1;
+        if (!whole) {
+            std::string list;
+            for (const uint32_t crz : sent)
+                list += Formata(" %u", crz);
+            platform::PrintErrorLine(Formata("zqdemo: the printer counted %u Z reductions, and the tax office took:%s",
+                                             counted, list.empty() ? " none" : list));
+            return false;
+        }
+        Say(Formata("The tax office holds each of the printer's %u Z reductions once.", counted));
+        return true;
     }
 
     // The integrity check as the manager runs it: the values of every family on the server and in the till's replica,
