@@ -4,6 +4,7 @@
 #include "data/records/cupom/CFDadosCupom.h"
 #include "fiscal/books/sped/Cartoes.h"
 #include "fiscal/books/sped/Escrituracao.h"
+#include "fiscal/books/sped1600/VendasCartao.h"
 #include "fiscal/paf/Leituras.h"
 
 namespace Leiaute {
@@ -23,23 +24,14 @@ constexpr auto k1600 = Delimitado("1600", {
 }  // namespace Leiaute
 
 namespace Sped {
-namespace {
-
-bool SomaCartoes(Escrituracao& livro, TotaisCartoes& totais) {
-    const _REG_CF_FILTRO_CUPOMPS filtro = livro.FiltroPorEmissao(kOrigensCupomFiscal | OrigemVenda::TelaRVM);
-    const uint32_t partes = LeituraCupom::Pagamentos | LeituraCupom::FormasPagamento;
-    return ParaCadaCupom(livro.dados, filtro, partes, [&](const CCFDadosCupom& cupom) {
-        const bool pago =
-            cupom.GetSituacao() == SituacaoCupom::Emitido || cupom.GetSituacao() == SituacaoCupom::NotaFiscal;
-        return !pago || AcumulaPagamentos(livro.dados, cupom, totais);
-    });
-}
-
-}  // namespace
 
 bool CarregarBloco1(Escrituracao& livro, CCFLinhas& linhas) {
+    // The same totals as the record-1600 files give.
     TotaisCartoes totais;
-    if (!SomaCartoes(livro, totais))
+    const _REG_CF_PARAMETROS_COTEPE_0908PS periodo{.ulDataInicial = livro.parametros.ulDataInicial,
+                                                   .ulDataFinal = livro.parametros.ulDataFinal,
+                                                   .ulPonteiroFilial = livro.parametros.ulPonteiroFilial};
+    if (!SomaVendasCartao(livro.dados, livro.filial, periodo, totais))
         return false;
     linhas.Adiciona<Leiaute::k1010>("IND_EXP"_c = 'N', "IND_CCRF"_c = 'N', "IND_COMB"_c = 'N', "IND_USINA"_c = 'N',
                                     "IND_VA"_c = 'N', "IND_EE"_c = 'N', "IND_CART"_c = totais.empty() ? 'N' : 'S',

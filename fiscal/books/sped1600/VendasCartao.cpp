@@ -4,6 +4,7 @@
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/notafiscal/CFDadosNotaFiscal.h"
+#include "fiscal/books/RegrasLivros.h"
 #include "fiscal/paf/Leituras.h"
 
 namespace {
@@ -19,12 +20,20 @@ bool SomaVendasCartao(CCFBufferDados& dados, const CCFDadosFilial& filial,
                                         .ulDataMovimentacaoFinal = parametros.ulDataFinal,
                                         .ulPonteiroFilial = parametros.ulPonteiroFilial,
                                         .cTipoOrigem = kOrigensCupomFiscal};
+    // The consumer notes of the manual-sale and coupon screens, by emission date, as the SPED file declares them.
+    const _REG_CF_FILTRO_CUPOMPS notasConsumidor{.ulDataEmissaoInicial = parametros.ulDataInicial,
+                                                 .ulDataEmissaoFinal = parametros.ulDataFinal,
+                                                 .ulPonteiroFilial = parametros.ulPonteiroFilial,
+                                                 .cSituacao = kSituacoesPagas,
+                                                 .cTipoOrigem = kOrigensNotaConsumidor};
     const uint32_t partes = LeituraCupom::Pagamentos | LeituraCupom::FormasPagamento;
-    // The cancelled ones are read too and passed over here, so that the days are held whole against their printers.
-    if (!ParaCadaCupom(dados, filtro, partes, [&](const CCFDadosCupom& cupom) {
-            return (cupom.GetDados().cSituacao & ~kSituacoesPagas) != 0 || AcumulaPagamentos(dados, cupom, totais);
-        }))
-        return false;
+    // The cancelled coupons are read too and passed over here, so that the days are held whole against their printers.
+    for (const _REG_CF_FILTRO_CUPOMPS& busca : {filtro, notasConsumidor}) {
+        if (!ParaCadaCupom(dados, busca, partes, [&](const CCFDadosCupom& cupom) {
+                return (cupom.GetDados().cSituacao & ~kSituacoesPagas) != 0 || AcumulaPagamentos(dados, cupom, totais);
+            }))
+            return false;
+    }
 
     CCFArray<CCFDadosNotaFiscal> notas;
     if (!BuscaNotasNormais(dados, filial.GetDados().ulPonteiroFilial,

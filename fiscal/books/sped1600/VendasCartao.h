@@ -4,8 +4,10 @@
 #include "data/records/livros/ParametrosArquivoFiscal.h"
 #include "fiscal/books/sped/Cartoes.h"
 
-// The card sales of a branch's period, for the two files of record 1600: the payments of the coupons that a printer
-// issued and that stand (cancelled ones, NFC-e and those typed on the manual-sale screen are out), by movement date,
-// and the instalments of the invoices that stand. False with the reason in the connection's last error.
+// The card sales of a branch's period, for record 1600 of the SPED file and for the record-1600 files: what was paid by
+// card for every sale that the SPED file declares. That is the payments of the coupons that a printer issued and that
+// stand, by movement date, as their reductions; of the consumer notes of the manual-sale and coupon screens that
+// stand, by emission date; and the instalments of the invoices that stand. Cancelled coupons and NFC-e are out. False
+// with the reason in the connection's last error.
 bool SomaVendasCartao(CCFBufferDados& dados, const CCFDadosFilial& filial,
                       const _REG_CF_PARAMETROS_COTEPE_0908PS& parametros, TotaisCartoes& totais);

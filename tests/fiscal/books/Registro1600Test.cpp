@@ -48,9 +48,10 @@ TEST_F(Registro1600, SumsTheCardsOfCouponsAndInvoicesPerAdministrator) {
     EXPECT_EQ(CCFGeradorArquivoSpedKRFiscal::GetSeparador(), ',');
 }
 
-// A note of the manual-sale screen, a coupon cancelled for an invoice and an NFC-e add nothing, whatever they were paid
-// with; nor do a cancelled invoice and an instalment that names no form. A name keeps its record on one line.
-TEST_F(Registro1600, CountsOnlyThePrintersSalesThatStandAndKeepsEachRecordOnOneLine) {
+// A coupon cancelled for an invoice and an NFC-e add nothing, whatever they were paid with; nor do a cancelled invoice
+// and an instalment that names no form. A note of the manual-sale screen counts, as the SPED file declares it. A name
+// keeps its record on one line; and the SPED file's record 1600 is the same as this file's.
+TEST_F(Registro1600, CountsTheSalesThatStandAsTheSpedFileAndKeepsEachRecordOnOneLine) {
     const uint32_t credit = shop_.PaymentForm(demo::kCreditCard);
     for (const auto& [coo, origin, state] :
          {std::tuple(702, OrigemVenda::TelaRVM, SituacaoCupom::Emitido),
@@ -78,7 +79,16 @@ TEST_F(Registro1600, CountsOnlyThePrintersSalesThatStandAndKeepsEachRecordOnOneL
     EXPECT_THAT(file.Problems(), IsEmpty());
     // The import drops the line end; the separator becomes a blank.
     EXPECT_THAT(Texts(file, "0150"), ElementsAre(StartsWith("|0150|C005|Cartões LitoralS.A.|")));
-    EXPECT_THAT(Texts(file, "1600"), ElementsAre("|1600|C005|223,00|24,90|"));
+    EXPECT_THAT(Texts(file, "1600"), ElementsAre("|1600|C005|323,00|24,90|"));
+
+    auto sped = Start<CCFGeradorArquivoCotepe0908>();
+    ASSERT_TRUE(sped.GerarArquivo({.ulPonteiroFilial = till_.branch,
+                                   .ulDataInicial = kJanuary.ulDataInicial,
+                                   .ulDataFinal = kJanuary.ulDataFinal,
+                                   .ucPerfil = PerfilCotepe0908::A}))
+        << LastMessage();
+    const fiscal::TaxFile spedFile(Read(sped.GetNomeArquivo()), fiscal::SpedFiscal());
+    EXPECT_EQ(Texts(spedFile, "1600"), Texts(file, "1600"));
 }
 
 // Three more administrators: a foreign one, whose country is its municipality code and which has no CNPJ, CPF or

@@ -34,7 +34,8 @@ TEST_P(SpedFiscalFile, PassesTheReaderAndAddsUp) {
     if (GetParam() == PerfilCotepe0908::A)
         analytic.push_back("|C490|090|5933|0,00|8,00|0,00|0,00||");
     EXPECT_THAT(Texts(file, "C490"), UnorderedElementsAreArray(analytic));
-    EXPECT_THAT(Texts(file, "1600"), ElementsAre("|1600|C005|26,00|24,90|"));
+    // The coupons' cards and the goods invoice's instalments, which block C declares too.
+    EXPECT_THAT(Texts(file, "1600"), ElementsAre("|1600|C005|420,00|24,90|"));
     // The shirt's three combinations share its code, so they are one line.
     EXPECT_THAT(Texts(file, "H010"), Contains("|H010|108|UN|60,000|39,900000|2394,00|0|||0|2394,00|"));
 }
