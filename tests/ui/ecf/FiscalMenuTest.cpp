@@ -1123,7 +1123,7 @@ TEST_F(FiscalMenu, TheRegistersFromTheMenuCoverEveryPrinterOfTheChosenBranch) {
 
 // The PAF-ECF files of a period take only days of the calendar, even when OK is pressed from inside the box, and
 // never an empty date.
-TEST_F(FiscalMenu, ThePAFFilesOfAPeriodRefuseADayThatNoCalendarHasAndAnEmptyDate) {
+TEST_F(FiscalMenu, ThePAFFilesOfAPeriodRefuseADayThatNoCalendarHasAnEmptyDateAndAReversedPeriod) {
     CCFBaseParaRotinas manager;
     manager.SetConexoes(&shop.Server());
     ASSERT_EQ(manager.Inicializa(shop.Identity()), S_OK);
@@ -1131,8 +1131,7 @@ TEST_F(FiscalMenu, ThePAFFilesOfAPeriodRefuseADayThatNoCalendarHasAndAnEmptyDate
         std::function<std::unique_ptr<CCFDialogEx>()> make;
         std::string field, empty;
     } dialogs[] = {
-        {[] { return std::make_unique<CCFMenuFiscalRegistrosPAFDlg>(); }, "Data Inicial",
-         "A data informada é inválida ou está fora do período permitido."},
+        {[] { return std::make_unique<CCFMenuFiscalRegistrosPAFDlg>(); }, "Data Inicial", "Informe a data inicial."},
         {[] { return std::make_unique<CCFMenuFiscalVendasPeriodoDlg>(); }, "Inicial (Período)",
          "Informe a data inicial."},
     };
@@ -1156,6 +1155,12 @@ TEST_F(FiscalMenu, ThePAFFilesOfAPeriodRefuseADayThatNoCalendarHasAndAnEmptyDate
             screen.TypeOver("dataInicial", "");
             screen.PressMnemonic(Qt::Key_O);
             EXPECT_THAT(messages.Texts(), ElementsAre(empty));
+            EXPECT_TRUE(window.isVisible());
+            messages.Clear();
+            screen.TypeOver("dataInicial", "01012027");
+            screen.TypeOver("dataFinal", "31122026");
+            screen.PressMnemonic(Qt::Key_O);
+            EXPECT_THAT(messages.Texts(), ElementsAre("A data inicial não pode ser posterior à data final."));
             EXPECT_TRUE(window.isVisible());
             messages.Clear();
             screen.Press(Qt::Key_Escape);

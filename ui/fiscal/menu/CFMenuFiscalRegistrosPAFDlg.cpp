@@ -6,6 +6,7 @@
 #include "rules/MsgVenda.h"
 #include "ui/fiscal/menu/AcessoMenuFiscal.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
+#include "ui/framework/dialogo/CriticaCampos.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
 #include "ui/framework/util/MsgTela.h"
@@ -101,11 +102,9 @@ void CCFMenuFiscalRegistrosPAFDlg::OnOK() {
     }
     const uint32_t inicio = m_dataInicial.GetDataComoNumero();
     const uint32_t fim = m_dataFinal.GetDataComoNumero();
-    if (inicio == 0 || fim == 0 || fim < inicio) {
-        ExibeMensagem(Msg::DataDigitadaInvalida, kCaixaAviso);
-        m_dataFinal.setFocus(Qt::OtherFocusReason);
+    // Told by the field and its cause: a day that no calendar has, a date not given or a reversed period.
+    if (!CriticaPeriodo(m_dataInicial, m_dataFinal))
         return;
-    }
     // Every printer of the branch, the first with movement naming the file: the file is the establishment's, and a
     // printer without movement in the period would give one of no documents.
     REG_CF_PARAMETROS_REGISTROS_PAF parametros{.ulPonteiroFilial = filial,
