@@ -86,6 +86,10 @@ bool CCFGeradorArquivoVendasIdentificadas::GerarArquivo(uint32_t filial, std::st
     if (!LeFilialDoArquivo(*GetConexoes(), filial, &estabelecimento) || !SomaCupons(filial) || !SomaNotas(filial))
         return false;
     m_codigoFilial = estabelecimento.GetCodigo();
+    // The file of one buyer has the name of the month's file of every buyer: one without sales would replace it with
+    // a file of nobody.
+    if (!m_escolhido.empty() && m_totais.empty())
+        return FalhaCom(*GetConexoes(), Msg::CompradorSemVendas);
 
     CCFLinhas linhas;
     AdicionaIdentificacao(estabelecimento, linhas);

@@ -21,4 +21,5 @@ inline constexpr NumeroMensagem COOsNaoGravados = 1140;
 inline constexpr NumeroMensagem COOsForaDaReducaoZ = 1141;
 inline constexpr NumeroMensagem COOAnteriorNoTempo = 1143;
 inline constexpr NumeroMensagem VendaInterrompida = 1144;
+inline constexpr NumeroMensagem CompradorSemVendas = 1152;
 }  // namespace Msg

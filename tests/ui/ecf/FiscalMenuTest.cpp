@@ -948,12 +948,21 @@ TEST_F(FiscalMenu, TheSalesOfABuyerAreWrittenOnceItsDocumentChecks) {
         screen.Shoot("vendas-identificadas");
         screen.Click(screen.Find("ok"));
         EXPECT_THAT(messages.Texts(), ElementsAre("O CPF ou CNPJ informado não é válido. Confira os dígitos."));
+        messages.Clear();
+        // A buyer without sales in the month writes nothing, so that the month's file of every buyer stays.
         screen.Find<CCFEditMascara>("documento").SetText("11.444.777/0001-61");
+        screen.Click(screen.Find("ok"));
+        EXPECT_THAT(messages.Texts(),
+                    ElementsAre("Não há vendas identificadas por este CPF/CNPJ na filial e no mês informados. Nenhum "
+                                "arquivo foi gravado: o arquivo do mês, se houver, ficou como estava."));
+        EXPECT_TRUE(window.isVisible());
+        messages.Clear();
+        screen.Find<CCFEditMascara>("documento").SetText("");
         screen.Click(screen.Find("ok"));
     });
     EXPECT_EQ(sales.DoModal(), IDOK);
-    ASSERT_EQ(messages.Texts().size(), 2u);
-    const std::string done = messages.Texts()[1];
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    const std::string done = messages.Texts()[0];
     ASSERT_THAT(done, testing::StartsWith("Arquivo gerado com sucesso:\n"));
     const std::string file = done.substr(done.find('\n') + 1);
     EXPECT_THAT(ExtraiNomeArquivo(file), testing::StartsWith("VENDAS_CPF_CNPJ_"));
