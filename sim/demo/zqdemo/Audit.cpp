@@ -88,14 +88,20 @@ struct Field {
 
 class RegistersReader {
 public:
-    explicit RegistersReader(CCFBufferDados& server) {
+    RegistersReader(CCFBufferDados& server, std::string_view serial) : serial_(serial) {
         CCFArray<CCFDadosFormaPagto> forms;
         Check(server, server.BuscaFormasPagto({}, &forms), "BuscaFormasPagto");
         for (const CCFDadosFormaPagto& form : forms)
             printerNames_[form.GetDescricao()] = GetNomeNaImpressora(form);
     }
 
+    // The R records name their printer; the other printers of the branch are not the demo's to compare.
     void Read(std::string_view line) {
+        constexpr Field kSerial{4, 23};
+        if (line.starts_with("R0") && kSerial.Text(line) != serial_) {
+            otherPrinters_ = otherPrinters_ || line.starts_with("R01");
+            return;
+        }
         static constexpr std::pair<std::string_view, void (RegistersReader::*)(std::string_view)> kRecords[] = {
             {"A2", &RegistersReader::ReadPayments},   {"R02", &RegistersReader::ReadReduction},
             {"R03", &RegistersReader::ReadTotaliser}, {"R04", &RegistersReader::ReadCoupon},
@@ -110,8 +116,11 @@ public:
     std::multimap<uint32_t, Figures> Result() const {
         std::multimap<uint32_t, Figures> result;
         for (const auto& [day, records] : days_) {
-            for (const Figures& figures : {records.reductions, records.coupons, records.items, records.payments})
+            for (const Figures& figures : {records.reductions, records.coupons, records.items})
                 result.emplace(day, figures);
+            // A2 is the branch's, over all its printers: it stands for this one's only when no other is in the file.
+            if (!otherPrinters_)
+                result.emplace(day, records.payments);
         }
         return result;
     }
@@ -173,6 +182,8 @@ private:
             days_[coupon->second].items.sales[kNet] += kTotal.Amount(line);
     }
 
+    std::string serial_;
+    bool otherPrinters_ = false;
     std::map<std::string, std::string> printerNames_;
     std::map<int64_t, uint32_t> dayOfReduction_;
     std::map<int64_t, uint32_t> dayOfValidCoupon_;
@@ -283,8 +294,9 @@ Figures FromDailySummary(CCFBufferDados& server, const CCFDadosEmissorECF& print
     return figures;
 }
 
-std::multimap<uint32_t, Figures> FromRegistersFile(CCFBufferDados& server, std::string_view path) {
-    RegistersReader reader(server);
+std::multimap<uint32_t, Figures> FromRegistersFile(CCFBufferDados& server, std::string_view path,
+                                                   std::string_view serial) {
+    RegistersReader reader(server, serial);
     for (const std::string& line : SeparaLinhas(platform::ReadFile(path)))
         reader.Read(line);
     return reader.Result();
