@@ -4,7 +4,9 @@
 
 #include "base/money/Moeda.h"
 #include "base/settings/Paths.h"
+#include "platform/FileSystem.h"
 #include "platform/IniFile.h"
+#include "platform/SystemError.h"
 #include "platform/Process.h"
 #include "printer/FormatoImpressora.h"
 #include "printer/drivers/LeituraReducaoZ.h"
@@ -320,8 +322,18 @@ bool CCFImpressoraClassica::MontaFaixaMFD(const Intervalo& intervalo, std::strin
 
 bool CCFImpressoraClassica::FormataMFD(const std::string& binario, const FaixaMFD& faixa,
                                        const CCFControlePathECF* path, std::string* arquivo) {
-    return ObtemPath(path, ETipoArquivo::MFDEspelho, arquivo) &&
-           Chama("FormatoDadosMFD", binario, *arquivo, "0", faixa.tipo, faixa.primeiro, faixa.ultimo, "1");
+    const bool formatado =
+        ObtemPath(path, ETipoArquivo::MFDEspelho, arquivo) &&
+        Chama("FormatoDadosMFD", binario, *arquivo, "0", faixa.tipo, faixa.primeiro, faixa.ultimo, "1");
+    // The download of the range is a work file under the name of the whole memory's, unsigned: left beside the
+    // mirror, it would pass for the real download.
+    RemoveArquivoTrabalho(binario);
+    return formatado;
+}
+
+void CCFImpressoraClassica::RemoveArquivoTrabalho(const std::string& arquivo) {
+    if (!arquivo.empty())
+        platform::Attempt([&] { platform::RemoveFile(arquivo); });
 }
 
 bool CCFImpressoraClassica::GrandeTotal(CURRENCY& valor) {

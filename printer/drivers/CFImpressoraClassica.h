@@ -130,8 +130,11 @@ protected:
     // Refuses a range of reductions. A COO that is too wide is refused too, or else goes as an empty text.
     bool MontaFaixaMFD(const Intervalo& intervalo, std::string_view separadorData, bool recusaCOOLongo,
                        FaixaMFD& faixa);
+    // Also removes the download of the range, a work file.
     bool FormataMFD(const std::string& binario, const FaixaMFD& faixa, const CCFControlePathECF* path,
                     std::string* arquivo);
+    // A file that the library wrote on the way to another: no file of the system's, and unsigned.
+    static void RemoveArquivoTrabalho(const std::string& arquivo);
 
 private:
     const TamanhosResposta m_tamanhos;

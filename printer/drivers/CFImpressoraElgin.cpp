@@ -178,9 +178,13 @@ bool CCFImpressoraElgin::GerarArquivoMFDCotepe(const Intervalo& intervalo, const
 bool CCFImpressoraElgin::GeraArquivoCotepe(const char* memoria, const Intervalo& intervalo,
                                            const CCFControlePathECF* path, ETipoArquivo tipo, std::string* arquivo) {
     std::string binario;
-    return GeraArquivoMemoriasBinario(path, binario) && ObtemPath(path, tipo, arquivo) &&
-           Chama("GeraArquivoATO17Binario", binario, *arquivo, Formata("%08d", intervalo.primeiro),
-                 Formata("%08d", intervalo.ultimo), intervalo.tipo == TipoIntervalo::Data ? "D" : "C", "1", memoria);
+    const bool gerado =
+        GeraArquivoMemoriasBinario(path, binario) && ObtemPath(path, tipo, arquivo) &&
+        Chama("GeraArquivoATO17Binario", binario, *arquivo, Formata("%08d", intervalo.primeiro),
+              Formata("%08d", intervalo.ultimo), intervalo.tipo == TipoIntervalo::Data ? "D" : "C", "1", memoria);
+    // The library's dump of both memories is a work file under a TDM file's name, unsigned.
+    RemoveArquivoTrabalho(binario);
+    return gerado;
 }
 
 bool CCFImpressoraElgin::GeraArquivoMemoriasBinario(const CCFControlePathECF* path, std::string& binario) {

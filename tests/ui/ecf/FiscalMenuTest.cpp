@@ -405,6 +405,9 @@ TEST_F(FiscalMenu, TheMirrorAndTheTaxOfficeLayoutOfTheDetailMemoryAreWrittenUnti
                       screen.Press(Qt::Key_Escape);
                   }),
               IDOK);
+    // The download that the mirror was made from is gone: beside the signed files, it would pass for the whole
+    // memory's download.
+    EXPECT_THAT(Files(), ElementsAre("EMFD" + stem, "MFD" + stem));
 }
 
 // A day that no calendar has, a missing date and a reversed range are refused by the dialog, which names the field,

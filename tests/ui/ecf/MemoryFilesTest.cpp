@@ -47,3 +47,30 @@ TEST_F(Till, MemoryFilesGetTheirStandardNamesAndOneSignature) {
     Must(OpenCoupon());
     EXPECT_EQ(Outcome(files.GeraArquivoMFDBinario(path)), 180);
 }
+
+namespace {
+
+class ElginTill : public Till {
+protected:
+    ElginTill() : Till(Model::Elgin) {}
+};
+
+}  // namespace
+
+// The files that the library writes on the way, the dump of both memories and the download of a range, are gone once
+// the signed file stands: each under a name of the system's own files, unsigned, they would pass for them.
+TEST_F(ElginTill, LeavesOnlyTheSignedFilesOfTheMemories) {
+    InstalaChaveEAD();
+    OpenDay();
+    SellRice();
+    CloseDay();
+    CCFControleArquivosECF files(ecf);
+    files.SetConexoes(ecf.GetConexoes());
+    files.Inicializa(shop.Identity());
+    std::string path;
+    Must(files.GeraArquivoMFDCotepe(kToday, kToday, TipoIntervalo::Data, path));
+    Must(files.GeraArquivoMFDEspelho(kToday, kToday, TipoIntervalo::Data, path));
+    const std::string stem = serial + "_20261231_090000.TXT";
+    EXPECT_THAT(platform::ListFiles(GetPathArquivosEletronicos(shop.kName)),
+                testing::UnorderedElementsAre("MFD" + stem, "EMFD" + stem));
+}
