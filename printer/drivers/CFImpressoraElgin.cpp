@@ -220,12 +220,14 @@ bool CCFImpressoraElgin::GerarArquivoLMFBinario(const Intervalo&, bool, const CC
     return NaoSuportado();
 }
 
+// The library has no download of the fiscal memory alone: its dump of the memories holds both, in its own layout.
 bool CCFImpressoraElgin::GerarArquivoLMFBinarioTotal(const CCFControlePathECF*, std::string*) {
     return NaoSuportado();
 }
 
-bool CCFImpressoraElgin::GerarArquivoMFDBinarioTotal(const CCFControlePathECF*, std::string*) {
-    return NaoSuportado();
+// The download of the detail memory over its whole range.
+bool CCFImpressoraElgin::GerarArquivoMFDBinarioTotal(const CCFControlePathECF* path, std::string* arquivo) {
+    return GerarArquivoMFDBinario({.primeiro = 0, .ultimo = 0, .tipo = TipoIntervalo::Tudo}, path, arquivo);
 }
 
 bool CCFImpressoraElgin::GerarArquivoTDMCotepe(const Intervalo&, const CCFControlePathECF*, std::string*) {

@@ -73,4 +73,11 @@ TEST_F(ElginTill, LeavesOnlyTheSignedFilesOfTheMemories) {
     const std::string stem = serial + "_20261231_090000.TXT";
     EXPECT_THAT(platform::ListFiles(GetPathArquivosEletronicos(shop.kName)),
                 testing::UnorderedElementsAre("MFD" + stem, "EMFD" + stem));
+
+    // The whole detail memory is the library's download of its whole range; the library has none of the fiscal
+    // memory alone.
+    Must(files.GeraArquivoMFDBinario(path));
+    EXPECT_EQ(ExtraiNomeArquivo(path), serial + "_20261231_090000.MFD");
+    EXPECT_GT(platform::ReadFile(path).size(), 0u);
+    EXPECT_EQ(Outcome(files.GeraArquivoMFBinario(path)), 53);
 }
