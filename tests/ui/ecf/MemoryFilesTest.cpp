@@ -5,14 +5,31 @@
 #include "tests/ui/ecf/TillFixture.h"
 #include "ui/devices/ecf/CFControleArquivosECF.h"
 
-TEST_F(Till, MemoryFilesGetTheirStandardNamesAndOneSignature) {
-    InstalaChaveEAD();
-    OpenDay();
-    SellRice();
-    CloseDay();
-    CCFControleArquivosECF files(ecf);
-    files.SetConexoes(ecf.GetConexoes());
-    files.Inicializa(shop.Identity());
+namespace {
+
+// A day with a sale, closed, and the files of the printer's memories over the till's printer access.
+class MemoryFiles : public Till {
+protected:
+    explicit MemoryFiles(Model model = Model::Bematech) : Till(model) {
+        InstalaChaveEAD();
+        OpenDay();
+        SellRice();
+        CloseDay();
+        files.SetConexoes(ecf.GetConexoes());
+        files.Inicializa(shop.Identity());
+    }
+
+    CCFControleArquivosECF files{ecf};
+};
+
+class ElginMemoryFiles : public MemoryFiles {
+protected:
+    ElginMemoryFiles() : MemoryFiles(Model::Elgin) {}
+};
+
+}  // namespace
+
+TEST_F(MemoryFiles, GetTheirStandardNamesAndOneSignature) {
     const std::string stem = serial + "_20261231_090000";
     const auto signatures = [](const std::string& path) {
         return std::ranges::count_if(SeparaLinhas(platform::ReadFile(path)),
@@ -48,25 +65,9 @@ TEST_F(Till, MemoryFilesGetTheirStandardNamesAndOneSignature) {
     EXPECT_EQ(Outcome(files.GeraArquivoMFDBinario(path)), 180);
 }
 
-namespace {
-
-class ElginTill : public Till {
-protected:
-    ElginTill() : Till(Model::Elgin) {}
-};
-
-}  // namespace
-
 // The files that the library writes on the way, the dump of both memories and the download of a range, are gone once
 // the signed file stands: each under a name of the system's own files, unsigned, they would pass for them.
-TEST_F(ElginTill, LeavesOnlyTheSignedFilesOfTheMemories) {
-    InstalaChaveEAD();
-    OpenDay();
-    SellRice();
-    CloseDay();
-    CCFControleArquivosECF files(ecf);
-    files.SetConexoes(ecf.GetConexoes());
-    files.Inicializa(shop.Identity());
+TEST_F(ElginMemoryFiles, LeaveOnlyTheSignedFilesOfTheMemories) {
     std::string path;
     Must(files.GeraArquivoMFDCotepe(kToday, kToday, TipoIntervalo::Data, path));
     Must(files.GeraArquivoMFDEspelho(kToday, kToday, TipoIntervalo::Data, path));
