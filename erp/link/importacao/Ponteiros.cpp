@@ -1,5 +1,7 @@
 #include "erp/link/importacao/Ponteiros.h"
 
+#include <set>
+
 #include "base/Trace.h"
 #include "data/records/cadastro/CFDadosMarcaModelo.h"
 #include "data/records/mestre/FlagCadastro.h"
@@ -135,6 +137,18 @@ private:
 
     // False for a balance that is to be dropped, because nothing that it lacks can be found.
     bool LigaSaldo(REG_CF_SALDO_ESTOQUE& saldo) const;
+
+    // A product's line of a branch that the shop does not hold would be read as one of every branch.
+    template <class Reg>
+    bool DeFilialDesconhecida(const Reg& reg) const {
+        return reg.ulPonteiroFilial == 0 && reg.ulPonteiroTalvoFilial != 0 && m_filiais[reg.ulPonteiroTalvoFilial] == 0;
+    }
+
+    // The positions of such lines in one file.
+    template <class Reg>
+    HRESULT BuscaDeFilialDesconhecida(CCFArqRegistros<Reg>& arquivo, const char* nome, std::set<uint32_t>& fora) const;
+
+    HRESULT TiraFiliaisDesconhecidas();
 
     const CZQInicializador& m_dono;
     uint32_t m_importadas;
@@ -282,9 +296,77 @@ HRESULT Religacao::LigaProdutos() {
         m_categorias.Liga(reg.ulPonteiroCategoria2, reg.ulPonteiroTalvoCategoria2);
         m_categorias.Liga(reg.ulPonteiroCategoria3, reg.ulPonteiroTalvoCategoria3);
     }));
-    return Altera(&Tabela::classificacoes, [&](REG_CF_PRODUTO_SERVICO_CLASSIFICACAO& reg) {
+    CF_RETORNA_SE_FALHA(Altera(&Tabela::classificacoes, [&](REG_CF_PRODUTO_SERVICO_CLASSIFICACAO& reg) {
         m_classificacoes.Religa(reg.ulPonteiroPai, ChaveDoRamo(reg.ulPonteiroTalvoPai, reg.cTipoProdutoServico));
+    }));
+    return TiraFiliaisDesconhecidas();
+}
+
+template <class Reg>
+HRESULT Religacao::BuscaDeFilialDesconhecida(CCFArqRegistros<Reg>& arquivo, const char* nome,
+                                             std::set<uint32_t>& fora) const {
+    return arquivo.Percorre([&](uint32_t posicao, const Reg& reg) {
+        if (!DeFilialDesconhecida(reg))
+            return;
+        fora.insert(posicao);
+        GravaTrace("Linha %u de %s de produto do ERP com filial %u desconhecida: deixada de fora.", posicao, nome,
+                   reg.ulPonteiroTalvoFilial);
     });
+}
+
+// Appends anew, without the lines in `fora`, a list that holds one, as an import appends a product's lists, and leaves
+// the old one unreferenced. Each copy keeps the seal that its line had.
+template <class Reg, class Quantidade>
+HRESULT RefazSem(CCFArqRegistros<Reg>& arquivo, const std::set<uint32_t>& fora, uint32_t& primeira,
+                 Quantidade& quantidade) {
+    const auto achado = fora.lower_bound(primeira);
+    if (primeira == 0 || achado == fora.end() || *achado - primeira >= quantidade)
+        return S_OK;
+    uint32_t total = 0;
+    CF_RETORNA_SE_FALHA(arquivo.Conta(total));
+    std::vector<Reg> linhas;
+    CF_RETORNA_SE_FALHA(arquivo.LeLista(primeira, std::min<uint32_t>(quantidade, total - primeira + 1), linhas));
+    Quantidade mantidas = 0;
+    for (uint32_t i = 0; i < linhas.size(); ++i) {
+        if (fora.contains(primeira + i))
+            continue;
+        CF_RETORNA_SE_FALHA(arquivo.AcrescentaDerivado(linhas[i], linhas[i]));
+        ++mantidas;
+    }
+    primeira = mantidas == 0 ? 0 : total + 1;
+    quantidade = mantidas;
+    return S_OK;
+}
+
+HRESULT Religacao::TiraFiliaisDesconhecidas() {
+    EmTransferencia<CCFArqBufferProdutoServico> t(m_dono);
+    for (CCFArqBase* arquivo : std::initializer_list<CCFArqBase*>{&t.produtos, &t.chaves, &t.aliquotasICMS,
+                                                              &t.aliquotasIPI, &t.aliquotasPisCofins, &t.infosFiscais,
+                                                              &t.infosExtras, &t.composicoes})
+        CF_RETORNA_SE_FALHA(t.AbreArquivo(*arquivo, ModoArquivo::Gravacao, Criacao::SeFaltar));
+    std::set<uint32_t> icms, ipi, pisCofins, fiscais, extras, composicoes;
+    CF_RETORNA_SE_FALHA(BuscaDeFilialDesconhecida(t.aliquotasICMS, "ICMS", icms));
+    CF_RETORNA_SE_FALHA(BuscaDeFilialDesconhecida(t.aliquotasIPI, "IPI", ipi));
+    CF_RETORNA_SE_FALHA(BuscaDeFilialDesconhecida(t.aliquotasPisCofins, "PIS/COFINS", pisCofins));
+    CF_RETORNA_SE_FALHA(BuscaDeFilialDesconhecida(t.infosFiscais, "informação fiscal", fiscais));
+    CF_RETORNA_SE_FALHA(BuscaDeFilialDesconhecida(t.infosExtras, "informação extra", extras));
+    CF_RETORNA_SE_FALHA(BuscaDeFilialDesconhecida(t.composicoes, "composição", composicoes));
+    if (!icms.empty() || !ipi.empty() || !pisCofins.empty() || !fiscais.empty() || !extras.empty())
+        CF_RETORNA_SE_FALHA(AlteraCada(t.produtos, [&](uint32_t, REG_CF_PRODUTO_SERVICO& p) {
+            CF_RETORNA_SE_FALHA(RefazSem(t.aliquotasICMS, icms, p.ulPonteiroAliquotasICMS, p.ulQtdAliquotasICMS));
+            CF_RETORNA_SE_FALHA(RefazSem(t.aliquotasIPI, ipi, p.ulPonteiroAliquotasIPI, p.ulQtdAliquotasIPI));
+            CF_RETORNA_SE_FALHA(
+                RefazSem(t.aliquotasPisCofins, pisCofins, p.ulPonteiroAliquotasPIS, p.ulQtdAliquotasPIS));
+            CF_RETORNA_SE_FALHA(
+                RefazSem(t.aliquotasPisCofins, pisCofins, p.ulPonteiroAliquotasCOFINS, p.ulQtdAliquotasCOFINS));
+            CF_RETORNA_SE_FALHA(RefazSem(t.infosFiscais, fiscais, p.ulPonteiroInfoFiscal, p.ulQtdInfoFiscal));
+            return RefazSem(t.infosExtras, extras, p.ulPonteiroInfoExtra, p.usQtdInfoExtra);
+        }));
+    if (!composicoes.empty())
+        CF_RETORNA_SE_FALHA(AlteraCada(t.chaves, [&](uint32_t, REG_CF_PRODUTO_SERVICO_CHAVE& chave) {
+            return RefazSem(t.composicoes, composicoes, chave.ulPonteiroComposicao, chave.ulQtdComposicao);
+        }));
+    return t.Fechar();
 }
 
 bool Religacao::LigaSaldo(REG_CF_SALDO_ESTOQUE& saldo) const {

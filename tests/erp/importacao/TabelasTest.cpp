@@ -212,6 +212,34 @@ TEST_F(Importacao, AKeyThatTheShopDoesNotHoldNeverWidensNorDropsALink) {
     EXPECT_EQ(Get(Catalogo::Vendedor, shop.Seller({.key = 30})).ulPonteiroFilial, 0u);
 }
 
+// A product's line of branch 0 holds in every branch, so one of a branch that the shop does not hold is left out,
+// while the lines of the branches that it holds and of every branch stay, in their order.
+TEST_F(Importacao, AProductLineOfABranchThatTheShopDoesNotHoldIsLeftOut) {
+    Change([](Json& company) {
+        Json& rice = sim::erp::Product(company, demo::kRice.key);
+        rice["ListaIPI"] = Json::parse(R"([{"PonteiroFilial": 999, "AliquotaValorIPI": 10},
+            {"PonteiroFilial": 0, "AliquotaValorIPI": 5}, {"PonteiroFilial": 12, "AliquotaValorIPI": 7}])");
+        rice["ListaInfoFiscal"] = Json::parse(R"([{"PonteiroFilial": 999, "CodigoTipoItem": 4}])");
+        sim::erp::Product(company, demo::kBasket.key)["ListaComposicao"].push_back(
+            {{"PonteiroFilial", 999}, {"PonteiroProdutoComposicao", 1003}, {"Quantidade", 1}});
+    });
+    shop.Import();
+    const auto rice = Product(shop.Item(demo::kRice));
+    ASSERT_EQ(rice.ulQtdAliquotasIPI, 2u);
+    const auto everyBranch = Get(Catalogo::ProdutoServicoIPI, rice.ulPonteiroAliquotasIPI);
+    const auto second = Get(Catalogo::ProdutoServicoIPI, rice.ulPonteiroAliquotasIPI + 1);
+    EXPECT_EQ(everyBranch.vAliquotaValorIPI, 5_cy);
+    EXPECT_EQ(everyBranch.ulPonteiroFilial, 0u);
+    EXPECT_EQ(second.vAliquotaValorIPI, 7_cy);
+    EXPECT_EQ(second.ulPonteiroFilial, shop.Branch(demo::kSecondBranch));
+    EXPECT_EQ(rice.ulQtdInfoFiscal, 0u);
+    EXPECT_EQ(Key(shop.Item(demo::kBasket)).ulQtdComposicao, 4u);
+    for (uint32_t line = 1; line <= 4; ++line)
+        EXPECT_NE(Get(Catalogo::ProdutoServicoComposicao, Key(shop.Item(demo::kBasket)).ulPonteiroComposicao + line - 1)
+                      .ulPonteiroFilial,
+                  0u);
+}
+
 // An import that marks a stored record that was tampered with leaves it reported; what the ERP delivers again it seals.
 TEST_F(Importacao, AMarkKeepsATamperedRecordsSealBroken) {
     const uint32_t dropped = shop.Seller(), delivered = shop.Seller(demo::kSecondSeller);
