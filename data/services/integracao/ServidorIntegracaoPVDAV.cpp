@@ -16,6 +16,7 @@
 #include "data/services/integracao/ServidorIntegracao.h"
 #include "erp/records/CFDonoERP.h"
 #include "rules/CodigosVenda.h"
+#include "rules/MsgVenda.h"
 #include "rules/pvdav/CFTrataDadosDAVOS.h"
 #include "rules/pvdav/CFTrataDadosPV.h"
 
@@ -154,7 +155,8 @@ HRESULT EscolhePagamento(const Documento& de, _REG_CF_PVDAVPS& pv, CCFBufferDado
 
 // The condition's instalments were cut for the amount that its own discount or surcharge gave. Where the ERP's amounts
 // differ, each instalment keeps its share of the whole, at the cent as the condition rounds, and the last that stays
-// positive takes what the rounding leaves, so that they add up to the amount to pay.
+// positive takes what the rounding leaves, so that they add up to the amount to pay. An amount too small for as many
+// instalments of a cent leaves the last without value, which the rules refuse.
 void AjustaParcelas(CCFDadosPVDAV& pv) {
     CCFArray<CCFDadosPVDAVParcela>& parcelas = *pv.GetPtrListaParcela();
     CURRENCY antes = 0;
@@ -169,12 +171,16 @@ void AjustaParcelas(CCFDadosPVDAV& pv) {
         parcela.SetVlrParcela(ArredondaCentavosPar(static_cast<CURRENCY>(parte / antes)));
         soma += parcela.GetVlrParcela();
     }
-    for (int64_t i = parcelas.GetSize(); i-- > 0;) {
-        if (parcelas[i].GetVlrParcela() + total - soma > 0) {
-            parcelas[i].SetVlrParcela(parcelas[i].GetVlrParcela() + total - soma);
-            return;
+    const CURRENCY resto = total - soma;
+    int64_t recebe = parcelas.GetSize() - 1;
+    for (int64_t i = recebe; i >= 0; --i) {
+        if (parcelas[i].GetVlrParcela() + resto > 0) {
+            recebe = i;
+            break;
         }
     }
+    if (recebe >= 0)
+        parcelas[recebe].SetVlrParcela(parcelas[recebe].GetVlrParcela() + resto);
 }
 
 // The ERP's own discount, surcharge and instalments hold over those that the condition gives. Its instalments are
@@ -205,6 +211,11 @@ void AplicaPagamento(const Documento& de, uint32_t condicao, CCFDadosPVDAV& pv, 
 }
 
 HRESULT RegToDados(CCFTrataDadosPVDAV& regras, const Documento& de, CCFDadosPVDAV& pv) {
+    // A negative discount would be a surcharge under its name, and a negative surcharge a discount.
+    if (ArredondaCentavos(de.VlrDescontoEspecial) < 0 || ArredondaCentavos(de.VlrDescontoCondicaoPgto) < 0)
+        return Falha(Msg::DescontoNegativo);
+    if (ArredondaCentavos(de.VlrAcrescimosCondicaoPagto) < 0)
+        return Falha(Msg::AcrescimoNegativo);
     CPonteirosTalvo ponteiros(*regras.GetConexoes());
     _REG_CF_PVDAVPS cabecalho{.vVlrDescontoEspecial = ArredondaCentavos(de.VlrDescontoEspecial),
                               .vDescontoEspecialDigitado = ArredondaCentavos(de.VlrDescontoEspecial),

@@ -14,6 +14,7 @@
 #include "data/records/notafiscal/ConsultaNotaFiscal.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "data/services/integracao/MsgIntegracao.h"
+#include "rules/MsgVenda.h"
 #include "fiscal/paf/MsgPAF.h"
 #include "platform/FileSystem.h"
 #include "sim/erp/BackOffice.h"
@@ -198,6 +199,57 @@ TEST_F(BackOffice, TheConditionsInstalmentsAddUpToTheERPsAmountToPay) {
         for (const CCFDadosPVDAVParcela& instalment : document.GetRefListaParcela())
             instalments.push_back(instalment.GetVlrParcela());
         EXPECT_EQ(instalments, c.instalments) << order.number;
+    }
+}
+
+// Whatever the ERP's amounts, a document is stored only with instalments of value that add up to its amount to pay; a
+// negative discount or surcharge of the ERP would be the other one under its name.
+TEST_F(BackOffice, ADocumentIsStoredOnlyWithInstalmentsThatAddUpAndAmountsThatAreNotNegative) {
+    struct Case {
+        uint32_t condition;
+        CURRENCY discount, surcharge, special;
+        HRESULT result;
+    };
+    constexpr uint32_t two = demo::kTwoInstalments.key, four = demo::kWithInterest.key;
+    const Case cases[] = {
+        {two, 0.03_cy, 0, 0, S_OK},
+        {two, 49.77_cy, 0, 0, S_OK},
+        {two, 49.79_cy, 0, 0, Falha(Msg::ParcelaSemValor)},
+        {two, 49.80_cy, 0, 0, Falha(Msg::TotalAPagarInvalido)},
+        {two, 60_cy, 0, 0, Falha(Msg::TotalAPagarInvalido)},
+        {two, 0, 0.01_cy, 0, S_OK},
+        {two, 0, 0, 0.01_cy, S_OK},
+        {four, 0.01_cy, 0, 0, S_OK},
+        {four, 0, 3_cy, 0, S_OK},
+        {four, 49.74_cy, 0, 0, S_OK},
+        // Four instalments of a cent each are more than 0,03.
+        {four, 49.77_cy, 0, 0, Falha(Msg::ParcelaSemValor)},
+        {two, -5_cy, 0, 0, Falha(Msg::DescontoNegativo)},
+        {two, 0, -5_cy, 0, Falha(Msg::AcrescimoNegativo)},
+        {two, 0, 0, -5_cy, Falha(Msg::DescontoNegativo)},
+    };
+    size_t stored = 0;
+    for (const Case& c : cases) {
+        Order order = TwoBagsOfRice();
+        order.number = static_cast<uint32_t>(&c - cases + 1);
+        order.condition = c.condition;
+        order.conditionDiscount = c.discount;
+        order.conditionSurcharge = c.surcharge;
+        order.discount = c.special;
+        EXPECT_EQ(office.HandOver(order, &reference), c.result) << order.number;
+        CCFArray<CCFDadosPVDAV> documents;
+        ASSERT_EQ(server.BuscaPVDAV({.cTipoPVDAV = TipoPVDAV::PreVenda}, &documents, LeituraPVDAV::Completa), S_OK);
+        ASSERT_EQ(documents.size(), stored += c.result == S_OK) << order.number;
+        if (c.result != S_OK)
+            continue;
+        const CCFDadosPVDAV& document = documents[documents.size() - 1];
+        CURRENCY sum = 0;
+        for (const CCFDadosPVDAVParcela& instalment : document.GetRefListaParcela()) {
+            EXPECT_GT(instalment.GetVlrParcela(), 0) << order.number;
+            sum += instalment.GetVlrParcela();
+        }
+        EXPECT_EQ(sum, document.GetVlrTotalAPagar()) << order.number;
+        EXPECT_EQ(document.GetVlrTotalAPagar(), 49.80_cy - c.discount + c.surcharge - c.special) << order.number;
     }
 }
 
