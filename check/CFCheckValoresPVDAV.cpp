@@ -6,6 +6,7 @@
 
 #include "check/TextosVerificacao.h"
 #include "data/files/Tabelas.h"
+#include "data/records/pvdav/SituacaoPVDAV.h"
 
 namespace T = TextoVerificacao;
 
@@ -17,8 +18,13 @@ using F = CCFCheckValoresPVDAV;
 constexpr Valores kTiposProdutoServico = Lista({'P', 'S'});
 constexpr Valores kSituacoesTributarias = Lista({'F', 'I', 'N', 'S', 'T'});
 constexpr Valores kSituacoesItem = Lista({0, 1, 4, 7});
-// A cancelled DAV keeps the marks of its printing: 18, 20 and 22.
-constexpr Valores kSituacoesPVDAV = Lista({1, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 32, 64, 128, 255});
+// A cancelled or closed DAV keeps the marks of its printing: 18, 20 and 22, 34 to 38, 66 to 70.
+constexpr Valores kSituacoesPVDAV = [] {
+    Valores valores;
+    for (unsigned valor = 0; valor < 256; ++valor)
+        valores.bits[valor / 64] |= uint64_t{SituacaoPVDAVValida(static_cast<uint8_t>(valor))} << (valor % 64);
+    return valores;
+}();
 
 // ---- CFPVDAVC.DAT
 

@@ -641,6 +641,9 @@ const Damage kDamages[] = {
     {"ACancelledDAVThatWasPrintedIsSound", Family::PreSales,
      [](FamiliesCheck& f) { f.Patch<REG_CF_PVDAV>("CFPV202601.DAT", 1, [](REG_CF_PVDAV& d) { d.cSituacao = 22; }); },
      None},
+    {"AClosedDAVThatWasPrintedIsSound", Family::PreSales,
+     [](FamiliesCheck& f) { f.Patch<REG_CF_PVDAV>("CFPV202601.DAT", 1, [](REG_CF_PVDAV& d) { d.cSituacao = 36; }); },
+     None},
     {"PreSaleSoldAndCancelled", Family::PreSales,
      [](FamiliesCheck& f) { f.Patch<REG_CF_PVDAV>("CFPV202601.DAT", 1, [](REG_CF_PVDAV& d) { d.cSituacao = 24; }); },
      [](FamiliesCheck&) {

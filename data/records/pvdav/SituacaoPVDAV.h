@@ -31,6 +31,16 @@ constexpr bool PVDAVEncerrado(uint8_t situacao) {
     return (situacao & (Adquirido | Cancelado | Final1 | Final2)) != 0;
 }
 
+// A state that a document's life can reach: open alone; or the marks of its printing with at most one of the states
+// that end it; and the two values that older programs stored.
+constexpr bool SituacaoPVDAVValida(uint8_t situacao) {
+    using namespace SituacaoPVDAV;
+    const unsigned finais = situacao & (Adquirido | Cancelado | Final1 | Final2);
+    if (situacao == Aberto || situacao == 128 || situacao == 255)
+        return true;
+    return situacao != 0 && (situacao & (Aberto | 128)) == 0 && (finais & (finais - 1)) == 0;
+}
+
 // The state after the bits of the mask have been set or cleared.
 constexpr uint8_t NovaSituacaoPVDAV(uint8_t situacao, uint8_t mascara, bool ligar) {
     const uint8_t anterior = situacao & ~SituacaoPVDAV::Aberto;

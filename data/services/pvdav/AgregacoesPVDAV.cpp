@@ -17,7 +17,10 @@ HRESULT GravaItem(const Item& item, REG_CF_PVDAV_ITEM* reg, CCFArqBufferPVDAV& t
     using namespace SituacaoItemPVDAV;
     if (!(item.cSituacaoItem & Gravado))
         reg->ulDataInclusao = CCFDataEx::Hoje().GetData();
-    reg->cSituacaoItem |= Gravado | (item.cSituacaoItem & Cancelado ? CancelamentoGravado : 0);
+    // Any cancellation mark is stored as the one cancelled item that the readers know, whatever else came with it.
+    reg->cSituacaoItem = item.cSituacaoItem & (Cancelado | CancelamentoGravado)
+                             ? Gravado | Cancelado | CancelamentoGravado
+                             : Gravado;
 
     const auto gravaLote = [&](const Componente& componente, REG_CF_PVDAV_ITEM_COMPOSICAO* linha) {
         return AcrescentaFilho(tabela.lotes, componente, &Componente::pregItemLote, linha->ulPosicaoLote);

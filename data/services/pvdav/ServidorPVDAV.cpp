@@ -186,7 +186,11 @@ HRESULT CServidorPVDAV::AdquirePVDAV(uint64_t chave, _REG_CF_PVDAVPS* documento)
 
 HRESULT CServidorPVDAV::AlteraSituacao(uint64_t chave, uint8_t alteracao, uint8_t valor) {
     return AlteraDocumento(chave, "CServidorPVDAV::AlteraSituacao", [&](REG_CF_PVDAV& reg, auto&) {
-        reg.cSituacao = NovaSituacaoPVDAV(reg.cSituacao, alteracao, valor != 0);
+        // Such as sold and cancelled at once, which no reader of the documents would tell apart.
+        const uint8_t nova = NovaSituacaoPVDAV(reg.cSituacao, alteracao, valor != 0);
+        if (!SituacaoPVDAVValida(nova))
+            return Falha(Msg::DadosInvalidos);
+        reg.cSituacao = nova;
         return S_OK;
     });
 }

@@ -206,6 +206,24 @@ TEST_F(Documents, TheOpenBitStandsAloneAndAPrintedDocumentCanStillBeTaken) {
     EXPECT_EQ(Read(server, key).GetSituacao(), ImpressoPDF | Adquirido);
 }
 
+// What is stored is a situation that the readers and the check know: a mark of cancellation on an item is stored as the
+// one cancelled item, and a change that would leave a document closed and cancelled at once is refused.
+TEST_F(Documents, OnlySituationsThatTheReadersKnowAreStored) {
+    using namespace SituacaoPVDAV;
+    const uint64_t key = Save(server, PlainPreSale(till)).key;
+    CCFDadosPVDAV document = Read(server, key);
+    document.GetPtrListaItem()->GetAt(0).SetSituacaoItem(SituacaoItemPVDAV::CancelamentoGravado);
+    ASSERT_OK(Save(server, document).result);
+    EXPECT_EQ(Read(server, key).GetRefItem(0).GetSituacaoItem(), 7);
+
+    ASSERT_OK(server.AlteraSituacaoPVDAV(key, ImpressoECF, 1));
+    ASSERT_OK(server.AlteraSituacaoPVDAV(key, Final1, 1));
+    EXPECT_EQ(Read(server, key).GetSituacao(), Final1 | ImpressoECF);
+    EXPECT_EQ(server.AlteraSituacaoPVDAV(key, Cancelado, 1), Falha(Msg::DadosInvalidos));
+    EXPECT_EQ(server.AlteraSituacaoPVDAV(key, Aberto, 1), Falha(Msg::DadosInvalidos));
+    EXPECT_EQ(Read(server, key).GetSituacao(), Final1 | ImpressoECF);
+}
+
 TEST_F(Documents, SavesAndSituationChangesKeepATamperedPreSaleReportedAndResealASoundOne) {
     const uint64_t keys[] = {Save(server, PlainPreSale(till)).key,
                              Save(server, PlainPreSale(till)).key};  // sound, tampered
