@@ -35,6 +35,23 @@ protected:
         return {.items = {{.Quantidade = 2_cy, .VlrUnitario = 24.90_cy, .PonteiroProdutoServico = demo::kRice.key}}};
     }
 
+    // With the ERP's own discount and surcharge over the condition's.
+    static Order TwoBagsOfRiceOn(uint32_t number, uint32_t condition, CURRENCY discount, CURRENCY surcharge) {
+        Order order = TwoBagsOfRice();
+        order.number = number;
+        order.condition = condition;
+        order.conditionDiscount = discount;
+        order.conditionSurcharge = surcharge;
+        return order;
+    }
+
+    // The ERP reads instalments back as zeros; the shop's own reading has them.
+    CCFArray<CCFDadosPVDAV> PreSales() {
+        CCFArray<CCFDadosPVDAV> documents;
+        EXPECT_EQ(server.BuscaPVDAV({.cTipoPVDAV = TipoPVDAV::PreVenda}, &documents, LeituraPVDAV::Completa), S_OK);
+        return documents;
+    }
+
     sim::erp::BackOffice office{shop.Identity()};
     uint32_t reference = 0;
     CCFDonoERP<REG_DF_PVDAV_V08> stored;
@@ -184,15 +201,11 @@ TEST_F(BackOffice, TheConditionsInstalmentsAddUpToTheERPsAmountToPay) {
         {demo::kAtOnceWithDiscount.key, 0, 0, 49.80_cy, {49.80_cy}},
     };
     for (const Case& c : cases) {
-        Order order = TwoBagsOfRice();
-        order.number = static_cast<uint32_t>(&c - cases + 1);
-        order.condition = c.condition;
-        order.conditionDiscount = c.discount;
-        order.conditionSurcharge = c.surcharge;
+        const Order order =
+            TwoBagsOfRiceOn(static_cast<uint32_t>(&c - cases + 1), c.condition, c.discount, c.surcharge);
         ASSERT_EQ(office.HandOver(order, &reference), S_OK);
-        // The ERP reads instalments back as zeros; the shop's own reading has them.
-        CCFArray<CCFDadosPVDAV> documents;
-        ASSERT_EQ(server.BuscaPVDAV({.cTipoPVDAV = TipoPVDAV::PreVenda}, &documents, LeituraPVDAV::Completa), S_OK);
+        const CCFArray<CCFDadosPVDAV> documents = PreSales();
+        ASSERT_FALSE(documents.IsEmpty());
         const CCFDadosPVDAV& document = documents[documents.size() - 1];
         EXPECT_EQ(document.GetVlrTotalAPagar(), c.toPay) << order.number;
         std::vector<CURRENCY> instalments;
@@ -230,15 +243,10 @@ TEST_F(BackOffice, ADocumentIsStoredOnlyWithInstalmentsThatAddUpAndAmountsThatAr
     };
     size_t stored = 0;
     for (const Case& c : cases) {
-        Order order = TwoBagsOfRice();
-        order.number = static_cast<uint32_t>(&c - cases + 1);
-        order.condition = c.condition;
-        order.conditionDiscount = c.discount;
-        order.conditionSurcharge = c.surcharge;
+        Order order = TwoBagsOfRiceOn(static_cast<uint32_t>(&c - cases + 1), c.condition, c.discount, c.surcharge);
         order.discount = c.special;
         EXPECT_EQ(office.HandOver(order, &reference), c.result) << order.number;
-        CCFArray<CCFDadosPVDAV> documents;
-        ASSERT_EQ(server.BuscaPVDAV({.cTipoPVDAV = TipoPVDAV::PreVenda}, &documents, LeituraPVDAV::Completa), S_OK);
+        const CCFArray<CCFDadosPVDAV> documents = PreSales();
         ASSERT_EQ(documents.size(), stored += c.result == S_OK) << order.number;
         if (c.result != S_OK)
             continue;
