@@ -222,7 +222,9 @@ TEST_F(Host, AConnectionThatNeverTakesTheSettingsHoldsNoMoreThanItsStreams) {
     int calls = 0;
     for (const auto end = std::chrono::steady_clock::now() + 4s; std::chrono::steady_clock::now() < end; ++calls) {
         ASSERT_TRUE(ServedSoon(host, process)) << "after " << calls << " calls";
-        EXPECT_LT(Threads(process), base + 3 * kFluxosPorConexao);
+        // Each stream that the connection holds has its thread, and the library's own workers come and go beside
+        // them (more of them under the sanitizers); without the bound the flood held some five hundred.
+        EXPECT_LT(Threads(process), base + 8 * kFluxosPorConexao);
     }
     EXPECT_GT(calls, 4);
 }
