@@ -483,11 +483,11 @@ TEST_F(Host, ItsOldConnectionsStartAnotherAfterItsDeath) {
     const int32_t first = before.Process();
     ASSERT_NE(first, 0);
 
-    // A client that keeps calling learns of the death without waiting for a time-out.
-    std::future<std::chrono::steady_clock::time_point> busy = std::async(std::launch::async, [] {
+    // A client that keeps calling learns of the death without waiting for a time-out: from a call that fails, or, when
+    // it finds the socket closed between two calls, from being served by the host that its next call starts.
+    std::future<std::chrono::steady_clock::time_point> busy = std::async(std::launch::async, [first] {
         ProbeClient client;
-        CCFDadosInicializa who;
-        while (client.Call<&Probe::Who>(&who) == S_OK) {
+        while (client.Process() == first) {
         }
         return std::chrono::steady_clock::now();
     });
