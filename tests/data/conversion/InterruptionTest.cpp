@@ -11,24 +11,11 @@
 #include "data/files/conversion/CFExpurgaDependenciasMestreFilial.h"
 #include "data/files/records/RegMapaResumo.h"
 #include "tests/data/conversion/ConversionFixture.h"
+#include "tests/support/DeathAtWrite.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/data/OldCoupons.h"
 
 namespace {
-
-// Ends the process, as a power cut would, at the n-th write from its creation.
-class DeathAtWrite : public EnvironmentLayer {
-public:
-    explicit DeathAtWrite(int n) : n_(n) {}
-    int Write(int descriptor, std::string_view path, uint64_t offset, std::span<const uint8_t> bytes) override {
-        if (--n_ == 0)
-            _exit(0);
-        return EnvironmentLayer::Write(descriptor, path, offset, bytes);
-    }
-
-private:
-    int n_;
-};
 
 class Interruption : public Conversion {
 protected:

@@ -7,6 +7,7 @@
 #include "data/services/ServidorDocumentos.h"
 #include "sim/common/EnvironmentLayer.h"
 #include "tests/data/services/mestre/MasterFixture.h"
+#include "tests/support/DeathAtWrite.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TornWrites.h"
@@ -140,20 +141,6 @@ TEST_F(Master, NewFiguresOfAPrinterKeepATamperedControlRecordReportedAndResealAS
         }
     }
 }
-
-// Ends the process at the n-th write from its creation, as a kill between two files of one operation would.
-class DeathAtWrite : public EnvironmentLayer {
-public:
-    explicit DeathAtWrite(int n) : n_(n) {}
-    int Write(int descriptor, std::string_view path, uint64_t offset, std::span<const uint8_t> bytes) override {
-        if (--n_ == 0)
-            _exit(0);
-        return EnvironmentLayer::Write(descriptor, path, offset, bytes);
-    }
-
-private:
-    int n_;
-};
 
 // An entry goes to the log and then to the printer's control record. Whichever of those writes or syncs fails, or
 // wherever the process dies, the entry sent again is logged once and the control record names it.
