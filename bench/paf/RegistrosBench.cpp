@@ -32,19 +32,24 @@ uint32_t StoreCoupons(DemoShop& shop, uint32_t count) {
     return till.day;
 }
 
-void RegistersFile(benchmark::State& state, uint32_t coupons) {
-    const TestRoot root;
-    DemoShop shop;
-    REG_CF_PARAMETROS_REGISTROS_PAF parameters{.ulPonteiroFilial = shop.Branch(),
-                                               .ulDataInicial = kFirstDay,
-                                               .ulDataFinal = StoreCoupons(shop, coupons),
-                                               .cGerarProdutosEstoque = 1};
+// Writes the file once an iteration and gives its size.
+void WriteRegisters(benchmark::State& state, const DemoShop& shop, REG_CF_PARAMETROS_REGISTROS_PAF parameters) {
     for (auto _ : state) {
         CCFGeradorArquivoRegistrosPAF generator;
         if (Failed(generator.Inicializa(shop.Identity())) || !generator.GerarArquivo(&parameters))
             return state.SkipWithError("the file was not written");
         state.counters["MB"] = platform::GetFileInfo(generator.GetNomeArquivo())->size / 1e6;
     }
+}
+
+void RegistersFile(benchmark::State& state, uint32_t coupons) {
+    const TestRoot root;
+    DemoShop shop;
+    WriteRegisters(state, shop,
+                   {.ulPonteiroFilial = shop.Branch(),
+                    .ulDataInicial = kFirstDay,
+                    .ulDataFinal = StoreCoupons(shop, coupons),
+                    .cGerarProdutosEstoque = 1});
 }
 
 void RegistersFileOf10000Coupons(benchmark::State& state) {
@@ -64,16 +69,12 @@ void RegistersFileOfProducts(benchmark::State& state, uint32_t products) {
     DemoShop shop;
     sim::erp::Generate({.products = products});
     shop.Import();
-    REG_CF_PARAMETROS_REGISTROS_PAF parameters{.ulPonteiroFilial = shop.Branch(),
-                                               .ulPonteiroECF = shop.Printer(),
-                                               .ulDataInicial = kFirstDay,
-                                               .ulDataFinal = kFirstDay,
-                                               .cGerarProdutosEstoque = 1};
-    for (auto _ : state) {
-        CCFGeradorArquivoRegistrosPAF generator;
-        if (Failed(generator.Inicializa(shop.Identity())) || !generator.GerarArquivo(&parameters))
-            return state.SkipWithError("the file was not written");
-    }
+    WriteRegisters(state, shop,
+                   {.ulPonteiroFilial = shop.Branch(),
+                    .ulPonteiroECF = shop.Printer(),
+                    .ulDataInicial = kFirstDay,
+                    .ulDataFinal = kFirstDay,
+                    .cGerarProdutosEstoque = 1});
 }
 
 void RegistersFileOf3000Products(benchmark::State& state) {
