@@ -5,6 +5,7 @@
 #include <memory>
 #include <typeindex>
 
+#include "base/Progresso.h"
 #include "data/access/CFAcesso.h"
 
 // A facade whose caches are emptied when no buffered read has been made for a while: one minute, unless told otherwise.
@@ -57,6 +58,12 @@ public:
     // The buyer of a coupon: its registered customer, else the one typed at the till, else nobody.
     HRESULT GetDadosClienteFromCupomFiscal(const CCFDadosCupom& cupom, CCFDadosCupomDadosCliente* dados);
 
+    // The one who waits for the long work that runs over this connection, for the work's loops to report to and to be
+    // stopped by. Never null: nobody waits until one is lent, and again once the loan ends with null. The lender
+    // outlives the loan.
+    CCFProgresso& GetProgresso() const { return m_progresso != nullptr ? *m_progresso : ProgressoNenhum(); }
+    void SetProgresso(CCFProgresso* progresso) { m_progresso = progresso; }
+
 protected:
     HRESULT OnInicializa() override;
 
@@ -83,4 +90,5 @@ private:
     bool BuscaNoCache(const Chave& chave, uint64_t condicao, CCFDadosRegBase* dados) const;
 
     std::map<Chave, Entrada> m_cache;
+    CCFProgresso* m_progresso = nullptr;
 };

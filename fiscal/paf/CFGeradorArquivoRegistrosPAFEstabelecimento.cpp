@@ -143,8 +143,13 @@ bool CCFGeradorArquivoRegistrosPAF::AdicionaLinhasP2() {
     // Read once for P2 and the stock's E2 alike.
     m_produtos->Guarda(std::move(todos));
     CCFLinhas linhas;
+    uint64_t total = 0, feitos = 0;
+    for (const CCFDadosTabelaPreco& tabela : tabelas)
+        total += tabela.GetRefListaItem().size();
     for (const CCFDadosTabelaPreco& tabela : tabelas) {
         for (const CCFDadosTabelaPrecoItem& dados : tabela.GetRefListaItem()) {
+            if (!Prossegue(*GetConexoes(), "Tabelas de preço", feitos++, total))
+                return false;
             const _REG_CF_TABELA_PRECO_ITEMPS& item = dados.GetDados();
             if (item.ulPonteiroProdutoServicoChave == 0)
                 continue;
@@ -207,7 +212,10 @@ bool CCFGeradorArquivoRegistrosPAF::AdicionaLinhasE2(const _REG_CF_FILTRO_SALDO_
     CCFArray<CCFDadosSaldoEstoque> saldos;
     if (!FoiAtendida(*GetConexoes(), GetConexoes()->BuscaSaldoEstoque(filtro, &saldos)))
         return false;
+    uint64_t feitos = 0;
     for (const CCFDadosSaldoEstoque& saldo : saldos) {
+        if (!Prossegue(*GetConexoes(), "Estoque", feitos++, saldos.size()))
+            return false;
         const ProdutoFiscal* produto = m_produtos->Le(saldo.GetDados().ulPonteiroProdutoServicoChave);
         if (produto == nullptr)
             return false;

@@ -93,6 +93,10 @@ bool FalhaCom(CCFBufferDados& dados, NumeroMensagem mensagem, std::string_view t
     return false;
 }
 
+bool Prossegue(CCFBufferDados& dados, std::string_view etapa, uint64_t feitos, uint64_t total) {
+    return dados.GetProgresso().Avanca(etapa, feitos, total) || FalhaCom(dados, Msg::TrabalhoCancelado);
+}
+
 bool FalhaFormaDaParcela(CCFBufferDados& dados, const CCFDadosNotaFiscal& nota, uint8_t parcela, bool semForma) {
     const NumeroMensagem mensagem = semForma ? Msg::ParcelaSemFormaPagamento : Msg::FormaPagamentoDaNotaNaoEncontrada;
     return FalhaCom(dados, mensagem,
@@ -113,6 +117,8 @@ bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, 
     std::set<std::pair<uint32_t, NumeroCOO>> numeros;  // by day
     const bool confere = TomaDiasInteiros(filtro);
     CCFConferenciaMovimento conferencia;
+    const uint64_t total = restantes.size();
+    uint64_t visitados = 0;
     const auto repete = [&](const CCFDadosCupom& cupom) {
         const _REG_CF_CUPOMPS& reg = cupom.GetDados();
         const auto numero = NumeroCOODe(reg.cTipoOrigem, reg.ulPonteiroEmissorECF, reg.ulNumeroCOO);
@@ -127,6 +133,8 @@ bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, 
         if (cupons.size() != lote.size())
             return FalhaCom(dados, Msg::ArquivoFiscalNaoGerado);
         for (const CCFDadosCupom& cupom : cupons) {
+            if (!Prossegue(dados, "Cupons", visitados++, total))
+                return false;
             if (repete(cupom))
                 return FalhaCOORepetido(dados, cupom.GetDados());
             if (confere)

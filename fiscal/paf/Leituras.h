@@ -32,6 +32,11 @@ bool FalhaCom(CCFBufferDados& dados, NumeroMensagem mensagem);
 // that test for it.
 bool FalhaCom(CCFBufferDados& dados, NumeroMensagem mensagem, std::string_view texto);
 
+// Reports `feitos` of `total` items of a step to whoever waits for the work on that connection. False, with
+// TrabalhoCancelado as the connection's reason, once the work is to stop: a loop that asks before it writes anything
+// then ends as if it had failed, and leaves nothing behind.
+bool Prossegue(CCFBufferDados& dados, std::string_view etapa, uint64_t feitos, uint64_t total);
+
 // An invoice's instalment whose form of payment is not registered (721), or, `semForma`, that names none at all, so
 // that no means of payment can declare it: the text names the instalment and the invoice.
 bool FalhaFormaDaParcela(CCFBufferDados& dados, const CCFDadosNotaFiscal& nota, uint8_t parcela, bool semForma);
@@ -40,7 +45,7 @@ bool FalhaFormaDaParcela(CCFBufferDados& dados, const CCFDadosNotaFiscal& nota, 
 bool FoiAtendida(CCFBufferDados& dados, HRESULT resultado);
 
 // Visits the coupons that pass the filter, in stored order and with the LeituraCupom parts asked for, until a visit
-// gives false. Only a batch is in memory at a time. A COO that a printer gave twice in a day (a copy of a coupon's
+// gives false or the work is stopped (Prossegue, before each coupon). Only a batch is in memory at a time. A COO that a printer gave twice in a day (a copy of a coupon's
 // record) ends the visits with false and a warning that names it, since a file would declare that sale twice. When
 // the filter takes every coupon of its printers' days (no filter but branch, printer, dates and origins that hold
 // every printed one), the days visited are then held against what their printers counted (CCFConferenciaMovimento):

@@ -4,6 +4,7 @@
 #include "data/access/CFBufferDados.h"
 #include "fiscal/books/lfpd/CFGeradorArquivoCotepe3505.h"
 #include "ui/fiscal/livros/MsgLivrosFiscais.h"
+#include "ui/framework/dialogo/CFTrabalhoLongo.h"
 #include "ui/framework/util/Espera.h"
 
 namespace {
@@ -27,8 +28,16 @@ void CCFAtoCotepe3505Dlg::OnOK() {
         ErroFatal(hr, kLocalGeradorNaoIniciado,
                   static_cast<int32_t>(GetConexoes()->GetUltimoErro()->GetCodigoServidor()));
     PreparaGeracao();
-    if (!gerador.GerarArquivo(m_filial.GetPosicao(), m_dataInicial.GetDataComoNumero(),
-                              m_dataFinal.GetDataComoNumero())) {
+    bool gerado = false;
+    {
+        // Ended before any box, which must take the keys.
+        const CCFTrabalhoLongo trabalho(*this, *GetConexoes());
+        gerado = gerador.GerarArquivo(m_filial.GetPosicao(), m_dataInicial.GetDataComoNumero(),
+                                      m_dataFinal.GetDataComoNumero());
+        if (trabalho.Cancelado())
+            return;
+    }
+    if (!gerado) {
         ExibeFalhaGeracao(Msg::ArquivoLFPDNaoGerado);
         return;
     }

@@ -6,6 +6,7 @@
 #include "fiscal/paf/MsgPAF.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
 #include "ui/framework/util/CFMensagemErro.h"
+#include "ui/framework/dialogo/CFTrabalhoLongo.h"
 #include "ui/framework/util/Espera.h"
 
 namespace {
@@ -32,7 +33,15 @@ void CCFRelatorioSEFIIPEDlg::OnOK() {
                                    .ulDataInicial = m_dataInicial.GetDataComoNumero(),
                                    .ulDataFinal = m_dataFinal.GetDataComoNumero()};
     PreparaGeracao();
-    if (!gerador.GerarArquivo(filtro)) {
+    bool gerado = false;
+    {
+        // Ended before any box, which must take the keys.
+        const CCFTrabalhoLongo trabalho(*this, *GetConexoes());
+        gerado = gerador.GerarArquivo(filtro);
+        if (trabalho.Cancelado())
+            return;
+    }
+    if (!gerado) {
         ExibeFalhaGeracao(Msg::ArquivoEletronicoNaoGravado);
         return;
     }

@@ -10,6 +10,7 @@
 #include "fiscal/paf/MsgPAF.h"
 #include "ui/fiscal/menu/AcessoMenuFiscal.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
+#include "ui/framework/dialogo/CFTrabalhoLongo.h"
 #include "ui/framework/util/Espera.h"
 
 namespace {
@@ -101,7 +102,10 @@ void CCFSpedFiscalDlg::OnOK() {
     {
         const CCFCursorEspera espera;
         PreparaGeracao();
+        const CCFTrabalhoLongo trabalho(*this, *GetConexoes());
         arquivo = Gera(parametros);
+        if (trabalho.Cancelado())
+            return;
     }
     if (!arquivo) {
         ExibeFalhaGeracao(Msg::ArquivoEletronicoNaoGravado);

@@ -6,6 +6,7 @@
 #include "rules/MsgVenda.h"
 #include "ui/fiscal/menu/AcessoMenuFiscal.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
+#include "ui/framework/dialogo/CFTrabalhoLongo.h"
 #include "ui/framework/dialogo/CriticaCampos.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
@@ -120,7 +121,11 @@ void CCFMenuFiscalRegistrosPAFDlg::OnOK() {
     bool gerado = false;
     {
         const CCFCursorEspera espera;
+        const CCFTrabalhoLongo trabalho(*this, *GetConexoes());
         gerado = gerador.GerarArquivo(&parametros, m_produtos.IsEmpty() ? nullptr : &m_produtos);
+        // The row under the controls says so, and the dialog stays for another try.
+        if (trabalho.Cancelado())
+            return;
     }
     if (!gerado) {
         ExibeUltimoErro(*this);

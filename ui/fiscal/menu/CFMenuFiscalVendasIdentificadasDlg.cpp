@@ -7,6 +7,7 @@
 #include "ui/fiscal/menu/AcessoMenuFiscal.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
 #include "ui/framework/util/CFMensagemErro.h"
+#include "ui/framework/dialogo/CFTrabalhoLongo.h"
 #include "ui/framework/util/Espera.h"
 
 namespace {
@@ -69,7 +70,10 @@ void CCFMenuFiscalVendasIdentificadasDlg::OnOK() {
     bool gerado = false;
     {
         const CCFCursorEspera espera;
+        const CCFTrabalhoLongo trabalho(*this, *GetConexoes());
         gerado = gerador.GerarArquivo(filial, m_documento.GetText(), CCFDataEx(mes, 0));
+        if (trabalho.Cancelado())
+            return;
     }
     if (!gerado) {
         ExibeUltimoErro(*this);

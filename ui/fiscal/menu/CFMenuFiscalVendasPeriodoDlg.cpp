@@ -13,6 +13,7 @@
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
 #include "ui/framework/dialogo/CriticaCampos.h"
 #include "ui/framework/util/CFMensagemErro.h"
+#include "ui/framework/dialogo/CFTrabalhoLongo.h"
 #include "ui/framework/util/Espera.h"
 
 CCFMenuFiscalVendasPeriodoDlg::CCFMenuFiscalVendasPeriodoDlg()
@@ -60,6 +61,7 @@ void CCFMenuFiscalVendasPeriodoDlg::OnOK() {
         return;
     std::string arquivo;
     m_recusado = false;
+    m_cancelado = false;
     m_avisos.clear();
     if (m_cotepe.isChecked()) {
         if (m_perfil.currentIndex() < 0) {
@@ -83,6 +85,8 @@ void CCFMenuFiscalVendasPeriodoDlg::OnOK() {
             ExibeMensagemFormatada(Msg::ArquivoGeradoEm, kCaixaInformacao, arquivo);
         if (!m_avisos.empty())
             ExibeMensagemTexto(kCaixaAviso, Junta(m_avisos, "\n\n"));
+    } else if (m_cancelado) {
+        return;
     } else if (m_recusado)
         ExibeUltimoErro(*this);
     else
@@ -101,7 +105,17 @@ std::string CCFMenuFiscalVendasPeriodoDlg::GeraCotepe0908(uint32_t filial, uint3
         .ulDataFinal = fim,
         .ucPerfil = static_cast<uint8_t>(m_perfil.GetDadoSelecionado()),
         .ucFinalidadeArquivo = static_cast<uint8_t>(m_finalidade.GetDadoSelecionado())};
-    if (!gerador.GerarArquivo(parametros)) {
+    bool gerado = false;
+    {
+        // Ended before any box, which must take the keys.
+        const CCFTrabalhoLongo trabalho(*this, *GetConexoes());
+        gerado = gerador.GerarArquivo(parametros);
+        // The row under the controls tells a stopped work, and nothing else is to be told.
+        m_cancelado = trabalho.Cancelado();
+    }
+    if (m_cancelado)
+        return {};
+    if (!gerado) {
         // A till's replica lacks what the file needs and says so; that reason, not the folder or the disk, is what
         // the user needs to hear. A file that could not be built or written is told as such.
         CCFBufferDados& dados = *GetConexoes();

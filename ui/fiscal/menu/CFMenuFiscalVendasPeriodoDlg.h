@@ -31,6 +31,7 @@ private:
     CCFComboBox m_perfil, m_finalidade;
     // The data services declined the last run and left their reason in the last error.
     bool m_recusado = false;
+    bool m_cancelado = false;  // the user stopped the generation
     // What the last file written leaves out, for whoever signs it to check.
     std::vector<std::string> m_avisos;
 };

@@ -1,0 +1,145 @@
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+#include "base/settings/Paths.h"
+#include "base/text/Mensagens.h"
+#include "data/files/ChaveEAD.h"
+#include "data/records/livros/ParametrosArquivoFiscal.h"
+#include "platform/FileSystem.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/data/Sale.h"
+#include "tests/support/ui/Screen.h"
+#include "tests/ui/ecf/TillFixture.h"
+#include "ui/fiscal/livros/CFAtoCotepe3505Dlg.h"
+#include "ui/fiscal/livros/CFRelatorioSEFIIPEDlg.h"
+#include "ui/fiscal/livros/CFSpedFiscalDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalRegistrosPAFDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalVendasPeriodoDlg.h"
+#include "ui/framework/controles/CFComboBox.h"
+#include "ui/framework/controles/edicao/CFEditData.h"
+
+namespace {
+
+using testing::StartsWith;
+
+// The long work of the fiscal menu's files, stopped by the user while it runs, on the server of a day with sales.
+class LongWork : public Till {
+protected:
+    LongWork() {
+        InstalaChaveEAD();
+        for (int coupon = 0; coupon < 3; ++coupon)
+            Sale(shop).Sell(demo::kRice).Choose(demo::kAtOnce).Pay(demo::kCash).Close().Store(false);
+        manager.SetConexoes(&shop.Server());
+        EXPECT_EQ(manager.Inicializa(shop.Identity()), S_OK);
+    }
+
+    std::vector<std::string> Files() const {
+        const std::string folder = GetPathArquivosEletronicos(shop.kName);
+        std::vector<std::string> names;
+        if (platform::FolderExists(folder))
+            names = platform::ListFiles(folder);
+        std::ranges::sort(names);
+        return names;
+    }
+
+    // Once the window on top shows the step of its work, stops it as the user does, and only once. Returns the step
+    // and the progress that were shown then.
+    std::function<std::pair<std::string, int>()> StopOnceAStepShows(bool byEscape) {
+        auto seen = std::make_shared<std::pair<std::string, int>>();
+        auto timer = std::make_shared<QTimer>();
+        timer->setInterval(0);
+        QObject::connect(timer.get(), &QTimer::timeout, [this, seen, timer, byEscape] {
+            auto* step = screen.Top().findChild<QLabel*>(u"etapa"_qs);
+            if (step == nullptr || step->text().isEmpty())
+                return;
+            seen->first = DeQt(step->text());
+            seen->second = screen.Top().findChild<QProgressBar*>(u"progresso"_qs)->value();
+            timer->stop();
+            if (byEscape)
+                screen.Press(Qt::Key_Escape);
+            else
+                screen.Click(screen.Find("cancelar"));
+        });
+        timer->start();
+        return [seen, timer] { return *seen; };
+    }
+
+    Screen screen;
+    MessageRecorder messages;
+    CCFBaseParaRotinas manager;
+};
+
+struct Kind {
+    std::string caption;
+    std::function<std::unique_ptr<CCFDialogEx>()> make;
+    std::function<void(Screen&)> choose;
+    std::string firstStep;  // where the work is when it is stopped
+};
+
+std::function<std::unique_ptr<CCFDialogEx>()> Sped(bool record1600) {
+    return [record1600]() -> std::unique_ptr<CCFDialogEx> {
+        auto dialog = std::make_unique<CCFSpedFiscalDlg>();
+        dialog->SetSped1600(record1600);
+        return dialog;
+    };
+}
+
+void ProfileA(Screen& screen) {
+    screen.Find<CCFComboBox>("perfil").SelecionaDado(PerfilCotepe0908::A);
+    screen.Find<CCFComboBox>("finalidade").SelecionaDado(FinalidadeCotepe0908::Original);
+}
+
+// Stopped half-way, each leaves no file, tells no failure and stays open with the reason under its controls; the
+// same run, not stopped, then writes its file, so the stop came before the work was done.
+TEST_F(LongWork, EachFileStoppedHalfWayLeavesNoFileAndTheDialogOpen) {
+    const Kind kinds[] = {
+        {"Registros PAF-ECF", [] { return std::make_unique<CCFMenuFiscalRegistrosPAFDlg>(); }, nullptr,
+         "Tabelas de preço"},
+        {"Ato COTEPE/ICMS 35/2005", [] { return std::make_unique<CCFAtoCotepe3505Dlg>(); }, nullptr, "Cupons"},
+        {"Sped Fiscal", Sped(true), ProfileA, "Cupons"},
+        {"Sped Fiscal", Sped(true), [](Screen& screen) { screen.Click(screen.Find("leiauteKR")); }, "Cupons"},
+        {"Relatório - SEF II PE", [] { return std::make_unique<CCFRelatorioSEFIIPEDlg>(); }, nullptr, "Cupons"},
+        {"Menu Fiscal - Vendas do Período", [] { return std::make_unique<CCFMenuFiscalVendasPeriodoDlg>(); },
+         ProfileA, "Cupons"},
+    };
+    const std::string stopped = LeTextoMensagem(Msg::TrabalhoCancelado);
+    for (const Kind& kind : kinds) {
+        for (const bool byEscape : {true, false}) {
+            SCOPED_TRACE(kind.caption + (byEscape ? ", by Escape" : ", by Cancelar"));
+            messages.Clear();
+            for (const std::string& name : Files())
+                platform::RemoveFile(GetPathArquivosEletronicos(shop.kName) + "/" + name);
+            std::unique_ptr<CCFDialogEx> dialog = kind.make();
+            dialog->InicializaDlgCom(manager, false);
+            screen.OnNextModal([&](QWidget& window) {
+                EXPECT_EQ(DeQt(window.windowTitle()), kind.caption);
+                screen.Click(screen.Find("filial"));
+                screen.Type("01\n");
+                if (kind.choose)
+                    kind.choose(screen);
+                const auto shown = StopOnceAStepShows(byEscape);
+                screen.Click(screen.Find("ok"));
+                EXPECT_EQ(shown().first, kind.firstStep);
+                EXPECT_LT(shown().second, 100);
+                EXPECT_TRUE(window.isVisible());
+                EXPECT_THAT(messages.Texts(), IsEmpty());
+                EXPECT_THAT(Files(), IsEmpty());
+                EXPECT_EQ(DeQt(screen.Find<QLabel>("etapa").text()), stopped);
+                screen.Shoot("trabalho-cancelado-" + std::to_string(&kind - kinds));
+                // Not stopped, the same work writes its file; the period dialog stays open after it.
+                QWidget& progress = screen.Find("trabalho");
+                screen.Click(screen.Find("ok"));
+                EXPECT_THAT(messages.Texts(), ElementsAre(StartsWith("Arquivo gerado com sucesso")));
+                if (window.isVisible()) {
+                    EXPECT_FALSE(progress.isVisible());
+                    screen.Press(Qt::Key_Escape);
+                }
+            });
+            dialog->DoModal();
+            EXPECT_EQ(Files().size(), 1u);
+        }
+    }
+}
+
+}  // namespace
