@@ -56,6 +56,7 @@ protected:
             seen->first = DeQt(step->text());
             seen->second = screen.Top().findChild<QProgressBar*>(u"progresso"_qs)->value();
             timer->stop();
+            screen.Shoot("trabalho-em-curso");
             if (byEscape)
                 screen.Press(Qt::Key_Escape);
             else
