@@ -6,6 +6,7 @@
 #include "data/access/remote/Transporte.h"
 #include "data/files/CFArqBase.h"
 #include "data/files/MsgArquivos.h"
+#include "host/MemoriaChamadas.h"
 
 namespace {
 
@@ -47,6 +48,30 @@ std::string CCFObjetoHost::Atende(std::string_view bytes) {
     if (bytes.size() == sizeof kMetodoFalhaAnterior &&
         std::memcmp(bytes.data(), &kMetodoFalhaAnterior, sizeof kMetodoFalhaAnterior) == 0)
         return RespostaDaFalhaAnterior();
+    if (m_memoria != nullptr && bytes.size() >= sizeof kMetodoIdentificado &&
+        std::memcmp(bytes.data(), &kMetodoIdentificado, sizeof kMetodoIdentificado) == 0)
+        return AtendeIdentificado(bytes);
+    return AtendeChamada(bytes);
+}
+
+std::string CCFObjetoHost::AtendeIdentificado(std::string_view bytes) {
+    if (bytes.size() < kEspacoIdentidade)
+        return RespostaSemSaidas(RPC_X_BAD_STUB_DATA);
+    CabecalhoIdentificado cabecalho{};
+    std::memcpy(&cabecalho, bytes.data() + sizeof kMetodoIdentificado, sizeof cabecalho);
+    const std::string_view chamada = bytes.substr(kEspacoIdentidade);
+    if (cabecalho.sequencia == 0) {
+        if (!chamada.empty())
+            return RespostaSemSaidas(RPC_X_BAD_STUB_DATA);
+        CCFEscritorMensagem resposta;
+        resposta.Escreve(S_OK);
+        resposta.Escreve(m_memoria->GetEncarnacao());
+        return std::move(resposta.Bytes());
+    }
+    return m_memoria->Atende(cabecalho, [&] { return AtendeChamada(chamada); });
+}
+
+std::string CCFObjetoHost::AtendeChamada(std::string_view bytes) {
     if (m_servidor == nullptr)
         return RespostaSemSaidas(RPC_E_DISCONNECTED);
 

@@ -10,6 +10,8 @@
 #include "data/access/remote/Parametros.h"
 #include "data/services/Servidor.h"
 
+class CCFMemoriaChamadas;
+
 // Reads a method's inputs, calls the service and writes its outputs. Throws CCFMensagemInvalida, without having called
 // the service, for a request that is not well formed.
 using Despacho = HRESULT (*)(CServidor& servidor, CCFLeitorMensagem& pedido, CCFEscritorMensagem& saidas);
@@ -30,8 +32,10 @@ struct ClasseServida {
 // What one stream talks to: a service object of its own, called one request at a time.
 class CCFObjetoHost {
 public:
-    // Throws what the service's constructor throws.
-    explicit CCFObjetoHost(const ClasseServida& classe) : m_classe(classe), m_servidor(classe.cria()) {}
+    // Throws what the service's constructor throws. Without `memoria` it knows no identities of calls, as a host of an
+    // older build.
+    explicit CCFObjetoHost(const ClasseServida& classe, CCFMemoriaChamadas* memoria = nullptr)
+        : m_classe(classe), m_memoria(memoria), m_servidor(classe.cria()) {}
     CCFObjetoHost(const CCFObjetoHost&) = delete;
     ~CCFObjetoHost() { DescartaServidor(); }
 
@@ -39,11 +43,14 @@ public:
     std::string Atende(std::string_view pedido);
 
 private:
+    std::string AtendeIdentificado(std::string_view pedido);
+    std::string AtendeChamada(std::string_view pedido);
     HRESULT Executa(CCFLeitorMensagem& pedido, CCFEscritorMensagem& saidas);
     std::string RespostaDaFalhaAnterior() const;
     void DescartaServidor();
 
     const ClasseServida& m_classe;
+    CCFMemoriaChamadas* const m_memoria;
     std::unique_ptr<CServidor> m_servidor;
     CCFDadosErro m_falhaAnterior;
 };
@@ -78,8 +85,9 @@ consteval bool SaoDistintos(std::initializer_list<uint16_t> numeros) {
 
 template <uint16_t... Numeros, auto... Funcoes, bool... ComVersao>
 std::vector<MetodoHost> MetodosHost(ListaMetodos<Metodo<Numeros, Funcoes, ComVersao>...>) {
-    static_assert(SaoDistintos({kMetodoInicializa, kMetodoFinaliza, kMetodoFalhaAnterior, Numeros...}),
-                  "two methods have one number");
+    static_assert(
+        SaoDistintos({kMetodoInicializa, kMetodoFinaliza, kMetodoFalhaAnterior, kMetodoIdentificado, Numeros...}),
+        "two methods have one number");
     return {{{Numeros, ComVersao}, &DespachoDe<Funcoes>}...};
 }
 

@@ -130,7 +130,7 @@ void CPXHOSTModule::Libera(size_t bytes) {
         m_liberadaEm = platform::Uptime();
 }
 
-HRESULT CPXHOSTModule::Cria(std::string_view bytes, std::unique_ptr<CCFObjetoHost>* objeto) const {
+HRESULT CPXHOSTModule::Cria(std::string_view bytes, std::unique_ptr<CCFObjetoHost>* objeto) {
     try {
         CCFLeitorMensagem pedido(bytes);
         const std::string_view clsid = LeSequencia(pedido);
@@ -143,7 +143,7 @@ HRESULT CPXHOSTModule::Cria(std::string_view bytes, std::unique_ptr<CCFObjetoHos
         if (classe->identidade.iid != iid)
             return E_NOINTERFACE;
         return ChamadaProtegida([&] {
-            *objeto = std::make_unique<CCFObjetoHost>(*classe);
+            *objeto = std::make_unique<CCFObjetoHost>(*classe, &m_chamadas);
             return S_OK;
         });
     } catch (const CCFMensagemInvalida&) {

@@ -8,6 +8,7 @@
 
 #include "base/MemoriaRespostas.h"
 #include "host/CFObjetoHost.h"
+#include "host/MemoriaChamadas.h"
 
 class CCFFluxo;
 
@@ -36,13 +37,14 @@ private:
     bool Cabe(size_t bytes, size_t proprios) const;
     bool Reserva(size_t bytes) override;
     void Libera(size_t bytes);
-    HRESULT Cria(std::string_view pedido, std::unique_ptr<CCFObjetoHost>* objeto) const;
+    HRESULT Cria(std::string_view pedido, std::unique_ptr<CCFObjetoHost>* objeto);
     bool Trava();
     void Destrava();
     bool SuspendeSeOcioso();
     void DevolveMemoriaSeDevido();
 
     const std::vector<ClasseServida> m_classes;
+    CCFMemoriaChamadas m_chamadas;
 
     std::mutex m_mutex;
     int32_t m_objetos = 0;

@@ -116,7 +116,8 @@ HRESULT CCFServidores::Prepara(const ClasseHost& classe, Partida partida, Interf
     // and session; the call that found it gone has failed by then.
     if (interface.objeto != nullptr && interface.objeto->Perdido()) {
         GravaTrace("Conexão com o servidor perdida: interface %d", interface.objeto->GetNumero());
-        interface = {};
+        interface.objeto.reset();
+        interface.inicializada = false;
     }
     if (interface.objeto == nullptr) {
         rastro("Chamada CoCreateInstance GetIConexaoTalvo");
@@ -126,6 +127,10 @@ HRESULT CCFServidores::Prepara(const ClasseHost& classe, Partida partida, Interf
             rastro("Retorno erro CoCreateInstance GetIConexaoTalvo");
             return hr;
         }
+        if (interface.identidade != nullptr)
+            interface.objeto->SetIdentidade(interface.identidade);
+        else
+            interface.identidade = interface.objeto->GetIdentidade();
     }
     rastro("Interface instanciada GetIConexaoTalvo: %d", interface.objeto->GetNumero());
 

@@ -13,6 +13,7 @@
 #include "data/access/Interface.h"
 
 class CCFObjetoRemoto;
+struct CCFIdentidadeChamadas;
 class CConexaoTalvo;
 class CServidor;
 
@@ -64,6 +65,8 @@ private:
     struct Interface {
         std::unique_ptr<CCFObjetoRemoto> objeto;
         bool inicializada = false;
+        // Given to each object made for the service, so that a call sent again on the next one keeps its identity.
+        std::shared_ptr<CCFIdentidadeChamadas> identidade;
     };
 
     HRESULT OnInicializa() override { return S_OK; }

@@ -3,7 +3,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <mutex>
 #include <optional>
+#include <random>
 #include <thread>
 
 #include "base/Trace.h"
@@ -35,6 +37,15 @@ HRESULT ResultadoDoFim(FimFluxo fim) {
     return RPC_S_SERVER_UNAVAILABLE;
 }
 
+std::mutex s_mutexCamada;
+std::function<std::unique_ptr<CCFFluxo>(std::unique_ptr<CCFFluxo>)> s_camada;
+
+std::unique_ptr<CCFFluxo> AbreFluxoComCamada(const ConfiguracaoHost& configuracao) {
+    std::unique_ptr<CCFFluxo> fluxo = AbreFluxo(configuracao);
+    const std::lock_guard guarda(s_mutexCamada);
+    return s_camada ? s_camada(std::move(fluxo)) : std::move(fluxo);
+}
+
 class ObjetoNoFluxo : public CCFObjetoRemoto {
 public:
     explicit ObjetoNoFluxo(std::unique_ptr<CCFFluxo> fluxo) : m_fluxo(std::move(fluxo)) {}
@@ -51,6 +62,9 @@ public:
     uint32_t GetNumero() const override { return m_numero; }
     bool Perdido() const override { return m_semServico || m_fluxo->Perdido(); }
 
+protected:
+    bool Identifica() const override { return true; }
+
 private:
     static inline std::atomic<uint32_t> s_ultimoNumero = 0;
 
@@ -62,7 +76,7 @@ private:
 // The first message of a stream names the class and the interface; its reply is the result of the creation.
 HRESULT Ativa(const ConfiguracaoHost& configuracao, std::string_view clsid, std::string_view iid,
               std::unique_ptr<CCFObjetoRemoto>* objeto) {
-    auto novo = std::make_unique<ObjetoNoFluxo>(AbreFluxo(configuracao));
+    auto novo = std::make_unique<ObjetoNoFluxo>(AbreFluxoComCamada(configuracao));
     CCFEscritorMensagem pedido;
     EscreveSequencia(pedido, clsid.data(), clsid.size());
     EscreveSequencia(pedido, iid.data(), iid.size());
@@ -137,6 +151,21 @@ HRESULT Cria(std::string_view clsid, std::string_view iid, std::unique_ptr<CCFOb
 }
 
 }  // namespace
+
+CCFIdentidadeChamadas::CCFIdentidadeChamadas()
+    : chave([] {
+          // Another client that guessed it would be given this one's answers.
+          std::random_device aleatorio;
+          ChaveCliente chave{};
+          for (uint8_t& byte : chave)
+              byte = static_cast<uint8_t>(aleatorio());
+          return chave;
+      }()) {}
+
+void SetCamadaFluxos(std::function<std::unique_ptr<CCFFluxo>(std::unique_ptr<CCFFluxo>)> camada) {
+    const std::lock_guard guarda(s_mutexCamada);
+    s_camada = std::move(camada);
+}
 
 HRESULT CFCoCreateInstance(std::string_view clsid, std::string_view iid, std::unique_ptr<CCFObjetoRemoto>* objeto,
                            std::string* falha) {

@@ -1,5 +1,7 @@
 #include "data/access/remote/Parametros.h"
 
+#include <cstring>
+
 #include "data/access/remote/Transporte.h"
 #include "data/files/CFArqBase.h"
 
@@ -17,8 +19,10 @@ void ExigeQueCaiba(size_t quantidade, size_t tamanho) {
         throw CCFMensagemInvalida("a resposta não caberia numa mensagem");
 }
 
-CCFEscritorMensagem detalhe::IniciaPedido(MetodoRemoto metodo, uint16_t versao) {
+CCFEscritorMensagem detalhe::IniciaPedido(MetodoRemoto metodo, uint16_t versao, bool identificado) {
     CCFEscritorMensagem pedido;
+    if (identificado)
+        pedido.Bytes().resize(kEspacoIdentidade);
     pedido.Escreve(metodo.numero);
     if (metodo.comVersao)
         pedido.Escreve(versao);
@@ -26,13 +30,14 @@ CCFEscritorMensagem detalhe::IniciaPedido(MetodoRemoto metodo, uint16_t versao) 
 }
 
 HRESULT detalhe::ConcluiPedido(CCFObjetoRemoto& objeto, CCFEscritorMensagem& pedido,
-                               const std::function<void(CCFLeitorMensagem&)>& leSaidas) {
+                               const std::function<void(CCFLeitorMensagem&)>& leSaidas, bool identificado) {
     if (pedido.Bytes().size() > kMaiorMensagem)
         return E_OUTOFMEMORY;
     // A reply too large for this process fails its call, and the object stays usable.
     try {
         std::string bytes;
-        CF_RETORNA_SE_FALHA(objeto.Troca(pedido.Bytes(), &bytes));
+        CF_RETORNA_SE_FALHA(identificado ? objeto.TrocaIdentificada(pedido.Bytes(), &bytes)
+                                         : objeto.Troca(pedido.Bytes(), &bytes));
         CCFLeitorMensagem resposta(bytes);
         const auto hr = resposta.Le<HRESULT>();
         if (Succeeded(hr) || bytes.size() > sizeof hr)
@@ -51,8 +56,14 @@ namespace {
 // A failure that the host's services gave, rather than the road to them: the host then knows the file that it met.
 // A process short of memory asks nothing more.
 bool EhFalhaDoServico(CCFObjetoRemoto& objeto, HRESULT hr) {
-    constexpr HRESULT kFalhasDoCaminho[] = {RPC_X_BAD_STUB_DATA,      RPC_S_PROCNUM_OUT_OF_RANGE, RPC_S_SERVER_TOO_BUSY,
-                                            RPC_S_SERVER_UNAVAILABLE, RPC_E_DISCONNECTED,         E_OUTOFMEMORY};
+    constexpr HRESULT kFalhasDoCaminho[] = {RPC_X_BAD_STUB_DATA,
+                                            RPC_S_PROCNUM_OUT_OF_RANGE,
+                                            RPC_S_SERVER_TOO_BUSY,
+                                            RPC_S_SERVER_UNAVAILABLE,
+                                            RPC_E_DISCONNECTED,
+                                            E_OUTOFMEMORY,
+                                            Falha(Msg::ChamadaSemRespostaAntesDoReinicio),
+                                            Falha(Msg::RespostaNaoGuardada)};
     return Failed(hr) && !objeto.Perdido() && std::ranges::count(kFalhasDoCaminho, hr) == 0;
 }
 
@@ -75,8 +86,8 @@ void BuscaArquivoDaFalha(CCFObjetoRemoto& objeto, HRESULT hr) {
 }  // namespace
 
 HRESULT detalhe::ConcluiChamada(CCFObjetoRemoto& objeto, CCFEscritorMensagem& pedido,
-                                const std::function<void(CCFLeitorMensagem&)>& leSaidas) {
-    const HRESULT hr = ConcluiPedido(objeto, pedido, leSaidas);
+                                const std::function<void(CCFLeitorMensagem&)>& leSaidas, bool identificado) {
+    const HRESULT hr = ConcluiPedido(objeto, pedido, leSaidas, identificado);
     if (EhFalhaDoServico(objeto, hr))
         BuscaArquivoDaFalha(objeto, hr);
     return hr;
@@ -90,4 +101,56 @@ HRESULT CCFObjetoRemoto::Inicializa(const _REG_CF_INICIALIZAPS& registro, uint16
 
 HRESULT CCFObjetoRemoto::Finaliza() {
     return ChamaRemoto<>(*this, {kMetodoFinaliza});
+}
+
+HRESULT CCFObjetoRemoto::TrocaIdentificada(std::string& envelope, std::string* resposta) {
+    const std::string_view pedido = std::string_view(envelope).substr(kEspacoIdentidade);
+    if (!Identifica())
+        return Troca(std::string(pedido), resposta);
+    CF_RETORNA_SE_FALHA(BuscaEncarnacao());
+    if (*m_encarnacao == 0)
+        return Troca(std::string(pedido), resposta);
+
+    CCFIdentidadeChamadas& identidade = *m_identidade;
+    CabecalhoIdentificado cabecalho{.chave = identidade.chave, .sequencia = 0, .encarnacao = 0};
+    uint64_t primeira = *m_encarnacao;
+    if (identidade.perdida && identidade.perdida->pedido == pedido) {
+        cabecalho.sequencia = identidade.perdida->sequencia;
+        cabecalho.encarnacao = primeira = identidade.perdida->encarnacao;
+    } else {
+        cabecalho.sequencia = ++identidade.ultima;
+    }
+    identidade.perdida.reset();
+    std::memcpy(envelope.data(), &kMetodoIdentificado, sizeof kMetodoIdentificado);
+    std::memcpy(envelope.data() + sizeof kMetodoIdentificado, &cabecalho, sizeof cabecalho);
+
+    const HRESULT hr = Troca(envelope, resposta);
+    // Whether the host had it cannot be told: only its identity keeps it from being applied twice.
+    if (Failed(hr))
+        identidade.perdida = {std::string(pedido), cabecalho.sequencia, primeira};
+    return hr;
+}
+
+HRESULT CCFObjetoRemoto::BuscaEncarnacao() {
+    if (m_encarnacao)
+        return S_OK;
+    CCFEscritorMensagem pergunta;
+    pergunta.Escreve(kMetodoIdentificado);
+    const CabecalhoIdentificado cabecalho{.chave = m_identidade->chave, .sequencia = 0, .encarnacao = 0};
+    pergunta.EscreveBytes(&cabecalho, sizeof cabecalho);
+    std::string bytes;
+    CF_RETORNA_SE_FALHA(Troca(pergunta.Bytes(), &bytes));
+    try {
+        CCFLeitorMensagem resposta(bytes);
+        const auto hr = resposta.Le<HRESULT>();
+        const uint64_t encarnacao = hr == S_OK ? resposta.Le<uint64_t>() : 0;
+        resposta.ExigeFim();
+        if ((hr == S_OK && encarnacao != 0) || hr == RPC_S_PROCNUM_OUT_OF_RANGE) {
+            m_encarnacao = encarnacao;
+            return S_OK;
+        }
+        return Failed(hr) ? hr : RPC_X_BAD_STUB_DATA;
+    } catch (const CCFMensagemInvalida&) {
+        return RPC_X_BAD_STUB_DATA;
+    }
 }

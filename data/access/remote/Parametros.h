@@ -136,21 +136,27 @@ struct Parametro<std::span<T>> : SemEntrada {
     Registros<T> m_valor;
 };
 
-CCFEscritorMensagem IniciaPedido(MetodoRemoto metodo, uint16_t versao = kVersaoInterface);
+// An identified request leaves room in front for its identity (CCFObjetoRemoto::TrocaIdentificada).
+CCFEscritorMensagem IniciaPedido(MetodoRemoto metodo, uint16_t versao = kVersaoInterface, bool identificado = false);
 HRESULT ConcluiPedido(CCFObjetoRemoto& objeto, CCFEscritorMensagem& pedido,
-                      const std::function<void(CCFLeitorMensagem&)>& leSaidas);
+                      const std::function<void(CCFLeitorMensagem&)>& leSaidas, bool identificado = false);
 // The same for a call on an object, whose failure in the host comes with the file that it met (ArquivoDaFalha).
 HRESULT ConcluiChamada(CCFObjetoRemoto& objeto, CCFEscritorMensagem& pedido,
-                       const std::function<void(CCFLeitorMensagem&)>& leSaidas);
+                       const std::function<void(CCFLeitorMensagem&)>& leSaidas, bool identificado = false);
 
 }  // namespace detalhe
 
-// The outputs must arrive zeroed, and are the caller's to release whatever the result.
+// The outputs must arrive zeroed, and are the caller's to release whatever the result. Every call of the service goes
+// identified; the start and the end of an object belong to that object alone.
 template <class... P>
 HRESULT ChamaRemoto(CCFObjetoRemoto& objeto, MetodoRemoto metodo, std::type_identity_t<P>... parametros) {
-    CCFEscritorMensagem pedido = detalhe::IniciaPedido(metodo);
+    const bool identificado = metodo.numero != kMetodoInicializa && metodo.numero != kMetodoFinaliza;
+    CCFEscritorMensagem pedido = detalhe::IniciaPedido(metodo, kVersaoInterface, identificado);
     (detalhe::Parametro<P>::Envia(pedido, parametros), ...);
-    return detalhe::ConcluiChamada(objeto, pedido, [&]([[maybe_unused]] CCFLeitorMensagem& resposta) {
-        (detalhe::Parametro<P>::Recebe(resposta, parametros), ...);
-    });
+    return detalhe::ConcluiChamada(
+        objeto, pedido,
+        [&]([[maybe_unused]] CCFLeitorMensagem& resposta) {
+            (detalhe::Parametro<P>::Recebe(resposta, parametros), ...);
+        },
+        identificado);
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "data/access/remote/Identidade.h"
+
+// The answers that the host gave to identified calls, so that a call sent again after its answer was lost is answered
+// as it was the first time instead of being applied again. A client sends one call at a time and sends again only its
+// last, so the host keeps the last call of each client: of kClientes clients at most, and kBytes of answers, forgetting
+// first the client that has been silent longest. An answer larger than kMaiorGuardada is not kept; the call sent again
+// is refused with RespostaNaoGuardada. Nothing is kept across the host's end: its incarnation, drawn at random as it
+// starts, tells a call sent again after a restart, which is refused with ChamadaSemRespostaAntesDoReinicio since it may
+// have been applied. Thread-safe.
+class CCFMemoriaChamadas {
+public:
+    static constexpr size_t kClientes = 4096;
+    static constexpr size_t kBytes = size_t{64} << 20;
+    static constexpr size_t kMaiorGuardada = size_t{1} << 20;
+
+    CCFMemoriaChamadas();
+    CCFMemoriaChamadas(const CCFMemoriaChamadas&) = delete;
+
+    uint64_t GetEncarnacao() const { return m_encarnacao; }
+
+    // The answer to the call: that of `executa` for a call that it has not seen; the kept one for a call sent again.
+    // Either waits while the client's last call still runs. What `executa` throws goes on, and leaves the call unseen.
+    std::string Atende(const CabecalhoIdentificado& cabecalho, const std::function<std::string()>& executa);
+
+private:
+    struct Chamada {
+        ChaveCliente chave{};
+        uint64_t sequencia = 0;
+        bool emCurso = true;
+        bool guardada = false;
+        std::string resposta;
+    };
+    using Lista = std::list<Chamada>;
+
+    std::string Executa(Lista::iterator chamada, const std::function<std::string()>& executa);
+    void Esquece();
+
+    const uint64_t m_encarnacao;
+    std::mutex m_mutex;
+    std::condition_variable m_fim;
+    // The most recent first.
+    Lista m_chamadas;
+    std::map<ChaveCliente, Lista::iterator> m_porCliente;
+    size_t m_bytes = 0;
+};

@@ -1,0 +1,198 @@
+// A call sent again after its answer was lost is answered as it was the first time, by a host that knows identities;
+// a host of an older build, which does not, serves the same client as before.
+
+#include <cstring>
+#include <future>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "host/CFObjetoHost.h"
+#include "host/MemoriaChamadas.h"
+
+namespace {
+
+class Counter : public CServidor {
+public:
+    HRESULT Add(uint32_t amount, uint32_t* total) {
+        *total = total_ += amount;
+        return S_OK;
+    }
+    HRESULT Bytes(uint32_t count, std::vector<uint8_t>* bytes) {
+        ++total_;
+        bytes->assign(count, 'x');
+        return S_OK;
+    }
+
+private:
+    uint32_t total_ = 0;
+};
+
+}  // namespace
+
+template <>
+struct InterfaceDe<Counter> {
+    using S = Counter;
+    static constexpr const ClasseHost& classe = kZQCF_Mestre;
+    using Metodos = ListaMetodos<Metodo<3, &S::Add>, Metodo<4, &S::Bytes>>;
+};
+
+namespace {
+
+const ClasseServida kCounter = Serve<Counter>();
+
+// The wire to one object of a host in this process, which loses the answer of the next call when told.
+class Wire : public CCFObjetoRemoto {
+public:
+    explicit Wire(CCFObjetoHost& host) : host_(host) {}
+
+    HRESULT Troca(const std::string& request, std::string* reply) override {
+        uint16_t method = 0;
+        std::memcpy(&method, request.data(), sizeof method);
+        methods.push_back(method);
+        *reply = host_.Atende(request);
+        // The question of the host's incarnation is answered; the call after it is not.
+        const bool call = method != kMetodoIdentificado || request.size() > kEspacoIdentidade;
+        return call && std::exchange(lose, false) ? RPC_S_SERVER_UNAVAILABLE : S_OK;
+    }
+    uint32_t GetNumero() const override { return 1; }
+
+    bool lose = false;
+    std::vector<uint16_t> methods;
+
+private:
+    bool Identifica() const override { return true; }
+
+    CCFObjetoHost& host_;
+};
+
+HRESULT Add(Wire& wire, uint32_t amount, uint32_t* total) {
+    return ChamaRemoto<uint32_t, uint32_t*>(wire, {3}, amount, total);
+}
+
+TEST(CallIdentity, ACallSentAgainAfterItsAnswerWasLostIsAppliedOnceAndAnyOtherAnew) {
+    CCFMemoriaChamadas memory;
+    CCFObjetoHost first(kCounter, &memory);
+    CCFObjetoHost second(kCounter, &memory);
+    Wire before(first);
+    uint32_t total = 0;
+    before.lose = true;
+    EXPECT_EQ(Add(before, 5, &total), RPC_S_SERVER_UNAVAILABLE);
+
+    // The holder's next object shares the identity of the calls, and its service the files.
+    Wire after(first);
+    after.SetIdentidade(before.GetIdentidade());
+    EXPECT_EQ(Add(after, 5, &total), S_OK);
+    EXPECT_EQ(total, 5u);
+    EXPECT_EQ(Add(after, 5, &total), S_OK) << "a call made again after its answer came is a new one";
+    EXPECT_EQ(total, 10u);
+
+    // A lost call that is not the one sent next is abandoned; the next is a new call.
+    after.lose = true;
+    EXPECT_EQ(Add(after, 1, &total), RPC_S_SERVER_UNAVAILABLE);
+    EXPECT_EQ(Add(after, 2, &total), S_OK);
+    EXPECT_EQ(total, 13u);
+    EXPECT_EQ(Add(after, 1, &total), S_OK);
+    EXPECT_EQ(total, 14u);
+
+    // Another client's calls are its own, whatever their bytes.
+    Wire other(second);
+    EXPECT_EQ(Add(other, 5, &total), S_OK);
+    EXPECT_EQ(total, 5u);
+    EXPECT_THAT(before.methods, testing::ElementsAre(kMetodoIdentificado, kMetodoIdentificado));
+}
+
+TEST(CallIdentity, AnAnswerTooLargeToKeepIsNotGivenTwiceNorIsItsCallAppliedAgain) {
+    CCFMemoriaChamadas memory;
+    CCFObjetoHost host(kCounter, &memory);
+    Wire wire(host);
+    std::vector<uint8_t> bytes;
+    for (const uint32_t count : {uint32_t{CCFMemoriaChamadas::kMaiorGuardada / 2}, uint32_t{2} << 20}) {
+        SCOPED_TRACE(count);
+        wire.lose = true;
+        EXPECT_EQ((ChamaRemoto<uint32_t, std::vector<uint8_t>*>(wire, {4}, count, &bytes)), RPC_S_SERVER_UNAVAILABLE);
+        const HRESULT again = ChamaRemoto<uint32_t, std::vector<uint8_t>*>(wire, {4}, count, &bytes);
+        if (count < CCFMemoriaChamadas::kMaiorGuardada) {
+            EXPECT_EQ(again, S_OK);
+            EXPECT_EQ(bytes.size(), count);
+        } else {
+            EXPECT_EQ(again, Falha(Msg::RespostaNaoGuardada));
+        }
+    }
+    uint32_t total = 0;
+    EXPECT_EQ(Add(wire, 0, &total), S_OK);
+    EXPECT_EQ(total, 2u);
+}
+
+TEST(CallIdentity, AHostThatKnowsNoIdentitiesServesTheCallsAloneAndAnOlderClientIsServedAsBefore) {
+    CCFObjetoHost older(kCounter);
+    Wire toOlder(older);
+    uint32_t total = 0;
+    EXPECT_EQ(Add(toOlder, 5, &total), S_OK);
+    EXPECT_EQ(Add(toOlder, 5, &total), S_OK);
+    EXPECT_EQ(total, 10u);
+    // Asked once which host it is, then never again.
+    EXPECT_THAT(toOlder.methods, testing::ElementsAre(kMetodoIdentificado, 3, 3));
+
+    CCFMemoriaChamadas memory;
+    CCFObjetoHost newer(kCounter, &memory);
+    CCFEscritorMensagem request = detalhe::IniciaPedido({3});
+    request.Escreve<uint32_t>(5);
+    CCFLeitorMensagem reply(newer.Atende(request.Bytes()));
+    EXPECT_EQ(reply.Le<HRESULT>(), S_OK);
+    EXPECT_EQ(reply.Le<uint32_t>(), 5u);
+}
+
+// The first sending still runs, on the thread of a stream that its client has left, when the call is sent again or the
+// client's next call comes.
+TEST(CallIdentity, ACallOfAClientWhoseLastCallStillRunsWaitsForItsEnd) {
+    CCFMemoriaChamadas memory;
+    int runs = 0;
+    const struct {
+        uint64_t first, later;
+        const char* answer;
+    } cases[] = {{1, 1, "first"}, {2, 3, "later"}};
+    for (const auto& [firstCall, laterCall, answer] : cases) {
+        SCOPED_TRACE(answer);
+        std::promise<void> started, release;
+        std::thread first([&] {
+            EXPECT_EQ(memory.Atende({.chave = {7}, .sequencia = firstCall, .encarnacao = 0},
+                                    [&] {
+                                        ++runs;
+                                        started.set_value();
+                                        release.get_future().wait();
+                                        return std::string("first");
+                                    }),
+                      "first");
+        });
+        started.get_future().wait();
+        std::future<std::string> later = std::async(std::launch::async, [&] {
+            return memory.Atende({.chave = {7}, .sequencia = laterCall, .encarnacao = 0}, [&] {
+                ++runs;
+                return std::string("later");
+            });
+        });
+        release.set_value();
+        first.join();
+        EXPECT_EQ(later.get(), answer);
+    }
+    EXPECT_EQ(runs, 3);
+}
+
+// A header cut short, or the question of the incarnation with a call behind it, is refused, and the object serves on.
+TEST(CallIdentity, AMalformedEnvelopeIsRefused) {
+    CCFMemoriaChamadas memory;
+    CCFObjetoHost host(kCounter, &memory);
+    std::string shortHeader(kEspacoIdentidade - 1, '\0');
+    std::memcpy(shortHeader.data(), &kMetodoIdentificado, sizeof kMetodoIdentificado);
+    std::string questionWithCall(kEspacoIdentidade + 2, '\0');
+    std::memcpy(questionWithCall.data(), &kMetodoIdentificado, sizeof kMetodoIdentificado);
+    for (const std::string& request : {shortHeader, questionWithCall})
+        EXPECT_EQ(host.Atende(request), RespostaSemSaidas(RPC_X_BAD_STUB_DATA));
+    Wire wire(host);
+    uint32_t total = 0;
+    EXPECT_EQ(Add(wire, 3, &total), S_OK);
+    EXPECT_EQ(total, 3u);
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+// Each call that changes data, sent to the real host, is applied there, its answer is lost on the way back and the
+// connection with it, and the caller sends it again: it is applied once.
+
+#include <cstring>
+#include <mutex>
+#include <optional>
+
+#include <gmock/gmock.h>
+
+#include "base/text/Formata.h"
+#include "data/access/remote/Parametros.h"
+#include "data/access/remote/Transporte.h"
+#include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"
+#include "data/records/cupom/ConsultaCupom.h"
+#include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
+#include "data/records/estoque/CFDadosSaldoEstoque.h"
+#include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/mestre/CFDadosTrocaOperador.h"
+#include "data/records/pvdav/ConsultaPVDAV.h"
+#include "data/services/cupom/IZQCF_CupomFiscal.h"
+#include "data/services/maparesumo/IZQCF_MapaResumo.h"
+#include "data/services/mestre/IZQCF_Mestre.h"
+#include "data/services/pvdav/IZQCF_PVDAV.h"
+#include "data/services/talvo/IZQCF_ConexaoTalvo.h"
+#include "tests/support/data/Documents.h"
+#include "tests/support/data/StoredTables.h"
+#include "tests/support/data/TestCompany.h"
+
+namespace {
+
+struct Target {
+    std::string_view clsid;
+    uint16_t method = 0;
+};
+
+template <auto Method, class S, class... P>
+Target TargetOf(HRESULT (S::*)(P...)) {
+    return {InterfaceDe<S>::classe.clsid, BuscaMetodo<Method>(typename InterfaceDe<S>::Metodos()).numero};
+}
+
+template <auto Method>
+Target TargetOf() {
+    return TargetOf<Method>(Method);
+}
+
+// While it lives, the next answer to a call of the target is dropped as it arrives, and its stream cut: the host has
+// applied the call and answered, and the client never hears.
+class AnswerLoss {
+public:
+    AnswerLoss() {
+        SetCamadaFluxos([this](std::unique_ptr<CCFFluxo> stream) -> std::unique_ptr<CCFFluxo> {
+            return std::make_unique<Stream>(std::move(stream), *this);
+        });
+    }
+    ~AnswerLoss() { SetCamadaFluxos({}); }
+
+    void LoseNext(Target target) {
+        const std::lock_guard lock(mutex_);
+        target_ = target;
+    }
+    bool Lost() {
+        const std::lock_guard lock(mutex_);
+        return !target_;
+    }
+
+private:
+    class Stream : public CCFFluxo {
+    public:
+        Stream(std::unique_ptr<CCFFluxo> stream, AnswerLoss& loss) : stream_(std::move(stream)), loss_(loss) {}
+
+        bool Envia(std::string message) override {
+            if (!stream_)
+                return false;
+            if (clsid_.empty()) {
+                CCFLeitorMensagem opening(message);
+                clsid_ = LeSequencia(opening);
+            } else {
+                const size_t at = MethodOf(message);
+                std::memcpy(&method_, message.data() + at, sizeof method_);
+            }
+            return stream_->Envia(std::move(message));
+        }
+        bool Recebe(std::string* message) override {
+            if (!stream_ || !stream_->Recebe(message))
+                return false;
+            if (!loss_.Takes(clsid_, method_))
+                return true;
+            stream_.reset();
+            return false;
+        }
+        bool Perdido() const override { return !stream_ || stream_->Perdido(); }
+
+    private:
+        static size_t MethodOf(std::string_view message) {
+            uint16_t first = 0;
+            std::memcpy(&first, message.data(), sizeof first);
+            return first == kMetodoIdentificado && message.size() > kEspacoIdentidade ? kEspacoIdentidade : 0;
+        }
+
+        std::unique_ptr<CCFFluxo> stream_;
+        AnswerLoss& loss_;
+        std::string clsid_;
+        uint16_t method_ = 0;
+    };
+
+    bool Takes(std::string_view clsid, uint16_t method) {
+        const std::lock_guard lock(mutex_);
+        if (!target_ || target_->clsid != clsid || target_->method != method)
+            return false;
+        target_.reset();
+        return true;
+    }
+
+    std::mutex mutex_;
+    std::optional<Target> target_;
+};
+
+// The user's branch with a printer and two products, on the real host.
+struct Shop {
+    uint32_t AddProduct() const {
+        StoredTables tables = company.Tables();
+        REG_CF_PRODUTO_SERVICO_CHAVE key{};
+        key.ulPonteiroProdutoServico = tables.Add(Catalogo::ProdutoServico, {.cTipoProdutoServico = 'P'});
+        key.cTipoProdutoServico = 'P';
+        return tables.Add(Catalogo::ProdutoServicoChave, key);
+    }
+
+    // Written off and reserved.
+    std::string Stock(uint32_t product) {
+        CCFArray<CCFDadosSaldoEstoque> balances;
+        EXPECT_EQ(reader->BuscaSaldoEstoque({.ulPonteiroFilial = till.branch, .ulPonteiroProdutoServicoChave = product},
+                                            &balances),
+                  S_OK);
+        if (balances.IsEmpty())
+            return "no balance";
+        return Formata("%s written off, %s reserved", std::to_string(balances[0].GetQuantidadeBaixada()),
+                       std::to_string(balances[0].GetQuantidadePreBaixada()));
+    }
+
+    AnswerLoss loss;
+    TestCompany company{Host::Real};
+    const uint32_t branch = company.AddBranchAndUser();
+    const uint32_t printer = company.Tables().AddPrinter(branch, "BE0001");
+    const uint32_t rice = AddProduct();
+    const Till till{.branch = branch, .printer = printer, .products = {rice}};
+    CCFBufferDados& server = company.Server();
+    // Another client: a call in between would be another call of the server's client, and its lost one abandoned.
+    const std::unique_ptr<CCFBufferDados> reader = company.Connect(false);
+};
+
+struct Change {
+    const char* name;
+    Target target;
+    HRESULT (*call)(Shop& shop);
+    std::string (*outcome)(Shop& shop);
+    const char* once;
+};
+
+const Change kChanges[] = {
+    {"StockMovement", TargetOf<&CServidorConexaoTalvo::MovimentaSaldoEstoque>(),
+     [](Shop& shop) {
+         const CCFArray<CCFDadosMovimentacaoEstoque> movements{
+             NovaMovimentacaoEstoque(20'000, shop.rice, TipoMovimentoEstoque::Baixa)};
+         return shop.server.MovimentaSaldoEstoque(&movements, shop.branch);
+     },
+     [](Shop& shop) { return shop.Stock(shop.rice); }, "20000 written off, 0 reserved"},
+    {"CouponStore", TargetOf<&CServidorCupomFiscal::Grava>(),
+     [](Shop& shop) {
+         CCFDadosCupom coupon = CashCoupon(shop.till, 1);
+         return shop.server.GravaCupomFiscal(&coupon);
+     },
+     [](Shop& shop) {
+         CCFArray<CCFDadosCupom> coupons;
+         EXPECT_EQ(shop.reader->BuscaCupomFiscal({}, &coupons, LeituraCupom::Cabecalho), S_OK);
+         return Formata("%d coupons, %s", coupons.size(), shop.Stock(shop.rice));
+     },
+     "1 coupons, 20000 written off, 0 reserved"},
+    {"PreSaleSave", TargetOf<&CServidorPVDAV::Grava>(),
+     [](Shop& shop) {
+         const CCFDadosPVDAV sale = PlainPreSale(shop.till);
+         uint64_t key = 0;
+         uint32_t answer = 0;
+         return shop.server.GravaPVDAV(0, &sale, &key, &answer);
+     },
+     [](Shop& shop) {
+         CCFArray<CCFDadosPVDAV> sales;
+         EXPECT_EQ(shop.reader->BuscaPVDAV({.cTipoPVDAV = 0xFF}, &sales, LeituraPVDAV::Cabecalho), S_OK);
+         return Formata("%d pre-sales, %s", sales.size(), shop.Stock(shop.rice));
+     },
+     "1 pre-sales, 0 written off, 20000 reserved"},
+    {"CashMovement", TargetOf<&CServidorCupomFiscal::AcumulaMovimentoCaixa>(),
+     [](Shop& shop) {
+         CCFDadosCupomMovimentoCaixa movement;
+         movement.GetDados() = {.vVlrAcumulado = 1'000'000,
+                                .ulPonteiroECF = shop.printer,
+                                .ulData = 20270105,
+                                .cTipo = TipoMovimentoCaixa::Sangria};
+         return shop.server.AcumulaMovimentoCaixa(&movement);
+     },
+     [](Shop& shop) {
+         CCFArray<CCFDadosCupomMovimentoCaixa> movements;
+         EXPECT_EQ(shop.reader->BuscaListaMovimentoCaixa({}, &movements), S_OK);
+         CURRENCY total = 0;
+         for (const CCFDadosCupomMovimentoCaixa& movement : movements)
+             total += movement.GetDados().vVlrAcumulado;
+         return std::to_string(total);
+     },
+     "1000000"},
+    {"DailySummary", TargetOf<&CServidorMapaResumo::Grava>(),
+     [](Shop& shop) {
+         const CCFDadosMapaResumo summary = DailySummary(shop.till, 1);
+         uint64_t key = 0;
+         return shop.server.GravaMapaResumo(0, &summary, &key);
+     },
+     [](Shop& shop) {
+         CCFArray<CCFDadosMapaResumo> summaries;
+         EXPECT_EQ(shop.reader->BuscaMapaResumo({}, &summaries), S_OK);
+         return Formata("%d summaries", summaries.size());
+     },
+     "1 summaries"},
+    {"OperatorChange", TargetOf<&CServidorMestre::GravaListaTrocaOperador>(),
+     [](Shop& shop) {
+         CCFDadosTrocaOperador change;
+         change.GetDados() = {.ulNumeroCOO = 7, .ulPonteiroECF = shop.printer, .ulDataTroca = 20270105};
+         CCFArray<CCFDadosTrocaOperador> changes{change};
+         return shop.server.GravaListaTrocaOperador(&changes);
+     },
+     [](Shop& shop) {
+         CCFArray<CCFDadosTrocaOperador> changes;
+         EXPECT_EQ(shop.reader->BuscaTrocaOperador({}, &changes), S_OK);
+         return Formata("%d changes", changes.size());
+     },
+     "1 changes"},
+};
+
+class LostAnswer : public testing::TestWithParam<Change> {};
+
+INSTANTIATE_TEST_SUITE_P(, LostAnswer, testing::ValuesIn(kChanges), [](const auto& info) { return info.param.name; });
+
+TEST_P(LostAnswer, OfACallThatChangesDataSentAgainIsAppliedOnce) {
+    const Change& change = GetParam();
+    ASSERT_NE(change.target.method, 0);
+    Shop shop;
+    shop.loss.LoseNext(change.target);
+    EXPECT_EQ(change.call(shop), RPC_S_SERVER_UNAVAILABLE);
+    ASSERT_TRUE(shop.loss.Lost());
+    EXPECT_EQ(change.outcome(shop), change.once) << "applied by the host";
+    EXPECT_EQ(change.call(shop), S_OK) << shop.server.GetUltimoErro()->GetMensagemErro();
+    EXPECT_EQ(change.outcome(shop), change.once);
+}
+
+// The host that answered is gone, and whether the call was applied is known to no one but the files: the call sent
+// again to the next host is refused, and applied no second time.
+TEST_P(LostAnswer, OfACallSentAgainToAHostStartedAgainSinceIsRefused) {
+    const Change& change = GetParam();
+    Shop shop;
+    shop.loss.LoseNext(change.target);
+    EXPECT_EQ(change.call(shop), RPC_S_SERVER_UNAVAILABLE);
+    shop.company.RealHost().Kill();
+    EXPECT_EQ(change.call(shop), Falha(Msg::ChamadaSemRespostaAntesDoReinicio));
+    EXPECT_EQ(change.outcome(shop), change.once);
+}
+
+}  // namespace
