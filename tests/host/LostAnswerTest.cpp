@@ -15,6 +15,7 @@
 #include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
 #include "data/records/estoque/CFDadosSaldoEstoque.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "data/records/mestre/CFDadosTrocaOperador.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "data/services/cupom/IZQCF_CupomFiscal.h"
@@ -137,6 +138,14 @@ struct Shop {
                        std::to_string(balances[0].GetQuantidadePreBaixada()));
     }
 
+    // How many a search finds on the server.
+    template <class Data, class Search>
+    size_t Found(Search search) {
+        CCFArray<Data> found;
+        EXPECT_EQ(search(*reader, &found), S_OK);
+        return found.size();
+    }
+
     AnswerLoss loss;
     TestCompany company{Host::Real};
     const uint32_t branch = company.AddBranchAndUser();
@@ -170,9 +179,9 @@ const Change kChanges[] = {
          return shop.server.GravaCupomFiscal(&coupon);
      },
      [](Shop& shop) {
-         CCFArray<CCFDadosCupom> coupons;
-         EXPECT_EQ(shop.reader->BuscaCupomFiscal({}, &coupons, LeituraCupom::Cabecalho), S_OK);
-         return Formata("%d coupons, %s", coupons.size(), shop.Stock(shop.rice));
+         const size_t coupons = shop.Found<CCFDadosCupom>(
+             [](CCFAcesso& road, auto* found) { return road.BuscaCupomFiscal({}, found, LeituraCupom::Cabecalho); });
+         return Formata("%d coupons, %s", coupons, shop.Stock(shop.rice));
      },
      "1 coupons, 20000 written off, 0 reserved"},
     {"PreSaleSave", TargetOf<&CServidorPVDAV::Grava>(),
@@ -183,9 +192,10 @@ const Change kChanges[] = {
          return shop.server.GravaPVDAV(0, &sale, &key, &answer);
      },
      [](Shop& shop) {
-         CCFArray<CCFDadosPVDAV> sales;
-         EXPECT_EQ(shop.reader->BuscaPVDAV({.cTipoPVDAV = 0xFF}, &sales, LeituraPVDAV::Cabecalho), S_OK);
-         return Formata("%d pre-sales, %s", sales.size(), shop.Stock(shop.rice));
+         const size_t sales = shop.Found<CCFDadosPVDAV>([](CCFAcesso& road, auto* found) {
+             return road.BuscaPVDAV({.cTipoPVDAV = 0xFF}, found, LeituraPVDAV::Cabecalho);
+         });
+         return Formata("%d pre-sales, %s", sales, shop.Stock(shop.rice));
      },
      "1 pre-sales, 0 written off, 20000 reserved"},
     {"CashMovement", TargetOf<&CServidorCupomFiscal::AcumulaMovimentoCaixa>(),
@@ -213,9 +223,9 @@ const Change kChanges[] = {
          return shop.server.GravaMapaResumo(0, &summary, &key);
      },
      [](Shop& shop) {
-         CCFArray<CCFDadosMapaResumo> summaries;
-         EXPECT_EQ(shop.reader->BuscaMapaResumo({}, &summaries), S_OK);
-         return Formata("%d summaries", summaries.size());
+         return Formata("%d summaries", shop.Found<CCFDadosMapaResumo>([](CCFAcesso& road, auto* found) {
+             return road.BuscaMapaResumo({}, found);
+         }));
      },
      "1 summaries"},
     {"OperatorChange", TargetOf<&CServidorMestre::GravaListaTrocaOperador>(),
@@ -226,11 +236,28 @@ const Change kChanges[] = {
          return shop.server.GravaListaTrocaOperador(&changes);
      },
      [](Shop& shop) {
-         CCFArray<CCFDadosTrocaOperador> changes;
-         EXPECT_EQ(shop.reader->BuscaTrocaOperador({}, &changes), S_OK);
-         return Formata("%d changes", changes.size());
+         return Formata("%d changes", shop.Found<CCFDadosTrocaOperador>([](CCFAcesso& road, auto* found) {
+             return road.BuscaTrocaOperador({}, found);
+         }));
      },
      "1 changes"},
+    {"EcfControl", TargetOf<&CServidorMestre::GravaControleECF>(),
+     [](Shop& shop) {
+         CCFDadosControleEmissorECF entry;
+         entry.SetPonteiroECF(shop.printer);
+         entry.SetNumeroCOO(8);
+         entry.SetDataMovimentacao(20270105);
+         entry.SetDataRegistro(20270105);
+         entry.SetTipoOperacao(TipoOperacao::FinalizacaoCupom);
+         entry.SetNumeroSerial("BE0001");
+         return shop.server.GravaControleECF("BE0001", &entry);
+     },
+     [](Shop& shop) {
+         return Formata("%d entries in the log",
+                        shop.Found<CCFDadosControleEmissorECF>(
+                            [](CCFAcesso& road, auto* found) { return road.BuscaLogCOO({}, found); }));
+     },
+     "1 entries in the log"},
 };
 
 class LostAnswer : public testing::TestWithParam<Change> {};

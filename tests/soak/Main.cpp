@@ -15,7 +15,9 @@
 // Exit codes: 0 done, 1 a fault of the system, 2 wrong usage, 3 the host went away (for import, check and sped, which
 // the script runs again), 4 the check found errors.
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <deque>
 #include <cstdlib>
 #include <fstream>
@@ -29,7 +31,9 @@
 #include "base/text/CampoTexto.h"
 #include "base/text/Formata.h"
 #include "data/access/CFBufferDados.h"
+#include "data/access/remote/CFObjetoRemoto.h"
 #include "data/access/remote/RegistroHost.h"
+#include "data/access/remote/Transporte.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/cadastro/CFDadosVendedor.h"
 #include "data/records/cadastro/LeituraCadastro.h"
@@ -43,6 +47,7 @@
 #include "data/services/Instalador.h"
 #include "fiscal/books/sped/CFGeradorArquivoCotepe0908.h"
 #include "platform/FileSystem.h"
+#include "platform/Path.h"
 #include "platform/Process.h"
 #include "rules/CFTrataDadosCheck.h"
 #include "sim/demo/Shop.h"
@@ -59,7 +64,7 @@ namespace {
 namespace demo = sim::erp::demo;
 
 constexpr int kFault = 1, kWrongUsage = 2, kHostGone = 3, kCheckErrors = 4;
-// A failed call is tried again on a new connection, which starts a new host, until this many fail in a row.
+// A failed call is tried again, on the objects that the connection makes anew, until this many fail in a row.
 constexpr int kMostFailuresInARow = 200;
 constexpr auto kPauseAfterFailure = std::chrono::milliseconds(100);
 
@@ -217,10 +222,42 @@ bool IsLogged(CCFAcesso& replica, uint32_t terminal, uint32_t coo) {
     return !entries.IsEmpty();
 }
 
+// While this file is in a terminal's root, the next answer that the server gives a call of the terminal is dropped as
+// it arrives and its connection cut, as a network that breaks would: the server has applied the call, and the terminal
+// never hears. The file goes with that answer.
+constexpr std::string_view kLostAnswer = "lost-answer";
+
+class LosesAnAnswer : public CCFFluxo {
+public:
+    explicit LosesAnAnswer(std::unique_ptr<CCFFluxo> stream) : stream_(std::move(stream)) {}
+
+    bool Envia(std::string message) override {
+        uint16_t method = 0;
+        std::memcpy(&method, message.data(), std::min(message.size(), sizeof method));
+        call_ = method == kMetodoIdentificado && message.size() > kEspacoIdentidade;
+        return stream_ && stream_->Envia(std::move(message));
+    }
+    bool Recebe(std::string* message) override {
+        if (!stream_ || !stream_->Recebe(message))
+            return false;
+        if (!call_ || !platform::RemoveFile(platform::PathInRoot(kLostAnswer)))
+            return true;
+        stream_.reset();
+        return false;
+    }
+    bool Perdido() const override { return !stream_ || stream_->Perdido(); }
+
+private:
+    std::unique_ptr<CCFFluxo> stream_;
+    bool call_ = false;
+};
+
 // As a till does without its printer: each coupon, with its entry in the printer's log, goes to the replica, and then
 // whatever the replica holds that the server lacks is sent. A coupon is acknowledged once a sending after it has
 // succeeded. Begins after the last coupon in the replica, so that one that a kill cut short is taken up.
 int Sell(uint32_t terminal, const std::string& logPath, uint32_t most) {
+    SetCamadaFluxos(
+        [](std::unique_ptr<CCFFluxo> stream) { return std::make_unique<LosesAnAnswer>(std::move(stream)); });
     CCFBufferDados replica;
     Require(replica, replica.Inicializa(TestCompany::Identity(demo::kCashier.key), true), "opening the replica");
     Till till = TillOf(replica, terminal);
@@ -230,7 +267,8 @@ int Sell(uint32_t terminal, const std::string& logPath, uint32_t most) {
     std::unique_ptr<CCFBufferDados> server;
     int failures = 0;
     for (uint32_t coo = LastStoredCoo(replica, till.printer) + 1; acknowledged < most;) {
-        if (coo <= most) {
+        // A sending that failed is made again first, before the next sale, so that its lists go unchanged.
+        if (coo <= most && failures % 2 == 0) {
             till.day = CCFDataEx::Hoje().GetData();
             if (!IsLogged(replica, terminal, coo)) {
                 const CCFDadosControleEmissorECF entry = LogEntry(till, terminal, coo);
@@ -245,8 +283,8 @@ int Sell(uint32_t terminal, const std::string& logPath, uint32_t most) {
                 server = Connect(demo::kCashier.key);
             sim::demo::SendPending(replica, *server);
         } catch (const std::runtime_error& error) {
-            // A host that was killed; another fault fails every time.
-            server.reset();
+            // A host that was killed, or an answer lost; another fault fails every time. The connection makes its
+            // objects anew by itself, and a list sent again unchanged after a lost answer goes as the same call.
             if (++failures == kMostFailuresInARow)
                 throw;
             std::this_thread::sleep_for(kPauseAfterFailure);
