@@ -7,6 +7,7 @@
 #include "base/Trace.h"
 #include "base/settings/Registro.h"
 #include "base/text/Mensagens.h"
+#include "data/files/CFArqIntencao.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/CFDadosErro.h"
 #include "platform/FileSystem.h"
@@ -244,6 +245,7 @@ void CCFArqBase::AbreDescritor() {
         throw platform::FileError(SystemError::AccessDenied, m_nome, "read-only");
     if (recria) {
         RetiraReparo(m_nome);  // no record of the file stays to repair
+        CCFArqIntencao::PreparaAlteracao(m_nome, m_arquivo, 0, estado.size, estado.size);
         const std::string cabecalho = GetCabecalho();
         m_arquivo.Resize(0);
         OnGravado();
@@ -258,8 +260,14 @@ void CCFArqBase::AbreDescritor() {
 
 HRESULT CCFArqBase::Sincroniza() {
     // The system forgets what it failed to sync, and would call a second attempt a success.
-    if (std::exchange(m_gravado, false) && Succeeded(m_falhaSincronizacao))
-        m_falhaSincronizacao = CCFArqBase::Traduz(ErrorOf([&] { m_arquivo.Sync(); }), Operacao::Gravar);
+    if (std::exchange(m_gravado, false) && Succeeded(m_falhaSincronizacao)) {
+        // What would undo this file's writes reaches the disk before they do.
+        m_falhaSincronizacao = ComNome(CCFArqIntencao::AntesDeSincronizar());
+        if (Succeeded(m_falhaSincronizacao))
+            m_falhaSincronizacao = CCFArqBase::Traduz(ErrorOf([&] { m_arquivo.Sync(); }), Operacao::Gravar);
+        if (Succeeded(m_falhaSincronizacao))
+            CCFArqIntencao::Sincronizado(m_nome);
+    }
     return m_falhaSincronizacao;
 }
 
@@ -351,8 +359,17 @@ HRESULT CCFArqBase::AbreParaGravar() {
     return m_modo == ModoArquivo::Leitura ? Falha(Msg::AcessoNegadoAoArquivo) : Repara();
 }
 
+HRESULT CCFArqBase::AntesDeAlterar(uint64_t inicio, uint64_t quantidade) {
+    if (!CCFArqIntencao::EmOperacao())
+        return S_OK;
+    uint64_t tamanho = 0;
+    CF_RETORNA_SE_FALHA(Mede(tamanho));
+    return ComNome(CCFArqIntencao::AntesDeAlterar(m_nome, m_arquivo, inicio, quantidade, tamanho));
+}
+
 HRESULT CCFArqBase::GravaBytes(uint64_t inicio, std::span<const uint8_t> bytes) {
     CF_RETORNA_SE_FALHA(AbreParaGravar());
+    CF_RETORNA_SE_FALHA(AntesDeAlterar(inicio, bytes.size()));
     m_gravado = true;
     const SystemError erro = ErrorOf([&] { m_arquivo.WriteAt(inicio, bytes); });
     if (erro == SystemError::None && m_tamanho)
@@ -386,6 +403,7 @@ HRESULT CCFArqBase::RegravaBytes(uint64_t inicio, std::span<const uint8_t> bytes
 
 HRESULT CCFArqBase::Estende(uint64_t fim, uint64_t inicio, std::span<const uint8_t> bytes) {
     CF_RETORNA_SE_FALHA(AbreParaGravar());
+    CF_RETORNA_SE_FALHA(AntesDeAlterar(fim, UINT64_MAX - fim));  // what lay past the good data
     const auto corta = [&] {
         m_tamanho.reset();
         m_arquivo.Resize(fim);

@@ -84,6 +84,8 @@ private:
     // AbrirArquivo, and for a writer the repair of a failed write of the process that could not be undone at once.
     HRESULT Prepara();
     HRESULT Repara();
+    // Within an operation, notes what a write or a cut from `inicio` on changes, before it does.
+    HRESULT AntesDeAlterar(uint64_t inicio, uint64_t quantidade);
     void GuardaReparo(uint64_t inicio, std::span<const uint8_t> anteriores, std::span<const uint8_t> tentados,
                       std::optional<uint64_t> corte) const;
 

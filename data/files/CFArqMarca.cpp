@@ -6,6 +6,7 @@
 #include "base/settings/Paths.h"
 #include "data/files/CFArqBase.h"
 #include "data/files/CFArqEx.h"
+#include "data/files/CFArqIntencao.h"
 #include "data/files/MsgArquivos.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -62,9 +63,16 @@ HRESULT Desiste(SystemError abertura, const std::string& nome, GrupoMarca grupo,
 
 HRESULT CCFArqMarca::Marcar(std::string_view diretorio, GrupoMarca grupo, std::string_view origem) {
     const std::string nome = diretorio.empty() ? "" : ConcatenaPath(diretorio, Formata("XXMARCA%d.DAT", grupo));
-    const HRESULT hr = EstaMarcado()  ? Falha(Msg::MarcaOcupada)
-                       : nome.empty() ? Falha(Msg::AberturaInvalida)
-                                      : MarcaArquivo(nome, grupo, origem);
+    if (!EstaMarcado() && !nome.empty() && CCFArqIntencao::TemMarca(nome)) {
+        m_emprestada = true;
+        return S_OK;
+    }
+    HRESULT hr = EstaMarcado()  ? Falha(Msg::MarcaOcupada)
+                 : nome.empty() ? Falha(Msg::AberturaInvalida)
+                                : MarcaArquivo(nome, grupo, origem);
+    // No writer starts on files that an operation which ended with its process has left half changed.
+    if (Succeeded(hr) && Failed(hr = CCFArqIntencao::Recupera(diretorio)))
+        Desmarcar();
     GuardaArquivoDaFalha(hr, nome);
     return hr;
 }
@@ -100,9 +108,14 @@ HRESULT CCFArqMarca::MarcaArquivo(const std::string& nome, GrupoMarca grupo, std
 }
 
 void CCFArqMarca::Desmarcar() {
-    if (!EstaMarcado())
+    if (std::exchange(m_emprestada, false) || !m_arquivo.IsOpen())
         return;
     const std::string nome = m_arquivo.Path();
+    if (CCFArqIntencao::GuardaMarca(m_arquivo)) {
+        m_arquivo = {};
+        GravaTrace("Marca %s mantida até o fim da operação", nome);
+        return;
+    }
     m_arquivo = {};
     GravaTrace("Desmarcou arquivo %s", nome);
 }

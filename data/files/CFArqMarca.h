@@ -22,7 +22,8 @@ enum GrupoMarca : uint8_t {
 };
 
 // The lock of one group in one folder, held until Desmarcar, the destructor or the death of the process. It excludes
-// every other object, of the same thread too: it is not re-entrant.
+// every other object, of the same thread too: it is not re-entrant. Within an operation (CCFArqIntencao) a lock that is
+// released stays with the operation until it ends, and taking it again borrows it.
 class CCFArqMarca {
 public:
     CCFArqMarca() = default;
@@ -31,15 +32,17 @@ public:
 
     // Waits up to 50 seconds, then fails with Msg::MarcaOcupada or Msg::AcessoNegadoAoArquivo; a missing folder is
     // waited for too. A lock that can never be taken, and an object that holds a lock, fail at once. The origin,
-    // "Class::Method", goes to the trace.
+    // "Class::Method", goes to the trace. Once taken, the operations that ended with their processes in the folder are
+    // undone; when that fails, so does this, with the lock released.
     [[nodiscard]] HRESULT Marcar(std::string_view diretorio, GrupoMarca grupo, std::string_view origem);
     void Desmarcar();
 
-    bool EstaMarcado() const { return m_arquivo.IsOpen(); }
+    bool EstaMarcado() const { return m_emprestada || m_arquivo.IsOpen(); }
 
 private:
     // The failure's file is the lock's, whatever the cause.
     HRESULT MarcaArquivo(const std::string& nome, GrupoMarca grupo, std::string_view origem);
 
     platform::File m_arquivo;
+    bool m_emprestada = false;  // held by this thread's operation
 };

@@ -6,6 +6,7 @@
 #include "base/dates/CFChaveComposta.h"
 #include "base/money/Moeda.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/CFArqIntencao.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/records/RegPsDocumentos.h"
 #include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
@@ -71,6 +72,10 @@ HRESULT CServidorPVDAV::Grava(uint64_t chaveEntrada, const _REG_CF_PVDAVPS& docu
         return Falha(Msg::DadosInvalidos);
     CCFArqBufferPVDAV tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_PVDAV, "CServidorPVDAV::Grava"));
+    // The document, its number and the stock that it reserves are stored together or not at all: the movement is what
+    // the new document holds beyond the stored one, so the stored one must never be ahead of the stock.
+    CCFArqIntencao operacao;
+    CF_RETORNA_SE_FALHA(operacao.Inicia(tabela, CF_MARCA_PVDAV));
     REG_CF_PVDAV reg;
     PsToReg(documento, &reg);
     const uint32_t mes = chaveEntrada != 0 ? CCFChaveComposta::GetPeriodo(chaveEntrada) : reg.ulDataGravacao / 100;
@@ -89,7 +94,7 @@ HRESULT CServidorPVDAV::Grava(uint64_t chaveEntrada, const _REG_CF_PVDAVPS& docu
             return Falha(Msg::DadosInvalidos);
         if (PVDAVEncerrado(gravado.cSituacao)) {
             *retorno = Msg::PVDAVNaoPodeSerAlterado;
-            return S_OK;
+            return operacao.Conclui();
         }
         Preserva(gravado, reg);
         if (reg.cTipoPVDAV == TipoPVDAV::PreVenda) {
@@ -112,26 +117,13 @@ HRESULT CServidorPVDAV::Grava(uint64_t chaveEntrada, const _REG_CF_PVDAVPS& docu
         reg.cTipoPVDAV == TipoPVDAV::PreVenda
             ? MovimentacaoEstoque(reservado, QuantidadesReservadas(documento, LinhasDoKit::Produtos))
             : CCFArray<CCFDadosMovimentacaoEstoque>();
-    if (!movimentos.IsEmpty()) {
-        // The stock follows the stored document: a document whose stock did not move goes back to what it was, a
-        // rewrite to its stored form and a new one to a deleted record, so that the save sent again moves it then.
-        if (const HRESULT hr = GetConexoes()->MovimentaSaldoEstoque(&movimentos, reg.ulPonteiroFilial); Failed(hr)) {
-            const HRESULT aberto = chaveEntrada != 0 ? AbreExistente(tabela, mes, posicao, ModoArquivo::Gravacao)
-                                                     : tabela.Abrir(mes, ModoArquivo::Gravacao);
-            if (Succeeded(aberto) && chaveEntrada != 0) {
-                (void)tabela.documentos.GravaRegistro(posicao, &gravado);
-            } else if (Succeeded(aberto)) {
-                reg.ucExcluido = 1;
-                (void)tabela.documentos.Grava(posicao, reg);
-            }
-            (void)tabela.Fechar();
-            return hr;
-        }
-        CF_RETORNA_SE_FALHA(tabela.Conclui());
-        CF_RETORNA_SE_FALHA(PublicaEstoque());
-    }
-    *chaveSaida = CCFChaveComposta::DoPVDAV(mes, posicao);
+    if (!movimentos.IsEmpty())
+        CF_RETORNA_SE_FALHA(GetConexoes()->MovimentaSaldoEstoque(&movimentos, reg.ulPonteiroFilial));
+    CF_RETORNA_SE_FALHA(operacao.Conclui());
     CF_RETORNA_SE_FALHA(tabela.Conclui());
+    if (!movimentos.IsEmpty())
+        CF_RETORNA_SE_FALHA(PublicaEstoque());
+    *chaveSaida = CCFChaveComposta::DoPVDAV(mes, posicao);
     // The ERP hears of every save, but has no say in it.
     CCFDono<_REG_CF_LISTA_INTEGRACAO_ERROPS> erros;
     GetConexoes()->GeraIntegracaoPVDAV(*chaveSaida, &erros);

@@ -20,7 +20,8 @@ struct REG_DFCF_IMPRESSAO_DAV_V09;
 class CServidorPVDAV : public CServidorDocumentos {
 public:
     // Key 0 stores a new document and numbers it. A document that can no longer be changed is no failure: nothing is
-    // written, and *retorno is Msg::PVDAVNaoPodeSerAlterado. When the reservation fails, the document stays stored.
+    // written, and *retorno is Msg::PVDAVNaoPodeSerAlterado. The document and its reservation are stored together or
+    // not at all, also when the process ends between them.
     HRESULT Grava(uint64_t chaveEntrada, const _REG_CF_PVDAVPS& documento, uint64_t* chaveSaida, uint32_t* retorno);
 
     // Takes the document for a sale; only one terminal gets it. It is given whole, in its state before that.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Codigos.h"
+#include "data/files/CFArqIntencao.h"
 #include "data/files/MsgArquivos.h"
 #include "data/services/talvo/Consulta.h"
 
@@ -109,12 +110,20 @@ HRESULT CEstoqueFiliais::Movimenta(std::span<const Movimento> movimentos, uint32
     CCFArqBufferCtrlEstoque tabela(m_dono, m_local);
     Controle controle;
     CF_RETORNA_SE_FALHA(AbreParaGravar(tabela, "CServidorConexaoTalvo::MovimentaSaldoEstoque", filial, controle));
+    // A list is moved whole or not at all, also when the process ends between two balances: a caller who sends it
+    // again must not move any of them twice.
+    CCFArqIntencao operacao;
+    CF_RETORNA_SE_FALHA(operacao.Inicia(tabela, CF_MARCA_CONEXAO_TALVO));
     if (controle.posicao == 0)
         CF_RETORNA_SE_FALHA(GravaControle(tabela, controle));
-    CCFArqBufferSaldoEstoque saldos(m_dono, m_local);
-    CF_RETORNA_SE_FALHA(saldos.Abrir(controle.posicao, ModoArquivo::Gravacao));
-    CF_RETORNA_SE_FALHA(GravaMovimentos(saldos.saldos, movimentos, filial));
-    CF_RETORNA_SE_FALHA(saldos.Fechar());
+    {
+        CCFArqBufferSaldoEstoque saldos(m_dono, m_local);
+        CF_RETORNA_SE_FALHA(saldos.Abrir(controle.posicao, ModoArquivo::Gravacao));
+        CF_RETORNA_SE_FALHA(GravaMovimentos(saldos.saldos, movimentos, filial));
+        CF_RETORNA_SE_FALHA(saldos.Fechar());
+    }
+    CF_RETORNA_SE_FALHA(tabela.Fechar());
+    CF_RETORNA_SE_FALHA(operacao.Conclui());
     return tabela.Conclui();
 }
 
@@ -145,33 +154,16 @@ HRESULT CEstoqueFiliais::GravaMovimentos(CCFArqRegistros<REG_CF_SALDO_ESTOQUE>& 
             return Falha(Msg::DadosInvalidos);
     }
     // A balance that the file held is changed in place, and one changed outside the system keeps its broken seal. The
-    // new ones follow in one append. A list is moved whole or not at all: when a write fails, the balances already
-    // written go back as they were read, so that a caller who sends the list again does not move them twice.
+    // new ones follow in one append.
     std::vector<REG_CF_SALDO_ESTOQUE> novos;
-    std::vector<const Saldo*> regravados;
-    const auto desfaz = [&] {
-        for (const Saldo* saldo : regravados) {
-            uint32_t posicao = saldo->posicao;
-            (void)arquivo.GravaRegistro(posicao, &saldo->lido);
-        }
-    };
     for (const Saldo& saldo : saldos) {
-        if (saldo.posicao == 0) {
+        if (saldo.posicao == 0)
             novos.push_back(saldo.reg);
-            continue;
-        }
-        if (const HRESULT hr = arquivo.RegravaAlterado(saldo.posicao, saldo.lido, saldo.reg); Failed(hr)) {
-            desfaz();
-            return hr;
-        }
-        regravados.push_back(&saldo);
+        else
+            CF_RETORNA_SE_FALHA(arquivo.RegravaAlterado(saldo.posicao, saldo.lido, saldo.reg));
     }
     uint32_t primeira = 0;
-    if (const HRESULT hr = arquivo.AcrescentaLista(std::move(novos), primeira); Failed(hr)) {
-        desfaz();
-        return hr;
-    }
-    return S_OK;
+    return arquivo.AcrescentaLista(std::move(novos), primeira);
 }
 
 HRESULT CEstoqueFiliais::RegistraReducaoZ(const _REG_CF_ATUALIZA_CTRL_ESTOQUEPS& reducao,

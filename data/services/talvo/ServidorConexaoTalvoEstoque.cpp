@@ -3,6 +3,7 @@
 #include "base/Trace.h"
 #include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/CFArqIntencao.h"
 #include "data/records/pvdav/CFDadosPVDAV_QuantPreBaixada.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "data/records/pvdav/SituacaoPVDAV.h"
@@ -111,7 +112,8 @@ HRESULT CServidorConexaoTalvo::MovimentaSaldoEstoque(std::span<const _REG_CF_MOV
     const HRESULT hr = EstoqueDe(*this).Movimenta(movimentos, filial);
     MarcaEstoqueAlterado();
     CF_RETORNA_SE_FALHA(hr);
-    return PublicaEstoque();
+    // Within a larger operation the copy waits for its end, which may still undo these balances.
+    return CCFArqIntencao::EmOperacao() ? S_OK : PublicaEstoque();
 }
 
 HRESULT CServidorConexaoTalvo::AtualizaSaldoEstoque(const _REG_CF_ATUALIZA_CTRL_ESTOQUEPS& atualizacao) {

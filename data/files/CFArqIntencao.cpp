@@ -1,0 +1,411 @@
+#include "data/files/CFArqIntencao.h"
+
+#include <array>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include <zlib.h>
+
+#include "base/Trace.h"
+#include "base/settings/Paths.h"
+#include "data/files/CFArqBase.h"
+#include "data/files/CFArqBuffer.h"
+#include "data/files/CFArqEx.h"
+#include "data/files/MsgArquivos.h"
+#include "platform/File.h"
+#include "platform/FileSystem.h"
+
+using platform::SystemError;
+
+namespace {
+
+// The groups whose intent records a writer looks at: every value that a lock can have.
+constexpr int kGrupos = CF_MARCA_BASE_LOCAL + 1;
+
+constexpr std::array<char, 8> kAssinatura{'Z', 'Q', 'I', 'N', 'T', 'E', 'N', 'C'};
+constexpr size_t kTamanhoCabecalho = kAssinatura.size() + sizeof(uint64_t);
+
+// A note as stored: its fixed part, then the file's name, then the bytes that were there.
+enum TipoNota : uint32_t {
+    Tamanho = 1,   // the file's size before the operation first wrote to it
+    Conteudo = 2,  // what the bytes at `posicao` were before a write over them
+};
+
+#pragma pack(push, 1)
+struct CabecalhoNota {
+    uint32_t crc;  // of the rest of the note
+    uint32_t tipo;
+    uint64_t operacao;  // the record's, so that no stale tail passes for a note of this operation
+    uint64_t posicao;   // the size, or where the bytes go
+    uint32_t tamanhoNome;
+    uint32_t tamanhoBytes;
+};
+#pragma pack(pop)
+static_assert(sizeof(CabecalhoNota) == 32);
+
+constexpr uint32_t kTamanhoMaximoNome = 4096;
+
+struct Nota {
+    TipoNota tipo;
+    std::string arquivo;  // the full name
+    uint64_t posicao;
+    std::vector<uint8_t> bytes;
+};
+
+std::string NomeIntencao(std::string_view diretorio, int grupo) {
+    return ConcatenaPath(diretorio, Formata("XXINTENCAO%d.DAT", grupo));
+}
+
+// Where recovering writers take turns, so that none writes a file that another is putting back.
+std::string NomeRecuperacao(std::string_view diretorio) {
+    return ConcatenaPath(diretorio, "XXINTENCAO.DAT");
+}
+
+// A file inside the record's folder is named from it, so that a copy of the folder puts back its own files.
+std::string NomeGuardado(const std::string& diretorio, const std::string& arquivo) {
+    const std::string prefixo = ConcatenaPath(diretorio, "");
+    return arquivo.starts_with(prefixo) ? arquivo.substr(prefixo.size()) : arquivo;
+}
+
+std::string NomeLido(const std::string& diretorio, const std::string& guardado) {
+    return guardado.starts_with('/') ? guardado : ConcatenaPath(diretorio, guardado);
+}
+
+uint32_t Crc(std::span<const uint8_t> bytes, uint32_t crc = 0) {
+    return static_cast<uint32_t>(::crc32(crc, bytes.data(), static_cast<uInt>(bytes.size())));
+}
+
+std::vector<uint8_t> Serializa(const Nota& nota, uint64_t operacao, const std::string& nome) {
+    CabecalhoNota cabecalho{.tipo = nota.tipo,
+                            .operacao = operacao,
+                            .posicao = nota.posicao,
+                            .tamanhoNome = static_cast<uint32_t>(nome.size()),
+                            .tamanhoBytes = static_cast<uint32_t>(nota.bytes.size())};
+    std::vector<uint8_t> saida(sizeof cabecalho);
+    saida.insert(saida.end(), nome.begin(), nome.end());
+    saida.insert(saida.end(), nota.bytes.begin(), nota.bytes.end());
+    std::memcpy(saida.data(), &cabecalho, sizeof cabecalho);
+    cabecalho.crc = Crc({saida.data() + sizeof(uint32_t), saida.size() - sizeof(uint32_t)});
+    std::memcpy(saida.data(), &cabecalho.crc, sizeof cabecalho.crc);
+    return saida;
+}
+
+// The notes of a record as far as they are whole: a note cut short or from an earlier operation ends them.
+std::vector<Nota> LeNotas(const std::string& diretorio, std::span<const uint8_t> conteudo) {
+    std::vector<Nota> notas;
+    if (conteudo.size() < kTamanhoCabecalho || !std::equal(kAssinatura.begin(), kAssinatura.end(), conteudo.begin()))
+        return notas;
+    uint64_t operacao = 0;
+    std::memcpy(&operacao, conteudo.data() + kAssinatura.size(), sizeof operacao);
+    for (size_t inicio = kTamanhoCabecalho; conteudo.size() - inicio >= sizeof(CabecalhoNota);) {
+        CabecalhoNota cabecalho;
+        std::memcpy(&cabecalho, conteudo.data() + inicio, sizeof cabecalho);
+        const uint64_t tamanho = uint64_t{sizeof cabecalho} + cabecalho.tamanhoNome + cabecalho.tamanhoBytes;
+        if (cabecalho.operacao != operacao || cabecalho.tamanhoNome > kTamanhoMaximoNome ||
+            (cabecalho.tipo != Tamanho && cabecalho.tipo != Conteudo) || tamanho > conteudo.size() - inicio ||
+            Crc(conteudo.subspan(inicio + sizeof(uint32_t), tamanho - sizeof(uint32_t))) != cabecalho.crc)
+            break;
+        const auto nome = conteudo.subspan(inicio + sizeof cabecalho, cabecalho.tamanhoNome);
+        const auto bytes = conteudo.subspan(inicio + sizeof cabecalho + cabecalho.tamanhoNome, cabecalho.tamanhoBytes);
+        notas.push_back({static_cast<TipoNota>(cabecalho.tipo),
+                         NomeLido(diretorio, std::string(nome.begin(), nome.end())), cabecalho.posicao,
+                         std::vector<uint8_t>(bytes.begin(), bytes.end())});
+        inicio += tamanho;
+    }
+    return notas;
+}
+
+// Applies the notes from the last to the first, which takes each file back through every state that the operation
+// gave it, then syncs what it changed. Throws FileError.
+void PoeDeVolta(std::span<const Nota> notas) {
+    std::map<std::string, platform::File> abertos;
+    for (auto nota = notas.rbegin(); nota != notas.rend(); ++nota) {
+        auto aberto = abertos.find(nota->arquivo);
+        if (aberto == abertos.end()) {
+            // A file that is gone has nothing to put back.
+            if (!platform::FileExists(nota->arquivo))
+                continue;
+            aberto = abertos.emplace(nota->arquivo, platform::File(nota->arquivo, platform::OpenMode::ReadWrite)).first;
+        }
+        platform::File& arquivo = aberto->second;
+        if (nota->tipo == Conteudo)
+            arquivo.WriteAt(nota->posicao, nota->bytes);
+        else if (arquivo.Size() > nota->posicao)
+            arquivo.Resize(nota->posicao);
+    }
+    for (auto& [nome, arquivo] : abertos)
+        arquivo.Sync();
+}
+
+}  // namespace
+
+struct CCFArqIntencao::Registro {
+    struct Tocado {
+        uint64_t tamanhoOriginal = 0;
+        bool porSincronizar = false;
+    };
+
+    std::string diretorio;
+    std::string nome;
+    platform::File arquivo;  // open and locked from the first note on
+    uint64_t operacao = 0;
+    uint64_t fim = 0;
+    bool porSincronizar = false;
+    std::vector<Nota> notas;
+    std::map<std::string, Tocado> tocados;
+    std::set<std::tuple<std::string, uint64_t, uint64_t>> guardados;  // ranges whose first bytes are noted
+    std::vector<platform::File> marcas;
+
+    // These throw FileError.
+    void Anota(Nota nota);
+    void Sincroniza();
+    void Esvazia();
+};
+
+namespace {
+
+thread_local CCFArqIntencao::Registro* t_ativa = nullptr;
+
+uint64_t NovaOperacao() {
+    thread_local std::mt19937_64 sorteio(std::random_device{}());
+    return sorteio() | 1;
+}
+
+}  // namespace
+
+void CCFArqIntencao::Registro::Anota(Nota nota) {
+    std::vector<uint8_t> bytes = Serializa(nota, operacao, NomeGuardado(diretorio, nota.arquivo));
+    if (!arquivo.IsOpen()) {
+        platform::File aberto(nome, platform::OpenMode::OpenOrCreate);
+        // Only a writer that found this record empty may hold it, for a moment.
+        aberto.Lock();
+        aberto.Resize(0);
+        arquivo = std::move(aberto);
+        std::vector<uint8_t> cabecalho(kAssinatura.begin(), kAssinatura.end());
+        cabecalho.resize(kTamanhoCabecalho);
+        std::memcpy(cabecalho.data() + kAssinatura.size(), &operacao, sizeof operacao);
+        bytes.insert(bytes.begin(), cabecalho.begin(), cabecalho.end());
+    }
+    // A note cut short by a failed write is never read: its check fails, and the next one goes over it.
+    arquivo.WriteAt(fim, bytes);
+    fim += bytes.size();
+    porSincronizar = true;
+    notas.push_back(std::move(nota));
+}
+
+void CCFArqIntencao::Registro::Sincroniza() {
+    if (std::exchange(porSincronizar, false))
+        arquivo.Sync();
+}
+
+void CCFArqIntencao::Registro::Esvazia() {
+    if (!arquivo.IsOpen())
+        return;
+    arquivo.Resize(0);
+    arquivo.Sync();
+    fim = 0;
+}
+
+CCFArqIntencao::CCFArqIntencao() = default;
+
+CCFArqIntencao::~CCFArqIntencao() {
+    if (EstaAberta()) {
+        if (const HRESULT hr = Desfaz(); Failed(hr))
+            GravaTrace("Operação não desfeita (0x%08X): a próxima gravação na pasta a desfaz", hr);
+    }
+}
+
+HRESULT CCFArqIntencao::Inicia(const CCFArqBuffer& tabela, GrupoMarca grupo) {
+    CF_RETORNA_SE_FALHA(tabela.VerificaInicializacao());
+    return Inicia(tabela.GetDiretorioMarca(), grupo);
+}
+
+HRESULT CCFArqIntencao::Inicia(std::string_view diretorioMarca, GrupoMarca grupo) {
+    if (EstaAberta() || diretorioMarca.empty())
+        return Falha(Msg::AberturaInvalida);
+    if (t_ativa) {
+        m_estado = Estado::Unida;
+        m_marco = t_ativa->notas.size();
+        return S_OK;
+    }
+    m_registro = std::make_unique<Registro>();
+    m_registro->diretorio = std::string(diretorioMarca);
+    m_registro->nome = NomeIntencao(diretorioMarca, grupo);
+    m_registro->operacao = NovaOperacao();
+    m_estado = Estado::Aberta;
+    t_ativa = m_registro.get();
+    return S_OK;
+}
+
+HRESULT CCFArqIntencao::Conclui() {
+    if (m_estado == Estado::Unida) {
+        m_estado = Estado::Fechada;
+        return S_OK;
+    }
+    if (m_estado == Estado::Fechada)
+        return Falha(Msg::AberturaInvalida);
+    Registro& registro = *m_registro;
+    const SystemError erro = platform::ErrorOf([&] {
+        registro.Sincroniza();
+        for (auto& [nome, tocado] : registro.tocados) {
+            if (std::exchange(tocado.porSincronizar, false) && platform::FileExists(nome))
+                platform::File(nome, platform::OpenMode::ReadWrite).Sync();
+        }
+        registro.Esvazia();
+    });
+    if (erro != SystemError::None) {
+        GravaTrace("Erro ao concluir a operação de %s (DWORD = %d): ela é desfeita", registro.nome, erro);
+        std::ignore = Encerra(true);
+        return FalhaDaCausa(erro);
+    }
+    return Encerra(false);
+}
+
+HRESULT CCFArqIntencao::Desfaz() {
+    if (m_estado == Estado::Fechada)
+        return S_OK;
+    if (m_estado == Estado::Unida) {
+        m_estado = Estado::Fechada;
+        const std::span<const Nota> notas(t_ativa->notas);
+        const SystemError erro = platform::ErrorOf([&] { PoeDeVolta(notas.subspan(m_marco)); });
+        CCFArqEx::DescartaBuffers();
+        return FalhaDaCausa(erro);
+    }
+    return Encerra(true);
+}
+
+HRESULT CCFArqIntencao::Encerra(bool desfazer) {
+    Registro& registro = *m_registro;
+    SystemError erro = SystemError::None;
+    if (desfazer && !registro.notas.empty()) {
+        erro = platform::ErrorOf([&] {
+            PoeDeVolta(registro.notas);
+            registro.Esvazia();
+        });
+        CCFArqEx::DescartaBuffers();
+        if (erro != SystemError::None)
+            GravaTrace("A operação de %s não pôde ser desfeita (DWORD = %d): a próxima gravação na pasta a desfaz",
+                       registro.nome, erro);
+    }
+    t_ativa = nullptr;
+    m_estado = Estado::Fechada;
+    // The record's lock goes before the kept ones, so that whoever takes one of those finds a record left to undo.
+    registro.arquivo = {};
+    m_registro.reset();
+    return FalhaDaCausa(erro);
+}
+
+HRESULT CCFArqIntencao::Executa(std::string_view diretorioMarca, GrupoMarca grupo,
+                                const std::function<HRESULT()>& corpo) {
+    CCFArqIntencao operacao;
+    CF_RETORNA_SE_FALHA(operacao.Inicia(diretorioMarca, grupo));
+    CF_RETORNA_SE_FALHA(corpo());
+    return operacao.Conclui();
+}
+
+HRESULT CCFArqIntencao::Recupera(std::string_view diretorioMarca) {
+    std::vector<std::string> pendentes;
+    for (int grupo = 0; grupo < kGrupos; ++grupo) {
+        std::string nome = NomeIntencao(diretorioMarca, grupo);
+        if (const auto info = platform::GetFileInfo(nome); info && !info->isFolder && info->size > 0)
+            pendentes.push_back(std::move(nome));
+    }
+    if (pendentes.empty())
+        return S_OK;
+
+    const std::string diretorio(diretorioMarca);
+    const SystemError erro = platform::ErrorOf([&] {
+        platform::File vez(NomeRecuperacao(diretorioMarca), platform::OpenMode::OpenOrCreate);
+        vez.Lock();
+        for (const std::string& nome : pendentes) {
+            platform::File registro(nome, platform::OpenMode::ReadWrite);
+            // Its owner is still at work, on files that no lock of this thread covers.
+            if (!registro.TryLock())
+                continue;
+            const std::string conteudo = registro.ReadAll();
+            if (conteudo.empty())
+                continue;
+            const std::vector<Nota> notas =
+                LeNotas(diretorio, {reinterpret_cast<const uint8_t*>(conteudo.data()), conteudo.size()});
+            GravaTrace("Desfazendo a operação interrompida de %s (%d notas)", nome, static_cast<int>(notas.size()));
+            PoeDeVolta(notas);
+            registro.Resize(0);
+            registro.Sync();
+        }
+    });
+    CCFArqEx::DescartaBuffers();
+    if (erro != SystemError::None) {
+        GravaTrace("Uma operação interrompida na pasta %s não pôde ser desfeita (DWORD = %d)", diretorio, erro);
+        return FalhaDaCausa(erro);
+    }
+    return S_OK;
+}
+
+void CCFArqIntencao::PreparaAlteracao(const std::string& arquivo, const platform::File& aberto, uint64_t inicio,
+                                      uint64_t quantidade, uint64_t tamanhoAtual) {
+    Registro* registro = t_ativa;
+    if (!registro)
+        return;
+    auto [tocado, primeiro] = registro->tocados.try_emplace(arquivo);
+    if (primeiro) {
+        tocado->second.tamanhoOriginal = tamanhoAtual;
+        try {
+            registro->Anota({Tamanho, arquivo, tamanhoAtual, {}});
+        } catch (...) {
+            registro->tocados.erase(tocado);
+            throw;
+        }
+    }
+    tocado->second.porSincronizar = true;
+    // What lies past the size that the file had is taken away by its first note.
+    const uint64_t fim = std::min(inicio + quantidade, tocado->second.tamanhoOriginal);
+    if (inicio >= fim || registro->guardados.contains({arquivo, inicio, fim}))
+        return;
+    Nota nota{Conteudo, arquivo, inicio, std::vector<uint8_t>(fim - inicio)};
+    nota.bytes.resize(aberto.ReadAt(inicio, nota.bytes));
+    registro->Anota(std::move(nota));
+    registro->guardados.insert({arquivo, inicio, fim});
+}
+
+HRESULT CCFArqIntencao::AntesDeAlterar(const std::string& arquivo, const platform::File& aberto, uint64_t inicio,
+                                       uint64_t quantidade, uint64_t tamanhoAtual) {
+    const SystemError erro =
+        platform::ErrorOf([&] { PreparaAlteracao(arquivo, aberto, inicio, quantidade, tamanhoAtual); });
+    if (erro != SystemError::None)
+        GravaTrace("Erro ao anotar a intenção de gravar %s (DWORD = %d)", arquivo, erro);
+    return FalhaDaCausa(erro);
+}
+
+bool CCFArqIntencao::EmOperacao() {
+    return t_ativa != nullptr;
+}
+
+HRESULT CCFArqIntencao::AntesDeSincronizar() {
+    if (!t_ativa)
+        return S_OK;
+    return FalhaDaCausa(platform::ErrorOf([&] { t_ativa->Sincroniza(); }));
+}
+
+void CCFArqIntencao::Sincronizado(const std::string& arquivo) {
+    if (!t_ativa)
+        return;
+    if (const auto tocado = t_ativa->tocados.find(arquivo); tocado != t_ativa->tocados.end())
+        tocado->second.porSincronizar = false;
+}
+
+bool CCFArqIntencao::GuardaMarca(platform::File& marca) {
+    if (!t_ativa)
+        return false;
+    t_ativa->marcas.push_back(std::move(marca));
+    return true;
+}
+
+bool CCFArqIntencao::TemMarca(const std::string& nomeMarca) {
+    return t_ativa &&
+           std::ranges::any_of(t_ativa->marcas, [&](const auto& marca) { return marca.Path() == nomeMarca; });
+}

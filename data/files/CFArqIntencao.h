@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/Tipos.h"
+#include "data/files/CFArqMarca.h"
+
+class CCFArqBuffer;
+class CCFArqMarca;
+namespace platform {
+class File;
+}
+
+// One operation over the record files, whole or not at all, also when its process is killed between two of its writes
+// or the disk stays full. While an operation is open on a thread, every write of that thread's record files
+// (CCFArqBase) first notes in the operation's intent record what it changes: the size that a file had before the
+// operation first wrote to it, and the bytes that a write puts something else over. The record is synced before any
+// file of the operation is, and emptied once all of them are on the disk; until then the operation can be undone.
+//
+//     CCFArqIntencao operacao;
+//     CF_RETORNA_SE_FALHA(operacao.Inicia(tabela, CF_MARCA_PVDAV));  // under the group's lock
+//     CF_RETORNA_SE_FALHA(...the writes, in whatever files and services...);  // an early return undoes them all
+//     CF_RETORNA_SE_FALHA(operacao.Conclui());  // before the answer, and before the group's lock goes
+//
+// The intent record lives beside the group's lock file ("XXINTENCAOn.DAT" for group n). A lock that the thread
+// releases while the operation is open is kept until it ends, so that no other writer changes a file that an undo
+// would put back, and taking it again within the operation borrows it. Since each is held to the end, the locks of an
+// operation must be taken in the one order of the groups: the coupons', the pre-sales', then the stock's.
+//
+// An operation opened within another on the same thread joins it: its Conclui leaves the outcome to the outer one, and
+// its Desfaz puts back only what was written since it started.
+//
+// An operation left open by a process that ended is undone by the next writer of the folder, whatever its group: taking
+// any lock there (CCFArqMarca) first puts back every operation whose owner is gone. When that cannot be done (a disk
+// that stays full), the lock is refused with the cause, and so is every writer of the folder until it can. Readers take
+// no lock and see the files as they are: the part of an operation in progress, or left by a process that ended, until
+// a writer undoes it.
+//
+// Only the record files are covered; a file replaced whole (the compressed copies, the settings) is written after the
+// operation ends, from what it stored. An object serves one thread.
+class CCFArqIntencao {
+public:
+    CCFArqIntencao();
+    CCFArqIntencao(const CCFArqIntencao&) = delete;
+    CCFArqIntencao& operator=(const CCFArqIntencao&) = delete;
+    // An operation neither concluded nor undone is undone.
+    ~CCFArqIntencao();
+
+    // Opens the operation in the lock folder of the table's group, whose lock the caller holds. Nothing is written yet.
+    [[nodiscard]] HRESULT Inicia(const CCFArqBuffer& tabela, GrupoMarca grupo);
+    [[nodiscard]] HRESULT Inicia(std::string_view diretorioMarca, GrupoMarca grupo);
+
+    // Syncs every file that the operation wrote, then empties the intent record: from then on the operation stands. A
+    // failure undoes it, and is returned.
+    [[nodiscard]] HRESULT Conclui();
+    // Puts back what the operation wrote, from its own record. When even that fails, the record stays for the next
+    // writer of the folder to finish, and the failure is returned.
+    [[nodiscard]] HRESULT Desfaz();
+
+    bool EstaAberta() const { return m_estado != Estado::Fechada; }
+
+    // Inicia, the body, and Conclui when it succeeds; a failure of the body undoes it and is returned.
+    [[nodiscard]] static HRESULT Executa(std::string_view diretorioMarca, GrupoMarca grupo,
+                                         const std::function<HRESULT()>& corpo);
+
+    // Undoes every operation left open in the folder by a process that ended. The caller holds a lock of the folder.
+    [[nodiscard]] static HRESULT Recupera(std::string_view diretorioMarca);
+
+    // Whether this thread is within an operation.
+    static bool EmOperacao();
+
+    // The hooks of the record files and of the locks; they do nothing outside an operation.
+    // Before bytes from `inicio` on are written over or cut off in a file whose size is now `tamanhoAtual`. The second
+    // form throws FileError.
+    [[nodiscard]] static HRESULT AntesDeAlterar(const std::string& arquivo, const platform::File& aberto,
+                                                uint64_t inicio, uint64_t quantidade, uint64_t tamanhoAtual);
+    static void PreparaAlteracao(const std::string& arquivo, const platform::File& aberto, uint64_t inicio,
+                                 uint64_t quantidade, uint64_t tamanhoAtual);
+    // Before a file of the operation is synced: its notes reach the disk first.
+    [[nodiscard]] static HRESULT AntesDeSincronizar();
+    static void Sincronizado(const std::string& arquivo);
+    // Takes a lock that the thread releases within an operation; false outside one.
+    static bool GuardaMarca(platform::File& marca);
+    // Whether the thread's operation holds that lock file.
+    static bool TemMarca(const std::string& nomeMarca);
+
+    struct Registro;
+
+private:
+    enum class Estado { Fechada, Aberta, Unida };
+
+    HRESULT Encerra(bool desfazer);
+
+    Estado m_estado = Estado::Fechada;
+    size_t m_marco = 0;  // where a joined operation's notes start
+    std::unique_ptr<Registro> m_registro;
+};
