@@ -11,6 +11,7 @@
 #include "base/dates/CFChaveComposta.h"
 #include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/CFArqIntencao.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/records/RegPsDocumentos.h"
 #include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
@@ -97,7 +98,7 @@ uint8_t TipoMovimento(const REG_CF_CUPOM& reg, bool novo) {
 HRESULT CServidorCupomFiscal::Grava(const Posicao& entrada, const _REG_CF_CUPOMPS& cupom, Posicao* saida) {
     CCFArqBufferCupom tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_CUPOM, "CServidorCupomFiscal::Grava"));
-    CF_RETORNA_SE_FALHA(GravaCupomFiscal(entrada, cupom, *saida, tabela));
+    CF_RETORNA_SE_FALHA(GravaUmCupom(entrada, cupom, *saida, tabela));
     CF_RETORNA_SE_FALHA(tabela.Conclui());
     if (cupom.cTipoOrigem != OrigemVenda::NotaAvulsa && !cupom.cOrigemCIC)
         EfetuaIntegracao({saida, 1});
@@ -114,7 +115,7 @@ HRESULT CServidorCupomFiscal::GravaLista(std::span<const _REG_CF_CUPOMPS> cupons
     CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_CUPOM, "CServidorCupomFiscal::GravaLista"));
     CF_RETORNA_SE_FALHA(GravaLote(cupons.size(), CF_MARCA_CUPOM, {&tabela}, [&](size_t i) {
         Posicao posicao{};
-        CF_RETORNA_SE_FALHA(GravaCupomFiscal({}, cupons[i], posicao, tabela));
+        CF_RETORNA_SE_FALHA(GravaUmCupom({}, cupons[i], posicao, tabela));
         posicoes[i] = posicao;
         return S_OK;
     }));
@@ -122,9 +123,46 @@ HRESULT CServidorCupomFiscal::GravaLista(std::span<const _REG_CF_CUPOMPS> cupons
     return PublicaEstoque();
 }
 
+// The coupon, its index and children and the stock that it moves are one operation: a kill or a failure at any of their
+// writes leaves none of them, and the same coupon sent again stores them all. What completes it (the pre-sale that it
+// took, a handwritten invoice's twin) is whole or absent too, but its failure keeps the coupon: it is reported, and the
+// coupon sent again makes it then, as it does for a failure that may never heal and must not hold up the queue.
+HRESULT CServidorCupomFiscal::GravaUmCupom(const Posicao& entrada, const _REG_CF_CUPOMPS& cupom, Posicao& saida,
+                                           CCFArqBufferCupom& tabela) {
+    CCFArqIntencao operacao;
+    CF_RETORNA_SE_FALHA(operacao.Inicia(tabela, CF_MARCA_CUPOM));
+    HRESULT complemento = S_OK;
+    HRESULT hr = GravaCupomFiscal(entrada, cupom, saida, tabela, complemento);
+    if (Succeeded(hr))
+        hr = tabela.Sincroniza();
+    if (Succeeded(hr))
+        hr = operacao.Conclui();
+    if (Failed(hr)) {
+        // The table goes on serving the next coupon, and must measure its files again after an undo.
+        std::ignore = tabela.Fechar();
+        std::ignore = operacao.Desfaz();
+        saida = {};
+        return hr;
+    }
+    return complemento;
+}
+
+HRESULT CServidorCupomFiscal::Complementa(CCFArqBufferCupom& tabela, const std::function<HRESULT()>& passo) {
+    CCFArqIntencao parte;
+    CF_RETORNA_SE_FALHA(parte.Inicia(tabela, CF_MARCA_CUPOM));
+    const HRESULT hr = passo();
+    if (Succeeded(hr))
+        return parte.Conclui();
+    std::ignore = tabela.Fechar();
+    // When the disk does not even let that be put back, the file's own repair does it before its next write.
+    if (const HRESULT desfeito = parte.Desfaz(); Failed(desfeito))
+        GravaTrace("O complemento de um cupom não foi desfeito (0x%08X)", desfeito);
+    return hr;
+}
+
 // `cupom` is a shallow copy: its blocks stay the caller's.
 HRESULT CServidorCupomFiscal::GravaCupomFiscal(Posicao entrada, _REG_CF_CUPOMPS cupom, Posicao& saida,
-                                               CCFArqBufferCupom& tabela) {
+                                               CCFArqBufferCupom& tabela, HRESULT& complemento) {
     // Whatever stops the store before the coupon is found or written leaves the answer naming no coupon.
     saida = {};
     if (cupom.cTipoOrigem == OrigemVenda::NotaAvulsa) {
@@ -152,17 +190,21 @@ HRESULT CServidorCupomFiscal::GravaCupomFiscal(Posicao entrada, _REG_CF_CUPOMPS 
     CF_RETORNA_SE_FALHA(tabela.Sincroniza());
     if (gravacao.posicao != 0)
         saida = {.ulDataPosicao = gravacao.dia, .ulPosicao = gravacao.posicao};
-    if (gravacao.semEfeito)
-        return gravacao.repetido ? CompletaRepetido(cupom, gravacao, tabela) : S_OK;
+    if (gravacao.semEfeito) {
+        if (gravacao.repetido && Succeeded(complemento))
+            complemento = Complementa(tabela, [&] { return CompletaRepetido(cupom, gravacao, tabela, complemento); });
+        return S_OK;
+    }
 
-    // A cancellation found by the duplicate search changes the coupon in place and links nothing anew.
+    // A cancellation found by the duplicate search changes the coupon in place and links nothing anew. The pre-sale
+    // comes before the stock, whose lock is always taken after the pre-sales'.
     const bool gravadoInteiro = gravacao.novo || (cupom.cOrigemCIC && !gravacao.lido);
-    if (!GetBaseLocal() && gravacao.reg.ulChaveCompostaPVDAV != 0 && gravadoInteiro)
-        CF_RETORNA_SE_FALHA(RelacionaPVDAV(gravacao));
+    if (!GetBaseLocal() && gravacao.reg.ulChaveCompostaPVDAV != 0 && gravadoInteiro && Succeeded(complemento))
+        complemento = Complementa(tabela, [&] { return RelacionaPVDAV(gravacao); });
     if (!cupom.cOrigemCIC)
         CF_RETORNA_SE_FALHA(GravaMovimentacaoEstoque(gravacao.reg, gravacao.novo, tabela));
-    if (!GetBaseLocal() && cupom.cTipoOrigem == OrigemVenda::NotaManual)
-        return GravaGemeoNotaManual(cupom, gravacao, tabela);
+    if (!GetBaseLocal() && cupom.cTipoOrigem == OrigemVenda::NotaManual && Succeeded(complemento))
+        complemento = Complementa(tabela, [&] { return GravaGemeoNotaManual(cupom, gravacao, tabela, complemento); });
     return S_OK;
 }
 
@@ -264,13 +306,13 @@ HRESULT CServidorCupomFiscal::GravaMovimentacaoEstoque(const REG_CF_CUPOM& reg, 
     return GetConexoes()->MovimentaSaldoEstoque(&movimentos, reg.ulPonteiroFilial);
 }
 
-// A first store that failed after its coupon was on the disk may have left the pre-sale open and the twin out, and the
-// coupon sent again is then found as it is. Both are made now when they are missing: a pre-sale that names no coupon
-// is linked, and the twin's own duplicate search finds it when it is there. Whether the stock moved, nothing tells.
-// What failed the first store for good, a pre-sale that cannot be read or a twin without a real day, would fail every
-// resend as well and hold up the terminal's queue behind it: that is left as it is.
+// A first store whose completion failed has left the pre-sale open or the twin out, and the coupon sent again is then
+// found as it is. Both are made now when they are missing: a pre-sale that names no coupon is linked, and the twin's
+// own duplicate search finds it when it is there. The stock moved with the coupon, which is stored with it or not at
+// all. What failed the first store for good, a pre-sale that cannot be read or a twin without a real day, would fail
+// every resend as well and hold up the terminal's queue behind it: that is left as it is.
 HRESULT CServidorCupomFiscal::CompletaRepetido(const _REG_CF_CUPOMPS& cupom, const Gravacao& gravacao,
-                                               CCFArqBufferCupom& tabela) {
+                                               CCFArqBufferCupom& tabela, HRESULT& complemento) {
     if (GetBaseLocal() || (gravacao.reg.cSituacao & SituacaoCupom::Cancelado))
         return S_OK;
     bool vinculavel = true;
@@ -284,19 +326,19 @@ HRESULT CServidorCupomFiscal::CompletaRepetido(const _REG_CF_CUPOMPS& cupom, con
     const bool gemeo = vinculavel && EhDiaValido(cupom.ulDataEmissaoNotaManual) &&
                        cupom.cTipoOrigem == OrigemVenda::NotaManual &&
                        gravacao.reg.cTipoOrigem == OrigemVenda::NotaManual;
-    return gemeo ? GravaGemeoNotaManual(cupom, gravacao, tabela) : S_OK;
+    return gemeo ? GravaGemeoNotaManual(cupom, gravacao, tabela, complemento) : S_OK;
 }
 
 // A sale first made on a handwritten invoice is also kept under that invoice's own date and number.
 HRESULT CServidorCupomFiscal::GravaGemeoNotaManual(_REG_CF_CUPOMPS cupom, const Gravacao& gravacao,
-                                                   CCFArqBufferCupom& tabela) {
+                                                   CCFArqBufferCupom& tabela, HRESULT& complemento) {
     cupom.cTipoOrigem = OrigemVenda::TelaCupom;
     cupom.ulDataEmissao = cupom.ulDataMovimentacao = cupom.ulDataEmissaoNotaManual;
     cupom.ulNumeroCOO = cupom.ulNumeroNotaManual;
     cupom.llChaveQuemGerou = CCFChaveComposta::DoCupomFiscal(gravacao.dia, gravacao.posicao);
     Posicao gemeo{};
     if (gravacao.novo || gravacao.semEfeito)
-        return GravaCupomFiscal({}, cupom, gemeo, tabela);
+        return GravaCupomFiscal({}, cupom, gemeo, tabela, complemento);
     if (gravacao.reg.cSituacao != SituacaoCupom::Cancelado)
         return S_OK;
 
@@ -311,5 +353,5 @@ HRESULT CServidorCupomFiscal::GravaGemeoNotaManual(_REG_CF_CUPOMPS cupom, const 
     if (achados.ulQuantidade != 1)
         return E_INVALIDARG;
     cupom.cOrigemCIC = 0;
-    return GravaCupomFiscal(achados.pLista[0], cupom, gemeo, tabela);
+    return GravaCupomFiscal(achados.pLista[0], cupom, gemeo, tabela, complemento);
 }

@@ -85,13 +85,22 @@ private:
     // Changes the record; S_FALSE leaves the stored one alone.
     using Alteracao = std::function<HRESULT(REG_CF_CUPOM&, CCFArqBufferCupom&)>;
 
-    HRESULT GravaCupomFiscal(Posicao entrada, _REG_CF_CUPOMPS cupom, Posicao& saida, CCFArqBufferCupom& tabela);
+    // One coupon, whole or not at all.
+    HRESULT GravaUmCupom(const Posicao& entrada, const _REG_CF_CUPOMPS& cupom, Posicao& saida,
+                         CCFArqBufferCupom& tabela);
+    // `complemento` gets the failure of what completes the coupon, which leaves the coupon stored.
+    HRESULT GravaCupomFiscal(Posicao entrada, _REG_CF_CUPOMPS cupom, Posicao& saida, CCFArqBufferCupom& tabela,
+                             HRESULT& complemento);
+    // A step within a coupon's operation, undone alone when it fails.
+    static HRESULT Complementa(CCFArqBufferCupom& tabela, const std::function<HRESULT()>& passo);
     HRESULT PreparaNovo(const _REG_CF_CUPOMPS& cupom, Gravacao& gravacao, CCFArqBufferCupom& tabela);
     HRESULT PreparaRegravacao(const _REG_CF_CUPOMPS& cupom, Gravacao& gravacao, CCFArqBufferCupom& tabela);
     HRESULT RelacionaPVDAV(const Gravacao& gravacao);
     HRESULT GravaMovimentacaoEstoque(const REG_CF_CUPOM& reg, bool novo, CCFArqBufferCupom& tabela);
-    HRESULT GravaGemeoNotaManual(_REG_CF_CUPOMPS cupom, const Gravacao& gravacao, CCFArqBufferCupom& tabela);
-    HRESULT CompletaRepetido(const _REG_CF_CUPOMPS& cupom, const Gravacao& gravacao, CCFArqBufferCupom& tabela);
+    HRESULT GravaGemeoNotaManual(_REG_CF_CUPOMPS cupom, const Gravacao& gravacao, CCFArqBufferCupom& tabela,
+                                 HRESULT& complemento);
+    HRESULT CompletaRepetido(const _REG_CF_CUPOMPS& cupom, const Gravacao& gravacao, CCFArqBufferCupom& tabela,
+                             HRESULT& complemento);
 
     // On the server, hands the coupons to the ERP. One that it does not take stays unmarked, and fails no store.
     void EfetuaIntegracao(std::span<const Posicao> posicoes);

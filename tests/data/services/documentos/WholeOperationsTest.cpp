@@ -219,6 +219,13 @@ protected:
                  for (CCFDadosPVDAVItem& item : *document.GetPtrListaItem())
                      item.SetQuantidade(item.GetQuantidade() + 1_cy);
              })},
+            {"a coupon that takes a pre-sale",
+             [this]() -> Call {
+                 CCFDadosCupom coupon = CashCoupon(till, 10);
+                 coupon.SetTipoOrigem(OrigemVenda::PreVenda);
+                 coupon.SetChaveCompostaPVDAV(StoredPreSale());
+                 return [coupon](CCFAcesso& road) { return Store(road, coupon); };
+             }},
             {"a stock movement of two balances",
              [this]() -> Call {
                  CCFArray<CCFDadosMovimentacaoEstoque> movements;
