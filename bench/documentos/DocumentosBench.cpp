@@ -52,7 +52,8 @@ struct RealSyncs : EnvironmentLayer {
     int Sync(int descriptor, std::string_view) override { return fdatasync(descriptor) == 0 ? 0 : errno; }
 };
 
-// The writes and syncs of one store, to be made again with nothing around them.
+// The writes and syncs of one store, to be made again with nothing around them: without those of the intent record
+// that makes the store whole or absent, which is what its cost is held against.
 struct Recording : EnvironmentLayer {
     struct Step {
         std::string path;
@@ -61,13 +62,17 @@ struct Recording : EnvironmentLayer {
     };
 
     int Write(int descriptor, std::string_view path, uint64_t offset, std::span<const uint8_t> bytes) override {
-        steps.push_back({std::string(path), offset, {bytes.begin(), bytes.end()}});
+        if (!IsIntent(path))
+            steps.push_back({std::string(path), offset, {bytes.begin(), bytes.end()}});
         return EnvironmentLayer::Write(descriptor, path, offset, bytes);
     }
     int Sync(int, std::string_view path) override {
-        steps.push_back({std::string(path)});
+        if (!IsIntent(path))
+            steps.push_back({std::string(path)});
         return 0;
     }
+
+    static bool IsIntent(std::string_view path) { return path.find("XXINTENCAO") != path.npos; }
 
     std::vector<Step> steps;
 };
@@ -91,6 +96,7 @@ bool Replay(const std::vector<Recording::Step>& steps, std::vector<char>& buffer
     return done;
 }
 
+// The till's store, which writes off the stock of its replica in the same operation.
 void BareCoupon(benchmark::State& state) {
     Shop shop;
     shop.Sell();

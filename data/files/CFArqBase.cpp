@@ -260,14 +260,10 @@ void CCFArqBase::AbreDescritor() {
 
 HRESULT CCFArqBase::Sincroniza() {
     // The system forgets what it failed to sync, and would call a second attempt a success.
-    if (std::exchange(m_gravado, false) && Succeeded(m_falhaSincronizacao)) {
-        // What would undo this file's writes reaches the disk before they do.
-        m_falhaSincronizacao = ComNome(CCFArqIntencao::AntesDeSincronizar());
-        if (Succeeded(m_falhaSincronizacao))
-            m_falhaSincronizacao = CCFArqBase::Traduz(ErrorOf([&] { m_arquivo.Sync(); }), Operacao::Gravar);
-        if (Succeeded(m_falhaSincronizacao))
-            CCFArqIntencao::Sincronizado(m_nome);
-    }
+    // Within an operation that wrote to the file, its end syncs it.
+    if (std::exchange(m_gravado, false) && Succeeded(m_falhaSincronizacao) &&
+        !CCFArqIntencao::AdiaSincronizacao(m_nome))
+        m_falhaSincronizacao = CCFArqBase::Traduz(ErrorOf([&] { m_arquivo.Sync(); }), Operacao::Gravar);
     return m_falhaSincronizacao;
 }
 

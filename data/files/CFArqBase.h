@@ -33,7 +33,8 @@ public:
     [[nodiscard]] HRESULT Aponta(const std::string& nome, ModoArquivo modo, Criacao criacao);
     [[nodiscard]] HRESULT AbrirArquivo();
 
-    // Returns once all that was written is on the disk; costs nothing when nothing was.
+    // Returns once all that was written is on the disk; costs nothing when nothing was. Within an operation that wrote
+    // to the file (CCFArqIntencao), that is left to its end.
     [[nodiscard]] HRESULT Sincroniza();
     // Syncs and closes. The file is closed whatever the result.
     [[nodiscard]] HRESULT Fechar();

@@ -120,6 +120,23 @@ std::vector<Nota> LeNotas(const std::string& diretorio, std::span<const uint8_t>
     return notas;
 }
 
+// An ended record keeps its size, so that ending it and the next operation's notes change no more than a few bytes of
+// it in place: its mark goes.
+void EncerraRegistro(platform::File& registro) {
+    constexpr std::array<uint8_t, kAssinatura.size()> kSemMarca{};
+    registro.WriteAt(0, kSemMarca);
+    registro.Sync();
+}
+
+bool Pendente(const std::string& nome) {
+    const auto info = platform::GetFileInfo(nome);
+    if (!info || info->isFolder || info->size < kTamanhoCabecalho)
+        return false;
+    std::array<uint8_t, kAssinatura.size()> marca{};
+    return platform::Attempt([&] { platform::File(nome, platform::OpenMode::Read).ReadAt(0, marca); }) &&
+           std::equal(marca.begin(), marca.end(), kAssinatura.begin());
+}
+
 // Applies the notes from the last to the first, which takes each file back through every state that the operation
 // gave it, then syncs what it changed. Throws FileError.
 void PoeDeVolta(std::span<const Nota> notas) {
@@ -147,7 +164,7 @@ void PoeDeVolta(std::span<const Nota> notas) {
 struct CCFArqIntencao::Registro {
     struct Tocado {
         uint64_t tamanhoOriginal = 0;
-        bool porSincronizar = false;
+        size_t ordem = 0;  // of the first write, in which the files are synced
     };
 
     std::string diretorio;
@@ -182,9 +199,9 @@ void CCFArqIntencao::Registro::Anota(Nota nota) {
     std::vector<uint8_t> bytes = Serializa(nota, operacao, NomeGuardado(diretorio, nota.arquivo));
     if (!arquivo.IsOpen()) {
         platform::File aberto(nome, platform::OpenMode::OpenOrCreate);
-        // Only a writer that found this record empty may hold it, for a moment.
+        // Only a writer that found this record ended may hold it, for a moment. What an earlier operation left past
+        // these notes carries its number, and is no note of this one.
         aberto.Lock();
-        aberto.Resize(0);
         arquivo = std::move(aberto);
         std::vector<uint8_t> cabecalho(kAssinatura.begin(), kAssinatura.end());
         cabecalho.resize(kTamanhoCabecalho);
@@ -206,8 +223,7 @@ void CCFArqIntencao::Registro::Sincroniza() {
 void CCFArqIntencao::Registro::Esvazia() {
     if (!arquivo.IsOpen())
         return;
-    arquivo.Resize(0);
-    arquivo.Sync();
+    EncerraRegistro(arquivo);
     fim = 0;
 }
 
@@ -252,9 +268,12 @@ HRESULT CCFArqIntencao::Conclui() {
     Registro& registro = *m_registro;
     const SystemError erro = platform::ErrorOf([&] {
         registro.Sincroniza();
-        for (auto& [nome, tocado] : registro.tocados) {
-            if (std::exchange(tocado.porSincronizar, false) && platform::FileExists(nome))
-                platform::File(nome, platform::OpenMode::ReadWrite).Sync();
+        std::vector<const std::string*> arquivos(registro.tocados.size());
+        for (const auto& [nome, tocado] : registro.tocados)
+            arquivos[tocado.ordem] = &nome;
+        for (const std::string* nome : arquivos) {
+            if (platform::FileExists(*nome))
+                platform::File(*nome, platform::OpenMode::ReadWrite).Sync();
         }
         registro.Esvazia();
     });
@@ -311,8 +330,7 @@ HRESULT CCFArqIntencao::Executa(std::string_view diretorioMarca, GrupoMarca grup
 HRESULT CCFArqIntencao::Recupera(std::string_view diretorioMarca) {
     std::vector<std::string> pendentes;
     for (int grupo = 0; grupo < kGrupos; ++grupo) {
-        std::string nome = NomeIntencao(diretorioMarca, grupo);
-        if (const auto info = platform::GetFileInfo(nome); info && !info->isFolder && info->size > 0)
+        if (std::string nome = NomeIntencao(diretorioMarca, grupo); Pendente(nome))
             pendentes.push_back(std::move(nome));
     }
     if (pendentes.empty())
@@ -328,14 +346,13 @@ HRESULT CCFArqIntencao::Recupera(std::string_view diretorioMarca) {
             if (!registro.TryLock())
                 continue;
             const std::string conteudo = registro.ReadAll();
-            if (conteudo.empty())
-                continue;
             const std::vector<Nota> notas =
                 LeNotas(diretorio, {reinterpret_cast<const uint8_t*>(conteudo.data()), conteudo.size()});
+            if (notas.empty() && !conteudo.starts_with(std::string_view(kAssinatura.data(), kAssinatura.size())))
+                continue;
             GravaTrace("Desfazendo a operação interrompida de %s (%d notas)", nome, static_cast<int>(notas.size()));
             PoeDeVolta(notas);
-            registro.Resize(0);
-            registro.Sync();
+            EncerraRegistro(registro);
         }
     });
     CCFArqEx::DescartaBuffers();
@@ -353,7 +370,7 @@ void CCFArqIntencao::PreparaAlteracao(const std::string& arquivo, const platform
         return;
     auto [tocado, primeiro] = registro->tocados.try_emplace(arquivo);
     if (primeiro) {
-        tocado->second.tamanhoOriginal = tamanhoAtual;
+        tocado->second = {.tamanhoOriginal = tamanhoAtual, .ordem = registro->tocados.size() - 1};
         try {
             registro->Anota({Tamanho, arquivo, tamanhoAtual, {}});
         } catch (...) {
@@ -361,7 +378,6 @@ void CCFArqIntencao::PreparaAlteracao(const std::string& arquivo, const platform
             throw;
         }
     }
-    tocado->second.porSincronizar = true;
     // What lies past the size that the file had is taken away by its first note.
     const uint64_t fim = std::min(inicio + quantidade, tocado->second.tamanhoOriginal);
     if (inicio >= fim || registro->guardados.contains({arquivo, inicio, fim}))
@@ -385,17 +401,8 @@ bool CCFArqIntencao::EmOperacao() {
     return t_ativa != nullptr;
 }
 
-HRESULT CCFArqIntencao::AntesDeSincronizar() {
-    if (!t_ativa)
-        return S_OK;
-    return FalhaDaCausa(platform::ErrorOf([&] { t_ativa->Sincroniza(); }));
-}
-
-void CCFArqIntencao::Sincronizado(const std::string& arquivo) {
-    if (!t_ativa)
-        return;
-    if (const auto tocado = t_ativa->tocados.find(arquivo); tocado != t_ativa->tocados.end())
-        tocado->second.porSincronizar = false;
+bool CCFArqIntencao::AdiaSincronizacao(const std::string& arquivo) {
+    return t_ativa && t_ativa->tocados.contains(arquivo);
 }
 
 bool CCFArqIntencao::GuardaMarca(platform::File& marca) {

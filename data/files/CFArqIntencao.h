@@ -18,8 +18,9 @@ class File;
 // One operation over the record files, whole or not at all, also when its process is killed between two of its writes
 // or the disk stays full. While an operation is open on a thread, every write of that thread's record files
 // (CCFArqBase) first notes in the operation's intent record what it changes: the size that a file had before the
-// operation first wrote to it, and the bytes that a write puts something else over. The record is synced before any
-// file of the operation is, and emptied once all of them are on the disk; until then the operation can be undone.
+// operation first wrote to it, and the bytes that a write puts something else over. The files of the operation are
+// synced at its end, in the order of their first writes and after the record; then the record is emptied. Until then
+// the operation can be undone, so the order of the writes of an operation no longer matters to a crash.
 //
 //     CCFArqIntencao operacao;
 //     CF_RETORNA_SE_FALHA(operacao.Inicia(tabela, CF_MARCA_PVDAV));  // under the group's lock
@@ -80,9 +81,9 @@ public:
                                                 uint64_t inicio, uint64_t quantidade, uint64_t tamanhoAtual);
     static void PreparaAlteracao(const std::string& arquivo, const platform::File& aberto, uint64_t inicio,
                                  uint64_t quantidade, uint64_t tamanhoAtual);
-    // Before a file of the operation is synced: its notes reach the disk first.
-    [[nodiscard]] static HRESULT AntesDeSincronizar();
-    static void Sincronizado(const std::string& arquivo);
+    // Whether a file's sync is left to the end of the thread's operation, which wrote to it: there the intent record
+    // reaches the disk first, and then every file of the operation once.
+    static bool AdiaSincronizacao(const std::string& arquivo);
     // Takes a lock that the thread releases within an operation; false outside one.
     static bool GuardaMarca(platform::File& marca);
     // Whether the thread's operation holds that lock file.

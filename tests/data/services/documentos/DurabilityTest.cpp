@@ -13,14 +13,20 @@
 
 namespace {
 
-// Fails the test when a header is written while other files of its table have bytes that a power cut would lose.
+// Fails the test when a file of the table is synced while the intent record holds notes that a power cut would lose,
+// since those would no longer undo it, or, for a store that is no operation, when a header is written while other files
+// of its table have bytes that a power cut would lose. Counts the headers written.
 class PowerCutWatch : public EnvironmentLayer {
 public:
     PowerCutWatch(std::string table, std::string header) : table_(std::move(table)), header_(std::move(header)) {}
 
     int Write(int descriptor, std::string_view path, uint64_t offset, std::span<const uint8_t> bytes) override {
+        if (IsIntent(path))
+            unsyncedNotes = operation = true;
         if (offset != 0 && path.find(header_) != path.npos) {
-            EXPECT_THAT(unsynced, IsEmpty());
+            if (!operation) {
+                EXPECT_THAT(unsynced, IsEmpty());
+            }
             ++headers;
         }
         if (offset != 0 && path.find(table_) != path.npos)
@@ -29,14 +35,22 @@ public:
     }
 
     int Sync(int descriptor, std::string_view path) override {
-        unsynced.erase(std::string(path));
+        if (IsIntent(path)) {
+            unsyncedNotes = false;
+        } else if (unsynced.erase(std::string(path)) != 0) {
+            EXPECT_FALSE(unsyncedNotes) << path;
+        }
         return EnvironmentLayer::Sync(descriptor, path);
     }
 
     std::set<std::string> unsynced;
+    bool unsyncedNotes = false;
+    bool operation = false;
     int headers = 0;
 
 private:
+    static bool IsIntent(std::string_view path) { return path.find("/XXINTENCAO") != path.npos; }
+
     std::string table_, header_;
 };
 
@@ -53,12 +67,13 @@ protected:
     }
 };
 
-TEST_F(Durability, ChildrenReachTheDiskBeforeTheirHeaderAndAllBeforeTheAnswer) {
+TEST_F(Durability, TheNotesOfAnOperationReachTheDiskBeforeItsFilesAndAllBeforeTheAnswer) {
     const auto watch = [](std::string table, std::string header, int headers, const std::function<HRESULT()>& store) {
         PowerCutWatch disk(table, header);
         EXPECT_EQ(store(), S_OK);
         EXPECT_EQ(disk.headers, headers) << header;
         EXPECT_THAT(disk.unsynced, IsEmpty());
+        EXPECT_FALSE(disk.unsyncedNotes);
     };
     uint64_t key = 0;
     uint32_t answer = 0;
