@@ -163,7 +163,6 @@ void PoeDeVolta(std::span<const Nota> notas) {
 
 struct CCFArqIntencao::Registro {
     struct Tocado {
-        uint64_t tamanhoOriginal = 0;
         size_t ordem = 0;  // of the first write, in which the files are synced
     };
 
@@ -175,7 +174,11 @@ struct CCFArqIntencao::Registro {
     bool porSincronizar = false;
     std::vector<Nota> notas;
     std::map<std::string, Tocado> tocados;
-    std::set<std::tuple<std::string, uint64_t, uint64_t>> guardados;  // ranges whose first bytes are noted
+    // A joined operation starts a stretch of notes of its own, which an undo of it alone can rely on: what was noted
+    // in an earlier stretch is noted again.
+    uint32_t trecho = 0;
+    std::set<std::pair<std::string, uint32_t>> medidos;                         // files whose size is noted
+    std::set<std::tuple<std::string, uint64_t, uint64_t, uint32_t>> guardados;  // ranges whose bytes are noted
     std::vector<platform::File> marcas;
 
     // These throw FileError.
@@ -203,6 +206,8 @@ void CCFArqIntencao::Registro::Anota(Nota nota) {
         // these notes carries its number, and is no note of this one.
         aberto.Lock();
         arquivo = std::move(aberto);
+    }
+    if (fim == 0) {
         std::vector<uint8_t> cabecalho(kAssinatura.begin(), kAssinatura.end());
         cabecalho.resize(kTamanhoCabecalho);
         std::memcpy(cabecalho.data() + kAssinatura.size(), &operacao, sizeof operacao);
@@ -247,6 +252,7 @@ HRESULT CCFArqIntencao::Inicia(std::string_view diretorioMarca, GrupoMarca grupo
     if (t_ativa) {
         m_estado = Estado::Unida;
         m_marco = t_ativa->notas.size();
+        ++t_ativa->trecho;
         return S_OK;
     }
     m_registro = std::make_unique<Registro>();
@@ -261,6 +267,7 @@ HRESULT CCFArqIntencao::Inicia(std::string_view diretorioMarca, GrupoMarca grupo
 HRESULT CCFArqIntencao::Conclui() {
     if (m_estado == Estado::Unida) {
         m_estado = Estado::Fechada;
+        ++t_ativa->trecho;
         return S_OK;
     }
     if (m_estado == Estado::Fechada)
@@ -290,6 +297,7 @@ HRESULT CCFArqIntencao::Desfaz() {
         return S_OK;
     if (m_estado == Estado::Unida) {
         m_estado = Estado::Fechada;
+        ++t_ativa->trecho;
         const std::span<const Nota> notas(t_ativa->notas);
         const SystemError erro = platform::ErrorOf([&] { PoeDeVolta(notas.subspan(m_marco)); });
         CCFArqEx::DescartaBuffers();
@@ -368,24 +376,19 @@ void CCFArqIntencao::PreparaAlteracao(const std::string& arquivo, const platform
     Registro* registro = t_ativa;
     if (!registro)
         return;
-    auto [tocado, primeiro] = registro->tocados.try_emplace(arquivo);
-    if (primeiro) {
-        tocado->second = {.tamanhoOriginal = tamanhoAtual, .ordem = registro->tocados.size() - 1};
-        try {
-            registro->Anota({Tamanho, arquivo, tamanhoAtual, {}});
-        } catch (...) {
-            registro->tocados.erase(tocado);
-            throw;
-        }
+    if (!registro->medidos.contains({arquivo, registro->trecho})) {
+        registro->Anota({Tamanho, arquivo, tamanhoAtual, {}});
+        registro->medidos.insert({arquivo, registro->trecho});
+        registro->tocados.try_emplace(arquivo, Registro::Tocado{registro->tocados.size()});
     }
-    // What lies past the size that the file had is taken away by its first note.
-    const uint64_t fim = std::min(inicio + quantidade, tocado->second.tamanhoOriginal);
-    if (inicio >= fim || registro->guardados.contains({arquivo, inicio, fim}))
+    // What lies past the size that the file had as the stretch began is taken away by its note of that size.
+    const uint64_t fim = std::min(inicio + quantidade, tamanhoAtual);
+    if (inicio >= fim || registro->guardados.contains({arquivo, inicio, fim, registro->trecho}))
         return;
     Nota nota{Conteudo, arquivo, inicio, std::vector<uint8_t>(fim - inicio)};
     nota.bytes.resize(aberto.ReadAt(inicio, nota.bytes));
     registro->Anota(std::move(nota));
-    registro->guardados.insert({arquivo, inicio, fim});
+    registro->guardados.insert({arquivo, inicio, fim, registro->trecho});
 }
 
 HRESULT CCFArqIntencao::AntesDeAlterar(const std::string& arquivo, const platform::File& aberto, uint64_t inicio,

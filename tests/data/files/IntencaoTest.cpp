@@ -1,0 +1,115 @@
+#include "data/files/CFArqIntencao.h"
+#include "tests/data/files/FilesFixture.h"
+#include "tests/support/FailingWrites.h"
+
+namespace {
+
+using enum ModoArquivo;
+using testing::ElementsAre;
+
+struct Row {
+    uint32_t value;
+    char rest[12];
+};
+using Rows = CCFArqRegistros<Row>;
+
+// Two files that one operation changes: one in place, one by an append.
+class Intencao : public FilesFixture {
+protected:
+    void SetUp() override {
+        for (const std::string& name : {first, second}) {
+            Rows file;
+            uint32_t position = 0;
+            ASSERT_EQ(file.Abrir(name, Gravacao, Criacao::SeFaltar), S_OK);
+            ASSERT_EQ(file.AcrescentaLista({{1}, {2}}, position), S_OK);
+            ASSERT_EQ(file.Fechar(), S_OK);
+        }
+        ASSERT_EQ(marca.Marcar(folder, CF_MARCA_CUPOM, "Intencao"), S_OK);
+    }
+
+    static HRESULT Change(const std::string& name, uint32_t value) {
+        Rows file;
+        CF_RETORNA_SE_FALHA(file.Abrir(name, Gravacao, Criacao::Nunca));
+        CF_RETORNA_SE_FALHA(file.Regrava(1, {value}));
+        uint32_t position = 0;
+        CF_RETORNA_SE_FALHA(file.Grava(position, {value}));
+        return file.Fechar();
+    }
+
+    static std::vector<uint32_t> Values(const std::string& name) {
+        Rows file;
+        std::vector<uint32_t> values;
+        EXPECT_EQ(file.Abrir(name, Leitura, Criacao::Nunca), S_OK);
+        EXPECT_EQ(file.Percorre([&](uint32_t, const Row& row) { values.push_back(row.value); }), S_OK);
+        return values;
+    }
+
+    const std::string first = folder + "CFUM.DAT", second = folder + "CFDOIS.DAT";
+    CCFArqMarca marca;
+};
+
+TEST_F(Intencao, AJoinedOperationThatFailsIsUndoneAloneAndTheOuterOneStands) {
+    CCFArqIntencao outer;
+    ASSERT_EQ(outer.Inicia(folder, CF_MARCA_CUPOM), S_OK);
+    ASSERT_EQ(Change(first, 7), S_OK);
+    {
+        CCFArqIntencao inner;
+        ASSERT_EQ(inner.Inicia(folder, CF_MARCA_PVDAV), S_OK);
+        ASSERT_EQ(Change(second, 8), S_OK);
+        ASSERT_EQ(Change(first, 9), S_OK);
+        ASSERT_EQ(inner.Desfaz(), S_OK);
+    }
+    EXPECT_THAT(Values(first), ElementsAre(7, 2, 7));
+    EXPECT_THAT(Values(second), ElementsAre(1, 2));
+    ASSERT_EQ(outer.Conclui(), S_OK);
+    EXPECT_FALSE(CCFArqIntencao::EmOperacao());
+    ASSERT_EQ(CCFArqIntencao::Recupera(folder), S_OK);
+    EXPECT_THAT(Values(first), ElementsAre(7, 2, 7));
+
+    // Left to its destructor, an operation is undone whole.
+    {
+        CCFArqIntencao left;
+        ASSERT_EQ(left.Inicia(folder, CF_MARCA_CUPOM), S_OK);
+        ASSERT_EQ(Change(second, 5), S_OK);
+    }
+    EXPECT_THAT(Values(second), ElementsAre(1, 2));
+}
+
+TEST_F(Intencao, ALockReleasedWithinAnOperationIsKeptToItsEndAndTakenAgainItIsBorrowed) {
+    const std::string lock = folder + "XXMARCA3.DAT";
+    CCFArqIntencao operation;
+    ASSERT_EQ(operation.Inicia(folder, CF_MARCA_CUPOM), S_OK);
+    for (int round = 0; round < 2; ++round) {
+        CCFArqMarca stock;
+        ASSERT_EQ(stock.Marcar(folder, CF_MARCA_CONEXAO_TALVO, "Intencao"), S_OK) << round;
+        EXPECT_TRUE(stock.EstaMarcado());
+        stock.Desmarcar();
+        EXPECT_FALSE(platform::FileLock::TryAcquire(lock).has_value()) << round;
+    }
+    ASSERT_EQ(operation.Conclui(), S_OK);
+    EXPECT_TRUE(platform::FileLock::TryAcquire(lock).has_value());
+}
+
+TEST_F(Intencao, AnOperationThatCannotBeUndoneOnAFullDiskKeepsEveryWriterOfTheFolderOutUntilThereIsRoom) {
+    {
+        FailingWrites disk("CFDOIS");
+        CCFArqIntencao operation;
+        ASSERT_EQ(operation.Inicia(folder, CF_MARCA_CUPOM), S_OK);
+        ASSERT_EQ(Change(first, 7), S_OK);
+        disk.FailWrite(2, {.lasting = true, .bytesWritten = 4});
+        EXPECT_EQ(Change(second, 8), Falha(Msg::DiscoCheio));
+        EXPECT_EQ(operation.Desfaz(), Falha(Msg::DiscoCheio));
+        marca.Desmarcar();
+
+        CCFArqMarca other;
+        EXPECT_EQ(other.Marcar(folder, CF_MARCA_PVDAV, "Intencao"), Falha(Msg::DiscoCheio));
+        EXPECT_FALSE(other.EstaMarcado());
+        EXPECT_TRUE(platform::FileLock::TryAcquire(folder + "XXMARCA2.DAT").has_value());
+    }
+    CCFArqMarca other;
+    ASSERT_EQ(other.Marcar(folder, CF_MARCA_PVDAV, "Intencao"), S_OK);
+    EXPECT_THAT(Values(first), ElementsAre(1, 2));
+    EXPECT_THAT(Values(second), ElementsAre(1, 2));
+}
+
+}  // namespace
