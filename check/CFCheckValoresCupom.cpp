@@ -40,7 +40,12 @@ HRESULT CCFCheckValoresCupom::VerificaCupons() {
 // A replica's days are its own terminal's, and what it holds of the printer's log is not yet the server's.
 void CCFCheckValoresCupom::ConfereMovimento() {
     CCFBufferDados* dados = GetBaseLocal() ? nullptr : GetConexoes();
-    if (dados == nullptr || m_conferencia.Vazia())
+    if (dados == nullptr)
+        return;
+    // The whole month, so that a day whose coupons are all gone is examined too.
+    if (const uint32_t anoMes = m_DataPeriodo.GetData() / 100; anoMes != 0)
+        m_conferencia.DefinePeriodo(anoMes * 100 + 1, anoMes * 100 + 31);
+    if (m_conferencia.Vazia())
         return;
     std::vector<DivergenciaMovimento> divergencias;
     if (!m_conferencia.ConfereDias(*dados, divergencias, m_TravaConexao)) {

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
 
 #include "base/Codigos.h"
+#include "base/money/Moeda.h"
 #include "base/text/Campos.h"
 #include "base/text/Formata.h"
 #include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
+#include "data/records/cadastro/TipoAliquota.h"
 #include "data/records/cupom/CFDadosCupom.h"
+#include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/cupom/NumeroCOO.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
@@ -20,6 +22,9 @@
 namespace {
 
 constexpr size_t kCOOsNaMensagem = 12;
+constexpr CURRENCY kCentavo = 0.01_cy;
+
+using Totalizador = FigurasMovimento::Totalizador;
 
 std::string ListaCOOs(const std::vector<uint32_t>& coos) {
     std::string lista;
@@ -44,62 +49,240 @@ auto ComTrava(std::mutex* trava, Leitura&& leitura) {
     return leitura();
 }
 
+// The coupons that a printer counts: those that it numbered, apart from the notes of manual sales.
+bool ContadoPeloECF(const _REG_CF_CUPOMPS& reg) {
+    const std::optional<NumeroCOO> numero = NumeroCOODe(reg.cTipoOrigem, reg.ulPonteiroEmissorECF, reg.ulNumeroCOO);
+    return numero && !numero->notaManual && reg.ulPonteiroEmissorECF != 0 && reg.ulDataMovimentacao != 0;
+}
+
+// The totaliser that took an item: taxed ones by their rate, the others by their kind alone.
+Totalizador TotalizadorDo(const _REG_CF_CUPOM_ITEMPS& item) {
+    using namespace TipoTotalizador;
+    const char situacao = static_cast<char>(item.cSituacaoTributaria);
+    const bool servico = situacao == SituacaoTributaria::Servico || item.cTipoAliquota == TipoAliquota::ISS;
+    switch (situacao) {
+        case SituacaoTributaria::Substituicao: return {servico ? SubstituicaoISSQN : SubstituicaoICMS, 0};
+        case SituacaoTributaria::Isento: return {servico ? IsencaoISSQN : IsencaoICMS, 0};
+        case SituacaoTributaria::NaoTributado: return {servico ? NaoIncidenciaISSQN : NaoIncidenciaICMS, 0};
+        default: return {servico ? AliquotaISSQN : AliquotaICMS, item.vAliquota};
+    }
+}
+
+// As the printer counts a coupon: a cancelled one, or a cancelled item, adds to the gross sales and the
+// cancellations alone; every other item to its totaliser, after its discounts and surcharges.
+void SomaCupom(FigurasMovimento& figuras, const CCFDadosCupom& cupom) {
+    const bool cancelado = (cupom.GetDados().cSituacao & SituacaoCupom::Cancelado) != 0;
+    for (const CCFDadosCupomItem& dados : cupom.GetRefListaItem()) {
+        const _REG_CF_CUPOM_ITEMPS& item = dados.GetDados();
+        const CURRENCY acrescimo = item.vVlrTotalAcrescimo + item.vVlrAcrescimoRateio;
+        figuras.bruta += item.vVlrTotalItem + acrescimo;
+        if (cancelado || item.cSituacaoItem == SituacaoItem::Cancelado) {
+            figuras.cancelamentos += item.vVlrTotalItem + acrescimo;
+            continue;
+        }
+        const Totalizador totalizador = TotalizadorDo(item);
+        figuras.porTotalizador[totalizador] += item.vVlrFinalItem;
+        figuras.liquida += item.vVlrFinalItem;
+        figuras.acrescimos += acrescimo;
+        figuras.descontos += item.vVlrTotalDesconto + item.vVlrDescontoRateio;
+        if (item.vVlrDescontoRateio != 0 || item.vVlrAcrescimoRateio != 0)
+            ++figuras.rateados[totalizador];
+    }
+}
+
+FigurasMovimento FigurasDoResumo(const CCFDadosMapaResumo& resumo) {
+    using namespace TipoTotalizador;
+    const _REG_CF_MAPA_RESUMOPS& reg = resumo.GetDados();
+    FigurasMovimento figuras{
+        .liquida = reg.vVendaLiquida,
+        .bruta = reg.vVendaBruta,
+        .descontos = reg.vTotalizadorDescontoICMS + reg.vTotalizadorDescontoISSQN,
+        .acrescimos = reg.vTotalizadorAcrescimoICMS + reg.vTotalizadorAcrescimoISSQN,
+        .cancelamentos = reg.vTotalizadorCancelamentoICMS + reg.vTotalizadorCancelamentoISSQN,
+    };
+    const std::pair<uint8_t, CURRENCY> fixos[] = {
+        {SubstituicaoICMS, reg.vTotalizadorSubstituicaoICMS},   {IsencaoICMS, reg.vTotalizadorIsencaoICMS},
+        {NaoIncidenciaICMS, reg.vTotalizadorNaoIncidenciaICMS}, {SubstituicaoISSQN, reg.vTotalizadorSubstituicaoISSQN},
+        {IsencaoISSQN, reg.vTotalizadorIsencaoISSQN},           {NaoIncidenciaISSQN, reg.vTotalizadorNaoIncidenciaISSQN},
+    };
+    for (const auto& [tipo, valor] : fixos)
+        figuras.porTotalizador[{tipo, 0}] += valor;
+    // A rate that the printer holds on two totalisers counts once, with their sum.
+    for (const CCFDadosMapaResumoTotalizador& total : resumo.GetRefListaTotalizadorICMS())
+        figuras.porTotalizador[{AliquotaICMS, total.GetAliquota()}] += total.GetValor();
+    for (const CCFDadosMapaResumoTotalizador& total : resumo.GetRefListaTotalizadorISSQN())
+        figuras.porTotalizador[{AliquotaISSQN, total.GetAliquota()}] += total.GetValor();
+    return figuras;
+}
+
+std::string NomeTotalizador(const Totalizador& totalizador) {
+    using namespace TipoTotalizador;
+    switch (totalizador.first) {
+        case AliquotaICMS: return "de ICMS a " + FormataValorMonetario(totalizador.second) + "%";
+        case AliquotaISSQN: return "de ISSQN a " + FormataValorMonetario(totalizador.second) + "%";
+        case SubstituicaoICMS: return "de substituição tributária do ICMS";
+        case IsencaoICMS: return "de isenção do ICMS";
+        case NaoIncidenciaICMS: return "de não incidência do ICMS";
+        case SubstituicaoISSQN: return "de substituição tributária do ISSQN";
+        case IsencaoISSQN: return "de isenção do ISSQN";
+        default: return "de não incidência do ISSQN";
+    }
+}
+
+// The printer's summary against its own arithmetic, then against the day's coupons. The net figures (each
+// totaliser, discounts, surcharges) must agree; the printer may count more gross sales and cancellations than the
+// server holds, from a coupon that it cancelled when its till was stopped in the middle of it, never fewer.
+void ConfereFiguras(const FigurasMovimento& resumo, const FigurasMovimento& cupons, const std::string& nome,
+                    const std::string& dia, std::vector<DivergenciaMovimento>& divergencias) {
+    CURRENCY somaTotalizadores = 0;
+    for (const auto& [totalizador, valor] : resumo.porTotalizador)
+        somaTotalizadores += valor;
+    const CURRENCY deduzida = resumo.bruta - resumo.cancelamentos - resumo.descontos;
+    if (deduzida != resumo.liquida || somaTotalizadores != resumo.liquida)
+        divergencias.push_back(Divergencia(true, Msg::MapaResumoNaoFecha, nome, dia, FormataValorMonetario(deduzida),
+                                           FormataValorMonetario(resumo.liquida),
+                                           FormataValorMonetario(somaTotalizadores)));
+    const auto difere = [&](std::string_view figura, CURRENCY doResumo, CURRENCY dosCupons) {
+        divergencias.push_back(Divergencia(true, Msg::MapaResumoDifereDosCupons, nome, dia, figura,
+                                           FormataValorMonetario(doResumo), FormataValorMonetario(dosCupons)));
+    };
+    if (resumo.liquida != cupons.liquida)
+        difere("a venda líquida", resumo.liquida, cupons.liquida);
+    std::map<Totalizador, std::pair<CURRENCY, CURRENCY>> totalizadores;
+    for (const auto& [totalizador, valor] : resumo.porTotalizador)
+        totalizadores[totalizador].first = valor;
+    for (const auto& [totalizador, valor] : cupons.porTotalizador)
+        totalizadores[totalizador].second = valor;
+    for (const auto& [totalizador, valores] : totalizadores) {
+        const auto rateados = cupons.rateados.find(totalizador);
+        const CURRENCY folga = kCentavo * (rateados == cupons.rateados.end() ? 0 : rateados->second);
+        if (valores.first - valores.second > folga || valores.second - valores.first > folga)
+            difere("o totalizador " + NomeTotalizador(totalizador), valores.first, valores.second);
+    }
+    if (resumo.descontos != cupons.descontos)
+        difere("o total de descontos", resumo.descontos, cupons.descontos);
+    if (resumo.acrescimos != cupons.acrescimos)
+        difere("o total de acréscimos", resumo.acrescimos, cupons.acrescimos);
+    if (resumo.cancelamentos < cupons.cancelamentos)
+        difere("o total de cancelamentos", resumo.cancelamentos, cupons.cancelamentos);
+    if (resumo.bruta < cupons.bruta)
+        difere("a venda bruta", resumo.bruta, cupons.bruta);
+}
+
 }  // namespace
+
+void FigurasMovimento::Soma(const FigurasMovimento& outras) {
+    for (const auto& [totalizador, valor] : outras.porTotalizador)
+        porTotalizador[totalizador] += valor;
+    for (const auto& [totalizador, itens] : outras.rateados)
+        rateados[totalizador] += itens;
+    liquida += outras.liquida;
+    bruta += outras.bruta;
+    descontos += outras.descontos;
+    acrescimos += outras.acrescimos;
+    cancelamentos += outras.cancelamentos;
+}
 
 void CCFConferenciaMovimento::AdicionaCupom(uint32_t ecf, uint32_t dia, uint8_t origem, uint32_t coo) {
     const std::optional<NumeroCOO> numero = NumeroCOODe(origem, ecf, coo);
     if (numero && !numero->notaManual && ecf != 0 && dia != 0)
-        m_dias[{ecf, dia}].push_back(coo);
+        m_dias[{ecf, dia}].coos.push_back(coo);
 }
 
 void CCFConferenciaMovimento::Adiciona(const CCFDadosCupom& cupom) {
     const _REG_CF_CUPOMPS& reg = cupom.GetDados();
-    AdicionaCupom(reg.ulPonteiroEmissorECF, reg.ulDataMovimentacao, reg.cTipoOrigem, reg.ulNumeroCOO);
+    if (!ContadoPeloECF(reg))
+        return;
+    Dia& dia = m_dias[{reg.ulPonteiroEmissorECF, reg.ulDataMovimentacao}];
+    dia.coos.push_back(reg.ulNumeroCOO);
+    dia.comFiguras = true;
+    SomaCupom(dia.figuras, cupom);
 }
 
 void CCFConferenciaMovimento::Junta(CCFConferenciaMovimento&& outra) {
-    for (auto& [chave, coos] : outra.m_dias) {
-        std::vector<uint32_t>& junto = m_dias[chave];
-        junto.insert(junto.end(), coos.begin(), coos.end());
+    for (auto& [chave, dia] : outra.m_dias) {
+        const auto [junto, novo] = m_dias.try_emplace(chave);
+        junto->second.coos.insert(junto->second.coos.end(), dia.coos.begin(), dia.coos.end());
+        junto->second.figuras.Soma(dia.figuras);
+        junto->second.comFiguras = (novo || junto->second.comFiguras) && dia.comFiguras;
     }
     outra.m_dias.clear();
 }
 
+void CCFConferenciaMovimento::DefinePeriodo(uint32_t inicio, uint32_t fim, std::set<uint32_t> ecfs) {
+    m_inicio = inicio;
+    m_fim = fim;
+    m_ecfs = std::move(ecfs);
+}
+
 bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<DivergenciaMovimento>& divergencias,
                                           std::mutex* trava) const {
-    // The finished coupons of each day's log, by day and printer: each day's log is read once, whatever the printers.
-    std::map<uint32_t, std::map<uint32_t, std::vector<uint32_t>>> logadosPorDia;
-    for (const auto& [chave, coos] : m_dias) {
-        const auto [ecf, data] = chave;
-        const auto [doDia, novo] = logadosPorDia.try_emplace(data);
-        std::map<uint32_t, std::vector<uint32_t>>& logados = doDia->second;
-        if (novo) {
-            CCFArray<CCFDadosControleEmissorECF> log;
-            const _REG_CF_FILTRO_LOG_COOPS filtro{.ulDataInicio = data,
-                                                  .ulDataFinal = data,
-                                                  .usTipoOperacao = TipoOperacao::FinalizacaoCupom,
-                                                  .cOrdemGravacao = 1};
-            if (Failed(ComTrava(trava, [&] { return dados.BuscaLogCOO(filtro, &log); })))
-                return false;
-            for (const CCFDadosControleEmissorECF& registro : log)
-                logados[registro.GetPonteiroECF()].push_back(registro.GetNumeroCOO());
+    // The period given, or else the days of the coupons gathered, of their printers.
+    uint32_t inicio = m_inicio, fim = m_fim;
+    std::set<uint32_t> ecfs = m_ecfs;
+    if (inicio == 0) {
+        if (m_dias.empty())
+            return true;
+        inicio = UINT32_MAX;
+        for (const auto& [chave, dia] : m_dias) {
+            inicio = std::min(inicio, chave.second), fim = std::max(fim, chave.second);
+            ecfs.insert(chave.first);
         }
-        CCFArray<CCFDadosMapaResumo> resumos;
-        const _REG_CF_FILTRO_MAPA_RESUMOPS filtroResumo{
-            .ulPonteiroECF = ecf, .ulDataInicial = data, .ulDataFinal = data};
-        if (Failed(ComTrava(trava, [&] { return dados.BuscaMapaResumo(filtroResumo, &resumos); })))
+    }
+    const auto noPeriodo = [&](uint32_t ecf, uint32_t data) {
+        return data >= inicio && data <= fim && ecf != 0 && (ecfs.empty() || ecfs.contains(ecf));
+    };
+
+    // The finished coupons that the printers logged and their daily summaries, each read once for the period.
+    std::map<Chave, std::vector<uint32_t>> logados;
+    {
+        CCFArray<CCFDadosControleEmissorECF> log;
+        const _REG_CF_FILTRO_LOG_COOPS filtro{.ulDataInicio = inicio,
+                                              .ulDataFinal = fim,
+                                              .usTipoOperacao = TipoOperacao::FinalizacaoCupom,
+                                              .cOrdemGravacao = 1};
+        if (Failed(ComTrava(trava, [&] { return dados.BuscaLogCOO(filtro, &log); })))
             return false;
+        for (const CCFDadosControleEmissorECF& registro : log)
+            if (noPeriodo(registro.GetPonteiroECF(), registro.GetDataMovimentacao()))
+                logados[{registro.GetPonteiroECF(), registro.GetDataMovimentacao()}].push_back(
+                    registro.GetNumeroCOO());
+    }
+    std::map<Chave, std::vector<const CCFDadosMapaResumo*>> resumosDoDia;
+    CCFArray<CCFDadosMapaResumo> resumos;
+    const _REG_CF_FILTRO_MAPA_RESUMOPS filtroResumos{.ulDataInicial = inicio, .ulDataFinal = fim};
+    if (Failed(ComTrava(trava, [&] { return dados.BuscaMapaResumo(filtroResumos, &resumos); })))
+        return false;
+    for (const CCFDadosMapaResumo& resumo : resumos)
+        if (noPeriodo(resumo.GetPonteiroECF(), resumo.GetDataMovimentacao()))
+            resumosDoDia[{resumo.GetPonteiroECF(), resumo.GetDataMovimentacao()}].push_back(&resumo);
+
+    // Every day that holds a coupon, a logged one or a summary.
+    std::set<Chave> chaves;
+    for (const auto& [chave, dia] : m_dias)
+        chaves.insert(chave);
+    for (const auto& [chave, coos] : logados)
+        chaves.insert(chave);
+    for (const auto& [chave, doDia] : resumosDoDia)
+        chaves.insert(chave);
+
+    static const Dia kSemCupons;
+    for (const Chave& chave : chaves) {
+        const auto [ecf, data] = chave;
+        const auto gravado = m_dias.find(chave);
+        const Dia& dia = gravado == m_dias.end() ? kSemCupons : gravado->second;
+        const std::vector<const CCFDadosMapaResumo*>& doDia = resumosDoDia[chave];
         // A day reduced twice counts under the later of its reductions. The first COO of older summaries is not to be
         // relied on, but no coupon of a movement day comes after the reduction that closed it.
         uint32_t cooFinalZ = 0;
-        for (const CCFDadosMapaResumo& resumo : resumos)
-            cooFinalZ = std::max(cooFinalZ, resumo.GetCOOFinal());
+        for (const CCFDadosMapaResumo* resumo : doDia)
+            cooFinalZ = std::max(cooFinalZ, resumo->GetCOOFinal());
 
-        std::vector<uint32_t> guardados = coos;
+        std::vector<uint32_t> guardados = dia.coos;
         std::sort(guardados.begin(), guardados.end());
         const uint32_t maiorGuardado = guardados.empty() ? 0 : guardados.back();
         std::vector<uint32_t> faltam, interrompidos, sobram;
-        for (const uint32_t coo : logados[ecf]) {
+        for (const uint32_t coo : logados[chave]) {
             if (std::binary_search(guardados.begin(), guardados.end(), coo))
                 continue;
             // Passed by a later coupon of its printer, or closed into a Z reduction: no sale is still on its way.
@@ -121,6 +304,28 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
         if (!interrompidos.empty())
             divergencias.push_back(
                 Divergencia(false, Msg::VendaInterrompida, nome, dataTexto, ListaCOOs(interrompidos)));
+
+        // The figures are held only where the COOs agree, and against a single reduction: a coupon missing, cut
+        // short or stored twice is already told, and explains any figure.
+        const bool repetido = std::adjacent_find(guardados.begin(), guardados.end()) != guardados.end();
+        if (doDia.size() != 1 || repetido || !faltam.empty() || !sobram.empty() || !interrompidos.empty())
+            continue;
+        FigurasMovimento figuras = dia.figuras;
+        if (!dia.comFiguras) {
+            figuras = {};
+            CCFArray<CCFDadosCupom> cupons;
+            const _REG_CF_FILTRO_CUPOMPS filtro{.ulPonteiroEmissorECF = ecf,
+                                                .ulDataMovimentacaoInicial = data,
+                                                .ulDataMovimentacaoFinal = data,
+                                                .ucDesconsiderarUsuarioFiliais = 1};
+            // A coupon that cannot be read whole is a damage that its own record's rules report.
+            if (Failed(ComTrava(trava, [&] { return dados.BuscaCupomFiscal(filtro, &cupons, LeituraCupom::Itens); })))
+                continue;
+            for (const CCFDadosCupom& cupom : cupons)
+                if (ContadoPeloECF(cupom.GetDados()))
+                    SomaCupom(figuras, cupom);
+        }
+        ConfereFiguras(FigurasDoResumo(*doDia.front()), figuras, nome, dataTexto, divergencias);
     }
     return true;
 }
@@ -128,13 +333,13 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
 void CCFConferenciaMovimento::ConfereOrdem(CCFBufferDados& dados, std::vector<DivergenciaMovimento>& divergencias,
                                            std::mutex* trava) const {
     uint32_t ecfAnterior = 0, maiorAnterior = 0, diaDoMaior = 0;
-    for (const auto& [chave, coos] : m_dias) {
+    for (const auto& [chave, dia] : m_dias) {
         const auto [ecf, data] = chave;
         if (ecf != ecfAnterior)
             ecfAnterior = ecf, maiorAnterior = 0, diaDoMaior = 0;
-        if (coos.empty())
+        if (dia.coos.empty())
             continue;
-        const auto [menor, maior] = std::minmax_element(coos.begin(), coos.end());
+        const auto [menor, maior] = std::minmax_element(dia.coos.begin(), dia.coos.end());
         if (*menor < maiorAnterior)
             divergencias.push_back(Divergencia(true, Msg::COOAnteriorNoTempo,
                                                ComTrava(trava, [&] { return NomeECF(dados, ecf); }),

@@ -1,12 +1,14 @@
 #pragma once
 
 // What a day's stored coupons must agree with: what their printer counted. The printer logs each coupon that it
-// finished, with its COO, and its Z reduction gives the day's first and last COO; a coupon lost from a day file, or
-// COOs stored under a day earlier than the ones they follow, would otherwise reach the books unseen.
+// finished, with its COO, and its Z reduction gives the day's first and last COO and its totals; a coupon lost from a
+// day file, a figure changed in a daily summary, a coupon turned into a cancelled one, or COOs stored under a day
+// earlier than the ones they follow, would otherwise reach the books unseen.
 
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,30 +27,61 @@ struct DivergenciaMovimento {
     std::string texto;
 };
 
+// What a printer day's coupons add up to, in the terms of the printer's totalisers. Amounts in CURRENCY units.
+struct FigurasMovimento {
+    using Totalizador = std::pair<uint8_t, CURRENCY>;  // TipoTotalizador and rate (0 but for taxed ones)
+
+    std::map<Totalizador, CURRENCY> porTotalizador;  // the items that stand, after discounts and surcharges
+    // Items that stand and carry a share of a discount or surcharge on the subtotal: the printer spreads it over its
+    // totalisers, the sale over the items, and each may put a cent elsewhere.
+    std::map<Totalizador, int64_t> rateados;
+    CURRENCY liquida = 0;
+    CURRENCY bruta = 0;  // every item registered, cancelled or not, with its surcharges
+    CURRENCY descontos = 0;
+    CURRENCY acrescimos = 0;
+    CURRENCY cancelamentos = 0;
+
+    void Soma(const FigurasMovimento& outras);
+};
+
 // Gathers the stored coupons of some printer days, then holds each day against its printer's COO log and daily
 // summary and each printer's days against each other. The costs are linear in the coupons, with one read of the log
-// per day and one of the summaries per printer day. Not thread-safe; a caller that shares the connection passes its
-// lock to Confere.
+// and one of the summaries for the period, and one read of a day's coupons where they were gathered without their
+// items. Not thread-safe; a caller that shares the connection passes its lock to Confere.
 class CCFConferenciaMovimento {
 public:
-    // A coupon that a printer numbered; a sale without a printer's COO is ignored.
+    // A coupon that a printer numbered; a sale without a printer's COO is ignored. Its figures are read by ConfereDias.
     void AdicionaCupom(uint32_t ecf, uint32_t dia, uint8_t origem, uint32_t coo);
+    // The same, read with its items, which give the day's figures.
     void Adiciona(const CCFDadosCupom& cupom);
     // Takes in the days of another gathering, such as another month's.
     void Junta(CCFConferenciaMovimento&& outra);
+    // The days of the period, of those printers (none: every printer), are examined also where no coupon of theirs is
+    // stored, since their printers' logs and summaries may still count coupons.
+    void DefinePeriodo(uint32_t inicio, uint32_t fim, std::set<uint32_t> ecfs = {});
 
-    // Each day against the COOs that its printer logged as finished coupons and against the COO range of its daily
-    // summary: COOs missing or extra. False, with the reason in the connection's last error, when a read failed.
+    // Each day against the COOs that its printer logged as finished coupons and against its daily summary: COOs
+    // missing or extra, and, on a day whose COOs agree, figures that differ. False, with the reason in the
+    // connection's last error, when a read failed.
     bool ConfereDias(CCFBufferDados& dados, std::vector<DivergenciaMovimento>& divergencias,
                      std::mutex* trava = nullptr) const;
     // One printer's COOs never go back in time: a day whose lowest COO is below a COO of an earlier day.
     void ConfereOrdem(CCFBufferDados& dados, std::vector<DivergenciaMovimento>& divergencias,
                       std::mutex* trava = nullptr) const;
 
-    bool Vazia() const { return m_dias.empty(); }
+    bool Vazia() const { return m_dias.empty() && m_inicio == 0; }
 
 private:
     using Chave = std::pair<uint32_t, uint32_t>;  // printer, day
 
-    std::map<Chave, std::vector<uint32_t>> m_dias;  // the COOs stored
+    struct Dia {
+        std::vector<uint32_t> coos;  // stored
+        FigurasMovimento figuras;
+        bool comFiguras = false;  // gathered with the coupons' items
+    };
+
+    std::map<Chave, Dia> m_dias;
+    uint32_t m_inicio = 0;
+    uint32_t m_fim = 0;
+    std::set<uint32_t> m_ecfs;
 };

@@ -40,19 +40,60 @@ bool FalhaCOORepetido(CCFBufferDados& dados, const _REG_CF_CUPOMPS& cupom) {
                          NomeECF(dados, cupom.ulPonteiroEmissorECF), FormataDataDMA(cupom.ulDataMovimentacao, "/")));
 }
 
-// Only a filter that takes every coupon of the days it reaches can be held against what their printers counted.
-bool TomaDiasInteiros(const _REG_CF_FILTRO_CUPOMPS& filtro) {
+// Only a filter that takes every coupon of the days it reaches can be held against what their printers counted. One
+// that asks for some states alone, such as the sales that stand, is searched without them, so that the days are
+// whole, and the coupons that it leaves out are not visited.
+struct Conferencia {
+    bool inteira = false;
+    _REG_CF_FILTRO_CUPOMPS busca{};
+    uint8_t situacoes = 0;  // those visited; 0: all
+
+    bool Visita(const _REG_CF_CUPOMPS& cupom) const {
+        return situacoes == 0 || (cupom.cSituacao & ~situacoes) == 0;
+    }
+};
+
+Conferencia ConferenciaDo(const _REG_CF_FILTRO_CUPOMPS& filtro) {
     _REG_CF_FILTRO_CUPOMPS resto = filtro;
     resto.ulPonteiroFilial = resto.ulPonteiroEmissorECF = 0;
     resto.ulDataMovimentacaoInicial = resto.ulDataMovimentacaoFinal = 0;
     resto.ulDataEmissaoInicial = resto.ulDataEmissaoFinal = 0;
     resto.ucDesconsiderarUsuarioFiliais = 0;
+    resto.cSituacao = resto.cTipoOrigem = 0;
     const bool todasOrigens =
         filtro.cTipoOrigem == 0 || (filtro.cTipoOrigem & kOrigensCupomFiscal) == kOrigensCupomFiscal;
-    resto.cTipoOrigem = 0;
-    return todasOrigens &&
-           std::all_of(reinterpret_cast<const uint8_t*>(&resto),
-                       reinterpret_cast<const uint8_t*>(&resto) + sizeof resto, [](uint8_t byte) { return byte == 0; });
+    const bool inteira = todasOrigens && std::all_of(reinterpret_cast<const uint8_t*>(&resto),
+                                                     reinterpret_cast<const uint8_t*>(&resto) + sizeof resto,
+                                                     [](uint8_t byte) { return byte == 0; });
+    if (!inteira)
+        return {.busca = filtro};
+    Conferencia conferencia{.inteira = true, .busca = filtro, .situacoes = filtro.cSituacao};
+    conferencia.busca.cSituacao = 0;
+    return conferencia;
+}
+
+// The days of the filter's period, of the printer or branch that it names.
+bool DefinePeriodo(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, CCFConferenciaMovimento& conferencia) {
+    const bool porMovimento = filtro.ulDataMovimentacaoInicial != 0 || filtro.ulDataMovimentacaoFinal != 0;
+    const uint32_t inicio = porMovimento ? filtro.ulDataMovimentacaoInicial : filtro.ulDataEmissaoInicial;
+    const uint32_t fim = porMovimento ? filtro.ulDataMovimentacaoFinal : filtro.ulDataEmissaoFinal;
+    if (inicio == 0 || fim == 0)
+        return true;
+    std::set<uint32_t> ecfs;
+    if (filtro.ulPonteiroEmissorECF != 0) {
+        ecfs.insert(filtro.ulPonteiroEmissorECF);
+    } else if (filtro.ulPonteiroFilial != 0) {
+        CCFArray<CCFDadosEmissorECF> emissores;
+        if (!BuscaEmissoresDaFilial(dados, filtro.ulPonteiroFilial, &emissores))
+            return false;
+        for (const CCFDadosEmissorECF& emissor : emissores)
+            ecfs.insert(emissor.GetPonteiroECF());
+        // A branch without printers has no printer day to examine beyond its coupons.
+        if (ecfs.empty())
+            return true;
+    }
+    conferencia.DefinePeriodo(inicio, fim, std::move(ecfs));
+    return true;
 }
 
 bool ConfereMovimento(CCFBufferDados& dados, const CCFConferenciaMovimento& conferencia) {
@@ -110,15 +151,22 @@ bool FoiAtendida(CCFBufferDados& dados, HRESULT resultado) {
 
 bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, uint32_t partes,
                    const std::function<bool(const CCFDadosCupom&)>& visita) {
+    const Conferencia confere = ConferenciaDo(filtro);
     CCFDono<_REG_CF_LISTA_POSICAO_CUPOMPS> lista;
-    if (Failed(dados.BuscaPonteirosCupomFiscal(filtro, &lista)))
+    if (Failed(dados.BuscaPonteirosCupomFiscal(confere.busca, &lista)))
         return false;
     std::span<const _REG_CF_POSICAO_CUPOMPS> restantes = LeLista(lista, &_REG_CF_LISTA_POSICAO_CUPOMPS::pLista);
     std::set<std::pair<uint32_t, NumeroCOO>> numeros;  // by day
-    const bool confere = TomaDiasInteiros(filtro);
     CCFConferenciaMovimento conferencia;
     const uint64_t total = restantes.size();
     uint64_t visitados = 0;
+    if (confere.inteira && !DefinePeriodo(dados, filtro, conferencia))
+        return false;
+    // A day searched by movement date is whole in the search, so its figures come from the items read here; one
+    // searched by emission date may lack the coupons issued after midnight, and is read again whole.
+    const bool figurasDaBusca = confere.inteira && filtro.ulDataEmissaoInicial == 0 && filtro.ulDataEmissaoFinal == 0;
+    if (figurasDaBusca)
+        partes |= LeituraCupom::Itens;
     const auto repete = [&](const CCFDadosCupom& cupom) {
         const _REG_CF_CUPOMPS& reg = cupom.GetDados();
         const auto numero = NumeroCOODe(reg.cTipoOrigem, reg.ulPonteiroEmissorECF, reg.ulNumeroCOO);
@@ -137,13 +185,16 @@ bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, 
                 return false;
             if (repete(cupom))
                 return FalhaCOORepetido(dados, cupom.GetDados());
-            if (confere)
+            if (figurasDaBusca)
                 conferencia.Adiciona(cupom);
-            if (!visita(cupom))
+            else if (confere.inteira)
+                conferencia.AdicionaCupom(cupom.GetDados().ulPonteiroEmissorECF, cupom.GetDados().ulDataMovimentacao,
+                                          cupom.GetDados().cTipoOrigem, cupom.GetDados().ulNumeroCOO);
+            if (confere.Visita(cupom.GetDados()) && !visita(cupom))
                 return false;
         }
     }
-    return !confere || ConfereMovimento(dados, conferencia);
+    return !confere.inteira || ConfereMovimento(dados, conferencia);
 }
 
 std::string NomeECF(CCFBufferDados& dados, uint32_t ecf) {

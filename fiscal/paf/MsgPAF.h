@@ -22,4 +22,6 @@ inline constexpr NumeroMensagem COOsForaDaReducaoZ = 1141;
 inline constexpr NumeroMensagem COOAnteriorNoTempo = 1143;
 inline constexpr NumeroMensagem VendaInterrompida = 1144;
 inline constexpr NumeroMensagem CompradorSemVendas = 1152;
+inline constexpr NumeroMensagem MapaResumoNaoFecha = 1210;
+inline constexpr NumeroMensagem MapaResumoDifereDosCupons = 1211;
 }  // namespace Msg

@@ -28,6 +28,7 @@
 #include "data/files/CFGeradorMD5.h"
 #include "data/files/ChavesInstalacao.h"
 #include "data/files/MsgArquivos.h"
+#include "data/files/records/RegMapaResumo.h"
 #include "data/files/records/RegReplicacao.h"
 #include "data/records/Blocos.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
@@ -95,11 +96,13 @@ public:
         EXPECT_EQ(shop_.Server().GravaCupomFiscal(&full), S_OK);
         CCFDadosCupom cash = CashCoupon(till_, 2);
         EXPECT_EQ(shop_.Server().GravaCupomFiscal(&cash), S_OK);
+        CCFDadosMapaResumo summary = CountedSummary(till_, 1);
+        CountCoupon(summary, full);
+        CountCoupon(summary, cash);
         const CCFDadosPVDAV document = FullPreSale(till_, TipoPVDAV::DAV);
         uint64_t key = 0;
         uint32_t refusal = 0;
         EXPECT_EQ(shop_.Server().GravaPVDAV(0, &document, &key, &refusal), S_OK);
-        const CCFDadosMapaResumo summary = DailySummary(till_, 1);
         EXPECT_EQ(shop_.Server().GravaMapaResumo(0, &summary, &key), S_OK);
         for (const uint32_t coo : {1U, 2U, 100U})
             Log(coo);
@@ -418,6 +421,53 @@ TEST_F(FamiliesCheck, ACouponThatThePrinterLoggedAndTheDayFileLacksIsAnError) {
     EXPECT_THAT(Added(before, Run(Family::Coupons)),
                 ElementsAre("1 " + PreencheMensagem(LeTextoMensagem(Msg::VendaInterrompida), demo::kPrinter.serial,
                                                     "15/01/2026", "150")));
+}
+
+// Both coupons that the printer logged are gone, and their day file holds none at all: the day is examined all the
+// same, from the printer's log.
+TEST_F(FamiliesCheck, ADayWhoseCouponsAreAllGoneIsAnError) {
+    Log(1, TipoOperacao::FinalizacaoCupom);
+    Log(2, TipoOperacao::FinalizacaoCupom);
+    const auto before = Run(Family::Coupons);
+    const std::string day = Path(kCoupons);
+    platform::ReplaceFile(day, platform::ReadFile(day).substr(0, sizeof(REG_CF_CUPOM)));
+    EXPECT_THAT(Added(before, Run(Family::Coupons)),
+                testing::Contains("0 " + PreencheMensagem(LeTextoMensagem(Msg::COOsNaoGravados),
+                                                          demo::kPrinter.serial, "15/01/2026", "1, 2")));
+}
+
+// The daily summary counts the day's two coupons, 10.00 each at 17%. Its totalisers bear no seal and a coupon's seal
+// can be made again by anyone: a million added to the rate, one bit of it flipped, or coupon 2 made a cancelled one
+// and sealed again, are errors that name the printer, the day and the figures.
+TEST_F(FamiliesCheck, AFigureOfTheSummaryThatTheCouponsDoNotGiveIsAnError) {
+    const auto before = Run(Family::Coupons);
+    const std::string totalisers = Path("CFMRTOT20260115.DAT");
+    const std::string whole = platform::ReadFile(totalisers);
+    const auto said = [](NumeroMensagem message, const auto&... values) {
+        return "0 " + PreencheMensagem(LeTextoMensagem(message), demo::kPrinter.serial, "15/01/2026", values...);
+    };
+    const auto rate = [&](const std::function<void(REG_CF_MAPA_RESUMO_TOTALIZADOR&)>& change) {
+        Patch<REG_CF_MAPA_RESUMO_TOTALIZADOR>("CFMRTOT20260115.DAT", 1, [&](REG_CF_MAPA_RESUMO_TOTALIZADOR& total) {
+            ASSERT_EQ(total.vValor, 20_cy);
+            change(total);
+        });
+    };
+    rate([](REG_CF_MAPA_RESUMO_TOTALIZADOR& total) { total.vValor += 1'000'000_cy; });
+    EXPECT_THAT(Added(before, Run(Family::Coupons)),
+                testing::Contains(said(Msg::MapaResumoNaoFecha, "20,00", "20,00", "1.000.020,00")));
+    platform::ReplaceFile(totalisers, whole);
+    rate([](REG_CF_MAPA_RESUMO_TOTALIZADOR& total) { total.vValor ^= int64_t{1} << 20; });
+    EXPECT_THAT(Added(before, Run(Family::Coupons)),
+                testing::Contains(said(Msg::MapaResumoNaoFecha, "20,00", "20,00", "124,8576")));
+    platform::ReplaceFile(totalisers, whole);
+
+    Patch<REG_CF_CUPOM>(kCoupons, 2, [](REG_CF_CUPOM& coupon) { coupon.cSituacao = SituacaoCupom::Cancelado; });
+    EXPECT_THAT(Added(before, Run(Family::Coupons)),
+                testing::IsSupersetOf({said(Msg::MapaResumoDifereDosCupons, "a venda líquida", "20,00", "10,00"),
+                                       said(Msg::MapaResumoDifereDosCupons, "o totalizador de ICMS a 17,00%", "20,00",
+                                            "10,00"),
+                                       said(Msg::MapaResumoDifereDosCupons, "o total de cancelamentos", "0,00",
+                                            "10,00")}));
 }
 
 // A terminal whose clock went back 40 days stored COO 3 on 6 December 2025 after COOs 1 and 2 on 15 January 2026: the
@@ -950,7 +1000,11 @@ TEST_P(DamageTable, GivesItsExactMessage) {
     CCFControleArqReplicacao copies;
     ASSERT_EQ(copies.Inicializa(TestCompany::Identity()), S_OK);
     ASSERT_TRUE(copies.CompactarArquivos(FlagCadastro::Todos));
-    const auto added = Added(before, Run(damage.family));
+    // A damaged coupon also leaves its day's figures apart from the daily summary's, which the tests of the day's
+    // figures hold; this table holds each record's own messages.
+    auto added = Added(before, Run(damage.family));
+    const std::string summary = LeTextoMensagem(Msg::MapaResumoDifereDosCupons).substr(0, 20);
+    std::erase_if(added, [&](const std::string& line) { return line.find(summary) != std::string::npos; });
     EXPECT_THAT(added, ElementsAreArray(damage.messages(*this)));
 }
 

@@ -21,9 +21,7 @@ constexpr std::string_view kPrinter = "|1|ZQ011600000000012345|";
 class Lfpd : public PafFixture {
 protected:
     void SetUp() override {
-        CCFDadosMapaResumo summary = DailySummary(till_, 5);
-        uint64_t key = 0;
-        ASSERT_EQ(shop_.Server().GravaMapaResumo(0, &summary, &key), S_OK);
+        ASSERT_EQ(day_.Begin(shop_.Server(), CountedSummary(till_, 5)), S_OK);
     }
 
     struct Sold {

@@ -3,7 +3,9 @@
 
 #include "base/text/Formata.h"
 #include "base/text/Mensagens.h"
+#include "data/files/CFArqRegistros.h"
 #include "data/files/records/RegCupom.h"
+#include "data/files/records/RegMapaResumo.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "fiscal/books/lfpd/CFGeradorArquivoCotepe3505.h"
 #include "fiscal/books/sef/CFGeradorArquivoSEFIIPE.h"
@@ -11,6 +13,7 @@
 #include "fiscal/books/sped1600/CFGeradorArquivoSped1600.h"
 #include "fiscal/books/sped1600/CFGeradorArquivoSpedKRFiscal.h"
 #include "fiscal/paf/CFGeradorArquivoRegistrosPAF.h"
+#include "fiscal/paf/CFGeradorArquivoVendasIdentificadas.h"
 #include "fiscal/paf/MsgPAF.h"
 #include "tests/fiscal/books/SmallShop.h"
 
@@ -83,6 +86,11 @@ protected:
              REG_CF_PARAMETROS_REGISTROS_PAF parameters{
                  .ulPonteiroFilial = t.branch_, .ulDataInicial = 20260101, .ulDataFinal = 20260131};
              return Run<CCFGeradorArquivoRegistrosPAF>(t, path, &parameters, nullptr);
+         }},
+        // It takes only the sales that stand, of those origins, and still refuses a day that is not whole.
+        {"buyers' sales",
+         [](RepeatedCOO& t, std::string& path) {
+             return Run<CCFGeradorArquivoVendasIdentificadas>(t, path, t.branch_, "", CCFDataEx(202601, 0));
          }},
     };
 };
@@ -189,9 +197,135 @@ TEST_F(CountedCoupons, COOsStoredUnderAnEarlierDayRefuseEveryFile) {
                                                          "15/01/2026", "900", "10/01/2026"));
 }
 
+TEST_F(CountedCoupons, ADayWhoseCouponsAreAllGoneRefusesEveryFile) {
+    ExpectEveryFileWritten();
+    const std::string day = shop_.Folder() + "CFCXCF20260115.DAT";
+    platform::ReplaceFile(day, platform::ReadFile(day).substr(0, sizeof(REG_CF_CUPOM)));
+    ExpectEveryFileRefuses(Msg::COOsNaoGravados,
+                           Said(Msg::COOsNaoGravados, demo::kPrinter.serial, "15/01/2026", "601, 602, 603"));
+}
+
 // 620 was logged after the reduction's last COO and no coupon came after it: the till stopped in the middle of it.
 TEST_F(CountedCoupons, ASaleCutShortRefusesNothing) {
     ASSERT_NO_FATAL_FAILURE(LogFinished(620, kDay));
+    ExpectEveryFileWritten();
+}
+
+}  // namespace
+
+namespace {
+
+// The day's coupons against its daily summary, whose totalisers bear no seal and whose coupons bear a seal that anyone
+// can make again: a figure changed in the summary, one bit of it flipped, or a coupon made a cancelled one and sealed
+// again, is refused by every file, since each would declare figures that the printer did not count.
+class SummaryFigures : public CountedCoupons {
+public:
+    // Rewrites the totaliser that holds `value`, as a hand outside the system would.
+    void PatchTotaliser(CURRENCY value, const std::function<void(REG_CF_MAPA_RESUMO_TOTALIZADOR&)>& change) {
+        const std::string file = shop_.Folder() + "CFMRTOT20260115.DAT";
+        std::string bytes = platform::ReadFile(file);
+        for (size_t at = sizeof(REG_CF_MAPA_RESUMO_TOTALIZADOR); at < bytes.size();
+             at += sizeof(REG_CF_MAPA_RESUMO_TOTALIZADOR)) {
+            REG_CF_MAPA_RESUMO_TOTALIZADOR totaliser;
+            std::memcpy(&totaliser, bytes.data() + at, sizeof totaliser);
+            if (totaliser.vValor != value)
+                continue;
+            change(totaliser);
+            std::memcpy(bytes.data() + at, &totaliser, sizeof totaliser);
+            return platform::ReplaceFile(file, bytes);
+        }
+        FAIL() << "no totaliser of " << value;
+    }
+
+    // Rewrites a coupon through the record engine, which seals it again.
+    void PatchCoupon(uint32_t coo, const std::function<void(REG_CF_CUPOM&)>& change) {
+        CCFArqRegistros<REG_CF_CUPOM> open;
+        ASSERT_EQ(open.Abrir(shop_.Folder() + "CFCXCF20260115.DAT", ModoArquivo::Gravacao, Criacao::Nunca), S_OK);
+        for (uint32_t position = 1;; ++position) {
+            REG_CF_CUPOM coupon{};
+            ASSERT_EQ(open.Le(position, coupon), S_OK) << "no coupon " << coo;
+            if (coupon.ulNumeroCOO != coo)
+                continue;
+            change(coupon);
+            ASSERT_EQ(open.Grava(position, coupon), S_OK);
+            break;
+        }
+        ASSERT_EQ(open.Fechar(), S_OK);
+    }
+};
+
+// What the printer counts beyond the stored coupons: a sale that the till began and the printer cancelled when the till
+// came back, among the gross sales and cancellations alone, and a discount on a subtotal that the sale spread half and
+// half over its items and the printer a cent otherwise over its totalisers.
+TEST_F(SummaryFigures, WhatOnlyThePrinterCountedOrSpreadOtherwiseRefusesNothing) {
+    const uint32_t cash = shop_.PaymentForm(demo::kCash);
+    CCFDadosCupom cut = Coupon(604, {{rice_, 1_cy, 10_cy, 7_cy, SituacaoTributaria::Tributado}}, cash);
+    cut.GetDados().cSituacao = SituacaoCupom::Cancelado;
+    ASSERT_EQ(day_.Count(shop_.Server(), cut), S_OK);
+    CCFDadosCupom spread = Coupon(605,
+                                  {{coffee_, 1_cy, 10_cy, 12_cy, SituacaoTributaria::Tributado},
+                                   {rice_, 1_cy, 10_cy, 7_cy, SituacaoTributaria::Tributado}},
+                                  cash);
+    for (CCFDadosCupomItem& item : *spread.GetPtrListaItem()) {
+        item.GetDados().vVlrDescontoRateioEspecial = item.GetDados().vVlrDescontoRateio = 0.5_cy;
+        item.GetDados().vVlrFinalItem = 9.5_cy;
+    }
+    spread.GetDados().vVlrDescontoEspecial = 1_cy;
+    spread.GetDados().vVlrTotalAPagar = 19_cy;
+    Store(spread);
+    PatchTotaliser(24.5_cy, [](REG_CF_MAPA_RESUMO_TOTALIZADOR& total) { total.vValor -= 0.01_cy; });
+    PatchTotaliser(34.4_cy, [](REG_CF_MAPA_RESUMO_TOTALIZADOR& total) { total.vValor += 0.01_cy; });
+    ExpectEveryFileWritten();
+
+    // Three cents off a rate where one item shares the discount is more than the spread explains.
+    PatchTotaliser(24.49_cy, [](REG_CF_MAPA_RESUMO_TOTALIZADOR& total) { total.vValor -= 0.02_cy; });
+    PatchTotaliser(34.41_cy, [](REG_CF_MAPA_RESUMO_TOTALIZADOR& total) { total.vValor += 0.02_cy; });
+    ExpectEveryFileRefuses(Msg::MapaResumoDifereDosCupons,
+                           Said(Msg::MapaResumoDifereDosCupons, demo::kPrinter.serial, "15/01/2026",
+                                "o totalizador de ICMS a 7,00%", "34,43", "34,40"));
+}
+
+TEST_F(SummaryFigures, AFigureChangedInTheSummaryOrACouponCancelledAndSealedAgainRefusesEveryFile) {
+    ExpectEveryFileWritten();
+    const std::vector<std::string> summary = {shop_.Folder() + "CFMRTOT20260115.DAT",
+                                              shop_.Folder() + "CFMRCAB20260115.DAT",
+                                              shop_.Folder() + "CFCXCF20260115.DAT"};
+    std::vector<std::string> whole;
+    for (const std::string& file : summary)
+        whole.push_back(platform::ReadFile(file));
+    const struct {
+        const char* damage;
+        std::function<void(SummaryFigures&)> apply;
+        NumeroMensagem message;
+        std::string said;
+    } kCases[] = {
+        {"a million on T12",
+         [](SummaryFigures& t) {
+             t.PatchTotaliser(15_cy, [](REG_CF_MAPA_RESUMO_TOTALIZADOR& total) { total.vValor += 1'000'000_cy; });
+         },
+         Msg::MapaResumoNaoFecha,
+         Said(Msg::MapaResumoNaoFecha, demo::kPrinter.serial, "15/01/2026", "50,90", "50,90", "1.000.050,90")},
+        {"a bit of T07",
+         [](SummaryFigures& t) {
+             t.PatchTotaliser(24.9_cy, [](REG_CF_MAPA_RESUMO_TOTALIZADOR& total) { total.vValor ^= int64_t{1} << 20; });
+         },
+         Msg::MapaResumoNaoFecha,
+         Said(Msg::MapaResumoNaoFecha, demo::kPrinter.serial, "15/01/2026", "50,90", "50,90", "155,7576")},
+        {"603 cancelled",
+         [](SummaryFigures& t) {
+             t.PatchCoupon(603, [](REG_CF_CUPOM& coupon) { coupon.cSituacao = SituacaoCupom::Cancelado; });
+         },
+         Msg::MapaResumoDifereDosCupons,
+         Said(Msg::MapaResumoDifereDosCupons, demo::kPrinter.serial, "15/01/2026", "a venda líquida", "50,90",
+              "26,00")},
+    };
+    for (const auto& damage : kCases) {
+        SCOPED_TRACE(damage.damage);
+        ASSERT_NO_FATAL_FAILURE(damage.apply(*this));
+        ExpectEveryFileRefuses(damage.message, damage.said);
+        for (size_t i = 0; i < summary.size(); ++i)
+            platform::ReplaceFile(summary[i], whole[i]);
+    }
     ExpectEveryFileWritten();
 }
 

@@ -43,8 +43,7 @@ void SmallShop::SetUp() {
     summary.AdicionaTotalizadorICMS(Make<Totaliser>({15_cy, 12_cy, 1, TipoTotalizador::AliquotaICMS}));
     summary.AdicionaTotalizadorICMS(Make<Totaliser>({24.9_cy, 7_cy, 2, TipoTotalizador::AliquotaICMS}));
     summary.AdicionaTotalizadorISSQN(Make<Totaliser>({8_cy, 5_cy, 3, TipoTotalizador::AliquotaISSQN}));
-    uint64_t key = 0;
-    ASSERT_EQ(shop_.Server().GravaMapaResumo(0, &summary, &key), S_OK);
+    ASSERT_EQ(day_.Begin(shop_.Server(), summary), S_OK);
 }
 
 CCFDadosCupom SmallShop::Coupon(uint32_t coo, const std::vector<Sold>& sold, uint32_t paidWith) {

@@ -45,7 +45,11 @@ protected:
     }
 
     CCFDadosCupom Coupon(uint32_t coo, const std::vector<Sold>& sold, uint32_t paidWith);
-    void Store(CCFDadosCupom coupon) { ASSERT_EQ(shop_.Server().GravaCupomFiscal(&coupon), S_OK); }
+    // A coupon of the printer's day is counted into the day's reduction once that is stored, as the printer counted it.
+    void Store(CCFDadosCupom coupon) {
+        ASSERT_EQ(shop_.Server().GravaCupomFiscal(&coupon), S_OK);
+        ASSERT_EQ(day_.Count(shop_.Server(), coupon), S_OK);
+    }
     uint32_t LastMessage() { return shop_.Server().GetUltimoErro()->GetCodigoErro(); }
 
     static std::string Read(const std::string& path) { return platform::ReadFile(path); }
@@ -60,4 +64,5 @@ protected:
     const uint32_t detergent_ = shop_.Item(demo::kDetergent);
     const uint32_t delivery_ = shop_.Item(demo::kDelivery);
     Till till_{.branch = shop_.Branch(), .printer = shop_.Printer(), .day = kDay};
+    CountedDay day_;
 };

@@ -147,9 +147,7 @@ TEST_F(PafFiles, RegistersListCouponsItemsAndPayments) {
 }
 
 TEST_F(PafFiles, RegistersListReductionsOtherDocumentsPricesAndStock) {
-    const CCFDadosMapaResumo summary = DailySummary(till_, 2);
-    uint64_t key = 0;
-    ASSERT_EQ(shop_.Server().GravaMapaResumo(0, &summary, &key), S_OK);
+    ASSERT_EQ(day_.Begin(shop_.Server(), CountedSummary(till_, 2)), S_OK);
     Log(TipoOperacao::AberturaDia, 1);
     Log(TipoOperacao::SangriaCheque, 2);
     Log(TipoOperacao::RelatorioDAVOS, 3);
@@ -164,13 +162,14 @@ TEST_F(PafFiles, RegistersListReductionsOtherDocumentsPricesAndStock) {
                                     Pad("Desenvolvedora Fictícia Ltda", 40) + Pad("ZQ ECF", 40) + "|1.2.1     |" +
                                     std::string(32, '?') + "|20260115|20260115|0203"}));
     EXPECT_EQ(Lines("R02"),
-              Fields({"R02" + kPrinter + "000002|000000200|000001|20260115|20260115|190000|00000000100000|N"}));
+              Fields({"R02" + kPrinter + "000002|000000200|000001|20260115|20260115|190000|00000000000000|N"}));
     std::string totalisers;
     for (const std::string& line : Lines("R03"))
         totalisers += Apara(line.substr(52, 7)) + "=" + std::to_string(std::stoi(line.substr(59))) + " ";
+    // A day without sales: its rates hold nothing, and only the cash withdrawal counts.
     EXPECT_EQ(totalisers,
-              "01S0500=8000 01T1700=50000 02T1200=12000 AS=0 AT=0 Can-S=0 Can-T=3000 DS=0 DT=2000 F1=15000 "
-              "FS1=0 I1=10000 IS1=0 N1=0 NS1=0 OPNF=20000 ");
+              "01S0500=0 01T1700=0 02T1200=0 AS=0 AT=0 Can-S=0 Can-T=0 DS=0 DT=0 F1=0 FS1=0 I1=0 IS1=0 N1=0 NS1=0 "
+              "OPNF=20000 ");
     EXPECT_EQ(Lines("R06"), Fields({"R06" + kPrinter + "000000001|000007|000000|0000|CN|20260115|090000",
                                     "R06" + kPrinter + "000000003|000007|000009|0000|RG|20260115|090000",
                                     "R06" + kPrinter + "000000004|000007|000000|0008|CC|20260115|090000"}));

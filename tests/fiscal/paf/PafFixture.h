@@ -24,7 +24,11 @@ protected:
         return routine;
     }
 
-    void Store(CCFDadosCupom coupon) { ASSERT_EQ(shop_.Server().GravaCupomFiscal(&coupon), S_OK); }
+    // A coupon of the day of the reduction begun in day_ is counted into it, as its printer counted it.
+    void Store(CCFDadosCupom coupon) {
+        ASSERT_EQ(shop_.Server().GravaCupomFiscal(&coupon), S_OK);
+        ASSERT_EQ(day_.Count(shop_.Server(), coupon), S_OK);
+    }
 
     uint64_t Store(const CCFDadosPVDAV& document) {
         uint64_t key = 0;
@@ -44,4 +48,5 @@ protected:
                .cashForm = shop_.PaymentForm(demo::kCash),
                .chequeForm = shop_.PaymentForm(demo::kCheque),
                .cardForm = shop_.PaymentForm(demo::kCreditCard)};
+    CountedDay day_;
 };

@@ -14,9 +14,7 @@ using namespace testing;
 class SpedFiscalFailures : public PafFixture {
 protected:
     void SetUp() override {
-        uint64_t key = 0;
-        CCFDadosMapaResumo summary = DailySummary(till_, 5);
-        ASSERT_EQ(shop_.Server().GravaMapaResumo(0, &summary, &key), S_OK);
+        ASSERT_EQ(day_.Begin(shop_.Server(), CountedSummary(till_, 5)), S_OK);
         Store(CashCoupon(till_, 401));
     }
 

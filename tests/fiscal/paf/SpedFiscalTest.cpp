@@ -16,12 +16,11 @@ using namespace testing;
 class SpedFiscal : public PafFixture {
 protected:
     void SetUp() override {
-        CCFDadosMapaResumo summary = DailySummary(till_, 5);
+        CCFDadosMapaResumo summary = CountedSummary(till_, 5);
         // A second totaliser of a rate that already has one: the rate's items go under the first only.
         summary.AdicionaTotalizadorICMS(
-            Make<CCFDadosMapaResumoTotalizador>({50_cy, 17_cy, 3, TipoTotalizador::AliquotaICMS}));
-        uint64_t key = 0;
-        ASSERT_EQ(shop_.Server().GravaMapaResumo(0, &summary, &key), S_OK);
+            Make<CCFDadosMapaResumoTotalizador>({0, 17_cy, 3, TipoTotalizador::AliquotaICMS}));
+        ASSERT_EQ(day_.Begin(shop_.Server(), summary), S_OK);
 
         // Cheese at 17%, with PIS and COFINS; coffee at 12%; eggs exempt, though their item states a rate.
         CCFDadosCupom sale = Coupon(401, {{cheese_, 0.99_cy, 17_cy, SituacaoTributaria::Tributado},

@@ -1,5 +1,8 @@
 #include "tests/support/data/Documents.h"
 
+#include <algorithm>
+
+#include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/TipoAliquota.h"
 
 namespace {
@@ -227,4 +230,83 @@ CCFDadosMapaResumo DailySummary(const Till& till, uint32_t crz) {
     summary.AdicionaContador(Make<CCFDadosMapaResumoContador>({crz * 90, TipoContador::CCF}));
     summary.AdicionaContador(Make<CCFDadosMapaResumoContador>({crz * 3, TipoContador::GNF}));
     return summary;
+}
+
+CCFDadosMapaResumo CountedSummary(const Till& till, uint32_t crz) {
+    CCFDadosMapaResumo summary = DailySummary(till, crz);
+    _REG_CF_MAPA_RESUMOPS& reg = summary.GetDados();
+    const CURRENCY grandTotal = reg.vTotalizadorGeral - reg.vVendaBruta;
+    for (CURRENCY* figure : {&reg.vVendaBruta, &reg.vVendaLiquida, &reg.vTotalizadorIsencaoICMS,
+                             &reg.vTotalizadorSubstituicaoICMS, &reg.vTotalizadorDescontoICMS,
+                             &reg.vTotalizadorCancelamentoICMS})
+        *figure = 0;
+    reg.vTotalizadorGeral = grandTotal;
+    for (auto* rates : {summary.GetPtrListaTotalizadorICMS(), summary.GetPtrListaTotalizadorISSQN()})
+        for (CCFDadosMapaResumoTotalizador& rate : *rates)
+            rate.SetValor(0);
+    return summary;
+}
+
+void CountCoupon(CCFDadosMapaResumo& summary, const CCFDadosCupom& coupon) {
+    _REG_CF_MAPA_RESUMOPS& reg = summary.GetDados();
+    const bool cancelledCoupon = (coupon.GetSituacao() & SituacaoCupom::Cancelado) != 0;
+    for (const CCFDadosCupomItem& data : coupon.GetRefListaItem()) {
+        const _REG_CF_CUPOM_ITEMPS& item = data.GetDados();
+        const bool service =
+            item.cSituacaoTributaria == SituacaoTributaria::Servico || item.cTipoAliquota == TipoAliquota::ISS;
+        const CURRENCY surcharge = item.vVlrTotalAcrescimo + item.vVlrAcrescimoRateio;
+        if (cancelledCoupon || item.cSituacaoItem == SituacaoItem::Cancelado) {
+            const CURRENCY registered = item.vVlrTotalItem + surcharge;
+            reg.vVendaBruta += registered;
+            reg.vTotalizadorGeral += registered;
+            (service ? reg.vTotalizadorCancelamentoISSQN : reg.vTotalizadorCancelamentoICMS) += registered;
+            continue;
+        }
+        const CURRENCY discount = item.vVlrTotalDesconto + item.vVlrDescontoRateio;
+        reg.vVendaBruta += item.vVlrFinalItem + discount;
+        reg.vTotalizadorGeral += item.vVlrFinalItem + discount;
+        reg.vVendaLiquida += item.vVlrFinalItem;
+        (service ? reg.vTotalizadorDescontoISSQN : reg.vTotalizadorDescontoICMS) += discount;
+        (service ? reg.vTotalizadorAcrescimoISSQN : reg.vTotalizadorAcrescimoICMS) += surcharge;
+        switch (item.cSituacaoTributaria) {
+            case SituacaoTributaria::Substituicao:
+                (service ? reg.vTotalizadorSubstituicaoISSQN : reg.vTotalizadorSubstituicaoICMS) += item.vVlrFinalItem;
+                continue;
+            case SituacaoTributaria::Isento:
+                (service ? reg.vTotalizadorIsencaoISSQN : reg.vTotalizadorIsencaoICMS) += item.vVlrFinalItem;
+                continue;
+            case SituacaoTributaria::NaoTributado:
+                (service ? reg.vTotalizadorNaoIncidenciaISSQN : reg.vTotalizadorNaoIncidenciaICMS) +=
+                    item.vVlrFinalItem;
+                continue;
+            default: break;
+        }
+        CCFArray<CCFDadosMapaResumoTotalizador>& rates =
+            *(service ? summary.GetPtrListaTotalizadorISSQN() : summary.GetPtrListaTotalizadorICMS());
+        auto rate = std::ranges::find_if(rates, [&](const auto& total) { return total.GetAliquota() == item.vAliquota; });
+        if (rate == rates.end()) {
+            rates.Adiciona(Make<CCFDadosMapaResumoTotalizador>(
+                {0, item.vAliquota, static_cast<uint8_t>(rates.GetSize() + 1),
+                 service ? TipoTotalizador::AliquotaISSQN : TipoTotalizador::AliquotaICMS}));
+            rate = rates.end() - 1;
+        }
+        rate->SetValor(rate->GetValor() + item.vVlrFinalItem);
+    }
+}
+
+HRESULT CountedDay::Begin(CCFBufferDados& server, CCFDadosMapaResumo summary) {
+    summary_ = std::move(summary);
+    key_ = 0;
+    return server.GravaMapaResumo(0, &summary_, &key_);
+}
+
+HRESULT CountedDay::Count(CCFBufferDados& server, const CCFDadosCupom& coupon) {
+    const _REG_CF_CUPOMPS& reg = coupon.GetDados();
+    const bool numbered = reg.ulNumeroCOO != 0 && reg.cTipoOrigem != OrigemVenda::TelaRVM &&
+                          reg.cTipoOrigem != OrigemVenda::NotaAvulsa && reg.cTipoOrigem != OrigemVenda::TelaCupom;
+    if (key_ == 0 || !numbered || reg.ulPonteiroEmissorECF != summary_.GetPonteiroECF() ||
+        reg.ulDataMovimentacao != summary_.GetDataMovimentacao())
+        return S_OK;
+    CountCoupon(summary_, coupon);
+    return server.GravaMapaResumo(key_, &summary_, &key_);
 }

@@ -8,11 +8,15 @@
 
 #include <vector>
 
+#include "base/Tipos.h"
+
 #include "base/Codigos.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/pvdav/CFDadosPVDAV.h"
 #include "data/records/pvdav/SituacaoPVDAV.h"
+
+class CCFBufferDados;
 
 // Where and when the documents are made, and of what. The defaults are the first record of each table.
 struct Till {
@@ -42,6 +46,27 @@ CCFDadosPVDAV FullPreSale(const Till& till, uint8_t kind = TipoPVDAV::PreVenda);
 
 // Reduction `crz` of the till's day: COOs from crz * 100 - 99 to crz * 100, 1,000.00 gross, with all four lists.
 CCFDadosMapaResumo DailySummary(const Till& till, uint32_t crz);
+
+// The same reduction of a day whose coupons the test stores and counts into it: no fiscal sale yet, its rates with
+// nothing on them, the non-fiscal totaliser and the counters as DailySummary has them.
+CCFDadosMapaResumo CountedSummary(const Till& till, uint32_t crz);
+// Adds a coupon to a summary as its printer counts it: a cancelled coupon or item adds to the gross sales and the
+// cancellations; every other item to its totaliser, its discounts and surcharges, and the net sales.
+void CountCoupon(CCFDadosMapaResumo& summary, const CCFDadosCupom& coupon);
+
+// A stored summary kept in step with the coupons of its printer and day that are stored after it.
+class CountedDay {
+public:
+    HRESULT Begin(CCFBufferDados& server, CCFDadosMapaResumo summary);
+    // Counts in a coupon that the summary's printer numbered on its day, and saves the summary again.
+    HRESULT Count(CCFBufferDados& server, const CCFDadosCupom& coupon);
+
+    const CCFDadosMapaResumo& Summary() const { return summary_; }
+
+private:
+    CCFDadosMapaResumo summary_;
+    uint64_t key_ = 0;
+};
 
 // A data object from the fields of its record: Make<CCFDadosCupomParcela>({.vVlrParcela = 10_cy}).
 template <class Data>
