@@ -86,8 +86,7 @@ bool CCFGeradorArquivoVendasIdentificadas::GerarArquivo(uint32_t filial, std::st
     if (!LeFilialDoArquivo(*GetConexoes(), filial, &estabelecimento) || !SomaCupons(filial) || !SomaNotas(filial))
         return false;
     m_codigoFilial = estabelecimento.GetCodigo();
-    // The file of one buyer has the name of the month's file of every buyer: one without sales would replace it with
-    // a file of nobody.
+    // A file of one buyer without sales would say nothing, and the box tells why none is written.
     if (!m_escolhido.empty() && m_totais.empty())
         return FalhaCom(*GetConexoes(), Msg::CompradorSemVendas);
 
@@ -102,9 +101,13 @@ bool CCFGeradorArquivoVendasIdentificadas::GerarArquivo(uint32_t filial, std::st
     return GravaArquivo(linhas, Assinatura::EAD);
 }
 
+// The file of one buyer carries the buyer's digits, so that it never takes the place of the month's file of every
+// buyer, which keeps its name.
 std::string CCFGeradorArquivoVendasIdentificadas::GetNomeArquivo() {
-    return ConcatenaPath(GetDiretorioDestino(), Formata("VENDAS_CPF_CNPJ_F%s_%s.txt", ParteDeNome(m_codigoFilial),
-                                                        CCFDataEx(m_periodo.inicio).GetAnoMes()));
+    const std::string comprador = m_escolhido.empty() ? "" : "_" + m_escolhido;
+    return ConcatenaPath(GetDiretorioDestino(),
+                         Formata("VENDAS_CPF_CNPJ_F%s_%s%s.txt", ParteDeNome(m_codigoFilial),
+                                 CCFDataEx(m_periodo.inicio).GetAnoMes(), comprador));
 }
 
 bool CCFGeradorArquivoVendasIdentificadas::SomaCupons(uint32_t filial) {

@@ -298,9 +298,15 @@ TEST_F(PafFiles, IdentifiedSalesAddUpEachBuyerWhateverTheMask) {
                       "Z4|11444777000161|00000000044400|20260101|20260131|20260115|090000", person,
                       "Z9|11111111000191|111111111     |000002"}));
 
-    ASSERT_TRUE(generator.GerarArquivo(till_.branch, "529.982.247-25", CCFDataEx(202601)));
-    Load(generator);
+    // One buyer's file has a name of its own, and the month's file of every buyer stays as it was.
+    const std::string everyBuyer = generator.GetNomeArquivo();
+    const std::string whole = platform::ReadFile(everyBuyer);
+    auto one = Start<CCFGeradorArquivoVendasIdentificadas>();
+    ASSERT_TRUE(one.GerarArquivo(till_.branch, "529.982.247-25", CCFDataEx(202601)));
+    Load(one);
+    EXPECT_EQ(name_, "VENDAS_CPF_CNPJ_F01_202601_52998224725.txt");
     EXPECT_EQ(Lines("Z4"), Fields({person}));
+    EXPECT_EQ(platform::ReadFile(everyBuyer), whole);
 }
 
 // The month's last day comes from the calendar: the 31st of a December, the 29th of a leap February.
