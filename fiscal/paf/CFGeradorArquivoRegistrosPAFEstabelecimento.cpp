@@ -1,3 +1,4 @@
+#include "base/dates/CFDataEx.h"
 #include "base/text/Descricoes.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosFormaPagto.h"
@@ -196,6 +197,15 @@ bool CCFGeradorArquivoRegistrosPAF::AdicionaLinhaP2(const CCFDadosProdutoServico
 }
 
 bool CCFGeradorArquivoRegistrosPAF::AdicionaLinhasE2(const CCFArray<uint32_t>* produtos) {
+    // The server holds the stock of its last update alone, or else of today: a period that ended before that day
+    // would be declared with a stock that it never had, so its file has none. E3 still tells when the stock that the
+    // server holds was taken.
+    CCFDadosCtrlEstoque controle;
+    if (Failed(GetConexoes()->LeCtrlEstoque(m_parametros.ulPonteiroFilial, &controle)))
+        return false;
+    const uint32_t atualizacao = controle.GetDados().ulDataAtualizacao;
+    if ((atualizacao != 0 ? atualizacao : CCFDataEx::Agora().GetData()) > m_periodo.fim)
+        return true;
     const uint32_t filial = m_parametros.ulPonteiroFilial;
     CCFLinhas linhas;
     const auto adicionaProduto = [&](uint32_t chave) {

@@ -146,6 +146,19 @@ TEST_F(PafFiles, RegistersListCouponsItemsAndPayments) {
     EXPECT_THAT(Lines("E3"), ElementsAre(StartsWith("E3" + Pad("", 68))));
 }
 
+// The server holds the stock of its last update alone: a period that ended before it has no stock to declare, and its
+// E3 still says when the stock that the server holds was taken.
+TEST_F(PafFiles, RegistersOfAPeriodBeforeTheStocksUpdateDeclareNoStock) {
+    const CCFArray<uint32_t> products{shop_.Item(demo::kCheese)};
+    for (const auto& [from, to, stock] : {std::tuple{20200101u, 20200131u, 0u}, std::tuple{kDay, kDay, 1u}}) {
+        ASSERT_TRUE(Registers(
+            {.ulPonteiroECF = till_.printer, .ulDataInicial = from, .ulDataFinal = to, .cGerarProdutosEstoque = 1},
+            &products));
+        EXPECT_THAT(Lines("E2"), SizeIs(stock)) << to;
+        EXPECT_THAT(Lines("E3"), SizeIs(1)) << to;
+    }
+}
+
 TEST_F(PafFiles, RegistersListReductionsOtherDocumentsPricesAndStock) {
     ASSERT_EQ(day_.Begin(shop_.Server(), CountedSummary(till_, 2)), S_OK);
     Log(TipoOperacao::AberturaDia, 1);
