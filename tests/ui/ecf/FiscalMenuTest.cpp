@@ -8,6 +8,7 @@
 #include "base/settings/Paths.h"
 #include "base/text/Campos.h"
 #include "base/text/Descricoes.h"
+#include "base/text/Mensagens.h"
 #include "base/text/Texto.h"
 #include "data/files/ChaveEAD.h"
 #include "data/records/integracao/CFDadosRetornoFisco.h"
@@ -24,6 +25,7 @@
 #include "tests/support/ui/Screen.h"
 #include "tests/ui/ecf/TillFixture.h"
 #include "ui/devices/ecf/CFControleEnvioArquivosFISCO.h"
+#include "ui/devices/ecf/MsgAcessoECF.h"
 #include "ui/fiscal/livros/CFAtoCotepe3505Dlg.h"
 #include "ui/fiscal/livros/CFRelatorioSEFIIPEDlg.h"
 #include "ui/fiscal/livros/CFSintegraDlg.h"
@@ -365,15 +367,17 @@ TEST_F(FiscalMenu, TheMirrorAndTheTaxOfficeLayoutOfTheDetailMemoryAreWrittenUnti
                       EXPECT_THAT(file("EMFD"), HasSubstr("COO:"));
                       platform::RemoveFile(folder + "EMFD" + stem);
 
-                      // By COO numbers: none of them was issued, so the mirror has no coupon.
+                      // By COO numbers: none of them was issued, so there is no mirror to sign, and the box says
+                      // why.
                       screen.Click(screen.Find("porCOO"));
                       screen.Press(Qt::Key_Return);
                       screen.Type("900\n901");
                       EXPECT_EQ(screen.Find<CCFEditValor>("numeroInicial").GetValorComoNumero(), 900);
                       EXPECT_EQ(screen.Find<CCFEditValor>("numeroFinal").GetValorComoNumero(), 901);
                       screen.Click(screen.Find("ok"));
-                      EXPECT_EQ(messages.Texts().size(), 2u);
-                      EXPECT_THAT(file("EMFD"), Not(HasSubstr("7,00")));
+                      ASSERT_EQ(messages.Texts().size(), 2u);
+                      EXPECT_EQ(messages.Texts().back(), LeTextoMensagem(Msg::ArquivoECFSemDocumentos));
+                      EXPECT_FALSE(platform::FileExists(folder + "EMFD" + stem));
                       screen.Press(Qt::Key_Escape);
                   }),
               IDOK);
@@ -407,7 +411,7 @@ TEST_F(FiscalMenu, TheMirrorAndTheTaxOfficeLayoutOfTheDetailMemoryAreWrittenUnti
               IDOK);
     // The download that the mirror was made from is gone: beside the signed files, it would pass for the whole
     // memory's download.
-    EXPECT_THAT(Files(), ElementsAre("EMFD" + stem, "MFD" + stem));
+    EXPECT_THAT(Files(), ElementsAre("MFD" + stem));
 }
 
 // A day that no calendar has, a missing date and a reversed range are refused by the dialog, which names the field,

@@ -19,6 +19,12 @@ protected:
         files.Inicializa(shop.Identity());
     }
 
+    void ExpectNoMirrorOfAPeriodWithoutDocuments() {
+        std::string path;
+        EXPECT_EQ(Outcome(files.GeraArquivoMFDEspelho(20261201, 20261202, TipoIntervalo::Data, path)), 1212);
+        EXPECT_THAT(platform::ListFiles(GetPathArquivosEletronicos(shop.kName)), testing::IsEmpty());
+    }
+
     CCFControleArquivosECF files{ecf};
 };
 
@@ -81,4 +87,13 @@ TEST_F(ElginMemoryFiles, LeaveOnlyTheSignedFilesOfTheMemories) {
     EXPECT_EQ(ExtraiNomeArquivo(path), serial + "_20261231_090000.MFD");
     EXPECT_GT(platform::ReadFile(path).size(), 0u);
     EXPECT_EQ(Outcome(files.GeraArquivoMFBinario(path)), 53);
+}
+
+// A period before the printer's first document: the library has nothing to write, and no file signs that nothing.
+TEST_F(MemoryFiles, AMirrorOfAPeriodWithoutDocumentsIsRefusedAndWritesNoFile) {
+    ExpectNoMirrorOfAPeriodWithoutDocuments();
+}
+
+TEST_F(ElginMemoryFiles, AMirrorOfAPeriodWithoutDocumentsIsRefusedAndWritesNoFile) {
+    ExpectNoMirrorOfAPeriodWithoutDocuments();
 }

@@ -1,5 +1,7 @@
 #include "ui/devices/ecf/CFControleArquivosECF.h"
 
+#include <algorithm>
+
 #include "base/Trace.h"
 #include "base/text/CFArquivoTexto.h"
 #include "fiscal/paf/MsgPAF.h"
@@ -71,6 +73,14 @@ bool CCFControleArquivosECF::GeraArquivo(TipoArquivo tipo, std::string& arquivo,
 bool CCFControleArquivosECF::GeraArquivoTexto(TipoArquivo tipo, std::string& arquivo, const Geracao& geracao) {
     if (!GeraArquivo(tipo, arquivo, geracao))
         return false;
+    // A period without documents leaves the library's file empty; signed, it would hold a signature of nothing.
+    if (CCFArquivoTexto texto; texto.LeArquivo(arquivo) &&
+                               std::ranges::all_of(texto.GetLinhas(), [](const std::string& linha) {
+                                   return linha.find_first_not_of(" \t") == std::string::npos;
+                               })) {
+        platform::RemoveFile(arquivo);
+        return RegistraErro(Msg::ArquivoECFSemDocumentos);
+    }
     const bool gravou = m_assinar ? GerarAssinaturaEAD(arquivo, /*separada=*/false) : RetiraAssinaturaEAD(arquivo);
     return gravou || RegistraErro(Msg::ArquivoEletronicoNaoGravado);
 }

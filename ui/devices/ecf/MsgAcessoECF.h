@@ -38,5 +38,6 @@ inline constexpr NumeroMensagem ArquivoEstoqueEnviadoFisco = 797;
 inline constexpr NumeroMensagem NadaPendenteFisco = 798;
 inline constexpr NumeroMensagem ControleEstoqueNaoLido = 802;
 inline constexpr NumeroMensagem EnvioFiscoNaoConcluido = 804;
+inline constexpr NumeroMensagem ArquivoECFSemDocumentos = 1212;
 
 }  // namespace Msg
