@@ -41,13 +41,8 @@ uint32_t StoreSales(DemoShop& shop, uint32_t count) {
     for (uint32_t stored = 0; stored < count;) {
         CCFDataEx day(kFirstDay);
         day.SomaDias(static_cast<int32_t>(stored / kCouponsPerDay));
-        if (till.day != day.GetData()) {
-            till.day = day.GetData();
-            CCFDadosMapaResumo summary = DailySummary(till, stored / kCouponsPerDay + 1);
-            uint64_t key = 0;
-            if (shop.Server().GravaMapaResumo(0, &summary, &key) != S_OK)
-                throw std::runtime_error("a daily summary could not be stored");
-        }
+        till.day = day.GetData();
+        const uint32_t crz = stored / kCouponsPerDay + 1;
         CCFArray<CCFDadosCupom> coupons;
         while (coupons.size() < kCouponsPerDay && stored < count) {
             till.products.clear();
@@ -55,6 +50,17 @@ uint32_t StoreSales(DemoShop& shop, uint32_t count) {
                 till.products.push_back(products[next]);
             coupons.Adiciona(CashCoupon(till, ++stored));
         }
+        // The day's reduction counts what its coupons sold, as the books hold them against it.
+        CCFDadosMapaResumo summary = CountedSummary(till, crz);
+        _REG_CF_MAPA_RESUMOPS& figures = summary.GetDados();
+        figures.ulCOOInicial = coupons[0].GetDados().ulNumeroCOO;
+        figures.ulCOOFinal = stored;
+        figures.ulCOOReducaoZ = stored + 1;
+        for (const CCFDadosCupom& coupon : coupons)
+            CountCoupon(summary, coupon);
+        uint64_t key = 0;
+        if (shop.Server().GravaMapaResumo(0, &summary, &key) != S_OK)
+            throw std::runtime_error("a daily summary could not be stored");
         if (shop.Server().GravaListaCupomFiscal(&coupons) != S_OK)
             throw std::runtime_error("the coupons could not be stored");
     }
