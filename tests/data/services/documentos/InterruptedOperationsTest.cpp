@@ -1,0 +1,181 @@
+// Each operation that writes more than one file, or more than one record that must agree, killed at each of its writes
+// and sent again: it ends done once, whatever write the kill hit.
+
+#include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"
+#include "data/records/estoque/CFDadosAtualizaCtrlEstoque.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "data/records/mestre/CFDadosTrocaOperador.h"
+#include "tests/data/services/documentos/DocumentsFixture.h"
+#include "tests/support/data/KillAtEveryWrite.h"
+
+namespace {
+
+using Call = std::function<HRESULT(CCFAcesso&)>;
+
+struct Row {
+    const char* name;
+    bool local;  // on the terminal's replica
+    // What still goes wrong, for a row that does not hold yet; it runs only with the disabled tests.
+    const char* open;
+    // Gives the call, after it has put in place what the call finds stored.
+    std::function<Call(class Interrupted&)> prepare;
+};
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Interrupted : public Documents, public testing::WithParamInterface<Row> {
+public:
+    using Documents::branch;
+    using Documents::till;
+
+    static CCFDadosControleEmissorECF LogEntry(const Till& till, uint32_t coo, uint16_t operation) {
+        CCFDadosControleEmissorECF entry;
+        entry.SetPonteiroECF(till.printer);
+        entry.SetDataMovimentacao(till.day);
+        entry.SetDataRegistro(till.day);
+        entry.SetHoraRegistro(90000);
+        entry.SetNumeroCOO(coo);
+        entry.SetTipoOperacao(operation);
+        entry.SetNumeroSerial("BE0001");
+        return entry;
+    }
+
+    static CCFDadosTrocaOperador OperatorChange(const Till& till) {
+        CCFDono<_REG_CF_TROCA_OPERADORPS> record;
+        record.ulPonteiroECF = till.printer;
+        record.ulDataTroca = till.day;
+        record.ulHoraTroca = 100000;
+        record.ulNumeroCOO = 40;
+        record.ulPonteiroUsuarioAnterior = 1;
+        record.ulPonteiroUsuarioAtual = 1;
+        record.vSangria = 10_cy;
+        const auto payments = AlocaLista(record, &_REG_CF_TROCA_OPERADORPS::pregPagamentos, 3);
+        for (uint32_t form = 1; form <= 3; ++form)
+            payments[form - 1] = {.vValor = form * 5_cy, .ulPonteiroFormaPagto = form};
+        CCFDadosTrocaOperador change;
+        change.CopiarDe(&record);
+        return change;
+    }
+
+    // A coupon of the till sold and stored on the server, its stock written off.
+    void Sold(uint32_t coo) { ASSERT_OK(Store(server, CashCoupon(till, coo))); }
+};
+
+const Row kRows[] = {
+    {"ControleECFNoTerminal", true, nullptr,
+     [](Interrupted& t) -> Call {
+         return [entry = Interrupted::LogEntry(t.till, 41, TipoOperacao::FinalizacaoCupom)](CCFAcesso& road) {
+             return road.GravaControleECF("BE0001", &entry);
+         };
+     }},
+    {"ListaControleECFComAberturaDoDia", false,
+     "a list sent again after it was stored whole logs its earlier entries again",
+     [](Interrupted& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             CCFArray<CCFDadosControleEmissorECF> entries{
+                 Interrupted::LogEntry(t.till, 1, TipoOperacao::AberturaDia),
+                 Interrupted::LogEntry(t.till, 2, TipoOperacao::FinalizacaoCupom)};
+             return road.GravaListaControleECF(&entries);
+         };
+     }},
+    {"MapaResumoNoTerminal", true, "children appended before a kill stay, and a new summary sent again is stored twice",
+     [](Interrupted& t) -> Call {
+         return [summary = DailySummary(t.till, 1)](CCFAcesso& road) {
+             uint64_t key = 0;
+             return road.GravaMapaResumo(0, &summary, &key);
+         };
+     }},
+    {"ListaMapaResumo", false, "children appended before a kill stay in the day's files",
+     [](Interrupted& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             CCFArray<CCFDadosMapaResumo> summaries{DailySummary(t.till, 1)};
+             return road.GravaListaMapaResumo(&summaries);
+         };
+     }},
+    {"ListaMapaResumoSincronizacao", false,
+     "children appended before a kill stay, and every summary sent again is stored anew",
+     [](Interrupted& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             CCFArray<CCFDadosMapaResumo> summaries{DailySummary(t.till, 1)};
+             return road.GravaListaMapaResumoSincronizacao(&summaries);
+         };
+     }},
+    {"UltimaReducaoZDeFilialSemEstoque", false,
+     "a kill after the control record leaves its balance file or their copies out",
+     [](Interrupted& t) -> Call {
+         return [branch = t.branch](CCFAcesso& road) {
+             CCFDadosAtualizaCtrlEstoque reduction, first;
+             reduction.GetDados() = {
+                 .ulPonteiroECF = 1, .ulPonteiroFilial = branch, .ulDataAtualizacao = 20260310, .ulNumeroCOO = 90};
+             return road.AtualizaUltimaRDZ(reduction, &first);
+         };
+     }},
+    {"MesDoEstoqueEnviadoDeFilialSemEstoque", false,
+     "a kill after the control record leaves its balance file or their copies out",
+     [](Interrupted& t) -> Call {
+         return [branch = t.branch](CCFAcesso& road) {
+             return road.AtualizaMesAnoEstoqueEnvioFisco(branch, 202603, false);
+         };
+     }},
+    {"TrocaOperadorNoTerminal", true, "payments appended before a kill stay, and a change sent again is stored twice",
+     [](Interrupted& t) -> Call {
+         return [change = Interrupted::OperatorChange(t.till)](CCFAcesso& road) {
+             uint64_t key = 0;
+             return road.GravaTrocaOperador(0, &change, &key);
+         };
+     }},
+    {"ListaTrocaOperador", false, "payments appended before a kill stay in the day's file",
+     [](Interrupted& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             CCFArray<CCFDadosTrocaOperador> changes{Interrupted::OperatorChange(t.till)};
+             return road.GravaListaTrocaOperador(&changes);
+         };
+     }},
+    {"MovimentoCaixaAcumulado", true, "an amount sent again after its answer was lost is added twice",
+     [](Interrupted& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             const auto movement = Make<CCFDadosCupomMovimentoCaixa>(
+                 {.vVlrAcumulado = 100_cy, .ulPonteiroECF = t.till.printer, .ulData = t.till.day, .cTipo = 1});
+             return road.AcumulaMovimentoCaixa(&movement);
+         };
+     }},
+    {"CancelamentoDeCupom", false,
+     "a kill between the coupon and its stock leaves the stock written off, and the resend finds it cancelled",
+     [](Interrupted& t) -> Call {
+         t.Sold(7);
+         return [&t](CCFAcesso& road) {
+             CCFDadosCupom cancelled = CashCoupon(t.till, 7);
+             cancelled.GetDados().cSituacao = SituacaoCupom::Cancelado;
+             return road.GravaCupomFiscal(&cancelled);
+         };
+     }},
+};
+
+TEST_P(Interrupted, EndsDoneOnceWhicheverWriteAKillHits) {
+    const Call call = GetParam().prepare(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    KillAtEveryWrite harness(company);
+    const KillAtEveryWrite::Report report = harness.Run({.local = GetParam().local, .call = call});
+    RecordProperty("writes", report.writes);
+    RecordProperty("kills", report.kills);
+    EXPECT_GT(report.kills, 0);
+    EXPECT_THAT(report.faults, IsEmpty());
+}
+
+std::vector<Row> Rows(bool open) {
+    std::vector<Row> rows;
+    std::ranges::copy_if(kRows, std::back_inserter(rows),
+                         [&](const Row& row) { return (row.open != nullptr) == open; });
+    return rows;
+}
+
+std::string Name(const testing::TestParamInfo<Row>& row) {
+    return row.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachOperation, Interrupted, testing::ValuesIn(Rows(false)), Name);
+INSTANTIATE_TEST_SUITE_P(DISABLED_StillOpen, Interrupted, testing::ValuesIn(Rows(true)), Name);
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include "tests/support/data/KillAtEveryWrite.h"
+
+#include <algorithm>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/Codigos.h"
+#include "base/text/Formata.h"
+#include "data/records/CFDadosTipoMensagem.h"
+#include "data/records/estoque/CFDadosSaldoEstoque.h"
+#include "data/records/mestre/RegistrosManutencao.h"
+#include "platform/FileSystem.h"
+#include "tests/support/DeathAtWrite.h"
+#include "tests/support/FailingWrites.h"
+
+namespace {
+
+constexpr int kCompleted = 1, kDied = 0, kCallFailed = 2;
+
+// Never part of a state: a lock is empty and harmless when left, and a file about to be renamed is deleted or
+// renamed at the next write of its table.
+bool AlwaysIgnored(const std::string& name) {
+    return name.starts_with("XXMARCA") || name.starts_with('.');
+}
+
+std::string Describe(const std::map<uint32_t, std::pair<CURRENCY, CURRENCY>>& stock) {
+    std::string text;
+    for (const auto& [product, held] : stock)
+        text += Formata(" product %u: %I64d written off, %I64d reserved;", product, held.first, held.second);
+    return text.empty() ? " none" : text;
+}
+
+}  // namespace
+
+KillAtEveryWrite::Files KillAtEveryWrite::Snapshot(const Operation& operation) const {
+    Files files;
+    for (const std::string& folder : {company_.Folder(), company_.ReplicaFolder()}) {
+        for (const std::string& name : platform::ListFiles(folder)) {
+            const auto starts = [&](const std::string& start) { return name.starts_with(start); };
+            if (!AlwaysIgnored(name) && !std::ranges::any_of(operation.ignored, starts))
+                files[folder + name] = platform::ReadFile(folder + name);
+        }
+    }
+    return files;
+}
+
+void KillAtEveryWrite::Restore(const Files& files) const {
+    for (const std::string& folder : {company_.Folder(), company_.ReplicaFolder()}) {
+        for (const std::string& name : platform::ListFiles(folder)) {
+            if (!name.starts_with("XXMARCA") && !files.contains(folder + name))
+                platform::RemoveFile(folder + name);
+        }
+    }
+    for (const auto& [path, content] : files)
+        platform::ReplaceFile(path, content);
+}
+
+KillAtEveryWrite::Stock KillAtEveryWrite::Balances(const Operation& operation) const {
+    const auto road = company_.Connect(operation.local);
+    CCFArray<CCFDadosSaldoEstoque> balances;
+    Stock stock;
+    if (Failed(road->BuscaSaldoEstoque({}, &balances)))
+        return {{0, {-1, -1}}};
+    for (const CCFDadosSaldoEstoque& balance : balances) {
+        auto& [writtenOff, reserved] = stock[balance.GetPonteiroProdutoServicoChave()];
+        writtenOff += balance.GetQuantidadeBaixada();
+        reserved += balance.GetQuantidadePreBaixada();
+    }
+    return stock;
+}
+
+std::vector<std::string> KillAtEveryWrite::CheckErrors(const std::vector<std::string>& before) const {
+    const auto server = company_.Connect(false);
+    CCFArray<CCFDadosTipoMensagem> messages;
+    const HRESULT result = server->ExecutaCheck(
+        {.ucMestre = 1, .ucConexaoTalvo = 1, .ucCupom = 1, .ucIntegracao = 1, .ucMapaResumo = 1, .ucPVDAV = 1},
+        &messages);
+    if (Failed(result))
+        return {Formata("the check failed with 0x%08X", result)};
+    std::vector<std::string> errors;
+    for (const CCFDadosTipoMensagem& message : messages) {
+        if (message.GetTipoMensagem() == TipoMensagem::Erro)
+            errors.push_back(message.GetMensagem());
+    }
+    // What the files held before the call is no fault of its.
+    std::ranges::sort(errors);
+    std::vector<std::string> news;
+    std::ranges::set_difference(errors, before, std::back_inserter(news));
+    return news;
+}
+
+int KillAtEveryWrite::RunChild(const Operation& operation, int n) const {
+    const pid_t child = fork();
+    if (child == 0) {
+        int code = kCallFailed;
+        {
+            const auto road = company_.Connect(operation.local);
+            DeathAtWrite death(n);
+            code = operation.call(*road) == S_OK ? kCompleted : kCallFailed;
+        }
+        _exit(code);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+void KillAtEveryWrite::Compare(const std::string& when, const Files& now, const Files& expected, Report& report) const {
+    std::string differ;
+    for (const auto& [path, content] : now) {
+        if (!expected.contains(path) || expected.at(path) != content)
+            differ += ' ' + path.substr(path.rfind('/') + 1) + (expected.contains(path) ? "" : " (new)");
+    }
+    for (const auto& [path, content] : expected) {
+        if (!now.contains(path))
+            differ += ' ' + path.substr(path.rfind('/') + 1) + " (gone)";
+    }
+    if (!differ.empty())
+        report.faults.push_back(when + ": the files differ from the whole run's in" + differ);
+}
+
+KillAtEveryWrite::Report KillAtEveryWrite::Run(const Operation& operation) {
+    Report report;
+    // The reads open their tables, which creates the missing files: the untouched state has them already.
+    const Stock stockBefore = Balances(operation);
+    (void)CheckErrors({});
+    const Files untouched = Snapshot(operation);
+    {
+        const auto road = company_.Connect(operation.local);
+        FailingWrites disk;
+        const HRESULT result = operation.call(*road);
+        report.writes = disk.Writes();
+        if (result != S_OK) {
+            report.faults.push_back(Formata("the whole run failed with 0x%08X", result));
+            return report;
+        }
+    }
+    const Files whole = Snapshot(operation);
+    const Stock stockWhole = Balances(operation);
+    if (report.writes > operation.mostWrites) {
+        report.faults.push_back(Formata("the whole run writes %d times", report.writes));
+        return report;
+    }
+    // What the whole run leaves is the row's to judge; an interrupted one must leave no other error.
+    const std::vector<std::string> errorsWhole = CheckErrors({});
+
+    for (int n = 1; n <= report.writes + 1; ++n) {
+        const std::string killed = Formata("killed at write %d of %d", n, report.writes);
+        Restore(untouched);
+        company_.Reconnect();
+        const int first = RunChild(operation, n);
+        if (first < 0 || first == kCallFailed) {
+            report.faults.push_back(killed + (first < 0 ? ": the process did not end as it should" : ": it failed"));
+            continue;
+        }
+        report.kills += first == kDied;
+        if (first == kCompleted && n <= report.writes) {
+            report.faults.push_back(killed + ": it wrote less than the whole run");
+            continue;
+        }
+        // The resends, each killed one write further on, until one ends.
+        int resends = 0;
+        for (int m = 1; m <= operation.mostWrites; ++m) {
+            const int again = RunChild(operation, m);
+            ++resends;
+            if (again == kDied) {
+                ++report.kills;
+                continue;
+            }
+            if (again != kCompleted)
+                report.faults.push_back(Formata("%s, resent and killed at write %d: it %s", killed.c_str(), m,
+                                                again < 0 ? "did not end as it should" : "failed"));
+            break;
+        }
+        company_.Reconnect();
+        const std::string when = Formata("%s, then sent %d times", killed.c_str(), resends);
+        Compare(when, Snapshot(operation), whole, report);
+        if (const Stock stock = Balances(operation); stock != stockWhole) {
+            report.faults.push_back(when + ": the stock holds" + Describe(stock) + " instead of" +
+                                    Describe(stockWhole) + " (before the call:" + Describe(stockBefore) + ")");
+        }
+        for (const std::string& error : CheckErrors(errorsWhole))
+            report.faults.push_back(when + ", the check: " + error);
+    }
+    Restore(whole);
+    company_.Reconnect();
+    return report;
+}
