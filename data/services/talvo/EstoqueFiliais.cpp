@@ -4,8 +4,10 @@
 
 #include "base/Codigos.h"
 #include "data/files/CFArqIntencao.h"
+#include "data/files/CFControleArqReplicacao.h"
 #include "data/files/MsgArquivos.h"
 #include "data/services/talvo/Consulta.h"
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -54,6 +56,13 @@ std::vector<_REG_CF_SALDO_ESTOQUEPS> AgrupaSaldoEstoqueProdutoTalvo(std::span<co
         grupo.vQuantidadePreBaixadaTalvo += saldo.vQuantidadePreBaixadaTalvo;
     }
     return grupos;
+}
+
+// The compressed copy of a stock file, which the terminals download.
+bool ExisteCopia(const CCFArqBase& arquivo) {
+    const std::string& nome = arquivo.GetNome();
+    return platform::FileExists(nome.substr(0, nome.rfind('.') + 1) +
+                                CCFControleArqReplicacao::GetExtencaoCompressao());
 }
 
 }  // namespace
@@ -175,18 +184,17 @@ HRESULT CEstoqueFiliais::RegistraReducaoZ(const _REG_CF_ATUALIZA_CTRL_ESTOQUEPS&
     CF_RETORNA_SE_FALHA(
         AbreParaGravar(tabela, "CServidorConexaoTalvo::AtualizaUltimaRDZ", reducao.ulPonteiroFilial, controle));
     REG_CF_CTRL_ESTOQUE& reg = controle.reg;
-    const bool novo = controle.posicao == 0;
     if (reg.ulDataReducaoZ < reducao.ulDataAtualizacao) {
         reg.ulPonteiroECFReducaoZ = reducao.ulPonteiroECF;
         reg.ulDataReducaoZ = reducao.ulDataAtualizacao;
         reg.ulHoraReducaoZ = reducao.ulHoraAtualizacao;
         reg.ulNumeroCOOReducaoZ = reducao.ulNumeroCOO;
         CF_RETORNA_SE_FALHA(GravaControle(tabela, controle));
-        if (novo)
-            CF_RETORNA_SE_FALHA(CriaSaldos(controle));
     }
+    bool compactar = false;
+    CF_RETORNA_SE_FALHA(CompletaSaldos(tabela, controle, compactar));
     CF_RETORNA_SE_FALHA(tabela.Conclui());
-    if (novo && controle.posicao != 0)
+    if (compactar)
         CF_RETORNA_SE_FALHA(CompactaParaTerminais());
     *primeira = {.ulPonteiroECF = reg.ulPonteiroECFReducaoZ,
                  .ulPonteiroFilial = reg.ulPonteiroFilial,
@@ -201,23 +209,38 @@ HRESULT CEstoqueFiliais::RegistraEnvioFisco(uint32_t filial, uint32_t mesAno, bo
     Controle controle;
     CF_RETORNA_SE_FALHA(
         AbreParaGravar(tabela, "CServidorConexaoTalvo::AtualizaMesAnoEstoqueEnvioFisco", filial, controle));
-    const bool novo = controle.posicao == 0;
     if (ignorarAnterior || controle.reg.ulMesAnoEnvioEstoque < mesAno) {
         controle.reg.ulMesAnoEnvioEstoque = mesAno;
         CF_RETORNA_SE_FALHA(GravaControle(tabela, controle));
-        if (novo)
-            CF_RETORNA_SE_FALHA(CriaSaldos(controle));
     }
+    bool compactar = false;
+    CF_RETORNA_SE_FALHA(CompletaSaldos(tabela, controle, compactar));
     CF_RETORNA_SE_FALHA(tabela.Conclui());
-    return novo && controle.posicao != 0 ? CompactaParaTerminais() : S_OK;
+    return compactar ? CompactaParaTerminais() : S_OK;
 }
 
 // A control record names its balance file, which the integrity check opens: a branch without stock yet has an empty
-// one, as the first movement would make it, and its copy for the terminals.
-HRESULT CEstoqueFiliais::CriaSaldos(const Controle& controle) {
+// one, as the first movement would make it, and its copy for the terminals. A process that was killed after it wrote
+// the control record may have left either out, and the same call sent again, which finds the record as it wants it,
+// makes them then. `compactar` says whether the copies are to be made.
+HRESULT CEstoqueFiliais::CompletaSaldos(const CCFArqBufferCtrlEstoque& tabela, const Controle& controle,
+                                        bool& compactar) {
+    compactar = false;
+    if (controle.posicao == 0)
+        return S_OK;
     CCFArqBufferSaldoEstoque saldos(m_dono, m_local);
-    CF_RETORNA_SE_FALHA(saldos.Abrir(controle.posicao, ModoArquivo::Gravacao));
-    return saldos.Fechar();
+    CF_RETORNA_SE_FALHA(saldos.VerificaInicializacao());
+    if (!saldos.ExisteArquivo(controle.posicao)) {
+        CF_RETORNA_SE_FALHA(saldos.Abrir(controle.posicao, ModoArquivo::Gravacao));
+        CF_RETORNA_SE_FALHA(saldos.Fechar());
+        compactar = true;
+    }
+    // Only the server's files have copies for the terminals.
+    if (!m_local) {
+        CF_RETORNA_SE_FALHA(saldos.Abrir(controle.posicao, ModoArquivo::Leitura));
+        compactar |= !ExisteCopia(saldos.saldos) || !ExisteCopia(tabela.controles);
+    }
+    return S_OK;
 }
 
 HRESULT CEstoqueFiliais::LeRegCtrlEstoque(CCFArqBufferCtrlEstoque& tabela, uint32_t filial, Controle& controle) {

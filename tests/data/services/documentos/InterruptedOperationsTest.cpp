@@ -102,8 +102,7 @@ const Row kRows[] = {
              return road.GravaListaMapaResumoSincronizacao(&summaries);
          };
      }},
-    {"UltimaReducaoZDeFilialSemEstoque", false,
-     "a kill after the control record leaves its balance file or their copies out",
+    {"UltimaReducaoZDeFilialSemEstoque", false, nullptr,
      [](Interrupted& t) -> Call {
          return [branch = t.branch](CCFAcesso& road) {
              CCFDadosAtualizaCtrlEstoque reduction, first;
@@ -112,8 +111,7 @@ const Row kRows[] = {
              return road.AtualizaUltimaRDZ(reduction, &first);
          };
      }},
-    {"MesDoEstoqueEnviadoDeFilialSemEstoque", false,
-     "a kill after the control record leaves its balance file or their copies out",
+    {"MesDoEstoqueEnviadoDeFilialSemEstoque", false, nullptr,
      [](Interrupted& t) -> Call {
          return [branch = t.branch](CCFAcesso& road) {
              return road.AtualizaMesAnoEstoqueEnvioFisco(branch, 202603, false);
