@@ -3,6 +3,7 @@
 // Carries the children and texts of a record between its interface form and the files of its table. The fixed fields
 // of a child cross through PsToReg and RegToPs; `completa(origem, destino)` then does the child's own children.
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,37 @@ HRESULT GravaFilhos(CCFArqRegistros<Reg>& arquivo, const R& pai, P* R::*lista, u
                     Quantidade& quantidade) {
     CF_RETORNA_SE_FALHA(AcrescentaFilhos(arquivo, pai, lista, primeira, quantidade));
     return arquivo.Sincroniza();
+}
+
+// Equal in every byte but the seal.
+template <class Reg>
+bool IguaisSemSelo(Reg primeiro, Reg segundo) {
+    if constexpr (RegistroSelado<Reg>) {
+        std::ranges::fill(primeiro.szMD5, 0);
+        std::ranges::fill(segundo.szMD5, 0);
+    }
+    return std::memcmp(&primeiro, &segundo, sizeof primeiro) == 0;
+}
+
+// Whether the run from `primeiro` holds the list as AcrescentaFilhos would write it, seals aside. A record sent again
+// after a lost answer or a kill then keeps the children that it has.
+template <class Reg, class Ps, class Filho>
+[[nodiscard]] HRESULT FilhosIguais(CCFArqRegistros<Reg>& arquivo, uint32_t primeiro, uint32_t quantidade,
+                                   const std::type_identity_t<Ps>& pai, Filho* Ps::*lista, bool& iguais) {
+    iguais = false;
+    const std::span<const Filho> filhos = LeLista(pai, lista);
+    if (filhos.size() != (primeiro != 0 ? quantidade : 0))
+        return S_OK;
+    std::vector<Reg> gravados;
+    CF_RETORNA_SE_FALHA(arquivo.LeLista(primeiro, static_cast<uint32_t>(filhos.size()), gravados));
+    for (size_t i = 0; i < filhos.size(); ++i) {
+        Reg novo;
+        PsToReg(filhos[i], &novo);
+        if (!IguaisSemSelo(novo, gravados[i]))
+            return S_OK;
+    }
+    iguais = true;
+    return S_OK;
 }
 
 // For a child of which a parent has at most one. Without it the position stays as it is. The file keeps one, so a

@@ -72,6 +72,52 @@ bool VerificaFiltroMapaResumo(const Reg& reg, uint64_t chave, const Filtro& filt
 
 }  // namespace
 
+namespace {
+
+// Whether storing `reg` over `gravado`, with the summary's lists, would change nothing. A summary sent again after its
+// answer was lost, or after a kill that came once it was stored, then writes nothing: a rewrite would append its lists
+// anew, and a new one would count the day twice.
+HRESULT MesmoMapa(const Mapa& mapa, const Reg& reg, const Reg& gravado, CCFArqBufferMapaResumo& tabela, bool& igual) {
+    igual = false;
+    Reg candidato = reg;
+    for (const auto& [lista, primeiro, quantidade] : kListasTotalizadores) {
+        candidato.*primeiro = gravado.*primeiro;
+        candidato.*quantidade = gravado.*quantidade;
+    }
+    candidato.ulPosicaoContadores = gravado.ulPosicaoContadores;
+    candidato.usQtdContadores = gravado.usQtdContadores;
+    if (!IguaisSemSelo(candidato, gravado))
+        return S_OK;
+    for (const auto& [lista, primeiro, quantidade] : kListasTotalizadores) {
+        CF_RETORNA_SE_FALHA(
+            FilhosIguais(tabela.totalizadores, gravado.*primeiro, gravado.*quantidade, mapa, lista, igual));
+        if (!igual)
+            return S_OK;
+    }
+    return FilhosIguais(tabela.contadores, gravado.ulPosicaoContadores, gravado.usQtdContadores, mapa,
+                        &Mapa::pregListaContadores, igual);
+}
+
+// The position of a summary of the open day that holds what a new one would store; 0 when there is none. A printer
+// makes each reduction once.
+HRESULT ProcuraGravado(const Mapa& mapa, const Reg& reg, CCFArqBufferMapaResumo& tabela, uint32_t& posicao) {
+    posicao = 0;
+    return tabela.mapas.Percorre([&](uint32_t atual, const Reg& gravado) {
+        if (gravado.ulPonteiroECF != reg.ulPonteiroECF || gravado.ulCRZ != reg.ulCRZ)
+            return S_OK;
+        Reg candidato = reg;
+        Preserva(gravado, candidato);
+        bool igual = false;
+        CF_RETORNA_SE_FALHA(MesmoMapa(mapa, candidato, gravado, tabela, igual));
+        if (!igual)
+            return S_OK;
+        posicao = atual;
+        return kInterrompe;
+    });
+}
+
+}  // namespace
+
 HRESULT CServidorMapaResumo::Grava(uint64_t chaveEntrada, const Mapa& mapa, uint64_t* chaveSaida) {
     CCFArqBufferMapaResumo tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_MAPA_RESUMO, "CServidorMapaResumo::Grava"));
@@ -94,12 +140,20 @@ HRESULT CServidorMapaResumo::GravaMapa(uint64_t chaveEntrada, const Mapa& mapa, 
     Reg reg;
     PsToReg(mapa, GetBaseLocal(), &reg);
     Reg gravado{};
+    bool jaGravado = false;
     if (chaveEntrada == 0) {
         CF_RETORNA_SE_FALHA(tabela.Abrir(dia, ModoArquivo::Gravacao));
+        CF_RETORNA_SE_FALHA(ProcuraGravado(mapa, reg, tabela, posicao));
+        jaGravado = posicao != 0;
     } else {
         CF_RETORNA_SE_FALHA(AbreChave(chaveEntrada, ModoArquivo::Gravacao, tabela));
         CF_RETORNA_SE_FALHA(tabela.mapas.Le(posicao, gravado));
         Preserva(gravado, reg);
+        CF_RETORNA_SE_FALHA(MesmoMapa(mapa, reg, gravado, tabela, jaGravado));
+    }
+    if (jaGravado) {
+        chaveSaida = CCFChaveComposta::DoMapaResumo(dia, posicao);
+        return S_OK;
     }
 
     for (const auto& [lista, primeiro, quantidade] : kListasTotalizadores)

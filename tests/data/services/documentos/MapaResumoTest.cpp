@@ -78,9 +78,11 @@ TEST_F(DocumentsInRealHost, PendingSummariesReachTheServerOnceAndAreConfirmed) {
 TEST_F(Documents, ASynchronisedSummaryStartsRightAfterThePreviousReduction) {
     Save(server, DailySummary(till, 5));
     Summaries sent;
+    // Three different summaries, which the server keeps apart: the same one sent again is stored once.
     for (const uint32_t first : {500, 620, 450}) {
         sent.Adiciona(DailySummary(On(20260311), 6));
         sent[sent.GetSize() - 1].SetCOOInicial(first);
+        sent[sent.GetSize() - 1].SetHoraEmissao(first);
     }
     ASSERT_OK(server.GravaListaMapaResumoSincronizacao(&sent));
     const Summaries stored = Find(server, {.ulCRZ = 6});
@@ -89,6 +91,28 @@ TEST_F(Documents, ASynchronisedSummaryStartsRightAfterThePreviousReduction) {
               std::tuple(501u, 501u, 450u));
     // The records sent stay as they were, on either road.
     EXPECT_EQ(sent[0].GetCOOInicial(), 500u);
+}
+
+TEST_F(Documents, ASummarySentAgainIsStoredOnceAndWritesNothing) {
+    const auto files = [&] {
+        return std::pair(platform::ReadFile(SummariesFile(till.day)),
+                         platform::ReadFile(SummariesFile(till.day, true)));
+    };
+    const uint64_t key = Save(replica, DailySummary(till, 1));
+    ASSERT_EQ(Save(server, DailySummary(till, 1)), key);
+    const auto once = files();
+    EXPECT_EQ(Save(replica, DailySummary(till, 1)), key);
+    for (const auto& write : {&CCFAcesso::GravaListaMapaResumo, &CCFAcesso::GravaListaMapaResumoSincronizacao}) {
+        Summaries again{DailySummary(till, 1)};
+        ASSERT_OK((server.*write)(&again));
+    }
+    EXPECT_EQ(files(), once);
+    EXPECT_THAT(Reductions(server), ElementsAre(1));
+    // Another reduction of the same number is another summary.
+    CCFDadosMapaResumo other = DailySummary(till, 1);
+    other.SetVendaBruta(other.GetVendaBruta() + 1);
+    EXPECT_NE(Save(replica, other), key);
+    EXPECT_THAT(Reductions(replica), ElementsAre(1, 1));
 }
 
 // A peer's flags are cleared before the service looks at anything, so a refusal marks no summary as received.
