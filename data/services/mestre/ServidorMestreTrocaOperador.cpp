@@ -31,11 +31,33 @@ HRESULT AbreDiaParaGravar(CCFArqBufferTrocaOperador& tabela, uint32_t dia) {
     return tabela.Abrir(dia, ModoArquivo::Gravacao);
 }
 
+// Whether the change at `posicao` holds what storing `reg` with the change's payments would: a change sent again after
+// its answer was lost, or after a kill that came once it was written, then writes nothing.
+HRESULT JaGravada(CCFArqBufferTrocaOperador& tabela, const Troca& troca, const REG_CF_TROCA_OPERADOR& reg,
+                  uint32_t posicao, bool& igual) {
+    igual = false;
+    if (posicao == 0)
+        return S_OK;
+    REG_CF_TROCA_OPERADOR gravada;
+    CF_RETORNA_SE_FALHA(tabela.trocas.Le(posicao, gravada));
+    REG_CF_TROCA_OPERADOR candidata = reg;
+    candidata.ulPosicaoPagamentos = gravada.ulPosicaoPagamentos;
+    candidata.usQtdFormasPagto = gravada.usQtdFormasPagto;
+    if (!IguaisSemSelo(candidata, gravada))
+        return S_OK;
+    return FilhosIguais(tabela.pagamentos, gravada.ulPosicaoPagamentos, gravada.usQtdFormasPagto, troca,
+                        &Troca::pregPagamentos, igual);
+}
+
 HRESULT GravaNoDia(CCFArqBufferTrocaOperador& tabela, const Troca& troca, bool baseLocal, uint32_t& posicao) {
     REG_CF_TROCA_OPERADOR reg;
     PsToReg(troca, &reg);
     if (!baseLocal)
         reg.cIntegradoBaseCentral = 1;
+    bool igual = false;
+    CF_RETORNA_SE_FALHA(JaGravada(tabela, troca, reg, posicao, igual));
+    if (igual)
+        return S_OK;
     CF_RETORNA_SE_FALHA(
         GravaFilhos(tabela.pagamentos, troca, &Troca::pregPagamentos, reg.ulPosicaoPagamentos, reg.usQtdFormasPagto));
     CF_RETORNA_SE_FALHA(GravaOuSubstitui(tabela.trocas, posicao, reg));
@@ -91,6 +113,9 @@ HRESULT CServidorMestre::GravaTrocaOperador(uint64_t chave, const Troca& troca, 
     const uint32_t dia = periodo != 0 ? periodo : troca.ulDataTroca;
     uint32_t posicao = CCFChaveComposta::GetPosicao(chave);
     CF_RETORNA_SE_FALHA(AbreDiaParaGravar(tabela, dia));
+    // A printer changes operators once at a time: a new change of its second is one stored before, sent again.
+    if (posicao == 0)
+        CF_RETORNA_SE_FALHA(BuscaChave(tabela, troca, posicao));
     CF_RETORNA_SE_FALHA(GravaNoDia(tabela, troca, GetBaseLocal(), posicao));
     *chaveGravada = CCFChaveComposta::DaTrocaOperador(dia, posicao);
     return tabela.Conclui();

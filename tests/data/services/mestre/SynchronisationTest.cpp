@@ -265,12 +265,24 @@ TEST_F(MasterInRealHost, AnOperatorChangeSentTwiceIsStoredOnce) {
     ASSERT_OK(replica.GravaTrocaOperador(0, &change, &key));
     change.SetNumeroCOO(77);
     ASSERT_OK(replica.GravaTrocaOperador(key, &change, &key));
+    // Sent again, as a terminal that was killed before it heard the answer would: the same change, left as it is.
+    const auto files = [&](const std::string& folder) {
+        return std::pair(platform::ReadFile(folder + "CFTRO20260105.DAT"),
+                         platform::ReadFile(folder + "CFTOP20260105.DAT"));
+    };
+    const auto once = files(company.ReplicaFolder());
+    uint64_t again = 0;
+    ASSERT_OK(replica.GravaTrocaOperador(0, &change, &again));
+    EXPECT_EQ(again, key);
+    EXPECT_EQ(files(company.ReplicaFolder()), once);
 
     CCFArray<CCFDadosTrocaOperador> sent, stored, pending;
     ASSERT_OK(replica.BuscaTrocaOperador({.cApenasBaseLocal = 1}, &sent));
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_OK(server.GravaListaTrocaOperador(&sent));
+    const auto onServer = files(company.Folder());
     ASSERT_OK(server.GravaListaTrocaOperador(&sent));
+    EXPECT_EQ(files(company.Folder()), onServer);
     ASSERT_OK(server.BuscaTrocaOperador({}, &stored));
     EXPECT_TRUE(stored == sent);
     EXPECT_EQ(stored[0].GetNumeroCOO(), 77u);
