@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -141,12 +142,15 @@ private:
     HRESULT InicializaConfiguracaoPAF(CCFArqBufferMestre& tabela, uint32_t filial, REG_CF_MESTRE_FILIAL& reg);
 
     HRESULT LeControle(std::string_view numeroSerial, REG_CF_CTRL_EMISSOR_ECF& controle) const;
+    // `iguaisAntes`, for an entry of a batch, is how many entries of the same bytes come before it in the batch.
     HRESULT GravaOperacao(CCFArqBufferMestre& tabela, std::string_view numeroSerial,
-                          const _REG_CF_CTRL_EMISSOR_ECFPS& entrada);
-    HRESULT GravaLogCOO(const _REG_CF_CTRL_EMISSOR_ECFPS& entrada, REG_CF_CTRL_EMISSOR_ECF& controle) const;
+                          const _REG_CF_CTRL_EMISSOR_ECFPS& entrada, std::optional<uint32_t> iguaisAntes = {});
+    HRESULT GravaLogCOO(const _REG_CF_CTRL_EMISSOR_ECFPS& entrada, REG_CF_CTRL_EMISSOR_ECF& controle,
+                        std::optional<uint32_t> iguaisAntes) const;
     // The entry that an earlier attempt of the same one left in the log; position 0 for none.
     static HRESULT ProcuraDeixado(CCFArqRegistros<REG_CF_LOG_COO>& log, const REG_CF_CTRL_EMISSOR_ECF& controle,
-                                  const REG_CF_LOG_COO& reg, uint32_t& posicao, REG_CF_LOG_COO& deixado);
+                                  const REG_CF_LOG_COO& reg, std::optional<uint32_t> iguaisAntes, uint32_t& posicao,
+                                  REG_CF_LOG_COO& deixado);
     HRESULT LeLogCOO(uint32_t data, uint32_t posicao, _REG_CF_CTRL_EMISSOR_ECFPS* entrada) const;
     HRESULT RegistraInicioOperacao(CCFArqBufferMestre& tabela, uint32_t ponteiroFilial, std::string_view numeroSerial,
                                    uint32_t data);

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "base/Codigos.h"
 #include "base/text/Texto.h"
@@ -29,6 +31,13 @@ HRESULT GravaControle(CCFArqBufferMestre& tabela, uint32_t& posicao, const REG_C
                       const REG_CF_CTRL_EMISSOR_ECF& controle) {
     return posicao == 0 ? tabela.controlesECF.Grava(posicao, controle)
                         : tabela.controlesECF.RegravaAlterado(posicao, lido, controle);
+}
+
+// The entry is the same whether or not the server has received it since.
+REG_CF_LOG_COO SemMarcas(REG_CF_LOG_COO reg) {
+    reg.cIntegradoBaseCentral = 0;
+    std::ranges::fill(reg.szMD5, 0);
+    return reg;
 }
 
 bool PassaNoFiltro(const REG_CF_LOG_COO& reg, const _REG_CF_FILTRO_LOG_COOPS& filtro) {
@@ -82,8 +91,13 @@ HRESULT CServidorMestre::GravaListaControleECF(std::span<const _REG_CF_CTRL_EMIS
     CF_RETORNA_SE_FALHA(VerificaNoServidor());
     CCFArqBufferMestre tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_MESTRE, "CServidorMestre::GravaListaControleECF"));
+    std::map<std::string, uint32_t> vistas;  // the entries of the batch so far, by their bytes
     return GravaLote(entradas.size(), CF_MARCA_MESTRE, {&tabela}, [&](size_t i) {
-        CF_RETORNA_SE_FALHA(GravaOperacao(tabela, VeCampo(entradas[i].szNumeroSerial), entradas[i]));
+        REG_CF_LOG_COO reg;
+        PsToReg(entradas[i], GetBaseLocal(), &reg);
+        reg = SemMarcas(reg);
+        uint32_t& iguaisAntes = vistas[std::string(reinterpret_cast<const char*>(&reg), sizeof reg)];
+        CF_RETORNA_SE_FALHA(GravaOperacao(tabela, VeCampo(entradas[i].szNumeroSerial), entradas[i], iguaisAntes++));
         CF_RETORNA_SE_FALHA(tabela.Sincroniza());
         aceitas[i] = 1;
         return S_OK;
@@ -92,7 +106,7 @@ HRESULT CServidorMestre::GravaListaControleECF(std::span<const _REG_CF_CTRL_EMIS
 
 // The table holds the master lock. The log's is taken inside it, and never the other way round.
 HRESULT CServidorMestre::GravaOperacao(CCFArqBufferMestre& tabela, std::string_view numeroSerial,
-                                       const _REG_CF_CTRL_EMISSOR_ECFPS& entrada) {
+                                       const _REG_CF_CTRL_EMISSOR_ECFPS& entrada, std::optional<uint32_t> iguaisAntes) {
     CF_RETORNA_SE_FALHA(tabela.Abrir(ModoArquivo::Gravacao));
     // The printer of an opening of the day is read before anything is written: when it cannot be read the entry fails
     // whole, and the terminal's next batch, which sends it again, does not add a second copy to the log.
@@ -104,7 +118,7 @@ HRESULT CServidorMestre::GravaOperacao(CCFArqBufferMestre& tabela, std::string_v
     REG_CF_CTRL_EMISSOR_ECF controle;
     CF_RETORNA_SE_FALHA(ProcuraControle(tabela, numeroSerial, posicao, controle));
     const REG_CF_CTRL_EMISSOR_ECF lido = controle;
-    CF_RETORNA_SE_FALHA(GravaLogCOO(entrada, controle));
+    CF_RETORNA_SE_FALHA(GravaLogCOO(entrada, controle, iguaisAntes));
     CF_RETORNA_SE_FALHA(GravaControle(tabela, posicao, lido, controle));
     if (!registraInicio)
         return S_OK;
@@ -116,8 +130,8 @@ HRESULT CServidorMestre::GravaOperacao(CCFArqBufferMestre& tabela, std::string_v
 // the entry that it left is taken as this one's instead of logged twice. It lies after the entry that the control
 // record names (or is that one, when only the answer was lost), or anywhere in a day that the control record does not
 // name yet.
-HRESULT CServidorMestre::GravaLogCOO(const _REG_CF_CTRL_EMISSOR_ECFPS& entrada,
-                                     REG_CF_CTRL_EMISSOR_ECF& controle) const {
+HRESULT CServidorMestre::GravaLogCOO(const _REG_CF_CTRL_EMISSOR_ECFPS& entrada, REG_CF_CTRL_EMISSOR_ECF& controle,
+                                     std::optional<uint32_t> iguaisAntes) const {
     CCFArqBufferCOO tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(
         AbreParaGravar(tabela, entrada.ulDataMovimentacao, CF_MARCA_CUPOM, "CServidorMestre::GravaLogCOO"));
@@ -125,7 +139,7 @@ HRESULT CServidorMestre::GravaLogCOO(const _REG_CF_CTRL_EMISSOR_ECFPS& entrada,
     PsToReg(entrada, GetBaseLocal(), &reg);
     uint32_t posicao = 0;
     REG_CF_LOG_COO deixado;
-    CF_RETORNA_SE_FALHA(ProcuraDeixado(tabela.log, controle, reg, posicao, deixado));
+    CF_RETORNA_SE_FALHA(ProcuraDeixado(tabela.log, controle, reg, iguaisAntes, posicao, deixado));
     // The same bytes written again, so that the coming sync covers an entry whose own sync may have failed.
     CF_RETORNA_SE_FALHA(posicao != 0 ? tabela.log.GravaRegistro(posicao, &deixado) : tabela.log.Grava(posicao, reg));
     controle.ulDataUltimoLogCOO = reg.ulDataMovimentacao;
@@ -134,30 +148,44 @@ HRESULT CServidorMestre::GravaLogCOO(const _REG_CF_CTRL_EMISSOR_ECFPS& entrada,
     return tabela.Conclui();
 }
 
-// The entry is the same whether or not the server has received it since.
+// Appends nothing for an entry that an earlier attempt left. A single entry is that one when the log holds its bytes
+// from the entry that the control record names on. A batch that was stored whole and then sent again, because its
+// answer was lost or its terminal was killed before it marked the entries, repeats entries that the control record has
+// passed, and a terminal may log the same bytes twice: the k-th of a batch's entries of the same bytes is the k-th of
+// them in the day, looked for in the whole day when it does not come after the entry that the control record names, or
+// has equals before it. A new entry comes after it, so that costs a scan only to such a batch and to the copies of an
+// entry that some operations log under another kind.
 HRESULT CServidorMestre::ProcuraDeixado(CCFArqRegistros<REG_CF_LOG_COO>& log, const REG_CF_CTRL_EMISSOR_ECF& controle,
-                                        const REG_CF_LOG_COO& reg, uint32_t& posicao, REG_CF_LOG_COO& deixado) {
+                                        const REG_CF_LOG_COO& reg, std::optional<uint32_t> iguaisAntes,
+                                        uint32_t& posicao, REG_CF_LOG_COO& deixado) {
     posicao = 0;
-    const auto semMarcas = [](REG_CF_LOG_COO r) {
-        r.cIntegradoBaseCentral = 0;
-        std::ranges::fill(r.szMD5, 0);
-        return r;
-    };
-    const REG_CF_LOG_COO procurado = semMarcas(reg);
+    const REG_CF_LOG_COO procurado = SemMarcas(reg);
     uint32_t quantidade = 0;
     CF_RETORNA_SE_FALHA(log.Conta(quantidade));
-    const bool diaDoControle = controle.ulDataUltimoLogCOO == reg.ulDataMovimentacao;
-    const uint32_t primeira = diaDoControle ? std::max(controle.ulPosicaoUltimoLogCOO, 1u) : 1;
-    if (primeira > quantidade)
-        return S_OK;
-    return log.PercorreLista(primeira, quantidade - primeira + 1, [&](uint32_t atual, const REG_CF_LOG_COO& lido) {
-        const REG_CF_LOG_COO comparado = semMarcas(lido);
-        if (!TemSeloValido(lido) || std::memcmp(&comparado, &procurado, sizeof procurado) != 0)
+    // The `pular`+1-th record of the same bytes from `primeira` on.
+    const auto procura = [&](uint32_t primeira, uint32_t pular) {
+        if (primeira > quantidade)
             return S_OK;
-        posicao = atual;
-        deixado = lido;
-        return kInterrompe;
-    });
+        return log.PercorreLista(primeira, quantidade - primeira + 1, [&](uint32_t atual, const REG_CF_LOG_COO& lido) {
+            const REG_CF_LOG_COO comparado = SemMarcas(lido);
+            if (!TemSeloValido(lido) || std::memcmp(&comparado, &procurado, sizeof procurado) != 0 || pular-- > 0)
+                return S_OK;
+            posicao = atual;
+            deixado = lido;
+            return kInterrompe;
+        });
+    };
+    const bool diaDoControle = controle.ulDataUltimoLogCOO == reg.ulDataMovimentacao;
+    const uint32_t ultimoDoControle = diaDoControle ? controle.ulPosicaoUltimoLogCOO : 0;
+    bool depoisDoControle = true;
+    if (iguaisAntes && ultimoDoControle != 0 && ultimoDoControle <= quantidade) {
+        REG_CF_LOG_COO ultimo;
+        CF_RETORNA_SE_FALHA(log.Le(ultimoDoControle, ultimo));
+        depoisDoControle = !TemSeloValido(ultimo) || reg.ulNumeroCOO > ultimo.ulNumeroCOO;
+    }
+    if (!iguaisAntes || (*iguaisAntes == 0 && depoisDoControle))
+        return procura(std::max(ultimoDoControle, 1u), 0);
+    return procura(1, *iguaisAntes);
 }
 
 // A branch starts to operate on the day when one of its printers is first opened.

@@ -70,8 +70,7 @@ const Row kRows[] = {
              return road.GravaControleECF("BE0001", &entry);
          };
      }},
-    {"ListaControleECFComAberturaDoDia", false,
-     "a list sent again after it was stored whole logs its earlier entries again",
+    {"ListaControleECFComAberturaDoDia", false, nullptr,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              CCFArray<CCFDadosControleEmissorECF> entries{

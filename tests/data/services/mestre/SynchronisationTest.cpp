@@ -206,6 +206,29 @@ TEST_F(Master, AnEntrySentAgainAfterAFailureOrAKillBetweenTheLogAndTheControlIsL
     }
 }
 
+// A terminal that was killed before it marked what the server took sends the whole batch again; another printer's
+// entries may have come in between, a later copy of an entry under another kind has the same counter, and a terminal
+// may log the same bytes twice, which are two entries.
+TEST_F(Master, ABatchSentAgainAfterItWasStoredWholeIsLoggedOnce) {
+    const auto batch = [&] {
+        return CCFArray<CCFDadosControleEmissorECF>{Entry(20260105, 10), Entry(20260105, 11), Entry(20260105, 11),
+                                                    Entry(20260105, 11, TipoOperacao::MapaResumoOk)};
+    };
+    auto entries = batch();
+    ASSERT_OK(server.GravaListaControleECF(&entries));
+    const std::vector<uint32_t> once{11, 11, 11, 10};
+    EXPECT_EQ(Log(server, {}), once);
+    CCFArray<CCFDadosControleEmissorECF> other{Entry(20260105, 5, 2, "OTHER")};
+    ASSERT_OK(server.GravaListaControleECF(&other));
+    entries = batch();
+    ASSERT_OK(server.GravaListaControleECF(&entries));
+    EXPECT_EQ(Accepted(entries), 4);
+    EXPECT_EQ(Log(server, {}), (std::vector<uint32_t>{5, 11, 11, 11, 10}));
+    entries.Adiciona(Entry(20260105, 12));
+    ASSERT_OK(server.GravaListaControleECF(&entries));
+    EXPECT_EQ(Log(server, {}), (std::vector<uint32_t>{12, 5, 11, 11, 11, 10}));
+}
+
 TEST_F(Master, ABatchLetsOthersInAfterEveryFiftyRecords) {
     FakeClock clock;
     auto entries = Repeated(Entry(20260105, 1), 50);
