@@ -5,15 +5,17 @@
 //     soak_driver serve ADDRESS CERTIFICATES  the host also listens there for the terminals
 //     soak_driver import | check | sped
 //     soak_driver verify LOG...              every COO in the logs is on the server exactly once
+//     soak_driver torn K LOG N               stores printer K's next batch as the host would, in this process, and
+//                                            dies at its N-th write, as a host killed in the middle of an operation
 //
 // On a terminal, an installation of its own that reaches the server only through its host:
 //
 //     soak_driver enrol K SERVER CERTIFICATES
-//     soak_driver terminal K LOG MAX         sells until MAX coupons of printer K are acknowledged, appending each to
-//     LOG
+//     soak_driver terminal K LOG MAX [N]     sells until MAX coupons of printer K are acknowledged, appending each to
+//     LOG; with N, dies at its N-th write, as a terminal killed in the middle of an operation
 //
 // Exit codes: 0 done, 1 a fault of the system, 2 wrong usage, 3 the host went away (for import, check and sped, which
-// the script runs again), 4 the check found errors.
+// the script runs again), 4 the check found errors, 5 it died at the write that it was told.
 
 #include <algorithm>
 #include <charconv>
@@ -30,6 +32,7 @@
 #include "base/settings/Registro.h"
 #include "base/text/CampoTexto.h"
 #include "base/text/Formata.h"
+#include "data/access/CFAcessoBase.h"
 #include "data/access/CFBufferDados.h"
 #include "data/access/remote/CFObjetoRemoto.h"
 #include "data/access/remote/RegistroHost.h"
@@ -55,6 +58,7 @@
 #include "sim/demo/till/Till.h"
 #include "sim/erp/Company.h"
 #include "sim/erp/Simulator.h"
+#include "tests/support/DeathAtWrite.h"
 #include "tests/support/data/Documents.h"
 #include "tests/support/data/TestCompany.h"
 #include "tests/support/probe/HostilePeer.h"
@@ -63,7 +67,7 @@ namespace {
 
 namespace demo = sim::erp::demo;
 
-constexpr int kFault = 1, kWrongUsage = 2, kHostGone = 3, kCheckErrors = 4;
+constexpr int kFault = 1, kWrongUsage = 2, kHostGone = 3, kCheckErrors = 4, kDiedAtWrite = 5;
 // A failed call is tried again, on the objects that the connection makes anew, until this many fail in a row.
 constexpr int kMostFailuresInARow = 200;
 constexpr auto kPauseAfterFailure = std::chrono::milliseconds(100);
@@ -298,6 +302,48 @@ int Sell(uint32_t terminal, const std::string& logPath, uint32_t most) {
     return EXIT_SUCCESS;
 }
 
+uint32_t Number(std::string_view text) {
+    uint32_t number = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc() || number == 0)
+        throw std::invalid_argument("not a positive number: " + std::string(text));
+    return number;
+}
+
+// The coupons of one batch of the torn printer.
+constexpr uint32_t kTornBatch = 3;
+
+// The printer's batch after the last coupon that `logPath` holds, with their log entries, stored as the host would
+// store a terminal's, by the services in this process on the server's files; the process dies at its `at`-th write.
+// A batch that a death cut short is sent again by the next run, and must be stored once. Its day and times are fixed
+// in a file beside the log, so that what is sent again is the same.
+int Torn(uint32_t terminal, const std::string& logPath, int at) {
+    CCFAcessoServidor::SetDentroDoHost(true);
+    const auto server = Connect(demo::kCashier.key);
+    Till till = TillOf(*server, terminal);
+    const std::string dayPath = logPath + ".day";
+    if (!platform::FileExists(dayPath))
+        platform::ReplaceFile(dayPath, std::to_string(CCFDataEx::Hoje().GetData()));
+    till.day = Number(platform::ReadFile(dayPath));
+    const std::vector<uint32_t> logged = ReadLog(logPath);
+    const uint32_t first = logged.empty() ? 1 : logged.back() + 1;
+    CCFArray<CCFDadosControleEmissorECF> entries;
+    CCFArray<CCFDadosCupom> coupons;
+    for (uint32_t coo = first; coo < first + kTornBatch; ++coo) {
+        entries.Adiciona(LogEntry(till, terminal, coo));
+        entries[entries.GetSize() - 1].SetHoraRegistro(100000);
+        coupons.Adiciona(CashCoupon(till, coo));
+    }
+    {
+        DeathAtWrite death(at, kDiedAtWrite);
+        Require(*server, server->GravaListaControleECF(&entries), "GravaListaControleECF");
+        Require(*server, server->GravaListaCupomFiscal(&coupons), "GravaListaCupomFiscal");
+    }
+    std::ofstream log(logPath, std::ios::app);
+    for (uint32_t coo = first; coo < first + kTornBatch; ++coo)
+        log << coo << '\n' << std::flush;
+    return EXIT_SUCCESS;
+}
+
 int Import() {
     const auto server = Connect(demo::kSupervisor.key);
     Require(*server, server->AtualizarBaseDados(sim::demo::kAllTables), "AtualizarBaseDados");
@@ -421,13 +467,6 @@ int Hostile() {
     }
 }
 
-uint32_t Number(std::string_view text) {
-    uint32_t number = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc() || number == 0)
-        throw std::invalid_argument("not a positive number: " + std::string(text));
-    return number;
-}
-
 int Run(std::span<char* const> arguments) {
     const std::string_view command = arguments.empty() ? "" : arguments[0];
     if (command == "printers" && arguments.size() == 2)
@@ -438,6 +477,12 @@ int Run(std::span<char* const> arguments) {
         return Enrol(Number(arguments[1]), arguments[2], arguments[3]);
     if (command == "terminal" && arguments.size() == 4)
         return Sell(Number(arguments[1]), arguments[2], Number(arguments[3]));
+    if (command == "terminal" && arguments.size() == 5) {
+        DeathAtWrite death(static_cast<int>(Number(arguments[4])), kDiedAtWrite);
+        return Sell(Number(arguments[1]), arguments[2], Number(arguments[3]));
+    }
+    if (command == "torn" && arguments.size() == 4)
+        return Torn(Number(arguments[1]), arguments[2], static_cast<int>(Number(arguments[3])));
     if (command == "import" && arguments.size() == 1)
         return Import();
     if (command == "check" && arguments.size() == 1)
@@ -450,7 +495,7 @@ int Run(std::span<char* const> arguments) {
         return Verify(arguments.subspan(1));
     throw std::invalid_argument(
         "usage: soak_driver printers N | serve ADDRESS CERTIFICATES | enrol K SERVER CERTIFICATES | terminal K LOG MAX "
-        "| import | check | sped | hostile | verify LOG...");
+        "[N] | torn K LOG N | import | check | sped | hostile | verify LOG...");
 }
 
 }  // namespace
