@@ -92,12 +92,19 @@ HRESULT CServidorMestre::GravaAtalhos(std::span<const _REG_CF_ATALHOPS> atalhos)
     CCFArqBufferMestre tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(AbreParaGravar(tabela, CF_MARCA_MESTRE, "CServidorMestre::GravaAtalhos"));
     // A record stored without a key is hidden from the search, so whoever stores that command again gives no position:
-    // it takes that record's place instead of adding one beside it each time.
+    // it takes that record's place instead of adding one beside it each time. A new one that is stored already, as a
+    // list sent again after its answer was lost leaves it, is left where it is.
     std::map<std::pair<uint32_t, uint32_t>, uint32_t> semTecla;
+    std::map<std::tuple<uint32_t, uint32_t, uint8_t, uint8_t, uint8_t>, uint32_t> comTecla;
+    const auto chave = [](const REG_CF_ATALHO& reg) {
+        return std::tuple(reg.ulTela, reg.ulComando, reg.ucTecla, reg.ucModificador, reg.ucMostraAtalho);
+    };
     if (std::ranges::any_of(atalhos, [](const _REG_CF_ATALHOPS& atalho) { return atalho.ulPosicao == 0; })) {
         CF_RETORNA_SE_FALHA(tabela.atalhos.Percorre([&](uint32_t posicao, const REG_CF_ATALHO& reg) {
             if (reg.ucSemTecla)
                 semTecla.try_emplace({reg.ulTela, reg.ulComando}, posicao);
+            else
+                comTecla.try_emplace(chave(reg), posicao);
         }));
     }
     for (const _REG_CF_ATALHOPS& atalho : atalhos) {
@@ -107,6 +114,11 @@ HRESULT CServidorMestre::GravaAtalhos(std::span<const _REG_CF_ATALHOPS> atalhos)
         if (const auto oculto = semTecla.find({reg.ulTela, reg.ulComando}); posicao == 0 && oculto != semTecla.end()) {
             posicao = oculto->second;
             semTecla.erase(oculto);
+        }
+        if (const auto gravado = comTecla.find(chave(reg));
+            posicao == 0 && !reg.ucSemTecla && gravado != comTecla.end()) {
+            comTecla.erase(gravado);
+            continue;
         }
         CF_RETORNA_SE_FALHA(GravaOuSubstitui(tabela.atalhos, posicao, reg));
     }

@@ -146,7 +146,7 @@ KillAtEveryWrite::Report KillAtEveryWrite::Run(const Operation& operation) {
     // What the whole run leaves is the row's to judge; an interrupted one must leave no other error.
     const std::vector<std::string> errorsWhole = CheckErrors({});
 
-    for (int n = 1; n <= report.writes + 1; ++n) {
+    for (int n = 1; n <= report.writes + (operation.answerLost ? 1 : 0); ++n) {
         const std::string killed = Formata("killed at write %d of %d", n, report.writes);
         Restore(untouched);
         company_.Reconnect();

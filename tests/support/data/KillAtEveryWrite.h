@@ -35,6 +35,9 @@ public:
         // What stays out of the comparison: files that the operation may leave different whatever happens, by the
         // start of their names (the lock files, the files about to be renamed and the intent records always are).
         std::vector<std::string> ignored;
+        // Whether the call is also sent again after it ended and only its answer was lost. Not where nothing but an
+        // identity that the client gives the call can tell it from a new one, as for a document that the call numbers.
+        bool answerLost = true;
         // The most writes of one run of the call; a row with more is too heavy for a test.
         int mostWrites = 200;
     };

@@ -3,8 +3,14 @@
 
 #include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"
 #include "data/records/estoque/CFDadosAtualizaCtrlEstoque.h"
+#include "data/records/exportacao/CFDadosExportacao.h"
+#include "data/records/exportacao/CFDadosExportacaoCampo.h"
+#include "data/records/mestre/CFDadosAtalho.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "data/records/mestre/CFDadosMestreFilial.h"
 #include "data/records/mestre/CFDadosTrocaOperador.h"
+#include "data/records/mestre/CodigosAtalho.h"
+#include "data/records/mestre/LeituraMestre.h"
 #include "tests/data/services/documentos/DocumentsFixture.h"
 #include "tests/support/data/KillAtEveryWrite.h"
 
@@ -19,6 +25,9 @@ struct Row {
     const char* open;
     // Gives the call, after it has put in place what the call finds stored.
     std::function<Call(class Interrupted&)> prepare;
+    // False for a call that stores a new document under a number of its own making: only the identity that a client
+    // gives the call on the remote road tells it, sent again after its answer was lost, from another.
+    bool answerLost = true;
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -61,6 +70,18 @@ public:
 
     // A coupon of the till sold and stored on the server, its stock written off.
     void Sold(uint32_t coo) { ASSERT_OK(Store(server, CashCoupon(till, coo))); }
+
+    // The branch's settings as stored, with two discount limits more.
+    CCFDadosMestreFilial BranchWithLimits() {
+        CCFDadosMestreFilial settings;
+        EXPECT_EQ(server.LeMestreFilial(branch, &settings,
+                                        LeituraMestreFilial::Basica | LeituraMestreFilial::LimitesDesconto),
+                  S_OK);
+        for (const uint32_t user : {1u, 2u})
+            settings.AdicionaLimiteDesconto(Make<CCFDadosLimiteDesconto>(
+                {.vLimiteDesconto = user * 5_cy, .ulPonteiroUsuario = user, .ucTipoLimiteDesconto = 1}));
+        return settings;
+    }
 };
 
 const Row kRows[] = {
@@ -148,13 +169,78 @@ const Row kRows[] = {
              return road.GravaCupomFiscal(&cancelled);
          };
      }},
+    {"MestreFilialComLimitesDeDesconto", false, "limits appended before a kill stay in their file",
+     [](Interrupted& t) -> Call {
+         return [&t, settings = t.BranchWithLimits()](CCFAcesso& road) {
+             return road.GravaMestreFilial(t.branch, &settings);
+         };
+     }},
+    {"AtalhosNovos", false, nullptr,
+     [](Interrupted&) -> Call {
+         return [](CCFAcesso& road) {
+             CCFArray<CCFDadosAtalho> shortcuts;
+             for (const auto& [command, key] : {std::pair{ComandoAtalho::Gravar, 'G'}, {ComandoAtalho::Fechar, 'F'}})
+                 shortcuts.Adiciona(Make<CCFDadosAtalho>(
+                     {.ulTela = TelaAtalho::RecebimentoCheque, .ulComando = command, .ucTecla = uint8_t(key)}));
+             return road.GravaAtalhos(&shortcuts);
+         };
+     }},
+    {"ExportacaoNova", false,
+     "fields appended before a kill stay, and a definition killed after its write is stored twice",
+     [](Interrupted&) -> Call {
+         return [](CCFAcesso& road) {
+             auto layout = Make<CCFDadosExportacao>({.ucTipoExportacao = 1, .cSeparador = ';', .szCodigo = "EX/1"});
+             for (const uint32_t field : {1u, 2u})
+                 layout.AdicionaCampo(Make<CCFDadosExportacaoCampo>({.ulCampo = field}));
+             uint32_t position = 0;
+             return road.GravaExportacao(0, &layout, &position);
+         };
+     },
+     false},
+    {"ListaMovimentoCaixa", false, nullptr,
+     [](Interrupted& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             CCFArray<CCFDadosCupomMovimentoCaixa> movements;
+             for (const uint8_t kind : {1, 2})
+                 movements.Adiciona(Make<CCFDadosCupomMovimentoCaixa>({.vVlrAcumulado = kind * 30_cy,
+                                                                       .ulPonteiroECF = t.till.printer,
+                                                                       .ulData = t.till.day,
+                                                                       .cTipo = kind}));
+             return road.GravaListaMovimentoCaixa(&movements);
+         };
+     }},
+    {"CupomNoTerminal", true, "a kill between the coupon and its stock leaves the stock unmoved",
+     [](Interrupted& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             CCFDadosCupom coupon = FullCoupon(t.till, 9);
+             return road.GravaCupomFiscal(&coupon);
+         };
+     }},
+    {"ListaCupomFiscal", false, "a kill between a coupon and its stock leaves the stock unmoved",
+     [](Interrupted& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             CCFArray<CCFDadosCupom> coupons{FullCoupon(t.till, 1), CashCoupon(t.till, 2)};
+             return road.GravaListaCupomFiscal(&coupons);
+         };
+     }},
+    {"PreVendaNova", false, "a kill between the pre-sale and its reservation leaves it stored live, without stock",
+     [](Interrupted& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             const CCFDadosPVDAV preSale = FullPreSale(t.till);
+             uint64_t key = 0;
+             uint32_t answer = 0;
+             return road.GravaPVDAV(0, &preSale, &key, &answer);
+         };
+     },
+     false},
 };
 
 TEST_P(Interrupted, EndsDoneOnceWhicheverWriteAKillHits) {
     const Call call = GetParam().prepare(*this);
     ASSERT_FALSE(HasFatalFailure());
     KillAtEveryWrite harness(company);
-    const KillAtEveryWrite::Report report = harness.Run({.local = GetParam().local, .call = call});
+    const KillAtEveryWrite::Report report =
+        harness.Run({.local = GetParam().local, .call = call, .answerLost = GetParam().answerLost});
     RecordProperty("writes", report.writes);
     RecordProperty("kills", report.kills);
     EXPECT_GT(report.kills, 0);

@@ -13,6 +13,7 @@
 #include "tests/data/services/mestre/MasterFixture.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TestRoot.h"
+#include "tests/support/data/Documents.h"
 #include "tests/support/data/StoredRecords.h"
 
 using namespace std::chrono_literals;
@@ -160,6 +161,27 @@ TEST_F(MasterInRealHost, AShortcutWithoutAKeyIsHiddenAndARestartKeepsIt) {
     EXPECT_EQ(CCFRotinasAuxiliares::AtalhoToString(&shortcuts[0]), "Ctrl+Shift+F9");
     shortcuts[0].SetPosicao(1'000'000);
     EXPECT_EQ(server.GravaAtalhos(&shortcuts), Falha(Msg::FimDeArquivo));
+}
+
+// A list of new shortcuts sent again, after its answer was lost, leaves the ones it stored; another key is another.
+TEST_F(Master, NewShortcutsSentAgainAreStoredOnce) {
+    CCFArray<CCFDadosAtalho> before;
+    ASSERT_OK(server.BuscaAtalhos(TelaAtalho::RecebimentoCheque, &before));
+    const auto fresh = [](uint8_t key) {
+        return CCFArray<CCFDadosAtalho>{Make<CCFDadosAtalho>(
+            {.ulTela = TelaAtalho::RecebimentoCheque, .ulComando = ComandoAtalho::Vender, .ucTecla = key})};
+    };
+    for (int time = 0; time < 2; ++time) {
+        auto sent = fresh('V');
+        ASSERT_OK(server.GravaAtalhos(&sent));
+    }
+    CCFArray<CCFDadosAtalho> after;
+    ASSERT_OK(server.BuscaAtalhos(TelaAtalho::RecebimentoCheque, &after));
+    EXPECT_EQ(after.size(), before.size() + 1);
+    auto other = fresh('W');
+    ASSERT_OK(server.GravaAtalhos(&other));
+    ASSERT_OK(server.BuscaAtalhos(TelaAtalho::RecebimentoCheque, &after));
+    EXPECT_EQ(after.size(), before.size() + 2);
 }
 
 // What no screen can catch is refused whole, the good entries before it unwritten.
