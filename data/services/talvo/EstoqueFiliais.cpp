@@ -7,7 +7,6 @@
 #include "data/files/CFControleArqReplicacao.h"
 #include "data/files/MsgArquivos.h"
 #include "data/services/talvo/Consulta.h"
-#include "platform/FileSystem.h"
 
 namespace {
 
@@ -56,13 +55,6 @@ std::vector<_REG_CF_SALDO_ESTOQUEPS> AgrupaSaldoEstoqueProdutoTalvo(std::span<co
         grupo.vQuantidadePreBaixadaTalvo += saldo.vQuantidadePreBaixadaTalvo;
     }
     return grupos;
-}
-
-// The compressed copy of a stock file, which the terminals download.
-bool ExisteCopia(const CCFArqBase& arquivo) {
-    const std::string& nome = arquivo.GetNome();
-    return platform::FileExists(nome.substr(0, nome.rfind('.') + 1) +
-                                CCFControleArqReplicacao::GetExtencaoCompressao());
 }
 
 }  // namespace
@@ -184,18 +176,18 @@ HRESULT CEstoqueFiliais::RegistraReducaoZ(const _REG_CF_ATUALIZA_CTRL_ESTOQUEPS&
     CF_RETORNA_SE_FALHA(
         AbreParaGravar(tabela, "CServidorConexaoTalvo::AtualizaUltimaRDZ", reducao.ulPonteiroFilial, controle));
     REG_CF_CTRL_ESTOQUE& reg = controle.reg;
-    if (reg.ulDataReducaoZ < reducao.ulDataAtualizacao) {
+    const bool alterado = reg.ulDataReducaoZ < reducao.ulDataAtualizacao;
+    if (alterado) {
         reg.ulPonteiroECFReducaoZ = reducao.ulPonteiroECF;
         reg.ulDataReducaoZ = reducao.ulDataAtualizacao;
         reg.ulHoraReducaoZ = reducao.ulHoraAtualizacao;
         reg.ulNumeroCOOReducaoZ = reducao.ulNumeroCOO;
         CF_RETORNA_SE_FALHA(GravaControle(tabela, controle));
     }
-    bool compactar = false;
-    CF_RETORNA_SE_FALHA(CompletaSaldos(tabela, controle, compactar));
+    bool criado = false;
+    CF_RETORNA_SE_FALHA(CompletaSaldos(controle, criado));
     CF_RETORNA_SE_FALHA(tabela.Conclui());
-    if (compactar)
-        CF_RETORNA_SE_FALHA(CompactaParaTerminais());
+    CF_RETORNA_SE_FALHA(AtualizaCopias(tabela, controle.posicao, alterado || criado));
     *primeira = {.ulPonteiroECF = reg.ulPonteiroECFReducaoZ,
                  .ulPonteiroFilial = reg.ulPonteiroFilial,
                  .ulDataAtualizacao = reg.ulDataReducaoZ,
@@ -209,36 +201,48 @@ HRESULT CEstoqueFiliais::RegistraEnvioFisco(uint32_t filial, uint32_t mesAno, bo
     Controle controle;
     CF_RETORNA_SE_FALHA(
         AbreParaGravar(tabela, "CServidorConexaoTalvo::AtualizaMesAnoEstoqueEnvioFisco", filial, controle));
-    if (ignorarAnterior || controle.reg.ulMesAnoEnvioEstoque < mesAno) {
+    const bool alterado = ignorarAnterior || controle.reg.ulMesAnoEnvioEstoque < mesAno;
+    if (alterado) {
         controle.reg.ulMesAnoEnvioEstoque = mesAno;
         CF_RETORNA_SE_FALHA(GravaControle(tabela, controle));
     }
-    bool compactar = false;
-    CF_RETORNA_SE_FALHA(CompletaSaldos(tabela, controle, compactar));
+    bool criado = false;
+    CF_RETORNA_SE_FALHA(CompletaSaldos(controle, criado));
     CF_RETORNA_SE_FALHA(tabela.Conclui());
-    return compactar ? CompactaParaTerminais() : S_OK;
+    return AtualizaCopias(tabela, controle.posicao, alterado || criado);
 }
 
 // A control record names its balance file, which the integrity check opens: a branch without stock yet has an empty
-// one, as the first movement would make it, and its copy for the terminals. A process that was killed after it wrote
-// the control record may have left either out, and the same call sent again, which finds the record as it wants it,
-// makes them then. `compactar` says whether the copies are to be made.
-HRESULT CEstoqueFiliais::CompletaSaldos(const CCFArqBufferCtrlEstoque& tabela, const Controle& controle,
-                                        bool& compactar) {
-    compactar = false;
+// one, as the first movement would make it. A process that was killed after it wrote the control record may have left
+// it out, and the same call sent again, which finds the record as it wants it, makes it then.
+HRESULT CEstoqueFiliais::CompletaSaldos(const Controle& controle, bool& criado) {
+    criado = false;
     if (controle.posicao == 0)
         return S_OK;
     CCFArqBufferSaldoEstoque saldos(m_dono, m_local);
     CF_RETORNA_SE_FALHA(saldos.VerificaInicializacao());
-    if (!saldos.ExisteArquivo(controle.posicao)) {
-        CF_RETORNA_SE_FALHA(saldos.Abrir(controle.posicao, ModoArquivo::Gravacao));
-        CF_RETORNA_SE_FALHA(saldos.Fechar());
-        compactar = true;
-    }
-    // Only the server's files have copies for the terminals.
-    if (!m_local) {
-        CF_RETORNA_SE_FALHA(saldos.Abrir(controle.posicao, ModoArquivo::Leitura));
-        compactar |= !ExisteCopia(saldos.saldos) || !ExisteCopia(tabela.controles);
+    if (saldos.ExisteArquivo(controle.posicao))
+        return S_OK;
+    CF_RETORNA_SE_FALHA(saldos.Abrir(controle.posicao, ModoArquivo::Gravacao));
+    criado = true;
+    return saldos.Fechar();
+}
+
+// The terminals download the control file and the branch's balance file as their compressed copies, which the check
+// compares with them. A call that changed either makes their copies again, and so does one that finds a copy that
+// differs, as a kill between a write and its copy leaves it.
+HRESULT CEstoqueFiliais::AtualizaCopias(const CCFArqBufferCtrlEstoque& tabela, uint32_t posicao, bool alterados) {
+    if (m_local || posicao == 0)
+        return S_OK;
+    CCFArqBufferSaldoEstoque saldos(m_dono, m_local);
+    CF_RETORNA_SE_FALHA(saldos.Abrir(posicao, ModoArquivo::Leitura));
+    for (const std::string& arquivo : {tabela.controles.GetNome(), saldos.saldos.GetNome()}) {
+        using Copia = CCFControleArqReplicacao;
+        const std::string copia = arquivo.substr(0, arquivo.rfind('.') + 1) + Copia::GetExtencaoCompressao();
+        if (!alterados && Copia::ConfereCopia(copia) == Copia::Conferencia::Igual)
+            continue;
+        if (!Copia::CompactarArquivo(arquivo))
+            return Falha(Msg::FalhaNaCompactacao);
     }
     return S_OK;
 }

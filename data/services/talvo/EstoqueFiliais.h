@@ -54,7 +54,8 @@ private:
     HRESULT AbreParaGravar(CCFArqBufferCtrlEstoque& tabela, std::string_view origem, uint32_t filial,
                            Controle& controle);
     HRESULT GravaControle(CCFArqBufferCtrlEstoque& tabela, Controle& controle);
-    HRESULT CompletaSaldos(const CCFArqBufferCtrlEstoque& tabela, const Controle& controle, bool& compactar);
+    HRESULT CompletaSaldos(const Controle& controle, bool& criado);
+    HRESULT AtualizaCopias(const CCFArqBufferCtrlEstoque& tabela, uint32_t posicao, bool alterados);
     HRESULT LeFilialTalvo(uint32_t filial, uint16_t& filialTalvo);
     HRESULT GravaMovimentos(CCFArqRegistros<REG_CF_SALDO_ESTOQUE>& arquivo,
                             std::span<const _REG_CF_MOVIMENTACAO_ESTOQUEPS> movimentos, uint32_t filial);

@@ -124,7 +124,7 @@ HRESULT CEstoqueFiliais::Atualiza(const _REG_CF_ATUALIZA_CTRL_ESTOQUEPS& atualiz
         CF_RETORNA_SE_FALHA(AbreParaAtualizar(tabela, modo, atualizacao.ulPonteiroFilial, controle));
         GravaTrace("Data atualização do registro: %d", controle.reg.ulDataAtualizacao);
         if (controle.reg.ulDataAtualizacao >= atualizacao.ulDataAtualizacao)
-            return S_OK;
+            return AtualizaCopias(tabela, controle.posicao, false);
     }
     CF_RETORNA_SE_FALHA(PreparaControle(tabela, controle));
 

@@ -1,3 +1,4 @@
+#include "data/files/CFControleArqReplicacao.h"
 #include "data/files/MsgArquivos.h"
 #include "data/services/talvo/EstoqueFiliais.h"
 #include "tests/data/files/FilesFixture.h"
@@ -134,6 +135,12 @@ TEST_F(StockControl, KeepsTheFirstZReductionOfTheLatestDay) {
     };
     EXPECT_TRUE(balances("CFSLDES0001.DAT"));
     EXPECT_TRUE(balances("CFSLDES0001.ZQZ"));
+    // The terminals' copies hold the latest reduction, which the check compares with the files.
+    for (const std::string copy : {"CFCTRES.ZQZ", "CFSLDES0001.ZQZ"}) {
+        EXPECT_EQ(CCFControleArqReplicacao::ConfereCopia(company.Folder() + copy),
+                  CCFControleArqReplicacao::Conferencia::Igual)
+            << copy;
+    }
 
     CCFDadosAtualizaCtrlEstoque none;
     EXPECT_EQ(data.AtualizaUltimaRDZ({}, &none), E_INVALIDARG);
