@@ -4,6 +4,8 @@
 #include <map>
 #include <mutex>
 
+#include "base/settings/Paths.h"
+#include "base/text/Formata.h"
 #include "data/access/MsgAcesso.h"
 #include "data/files/CFControleArqReplicacao.h"
 #include "data/files/MsgArquivos.h"
@@ -12,6 +14,7 @@
 #include "data/records/mestre/FlagCadastro.h"
 #include "data/services/MsgServicos.h"
 #include "platform/Clock.h"
+#include "platform/Process.h"
 
 namespace {
 
@@ -112,7 +115,8 @@ HRESULT CServidor::GravaLote(size_t quantidade, GrupoMarca grupo, TabelasDoLote 
 
 namespace {
 
-// The stock of a company as this process wrote it and as its copies cover it.
+// The stock of a company as this process wrote it and as its copies cover it. It is known by the company's folder and
+// the process: a process that a fork made has published nothing, as one that started anew after a kill.
 struct Publicacao {
     std::atomic<uint64_t> alteracoes = 1;  // the first request of the process makes the copies
     std::mutex vez;
@@ -123,7 +127,7 @@ Publicacao& PublicacaoDe(const std::string& empresa) {
     static std::mutex mutex;
     static std::map<std::string, Publicacao> porEmpresa;
     const std::lock_guard trava(mutex);
-    return porEmpresa[empresa];
+    return porEmpresa[Formata("%s|%d", GetPathEmpresa(empresa), platform::CurrentProcessId())];
 }
 
 }  // namespace

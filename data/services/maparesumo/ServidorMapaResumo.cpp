@@ -5,6 +5,7 @@
 #include "base/dates/CFChaveComposta.h"
 #include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/CFArqIntencao.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsDocumentos.h"
 #include "data/records/mestre/CFDadosMestre.h"
@@ -155,6 +156,9 @@ HRESULT CServidorMapaResumo::GravaMapa(uint64_t chaveEntrada, const Mapa& mapa, 
         chaveSaida = CCFChaveComposta::DoMapaResumo(dia, posicao);
         return S_OK;
     }
+    // The lists and the summary that points at them are stored together or not at all.
+    CCFArqIntencao operacao;
+    CF_RETORNA_SE_FALHA(operacao.Inicia(tabela, CF_MARCA_MAPA_RESUMO));
 
     for (const auto& [lista, primeiro, quantidade] : kListasTotalizadores)
         CF_RETORNA_SE_FALHA(AcrescentaFilhos(tabela.totalizadores, mapa, lista, reg.*primeiro, reg.*quantidade));
@@ -164,7 +168,7 @@ HRESULT CServidorMapaResumo::GravaMapa(uint64_t chaveEntrada, const Mapa& mapa, 
     // A rewrite carries fields of the stored record, and so is sealed as that record's seal allows.
     CF_RETORNA_SE_FALHA(chaveEntrada == 0 ? tabela.mapas.Grava(posicao, reg)
                                           : tabela.mapas.RegravaAlterado(posicao, gravado, reg));
-    CF_RETORNA_SE_FALHA(tabela.Sincroniza());
+    CF_RETORNA_SE_FALHA(operacao.Conclui());
     chaveSaida = CCFChaveComposta::DoMapaResumo(dia, posicao);
     return S_OK;
 }

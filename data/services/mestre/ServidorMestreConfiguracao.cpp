@@ -1,4 +1,5 @@
 #include "data/access/CFBufferDados.h"
+#include "data/files/CFArqIntencao.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsMestre.h"
 #include "data/records/empresa/CFDadosFilial.h"
@@ -174,11 +175,15 @@ HRESULT CServidorMestre::GravaMestreFilial(uint32_t filial, const _REG_CF_MESTRE
     REG_CF_MESTRE_FILIAL reg;
     CF_RETORNA_SE_FALHA(ProcuraFilial(tabela, filial, posicao, reg));
     const REG_CF_MESTRE_FILIAL lida = reg;
+    // The discount limits and the settings that point at them are stored together or not at all.
+    CCFArqIntencao operacao;
+    CF_RETORNA_SE_FALHA(operacao.Inicia(tabela, CF_MARCA_MESTRE));
     CF_RETORNA_SE_FALHA(GravaLimiteDesconto(tabela, mestre, reg));
     PsToReg(mestre, &reg);
     // What the settings do not hold comes from the stored record, and so the seal follows that record's.
     CF_RETORNA_SE_FALHA(posicao == 0 ? tabela.filiais.Grava(posicao, reg)
                                      : tabela.filiais.RegravaAlterado(posicao, lida, reg));
+    CF_RETORNA_SE_FALHA(operacao.Conclui());
     return tabela.Conclui();
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "base/text/Texto.h"
+#include "data/files/CFArqIntencao.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsDefinicoes.h"
@@ -143,11 +144,15 @@ HRESULT CServidorMestre::GravaExportacao(uint32_t ponteiro, const Exportacao& ex
     CF_RETORNA_SE_FALHA(AbreParaGravar(tabela, CF_MARCA_EXPORTACAO, "CServidorMestre::GravaExportacao"));
     REG_CF_EXPORTACAO reg;
     PsToReg(exportacao, &reg);
+    // The categories, the fields and the definition that points at them are stored together or not at all.
+    CCFArqIntencao operacao;
+    CF_RETORNA_SE_FALHA(operacao.Inicia(tabela, CF_MARCA_EXPORTACAO));
     CF_RETORNA_SE_FALHA(GravaFilhos(tabela.categorias, exportacao, &Exportacao::pregCategorias, reg.ulPosicaoCategorias,
                                     reg.ulQtdCategoria));
     CF_RETORNA_SE_FALHA(
         GravaFilhos(tabela.campos, exportacao, &Exportacao::pregCampos, reg.ulPosicaoCampos, reg.ulQtdCampos));
     CF_RETORNA_SE_FALHA(GravaOuSubstitui(tabela.exportacoes, ponteiro, reg));
+    CF_RETORNA_SE_FALHA(operacao.Conclui());
     *ponteiroGravado = ponteiro;
     return tabela.Conclui();
 }

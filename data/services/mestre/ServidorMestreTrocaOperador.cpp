@@ -3,6 +3,7 @@
 #include "base/dates/CFChaveComposta.h"
 #include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/CFArqIntencao.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsOperacao.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
@@ -58,10 +59,13 @@ HRESULT GravaNoDia(CCFArqBufferTrocaOperador& tabela, const Troca& troca, bool b
     CF_RETORNA_SE_FALHA(JaGravada(tabela, troca, reg, posicao, igual));
     if (igual)
         return S_OK;
+    // The payments and the change that points at them are stored together or not at all.
+    CCFArqIntencao operacao;
+    CF_RETORNA_SE_FALHA(operacao.Inicia(tabela, CF_MARCA_TROCA_OPERADOR));
     CF_RETORNA_SE_FALHA(
         GravaFilhos(tabela.pagamentos, troca, &Troca::pregPagamentos, reg.ulPosicaoPagamentos, reg.usQtdFormasPagto));
     CF_RETORNA_SE_FALHA(GravaOuSubstitui(tabela.trocas, posicao, reg));
-    return tabela.Sincroniza();
+    return operacao.Conclui();
 }
 
 // The position of an earlier copy of the change in the open day; 0 when there is none.

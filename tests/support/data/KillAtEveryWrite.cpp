@@ -1,6 +1,9 @@
 #include "tests/support/data/KillAtEveryWrite.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
+#include <sstream>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,10 +21,10 @@ namespace {
 
 constexpr int kCompleted = 1, kDied = 0, kCallFailed = 2;
 
-// Never part of a state: a lock is empty and harmless when left, and a file about to be renamed is deleted or
-// renamed at the next write of its table.
+// Never part of a state: the files of the locks and of their intent records, which the next writer empties, and a
+// file about to be renamed, which is deleted or renamed at the next write of its table.
 bool AlwaysIgnored(const std::string& name) {
-    return name.starts_with("XXMARCA") || name.starts_with('.');
+    return name.starts_with("XX") || name.starts_with('.');
 }
 
 std::string Describe(const std::map<uint32_t, std::pair<CURRENCY, CURRENCY>>& stock) {
@@ -29,6 +32,36 @@ std::string Describe(const std::map<uint32_t, std::pair<CURRENCY, CURRENCY>>& st
     for (const auto& [product, held] : stock)
         text += Formata(" product %u: %I64d written off, %I64d reserved;", product, held.first, held.second);
     return text.empty() ? " none" : text;
+}
+
+// Runs `body` in a forked process and gives what it returned; empty when the process ended otherwise. The services
+// keep caches in their process, which a file put back under them would leave stale: the test's own process runs none.
+std::optional<std::string> InChild(const std::function<std::string()>& body) {
+    int channel[2];
+    if (pipe(channel) != 0)
+        return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const std::string result = body();
+        for (size_t sent = 0; sent < result.size();) {
+            const ssize_t n = write(channel[1], result.data() + sent, result.size() - sent);
+            if (n <= 0)
+                _exit(kCallFailed);
+            sent += static_cast<size_t>(n);
+        }
+        _exit(kCompleted);
+    }
+    close(channel[1]);
+    std::string result;
+    char buffer[4096];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, static_cast<size_t>(n));
+    close(channel[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != kCompleted)
+        return std::nullopt;
+    return result;
 }
 
 }  // namespace
@@ -57,32 +90,51 @@ void KillAtEveryWrite::Restore(const Files& files) const {
 }
 
 KillAtEveryWrite::Stock KillAtEveryWrite::Balances(const Operation& operation) const {
-    const auto road = company_.Connect(operation.local);
-    CCFArray<CCFDadosSaldoEstoque> balances;
+    const std::optional<std::string> read = InChild([&] {
+        const auto road = company_.Connect(operation.local);
+        CCFArray<CCFDadosSaldoEstoque> balances;
+        if (Failed(road->BuscaSaldoEstoque({}, &balances)))
+            return std::string("failed");
+        std::string text;
+        for (const CCFDadosSaldoEstoque& balance : balances)
+            text += Formata("%u %I64d %I64d\n", balance.GetPonteiroProdutoServicoChave(),
+                            balance.GetQuantidadeBaixada(), balance.GetQuantidadePreBaixada());
+        return text;
+    });
     Stock stock;
-    if (Failed(road->BuscaSaldoEstoque({}, &balances)))
-        return {{0, {-1, -1}}};
-    for (const CCFDadosSaldoEstoque& balance : balances) {
-        auto& [writtenOff, reserved] = stock[balance.GetPonteiroProdutoServicoChave()];
-        writtenOff += balance.GetQuantidadeBaixada();
-        reserved += balance.GetQuantidadePreBaixada();
+    std::istringstream lines(read.value_or("failed"));
+    uint32_t product = 0;
+    CURRENCY writtenOff = 0, reserved = 0;
+    while (lines >> product >> writtenOff >> reserved) {
+        stock[product].first += writtenOff;
+        stock[product].second += reserved;
     }
+    if (!read || *read == "failed")
+        stock[0] = {-1, -1};
     return stock;
 }
 
 std::vector<std::string> KillAtEveryWrite::CheckErrors(const std::vector<std::string>& before) const {
-    const auto server = company_.Connect(false);
-    CCFArray<CCFDadosTipoMensagem> messages;
-    const HRESULT result = server->ExecutaCheck(
-        {.ucMestre = 1, .ucConexaoTalvo = 1, .ucCupom = 1, .ucIntegracao = 1, .ucMapaResumo = 1, .ucPVDAV = 1},
-        &messages);
-    if (Failed(result))
-        return {Formata("the check failed with 0x%08X", result)};
+    const std::optional<std::string> found = InChild([&] {
+        const auto server = company_.Connect(false);
+        CCFArray<CCFDadosTipoMensagem> messages;
+        const HRESULT result = server->ExecutaCheck(
+            {.ucMestre = 1, .ucConexaoTalvo = 1, .ucCupom = 1, .ucIntegracao = 1, .ucMapaResumo = 1, .ucPVDAV = 1},
+            &messages);
+        if (Failed(result))
+            return Formata("the check failed with 0x%08X", result) + '\0';
+        std::string errors;
+        for (const CCFDadosTipoMensagem& message : messages) {
+            if (message.GetTipoMensagem() == TipoMensagem::Erro)
+                errors += message.GetMensagem() + '\0';
+        }
+        return errors;
+    });
+    if (!found)
+        return {"the check did not end"};
     std::vector<std::string> errors;
-    for (const CCFDadosTipoMensagem& message : messages) {
-        if (message.GetTipoMensagem() == TipoMensagem::Erro)
-            errors.push_back(message.GetMensagem());
-    }
+    for (size_t start = 0, end; (end = found->find('\0', start)) != std::string::npos; start = end + 1)
+        errors.push_back(found->substr(start, end - start));
     // What the files held before the call is no fault of its.
     std::ranges::sort(errors);
     std::vector<std::string> news;
@@ -127,17 +179,18 @@ KillAtEveryWrite::Report KillAtEveryWrite::Run(const Operation& operation) {
     const Stock stockBefore = Balances(operation);
     (void)CheckErrors({});
     const Files untouched = Snapshot(operation);
-    {
+    const std::optional<std::string> whole = InChild([&] {
         const auto road = company_.Connect(operation.local);
         FailingWrites disk;
         const HRESULT result = operation.call(*road);
-        report.writes = disk.Writes();
-        if (result != S_OK) {
-            report.faults.push_back(Formata("the whole run failed with 0x%08X", result));
-            return report;
-        }
+        return result == S_OK ? std::to_string(disk.Writes()) : Formata("failed with 0x%08X", result);
+    });
+    if (!whole || whole->empty() || !std::isdigit(static_cast<unsigned char>(whole->front()))) {
+        report.faults.push_back("the whole run " + whole.value_or("did not end"));
+        return report;
     }
-    const Files whole = Snapshot(operation);
+    report.writes = std::stoi(*whole);
+    const Files wholeFiles = Snapshot(operation);
     const Stock stockWhole = Balances(operation);
     if (report.writes > operation.mostWrites) {
         report.faults.push_back(Formata("the whole run writes %d times", report.writes));
@@ -149,7 +202,6 @@ KillAtEveryWrite::Report KillAtEveryWrite::Run(const Operation& operation) {
     for (int n = 1; n <= report.writes + (operation.answerLost ? 1 : 0); ++n) {
         const std::string killed = Formata("killed at write %d of %d", n, report.writes);
         Restore(untouched);
-        company_.Reconnect();
         const int first = RunChild(operation, n);
         if (first < 0 || first == kCallFailed) {
             report.faults.push_back(killed + (first < 0 ? ": the process did not end as it should" : ": it failed"));
@@ -174,9 +226,8 @@ KillAtEveryWrite::Report KillAtEveryWrite::Run(const Operation& operation) {
                                                 again < 0 ? "did not end as it should" : "failed"));
             break;
         }
-        company_.Reconnect();
         const std::string when = Formata("%s, then sent %d times", killed.c_str(), resends);
-        Compare(when, Snapshot(operation), whole, report);
+        Compare(when, Snapshot(operation), wholeFiles, report);
         if (const Stock stock = Balances(operation); stock != stockWhole) {
             report.faults.push_back(when + ": the stock holds" + Describe(stock) + " instead of" +
                                     Describe(stockWhole) + " (before the call:" + Describe(stockBefore) + ")");
@@ -184,7 +235,6 @@ KillAtEveryWrite::Report KillAtEveryWrite::Run(const Operation& operation) {
         for (const std::string& error : CheckErrors(errorsWhole))
             report.faults.push_back(when + ", the check: " + error);
     }
-    Restore(whole);
-    company_.Reconnect();
+    Restore(wholeFiles);
     return report;
 }

@@ -17,8 +17,10 @@
 // answer is lost. Whatever n was, the files must then be the whole run's byte for byte, so no stock balance moved
 // twice or not at all, and the integrity check finds no error that the whole run does not leave.
 //
-// The clock must stand still (FakeClock) so that two runs write the same bytes. The forked process inherits the
-// test's layers, and its own writes are the only ones it counts.
+// The clock must stand still (FakeClock) so that two runs write the same bytes. Every call, read and check runs in a
+// forked process, which inherits the test's layers: the services keep caches in their process, which the files put
+// back between the runs would leave stale, so the test's own process runs none of them while Run lasts, and its own
+// connections may be stale after it.
 
 #include <functional>
 #include <map>

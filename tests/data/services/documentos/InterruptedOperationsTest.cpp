@@ -100,22 +100,21 @@ const Row kRows[] = {
              return road.GravaListaControleECF(&entries);
          };
      }},
-    {"MapaResumoNoTerminal", true, "children appended before a kill stay, and a new summary sent again is stored twice",
+    {"MapaResumoNoTerminal", true, "on the replica, what a process killed after an undo had appended is not cut back",
      [](Interrupted& t) -> Call {
          return [summary = DailySummary(t.till, 1)](CCFAcesso& road) {
              uint64_t key = 0;
              return road.GravaMapaResumo(0, &summary, &key);
          };
      }},
-    {"ListaMapaResumo", false, "children appended before a kill stay in the day's files",
+    {"ListaMapaResumo", false, nullptr,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              CCFArray<CCFDadosMapaResumo> summaries{DailySummary(t.till, 1)};
              return road.GravaListaMapaResumo(&summaries);
          };
      }},
-    {"ListaMapaResumoSincronizacao", false,
-     "children appended before a kill stay, and every summary sent again is stored anew",
+    {"ListaMapaResumoSincronizacao", false, nullptr,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              CCFArray<CCFDadosMapaResumo> summaries{DailySummary(t.till, 1)};
@@ -137,14 +136,15 @@ const Row kRows[] = {
              return road.AtualizaMesAnoEstoqueEnvioFisco(branch, 202603, false);
          };
      }},
-    {"TrocaOperadorNoTerminal", true, "payments appended before a kill stay, and a change sent again is stored twice",
+    {"TrocaOperadorNoTerminal", true,
+     "on the replica, what a process killed after an undo had appended is not cut back",
      [](Interrupted& t) -> Call {
          return [change = Interrupted::OperatorChange(t.till)](CCFAcesso& road) {
              uint64_t key = 0;
              return road.GravaTrocaOperador(0, &change, &key);
          };
      }},
-    {"ListaTrocaOperador", false, "payments appended before a kill stay in the day's file",
+    {"ListaTrocaOperador", false, nullptr,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              CCFArray<CCFDadosTrocaOperador> changes{Interrupted::OperatorChange(t.till)};
@@ -159,8 +159,7 @@ const Row kRows[] = {
              return road.AcumulaMovimentoCaixa(&movement);
          };
      }},
-    {"CancelamentoDeCupom", false,
-     "a kill between the coupon and its stock leaves the stock written off, and the resend finds it cancelled",
+    {"CancelamentoDeCupom", false, nullptr,
      [](Interrupted& t) -> Call {
          t.Sold(7);
          return [&t](CCFAcesso& road) {
@@ -169,7 +168,7 @@ const Row kRows[] = {
              return road.GravaCupomFiscal(&cancelled);
          };
      }},
-    {"MestreFilialComLimitesDeDesconto", false, "limits appended before a kill stay in their file",
+    {"MestreFilialComLimitesDeDesconto", false, nullptr,
      [](Interrupted& t) -> Call {
          return [&t, settings = t.BranchWithLimits()](CCFAcesso& road) {
              return road.GravaMestreFilial(t.branch, &settings);
@@ -185,8 +184,7 @@ const Row kRows[] = {
              return road.GravaAtalhos(&shortcuts);
          };
      }},
-    {"ExportacaoNova", false,
-     "fields appended before a kill stay, and a definition killed after its write is stored twice",
+    {"ExportacaoNova", false, nullptr,
      [](Interrupted&) -> Call {
          return [](CCFAcesso& road) {
              auto layout = Make<CCFDadosExportacao>({.ucTipoExportacao = 1, .cSeparador = ';', .szCodigo = "EX/1"});
@@ -209,21 +207,23 @@ const Row kRows[] = {
              return road.GravaListaMovimentoCaixa(&movements);
          };
      }},
-    {"CupomNoTerminal", true, "a kill between the coupon and its stock leaves the stock unmoved",
+    {"CupomNoTerminal", true, "on the replica, what a process killed after an undo had appended is not cut back",
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              CCFDadosCupom coupon = FullCoupon(t.till, 9);
              return road.GravaCupomFiscal(&coupon);
          };
      }},
-    {"ListaCupomFiscal", false, "a kill between a coupon and its stock leaves the stock unmoved",
+    {"ListaCupomFiscal", false, nullptr,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              CCFArray<CCFDadosCupom> coupons{FullCoupon(t.till, 1), CashCoupon(t.till, 2)};
              return road.GravaListaCupomFiscal(&coupons);
          };
      }},
-    {"PreVendaNova", false, "a kill between the pre-sale and its reservation leaves it stored live, without stock",
+    {"PreVendaNova", false,
+     "a kill after the pre-sale is stored, at the writes that follow it, is a lost answer: the next save stores a "
+     "second one",
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              const CCFDadosPVDAV preSale = FullPreSale(t.till);
