@@ -66,6 +66,12 @@ std::optional<std::string> InChild(const std::function<std::string()>& body) {
 
 }  // namespace
 
+HRESULT KillAtEveryWrite::Prepare(bool local, const std::function<HRESULT(CCFAcesso&)>& call) const {
+    const std::optional<std::string> result =
+        InChild([&] { return std::to_string(static_cast<uint32_t>(call(*company_.Connect(local)))); });
+    return result ? static_cast<HRESULT>(std::stoul(*result)) : E_FAIL;
+}
+
 KillAtEveryWrite::Files KillAtEveryWrite::Snapshot(const Operation& operation) const {
     Files files;
     for (const std::string& folder : {company_.Folder(), company_.ReplicaFolder()}) {

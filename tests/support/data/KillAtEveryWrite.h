@@ -54,6 +54,11 @@ public:
 
     Report Run(const Operation& operation);
 
+    // Makes a call in a process of its own, as a row does to put in place what its operation finds stored: the
+    // operations that this process ran would leave their state to the forked ones (their caches, and the numbers that
+    // tell one operation's intent record from another's).
+    HRESULT Prepare(bool local, const std::function<HRESULT(CCFAcesso&)>& call) const;
+
     // Every file of the server's folder and of the replica, by name; for tests that look at one state.
     using Files = std::map<std::string, std::string>;
     Files Snapshot(const Operation& operation) const;

@@ -69,7 +69,10 @@ public:
     }
 
     // A coupon of the till sold and stored on the server, its stock written off.
-    void Sold(uint32_t coo) { ASSERT_OK(Store(server, CashCoupon(till, coo))); }
+    void Sold(uint32_t coo) {
+        ASSERT_OK(KillAtEveryWrite(company).Prepare(
+            false, [&](CCFAcesso& road) { return Store(road, CashCoupon(till, coo)); }));
+    }
 
     // The branch's settings as stored, with two discount limits more.
     CCFDadosMestreFilial BranchWithLimits() {
