@@ -19,6 +19,7 @@
 #include "data/files/MsgArquivos.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
+#include "platform/Process.h"
 
 using platform::SystemError;
 
@@ -191,9 +192,10 @@ namespace {
 
 thread_local CCFArqIntencao::Registro* t_ativa = nullptr;
 
+// The process takes part: a process that a fork made draws the same numbers as the one that made it.
 uint64_t NovaOperacao() {
     thread_local std::mt19937_64 sorteio(std::random_device{}());
-    return sorteio() | 1;
+    return (sorteio() ^ (static_cast<uint64_t>(static_cast<uint32_t>(platform::CurrentProcessId())) << 32)) | 1;
 }
 
 }  // namespace
