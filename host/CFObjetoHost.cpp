@@ -5,6 +5,7 @@
 #include "base/Contencao.h"
 #include "data/access/remote/Transporte.h"
 #include "data/files/CFArqBase.h"
+#include "data/files/CFArqChamadas.h"
 #include "data/files/MsgArquivos.h"
 #include "host/MemoriaChamadas.h"
 
@@ -68,7 +69,35 @@ std::string CCFObjetoHost::AtendeIdentificado(std::string_view bytes) {
         resposta.Escreve(m_memoria->GetEncarnacao());
         return std::move(resposta.Bytes());
     }
-    return m_memoria->Atende(cabecalho, [&] { return AtendeChamada(chamada); });
+    return m_memoria->Atende(cabecalho, [&](CCFMemoriaChamadas::Envio envio) {
+        return envio == CCFMemoriaChamadas::Envio::Avulso ? AtendeChamada(chamada)
+                                                         : AtendeGuardando(cabecalho, envio, chamada);
+    });
+}
+
+// The call's identity goes into the data files with what the call writes there, and its answer beside it; a call sent
+// again that the memory lacks is answered from them when it was applied.
+std::string CCFObjetoHost::AtendeGuardando(const CabecalhoIdentificado& cabecalho, CCFMemoriaChamadas::Envio envio,
+                                           std::string_view chamada) {
+    CCFArqChamadas::Escopo escopo({.chave = cabecalho.chave, .sequencia = cabecalho.sequencia},
+                                  envio == CCFMemoriaChamadas::Envio::Reenviado);
+    std::string resposta = AtendeChamada(chamada);
+    if (escopo.Gravada()) {
+        escopo.GuardaResposta(resposta);
+        return resposta;
+    }
+    if (escopo.Indeterminada())
+        return RespostaSemSaidas(Falha(Msg::ChamadaSemRespostaAntesDoReinicio));
+    if (const auto& achada = escopo.GetAchada()) {
+        m_falhaAnterior.Limpar();
+        switch (achada->tipo) {
+            case CCFArqChamadas::Resposta::Guardada: return achada->resposta;
+            case CCFArqChamadas::Resposta::Grande: return RespostaSemSaidas(Falha(Msg::RespostaNaoGuardada));
+            case CCFArqChamadas::Resposta::Nenhuma: break;
+        }
+        return RespostaSemSaidas(Falha(Msg::ChamadaFeitaSemResposta));
+    }
+    return resposta;
 }
 
 std::string CCFObjetoHost::AtendeChamada(std::string_view bytes) {

@@ -9,8 +9,8 @@
 #include "data/access/Interface.h"
 #include "data/access/remote/Parametros.h"
 #include "data/services/Servidor.h"
+#include "host/MemoriaChamadas.h"
 
-class CCFMemoriaChamadas;
 
 // Reads a method's inputs, calls the service and writes its outputs. Throws CCFMensagemInvalida, without having called
 // the service, for a request that is not well formed.
@@ -44,6 +44,8 @@ public:
 
 private:
     std::string AtendeIdentificado(std::string_view pedido);
+    std::string AtendeGuardando(const CabecalhoIdentificado& cabecalho, CCFMemoriaChamadas::Envio envio,
+                                std::string_view chamada);
     std::string AtendeChamada(std::string_view pedido);
     HRESULT Executa(CCFLeitorMensagem& pedido, CCFEscritorMensagem& saidas);
     std::string RespostaDaFalhaAnterior() const;

@@ -19,7 +19,7 @@ uint64_t SorteiaEncarnacao() {
 CCFMemoriaChamadas::CCFMemoriaChamadas() : m_encarnacao(SorteiaEncarnacao()) {}
 
 std::string CCFMemoriaChamadas::Atende(const CabecalhoIdentificado& cabecalho,
-                                       const std::function<std::string()>& executa) {
+                                       const std::function<std::string(Envio)>& executa) {
     std::unique_lock trava(m_mutex);
     // A client's last call may still be running on the thread of a stream that the client has left: the same call sent
     // again waits for its answer, and another call of that client for its end.
@@ -33,13 +33,13 @@ std::string CCFMemoriaChamadas::Atende(const CabecalhoIdentificado& cabecalho,
         const Chamada& chamada = *cliente->second;
         return chamada.guardada ? chamada.resposta : RespostaSemSaidas(Falha(Msg::RespostaNaoGuardada));
     }
-    if (cabecalho.encarnacao != 0 && cabecalho.encarnacao != m_encarnacao)
-        return RespostaSemSaidas(Falha(Msg::ChamadaSemRespostaAntesDoReinicio));
     // An older call of the client than the one kept: one that it no longer waits for. It runs as it would unidentified.
     if (cliente != m_porCliente.end() && cliente->second->sequencia > cabecalho.sequencia) {
         trava.unlock();
-        return executa();
+        return executa(Envio::Avulso);
     }
+    // A first sending names no host.
+    const Envio envio = cabecalho.encarnacao != 0 ? Envio::Reenviado : Envio::Novo;
 
     if (cliente != m_porCliente.end()) {
         m_bytes -= cliente->second->resposta.size();
@@ -50,13 +50,14 @@ std::string CCFMemoriaChamadas::Atende(const CabecalhoIdentificado& cabecalho,
     m_porCliente[cabecalho.chave] = m_chamadas.begin();
     const auto chamada = m_chamadas.begin();
     trava.unlock();
-    return Executa(chamada, executa);
+    return Executa(chamada, envio, executa);
 }
 
-std::string CCFMemoriaChamadas::Executa(Lista::iterator chamada, const std::function<std::string()>& executa) {
+std::string CCFMemoriaChamadas::Executa(Lista::iterator chamada, Envio envio,
+                                        const std::function<std::string(Envio)>& executa) {
     std::string resposta;
     try {
-        resposta = executa();
+        resposta = executa(envio);
     } catch (...) {
         {
             const std::lock_guard guarda(m_mutex);

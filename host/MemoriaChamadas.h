@@ -14,9 +14,9 @@
 // as it was the first time instead of being applied again. A client sends one call at a time and sends again only its
 // last, so the host keeps the last call of each client: of kClientes clients at most, and kBytes of answers, forgetting
 // first the client that has been silent longest. An answer larger than kMaiorGuardada is not kept; the call sent again
-// is refused with RespostaNaoGuardada. Nothing is kept across the host's end: its incarnation, drawn at random as it
-// starts, tells a call sent again after a restart, which is refused with ChamadaSemRespostaAntesDoReinicio since it may
-// have been applied. Thread-safe.
+// is refused with RespostaNaoGuardada. Nothing is kept here across the host's end: a call sent again that this memory
+// lacks, after a restart or once forgotten, is left to the data files, which keep the identity of each call with what
+// it wrote (CCFArqChamadas). Thread-safe.
 class CCFMemoriaChamadas {
 public:
     static constexpr size_t kClientes = 4096;
@@ -28,9 +28,15 @@ public:
 
     uint64_t GetEncarnacao() const { return m_encarnacao; }
 
-    // The answer to the call: that of `executa` for a call that it has not seen; the kept one for a call sent again.
+    enum class Envio {
+        Novo,       // a call that nobody has seen
+        Reenviado,  // sent again, and not remembered: the data files tell whether it was applied
+        Avulso,     // older than the client's last: it no longer waits for it, and it runs as unidentified
+    };
+
+    // The answer to the call: that of `executa` for a call that it has not kept; the kept one for a call sent again.
     // Either waits while the client's last call still runs. What `executa` throws goes on, and leaves the call unseen.
-    std::string Atende(const CabecalhoIdentificado& cabecalho, const std::function<std::string()>& executa);
+    std::string Atende(const CabecalhoIdentificado& cabecalho, const std::function<std::string(Envio)>& executa);
 
 private:
     struct Chamada {
@@ -42,7 +48,7 @@ private:
     };
     using Lista = std::list<Chamada>;
 
-    std::string Executa(Lista::iterator chamada, const std::function<std::string()>& executa);
+    std::string Executa(Lista::iterator chamada, Envio envio, const std::function<std::string(Envio)>& executa);
     void Esquece();
 
     const uint64_t m_encarnacao;

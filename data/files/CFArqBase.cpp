@@ -7,6 +7,7 @@
 #include "base/Trace.h"
 #include "base/settings/Registro.h"
 #include "base/text/Mensagens.h"
+#include "data/files/CFArqChamadas.h"
 #include "data/files/CFArqIntencao.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/CFDadosErro.h"
@@ -357,7 +358,7 @@ HRESULT CCFArqBase::AbreParaGravar() {
 
 HRESULT CCFArqBase::AntesDeAlterar(uint64_t inicio, uint64_t quantidade) {
     if (!CCFArqIntencao::EmOperacao())
-        return S_OK;
+        return ComNome(CCFArqChamadas::ForaDeOperacao());
     uint64_t tamanho = 0;
     CF_RETORNA_SE_FALHA(Mede(tamanho));
     return ComNome(CCFArqIntencao::AntesDeAlterar(m_nome, m_arquivo, inicio, quantidade, tamanho));

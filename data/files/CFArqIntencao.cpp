@@ -15,6 +15,7 @@
 #include "base/settings/Paths.h"
 #include "data/files/CFArqBase.h"
 #include "data/files/CFArqBuffer.h"
+#include "data/files/CFArqChamadas.h"
 #include "data/files/CFArqEx.h"
 #include "data/files/MsgArquivos.h"
 #include "platform/File.h"
@@ -169,6 +170,7 @@ struct CCFArqIntencao::Registro {
 
     std::string diretorio;
     std::string nome;
+    int grupo = 0;
     platform::File arquivo;  // open and locked from the first note on
     uint64_t operacao = 0;
     uint64_t fim = 0;
@@ -260,6 +262,7 @@ HRESULT CCFArqIntencao::Inicia(std::string_view diretorioMarca, GrupoMarca grupo
     m_registro = std::make_unique<Registro>();
     m_registro->diretorio = std::string(diretorioMarca);
     m_registro->nome = NomeIntencao(diretorioMarca, grupo);
+    m_registro->grupo = grupo;
     m_registro->operacao = NovaOperacao();
     m_estado = Estado::Aberta;
     t_ativa = m_registro.get();
@@ -276,6 +279,8 @@ HRESULT CCFArqIntencao::Conclui() {
         return Falha(Msg::AberturaInvalida);
     Registro& registro = *m_registro;
     const SystemError erro = platform::ErrorOf([&] {
+        // The identity of the call that this operation serves, if any, stands or goes with its data.
+        CCFArqChamadas::AoConcluir(registro.diretorio, registro.grupo);
         registro.Sincroniza();
         std::vector<const std::string*> arquivos(registro.tocados.size());
         for (const auto& [nome, tocado] : registro.tocados)

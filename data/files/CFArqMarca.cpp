@@ -5,6 +5,7 @@
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
 #include "data/files/CFArqBase.h"
+#include "data/files/CFArqChamadas.h"
 #include "data/files/CFArqEx.h"
 #include "data/files/CFArqIntencao.h"
 #include "data/files/MsgArquivos.h"
@@ -71,7 +72,8 @@ HRESULT CCFArqMarca::Marcar(std::string_view diretorio, GrupoMarca grupo, std::s
                  : nome.empty() ? Falha(Msg::AberturaInvalida)
                                 : MarcaArquivo(nome, grupo, origem);
     // No writer starts on files that an operation which ended with its process has left half changed.
-    if (Succeeded(hr) && Failed(hr = CCFArqIntencao::Recupera(diretorio)))
+    // A call sent again that was applied before finds it here, where what it did stands once that is done.
+    if (Succeeded(hr) && (Failed(hr = CCFArqIntencao::Recupera(diretorio)) || Failed(hr = CCFArqChamadas::AoMarcar(diretorio))))
         Desmarcar();
     GuardaArquivoDaFalha(hr, nome);
     return hr;

@@ -157,7 +157,7 @@ TEST(CallIdentity, ACallOfAClientWhoseLastCallStillRunsWaitsForItsEnd) {
         std::promise<void> started, release;
         std::thread first([&] {
             EXPECT_EQ(memory.Atende({.chave = {7}, .sequencia = firstCall, .encarnacao = 0},
-                                    [&] {
+                                    [&](CCFMemoriaChamadas::Envio) {
                                         ++runs;
                                         started.set_value();
                                         release.get_future().wait();
@@ -167,7 +167,7 @@ TEST(CallIdentity, ACallOfAClientWhoseLastCallStillRunsWaitsForItsEnd) {
         });
         started.get_future().wait();
         std::future<std::string> later = std::async(std::launch::async, [&] {
-            return memory.Atende({.chave = {7}, .sequencia = laterCall, .encarnacao = 0}, [&] {
+            return memory.Atende({.chave = {7}, .sequencia = laterCall, .encarnacao = 0}, [&](CCFMemoriaChamadas::Envio) {
                 ++runs;
                 return std::string("later");
             });

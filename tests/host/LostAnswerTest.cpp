@@ -1,5 +1,6 @@
 // Each call that changes data, sent to the real host, is applied there, its answer is lost on the way back and the
-// connection with it, and the caller sends it again: it is applied once.
+// connection with it, and the caller sends it again: it is applied once. So it is when the host dies at any point of
+// the call, and the caller sends it again to the host started next.
 
 #include <cstring>
 #include <mutex>
@@ -8,6 +9,8 @@
 #include <gmock/gmock.h>
 
 #include "base/text/Formata.h"
+#include "data/access/remote/RegistroHost.h"
+#include "data/files/CFArqChamadas.h"
 #include "data/access/remote/Parametros.h"
 #include "data/access/remote/Transporte.h"
 #include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"
@@ -23,6 +26,9 @@
 #include "data/services/mestre/IZQCF_Mestre.h"
 #include "data/services/pvdav/IZQCF_PVDAV.h"
 #include "data/services/talvo/IZQCF_ConexaoTalvo.h"
+#include "platform/FileSystem.h"
+#include "tests/support/BuildPaths.h"
+#include "tests/support/TestRoot.h"
 #include "tests/support/data/Documents.h"
 #include "tests/support/data/StoredTables.h"
 #include "tests/support/data/TestCompany.h"
@@ -163,6 +169,9 @@ struct Change {
     HRESULT (*call)(Shop& shop);
     std::string (*outcome)(Shop& shop);
     const char* once;
+    // Whether the call writes as one operation, which keeps its identity with its data; another call is told by its
+    // contents.
+    bool operation = true;
 };
 
 const Change kChanges[] = {
@@ -227,7 +236,7 @@ const Change kChanges[] = {
              return road.BuscaMapaResumo({}, found);
          }));
      },
-     "1 summaries"},
+     "1 summaries", false},
     {"OperatorChange", TargetOf<&CServidorMestre::GravaListaTrocaOperador>(),
      [](Shop& shop) {
          CCFDadosTrocaOperador change;
@@ -240,7 +249,7 @@ const Change kChanges[] = {
              return road.BuscaTrocaOperador({}, found);
          }));
      },
-     "1 changes"},
+     "1 changes", false},
     {"EcfControl", TargetOf<&CServidorMestre::GravaControleECF>(),
      [](Shop& shop) {
          CCFDadosControleEmissorECF entry;
@@ -257,7 +266,7 @@ const Change kChanges[] = {
                         shop.Found<CCFDadosControleEmissorECF>(
                             [](CCFAcesso& road, auto* found) { return road.BuscaLogCOO({}, found); }));
      },
-     "1 entries in the log"},
+     "1 entries in the log", false},
 };
 
 class LostAnswer : public testing::TestWithParam<Change> {};
@@ -276,16 +285,49 @@ TEST_P(LostAnswer, OfACallThatChangesDataSentAgainIsAppliedOnce) {
     EXPECT_EQ(change.outcome(shop), change.once);
 }
 
-// The host that answered is gone, and whether the call was applied is known to no one but the files: the call sent
-// again to the next host is refused, and applied no second time.
-TEST_P(LostAnswer, OfACallSentAgainToAHostStartedAgainSinceIsRefused) {
+// The host that answered is gone, and the next host finds the call's identity and answer in the data files, beside
+// what the call wrote. A call that writes outside an operation leaves no identity: whether it was applied is known to no
+// one but the files, and the call sent again is refused.
+TEST_P(LostAnswer, OfACallSentAgainToAHostStartedAgainSinceIsAnsweredAsTheFirstTime) {
     const Change& change = GetParam();
     Shop shop;
     shop.loss.LoseNext(change.target);
     EXPECT_EQ(change.call(shop), RPC_S_SERVER_UNAVAILABLE);
     shop.company.RealHost().Kill();
-    EXPECT_EQ(change.call(shop), Falha(Msg::ChamadaSemRespostaAntesDoReinicio));
+    EXPECT_EQ(change.call(shop), change.operation ? S_OK : Falha(Msg::ChamadaSemRespostaAntesDoReinicio))
+        << shop.server.GetUltimoErro()->GetMensagemErro();
     EXPECT_EQ(change.outcome(shop), change.once);
+}
+
+// The host dies in the middle of the call at the write that `diesAt` names (DyingHost), and the call is sent again to
+// the host started next.
+HRESULT SentAgainAfterTheHostDied(const Change& change, std::string_view diesAt) {
+    Shop shop;
+    shop.company.RealHost().Kill();
+    platform::ReplaceFile(TestPath("dies-at"), diesAt);
+    RegistraHost(BuildPath("bin/dying_host"), EscopoRegistro::Maquina);
+    EXPECT_EQ(change.call(shop), RPC_S_SERVER_UNAVAILABLE);
+    shop.company.RealHost().Kill();
+    RegistraHost(BuildPath("bin/PXHOST"), EscopoRegistro::Maquina);
+    const HRESULT again = change.call(shop);
+    EXPECT_EQ(change.outcome(shop), change.once);
+    return again;
+}
+
+// Its last write before its files are synced is the identity's: the next host undoes the operation, and applies the
+// call sent again.
+TEST_P(LostAnswer, OfACallWhoseHostDiedWithinItsOperationIsAppliedOnceWhenSentAgain) {
+    if (!GetParam().operation)
+        GTEST_SKIP() << "not one operation";
+    EXPECT_EQ(SentAgainAfterTheHostDied(GetParam(), "XXCHAMADAS 1"), S_OK);
+}
+
+// The operation has ended, with the call's identity, and its answer was never kept: the call stands, and is not applied
+// again.
+TEST_P(LostAnswer, OfACallWhoseHostDiedBeforeItsAnswerWasKeptIsNotAppliedAgain) {
+    if (!GetParam().operation)
+        GTEST_SKIP() << "not one operation";
+    EXPECT_EQ(SentAgainAfterTheHostDied(GetParam(), "XXCHAMADAS 2"), Falha(Msg::ChamadaFeitaSemResposta));
 }
 
 }  // namespace

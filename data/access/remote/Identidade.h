@@ -2,7 +2,8 @@
 
 // The identity of a call on the wire. A client gives each call of a service an identity, and gives it again, unchanged,
 // when it sends the same call again after its answer was lost; the host remembers the answer of each client's last
-// call, and answers that identity with it instead of applying the call a second time. docs/server.md tells the rules.
+// call, and keeps the identity and the answer in the data files with what the call wrote (CCFArqChamadas), and answers
+// that identity with it instead of applying the call a second time. docs/server.md tells the rules.
 //
 // An identified call is the envelope method's number, the header below, then the call as it would go alone. The
 // header of sequence 0 with nothing behind it asks for the host's incarnation, answered by S_OK and that number. A host
@@ -12,6 +13,7 @@
 #include <cstdint>
 
 #include "base/Tipos.h"
+#include "data/files/CFArqChamadas.h"
 
 inline constexpr uint16_t kMetodoIdentificado = UINT16_MAX - 1;
 
@@ -31,8 +33,8 @@ static_assert(sizeof(CabecalhoIdentificado) == 32);
 inline constexpr size_t kEspacoIdentidade = sizeof kMetodoIdentificado + sizeof(CabecalhoIdentificado);
 
 namespace Msg {
-// A call sent again after its answer was lost, to a host that was started again since: it may have been applied.
-inline constexpr NumeroMensagem ChamadaSemRespostaAntesDoReinicio = 1190;
 // A call sent again whose first answer was too large for the host to keep.
 inline constexpr NumeroMensagem RespostaNaoGuardada = 1191;
+// A call sent again that a host before the last restart applied, and whose answer that host never kept.
+inline constexpr NumeroMensagem ChamadaFeitaSemResposta = 1193;
 }  // namespace Msg

@@ -63,7 +63,8 @@ bool EhFalhaDoServico(CCFObjetoRemoto& objeto, HRESULT hr) {
                                             RPC_E_DISCONNECTED,
                                             E_OUTOFMEMORY,
                                             Falha(Msg::ChamadaSemRespostaAntesDoReinicio),
-                                            Falha(Msg::RespostaNaoGuardada)};
+                                            Falha(Msg::RespostaNaoGuardada),
+                                            Falha(Msg::ChamadaFeitaSemResposta)};
     return Failed(hr) && !objeto.Perdido() && std::ranges::count(kFalhasDoCaminho, hr) == 0;
 }
 

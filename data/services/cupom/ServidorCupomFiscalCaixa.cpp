@@ -5,6 +5,7 @@
 
 #include "base/Codigos.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/CFArqIntencao.h"
 #include "data/files/records/RegPsDocumentos.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/cadastro/LeituraCadastro.h"
@@ -214,8 +215,11 @@ private:
 HRESULT CServidorCupomFiscal::AcumulaMovimentoCaixa(const Movimento& movimento) {
     CCFArqBufferCupom tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_CUPOM, "CServidorCupomFiscal::AcumulaMovimentoCaixa"));
+    // A sum is no answer to its own resend: an operation keeps the identity of the call that made it with it.
     Posicao posicao{};
-    CF_RETORNA_SE_FALHA(GravaMovimentoCaixa(movimento, ValorDoDia::Soma, GetBaseLocal(), posicao, tabela));
+    CF_RETORNA_SE_FALHA(CCFArqIntencao::Executa(tabela.GetDiretorioMarca(), CF_MARCA_CUPOM, [&] {
+        return GravaMovimentoCaixa(movimento, ValorDoDia::Soma, GetBaseLocal(), posicao, tabela);
+    }));
     return tabela.Conclui();
 }
 

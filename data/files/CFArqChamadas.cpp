@@ -1,0 +1,195 @@
+#include "data/files/CFArqChamadas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+
+#include <zlib.h>
+
+#include "base/Trace.h"
+#include "base/settings/Paths.h"
+#include "base/text/Formata.h"
+#include "data/files/CFArqBase.h"
+#include "data/files/CFArqIntencao.h"
+#include "data/files/CFArqMarca.h"
+#include "data/files/MsgArquivos.h"
+#include "platform/File.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+constexpr int kGrupos = CF_MARCA_BASE_LOCAL + 1;
+
+#pragma pack(push, 1)
+struct CabecalhoSlot {
+    uint32_t crc;  // of the rest of the slot, as far as its answer goes
+    uint32_t tamanhoResposta;
+    std::array<uint8_t, 16> chave;
+    uint64_t sequencia;
+    uint64_t ordem;  // one more than the bucket's newest when written; 0 in a slot never written
+    uint8_t resposta;
+    uint8_t cFiller[7];
+};
+#pragma pack(pop)
+static_assert(sizeof(CabecalhoSlot) == CCFArqChamadas::kCabecalhoSlot);
+
+constexpr size_t kTamanhoBalde = CCFArqChamadas::kPorBalde * CCFArqChamadas::kTamanhoSlot;
+
+using Slot = std::array<uint8_t, CCFArqChamadas::kTamanhoSlot>;
+
+thread_local CCFArqChamadas::Escopo* t_escopo = nullptr;
+
+uint64_t InicioDoBalde(const std::array<uint8_t, 16>& chave) {
+    uint64_t espalhada = 0;
+    std::memcpy(&espalhada, chave.data(), sizeof espalhada);
+    return (espalhada % CCFArqChamadas::kBaldes) * kTamanhoBalde;
+}
+
+uint32_t Crc(const Slot& slot, const CabecalhoSlot& cabecalho) {
+    const size_t fim = CCFArqChamadas::kCabecalhoSlot + cabecalho.tamanhoResposta;
+    return static_cast<uint32_t>(
+        ::crc32(0, slot.data() + sizeof(uint32_t), static_cast<uInt>(fim - sizeof(uint32_t))));
+}
+
+// The slot's header when it holds a whole identity; a slot never written, or torn by a power cut, holds none.
+std::optional<CabecalhoSlot> LeCabecalho(const Slot& slot) {
+    CabecalhoSlot cabecalho;
+    std::memcpy(&cabecalho, slot.data(), sizeof cabecalho);
+    if (cabecalho.ordem == 0 || cabecalho.tamanhoResposta > CCFArqChamadas::kMaiorResposta ||
+        Crc(slot, cabecalho) != cabecalho.crc)
+        return std::nullopt;
+    return cabecalho;
+}
+
+void Sela(Slot& slot, CabecalhoSlot cabecalho, std::string_view resposta) {
+    slot.fill(0);
+    cabecalho.tamanhoResposta = static_cast<uint32_t>(resposta.size());
+    std::memcpy(slot.data() + sizeof cabecalho, resposta.data(), resposta.size());
+    std::memcpy(slot.data(), &cabecalho, sizeof cabecalho);
+    cabecalho.crc = Crc(slot, cabecalho);
+    std::memcpy(slot.data(), &cabecalho.crc, sizeof cabecalho.crc);
+}
+
+std::array<Slot, CCFArqChamadas::kPorBalde> LeBalde(const platform::File& arquivo, uint64_t inicio) {
+    std::array<Slot, CCFArqChamadas::kPorBalde> balde{};
+    std::vector<uint8_t> bytes(kTamanhoBalde);
+    const size_t lidos = arquivo.ReadAt(inicio, bytes);
+    std::memcpy(balde.data(), bytes.data(), lidos);
+    return balde;
+}
+
+}  // namespace
+
+CCFArqChamadas::Escopo::Escopo(const IdentidadeChamada& identidade, bool procura)
+    : m_identidade(identidade), m_procura(procura), m_anterior(std::exchange(t_escopo, this)) {}
+
+CCFArqChamadas::Escopo::~Escopo() {
+    t_escopo = m_anterior;
+}
+
+std::string CCFArqChamadas::NomeArquivo(std::string_view diretorio, int grupo) {
+    return ConcatenaPath(diretorio, Formata("XXCHAMADAS%d.DAT", grupo));
+}
+
+void CCFArqChamadas::AoConcluir(std::string_view diretorio, int grupo) {
+    Escopo* escopo = t_escopo;
+    if (!escopo || escopo->m_achada)
+        return;
+    const std::string nome = NomeArquivo(diretorio, grupo);
+    platform::File arquivo(nome, platform::OpenMode::OpenOrCreate);
+    const uint64_t inicio = InicioDoBalde(escopo->m_identidade.chave);
+    const auto balde = LeBalde(arquivo, inicio);
+
+    // The client's own slot, else the oldest; one never written is the oldest of all.
+    std::array<uint64_t, kPorBalde> ordens{};
+    std::optional<size_t> proprio;
+    for (size_t i = 0; i < balde.size(); ++i) {
+        const auto cabecalho = LeCabecalho(balde[i]);
+        ordens[i] = cabecalho ? cabecalho->ordem : 0;
+        if (cabecalho && cabecalho->chave == escopo->m_identidade.chave)
+            proprio = i;
+    }
+    const size_t escolhido =
+        proprio.value_or(static_cast<size_t>(std::ranges::min_element(ordens) - ordens.begin()));
+    const uint64_t maisNova = std::ranges::max(ordens);
+    const uint64_t posicao = inicio + escolhido * kTamanhoSlot;
+    Slot slot;
+    Sela(slot,
+         {.chave = escopo->m_identidade.chave,
+          .sequencia = escopo->m_identidade.sequencia,
+          .ordem = maisNova + 1,
+          .resposta = static_cast<uint8_t>(Resposta::Nenhuma)},
+         {});
+    CCFArqIntencao::PreparaAlteracao(nome, arquivo, posicao, slot.size(), arquivo.Size());
+    arquivo.WriteAt(posicao, slot);
+    escopo->m_gravadas.emplace_back(nome, posicao);
+}
+
+HRESULT CCFArqChamadas::AoMarcar(std::string_view diretorio) {
+    Escopo* escopo = t_escopo;
+    if (!escopo || !escopo->m_procura)
+        return S_OK;
+    if (escopo->m_achada)
+        return Falha(Msg::ChamadaJaFeita);
+    const IdentidadeChamada& identidade = escopo->m_identidade;
+    const uint64_t inicio = InicioDoBalde(identidade.chave);
+    const platform::SystemError erro = platform::ErrorOf([&] {
+        for (int grupo = 0; grupo < kGrupos && !escopo->m_achada; ++grupo) {
+            const std::string nome = NomeArquivo(diretorio, grupo);
+            if (!platform::FileExists(nome))
+                continue;
+            for (const Slot& slot : LeBalde(platform::File(nome, platform::OpenMode::Read), inicio)) {
+                const auto cabecalho = LeCabecalho(slot);
+                if (!cabecalho || cabecalho->chave != identidade.chave || cabecalho->sequencia != identidade.sequencia)
+                    continue;
+                const auto tipo = static_cast<Resposta>(cabecalho->resposta);
+                escopo->m_achada = Achada{
+                    .tipo = tipo,
+                    .resposta = tipo == Resposta::Guardada
+                                    ? std::string(reinterpret_cast<const char*>(slot.data()) + kCabecalhoSlot,
+                                                  cabecalho->tamanhoResposta)
+                                    : std::string()};
+                break;
+            }
+        }
+    });
+    if (erro != platform::SystemError::None) {
+        GravaTrace("Erro ao procurar a chamada repetida na pasta %s (DWORD = %d)", diretorio, erro);
+        escopo->m_indeterminada = true;
+        return FalhaDaCausa(erro);
+    }
+    if (!escopo->m_achada)
+        return S_OK;
+    GravaTrace("Chamada repetida já feita antes, encontrada na pasta %s", diretorio);
+    return Falha(Msg::ChamadaJaFeita);
+}
+
+HRESULT CCFArqChamadas::ForaDeOperacao() {
+    Escopo* escopo = t_escopo;
+    // Once the call has stood as an operation, with its identity, what it writes after is its own.
+    if (!escopo || !escopo->m_procura || escopo->Gravada())
+        return S_OK;
+    GravaTrace("Chamada repetida sem identidade guardada grava fora de uma operação: recusada");
+    escopo->m_indeterminada = true;
+    return Falha(Msg::ChamadaSemRespostaAntesDoReinicio);
+}
+
+void CCFArqChamadas::Escopo::GuardaResposta(std::string_view resposta) {
+    const bool cabe = resposta.size() <= kMaiorResposta;
+    for (const auto& [nome, posicao] : m_gravadas) {
+        const platform::SystemError erro = platform::ErrorOf([&] {
+            platform::File arquivo(nome, platform::OpenMode::ReadWrite);
+            Slot slot{};
+            arquivo.ReadAt(posicao, slot);
+            auto cabecalho = LeCabecalho(slot);
+            // Undone with its operation, or taken since by another client.
+            if (!cabecalho || cabecalho->chave != m_identidade.chave || cabecalho->sequencia != m_identidade.sequencia)
+                return;
+            cabecalho->resposta = static_cast<uint8_t>(cabe ? Resposta::Guardada : Resposta::Grande);
+            Sela(slot, *cabecalho, cabe ? resposta : std::string_view());
+            arquivo.WriteAt(posicao, slot);
+        });
+        if (erro != platform::SystemError::None)
+            GravaTrace("Erro ao guardar a resposta da chamada em %s (DWORD = %d)", nome, erro);
+    }
+}
