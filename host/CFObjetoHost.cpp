@@ -71,7 +71,7 @@ std::string CCFObjetoHost::AtendeIdentificado(std::string_view bytes) {
     }
     return m_memoria->Atende(cabecalho, [&](CCFMemoriaChamadas::Envio envio) {
         return envio == CCFMemoriaChamadas::Envio::Avulso ? AtendeChamada(chamada)
-                                                         : AtendeGuardando(cabecalho, envio, chamada);
+                                                          : AtendeGuardando(cabecalho, envio, chamada);
     });
 }
 

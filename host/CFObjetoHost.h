@@ -11,7 +11,6 @@
 #include "data/services/Servidor.h"
 #include "host/MemoriaChamadas.h"
 
-
 // Reads a method's inputs, calls the service and writes its outputs. Throws CCFMensagemInvalida, without having called
 // the service, for a request that is not well formed.
 using Despacho = HRESULT (*)(CServidor& servidor, CCFLeitorMensagem& pedido, CCFEscritorMensagem& saidas);

@@ -47,8 +47,7 @@ uint64_t InicioDoBalde(const std::array<uint8_t, 16>& chave) {
 
 uint32_t Crc(const Slot& slot, const CabecalhoSlot& cabecalho) {
     const size_t fim = CCFArqChamadas::kCabecalhoSlot + cabecalho.tamanhoResposta;
-    return static_cast<uint32_t>(
-        ::crc32(0, slot.data() + sizeof(uint32_t), static_cast<uInt>(fim - sizeof(uint32_t))));
+    return static_cast<uint32_t>(::crc32(0, slot.data() + sizeof(uint32_t), static_cast<uInt>(fim - sizeof(uint32_t))));
 }
 
 // The slot's header when it holds a whole identity; a slot never written, or torn by a power cut, holds none.
@@ -109,8 +108,7 @@ void CCFArqChamadas::AoConcluir(std::string_view diretorio, int grupo) {
         if (cabecalho && cabecalho->chave == escopo->m_identidade.chave)
             proprio = i;
     }
-    const size_t escolhido =
-        proprio.value_or(static_cast<size_t>(std::ranges::min_element(ordens) - ordens.begin()));
+    const size_t escolhido = proprio.value_or(static_cast<size_t>(std::ranges::min_element(ordens) - ordens.begin()));
     const uint64_t maisNova = std::ranges::max(ordens);
     const uint64_t posicao = inicio + escolhido * kTamanhoSlot;
     Slot slot;
@@ -143,12 +141,12 @@ HRESULT CCFArqChamadas::AoMarcar(std::string_view diretorio) {
                 if (!cabecalho || cabecalho->chave != identidade.chave || cabecalho->sequencia != identidade.sequencia)
                     continue;
                 const auto tipo = static_cast<Resposta>(cabecalho->resposta);
-                escopo->m_achada = Achada{
-                    .tipo = tipo,
-                    .resposta = tipo == Resposta::Guardada
-                                    ? std::string(reinterpret_cast<const char*>(slot.data()) + kCabecalhoSlot,
-                                                  cabecalho->tamanhoResposta)
-                                    : std::string()};
+                escopo->m_achada =
+                    Achada{.tipo = tipo,
+                           .resposta = tipo == Resposta::Guardada
+                                           ? std::string(reinterpret_cast<const char*>(slot.data()) + kCabecalhoSlot,
+                                                         cabecalho->tamanhoResposta)
+                                           : std::string()};
                 break;
             }
         }

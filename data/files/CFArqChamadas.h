@@ -19,11 +19,11 @@
 // GuardaResposta puts the answer beside the identity, without a sync of its own: it outlives a kill of the process, and
 // a power cut may leave the identity without it.
 //
-// A call sent again that the host does not remember is served under an Escopo that looks for it: the first lock that the
-// call takes in a folder, once the operations that ended with their processes there are undone, looks for its identity in
-// every identity file of the folder. When it is there the lock fails with ChamadaJaFeita and the Escopo holds what was
-// found; when it is not, nothing of the call that an operation wrote stands, and the call is applied as a new one, but
-// for a write outside an operation, which is refused (ForaDeOperacao).
+// A call sent again that the host does not remember is served under an Escopo that looks for it: the first lock that
+// the call takes in a folder, once the operations that ended with their processes there are undone, looks for its
+// identity in every identity file of the folder. When it is there the lock fails with ChamadaJaFeita and the Escopo
+// holds what was found; when it is not, nothing of the call that an operation wrote stands, and the call is applied as
+// a new one, but for a write outside an operation, which is refused (ForaDeOperacao).
 //
 // A file holds kBaldes buckets of kPorBalde slots of kTamanhoSlot bytes. A client key always goes to one bucket, and
 // takes there the slot of its own last call, else the oldest one: a client sends again only its last call. An answer

@@ -73,7 +73,8 @@ HRESULT CCFArqMarca::Marcar(std::string_view diretorio, GrupoMarca grupo, std::s
                                 : MarcaArquivo(nome, grupo, origem);
     // No writer starts on files that an operation which ended with its process has left half changed.
     // A call sent again that was applied before finds it here, where what it did stands once that is done.
-    if (Succeeded(hr) && (Failed(hr = CCFArqIntencao::Recupera(diretorio)) || Failed(hr = CCFArqChamadas::AoMarcar(diretorio))))
+    if (Succeeded(hr) &&
+        (Failed(hr = CCFArqIntencao::Recupera(diretorio)) || Failed(hr = CCFArqChamadas::AoMarcar(diretorio))))
         Desmarcar();
     GuardaArquivoDaFalha(hr, nome);
     return hr;

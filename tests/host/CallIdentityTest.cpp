@@ -1,5 +1,6 @@
 // A call sent again after its answer was lost is answered as it was the first time, by a host that knows identities;
-// a host of an older build, which does not, serves the same client as before.
+// a host of an older build, which does not, serves the same client as before. The data files keep the identities of
+// the calls that changed them within bounds.
 
 #include <cstring>
 #include <future>
@@ -7,8 +8,13 @@
 
 #include <gmock/gmock.h>
 
+#include "base/text/Formata.h"
+#include "data/files/CFArqChamadas.h"
+#include "data/files/CFArqIntencao.h"
 #include "host/CFObjetoHost.h"
 #include "host/MemoriaChamadas.h"
+#include "platform/FileSystem.h"
+#include "tests/support/TestRoot.h"
 
 namespace {
 
@@ -167,10 +173,11 @@ TEST(CallIdentity, ACallOfAClientWhoseLastCallStillRunsWaitsForItsEnd) {
         });
         started.get_future().wait();
         std::future<std::string> later = std::async(std::launch::async, [&] {
-            return memory.Atende({.chave = {7}, .sequencia = laterCall, .encarnacao = 0}, [&](CCFMemoriaChamadas::Envio) {
-                ++runs;
-                return std::string("later");
-            });
+            return memory.Atende({.chave = {7}, .sequencia = laterCall, .encarnacao = 0},
+                                 [&](CCFMemoriaChamadas::Envio) {
+                                     ++runs;
+                                     return std::string("later");
+                                 });
         });
         release.set_value();
         first.join();
@@ -193,6 +200,57 @@ TEST(CallIdentity, AMalformedEnvelopeIsRefused) {
     uint32_t total = 0;
     EXPECT_EQ(Add(wire, 3, &total), S_OK);
     EXPECT_EQ(total, 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// Keys that all go to one bucket of an identity file.
+IdentidadeChamada InOneBucket(uint8_t client, uint64_t sequence) {
+    IdentidadeChamada identity{.sequencia = sequence};
+    identity.chave[15] = client;
+    return identity;
+}
+
+void StoreCall(const std::string& folder, const IdentidadeChamada& identity, std::string_view answer) {
+    CCFArqChamadas::Escopo call(identity, false);
+    CCFArqIntencao operation;
+    ASSERT_EQ(operation.Inicia(folder, CF_MARCA_CUPOM), S_OK);
+    ASSERT_EQ(operation.Conclui(), S_OK);
+    ASSERT_TRUE(call.Gravada());
+    call.GuardaResposta(answer);
+}
+
+// The answer that the folder keeps for the call, or "" when it keeps nothing of it.
+std::string Kept(const std::string& folder, const IdentidadeChamada& identity) {
+    CCFArqChamadas::Escopo call(identity, true);
+    const HRESULT hr = CCFArqChamadas::AoMarcar(folder);
+    EXPECT_EQ(hr, call.GetAchada() ? Falha(Msg::ChamadaJaFeita) : S_OK);
+    return call.GetAchada() ? call.GetAchada()->resposta : "";
+}
+
+TEST(CallIdentity, TheDataFilesKeepTheLastCallOfEachKeyOfABucketAndForgetTheKeyWrittenLongestAgo) {
+    const std::string folder = TestPath("data/");
+    platform::CreateFolders(folder);
+    for (uint8_t client = 1; client <= CCFArqChamadas::kPorBalde; ++client)
+        StoreCall(folder, InOneBucket(client, 1), Formata("answer %d", client));
+    StoreCall(folder, InOneBucket(1, 2), "answer 1 again");
+    EXPECT_EQ(Kept(folder, InOneBucket(1, 1)), "") << "its own slot took the key's next call";
+    EXPECT_EQ(Kept(folder, InOneBucket(1, 2)), "answer 1 again");
+
+    StoreCall(folder, InOneBucket(9, 1), "answer 9");
+    EXPECT_EQ(Kept(folder, InOneBucket(2, 1)), "") << "the oldest key of the bucket";
+    for (const uint8_t client : {3, 4, 9})
+        EXPECT_EQ(Kept(folder, InOneBucket(client, 1)), Formata("answer %d", client));
+    EXPECT_EQ(Kept(folder, InOneBucket(1, 2)), "answer 1 again");
+
+    // An answer too long to keep leaves the identity alone.
+    StoreCall(folder, InOneBucket(3, 2), std::string(CCFArqChamadas::kMaiorResposta + 1, 'x'));
+    CCFArqChamadas::Escopo call(InOneBucket(3, 2), true);
+    EXPECT_EQ(CCFArqChamadas::AoMarcar(folder), Falha(Msg::ChamadaJaFeita));
+    ASSERT_TRUE(call.GetAchada());
+    EXPECT_EQ(call.GetAchada()->tipo, CCFArqChamadas::Resposta::Grande);
 }
 
 }  // namespace

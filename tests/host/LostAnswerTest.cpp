@@ -9,10 +9,10 @@
 #include <gmock/gmock.h>
 
 #include "base/text/Formata.h"
-#include "data/access/remote/RegistroHost.h"
-#include "data/files/CFArqChamadas.h"
 #include "data/access/remote/Parametros.h"
+#include "data/access/remote/RegistroHost.h"
 #include "data/access/remote/Transporte.h"
+#include "data/files/CFArqChamadas.h"
 #include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"
 #include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
@@ -286,8 +286,8 @@ TEST_P(LostAnswer, OfACallThatChangesDataSentAgainIsAppliedOnce) {
 }
 
 // The host that answered is gone, and the next host finds the call's identity and answer in the data files, beside
-// what the call wrote. A call that writes outside an operation leaves no identity: whether it was applied is known to no
-// one but the files, and the call sent again is refused.
+// what the call wrote. A call that writes outside an operation leaves no identity: whether it was applied is known to
+// no one but the files, and the call sent again is refused.
 TEST_P(LostAnswer, OfACallSentAgainToAHostStartedAgainSinceIsAnsweredAsTheFirstTime) {
     const Change& change = GetParam();
     Shop shop;

@@ -2,9 +2,9 @@
 //              is the start of a file's name and a count, "XXCHAMADAS 2" for the second write to a file whose name
 //              starts so, as a kill at that moment would. Without the file it serves as PXHOST does.
 
-#include <unistd.h>
-
 #include <fstream>
+
+#include <unistd.h>
 
 #include "host/Classes.h"
 #include "host/PXHOSTModule.h"
