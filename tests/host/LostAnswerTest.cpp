@@ -236,7 +236,7 @@ const Change kChanges[] = {
              return road.BuscaMapaResumo({}, found);
          }));
      },
-     "1 summaries", false},
+     "1 summaries"},
     {"OperatorChange", TargetOf<&CServidorMestre::GravaListaTrocaOperador>(),
      [](Shop& shop) {
          CCFDadosTrocaOperador change;
@@ -249,7 +249,7 @@ const Change kChanges[] = {
              return road.BuscaTrocaOperador({}, found);
          }));
      },
-     "1 changes", false},
+     "1 changes"},
     {"EcfControl", TargetOf<&CServidorMestre::GravaControleECF>(),
      [](Shop& shop) {
          CCFDadosControleEmissorECF entry;
