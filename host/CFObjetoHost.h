@@ -86,9 +86,9 @@ consteval bool SaoDistintos(std::initializer_list<uint16_t> numeros) {
 
 template <uint16_t... Numeros, auto... Funcoes, bool... ComVersao>
 std::vector<MetodoHost> MetodosHost(ListaMetodos<Metodo<Numeros, Funcoes, ComVersao>...>) {
-    static_assert(
-        SaoDistintos({kMetodoInicializa, kMetodoFinaliza, kMetodoFalhaAnterior, kMetodoIdentificado, Numeros...}),
-        "two methods have one number");
+    static_assert(SaoDistintos({kMetodoInicializa, kMetodoFinaliza, kMetodoFalhaAnterior, kMetodoIdentificado,
+                                kMetodoProgresso, Numeros...}),
+                  "two methods have one number");
     return {{{Numeros, ComVersao}, &DespachoDe<Funcoes>}...};
 }
 

@@ -6,6 +6,7 @@
 #include "base/settings/Paths.h"
 #include "data/access/CFAcessoBase.h"
 #include "data/access/remote/Transporte.h"
+#include "host/ChamadasComProgresso.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
@@ -16,8 +17,8 @@ namespace {
 
 constexpr std::chrono::milliseconds kIntervaloMonitor{250};
 // The memory that calls have freed goes back to the system once they have been over for a second, and at least every
-// half minute in a host that is never that quiet: the C library keeps it otherwise, and a host that serves large replies
-// on many threads would grow with every day of trading.
+// half minute in a host that is never that quiet: the C library keeps it otherwise, and a host that serves large
+// replies on many threads would grow with every day of trading.
 constexpr std::chrono::seconds kCalmaDevolucao{1};
 constexpr std::chrono::seconds kEsperaMaximaDevolucao{30};
 constexpr HRESULT RPC_S_CANT_CREATE_ENDPOINT = ResultFromSystemError(1720);
@@ -72,8 +73,12 @@ void CPXHOSTModule::Atende(CCFFluxo& fluxo) {
         std::unique_ptr<CCFObjetoHost> objeto;
         bool aberto = fluxo.Recebe(&pedido) && fluxo.Envia(RespostaSemSaidas(Cria(pedido, &objeto)));
         CCFMemoriaRespostas::Define(this);
-        while (aberto && objeto != nullptr)
-            aberto = fluxo.Recebe(&pedido) && Responde(fluxo, objeto->Atende(pedido));
+        CCFChamadasComProgresso chamadas(fluxo);
+        while (aberto && objeto != nullptr) {
+            aberto = fluxo.Recebe(&pedido);
+            if (std::optional<std::string> resposta = aberto ? chamadas.Atende(*objeto, pedido) : std::nullopt)
+                aberto = Responde(fluxo, std::move(*resposta));
+        }
     } catch (const std::bad_alloc&) {
         // No memory for one client's message ends that client's stream only.
     }

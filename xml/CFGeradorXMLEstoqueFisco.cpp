@@ -93,7 +93,10 @@ bool CCFGeradorXMLEstoqueFisco::CarregaSaldos(CCFArray<CCFDadosProdutoServico>* 
 
     m_saldos.clear();
     m_saldos.reserve(inventario.size() * 121 / 100);
+    uint64_t lidas = 0;
     for (const CCFDadosInventario& linha : inventario) {
+        if (!Prossegue("Saldos de estoque", lidas++, inventario.size()))
+            return false;
         // A balance of a key that the search leaves out, such as a deleted one, still counts, as its own read gives it.
         uint32_t chave = 0;
         if (const auto achado = porChave.find(linha.GetPonteiroProdutoServico()); achado != porChave.end()) {
@@ -113,7 +116,10 @@ bool CCFGeradorXMLEstoqueFisco::CarregaSaldos(CCFArray<CCFDadosProdutoServico>* 
 // In the order of the search, which is that of the file.
 bool CCFGeradorXMLEstoqueFisco::GeraCamposProdutos(const CCFArray<CCFDadosProdutoServico>& todos,
                                                    TiXmlElement* produtos) {
+    uint64_t vistos = 0;
     for (const CCFDadosProdutoServico& produto : todos) {
+        if (!Prossegue("Produtos", vistos++, todos.size()))
+            return false;
         if (produto.GetEhKitProduto() != 0)
             continue;
         // Taken out, so that the next variant with the same key finds none.

@@ -1,6 +1,7 @@
 #include "xml/CFGeradorXMLFisco.h"
 
 #include "base/IdentidadePAF.h"
+#include "base/Progresso.h"
 #include "base/settings/Paths.h"
 #include "base/text/Campos.h"
 #include "base/text/Formata.h"
@@ -46,6 +47,10 @@ bool CCFGeradorXMLFisco::Leu(HRESULT hr) {
 bool CCFGeradorXMLFisco::Falhou(HRESULT hr) {
     GetConexoes()->GetUltimoErro()->SetErro(hr, 0);
     return false;
+}
+
+bool CCFGeradorXMLFisco::Prossegue(std::string_view etapa, uint64_t feitos, uint64_t total) {
+    return GetConexoes()->GetProgresso().Avanca(etapa, feitos, total) || Falhou(Falha(Msg::TrabalhoCancelado));
 }
 
 bool CCFGeradorXMLFisco::Tenta(const std::function<void()>& operacao) {

@@ -40,4 +40,7 @@ protected:
     // Runs a file operation; a failure becomes the last error.
     bool Tenta(const std::function<void()>& operacao);
     bool Falhou(HRESULT hr);
+    // Before each item of a step, and so before the file is written: false, with TrabalhoCancelado as the last error,
+    // once whoever waits for the connection's work asks it to stop.
+    bool Prossegue(std::string_view etapa, uint64_t feitos, uint64_t total);
 };

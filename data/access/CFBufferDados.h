@@ -59,9 +59,9 @@ public:
     HRESULT GetDadosClienteFromCupomFiscal(const CCFDadosCupom& cupom, CCFDadosCupomDadosCliente* dados);
 
     // The one who waits for the long work that runs over this connection, for the work's loops to report to and to be
-    // stopped by. Never null: nobody waits until one is lent, and again once the loan ends with null. The lender
-    // outlives the loan.
-    CCFProgresso& GetProgresso() const { return m_progresso != nullptr ? *m_progresso : ProgressoNenhum(); }
+    // stopped by. Never null: until one is lent, and again once the loan ends with null, the one who waits for the
+    // calling thread's work (ProgressoDaThread). The lender outlives the loan.
+    CCFProgresso& GetProgresso() const { return m_progresso != nullptr ? *m_progresso : ProgressoDaThread(); }
     void SetProgresso(CCFProgresso* progresso) { m_progresso = progresso; }
 
 protected:

@@ -34,6 +34,9 @@ inline constexpr uint16_t kMetodoFinaliza = 2;
 // In every interface too: the error record of the object's last call, when it failed, naming the file that its failure
 // met. A host that has no such method answers RPC_S_PROCNUM_OUT_OF_RANGE, and its callers go without the name.
 inline constexpr uint16_t kMetodoFalhaAnterior = UINT16_MAX;
+// Asks that the object's long calls tell their progress on the way and take a stop (ProgressoRemoto.h). A host that
+// has no such method answers RPC_S_PROCNUM_OUT_OF_RANGE, and its calls run to their end without a word.
+inline constexpr uint16_t kMetodoProgresso = UINT16_MAX - 2;
 
 // The identity of one of the host's classes and of its one interface.
 struct ClasseHost {

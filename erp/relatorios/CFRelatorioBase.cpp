@@ -1,5 +1,6 @@
 #include "erp/relatorios/CFRelatorioBase.h"
 
+#include "base/Progresso.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/empresa/CFDadosUsuario.h"
 #include "erp/records/CFDFDadosRelatorio.h"
@@ -70,14 +71,11 @@ HRESULT CCFRelatorioBase::Executa(const CCFDadosRegBase* filtro) {
     m_registroAtual = 0;
     m_camposSubordinadosEscolhidos = false;
 
-    CF_RETORNA_SE_FALHA(CarregaDados());
-    CF_RETORNA_SE_FALHA(m_falhaValores);
-
-    if (m_modoLote) {
-        PreparaLinhas();
-        CF_RETORNA_SE_FALHA(GeraLinhas());
-    } else if (m_registroAberto) {
-        CF_RETORNA_SE_FALHA(FechaRegistro());
+    if (const HRESULT hr = Preenche(); Failed(hr)) {
+        // The generator writes its file only when told that the rows are over: ended without that, it writes none.
+        if (hr == Falha(Msg::TrabalhoCancelado))
+            conexoes->ExecutaComandoGerador(ComandoGerador::Fim);
+        return hr;
     }
 
     if (configuracao.GetTipoDemonstrarFiltros() != 0)
@@ -91,6 +89,23 @@ HRESULT CCFRelatorioBase::Executa(const CCFDadosRegBase* filtro) {
     }
     CF_RETORNA_SE_FALHA(conexoes->ExecutaComandoGerador(ComandoGerador::Fim));
     return m_linhasAdicionadas > 0 ? S_OK : kSemLinhas;
+}
+
+HRESULT CCFRelatorioBase::Preenche() {
+    CF_RETORNA_SE_FALHA(CarregaDados());
+    CF_RETORNA_SE_FALHA(m_falhaValores);
+    if (m_modoLote) {
+        PreparaLinhas();
+        CF_RETORNA_SE_FALHA(GeraLinhas());
+    } else if (m_registroAberto) {
+        CF_RETORNA_SE_FALHA(FechaRegistro());
+    }
+    return S_OK;
+}
+
+HRESULT CCFRelatorioBase::Prossegue(uint64_t feitas, uint64_t total) {
+    return GetConexoes()->GetProgresso().Avanca("Linhas do relatório", feitas, total) ? S_OK
+                                                                                      : Falha(Msg::TrabalhoCancelado);
 }
 
 HRESULT CCFRelatorioBase::FechaRegistro() {
@@ -120,6 +135,7 @@ HRESULT CCFRelatorioBase::AdicionaCamposEscolhidos(bool todosSubordinados) {
 }
 
 HRESULT CCFRelatorioBase::AdicionaLinha() {
+    CF_RETORNA_SE_FALHA(Prossegue(m_linhasAdicionadas, 0));
     ++m_linhasAdicionadas;
     if (m_modoLinhaSubordinada)
         return AdicionaLinhaSubordinada();
@@ -151,6 +167,7 @@ HRESULT CCFRelatorioBase::GeraLinhas() {
     m_linhasAdicionadas = quantidade;
     m_registroAtual = 0;
     while (m_registroAtual < quantidade) {
+        CF_RETORNA_SE_FALHA(Prossegue(m_registroAtual, quantidade));
         CF_RETORNA_SE_FALHA(conexoes->ExecutaComandoGerador(ComandoGerador::AbreRegistro));
         CF_RETORNA_SE_FALHA(AdicionaCamposEscolhidos(false));
         ++m_registroAtual;

@@ -130,6 +130,10 @@ protected:
 
 private:
     HRESULT Executa(const CCFDadosRegBase* filtro);
+    // The rows, loaded and sent.
+    HRESULT Preenche();
+    // Before each row: TrabalhoCancelado once whoever waits for the report asks it to stop.
+    HRESULT Prossegue(uint64_t feitas, uint64_t total);
     HRESULT FechaRegistro();
     HRESULT AdicionaCamposEscolhidos(bool todosSubordinados);
     HRESULT AdicionaLinhaSubordinada();

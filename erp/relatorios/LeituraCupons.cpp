@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "base/Progresso.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "data/records/relatorios/CFDadosFiltroRel.h"
@@ -20,8 +21,12 @@ HRESULT ParaCadaCupom(CCFBufferDados& conexoes, const _REG_CF_FILTRO_CUPOMPS& fi
         CCFArray<CCFDadosCupom> cupons;
         CF_RETORNA_SE_FALHA(conexoes.LePonteirosCupomFiscal(
             todas.subspan(inicio, std::min(kLote, todas.size() - inicio)), &cupons, leitura));
-        for (const CCFDadosCupom& cupom : cupons)
+        uint64_t lido = inicio;
+        for (const CCFDadosCupom& cupom : cupons) {
+            if (!conexoes.GetProgresso().Avanca("Cupons", lido++, todas.size()))
+                return Falha(Msg::TrabalhoCancelado);
             CF_RETORNA_SE_FALHA(trata(cupom));
+        }
     }
     return S_OK;
 }

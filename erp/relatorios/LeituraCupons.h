@@ -22,7 +22,8 @@ inline constexpr uint8_t kSituacoesEmitidas = 5;
 _REG_CF_FILTRO_CUPOMPS FiltroCupons(const _REG_CF_FILTRO_REL_CUPONS_EMITIDOSPS& filtro);
 
 // Finds the coupons of `filtro` and reads them, in batches of at most 500, with `leitura`; `trata` sees each in the
-// order of the positions found. The first failure, of a read or of `trata`, ends the walk.
+// order of the positions found. The first failure, of a read or of `trata`, ends the walk; so does a stop of whoever
+// waits for the connection's work, before a coupon, with TrabalhoCancelado.
 HRESULT ParaCadaCupom(CCFBufferDados& conexoes, const _REG_CF_FILTRO_CUPOMPS& filtro, uint32_t leitura,
                       const std::function<HRESULT(const CCFDadosCupom&)>& trata);
 

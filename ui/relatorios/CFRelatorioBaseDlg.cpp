@@ -8,6 +8,7 @@
 #include "data/records/empresa/CFDadosFilial.h"
 #include "data/records/empresa/CFDadosInicializacaoIn.h"
 #include "data/records/empresa/CFDadosInicializacaoOut.h"
+#include "ui/framework/dialogo/CFTrabalhoLongo.h"
 #include "ui/framework/sistema/Modulos.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
@@ -95,7 +96,17 @@ void CCFRelatorioBaseDlg::ExecutaRelatorio(const Emissao& emissao, int32_t local
     // reads it, and the two need not share a working folder.
     const std::string arquivo = GetPathTemporario() + GeraNomeArquivoTemporario(GetComponente());
     const std::string razaoSocial = GetRazaoSocialRelatorio();
-    const HRESULT hr = emissao(arquivo, razaoSocial);
+    HRESULT hr = S_OK;
+    bool parou = false;
+    {
+        // Ended before any box, which must take the keys.
+        const CCFTrabalhoLongo trabalho(*this, *GetConexoes());
+        hr = emissao(arquivo, razaoSocial);
+        parou = Failed(hr) && trabalho.Parou();
+    }
+    // The row under the controls tells it, no file was written, and the dialog stays for another try.
+    if (parou)
+        return;
     if (Failed(hr) && localFatal != 0)
         ErroFatal(hr, localFatal, static_cast<int32_t>(GetConexoes()->GetUltimoErro()->GetCodigoServidor()), unidade,
                   std::source_location::current());

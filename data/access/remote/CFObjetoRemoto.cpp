@@ -7,11 +7,13 @@
 #include <optional>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
 #include "base/text/Mensagens.h"
 #include "data/access/remote/Parametros.h"
+#include "data/access/remote/ProgressoRemoto.h"
 #include "data/access/remote/Transporte.h"
 #include "data/files/CFArqBase.h"
 #include "platform/File.h"
@@ -51,7 +53,18 @@ public:
     explicit ObjetoNoFluxo(std::unique_ptr<CCFFluxo> fluxo) : m_fluxo(std::move(fluxo)) {}
 
     HRESULT Troca(const std::string& pedido, std::string* resposta) override {
-        if (!m_fluxo->Envia(pedido) || !m_fluxo->Recebe(resposta))
+        CCFProgresso& progresso = ProgressoDaThread();
+        bool respondida = false;
+        if (&progresso == &ProgressoNenhum() || !ComProgresso()) {
+            respondida = m_fluxo->Envia(pedido) && m_fluxo->Recebe(resposta);
+        } else {
+            // What the screen does while it waits may call again; the stream is busy until the reply.
+            if (std::exchange(m_emChamada, true))
+                return RPC_S_SERVER_TOO_BUSY;
+            respondida = TrocaComProgresso(*m_fluxo, pedido, resposta, progresso);
+            m_emChamada = false;
+        }
+        if (!respondida)
             return ResultadoDoFim(m_fluxo->GetFim());
         // The host drops a service that faulted and answers every later call on its object so: the object is as good
         // as gone, and its holder makes another.
@@ -60,17 +73,31 @@ public:
         return S_OK;
     }
     uint32_t GetNumero() const override { return m_numero; }
+    // Once the host has made the object: the question of progress is the object's, and comes after its creation.
+    void Criado() { m_comProgresso.reset(); }
     bool Perdido() const override { return m_semServico || m_fluxo->Perdido(); }
 
 protected:
     bool Identifica() const override { return true; }
 
 private:
+    // Asked once, when someone first waits for a call. A host that does not know the question runs the calls as ever.
+    bool ComProgresso() {
+        if (!m_comProgresso) {
+            std::string resposta;
+            m_comProgresso = m_fluxo->Envia(PedidoProgresso()) && m_fluxo->Recebe(&resposta) &&
+                             resposta.size() == sizeof S_OK && std::memcmp(resposta.data(), &S_OK, sizeof S_OK) == 0;
+        }
+        return *m_comProgresso;
+    }
+
     static inline std::atomic<uint32_t> s_ultimoNumero = 0;
 
     const std::unique_ptr<CCFFluxo> m_fluxo;
     const uint32_t m_numero = ++s_ultimoNumero;
     bool m_semServico = false;
+    std::optional<bool> m_comProgresso = false;
+    bool m_emChamada = false;
 };
 
 // The first message of a stream names the class and the interface; its reply is the result of the creation.
@@ -81,6 +108,7 @@ HRESULT Ativa(const ConfiguracaoHost& configuracao, std::string_view clsid, std:
     EscreveSequencia(pedido, clsid.data(), clsid.size());
     EscreveSequencia(pedido, iid.data(), iid.size());
     CF_RETORNA_SE_FALHA(detalhe::ConcluiPedido(*novo, pedido, [](CCFLeitorMensagem&) {}));
+    novo->Criado();
     *objeto = std::move(novo);
     return S_OK;
 }
@@ -102,7 +130,8 @@ HRESULT IniciaHostEAtiva(const ConfiguracaoHost& configuracao, std::string_view 
     if (programa.empty())
         return REGDB_E_CLASSNOTREG;
     if (const std::optional<uint64_t> limite = platform::AddressSpaceHardLimit()) {
-        GravaTrace("Servidor de dados não iniciado: espaço de endereçamento limitado a %s bytes", std::to_string(*limite));
+        GravaTrace("Servidor de dados não iniciado: espaço de endereçamento limitado a %s bytes",
+                   std::to_string(*limite));
         if (falha != nullptr)
             *falha = PreencheMensagem(LeTextoMensagem(Msg::HostLimitadoPeloCliente), std::to_string(*limite >> 20));
         return CO_E_SERVER_EXEC_FAILURE;

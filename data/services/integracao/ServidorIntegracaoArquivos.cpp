@@ -1,6 +1,7 @@
 // The tax files that the ERP writes from the shop's documents.
 
 #include "base/Codigos.h"
+#include "base/Progresso.h"
 #include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cupom/CFDadosCupom.h"
@@ -57,6 +58,17 @@ HRESULT BuscaMapas(CCFBufferDados& acesso, uint32_t filial, uint32_t dataInicial
                      acesso, erro);
 }
 
+// Between the reads of the documents, and last before the ERP writes the file: TrabalhoCancelado, with nothing
+// written, once whoever waits for the call asks it to stop.
+HRESULT Prossegue(CCFBufferDados& acesso, std::string_view etapa, uint64_t feitas, uint64_t total,
+                  _REG_CF_RETORNO_ERROPS* erro) {
+    if (acesso.GetProgresso().Avanca(etapa, feitas, total))
+        return S_OK;
+    CCFDadosErro causa;
+    causa.SetErro(Falha(Msg::TrabalhoCancelado), 0);
+    return Falhou(causa.GetHr(), causa, erro);
+}
+
 // Once the documents are ready: a failure there answers its own result, and only a branch that the ERP does not know
 // answers E_FAIL.
 HRESULT TraduzFilial(CCFBufferDados& acesso, uint32_t filial, uint32_t& filialTalvo, _REG_CF_RETORNO_ERROPS* erro) {
@@ -79,8 +91,10 @@ HRESULT CServidorIntegracao::GerarArquivoConvenio5795(const _REG_CF_PARAMETROS_C
     *erro = {};
     CCFBufferDados& acesso = *GetConexoes();
     CCFArray<CCFDadosMapaResumo> achados;
+    CF_RETORNA_SE_FALHA(Prossegue(acesso, "Mapas resumo", 0, 3, erro));
     CF_RETORNA_SE_FALHA(
         BuscaMapas(acesso, parametros.ulPonteiroFilial, bloco.DataInicial, bloco.DataFinal, achados, erro));
+    CF_RETORNA_SE_FALHA(Prossegue(acesso, "Cupons digitados", 1, 3, erro));
     // The sales that were typed in, and so are in no summary.
     const _REG_CF_FILTRO_CUPOMPS filtro{.ulDataEmissaoInicial = bloco.DataInicial,
                                         .ulDataEmissaoFinal = bloco.DataFinal,
@@ -93,6 +107,7 @@ HRESULT CServidorIntegracao::GerarArquivoConvenio5795(const _REG_CF_PARAMETROS_C
     CCFDonoERP<REG_DF_LISTA_CUPOM_V09> cupons;
     CF_RETORNA_SE_FALHA(DoServico(MontaCupons(digitados, cupons->Quantidade, cupons->Lista), acesso, erro));
     CF_RETORNA_SE_FALHA(TraduzFilial(acesso, parametros.ulPonteiroFilial, bloco.PonteiroFilial, erro));
+    CF_RETORNA_SE_FALHA(Prossegue(acesso, "Arquivo", 2, 3, erro));
 
     CCFDonoERP<REG_DFCF_LISTA<char>> arquivo;
     CCFDadosErro causa;
@@ -113,11 +128,13 @@ HRESULT CServidorIntegracao::GerarArquivoCotepe0908(const _REG_CF_PARAMETROS_COT
     *erro = {};
     CCFBufferDados& acesso = *GetConexoes();
     CCFArray<CCFDadosMapaResumo> achados;
+    CF_RETORNA_SE_FALHA(Prossegue(acesso, "Mapas resumo", 0, 2, erro));
     CF_RETORNA_SE_FALHA(
         BuscaMapas(acesso, parametros.ulPonteiroFilial, bloco.DataInicial, bloco.DataFinal, achados, erro));
     CCFDonoERP<REG_DFCF_LISTA_MAPA_RESUMO_V09> mapas;
     CF_RETORNA_SE_FALHA(DoServico(MontaMapas(achados, *mapas.Get()), acesso, erro));
     CF_RETORNA_SE_FALHA(TraduzFilial(acesso, parametros.ulPonteiroFilial, bloco.PonteiroFilial, erro));
+    CF_RETORNA_SE_FALHA(Prossegue(acesso, "Arquivo", 1, 2, erro));
 
     CCFDonoERP<REG_DFCF_LISTA<char>> arquivo;
     CCFDadosErro causa;

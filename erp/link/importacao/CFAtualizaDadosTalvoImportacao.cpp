@@ -1,7 +1,11 @@
+#include <chrono>
+#include <condition_variable>
 #include <list>
+#include <mutex>
 #include <thread>
 
 #include "base/Contencao.h"
+#include "base/Progresso.h"
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
 #include "base/text/Mensagens.h"
@@ -73,10 +77,41 @@ struct CParametrosThreadImportacao {
     HRESULT resultado = S_OK;
 };
 
+// How many of the tables' threads have ended, for the one who waits for them all.
+class Terminadas {
+public:
+    void Soma() {
+        const std::lock_guard guarda(m_mutex);
+        ++m_quantidade;
+        m_aviso.notify_all();
+    }
+    // Waits at most `prazo` for another to end; gives how many have.
+    size_t Espera(size_t vistas, std::chrono::milliseconds prazo) {
+        std::unique_lock trava(m_mutex);
+        m_aviso.wait_for(trava, prazo, [&] { return m_quantidade > vistas; });
+        return m_quantidade;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_aviso;
+    size_t m_quantidade = 0;
+};
+
+// Tells how many tables are done while they are fetched. Whoever waits may ask to stop meanwhile: the tables go on to
+// their end in the work folder, which the caller then empties.
+void AcompanhaTarefas(Terminadas& terminadas, size_t quantidade) {
+    constexpr auto kIntervalo = std::chrono::milliseconds(50);
+    CCFProgresso& progresso = ProgressoDaThread();
+    for (size_t feitas = 0; feitas < quantidade; feitas = terminadas.Espera(feitas, kIntervalo))
+        progresso.Avanca("Importação dos registros", feitas, quantidade);
+}
+
 // Returns once every thread has ended. None is started after one that could not be. Each runs under the guards of
 // the call, so that what ends one becomes its result and the others are still waited for.
 void ExecutaTarefas(std::list<CParametrosThreadImportacao>& blocos) {
     std::vector<std::thread> threads;
+    Terminadas terminadas;
     const CEsperaThreads esperaTodas([&threads] {
         for (std::thread& thread : threads)
             if (thread.joinable())
@@ -89,12 +124,25 @@ void ExecutaTarefas(std::list<CParametrosThreadImportacao>& blocos) {
         if (Failed(bloco.resultado))
             break;
         try {
-            threads.push_back(IniciaThreadProtegida([&bloco] { return bloco.AtualizaPorIndice(); }, bloco.resultado));
+            threads.push_back(IniciaThreadProtegida(
+                [&bloco, &terminadas] {
+                    // Counted however the body ends.
+                    const CEsperaThreads conta([&terminadas] { terminadas.Soma(); });
+                    return bloco.AtualizaPorIndice();
+                },
+                bloco.resultado));
         } catch (const std::system_error&) {
             bloco.resultado = E_UNEXPECTED;
             break;
         }
     }
+    AcompanhaTarefas(terminadas, threads.size());
+}
+
+// Before each step that prepares the import, and last before the live tables change: a stopped import leaves them as
+// they were.
+HRESULT Prossegue(std::string_view etapa) {
+    return ProgressoDaThread().Avanca(etapa, 0, 0) ? S_OK : Falha(Msg::TrabalhoCancelado);
 }
 
 HRESULT ExecutaThreadsAtualizacao(const CZQInicializador& dono, uint32_t tabelas, CCFDadosErro* erro) {
@@ -129,6 +177,7 @@ HRESULT PreparaTabelas(const CZQInicializador& dono, const CPastaTransferencia& 
                        CCFDadosErro* erro) {
     const uint32_t regravadas = Importacao::GetTabelasRegravadas(tabelas);
     GravaTrace("Copiar base de dados para transferência.");
+    CF_RETORNA_SE_FALHA(Prossegue("Cópia das tabelas"));
     CF_RETORNA_SE_FALHA(pasta.CopiarCFparaTransferencia(regravadas, erro));
     GravaTrace("Copiou base de dados para transferência.");
 
@@ -137,7 +186,9 @@ HRESULT PreparaTabelas(const CZQInicializador& dono, const CPastaTransferencia& 
     GravaTrace("Executou as threads de execução.");
 
     GravaTrace("Iniciar atualização dos ponteiros ZQECF.");
+    CF_RETORNA_SE_FALHA(Prossegue("Ligação dos registros"));
     CF_RETORNA_SE_FALHA(Importacao::AtualizaPonteirosECF(dono, tabelas));
+    CF_RETORNA_SE_FALHA(Prossegue("Compactação das tabelas"));
     CF_RETORNA_SE_FALHA(pasta.GerarArquivosCompactados(regravadas));
     GravaTrace("Executou atualização dos ponteiros ZQECF.");
     return S_OK;
@@ -151,7 +202,10 @@ HRESULT Importa(const CZQInicializador& dono, uint32_t tabelas, CCFDadosErro* er
     CF_RETORNA_SE_FALHA(MarcaArquivos(GetPathEmpresa(dono.GetEmpresa()), marcas));
     CF_RETORNA_SE_FALHA(pasta.Esvaziar());
 
-    if (const HRESULT hr = PreparaTabelas(dono, pasta, tabelas, erro); Failed(hr)) {
+    HRESULT hr = PreparaTabelas(dono, pasta, tabelas, erro);
+    if (Succeeded(hr))
+        hr = Prossegue("Gravação das tabelas");
+    if (Failed(hr)) {
         // Nothing there is needed any more, and a copy of the tables left behind would keep a full disk full while
         // the shop sells.
         (void)pasta.Esvaziar();

@@ -7,17 +7,21 @@
 #include "data/files/ChaveEAD.h"
 #include "data/records/livros/ParametrosArquivoFiscal.h"
 #include "platform/FileSystem.h"
+#include "sim/demo/TaxOffice.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/data/Sale.h"
 #include "tests/support/ui/Screen.h"
 #include "tests/ui/ecf/TillFixture.h"
 #include "ui/fiscal/livros/CFAtoCotepe3505Dlg.h"
 #include "ui/fiscal/livros/CFRelatorioSEFIIPEDlg.h"
+#include "ui/fiscal/livros/CFSintegraDlg.h"
 #include "ui/fiscal/livros/CFSpedFiscalDlg.h"
+#include "ui/fiscal/menu/CFEnvioFiscoReducaoZDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalRegistrosPAFDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalVendasPeriodoDlg.h"
 #include "ui/framework/controles/CFComboBox.h"
 #include "ui/framework/controles/edicao/CFEditData.h"
+#include "xml/CFGeradorXMLEstoqueFisco.h"
 
 namespace {
 
@@ -25,17 +29,22 @@ using testing::StartsWith;
 
 // The long work of the fiscal menu's files, stopped by the user while it runs, on the server of a day with sales.
 class LongWork : public Till {
-protected:
-    LongWork() {
+public:
+    explicit LongWork(Host host = Host::InProcess) : Till(Model::Bematech, host) {
         InstalaChaveEAD();
+        // The stock file is signed as it is written.
+        sim::demo::SetUpTaxOffice(shop.Identity());
+        Reload();
         for (int coupon = 0; coupon < 3; ++coupon)
             Sale(shop).Sell(demo::kRice).Choose(demo::kAtOnce).Pay(demo::kCash).Close().Store(false);
         manager.SetConexoes(&shop.Server());
         EXPECT_EQ(manager.Inicializa(shop.Identity()), S_OK);
     }
 
-    std::vector<std::string> Files() const {
-        const std::string folder = GetPathArquivosEletronicos(shop.kName);
+    // Of the electronic files' folder, or of another that the work writes in.
+    std::vector<std::string> Files(std::string folder = {}) const {
+        if (folder.empty())
+            folder = GetPathArquivosEletronicos(shop.kName);
         std::vector<std::string> names;
         if (platform::FolderExists(folder))
             names = platform::ListFiles(folder);
@@ -43,15 +52,15 @@ protected:
         return names;
     }
 
-    // Once the window on top shows the step of its work, stops it as the user does, and only once. Returns the step
-    // and the progress that were shown then.
-    std::function<std::pair<std::string, int>()> StopOnceAStepShows(bool byEscape) {
+    // Once the window on top shows the step of its work (that step, when one is named), stops it as the user does,
+    // and only once. Returns the step and the progress that were shown then.
+    std::function<std::pair<std::string, int>()> StopOnceAStepShows(bool byEscape, std::string awaited = {}) {
         auto seen = std::make_shared<std::pair<std::string, int>>();
         auto timer = std::make_shared<QTimer>();
         timer->setInterval(0);
-        QObject::connect(timer.get(), &QTimer::timeout, [this, seen, timer, byEscape] {
+        QObject::connect(timer.get(), &QTimer::timeout, [this, seen, timer, byEscape, awaited] {
             auto* step = screen.Top().findChild<QLabel*>(u"etapa"_qs);
-            if (step == nullptr || step->text().isEmpty())
+            if (step == nullptr || step->text().isEmpty() || !DeQt(step->text()).starts_with(awaited))
                 return;
             seen->first = DeQt(step->text());
             seen->second = screen.Top().findChild<QProgressBar*>(u"progresso"_qs)->value();
@@ -75,7 +84,10 @@ struct Kind {
     std::string caption;
     std::function<std::unique_ptr<CCFDialogEx>()> make;
     std::function<void(Screen&)> choose;
-    std::string firstStep;  // where the work is when it is stopped
+    std::string stopAt;                               // where the work is when it is stopped
+    bool atFirstStep = true;                          // else it has gone through others before
+    std::string folder;                               // where it writes, when not among the electronic files
+    std::string done = "Arquivo gerado com sucesso";  // what it tells once it has written
 };
 
 std::function<std::unique_ptr<CCFDialogEx>()> Sped(bool record1600) {
@@ -92,8 +104,11 @@ void ProfileA(Screen& screen) {
 }
 
 // Stopped half-way, each leaves no file, tells no failure and stays open with the reason under its controls; the
-// same run, not stopped, then writes its file, so the stop came before the work was done.
-TEST_F(LongWork, EachFileStoppedHalfWayLeavesNoFileAndTheDialogOpen) {
+// same run, not stopped, then writes its file, so the stop came before the work was done. Over the host the work runs
+// there as one call, or here with a call to the host for each read.
+void StopsEachFileHalfWay(LongWork& test, Screen& screen, MessageRecorder& messages, CCFBaseParaRotinas& manager) {
+    const std::string stock = CCFGeradorXMLEstoqueFisco::GetDiretorioSituacao(
+        TestCompany::kName, CCFGeradorXMLEstoqueFisco::SituacaoXML::Assinado);
     const Kind kinds[] = {
         {"Registros PAF-ECF", [] { return std::make_unique<CCFMenuFiscalRegistrosPAFDlg>(); }, nullptr,
          "Tabelas de preço"},
@@ -101,16 +116,21 @@ TEST_F(LongWork, EachFileStoppedHalfWayLeavesNoFileAndTheDialogOpen) {
         {"Sped Fiscal", Sped(true), ProfileA, "Cupons"},
         {"Sped Fiscal", Sped(true), [](Screen& screen) { screen.Click(screen.Find("leiauteKR")); }, "Cupons"},
         {"Relatório - SEF II PE", [] { return std::make_unique<CCFRelatorioSEFIIPEDlg>(); }, nullptr, "Cupons"},
-        {"Menu Fiscal - Vendas do Período", [] { return std::make_unique<CCFMenuFiscalVendasPeriodoDlg>(); },
-         ProfileA, "Cupons"},
+        {"Menu Fiscal - Vendas do Período", [] { return std::make_unique<CCFMenuFiscalVendasPeriodoDlg>(); }, ProfileA,
+         "Cupons"},
+        // Written by the ERP once the documents are read.
+        {"Arquivo Sintegra", [] { return std::make_unique<CCFSintegraDlg>(); }, nullptr, "Arquivo", false},
+        {"Envio FISCO-ESTOQUE", [] { return std::make_unique<CCFEnvioFiscoEstoqueDlg>(); }, nullptr, "Produtos", false,
+         stock, "O arquivo do estoque"},
     };
     const std::string stopped = LeTextoMensagem(Msg::TrabalhoCancelado);
     for (const Kind& kind : kinds) {
         for (const bool byEscape : {true, false}) {
             SCOPED_TRACE(kind.caption + (byEscape ? ", by Escape" : ", by Cancelar"));
             messages.Clear();
-            for (const std::string& name : Files())
-                platform::RemoveFile(GetPathArquivosEletronicos(shop.kName) + "/" + name);
+            for (const std::string& name : test.Files(kind.folder))
+                platform::RemoveFile(PathDentroDe(
+                    kind.folder.empty() ? GetPathArquivosEletronicos(TestCompany::kName) : kind.folder, name));
             std::unique_ptr<CCFDialogEx> dialog = kind.make();
             dialog->InicializaDlgCom(manager, false);
             screen.OnNextModal([&](QWidget& window) {
@@ -119,28 +139,41 @@ TEST_F(LongWork, EachFileStoppedHalfWayLeavesNoFileAndTheDialogOpen) {
                 screen.Type("01\n");
                 if (kind.choose)
                     kind.choose(screen);
-                const auto shown = StopOnceAStepShows(byEscape);
+                const auto shown = test.StopOnceAStepShows(byEscape, kind.atFirstStep ? "" : kind.stopAt);
                 screen.Click(screen.Find("ok"));
-                EXPECT_EQ(shown().first, kind.firstStep);
+                EXPECT_THAT(shown().first, StartsWith(kind.stopAt));
                 EXPECT_LT(shown().second, 100);
                 EXPECT_TRUE(window.isVisible());
                 EXPECT_THAT(messages.Texts(), IsEmpty());
-                EXPECT_THAT(Files(), IsEmpty());
+                EXPECT_THAT(test.Files(kind.folder), IsEmpty());
                 EXPECT_EQ(DeQt(screen.Find<QLabel>("etapa").text()), stopped);
                 screen.Shoot("trabalho-cancelado-" + std::to_string(&kind - kinds));
                 // Not stopped, the same work writes its file; the period dialog stays open after it.
                 QWidget& progress = screen.Find("trabalho");
                 screen.Click(screen.Find("ok"));
-                EXPECT_THAT(messages.Texts(), ElementsAre(StartsWith("Arquivo gerado com sucesso")));
+                EXPECT_THAT(messages.Texts(), ElementsAre(StartsWith(kind.done)));
                 if (window.isVisible()) {
                     EXPECT_FALSE(progress.isVisible());
                     screen.Press(Qt::Key_Escape);
                 }
             });
             dialog->DoModal();
-            EXPECT_EQ(Files().size(), 1u);
+            EXPECT_EQ(test.Files(kind.folder).size(), 1u);
         }
     }
+}
+
+TEST_F(LongWork, EachFileStoppedHalfWayLeavesNoFileAndTheDialogOpen) {
+    StopsEachFileHalfWay(*this, screen, messages, manager);
+}
+
+class LongWorkOnHost : public LongWork {
+protected:
+    LongWorkOnHost() : LongWork(Host::Real) {}
+};
+
+TEST_F(LongWorkOnHost, EachFileStoppedHalfWayLeavesNoFileAndTheDialogOpen) {
+    StopsEachFileHalfWay(*this, screen, messages, manager);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "data/records/mestre/FlagCadastro.h"
 #include "rules/configuracao/MsgConfiguracao.h"
 #include "ui/admin/importacao/MsgImportacao.h"
+#include "ui/framework/dialogo/CFTrabalhoLongo.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
 
@@ -114,7 +115,18 @@ void CCFImportarRegistrosDlg::OnOK() {
         return;
     }
     CCFBufferDados& conexao = *GetConexoes();
-    if (Failed(conexao.AtualizarBaseDados(mascara))) {
+    HRESULT hr = S_OK;
+    bool parou = false;
+    {
+        // Ended before any box, which must take the keys.
+        const CCFTrabalhoLongo trabalho(*this, conexao);
+        hr = conexao.AtualizarBaseDados(mascara);
+        // The row under the controls tells a stopped import, which changed nothing; the dialog stays for another try.
+        parou = Failed(hr) && trabalho.Parou();
+    }
+    if (parou)
+        return;
+    if (Failed(hr)) {
         MostraErroImportacao();
         return;
     }

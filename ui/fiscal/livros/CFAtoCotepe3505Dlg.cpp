@@ -34,7 +34,7 @@ void CCFAtoCotepe3505Dlg::OnOK() {
         const CCFTrabalhoLongo trabalho(*this, *GetConexoes());
         gerado = gerador.GerarArquivo(m_filial.GetPosicao(), m_dataInicial.GetDataComoNumero(),
                                       m_dataFinal.GetDataComoNumero());
-        if (trabalho.Cancelado())
+        if (trabalho.Parou())
             return;
     }
     if (!gerado) {

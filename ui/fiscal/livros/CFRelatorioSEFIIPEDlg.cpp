@@ -5,8 +5,8 @@
 #include "fiscal/books/sef/CFGeradorArquivoSEFIIPE.h"
 #include "fiscal/paf/MsgPAF.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
-#include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/dialogo/CFTrabalhoLongo.h"
+#include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
 
 namespace {
@@ -38,7 +38,7 @@ void CCFRelatorioSEFIIPEDlg::OnOK() {
         // Ended before any box, which must take the keys.
         const CCFTrabalhoLongo trabalho(*this, *GetConexoes());
         gerado = gerador.GerarArquivo(filtro);
-        if (trabalho.Cancelado())
+        if (trabalho.Parou())
             return;
     }
     if (!gerado) {

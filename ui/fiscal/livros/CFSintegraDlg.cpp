@@ -9,6 +9,7 @@
 #include "rules/MsgVenda.h"
 #include "ui/fiscal/menu/AcessoMenuFiscal.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
+#include "ui/framework/dialogo/CFTrabalhoLongo.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
 
@@ -53,7 +54,16 @@ void CCFSintegraDlg::OnOK() {
     CCFBufferDados& dados = *GetConexoes();
     std::string arquivo;
     PreparaGeracao();
-    const HRESULT hr = dados.GerarArquivoConvenio5795(&parametros, &arquivo, false);
+    HRESULT hr = S_OK;
+    bool parou = false;
+    {
+        // Ended before any box, which must take the keys.
+        const CCFTrabalhoLongo trabalho(*this, dados);
+        hr = dados.GerarArquivoConvenio5795(&parametros, &arquivo, false);
+        parou = Failed(hr) && trabalho.Parou();
+    }
+    if (parou)
+        return;
     // A connection that can't build it refuses with a reason and no failure.
     if (Failed(hr) || dados.GetUltimoErro()->GetCodigoErro() != 0) {
         ExibeFalhaGeracao(Msg::ArquivoEletronicoNaoGravado);

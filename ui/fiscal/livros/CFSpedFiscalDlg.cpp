@@ -104,7 +104,7 @@ void CCFSpedFiscalDlg::OnOK() {
         PreparaGeracao();
         const CCFTrabalhoLongo trabalho(*this, *GetConexoes());
         arquivo = Gera(parametros);
-        if (trabalho.Cancelado())
+        if (trabalho.Parou())
             return;
     }
     if (!arquivo) {

@@ -15,6 +15,7 @@
 #include "ui/devices/ecf/MsgAcessoECF.h"
 #include "ui/fiscal/menu/AcessoMenuFiscal.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
+#include "ui/framework/dialogo/CFTrabalhoLongo.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
 #include "xml/CFGeradorXMLEstoqueFisco.h"
@@ -117,7 +118,8 @@ void CCFEnvioFiscoReducaoZDlg::ExibeReducaoGerada(CCFBufferDados& dados, uint64_
     const std::string arquivo = CCFGeradorXMLReducaoZFisco::GetPathArquivoServidor(
         GetEmpresa(), serial, mapa.GetCRZ(), CCFGeradorXMLReducaoZFisco::SituacaoXML::Assinado);
     // A reduction up to the last one sent went and goes no more; the menu sends any other, with those before it.
-    const NumeroMensagem mensagem = mapa.GetCRZ() <= enviado ? Msg::ArquivoReducaoZJaEnviado : Msg::ArquivoReducaoZGerado;
+    const NumeroMensagem mensagem =
+        mapa.GetCRZ() <= enviado ? Msg::ArquivoReducaoZJaEnviado : Msg::ArquivoReducaoZGerado;
     const auto crz = [](uint32_t numero) { return FormataInteiroCampo(numero, 4, true); };
     ExibeMensagemFormatada(mensagem, kCaixaInformacao, crz(mapa.GetCRZ()), serial, CCFDataEx(data).GetData("/"),
                            arquivo, crz(enviado));
@@ -153,10 +155,17 @@ void CCFEnvioFiscoEstoqueDlg::OnOK() {
     }
     CCFBufferDados& dados = *GetConexoes();
     HRESULT hr = S_OK;
+    bool parou = false;
     {
         const CCFCursorEspera espera;
+        // Ended before any box, which must take the keys.
+        const CCFTrabalhoLongo trabalho(*this, dados);
         hr = Resultado(dados, dados.GerarArquivoXMLEstoque(filial, mes * 100 + 1));
+        parou = Failed(hr) && trabalho.Parou();
     }
+    // The row under the controls tells it; the month's file is as it was.
+    if (parou)
+        return;
     if (Failed(hr)) {
         ExibeMensagem(Msg::ArquivoEletronicoNaoGravado, kCaixaAviso);
         return;

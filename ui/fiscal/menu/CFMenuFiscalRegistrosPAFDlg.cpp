@@ -124,7 +124,7 @@ void CCFMenuFiscalRegistrosPAFDlg::OnOK() {
         const CCFTrabalhoLongo trabalho(*this, *GetConexoes());
         gerado = gerador.GerarArquivo(&parametros, m_produtos.IsEmpty() ? nullptr : &m_produtos);
         // The row under the controls says so, and the dialog stays for another try.
-        if (trabalho.Cancelado())
+        if (trabalho.Parou())
             return;
     }
     if (!gerado) {

@@ -6,8 +6,8 @@
 #include "rules/MsgVenda.h"
 #include "ui/fiscal/menu/AcessoMenuFiscal.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
-#include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/dialogo/CFTrabalhoLongo.h"
+#include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
 
 namespace {
@@ -72,7 +72,7 @@ void CCFMenuFiscalVendasIdentificadasDlg::OnOK() {
         const CCFCursorEspera espera;
         const CCFTrabalhoLongo trabalho(*this, *GetConexoes());
         gerado = gerador.GerarArquivo(filial, m_documento.GetText(), CCFDataEx(mes, 0));
-        if (trabalho.Cancelado())
+        if (trabalho.Parou())
             return;
     }
     if (!gerado) {

@@ -11,9 +11,9 @@
 #include "rules/configuracao/MsgConfiguracao.h"
 #include "ui/fiscal/menu/AcessoMenuFiscal.h"
 #include "ui/fiscal/menu/MsgMenuFiscal.h"
+#include "ui/framework/dialogo/CFTrabalhoLongo.h"
 #include "ui/framework/dialogo/CriticaCampos.h"
 #include "ui/framework/util/CFMensagemErro.h"
-#include "ui/framework/dialogo/CFTrabalhoLongo.h"
 #include "ui/framework/util/Espera.h"
 
 CCFMenuFiscalVendasPeriodoDlg::CCFMenuFiscalVendasPeriodoDlg()
@@ -111,7 +111,7 @@ std::string CCFMenuFiscalVendasPeriodoDlg::GeraCotepe0908(uint32_t filial, uint3
         const CCFTrabalhoLongo trabalho(*this, *GetConexoes());
         gerado = gerador.GerarArquivo(parametros);
         // The row under the controls tells a stopped work, and nothing else is to be told.
-        m_cancelado = trabalho.Cancelado();
+        m_cancelado = trabalho.Parou();
     }
     if (m_cancelado)
         return {};
@@ -137,7 +137,13 @@ std::string CCFMenuFiscalVendasPeriodoDlg::GeraConvenio5795(uint32_t filial, uin
     GravaCampo(parametros.szLaudo, GetNumeroLaudoPAF());
     CCFBufferDados& dados = *GetConexoes();
     std::string arquivo;
-    const HRESULT hr = dados.GerarArquivoConvenio5795(&parametros, &arquivo, true);
+    HRESULT hr = S_OK;
+    {
+        // Ended before any box, which must take the keys.
+        const CCFTrabalhoLongo trabalho(*this, dados);
+        hr = dados.GerarArquivoConvenio5795(&parametros, &arquivo, true);
+        m_cancelado = Failed(hr) && trabalho.Parou();
+    }
     // The replica refuses it with a reason and no failure; nothing was written then, and the reason is what the
     // user needs to hear.
     if (Failed(hr))

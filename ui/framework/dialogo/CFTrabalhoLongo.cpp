@@ -57,7 +57,7 @@ CCFTrabalhoLongo::~CCFTrabalhoLongo() {
     m_conexao.SetProgresso(m_anterior == &ProgressoNenhum() ? nullptr : m_anterior);
     if (!m_linha)
         return;
-    if (Cancelado()) {
+    if (Parou()) {
         m_barra->hide();
         m_etapa->setText(ParaQt(LeTextoMensagem(Msg::TrabalhoCancelado)));
     } else {
@@ -81,6 +81,11 @@ void CCFTrabalhoLongo::OnAvanca(std::string_view etapa, uint64_t feitos, uint64_
         }
     }
     if (mudou || std::chrono::steady_clock::now() - m_atendido >= kIntervaloAtendimento)
+        Atende();
+}
+
+void CCFTrabalhoLongo::OnAguarda() {
+    if (std::chrono::steady_clock::now() - m_atendido >= kIntervaloAtendimento)
         Atende();
 }
 
