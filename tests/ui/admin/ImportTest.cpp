@@ -1,15 +1,21 @@
 // The import of registers from the ERP, on the demo shop.
 
 #include <QLabel>
+#include <filesystem>
+#include <map>
 
+#include "base/Progresso.h"
 #include "base/dates/CFDataEx.h"
+#include "base/text/Mensagens.h"
 #include "data/records/empresa/CFDadosFilial.h"
 #include "data/records/mestre/CFDadosMestre.h"
+#include "platform/FileSystem.h"
 #include "sim/erp/Company.h"
 #include "sim/erp/Simulator.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/data/DemoShop.h"
+#include "tests/support/ui/LongWork.h"
 #include "tests/support/ui/Screen.h"
 #include "ui/admin/importacao/CFImportarRegistrosDlg.h"
 
@@ -20,6 +26,8 @@ using testing::HasSubstr;
 
 class ImportOfRegisters : public testing::Test {
 protected:
+    explicit ImportOfRegisters(Host host = Host::InProcess) : shop(host) {}
+
     // Runs the dialog on the server's connection; `user` acts in it, and is expected to close it.
     int Run(const std::function<void()>& user) {
         CCFImportarRegistrosDlg dialog;
@@ -39,10 +47,68 @@ protected:
         return master;
     }
 
+    // Every file of the company, by its path, with its bytes.
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(shop.Folder()))
+            if (entry.is_regular_file())
+                files[entry.path().string()] = platform::ReadFile(entry.path().string());
+        return files;
+    }
+
+    // Stopped while the ERP's registers are fetched, by Escape and by Cancelar, the import changes no file of the
+    // company and records no date; the dialog stays open with the reason under its controls. Not stopped, the same
+    // import then takes them.
+    void StoppedHalfWayChangesNothing() {
+        sim::erp::Change([](sim::erp::Json& company) {
+            sim::erp::Get(company["branches"], "PonteiroFilial", demo::kMainBranch.key)["NomeFantasia"] =
+                "Mercado Novo";
+        });
+        const std::map<std::string, std::string> before = Files();
+        for (const bool byEscape : {true, false}) {
+            SCOPED_TRACE(byEscape ? "by Escape" : "by Cancelar");
+            EXPECT_EQ(Run([&] {
+                          Check({"filiais", "clientes", "produtos"});
+                          const auto shown = StopOnceAStepShows(screen, byEscape, "Importação dos registros");
+                          screen.Click(screen.Find("ok"));
+                          EXPECT_FALSE(shown().first.empty());
+                          EXPECT_THAT(messages.Texts(), testing::IsEmpty());
+                          EXPECT_EQ(DeQt(screen.Find<QLabel>("etapa").text()), LeTextoMensagem(Msg::TrabalhoCancelado));
+                          screen.Shoot("importacao-cancelada");
+                          screen.Press(Qt::Key_Escape);
+                      }),
+                      IDCANCEL);
+            EXPECT_TRUE(Files() == before);
+            EXPECT_EQ(Master().GetDataAtualizacaoFiliais(), 0u);
+        }
+        EXPECT_EQ(Run([&] {
+                      Check({"filiais", "clientes", "produtos"});
+                      screen.Click(screen.Find("ok"));
+                  }),
+                  IDOK);
+        CCFDadosFilial branch;
+        EXPECT_EQ(shop.Server().LeFilial(shop.Branch(), &branch), S_OK);
+        EXPECT_EQ(branch.GetNomeFantasia(), "Mercado Novo");
+        EXPECT_NE(Master().GetDataAtualizacaoFiliais(), 0u);
+    }
+
     Screen screen;
     DemoShop shop;
     MessageRecorder messages;
 };
+
+class ImportOnHost : public ImportOfRegisters {
+protected:
+    ImportOnHost() : ImportOfRegisters(Host::Real) {}
+};
+
+TEST_F(ImportOfRegisters, StoppedHalfWayItChangesNothing) {
+    StoppedHalfWayChangesNothing();
+}
+
+TEST_F(ImportOnHost, StoppedHalfWayItChangesNothing) {
+    StoppedHalfWayChangesNothing();
+}
 
 TEST_F(ImportOfRegisters, ImportsTheChosenRegistersAndShowsWhenEachWasLastImported) {
     sim::erp::StartCallLog();
@@ -126,7 +192,8 @@ TEST_F(ImportOfRegisters, AnImportThatFailsHalfWayTakesNothingAndTheNextRunTakes
         return branch.GetNomeFantasia();
     };
     sim::erp::StartCallLog();
-    sim::erp::Inject({.call = "LeListaClientes", .complaint = sim::erp::Complaint::Failure("Falha ao ler os clientes.")});
+    sim::erp::Inject(
+        {.call = "LeListaClientes", .complaint = sim::erp::Complaint::Failure("Falha ao ler os clientes.")});
     EXPECT_EQ(Run([&] {
                   Check({"filiais", "clientes"});
                   screen.Click(screen.Find("ok"));

@@ -1,6 +1,4 @@
 #include <QLabel>
-#include <QProgressBar>
-#include <QTimer>
 
 #include "base/settings/Paths.h"
 #include "base/text/Mensagens.h"
@@ -10,6 +8,7 @@
 #include "sim/demo/TaxOffice.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/data/Sale.h"
+#include "tests/support/ui/LongWork.h"
 #include "tests/support/ui/Screen.h"
 #include "tests/ui/ecf/TillFixture.h"
 #include "ui/fiscal/livros/CFAtoCotepe3505Dlg.h"
@@ -50,29 +49,6 @@ public:
             names = platform::ListFiles(folder);
         std::ranges::sort(names);
         return names;
-    }
-
-    // Once the window on top shows the step of its work (that step, when one is named), stops it as the user does,
-    // and only once. Returns the step and the progress that were shown then.
-    std::function<std::pair<std::string, int>()> StopOnceAStepShows(bool byEscape, std::string awaited = {}) {
-        auto seen = std::make_shared<std::pair<std::string, int>>();
-        auto timer = std::make_shared<QTimer>();
-        timer->setInterval(0);
-        QObject::connect(timer.get(), &QTimer::timeout, [this, seen, timer, byEscape, awaited] {
-            auto* step = screen.Top().findChild<QLabel*>(u"etapa"_qs);
-            if (step == nullptr || step->text().isEmpty() || !DeQt(step->text()).starts_with(awaited))
-                return;
-            seen->first = DeQt(step->text());
-            seen->second = screen.Top().findChild<QProgressBar*>(u"progresso"_qs)->value();
-            timer->stop();
-            screen.Shoot("trabalho-em-curso");
-            if (byEscape)
-                screen.Press(Qt::Key_Escape);
-            else
-                screen.Click(screen.Find("cancelar"));
-        });
-        timer->start();
-        return [seen, timer] { return *seen; };
     }
 
     Screen screen;
@@ -139,7 +115,7 @@ void StopsEachFileHalfWay(LongWork& test, Screen& screen, MessageRecorder& messa
                 screen.Type("01\n");
                 if (kind.choose)
                     kind.choose(screen);
-                const auto shown = test.StopOnceAStepShows(byEscape, kind.atFirstStep ? "" : kind.stopAt);
+                const auto shown = StopOnceAStepShows(screen, byEscape, kind.atFirstStep ? "" : kind.stopAt);
                 screen.Click(screen.Find("ok"));
                 EXPECT_THAT(shown().first, StartsWith(kind.stopAt));
                 EXPECT_LT(shown().second, 100);
