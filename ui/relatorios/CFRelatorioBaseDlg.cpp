@@ -104,9 +104,12 @@ void CCFRelatorioBaseDlg::ExecutaRelatorio(const Emissao& emissao, int32_t local
         hr = emissao(arquivo, razaoSocial);
         parou = Failed(hr) && trabalho.Parou();
     }
-    // The row under the controls tells it, no file was written, and the dialog stays for another try.
-    if (parou)
+    // The row under the controls tells it, and no file was written: as after a filter that found nothing, the dialog
+    // stays for another try.
+    if (parou) {
+        m_semDados = true;
         return;
+    }
     if (Failed(hr) && localFatal != 0)
         ErroFatal(hr, localFatal, static_cast<int32_t>(GetConexoes()->GetUltimoErro()->GetCodigoServidor()), unidade,
                   std::source_location::current());

@@ -3,13 +3,16 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
+#include "base/Progresso.h"
 #include "base/dates/CFDataEx.h"
 #include "base/settings/Paths.h"
 #include "base/settings/Registro.h"
+#include "base/text/Mensagens.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
@@ -19,6 +22,7 @@
 #include "sim/report/RunTable.h"
 #include "tests/data/services/relatorios/Shop.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ui/LongWork.h"
 #include "tests/support/ui/Screen.h"
 #include "tests/support/ui/TabOrder.h"
 #include "ui/framework/controles/consulta/CFEditProdutoServico.h"
@@ -145,6 +149,36 @@ TEST_F(ReportFactory, TheLogOfADayIsWrittenAndShownOrPrintedByTheReportProgram) 
     ASSERT_THAT(printed[0], testing::StartsWith("-E" + GetPathTemporario() + "COO"));
     EXPECT_NE(printed[0], arguments[0]) << "each run has a file of its own";
     EXPECT_EQ(sim::report::ReadRun(platform::ReadFile(printed[0].substr(2))).rows.size(), 2u);
+}
+
+// Stopped while the host sends its rows, by Escape and by Cancelar, the report writes no file and starts no report
+// program, and its dialog stays open with the reason under its controls; not stopped, the same report is shown.
+TEST_F(ReportFactory, AReportStoppedHalfWayWritesNoFile) {
+    const auto runs = [] { return platform::ListFiles(GetPathTemporario(), "COO*"); };
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "by Escape" : "by Cancelar");
+        screen.OnNextModal([&](QWidget& dialog) {
+            Period(shop.till.day, shop.till.day);
+            const auto shown = StopOnceAStepShows(screen, byEscape);
+            Ok();
+            EXPECT_FALSE(shown().first.empty());
+            EXPECT_THAT(messages.Texts(), IsEmpty());
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(DeQt(screen.Find<QLabel>("etapa").text()), LeTextoMensagem(Msg::TrabalhoCancelado));
+            screen.Shoot("relatorio-cancelado");
+            screen.Press(Qt::Key_Escape);
+        });
+        Ask(Kind::LogCOO);
+        EXPECT_TRUE(NothingStarted());
+        EXPECT_THAT(runs(), IsEmpty());
+    }
+    screen.OnNextModal([&](QWidget& /*dialog*/) {
+        Period(shop.till.day, shop.till.day);
+        Ok();
+    });
+    Ask(Kind::LogCOO);
+    EXPECT_EQ(Started().size(), 2u);
+    EXPECT_EQ(runs().size(), 1u);
 }
 
 TEST_F(ReportFactory, AKeptFilterRunsWithoutClosingAndReopensAfterCancel) {
