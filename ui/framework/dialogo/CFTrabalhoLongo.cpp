@@ -34,6 +34,8 @@ CCFTrabalhoLongo::CCFTrabalhoLongo(CCFDialog& dialogo, CCFBufferDados& conexao)
         linha->setContentsMargins(0, 0, 0, 0);
         auto* etapa = CriaParaQt<QLabel>();
         etapa->setObjectName(u"etapa"_qs);
+        // The message of a stopped work is longer than a narrow dialog.
+        etapa->setWordWrap(true);
         auto* barra = CriaParaQt<QProgressBar>();
         barra->setObjectName(u"progresso"_qs);
         linha->addWidget(etapa);
@@ -71,8 +73,11 @@ void CCFTrabalhoLongo::OnAvanca(std::string_view etapa, uint64_t feitos, uint64_
     if (mudou && m_linha) {
         m_etapaMostrada = etapa;
         m_valorMostrado = valor;
-        m_etapa->setText(ParaQt(total == 0 ? Formata("%s: %llu", etapa, static_cast<unsigned long long>(feitos))
-                                           : std::string(etapa)));
+        // A step that counts what it does without knowing the end says how far it is; one that counts nothing, only
+        // its name.
+        m_etapa->setText(ParaQt(total == 0 && feitos > 0
+                                    ? Formata("%s: %llu", etapa, static_cast<unsigned long long>(feitos))
+                                    : std::string(etapa)));
         if (total == 0) {
             m_barra->setRange(0, 0);
         } else {
