@@ -55,7 +55,10 @@ public:
     HRESULT Troca(const std::string& pedido, std::string* resposta) override {
         CCFProgresso& progresso = ProgressoDaThread();
         bool respondida = false;
-        if (&progresso == &ProgressoNenhum() || !ComProgresso()) {
+        // Once the object has asked for progress, every call may bring it, also when nobody waits.
+        if (m_comProgresso == true && &progresso == &ProgressoNenhum()) {
+            respondida = TrocaComProgresso(*m_fluxo, pedido, resposta, progresso);
+        } else if (&progresso == &ProgressoNenhum() || !ComProgresso()) {
             respondida = m_fluxo->Envia(pedido) && m_fluxo->Recebe(resposta);
         } else {
             // What the screen does while it waits may call again; the stream is busy until the reply.

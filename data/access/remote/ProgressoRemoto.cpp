@@ -102,6 +102,13 @@ std::optional<bool> LeRespostaProgresso(std::string_view bytes) {
 }
 
 bool TrocaComProgresso(CCFFluxo& fluxo, const std::string& pedido, std::string* resposta, CCFProgresso& progresso) {
+    // Nobody to tell: the host hears "go on" at once, on this thread.
+    if (&progresso == &ProgressoNenhum()) {
+        bool aberto = fluxo.Envia(pedido);
+        while (aberto && (aberto = fluxo.Recebe(resposta)) && LeMensagemProgresso(*resposta))
+            aberto = fluxo.Envia(RespostaProgresso(true));
+        return aberto;
+    }
     Conversa conversa;
     std::thread leitura([&] { Le(fluxo, pedido, resposta, conversa); });
     for (std::unique_lock trava(conversa.mutex);;) {

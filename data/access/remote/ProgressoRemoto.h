@@ -39,6 +39,7 @@ std::optional<bool> LeRespostaProgresso(std::string_view mensagem);
 
 // Sends `pedido` and waits for its reply, which the host accompanies with its progress. The calling thread meanwhile
 // tells `progresso` each progress message and asks it whether to go on, and between them lets it wait (Aguarda), so
-// that a screen goes on; the stream is used from another thread until the reply has come. False, as Envia and Recebe
+// that a screen goes on; the stream is used from another thread until the reply has come. With ProgressoNenhum, the
+// host is told to go on at once, on the calling thread. False, as Envia and Recebe
 // are, once the stream has ended. Throws std::bad_alloc as Recebe does.
 bool TrocaComProgresso(CCFFluxo& fluxo, const std::string& pedido, std::string* resposta, CCFProgresso& progresso);

@@ -6,6 +6,7 @@
 #include "base/Contencao.h"
 #include "base/ErroResultado.h"
 #include "base/MemoriaRespostas.h"
+#include "base/Progresso.h"
 #include "base/ResultadosConexao.h"
 #include "data/access/Interface.h"
 #include "data/records/CFDadosTipoMensagem.h"
@@ -118,6 +119,16 @@ public:
         return result;
     }
 
+    // Long work of `steps` steps, each with a name of its own, that asks whoever waits before each: `done` is how many
+    // it took before it was stopped.
+    HRESULT Work(uint32_t steps, uint32_t* done) {
+        for (*done = 0; *done < steps; ++*done) {
+            if (!ProgressoDaThread().Avanca("Passo " + std::to_string(*done), *done, steps))
+                return Falha(Msg::TrabalhoCancelado);
+        }
+        return S_OK;
+    }
+
 private:
     [[gnu::noipa, gnu::no_sanitize("address", "undefined", "thread")]] static HRESULT Fault(Trouble trouble) {
         static HRESULT* volatile nowhere = nullptr;
@@ -145,5 +156,5 @@ struct InterfaceDe<Probe> {
                                  Metodo<6, &Probe::Repeat>, Metodo<7, &Probe::Reverse>, Metodo<8, &Probe::Cause>,
                                  Metodo<9, &Probe::Fill>, Metodo<10, &Probe::CauseOnThread>, Metodo<11, &Probe::Read>,
                                  Metodo<12, &Probe::Reads>, Metodo<13, &Probe::Room>, Metodo<14, &Probe::ReadInTrouble>,
-                                 Metodo<15, &Probe::Calls>, Metodo<16, &Probe::Fills>>;
+                                 Metodo<15, &Probe::Calls>, Metodo<16, &Probe::Fills>, Metodo<17, &Probe::Work>>;
 };
