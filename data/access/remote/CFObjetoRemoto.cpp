@@ -133,8 +133,7 @@ HRESULT IniciaHostEAtiva(const ConfiguracaoHost& configuracao, std::string_view 
     if (programa.empty())
         return REGDB_E_CLASSNOTREG;
     if (const std::optional<uint64_t> limite = platform::AddressSpaceHardLimit()) {
-        GravaTrace("Servidor de dados não iniciado: espaço de endereçamento limitado a %s bytes",
-                   std::to_string(*limite));
+        GravaTrace("Servidor de dados não iniciado: espaço de endereçamento limitado a %s bytes", std::to_string(*limite));
         if (falha != nullptr)
             *falha = PreencheMensagem(LeTextoMensagem(Msg::HostLimitadoPeloCliente), std::to_string(*limite >> 20));
         return CO_E_SERVER_EXEC_FAILURE;

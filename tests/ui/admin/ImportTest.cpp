@@ -192,8 +192,7 @@ TEST_F(ImportOfRegisters, AnImportThatFailsHalfWayTakesNothingAndTheNextRunTakes
         return branch.GetNomeFantasia();
     };
     sim::erp::StartCallLog();
-    sim::erp::Inject(
-        {.call = "LeListaClientes", .complaint = sim::erp::Complaint::Failure("Falha ao ler os clientes.")});
+    sim::erp::Inject({.call = "LeListaClientes", .complaint = sim::erp::Complaint::Failure("Falha ao ler os clientes.")});
     EXPECT_EQ(Run([&] {
                   Check({"filiais", "clientes"});
                   screen.Click(screen.Find("ok"));
