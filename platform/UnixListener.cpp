@@ -2,7 +2,10 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -37,21 +40,55 @@ UnixListener::~UnixListener() {
     ::close(descriptor_);
 }
 
-std::optional<int> UnixListener::Accept() {
+namespace {
+
+std::optional<struct stat> Identify(int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISSOCK(status.st_mode))
+        return std::nullopt;
+    return status;
+}
+
+}  // namespace
+
+std::optional<UnixListener::Connection> UnixListener::Accept(const std::function<void()>& whenShort) {
     for (;;) {
         const int connection = ::accept4(descriptor_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (connection < 0) {
+            const int error = errno;
             // A connection that its peer dropped before it was taken, or a shortage that passes, costs only itself.
-            if (errno == EINTR || errno == ECONNABORTED || errno == EMFILE || errno == ENFILE || errno == ENOBUFS ||
-                errno == ENOMEM) {
-                if (errno != EINTR && errno != ECONNABORTED)
+            if (error == EINTR || error == ECONNABORTED || error == EMFILE || error == ENFILE || error == ENOBUFS ||
+                error == ENOMEM) {
+                if ((error == EMFILE || error == ENFILE) && whenShort)
+                    whenShort();
+                if (error != EINTR && error != ECONNABORTED)
                     ::usleep(10'000);
                 continue;
             }
             return std::nullopt;
         }
-        return connection;
+        const std::optional<struct stat> status = Identify(connection);
+        return Connection{connection, status ? status->st_dev : 0, status ? status->st_ino : 0};
     }
+}
+
+bool UnixListener::HangUp(const Connection& connection) {
+    const std::optional<struct stat> status = Identify(connection.descriptor);
+    if (!status || status->st_dev != connection.device || status->st_ino != connection.inode)
+        return false;
+    return ::shutdown(connection.descriptor, SHUT_RDWR) == 0;
+}
+
+bool UnixListener::NearDescriptorLimit(int reserve) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return false;
+    // A new descriptor takes the lowest number that is free.
+    const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (lowest < 0)
+        return true;
+    ::close(lowest);
+    return static_cast<uint64_t>(lowest) + static_cast<uint64_t>(reserve) >= limit.rlim_cur;
 }
 
 void UnixListener::Stop() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,9 +16,25 @@ public:
     UnixListener& operator=(const UnixListener&) = delete;
     ~UnixListener();
 
+    // An accepted connection: its descriptor, and what tells it from whatever takes that number once it is closed.
+    struct Connection {
+        int descriptor = -1;
+        uint64_t device = 0;
+        uint64_t inode = 0;
+    };
+
     // Waits for the next connection, and gives its descriptor, non-blocking and closed on exec, to the caller; empty
-    // once Stop has been called. For one thread at a time.
-    std::optional<int> Accept();
+    // once Stop has been called. While the process has no descriptor to spare, calls `whenShort` before each new try.
+    // For one thread at a time.
+    std::optional<Connection> Accept(const std::function<void()>& whenShort = {});
+
+    // Makes the connection's reader see it closed, so that its owner closes it; nothing when its descriptor is no
+    // longer that connection. False then.
+    static bool HangUp(const Connection& connection);
+
+    // Whether fewer than `reserve` descriptors are left to the process below its limit, judged from the lowest that is
+    // free.
+    static bool NearDescriptorLimit(int reserve);
 
     // Makes Accept return, now and from then on. Any thread may call it.
     void Stop();

@@ -167,16 +167,21 @@ TEST_F(Host, ServesAnOrdinaryClientWhileAnotherOpensThousandsOfStreams) {
     EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == second; }));
 }
 
-// Opens streams on a connection of its own and reads nothing that the host sends, until it is destroyed.
-struct RawPeer {
-    explicit RawPeer(int streams, int everySeconds = 0) {
+// A hostile peer of probe_host's, from the moment it has done what it does until it is destroyed.
+struct Peer {
+    explicit Peer(const std::vector<std::string>& role) {
         std::filesystem::remove(platform::NativePath(TestPath("asked")));
-        process.emplace(BuildPath("bin/probe_host"),
-                        std::vector<std::string>{"raw", std::to_string(streams), std::to_string(everySeconds)});
+        process.emplace(BuildPath("bin/probe_host"), role);
         EXPECT_TRUE(Eventually([] { return platform::FileExists(TestPath("asked")); }));
     }
-    ~RawPeer() { process->Kill(); }
+    ~Peer() { process->Kill(); }
     std::optional<platform::Process> process;
+};
+
+// Opens streams on a connection of its own and reads nothing that the host sends.
+struct RawPeer : Peer {
+    explicit RawPeer(int streams, int everySeconds = 0)
+        : Peer({"raw", std::to_string(streams), std::to_string(everySeconds)}) {}
 };
 
 // True when a new client is served by that host within a few seconds; the host is killed when it is not.
@@ -227,6 +232,24 @@ TEST_F(Host, AConnectionThatNeverTakesTheSettingsHoldsNoMoreThanItsStreams) {
         EXPECT_LT(Threads(process), base + 8 * kFluxosPorConexao);
     }
     EXPECT_GT(calls, 4);
+}
+
+// Each connection holds one of the host's descriptors, streams or none: when they run short, the host ends the
+// connection that has been idle the longest, so a peer that holds hundreds of idle connections keeps no client out and
+// no object is lost. Without it, a client waited 35 s behind them and was told that no host could be started.
+TEST_F(Host, IdleConnectionsGiveWayWhenTheHostRunsShortOfDescriptors) {
+    platform::Process limited(BuildPath("bin/probe_host"), {"files", "120"});
+    ASSERT_TRUE(Eventually([&] { return host.Id() == limited.Id(); }));
+    ProbeClient keeper;
+    ASSERT_EQ(keeper.Process(), limited.Id());
+    {
+        const Peer idle({"idle", "400"});
+        for (int calls = 0; calls < 5; ++calls)
+            ASSERT_TRUE(ServedSoon(host, limited.Id())) << "after " << calls << " calls";
+        int32_t calls = 0;
+        EXPECT_EQ(keeper.Call<&Probe::Calls>(&calls), S_OK) << "an object that it held";
+    }
+    EXPECT_EQ(limited.TryWait(), std::nullopt) << "the host died";
 }
 
 // A stream that sends nothing holds a thread and an object's place until the host ends it; an object that a client

@@ -55,6 +55,16 @@ constexpr auto kEsperaRecusa = std::chrono::seconds(2);
 constexpr size_t kRecusasPendentes = 256;
 constexpr auto kIntervaloRecusas = std::chrono::milliseconds(10);
 
+// When descriptors run short, the host ends the local connection that has held no stream for the longest, so that an
+// idle crowd keeps no client out; but none that has been idle for less than this, since a client opens its stream as
+// soon as it has connected.
+constexpr auto kOciosaMinima = std::chrono::milliseconds(500);
+// A new connection waits while fewer descriptors than this are left, and two more for each stream being served: the
+// library ends the process where it cannot have one for itself, and each serving thread that waits for its stream takes
+// one, besides the files that the services open.
+constexpr int kReservaDescritores = 32;
+constexpr auto kEsperaDescritores = std::chrono::milliseconds(10);
+
 // The stack of a thread that serves a stream. The deepest call measured, a registers file through the host, takes
 // about 30 KB; this leaves room for thirty times that.
 constexpr size_t kPilhaAtendimento = size_t{1} << 20;
@@ -426,6 +436,7 @@ public:
     explicit Escuta(std::function<void(CCFFluxo&)> atende) : m_atende(std::move(atende)) {}
 
     ~Escuta() override {
+        m_parando = true;
         if (m_local) {
             m_local->Stop();
             if (m_conexoes.joinable())
@@ -481,13 +492,21 @@ public:
         m_pasta.Share(kSocketHost);
         m_recepcao = std::thread([this] { Recebe(); });
         m_conexoes = std::thread([this] {
-            while (const std::optional<int> conexao = m_local->Accept())
-                grpc::AddInsecureChannelFromFd(m_servidor.get(), *conexao);
+            while (const auto conexao = m_local->Accept([this] { FechaOciosa(); })) {
+                EsperaDescritores();
+                Registra(*conexao);
+                grpc::AddInsecureChannelFromFd(m_servidor.get(), conexao->descriptor);
+            }
         });
         return true;
     }
 
 private:
+    struct ConexaoLocal {
+        platform::UnixListener::Connection conexao;
+        std::chrono::steady_clock::time_point ociosaDesde;
+    };
+
     struct Atendimento {
         std::string conexao;
         std::atomic<bool> terminou = false;
@@ -508,24 +527,72 @@ private:
             auto fluxo = std::make_unique<FluxoServidor>();
             if (!fluxo->Aceita(m_servico, *m_chegadas, m_esperaAbertura))
                 return;
-            m_atendimentos.remove_if([this](const Atendimento& atendimento) {
-                if (!atendimento.terminou.load())
-                    return false;
-                if (--m_porConexao[atendimento.conexao] == 0)
-                    m_porConexao.erase(atendimento.conexao);
-                return true;
-            });
-            // A peer that has not taken the settings of the connection is not held to their bound on streams by the
-            // library, so the host holds it to that bound itself.
             std::string conexao = fluxo->Conexao();
-            if (m_atendimentos.size() >= m_limite || m_porConexao[conexao] >= kFluxosPorConexao || SemEnderecos()) {
-                if (m_porConexao[conexao] == 0)
-                    m_porConexao.erase(conexao);
-                m_recusas->Recusa(std::move(fluxo));
-            } else {
-                ++m_porConexao[conexao];
-                Despacha(std::move(fluxo), std::move(conexao));
+            bool aceito = false;
+            {
+                const std::lock_guard guarda(m_mutexConexoes);
+                m_atendimentos.remove_if([this](const Atendimento& atendimento) {
+                    if (!atendimento.terminou.load())
+                        return false;
+                    if (--m_porConexao[atendimento.conexao] == 0) {
+                        m_porConexao.erase(atendimento.conexao);
+                        if (const auto local = m_locais.find(atendimento.conexao); local != m_locais.end())
+                            local->second.ociosaDesde = std::chrono::steady_clock::now();
+                    }
+                    return true;
+                });
+                // A peer that has not taken the settings of the connection is not held to their bound on streams by
+                // the library, so the host holds it to that bound itself.
+                const auto naConexao = m_porConexao.find(conexao);
+                aceito = m_atendimentos.size() < m_limite &&
+                         (naConexao == m_porConexao.end() || naConexao->second < kFluxosPorConexao) && !SemEnderecos();
+                if (aceito)
+                    ++m_porConexao[conexao];
             }
+            if (aceito)
+                Despacha(std::move(fluxo), std::move(conexao));
+            else
+                m_recusas->Recusa(std::move(fluxo));
+        }
+    }
+
+    // The library names a connection that the host handed it by its descriptor.
+    static std::string NomeLocal(int descritor) { return "fd:" + std::to_string(descritor); }
+
+    void Registra(const platform::UnixListener::Connection& conexao) {
+        const std::lock_guard guarda(m_mutexConexoes);
+        m_locais[NomeLocal(conexao.descriptor)] = {conexao, std::chrono::steady_clock::now()};
+    }
+
+    // Until the descriptors left are enough for the streams being served, ends idle connections, and the library closes
+    // them.
+    void EsperaDescritores() {
+        while (!m_parando.load() && platform::UnixListener::NearDescriptorLimit(
+                                        kReservaDescritores + 2 * static_cast<int>(m_servidos.load()))) {
+            FechaOciosa();
+            std::this_thread::sleep_for(kEsperaDescritores);
+        }
+    }
+
+    // Ends the local connection that has held no stream for the longest, if one has been idle long enough.
+    void FechaOciosa() {
+        const auto agora = std::chrono::steady_clock::now();
+        const std::lock_guard guarda(m_mutexConexoes);
+        for (;;) {
+            auto escolhida = m_locais.end();
+            for (auto local = m_locais.begin(); local != m_locais.end(); ++local) {
+                if (m_porConexao.contains(local->first) || agora - local->second.ociosaDesde < kOciosaMinima)
+                    continue;
+                if (escolhida == m_locais.end() || local->second.ociosaDesde < escolhida->second.ociosaDesde)
+                    escolhida = local;
+            }
+            if (escolhida == m_locais.end())
+                return;
+            // One that the library has closed meanwhile has left its place to another connection or file.
+            const bool fechada = platform::UnixListener::HangUp(escolhida->second.conexao);
+            m_locais.erase(escolhida);
+            if (fechada)
+                return;
         }
     }
 
@@ -541,8 +608,10 @@ private:
         try {
             atendimento.thread = platform::SizedThread(
                 [this, &atendimento] {
+                    ++m_servidos;
                     atendimento.fluxo->Atende(m_atende);
                     atendimento.fluxo.reset();
+                    --m_servidos;
                     atendimento.terminou = true;
                 },
                 kPilhaAtendimento);
@@ -565,8 +634,13 @@ private:
     size_t m_limite = kLimiteObjetos;
     std::chrono::seconds m_esperaAbertura{kEsperaAberturaSegundos};
     std::list<Atendimento> m_atendimentos;
+    std::atomic<bool> m_parando = false;
+    std::atomic<size_t> m_servidos = 0;
+    std::mutex m_mutexConexoes;
     // The streams being served on each connection.
     std::map<std::string, size_t> m_porConexao;
+    // The local connections that the host has handed the library, by the library's names for them.
+    std::map<std::string, ConexaoLocal> m_locais;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // probe_host           serves Probe, as PXHOST serves the services, and adds a line to starts.log in the root
 // probe_host capped M  serves as probe_host does, under a hard bound of M bytes on its address space
+// probe_host files N   serves as probe_host does, with at most N descriptors open
 // probe_host client    holds an object in the installation's host until it is killed
 // probe_host calls N   makes N calls to the installation's host
 // probe_host echo      takes the host's socket, and sends every message back until it is killed
@@ -8,11 +9,13 @@
 // probe_host raw N [S] opens N streams on one connection of its own, as a peer that never reads the socket nor
 //                      acknowledges the host's settings, makes the file "asked" in the root, and opens N more every S
 //                      seconds until it is killed
+// probe_host idle N   opens N connections to the installation's host, opens nothing on them, makes the file "asked" in
+//                      the root, and holds them until it is killed
 // probe_host hold N... asks the installation's host for a reply of each N bytes in turn, makes the file "asked" in the
 //                      root, and never reads the replies until it is killed
 // probe_host start soft|hard M  limits its address space, softly or hard, to M more bytes than it has, then asks
-//                      for an object; exits with 0 when served, 1 when the host was not started because of the limit, and
-//                      2 for anything else
+//                      for an object; exits with 0 when served, 1 when the host was not started because of the limit,
+//                      and 2 for anything else
 // probe_host read N M  reads a reply of N bytes on each of three connections in turn, with its address space limited
 //                      to M more bytes than it has, and ends under that limit; exits with the last call's result as 0
 //                      for S_OK, 1 for E_OUTOFMEMORY and 2 for anything else
@@ -101,6 +104,15 @@ bool OpenRawStreams(int streams, int everySeconds) {
     return true;
 }
 
+bool HoldIdleConnections(int count) {
+    std::list<SilentConnection> connections;
+    for (int i = 0; i < count; ++i)
+        connections.emplace_back();
+    std::ofstream(platform::NativePath(platform::PathInRoot("asked")));
+    platform::Sleep(kUntilKilled);
+    return true;
+}
+
 bool AskAndHold(const std::vector<uint32_t>& sizes) {
     std::vector<std::string> requests;
     for (const uint32_t bytes : sizes) {
@@ -177,6 +189,8 @@ int main(int argc, char** argv) {
         return !Flood(std::stoi(argv[2]), std::max(std::stoi(argv[3]), 1));
     if (role == "raw" && argc > 2)
         return !OpenRawStreams(std::stoi(argv[2]), argc > 3 ? std::stoi(argv[3]) : 0);
+    if (role == "idle" && argc > 2)
+        return !HoldIdleConnections(std::stoi(argv[2]));
     if (role == "hold" && argc > 2) {
         std::vector<uint32_t> sizes;
         for (int i = 2; i < argc; ++i)
@@ -190,6 +204,11 @@ int main(int argc, char** argv) {
     if (role == "capped" && argc > 2) {
         const rlimit bound{.rlim_cur = std::stoull(argv[2]), .rlim_max = std::stoull(argv[2])};
         if (::setrlimit(RLIMIT_AS, &bound) != 0)
+            return 2;
+    }
+    if (role == "files" && argc > 2) {
+        const rlimit bound{.rlim_cur = std::stoull(argv[2]), .rlim_max = std::stoull(argv[2])};
+        if (::setrlimit(RLIMIT_NOFILE, &bound) != 0)
             return 2;
     }
     // One line for each start, so that a test can count them.
