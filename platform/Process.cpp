@@ -138,6 +138,19 @@ void ReturnFreedMemory() {
     ::malloc_trim(0);
 }
 
+std::optional<uint64_t> ResidentMemory(int32_t process) {
+    // The second figure of statm is the resident size, in pages.
+    uint64_t size = 0, resident = 0;
+    FILE* status = std::fopen(("/proc/" + std::to_string(process) + "/statm").c_str(), "re");
+    if (status == nullptr)
+        return std::nullopt;
+    const bool read = std::fscanf(status, "%" SCNu64 " %" SCNu64, &size, &resident) == 2;
+    std::fclose(status);
+    if (!read)
+        return std::nullopt;
+    return resident * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
 std::optional<uint64_t> AddressSpaceLeft() {
     rlimit limit{};
     if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)

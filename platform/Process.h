@@ -59,6 +59,8 @@ void LimitAllocationArenas(int arenas);
 // Gives the system back the memory that this process has freed and the C library keeps for later. Takes the library's
 // locks in turn, so it is worth calling only now and then.
 void ReturnFreedMemory();
+// The memory that a running process holds in RAM, in bytes; empty when there is no such process or it cannot be read.
+std::optional<uint64_t> ResidentMemory(int32_t process);
 std::string MachineName();
 
 // One line on standard error, in UTF-8.

@@ -4,12 +4,15 @@
 #include <iostream>
 
 #include "base/money/Moeda.h"
-#include "base/text/Mensagens.h"
+#include "base/settings/Paths.h"
 #include "base/text/Campos.h"
 #include "base/text/Formata.h"
+#include "base/text/Mensagens.h"
+#include "data/access/remote/RegistroHost.h"
 #include "data/files/CFArqBase.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
+#include "platform/FileSystem.h"
 #include "platform/Path.h"
 #include "platform/Process.h"
 #include "rules/CFTrataDadosCheck.h"
@@ -81,6 +84,15 @@ void IssueInvoices(uint32_t day) {
             invoices.push_back(std::move(invoice));
         }
     });
+}
+
+// What the installation's host holds in RAM, in words; empty when no host runs.
+std::string HostMemory() {
+    const std::string lock = platform::PathInRoot(ConcatenaPath(kPastaHost, kTravaHost));
+    if (!platform::FileExists(lock) || platform::FileLock::TryAcquire(lock))
+        return {};
+    const std::optional<uint64_t> resident = platform::ResidentMemory(std::atoi(platform::ReadFile(lock).c_str()));
+    return resident ? std::to_string(*resident >> 20) + " MB" : std::string();
 }
 
 struct ClosedDay {
@@ -171,6 +183,9 @@ private:
         cashier_->CloseDay();
         days_.push_back({day, FromLastReduction(*cashier_->Printer().GetConexaoImpressora())});
         SendPending(*cashier_->Printer().GetConexoes(), shop_.Server());
+        // A host that grows with every day would hold gigabytes after a year: this line shows it day by day.
+        if (const std::string memory = HostMemory(); !memory.empty())
+            Say(date + ": closed, the host holds " + memory);
     }
 
     bool WriteFilesAndAudit() {
