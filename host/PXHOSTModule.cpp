@@ -64,23 +64,45 @@ HRESULT CPXHOSTModule::Executa(bool iniciadoPorCliente) {
     return S_OK;
 }
 
+namespace {
+
+// False once the stream has ended. A request that this process has no memory to hold is dropped, and `*semMemoria`
+// says so: it is refused as such, and the stream serves on.
+bool RecebePedido(CCFFluxo& fluxo, std::string* pedido, bool* semMemoria) {
+    *semMemoria = false;
+    try {
+        return fluxo.Recebe(pedido);
+    } catch (const std::bad_alloc&) {
+        pedido->clear();
+        pedido->shrink_to_fit();
+        *semMemoria = true;
+        return true;
+    }
+}
+
+}  // namespace
+
 void CPXHOSTModule::Atende(CCFFluxo& fluxo) {
     // A client that arrives as the host ends gets no answer, and starts another.
     if (!Trava())
         return;
     try {
         std::string pedido;
+        bool semMemoria = false;
         std::unique_ptr<CCFObjetoHost> objeto;
-        bool aberto = fluxo.Recebe(&pedido) && fluxo.Envia(RespostaSemSaidas(Cria(pedido, &objeto)));
+        bool aberto = RecebePedido(fluxo, &pedido, &semMemoria) &&
+                      fluxo.Envia(RespostaSemSaidas(semMemoria ? E_OUTOFMEMORY : Cria(pedido, &objeto)));
         CCFMemoriaRespostas::Define(this);
         CCFChamadasComProgresso chamadas(fluxo);
         while (aberto && objeto != nullptr) {
-            aberto = fluxo.Recebe(&pedido);
-            if (std::optional<std::string> resposta = aberto ? chamadas.Atende(*objeto, pedido) : std::nullopt)
+            aberto = RecebePedido(fluxo, &pedido, &semMemoria);
+            if (aberto && semMemoria)
+                aberto = fluxo.Envia(RespostaSemSaidas(E_OUTOFMEMORY));
+            else if (std::optional<std::string> resposta = aberto ? chamadas.Atende(*objeto, pedido) : std::nullopt)
                 aberto = Responde(fluxo, std::move(*resposta));
         }
     } catch (const std::bad_alloc&) {
-        // No memory for one client's message ends that client's stream only.
+        // No memory even for a short answer ends that client's stream only.
     }
     CCFMemoriaRespostas::Define(nullptr);
     Libera(std::exchange(t_reservado, 0));

@@ -90,6 +90,7 @@ constexpr CodigoConhecido kCodigosConhecidos[] = {
     {RPC_S_SERVER_TOO_BUSY, Msg::HostOcupado},
     {E_UNEXPECTED, Msg::FalhaInesperada},
     {E_OUTOFMEMORY, Msg::MemoriaInsuficiente},
+    {RPC_S_CALL_FAILED, Msg::ChamadaInterrompida},
 };
 
 std::string DataDoPrograma() {

@@ -15,4 +15,5 @@ inline constexpr NumeroMensagem FalhaSemCausa = 985;
 inline constexpr NumeroMensagem FalhaInesperada = 984;
 inline constexpr NumeroMensagem MemoriaInsuficiente = 983;
 inline constexpr NumeroMensagem HostOcupado = 981;
+inline constexpr NumeroMensagem ChamadaInterrompida = 1200;
 }  // namespace Msg

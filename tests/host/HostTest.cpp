@@ -29,6 +29,9 @@ protected:
     HostProcess host{"bin/probe_host"};
 };
 
+// What a call that finds no memory in the host's service fails with.
+const HRESULT kNoMemoryInTheHost = MakeResult(0x8004EA64);
+
 // For what another process does in its own time.
 bool Eventually(const std::function<bool()>& condition) {
     for (int tries = 0; tries < 6000 && !condition(); ++tries)
@@ -442,8 +445,6 @@ TEST_F(Host, AHostUnderABoundOnItsAddressSpaceRefusesWhatItCannotHoldAndServesOn
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a sanitizer's allocator reserves its memory beyond the limit of the address space";
 #endif
-    // A call that finds no memory for its reply fails, and its client is told so.
-    const HRESULT kNoMemoryInTheHost = MakeResult(0x8004EA64);
     platform::Process capped(BuildPath("bin/probe_host"), {"capped", std::to_string(uint64_t{1600} << 20)});
     ASSERT_TRUE(Eventually([&] { return host.Id() == capped.Id(); }));
     const auto crowd = [] {
@@ -471,6 +472,53 @@ TEST_F(Host, AHostUnderABoundOnItsAddressSpaceRefusesWhatItCannotHoldAndServesOn
     EXPECT_GT(results.contains(S_OK) ? results.at(S_OK) : 0, 100);
     for (const auto& [hr, count] : results)
         EXPECT_THAT(hr, testing::AnyOf(S_OK, RPC_S_SERVER_TOO_BUSY, kNoMemoryInTheHost)) << count << " clients";
+    EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == capped.Id(); }));
+}
+
+// What the host's connections may hold of messages still arriving bounds the writes that it takes at once: each write
+// that it takes is done and told so, and each that it cannot take is told so and not done, however many come at once.
+// One cut off after it had arrived is told as a call that may have been done, never as refused.
+TEST_F(Host, EachOfFiveLargeWritesAtOnceIsDoneExactlyWhenItsAnswerSaysSo) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator reserves its memory beyond the limit of the address space";
+#endif
+    // A host under this bound gives its connections about 400 MB, fewer than the five writes.
+    platform::Process capped(BuildPath("bin/probe_host"), {"capped", std::to_string(uint64_t{2048} << 20)});
+    ASSERT_TRUE(Eventually([&] { return host.Id() == capped.Id(); }));
+    ProbeClient keeper;
+    ASSERT_EQ(keeper.Process(), capped.Id());
+    constexpr uint32_t kBytes = 160 << 20;
+    std::vector<std::future<HRESULT>> writes;
+    for (int file = 0; file < 5; ++file) {
+        writes.push_back(std::async(std::launch::async, [file] {
+            ProbeClient client;
+            const std::vector<uint8_t> bytes(kBytes, static_cast<uint8_t>('a' + file));
+            return client.Call<&Probe::Store>(TestPath("file-" + std::to_string(file)), bytes);
+        }));
+    }
+    std::map<HRESULT, int> answers;
+    for (int file = 0; file < 5; ++file) {
+        const HRESULT answer = writes[file].get();
+        ++answers[answer];
+        const std::string path = TestPath("file-" + std::to_string(file));
+        SCOPED_TRACE(testing::Message() << "file " << file << ", answer " << std::hex << answer);
+        if (answer == RPC_S_CALL_FAILED)
+            continue;
+        if (answer == S_OK) {
+            ASSERT_TRUE(platform::FileExists(path));
+            const std::string stored = platform::ReadFile(path);
+            EXPECT_EQ(stored.size(), kBytes);
+            EXPECT_EQ(stored.find_first_not_of(static_cast<char>('a' + file)), std::string::npos);
+        } else {
+            // Told that the host, or its service, had no memory for it: once it was the host gone instead.
+            EXPECT_THAT(answer, testing::AnyOf(E_OUTOFMEMORY, RPC_S_SERVER_TOO_BUSY, kNoMemoryInTheHost));
+            EXPECT_FALSE(platform::FileExists(path)) << "a write told as refused was done";
+        }
+    }
+    EXPECT_GE(answers[S_OK], 1);
+    EXPECT_EQ(capped.TryWait(), std::nullopt) << "the host died";
+    int32_t calls = 0;
+    EXPECT_EQ(keeper.Call<&Probe::Calls>(&calls), S_OK) << "an object held beside the writes";
     EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == capped.Id(); }));
 }
 

@@ -34,6 +34,7 @@ HRESULT ResultadoDoFim(FimFluxo fim) {
     switch (fim) {
         case FimFluxo::Ocupado: return RPC_S_SERVER_TOO_BUSY;
         case FimFluxo::SemMemoria: return E_OUTOFMEMORY;
+        case FimFluxo::Incerto: return RPC_S_CALL_FAILED;
         case FimFluxo::Perdido: break;
     }
     return RPC_S_SERVER_UNAVAILABLE;

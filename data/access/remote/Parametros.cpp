@@ -62,6 +62,7 @@ bool EhFalhaDoServico(CCFObjetoRemoto& objeto, HRESULT hr) {
                                             RPC_S_SERVER_UNAVAILABLE,
                                             RPC_E_DISCONNECTED,
                                             E_OUTOFMEMORY,
+                                            RPC_S_CALL_FAILED,
                                             Falha(Msg::ChamadaSemRespostaAntesDoReinicio),
                                             Falha(Msg::RespostaNaoGuardada),
                                             Falha(Msg::ChamadaFeitaSemResposta)};

@@ -33,6 +33,8 @@ namespace {
 constexpr const char* kMetodoObjeto = "/zqecf.PXHOST/Objeto";
 // The status of a stream that the host refuses because it serves as many as it may.
 constexpr const char* kHostOcupado = "PXHOST busy";
+// How the library tells a stream that the other end's library ended for want of memory.
+constexpr std::string_view kFimPeloHost = "Received RST_STREAM";
 
 // Twice the largest message: one can arrive whole while others are on their way. A host under a bound on its address
 // space gives them at most a quarter of what it has left when it starts.
@@ -227,22 +229,31 @@ public:
     }
 
     bool Envia(std::string mensagem) override {
-        return Continua(m_aberto && m_fila.Envia(*m_stream, std::move(mensagem)));
+        m_pedidoEnviado = m_aberto && m_fila.Envia(*m_stream, std::move(mensagem));
+        return Continua(m_pedidoEnviado);
     }
     bool Recebe(std::string* mensagem) override {
         LimitaMemoria();
-        return Continua(m_aberto && m_fila.Recebe(*m_stream, mensagem));
+        const bool recebida = m_aberto && m_fila.Recebe(*m_stream, mensagem);
+        if (recebida)
+            m_pedidoEnviado = false;
+        return Continua(recebida);
     }
 
     // A stream lives on one connection, and the channel leaves the ready state as soon as that one has closed.
     bool Perdido() const override { return !m_aberto || m_canal->GetState(false) != GRPC_CHANNEL_READY; }
 
     // A host that refuses the stream says so in its status; a message that one end could not hold ends it with the
-    // same code and no word of ours.
+    // same code and no word of ours. The host's library may end a stream for want of memory while its call runs, once
+    // the request has arrived: so a request that went whole, and whose stream the host's library then ended, may have
+    // been done.
     FimFluxo GetFim() const override {
         if (m_status.error_code() != grpc::StatusCode::RESOURCE_EXHAUSTED)
             return FimFluxo::Perdido;
-        return m_status.error_message() == kHostOcupado ? FimFluxo::Ocupado : FimFluxo::SemMemoria;
+        if (m_status.error_message() == kHostOcupado)
+            return FimFluxo::Ocupado;
+        return m_pedidoEnviado && m_status.error_message().starts_with(kFimPeloHost) ? FimFluxo::Incerto
+                                                                                     : FimFluxo::SemMemoria;
     }
 
 private:
@@ -300,6 +311,8 @@ private:
     std::unique_ptr<grpc::GenericClientAsyncReaderWriter> m_stream;
     bool m_aberto = false;
     bool m_terminado = false;
+    // Between a request that went whole and its answer.
+    bool m_pedidoEnviado = false;
     grpc::Status m_status;
 };
 

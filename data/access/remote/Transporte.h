@@ -18,7 +18,8 @@ inline constexpr int kFluxosPorConexao = 8;
 enum class FimFluxo {
     Perdido,     // the peer died, closed the stream, or never answered
     Ocupado,     // the host holds as many streams as it may, and took this one only to refuse it
-    SemMemoria,  // a message did not fit in the memory that one end may give the connection
+    SemMemoria,  // a message did not fit in the memory that one end may give the connection: the request was not done
+    Incerto,     // the host ran short of memory after the whole request had gone: it may have been done
 };
 
 // For one thread at a time. Both calls wait, and are false once the stream has ended or its peer has died.

@@ -14,6 +14,7 @@
 #include "data/services/Servidor.h"
 #include "platform/Clock.h"
 #include "platform/File.h"
+#include "platform/FileSystem.h"
 #include "platform/Process.h"
 
 // A service that takes the master service's place in probe_host.
@@ -71,6 +72,12 @@ public:
             return RPC_S_SERVER_TOO_BUSY;
         ++s_reads;
         out->assign(bytes, 'r');
+        return S_OK;
+    }
+
+    // As a file is sent to the host: written beside itself, synced and put in its place.
+    HRESULT Store(std::string_view path, std::span<const uint8_t> bytes) {
+        platform::ReplaceFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
         return S_OK;
     }
 
@@ -156,5 +163,6 @@ struct InterfaceDe<Probe> {
                                  Metodo<6, &Probe::Repeat>, Metodo<7, &Probe::Reverse>, Metodo<8, &Probe::Cause>,
                                  Metodo<9, &Probe::Fill>, Metodo<10, &Probe::CauseOnThread>, Metodo<11, &Probe::Read>,
                                  Metodo<12, &Probe::Reads>, Metodo<13, &Probe::Room>, Metodo<14, &Probe::ReadInTrouble>,
-                                 Metodo<15, &Probe::Calls>, Metodo<16, &Probe::Fills>, Metodo<17, &Probe::Work>>;
+                                 Metodo<15, &Probe::Calls>, Metodo<16, &Probe::Fills>, Metodo<17, &Probe::Work>,
+                                 Metodo<18, &Probe::Store>>;
 };
