@@ -1,6 +1,7 @@
 #include <csignal>
 #include <filesystem>
 #include <future>
+#include <list>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -80,6 +81,17 @@ size_t Threads(int32_t process) {
     return std::distance(std::filesystem::directory_iterator(tasks), {});
 }
 
+// True when a new client is served by that host within a few seconds; the host is killed when it is not.
+bool ServedSoon(const HostProcess& host, int32_t process) {
+    auto other = std::async(std::launch::async, [] { return ProbeClient().Process(); });
+    if (other.wait_for(10s) != std::future_status::ready) {
+        host.Kill();
+        other.wait();
+        return false;
+    }
+    return other.get() == process;
+}
+
 // Opens that many streams to the host and holds them, silent, until it is destroyed.
 struct Flood {
     Flood(int streams, int perConnection)
@@ -133,7 +145,9 @@ TEST_F(Host, ACrowdAtAColdStartIsServedByTheOneHostThatStarts) {
 }
 
 // A connection holds at most a few streams in the host, whatever it opens; all the connections together hold at most
-// what the settings allow, and a client beyond that is told at once that the host is busy.
+// what the settings allow, and a client beyond the objects that they hold is told at once that the host is busy. A
+// stream that has not opened its object yet gives its place to a new one: 64 connections of 8 silent streams once kept
+// every client out for the seconds that they may wait.
 TEST_F(Host, ServesAnOrdinaryClientWhileAnotherOpensThousandsOfStreams) {
     ProbeClient keeper;
     const int32_t process = keeper.Process();
@@ -160,13 +174,22 @@ TEST_F(Host, ServesAnOrdinaryClientWhileAnotherOpensThousandsOfStreams) {
         const Flood flood(64, kFluxosPorConexao);
         ASSERT_TRUE(Eventually([&] { return Threads(second) >= base + 22; }));
         const auto start = std::chrono::steady_clock::now();
-        ProbeClient refused;
-        EXPECT_EQ(refused.Process(), 0);
-        EXPECT_EQ(refused.error.GetHr(), RPC_S_SERVER_TOO_BUSY);
-        EXPECT_EQ(refused.error.GetCodigoServidor(), 1151u);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+        for (int calls = 0; calls < 5; ++calls)
+            ASSERT_TRUE(ServedSoon(host, second)) << "after " << calls << " calls";
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << "before the silent streams are ended";
         EXPECT_EQ(first.Process(), second) << "an object that it already had";
     }
+    std::list<ProbeClient> holders(23);
+    for (ProbeClient& holder : holders)
+        ASSERT_EQ(holder.Process(), second);
+    const auto start = std::chrono::steady_clock::now();
+    ProbeClient refused;
+    EXPECT_EQ(refused.Process(), 0);
+    EXPECT_EQ(refused.error.GetHr(), RPC_S_SERVER_TOO_BUSY);
+    EXPECT_EQ(refused.error.GetCodigoServidor(), 1151u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_EQ(first.Process(), second) << "an object that it already had";
+    holders.clear();
     EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == second; }));
 }
 
@@ -186,17 +209,6 @@ struct RawPeer : Peer {
     explicit RawPeer(int streams, int everySeconds = 0)
         : Peer({"raw", std::to_string(streams), std::to_string(everySeconds)}) {}
 };
-
-// True when a new client is served by that host within a few seconds; the host is killed when it is not.
-bool ServedSoon(const HostProcess& host, int32_t process) {
-    auto other = std::async(std::launch::async, [] { return ProbeClient().Process(); });
-    if (other.wait_for(10s) != std::future_status::ready) {
-        host.Kill();
-        other.wait();
-        return false;
-    }
-    return other.get() == process;
-}
 
 // Starts a host that ends a silent stream after a second and holds that many objects, one of them the keeper's.
 int32_t StartStrict(int objects, ProbeClient& keeper) {
@@ -270,9 +282,6 @@ TEST_F(Host, EndsAStreamThatSendsNothingAndKeepsAnIdleObject) {
     const Flood flood(15, kFluxosPorConexao);
     ASSERT_TRUE(Eventually([&] { return Threads(process) >= base + 14; }));
     const auto start = std::chrono::steady_clock::now();
-    ProbeClient refused;
-    EXPECT_EQ(refused.Process(), 0) << "all the places are taken";
-    EXPECT_EQ(refused.error.GetHr(), RPC_S_SERVER_TOO_BUSY);
     EXPECT_TRUE(Eventually([&] { return Threads(process) < base + 4; })) << "the silent streams are ended";
     EXPECT_GE(std::chrono::steady_clock::now() - start, 500ms);
     EXPECT_EQ(ProbeClient().Process(), process);

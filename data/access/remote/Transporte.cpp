@@ -351,10 +351,16 @@ public:
     bool Envia(std::string mensagem) override { return m_fila.Envia(m_stream, std::move(mensagem)); }
     // A peer that opens an object sends its first message at once; one that does not holds a thread for nothing.
     bool Recebe(std::string* mensagem) override {
-        if (const auto prazo = std::exchange(m_prazo, std::nullopt))
-            return m_fila.Recebe(m_stream, mensagem, prazo, [this] { m_contexto.TryCancel(); });
+        if (const auto prazo = std::exchange(m_prazo, std::nullopt)) {
+            const bool recebida = m_fila.Recebe(m_stream, mensagem, prazo, [this] { m_contexto.TryCancel(); });
+            m_silencioso = false;
+            return recebida;
+        }
         return m_fila.Recebe(m_stream, mensagem);
     }
+
+    // Until its first message has arrived. Any thread may ask.
+    bool Silencioso() const { return m_silencioso.load(); }
 
 private:
     void Termina(const grpc::Status& status) {
@@ -366,6 +372,7 @@ private:
     grpc::GenericServerContext m_contexto;
     grpc::GenericServerAsyncReaderWriter m_stream{&m_contexto};
     std::optional<std::chrono::system_clock::time_point> m_prazo;
+    std::atomic<bool> m_silencioso = true;
 };
 
 // Refused streams wait here for their refusal to go, on a thread of their own: the thread that accepts streams never
@@ -523,6 +530,10 @@ private:
     struct Atendimento {
         std::string conexao;
         std::atomic<bool> terminou = false;
+        // Ended to give its place to another, and still counted until it has gone.
+        bool despejado = false;
+        // Over `fluxo`, which its thread lets go when it ends.
+        std::mutex mutex;
         std::unique_ptr<FluxoServidor> fluxo;
         platform::SizedThread thread;
     };
@@ -547,6 +558,7 @@ private:
                 m_atendimentos.remove_if([this](const Atendimento& atendimento) {
                     if (!atendimento.terminou.load())
                         return false;
+                    m_despejados -= atendimento.despejado;
                     if (--m_porConexao[atendimento.conexao] == 0) {
                         m_porConexao.erase(atendimento.conexao);
                         if (const auto local = m_locais.find(atendimento.conexao); local != m_locais.end())
@@ -557,8 +569,8 @@ private:
                 // A peer that has not taken the settings of the connection is not held to their bound on streams by
                 // the library, so the host holds it to that bound itself.
                 const auto naConexao = m_porConexao.find(conexao);
-                aceito = m_atendimentos.size() < m_limite &&
-                         (naConexao == m_porConexao.end() || naConexao->second < kFluxosPorConexao) && !SemEnderecos();
+                aceito = (naConexao == m_porConexao.end() || naConexao->second < kFluxosPorConexao) &&
+                         !SemEnderecos() && (m_atendimentos.size() - m_despejados < m_limite || DespejaSilencioso());
                 if (aceito)
                     ++m_porConexao[conexao];
             }
@@ -567,6 +579,24 @@ private:
             else
                 m_recusas->Recusa(std::move(fluxo));
         }
+    }
+
+    // A stream that has not sent its first message gives its place to a new one when all are taken, the one that has
+    // waited the longest first: a client sends that message at once, so only a stuck or hostile peer loses its
+    // stream, and a flood of silent streams keeps no client out for the seconds that they may wait.
+    bool DespejaSilencioso() {
+        for (Atendimento& atendimento : m_atendimentos) {
+            if (atendimento.despejado || atendimento.terminou.load())
+                continue;
+            const std::lock_guard guarda(atendimento.mutex);
+            if (atendimento.fluxo != nullptr && atendimento.fluxo->Silencioso()) {
+                atendimento.fluxo->Cancela();
+                atendimento.despejado = true;
+                ++m_despejados;
+                return true;
+            }
+        }
+        return false;
     }
 
     // The library names a connection that the host handed it by its descriptor.
@@ -623,7 +653,10 @@ private:
                 [this, &atendimento] {
                     ++m_servidos;
                     atendimento.fluxo->Atende(m_atende);
-                    atendimento.fluxo.reset();
+                    {
+                        const std::lock_guard guarda(atendimento.mutex);
+                        atendimento.fluxo.reset();
+                    }
                     --m_servidos;
                     atendimento.terminou = true;
                 },
@@ -647,6 +680,7 @@ private:
     size_t m_limite = kLimiteObjetos;
     std::chrono::seconds m_esperaAbertura{kEsperaAberturaSegundos};
     std::list<Atendimento> m_atendimentos;
+    size_t m_despejados = 0;
     std::atomic<bool> m_parando = false;
     std::atomic<size_t> m_servidos = 0;
     std::mutex m_mutexConexoes;
