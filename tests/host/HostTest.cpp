@@ -748,6 +748,62 @@ TEST(HostModule, EndsFiftySecondsAfterItsLastObjectWasReleased) {
     CCFAcessoServidor::SetDentroDoHost(false);
 }
 
+// The C library keeps what a call freed, and a host that serves many such calls would grow with every day: the host
+// gives it back once its objects have been gone for a second, and at least every half minute.
+TEST(HostModule, GivesBackWhatACallFreedASecondAfterItsObjectWent) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator keeps what it likes";
+#endif
+    constexpr uint32_t kBlocks = 2048;  // 128 MB
+    const auto resident = [] { return *platform::ResidentMemory(platform::CurrentProcessId()); };
+    // Each round has a call leave that much freed, and samples what the process holds every quarter of a second
+    // after its object went.
+    struct Round {
+        std::chrono::milliseconds at;
+        uint64_t littered = 0;
+        std::optional<std::chrono::milliseconds> released;
+        std::vector<uint64_t> after;
+    };
+    std::vector<Round> rounds{{10s}, {20s}};
+    FakeClock clock;
+    clock.OnSleep([&] {
+        for (Round& round : rounds) {
+            if (clock.Slept() >= round.at && !round.released) {
+                const uint64_t before = resident();
+                {
+                    // A client of this process, which the host that it runs would otherwise serve without the socket.
+                    CCFAcessoServidor::SetDentroDoHost(false);
+                    ProbeClient client;
+                    CCFAcessoServidor::SetDentroDoHost(true);
+                    EXPECT_EQ(client.Call<&Probe::Litter>(kBlocks), S_OK);
+                    round.littered = resident() - before;
+                }
+                // This process's own count holds the object that asks.
+                EXPECT_TRUE(Eventually([&] { return ProbeClient(true).Objects() == 1; }));
+                round.released = clock.Slept();
+            } else if (round.released && round.after.size() < 8) {
+                round.after.push_back(resident());
+            }
+        }
+    });
+    EXPECT_EQ(CPXHOSTModule({Serve<Probe>()}).Executa(false), S_OK);
+    CCFAcessoServidor::SetDentroDoHost(false);
+
+    // The first, half a minute after the host started and gave nothing back, goes at once; the second waits.
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.at.count());
+        ASSERT_GT(round.littered, uint64_t{96} << 20) << "what the call used is kept while its object lives";
+        ASSERT_EQ(round.after.size(), 8u);
+    }
+    const uint64_t kept = rounds[1].after[2];
+    EXPECT_LT(rounds[0].after[0] + rounds[0].littered / 2, kept) << "given back at once";
+    const auto given =
+        std::ranges::find_if(rounds[1].after, [&](uint64_t sample) { return sample + rounds[1].littered / 2 < kept; });
+    ASSERT_NE(given, rounds[1].after.end()) << "never given back";
+    // Samples 3 and 4 are taken one second and a quarter after the object went.
+    EXPECT_THAT(given - rounds[1].after.begin(), testing::AllOf(testing::Ge(3), testing::Le(4)));
+}
+
 TEST(HostProgram, RegistersItselfServesAndUnregisters) {
     const std::string program = BuildPath("bin/PXHOST");
     std::unique_ptr<CCFObjetoRemoto> log;

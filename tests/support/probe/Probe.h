@@ -1,7 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "base/Contencao.h"
 #include "base/ErroResultado.h"
@@ -81,6 +84,20 @@ public:
         return S_OK;
     }
 
+    // Leaves what the C library keeps of a call that has freed much: that many blocks of 64 KB, used and freed, each
+    // fenced from the next by a small block that this process keeps, so that none can be given back by merely
+    // shrinking the heap.
+    HRESULT Litter(uint32_t blocks) {
+        constexpr size_t kBlock = size_t{64} << 10;
+        std::vector<std::unique_ptr<char[]>> freed(blocks);
+        for (std::unique_ptr<char[]>& block : freed) {
+            block = std::make_unique_for_overwrite<char[]>(kBlock);
+            std::memset(block.get(), 'l', kBlock);
+            s_fences.push_back(std::make_unique<char[]>(64));
+        }
+        return S_OK;
+    }
+
     // Takes that share and builds nothing, so that its reply gives it back at once.
     HRESULT Room(uint32_t bytes) {
         return CCFMemoriaRespostas::ReservaParaResposta(bytes) ? S_OK : RPC_S_SERVER_TOO_BUSY;
@@ -154,6 +171,7 @@ private:
     static inline std::atomic<int32_t> s_alive = 0;
     static inline std::atomic<int32_t> s_reads = 0;
     static inline std::atomic<int32_t> s_fills = 0;
+    static inline std::vector<std::unique_ptr<char[]>> s_fences;
 };
 
 template <>
@@ -164,5 +182,5 @@ struct InterfaceDe<Probe> {
                                  Metodo<9, &Probe::Fill>, Metodo<10, &Probe::CauseOnThread>, Metodo<11, &Probe::Read>,
                                  Metodo<12, &Probe::Reads>, Metodo<13, &Probe::Room>, Metodo<14, &Probe::ReadInTrouble>,
                                  Metodo<15, &Probe::Calls>, Metodo<16, &Probe::Fills>, Metodo<17, &Probe::Work>,
-                                 Metodo<18, &Probe::Store>>;
+                                 Metodo<18, &Probe::Store>, Metodo<19, &Probe::Litter>>;
 };
