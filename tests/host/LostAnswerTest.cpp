@@ -65,6 +65,12 @@ public:
         const std::lock_guard lock(mutex_);
         target_ = target;
     }
+    // The next request of the target never leaves: its stream is found ended as it goes.
+    void WithholdNext(Target target) {
+        const std::lock_guard lock(mutex_);
+        target_ = target;
+        withhold_ = true;
+    }
     bool Lost() {
         const std::lock_guard lock(mutex_);
         return !target_;
@@ -84,6 +90,10 @@ private:
             } else {
                 const size_t at = MethodOf(message);
                 std::memcpy(&method_, message.data() + at, sizeof method_);
+                if (loss_.Takes(clsid_, method_, true)) {
+                    stream_.reset();
+                    return false;
+                }
             }
             return stream_->Envia(std::move(message));
         }
@@ -110,16 +120,18 @@ private:
         uint16_t method_ = 0;
     };
 
-    bool Takes(std::string_view clsid, uint16_t method) {
+    bool Takes(std::string_view clsid, uint16_t method, bool sending = false) {
         const std::lock_guard lock(mutex_);
-        if (!target_ || target_->clsid != clsid || target_->method != method)
+        if (!target_ || target_->clsid != clsid || target_->method != method || withhold_ != sending)
             return false;
         target_.reset();
+        withhold_ = false;
         return true;
     }
 
     std::mutex mutex_;
     std::optional<Target> target_;
+    bool withhold_ = false;
 };
 
 // The user's branch with a printer and two products, on the real host.
@@ -328,6 +340,19 @@ TEST_P(LostAnswer, OfACallWhoseHostDiedBeforeItsAnswerWasKeptIsNotAppliedAgain) 
     if (!GetParam().operation)
         GTEST_SKIP() << "not one operation";
     EXPECT_EQ(SentAgainAfterTheHostDied(GetParam(), "XXCHAMADAS 2"), Falha(Msg::ChamadaFeitaSemResposta));
+}
+
+// A request that never left its client cannot have been applied: made again once its host has gone, it is a new call,
+// applied by the next host, and not one refused as possibly done.
+TEST_P(LostAnswer, OfACallWhoseRequestNeverLeftIsAppliedByTheNextHost) {
+    const Change& change = GetParam();
+    Shop shop;
+    shop.loss.WithholdNext(change.target);
+    EXPECT_EQ(change.call(shop), RPC_S_SERVER_UNAVAILABLE);
+    ASSERT_TRUE(shop.loss.Lost());
+    shop.company.RealHost().Kill();
+    EXPECT_EQ(change.call(shop), S_OK) << shop.server.GetUltimoErro()->GetMensagemErro();
+    EXPECT_EQ(change.outcome(shop), change.once);
 }
 
 }  // namespace

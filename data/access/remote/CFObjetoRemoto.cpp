@@ -56,15 +56,20 @@ public:
     HRESULT Troca(const std::string& pedido, std::string* resposta) override {
         CCFProgresso& progresso = ProgressoDaThread();
         bool respondida = false;
+        // Only the plain exchange tells a request that never went; the one with progress may have sent it.
+        m_pedidoRetido = false;
         // Once the object has asked for progress, every call may bring it, also when nobody waits.
         if (m_comProgresso == true && &progresso == &ProgressoNenhum()) {
             respondida = TrocaComProgresso(*m_fluxo, pedido, resposta, progresso);
         } else if (&progresso == &ProgressoNenhum() || !ComProgresso()) {
-            respondida = m_fluxo->Envia(pedido) && m_fluxo->Recebe(resposta);
+            m_pedidoRetido = !m_fluxo->Envia(pedido);
+            respondida = !m_pedidoRetido && m_fluxo->Recebe(resposta);
         } else {
             // What the screen does while it waits may call again; the stream is busy until the reply.
-            if (std::exchange(m_emChamada, true))
+            if (std::exchange(m_emChamada, true)) {
+                m_pedidoRetido = true;
                 return RPC_S_SERVER_TOO_BUSY;
+            }
             respondida = TrocaComProgresso(*m_fluxo, pedido, resposta, progresso);
             m_emChamada = false;
         }
@@ -83,6 +88,8 @@ public:
 
 protected:
     bool Identifica() const override { return true; }
+    // A stream that has ended takes no message: one refused on it never went.
+    bool PedidoPodeTerSaido() const override { return !m_pedidoRetido; }
 
 private:
     // Asked once, when someone first waits for a call. A host that does not know the question runs the calls as ever.
@@ -102,6 +109,7 @@ private:
     bool m_semServico = false;
     std::optional<bool> m_comProgresso = false;
     bool m_emChamada = false;
+    bool m_pedidoRetido = false;
 };
 
 // The first message of a stream names the class and the interface; its reply is the result of the creation.

@@ -60,6 +60,8 @@ public:
 protected:
     // Only an object on a stream to a host identifies its calls.
     virtual bool Identifica() const { return false; }
+    // After Troca failed: false when its request surely never left this process, so that no host can have done it.
+    virtual bool PedidoPodeTerSaido() const { return true; }
 
 private:
     HRESULT BuscaEncarnacao();

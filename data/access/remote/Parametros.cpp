@@ -116,7 +116,8 @@ HRESULT CCFObjetoRemoto::TrocaIdentificada(std::string& envelope, std::string* r
     CCFIdentidadeChamadas& identidade = *m_identidade;
     CabecalhoIdentificado cabecalho{.chave = identidade.chave, .sequencia = 0, .encarnacao = 0};
     uint64_t primeira = *m_encarnacao;
-    if (identidade.perdida && identidade.perdida->pedido == pedido) {
+    const bool reenvio = identidade.perdida && identidade.perdida->pedido == pedido;
+    if (reenvio) {
         cabecalho.sequencia = identidade.perdida->sequencia;
         cabecalho.encarnacao = primeira = identidade.perdida->encarnacao;
     } else {
@@ -127,8 +128,11 @@ HRESULT CCFObjetoRemoto::TrocaIdentificada(std::string& envelope, std::string* r
     std::memcpy(envelope.data() + sizeof kMetodoIdentificado, &cabecalho, sizeof cabecalho);
 
     const HRESULT hr = Troca(envelope, resposta);
-    // Whether the host had it cannot be told: only its identity keeps it from being applied twice.
-    if (Failed(hr))
+    // Whether the host had it cannot be told: only its identity keeps it from being applied twice. A request that never
+    // left, as on a stream that had ended with its host, keeps none of its own, so that the same call made again, a read
+    // above all, is a new one to the next host instead of one refused as possibly done; a call sent again keeps the
+    // identity of its first sending all the same.
+    if (Failed(hr) && (reenvio || PedidoPodeTerSaido()))
         identidade.perdida = {std::string(pedido), cabecalho.sequencia, primeira};
     return hr;
 }
