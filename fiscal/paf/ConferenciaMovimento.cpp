@@ -233,20 +233,27 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
         return data >= inicio && data <= fim && ecf != 0 && (ecfs.empty() || ecfs.contains(ecf));
     };
 
-    // The finished coupons that the printers logged and their daily summaries, each read once for the period.
+    // The finished coupons that the printers logged and their daily summaries, each read once for the period. A
+    // coupon cancelled while open is logged as opened and cancelled under its own COO, and is stored as a cancelled
+    // one; the cancellation of a coupon already finished is logged under the COO of its own document.
     std::map<Chave, std::vector<uint32_t>> logados;
     {
         CCFArray<CCFDadosControleEmissorECF> log;
-        const _REG_CF_FILTRO_LOG_COOPS filtro{.ulDataInicio = inicio,
-                                              .ulDataFinal = fim,
-                                              .usTipoOperacao = TipoOperacao::FinalizacaoCupom,
-                                              .cOrdemGravacao = 1};
+        const _REG_CF_FILTRO_LOG_COOPS filtro{.ulDataInicio = inicio, .ulDataFinal = fim, .cOrdemGravacao = 1};
         if (Failed(ComTrava(trava, [&] { return dados.BuscaLogCOO(filtro, &log); })))
             return false;
-        for (const CCFDadosControleEmissorECF& registro : log)
-            if (noPeriodo(registro.GetPonteiroECF(), registro.GetDataMovimentacao()))
-                logados[{registro.GetPonteiroECF(), registro.GetDataMovimentacao()}].push_back(
-                    registro.GetNumeroCOO());
+        std::map<Chave, std::set<uint32_t>> abertos;
+        for (const CCFDadosControleEmissorECF& registro : log) {
+            const Chave chave{registro.GetPonteiroECF(), registro.GetDataMovimentacao()};
+            if (!noPeriodo(chave.first, chave.second))
+                continue;
+            const uint16_t operacao = registro.GetTipoOperacao();
+            if (operacao == TipoOperacao::AberturaCupom)
+                abertos[chave].insert(registro.GetNumeroCOO());
+            else if (operacao == TipoOperacao::FinalizacaoCupom ||
+                     (operacao == TipoOperacao::CupomCancelado && abertos[chave].contains(registro.GetNumeroCOO())))
+                logados[chave].push_back(registro.GetNumeroCOO());
+        }
     }
     std::map<Chave, std::vector<const CCFDadosMapaResumo*>> resumosDoDia;
     CCFArray<CCFDadosMapaResumo> resumos;

@@ -60,9 +60,9 @@ public:
     // stored, since their printers' logs and summaries may still count coupons.
     void DefinePeriodo(uint32_t inicio, uint32_t fim, std::set<uint32_t> ecfs = {});
 
-    // Each day against the COOs that its printer logged as finished coupons and against its daily summary: COOs
-    // missing or extra, and, on a day whose COOs agree, figures that differ. False, with the reason in the
-    // connection's last error, when a read failed.
+    // Each day against the COOs that its printer logged as coupons finished or cancelled while open, and against its
+    // daily summary: COOs missing or extra, and, on a day whose COOs agree, figures that differ. False, with the reason
+    // in the connection's last error, when a read failed.
     bool ConfereDias(CCFBufferDados& dados, std::vector<DivergenciaMovimento>& divergencias,
                      std::mutex* trava = nullptr) const;
     // One printer's COOs never go back in time: a day whose lowest COO is below a COO of an earlier day.

@@ -423,6 +423,21 @@ TEST_F(FamiliesCheck, ACouponThatThePrinterLoggedAndTheDayFileLacksIsAnError) {
                                                     "15/01/2026", "150")));
 }
 
+// Coupon 2 was opened and cancelled on the printer, which logs both under its COO, and the cancellation of a finished
+// coupon is logged under the COO of its own document, 3, which names no coupon: the record of 2 cut off the day file is
+// an error as that of a finished coupon is, and 3 is none.
+TEST_F(FamiliesCheck, ACouponCancelledWhileOpenThatTheDayFileLacksIsAnError) {
+    Log(2, TipoOperacao::AberturaCupom);
+    Log(2, TipoOperacao::CupomCancelado);
+    Log(3, TipoOperacao::CupomCancelado);
+    const auto before = Run(Family::Coupons);
+    const std::string day = Path(kCoupons);
+    platform::ReplaceFile(day, platform::ReadFile(day).substr(0, 2 * sizeof(REG_CF_CUPOM)));
+    EXPECT_THAT(Added(before, Run(Family::Coupons)),
+                ElementsAre("0 " + PreencheMensagem(LeTextoMensagem(Msg::COOsNaoGravados), demo::kPrinter.serial,
+                                                    "15/01/2026", "2")));
+}
+
 // Both coupons that the printer logged are gone, and their day file holds none at all: the day is examined all the
 // same, from the printer's log.
 TEST_F(FamiliesCheck, ADayWhoseCouponsAreAllGoneIsAnError) {

@@ -128,13 +128,13 @@ protected:
             ASSERT_NO_FATAL_FAILURE(LogFinished(coo, kDay));
     }
 
-    void LogFinished(uint32_t coo, uint32_t day) {
+    void LogFinished(uint32_t coo, uint32_t day, uint16_t operation = TipoOperacao::FinalizacaoCupom) {
         auto entry = Make<CCFDadosControleEmissorECF>({.ulPonteiroECF = till_.printer,
                                                        .ulNumeroCOO = coo,
                                                        .ulDataMovimentacao = day,
                                                        .ulDataRegistro = day,
                                                        .ulHoraRegistro = 90000,
-                                                       .usTipoOperacao = TipoOperacao::FinalizacaoCupom});
+                                                       .usTipoOperacao = operation});
         entry.SetNumeroSerial(demo::kPrinter.serial);
         ASSERT_EQ(shop_.Server().GravaControleECF(demo::kPrinter.serial, &entry), S_OK);
     }
@@ -178,6 +178,23 @@ TEST_F(CountedCoupons, ACouponCutOffTheDayFileOrRemovedFromItsMiddleRefusesEvery
                                Said(Msg::COOsNaoGravados, demo::kPrinter.serial, "15/01/2026", Formata("%u", coo)));
         platform::ReplaceFile(day, whole);
     }
+}
+
+// 604 was opened and cancelled on the printer, which logs both under its COO, and is stored as a cancelled coupon that
+// the files declare; the cancellation of a finished coupon is logged under the COO of its own document, 605, which
+// names no coupon.
+TEST_F(CountedCoupons, ACouponCancelledWhileOpenAndCutOffTheDayFileRefusesEveryFile) {
+    CCFDadosCupom cancelled =
+        Coupon(604, {{rice_, 1_cy, 10_cy, 7_cy, SituacaoTributaria::Tributado}}, shop_.PaymentForm(demo::kCash));
+    cancelled.GetDados().cSituacao = SituacaoCupom::Cancelado;
+    Store(cancelled);
+    for (const uint16_t operation : {TipoOperacao::AberturaCupom, TipoOperacao::CupomCancelado})
+        ASSERT_NO_FATAL_FAILURE(LogFinished(604, kDay, operation));
+    ASSERT_NO_FATAL_FAILURE(LogFinished(605, kDay, TipoOperacao::CupomCancelado));
+    ExpectEveryFileWritten();
+    ASSERT_NO_FATAL_FAILURE(Cut(604, true));
+    ExpectEveryFileRefuses(Msg::COOsNaoGravados,
+                           Said(Msg::COOsNaoGravados, demo::kPrinter.serial, "15/01/2026", "604"));
 }
 
 TEST_F(CountedCoupons, ACouponAfterTheReductionsLastCOORefusesEveryFile) {
