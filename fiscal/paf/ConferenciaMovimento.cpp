@@ -169,6 +169,27 @@ void ConfereFiguras(const FigurasMovimento& resumo, const FigurasMovimento& cupo
         difere("a venda bruta", resumo.bruta, cupons.bruta);
 }
 
+// Every coupon of a printer's movement day, with its items: the COOs that its printer counted and their figures.
+bool LeDiaInteiro(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf, uint32_t data, std::vector<uint32_t>& coos,
+                  FigurasMovimento& figuras) {
+    CCFArray<CCFDadosCupom> cupons;
+    const _REG_CF_FILTRO_CUPOMPS filtro{.ulPonteiroEmissorECF = ecf,
+                                        .ulDataMovimentacaoInicial = data,
+                                        .ulDataMovimentacaoFinal = data,
+                                        .ucDesconsiderarUsuarioFiliais = 1};
+    if (Failed(ComTrava(trava, [&] { return dados.BuscaCupomFiscal(filtro, &cupons, LeituraCupom::Itens); })))
+        return false;
+    coos.clear();
+    figuras = {};
+    for (const CCFDadosCupom& cupom : cupons) {
+        if (!ContadoPeloECF(cupom.GetDados()))
+            continue;
+        coos.push_back(cupom.GetDados().ulNumeroCOO);
+        SomaCupom(figuras, cupom);
+    }
+    return true;
+}
+
 }  // namespace
 
 void FigurasMovimento::Soma(const FigurasMovimento& outras) {
@@ -207,6 +228,10 @@ void CCFConferenciaMovimento::Junta(CCFConferenciaMovimento&& outra) {
         junto->second.comFiguras = (novo || junto->second.comFiguras) && dia.comFiguras;
     }
     outra.m_dias.clear();
+}
+
+void CCFConferenciaMovimento::DefineBuscaPorEmissao() {
+    m_porEmissao = true;
 }
 
 void CCFConferenciaMovimento::DefinePeriodo(uint32_t inicio, uint32_t fim, std::set<uint32_t> ecfs) {
@@ -286,6 +311,11 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
             cooFinalZ = std::max(cooFinalZ, resumo->GetCOOFinal());
 
         std::vector<uint32_t> guardados = dia.coos;
+        FigurasMovimento figuras = dia.figuras;
+        bool comFiguras = dia.comFiguras;
+        // Coupons gathered by their emission date leave out those of the day issued after midnight, past the period.
+        if (m_porEmissao && LeDiaInteiro(dados, trava, ecf, data, guardados, figuras))
+            comFiguras = true;
         std::sort(guardados.begin(), guardados.end());
         const uint32_t maiorGuardado = guardados.empty() ? 0 : guardados.back();
         std::vector<uint32_t> faltam, interrompidos, sobram;
@@ -317,21 +347,10 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
         const bool repetido = std::adjacent_find(guardados.begin(), guardados.end()) != guardados.end();
         if (doDia.size() != 1 || repetido || !faltam.empty() || !sobram.empty() || !interrompidos.empty())
             continue;
-        FigurasMovimento figuras = dia.figuras;
-        if (!dia.comFiguras) {
-            figuras = {};
-            CCFArray<CCFDadosCupom> cupons;
-            const _REG_CF_FILTRO_CUPOMPS filtro{.ulPonteiroEmissorECF = ecf,
-                                                .ulDataMovimentacaoInicial = data,
-                                                .ulDataMovimentacaoFinal = data,
-                                                .ucDesconsiderarUsuarioFiliais = 1};
-            // A coupon that cannot be read whole is a damage that its own record's rules report.
-            if (Failed(ComTrava(trava, [&] { return dados.BuscaCupomFiscal(filtro, &cupons, LeituraCupom::Itens); })))
-                continue;
-            for (const CCFDadosCupom& cupom : cupons)
-                if (ContadoPeloECF(cupom.GetDados()))
-                    SomaCupom(figuras, cupom);
-        }
+        // A coupon that cannot be read whole is a damage that its own record's rules report.
+        std::vector<uint32_t> lidos;
+        if (!comFiguras && !LeDiaInteiro(dados, trava, ecf, data, lidos, figuras))
+            continue;
         ConfereFiguras(FigurasDoResumo(*doDia.front()), figuras, nome, dataTexto, divergencias);
     }
     return true;

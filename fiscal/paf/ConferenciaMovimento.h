@@ -59,6 +59,9 @@ public:
     // The days of the period, of those printers (none: every printer), are examined also where no coupon of theirs is
     // stored, since their printers' logs and summaries may still count coupons.
     void DefinePeriodo(uint32_t inicio, uint32_t fim, std::set<uint32_t> ecfs = {});
+    // The coupons were gathered by their emission date, which leaves out a day's coupons issued after midnight past
+    // the period: each day is then read whole by its movement date before it is examined.
+    void DefineBuscaPorEmissao();
 
     // Each day against the COOs that its printer logged as coupons finished or cancelled while open, and against its
     // daily summary: COOs missing or extra, and, on a day whose COOs agree, figures that differ. False, with the reason
@@ -84,4 +87,5 @@ private:
     uint32_t m_inicio = 0;
     uint32_t m_fim = 0;
     std::set<uint32_t> m_ecfs;
+    bool m_porEmissao = false;
 };

@@ -167,6 +167,8 @@ bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, 
     const bool figurasDaBusca = confere.inteira && filtro.ulDataEmissaoInicial == 0 && filtro.ulDataEmissaoFinal == 0;
     if (figurasDaBusca)
         partes |= LeituraCupom::Itens;
+    else if (confere.inteira)
+        conferencia.DefineBuscaPorEmissao();
     const auto repete = [&](const CCFDadosCupom& cupom) {
         const _REG_CF_CUPOMPS& reg = cupom.GetDados();
         const auto numero = NumeroCOODe(reg.cTipoOrigem, reg.ulPonteiroEmissorECF, reg.ulNumeroCOO);

@@ -197,6 +197,28 @@ TEST_F(CountedCoupons, ACouponCancelledWhileOpenAndCutOffTheDayFileRefusesEveryF
                            Said(Msg::COOsNaoGravados, demo::kPrinter.serial, "15/01/2026", "604"));
 }
 
+// The 15th's last coupon was issued ten minutes after midnight, before its reduction: the registers file of a period
+// that ends on the 15th, which takes the coupons issued in it, still holds the whole day against what was counted.
+TEST_F(CountedCoupons, ADayThatCrossesMidnightRefusesNoFileOfAPeriodThatEndsOnIt) {
+    CCFDadosCupom late =
+        Coupon(604, {{rice_, 1_cy, 10_cy, 7_cy, SituacaoTributaria::Tributado}}, shop_.PaymentForm(demo::kCash));
+    late.GetDados().ulDataEmissao = 20260116;
+    late.GetDados().ulHoraEmissao = 1000;
+    Store(late);
+    ASSERT_NO_FATAL_FAILURE(LogFinished(604, kDay));
+    ExpectEveryFileWritten();
+    REG_CF_PARAMETROS_REGISTROS_PAF parameters{
+        .ulPonteiroFilial = branch_, .ulDataInicial = 20260101, .ulDataFinal = kDay};
+    std::string path;
+    EXPECT_TRUE(Run<CCFGeradorArquivoRegistrosPAF>(*this, path, &parameters, nullptr))
+        << shop_.Server().GetUltimoErro()->GetMensagemErro();
+
+    ASSERT_NO_FATAL_FAILURE(Cut(603, false));
+    EXPECT_FALSE(Run<CCFGeradorArquivoRegistrosPAF>(*this, path, &parameters, nullptr));
+    EXPECT_EQ(shop_.Server().GetUltimoErro()->GetMensagemErro(),
+              Said(Msg::COOsNaoGravados, demo::kPrinter.serial, "15/01/2026", "603"));
+}
+
 TEST_F(CountedCoupons, ACouponAfterTheReductionsLastCOORefusesEveryFile) {
     Store(Coupon(650, {{rice_, 1_cy, 1_cy, 7_cy, SituacaoTributaria::Tributado}}, shop_.PaymentForm(demo::kCash)));
     ASSERT_NO_FATAL_FAILURE(LogFinished(650, kDay));
