@@ -130,10 +130,12 @@ std::string NomeTotalizador(const Totalizador& totalizador) {
 }
 
 // The printer's summary against its own arithmetic, then against the day's coupons. The net figures (each
-// totaliser, discounts, surcharges) must agree; the printer may count more gross sales and cancellations than the
-// server holds, from a coupon that it cancelled when its till was stopped in the middle of it, never fewer.
-void ConfereFiguras(const FigurasMovimento& resumo, const FigurasMovimento& cupons, const std::string& nome,
-                    const std::string& dia, std::vector<DivergenciaMovimento>& divergencias) {
+// totaliser, discounts, surcharges) and the cancellations must agree, and with them the gross sales that the arithmetic
+// gives; on a day with a coupon that the printer opened and the server does not hold (`cortado`), which it cancelled
+// when its till was stopped in the middle of it, the printer may count more cancellations than the server holds, never
+// fewer.
+void ConfereFiguras(const FigurasMovimento& resumo, const FigurasMovimento& cupons, bool cortado,
+                    const std::string& nome, const std::string& dia, std::vector<DivergenciaMovimento>& divergencias) {
     CURRENCY somaTotalizadores = 0;
     for (const auto& [totalizador, valor] : resumo.porTotalizador)
         somaTotalizadores += valor;
@@ -163,7 +165,7 @@ void ConfereFiguras(const FigurasMovimento& resumo, const FigurasMovimento& cupo
         difere("o total de descontos", resumo.descontos, cupons.descontos);
     if (resumo.acrescimos != cupons.acrescimos)
         difere("o total de acréscimos", resumo.acrescimos, cupons.acrescimos);
-    if (resumo.cancelamentos < cupons.cancelamentos)
+    if (resumo.cancelamentos < cupons.cancelamentos || (!cortado && resumo.cancelamentos != cupons.cancelamentos))
         difere("o total de cancelamentos", resumo.cancelamentos, cupons.cancelamentos);
     if (resumo.bruta < cupons.bruta)
         difere("a venda bruta", resumo.bruta, cupons.bruta);
@@ -262,12 +264,12 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
     // coupon cancelled while open is logged as opened and cancelled under its own COO, and is stored as a cancelled
     // one; the cancellation of a coupon already finished is logged under the COO of its own document.
     std::map<Chave, std::vector<uint32_t>> logados;
+    std::map<Chave, std::set<uint32_t>> abertos;
     {
         CCFArray<CCFDadosControleEmissorECF> log;
         const _REG_CF_FILTRO_LOG_COOPS filtro{.ulDataInicio = inicio, .ulDataFinal = fim, .cOrdemGravacao = 1};
         if (Failed(ComTrava(trava, [&] { return dados.BuscaLogCOO(filtro, &log); })))
             return false;
-        std::map<Chave, std::set<uint32_t>> abertos;
         for (const CCFDadosControleEmissorECF& registro : log) {
             const Chave chave{registro.GetPonteiroECF(), registro.GetDataMovimentacao()};
             if (!noPeriodo(chave.first, chave.second))
@@ -351,7 +353,9 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
         std::vector<uint32_t> lidos;
         if (!comFiguras && !LeDiaInteiro(dados, trava, ecf, data, lidos, figuras))
             continue;
-        ConfereFiguras(FigurasDoResumo(*doDia.front()), figuras, nome, dataTexto, divergencias);
+        const bool cortado = std::ranges::any_of(
+            abertos[chave], [&](uint32_t coo) { return !std::binary_search(guardados.begin(), guardados.end(), coo); });
+        ConfereFiguras(FigurasDoResumo(*doDia.front()), figuras, cortado, nome, dataTexto, divergencias);
     }
     return true;
 }

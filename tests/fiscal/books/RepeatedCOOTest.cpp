@@ -276,6 +276,18 @@ public:
         FAIL() << "no totaliser of " << value;
     }
 
+    // Rewrites the day's summary through the record engine, which seals it again.
+    void PatchSummary(const std::function<void(REG_CF_MAPA_RESUMO&)>& change) {
+        CCFArqRegistros<REG_CF_MAPA_RESUMO> open;
+        ASSERT_EQ(open.Abrir(shop_.Folder() + "CFMRCAB20260115.DAT", ModoArquivo::Gravacao, Criacao::Nunca), S_OK);
+        REG_CF_MAPA_RESUMO summary{};
+        uint32_t position = 1;
+        ASSERT_EQ(open.Le(position, summary), S_OK);
+        change(summary);
+        ASSERT_EQ(open.Grava(position, summary), S_OK);
+        ASSERT_EQ(open.Fechar(), S_OK);
+    }
+
     // Rewrites a coupon through the record engine, which seals it again.
     void PatchCoupon(uint32_t coo, const std::function<void(REG_CF_CUPOM&)>& change) {
         CCFArqRegistros<REG_CF_CUPOM> open;
@@ -301,6 +313,7 @@ TEST_F(SummaryFigures, WhatOnlyThePrinterCountedOrSpreadOtherwiseRefusesNothing)
     CCFDadosCupom cut = Coupon(604, {{rice_, 1_cy, 10_cy, 7_cy, SituacaoTributaria::Tributado}}, cash);
     cut.GetDados().cSituacao = SituacaoCupom::Cancelado;
     ASSERT_EQ(day_.Count(shop_.Server(), cut), S_OK);
+    ASSERT_NO_FATAL_FAILURE(LogFinished(604, kDay, TipoOperacao::AberturaCupom));
     CCFDadosCupom spread = Coupon(605,
                                   {{coffee_, 1_cy, 10_cy, 12_cy, SituacaoTributaria::Tributado},
                                    {rice_, 1_cy, 10_cy, 7_cy, SituacaoTributaria::Tributado}},
@@ -350,6 +363,17 @@ TEST_F(SummaryFigures, AFigureChangedInTheSummaryOrACouponCancelledAndSealedAgai
          },
          Msg::MapaResumoNaoFecha,
          Said(Msg::MapaResumoNaoFecha, demo::kPrinter.serial, "15/01/2026", "50,90", "50,90", "155,7576")},
+        // The printer's arithmetic holds, and no sale cut short explains cancellations beyond the coupons'.
+        {"a million more sold and cancelled",
+         [](SummaryFigures& t) {
+             t.PatchSummary([](REG_CF_MAPA_RESUMO& summary) {
+                 summary.vVendaBruta += 1'000'000_cy;
+                 summary.vTotalizadorCancelamentoICMS += 1'000'000_cy;
+             });
+         },
+         Msg::MapaResumoDifereDosCupons,
+         Said(Msg::MapaResumoDifereDosCupons, demo::kPrinter.serial, "15/01/2026", "o total de cancelamentos",
+              "1.000.005,58", "5,58")},
         {"603 cancelled",
          [](SummaryFigures& t) {
              t.PatchCoupon(603, [](REG_CF_CUPOM& coupon) { coupon.cSituacao = SituacaoCupom::Cancelado; });
