@@ -63,7 +63,8 @@ std::optional<CabecalhoSlot> LeCabecalho(const Slot& slot) {
 void Sela(Slot& slot, CabecalhoSlot cabecalho, std::string_view resposta) {
     slot.fill(0);
     cabecalho.tamanhoResposta = static_cast<uint32_t>(resposta.size());
-    std::memcpy(slot.data() + sizeof cabecalho, resposta.data(), resposta.size());
+    if (!resposta.empty())
+        std::memcpy(slot.data() + sizeof cabecalho, resposta.data(), resposta.size());
     std::memcpy(slot.data(), &cabecalho, sizeof cabecalho);
     cabecalho.crc = Crc(slot, cabecalho);
     std::memcpy(slot.data(), &cabecalho.crc, sizeof cabecalho.crc);

@@ -144,7 +144,8 @@ TEST(CallIdentity, AHostThatKnowsNoIdentitiesServesTheCallsAloneAndAnOlderClient
     CCFObjetoHost newer(kCounter, &memory);
     CCFEscritorMensagem request = detalhe::IniciaPedido({3});
     request.Escreve<uint32_t>(5);
-    CCFLeitorMensagem reply(newer.Atende(request.Bytes()));
+    const std::string answer = newer.Atende(request.Bytes());
+    CCFLeitorMensagem reply(answer);
     EXPECT_EQ(reply.Le<HRESULT>(), S_OK);
     EXPECT_EQ(reply.Le<uint32_t>(), 5u);
 }

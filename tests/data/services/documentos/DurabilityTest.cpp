@@ -213,7 +213,7 @@ TEST_F(DocumentsInRealHost, SixteenTerminalsStoreAtOnce) {
     for (const CCFDadosCupom& coupon : coupons)
         numbers.insert(+coupon.GetDados().llNumeroSequencialPVDAV);
     EXPECT_EQ(coupons.size(), kTotal);
-    EXPECT_EQ(numbers.size(), kTotal);
+    ASSERT_EQ(numbers.size(), kTotal);
     EXPECT_EQ(*numbers.rbegin(), kTotal);
     EXPECT_EQ(Stock(server, beans), Held(kTotal * 2_cy, 0));
     CCFArray<CCFDadosValorFormaPagamento> totals;
