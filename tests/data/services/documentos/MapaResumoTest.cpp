@@ -102,10 +102,10 @@ TEST_F(Documents, ASummarySentAgainIsStoredOnceAndWritesNothing) {
     ASSERT_EQ(Save(server, DailySummary(till, 1)), key);
     const auto once = files();
     EXPECT_EQ(Save(replica, DailySummary(till, 1)), key);
-    for (const auto& write : {&CCFAcesso::GravaListaMapaResumo, &CCFAcesso::GravaListaMapaResumoSincronizacao}) {
-        Summaries again{DailySummary(till, 1)};
-        ASSERT_OK((server.*write)(&again));
-    }
+    Summaries again{DailySummary(till, 1)};
+    ASSERT_OK(server.GravaListaMapaResumo(&again));
+    Summaries synchronised{DailySummary(till, 1)};
+    ASSERT_OK(server.GravaListaMapaResumoSincronizacao(&synchronised));
     EXPECT_EQ(files(), once);
     EXPECT_THAT(Reductions(server), ElementsAre(1));
     // Another reduction of the same number is another summary.
