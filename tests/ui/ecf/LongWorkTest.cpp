@@ -122,7 +122,10 @@ void StopsEachFileHalfWay(LongWork& test, Screen& screen, MessageRecorder& messa
                 EXPECT_TRUE(window.isVisible());
                 EXPECT_THAT(messages.Texts(), IsEmpty());
                 EXPECT_THAT(test.Files(kind.folder), IsEmpty());
-                EXPECT_EQ(DeQt(screen.Find<QLabel>("etapa").text()), stopped);
+                const auto& reason = screen.Find<QLabel>("etapa");
+                EXPECT_EQ(DeQt(reason.text()), stopped);
+                // Room for every line of it, however narrow the dialog.
+                EXPECT_GE(reason.height(), reason.heightForWidth(reason.width()));
                 screen.Shoot("trabalho-cancelado-" + std::to_string(&kind - kinds));
                 // Not stopped, the same work writes its file; the period dialog stays open after it.
                 QWidget& progress = screen.Find("trabalho");

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -46,6 +47,7 @@ CCFTrabalhoLongo::CCFTrabalhoLongo(CCFDialog& dialogo, CCFBufferDados& conexao)
     m_etapa = m_linha->findChild<QLabel*>(u"etapa"_qs);
     m_barra = m_linha->findChild<QProgressBar*>(u"progresso"_qs);
     m_etapa->clear();
+    m_etapa->setMinimumHeight(0);
     m_barra->setRange(0, 0);
     m_barra->show();
     m_linha->show();
@@ -62,6 +64,13 @@ CCFTrabalhoLongo::~CCFTrabalhoLongo() {
     if (Parou()) {
         m_barra->hide();
         m_etapa->setText(ParaQt(LeTextoMensagem(Msg::TrabalhoCancelado)));
+        // A dialog of fixed size takes the height of a label's first guess at its lines, fewer than the row's
+        // width leaves it.
+        m_etapa->setMinimumHeight(m_etapa->heightForWidth(m_linha->contentsRect().width()));
+        if (QLayout* layout = m_dialogo.layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
     } else {
         m_linha->hide();
     }
