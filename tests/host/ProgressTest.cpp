@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <new>
+
 #include "base/Progresso.h"
+#include "data/access/remote/CFObjetoRemoto.h"
 #include "data/access/remote/Parametros.h"
 #include "data/access/remote/ProgressoRemoto.h"
 #include "data/access/remote/Transporte.h"
@@ -91,6 +95,48 @@ TEST_F(Progress, AStopWhenNothingRunsDoesNothing) {
     CCFLeitorMensagem answer(reply);
     EXPECT_EQ(answer.Le<HRESULT>(), S_OK);
     EXPECT_EQ(answer.Le<uint32_t>(), 3u);
+}
+
+
+// A stream whose next reply (not a progress message) does not fit in the client's memory once `tooLarge` is set.
+class ShortOfMemory : public CCFFluxo {
+public:
+    ShortOfMemory(std::unique_ptr<CCFFluxo> stream, std::atomic<bool>& tooLarge)
+        : stream_(std::move(stream)), tooLarge_(tooLarge) {}
+    bool Envia(std::string message) override { return stream_->Envia(std::move(message)); }
+    bool Recebe(std::string* message) override {
+        const bool received = stream_->Recebe(message);
+        if (received && !LeMensagemProgresso(*message) && tooLarge_.exchange(false))
+            throw std::bad_alloc();
+        return received;
+    }
+    bool Perdido() const override { return stream_->Perdido(); }
+    FimFluxo GetFim() const override { return stream_->GetFim(); }
+
+private:
+    std::unique_ptr<CCFFluxo> stream_;
+    std::atomic<bool>& tooLarge_;
+};
+
+// A reply too large for the client fails its call, and the object still takes the calls that someone waits for.
+TEST(ProgressOfACall, AReplyThatDoesNotFitLeavesTheObjectUsable) {
+    HostProcess host{"bin/probe_host"};
+    std::atomic<bool> tooLarge = false;
+    SetCamadaFluxos([&](std::unique_ptr<CCFFluxo> stream) -> std::unique_ptr<CCFFluxo> {
+        return std::make_unique<ShortOfMemory>(std::move(stream), tooLarge);
+    });
+    {
+        ProbeClient client;
+        Waiter waiter;
+        const CCFEsperaDaThread wait(waiter);
+        uint32_t done = 0;
+        ASSERT_EQ(client.Call<&Probe::Work>(2, &done), S_OK);
+        tooLarge = true;
+        EXPECT_EQ(client.Call<&Probe::Work>(2, &done), E_OUTOFMEMORY);
+        EXPECT_EQ(client.Call<&Probe::Work>(3, &done), S_OK);
+        EXPECT_EQ(done, 3u);
+    }
+    SetCamadaFluxos({});
 }
 
 }  // namespace

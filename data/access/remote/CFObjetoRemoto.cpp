@@ -66,12 +66,13 @@ public:
             respondida = !m_pedidoRetido && m_fluxo->Recebe(resposta);
         } else {
             // What the screen does while it waits may call again; the stream is busy until the reply.
-            if (std::exchange(m_emChamada, true)) {
+            if (m_emChamada) {
                 m_pedidoRetido = true;
                 return RPC_S_SERVER_TOO_BUSY;
             }
+            // Free again however the call ends, also by a reply too large for this process.
+            const EmChamada emChamada(m_emChamada);
             respondida = TrocaComProgresso(*m_fluxo, pedido, resposta, progresso);
-            m_emChamada = false;
         }
         if (!respondida)
             return ResultadoDoFim(m_fluxo->GetFim());
@@ -92,6 +93,17 @@ protected:
     bool PedidoPodeTerSaido() const override { return !m_pedidoRetido; }
 
 private:
+    class EmChamada {
+    public:
+        explicit EmChamada(bool& marca) : m_marca(marca) { m_marca = true; }
+        EmChamada(const EmChamada&) = delete;
+        EmChamada& operator=(const EmChamada&) = delete;
+        ~EmChamada() { m_marca = false; }
+
+    private:
+        bool& m_marca;
+    };
+
     // Asked once, when someone first waits for a call. A host that does not know the question runs the calls as ever.
     bool ComProgresso() {
         if (!m_comProgresso) {
