@@ -50,11 +50,34 @@ HRESULT JaGravada(CCFArqBufferTrocaOperador& tabela, const Troca& troca, const R
                         &Troca::pregPagamentos, igual);
 }
 
-HRESULT GravaNoDia(CCFArqBufferTrocaOperador& tabela, const Troca& troca, bool baseLocal, uint32_t& posicao) {
+REG_CF_TROCA_OPERADOR RegistroDaTroca(const Troca& troca, bool baseLocal) {
     REG_CF_TROCA_OPERADOR reg;
     PsToReg(troca, &reg);
     if (!baseLocal)
         reg.cIntegradoBaseCentral = 1;
+    return reg;
+}
+
+// The position of a change of the open day that holds what storing a new one would; 0 when there is none. Another
+// change of the same printer's second is a change of its own.
+HRESULT ProcuraGravada(CCFArqBufferTrocaOperador& tabela, const Troca& troca, bool baseLocal, uint32_t& posicao) {
+    posicao = 0;
+    const REG_CF_TROCA_OPERADOR reg = RegistroDaTroca(troca, baseLocal);
+    return tabela.trocas.Percorre([&](uint32_t atual, const REG_CF_TROCA_OPERADOR& lida) {
+        if (lida.ulPonteiroECF != reg.ulPonteiroECF || lida.ulDataTroca != reg.ulDataTroca ||
+            lida.ulHoraTroca != reg.ulHoraTroca)
+            return S_OK;
+        bool igual = false;
+        CF_RETORNA_SE_FALHA(JaGravada(tabela, troca, reg, atual, igual));
+        if (!igual)
+            return S_OK;
+        posicao = atual;
+        return kInterrompe;
+    });
+}
+
+HRESULT GravaNoDia(CCFArqBufferTrocaOperador& tabela, const Troca& troca, bool baseLocal, uint32_t& posicao) {
+    REG_CF_TROCA_OPERADOR reg = RegistroDaTroca(troca, baseLocal);
     bool igual = false;
     CF_RETORNA_SE_FALHA(JaGravada(tabela, troca, reg, posicao, igual));
     if (igual)
@@ -117,9 +140,9 @@ HRESULT CServidorMestre::GravaTrocaOperador(uint64_t chave, const Troca& troca, 
     const uint32_t dia = periodo != 0 ? periodo : troca.ulDataTroca;
     uint32_t posicao = CCFChaveComposta::GetPosicao(chave);
     CF_RETORNA_SE_FALHA(AbreDiaParaGravar(tabela, dia));
-    // A printer changes operators once at a time: a new change of its second is one stored before, sent again.
+    // A new change that holds what one stored holds is that one, sent again.
     if (posicao == 0)
-        CF_RETORNA_SE_FALHA(BuscaChave(tabela, troca, posicao));
+        CF_RETORNA_SE_FALHA(ProcuraGravada(tabela, troca, GetBaseLocal(), posicao));
     CF_RETORNA_SE_FALHA(GravaNoDia(tabela, troca, GetBaseLocal(), posicao));
     *chaveGravada = CCFChaveComposta::DaTrocaOperador(dia, posicao);
     return tabela.Conclui();

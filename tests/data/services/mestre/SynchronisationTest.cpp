@@ -316,6 +316,21 @@ TEST_F(MasterInRealHost, AnOperatorChangeSentTwiceIsStoredOnce) {
     EXPECT_TRUE(pending.IsEmpty());
     sent[0].SetChaveComposta(0);
     EXPECT_EQ(replica.SetIntegracaoBaseServidorTrocaOperador(&sent), E_INVALIDARG);
+
+    // Another change of the printer in the same second is one of its own, stored beside the first; sent again, it too
+    // is found where it is.
+    CCFDadosTrocaOperador next = change;
+    next.SetNumeroCOO(78);
+    uint64_t nextKey = 0;
+    ASSERT_OK(replica.GravaTrocaOperador(0, &next, &nextKey));
+    EXPECT_NE(nextKey, key);
+    ASSERT_OK(replica.GravaTrocaOperador(0, &next, &again));
+    EXPECT_EQ(again, nextKey);
+    CCFArray<CCFDadosTrocaOperador> both;
+    ASSERT_OK(replica.BuscaTrocaOperador({}, &both));
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0].GetNumeroCOO(), 77u);
+    EXPECT_EQ(both[1].GetNumeroCOO(), 78u);
 }
 
 TEST_F(Master, TheMonitorShowsWhatEachTerminalReported) {
