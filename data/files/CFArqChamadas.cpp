@@ -60,6 +60,15 @@ std::optional<CabecalhoSlot> LeCabecalho(const Slot& slot) {
     return cabecalho;
 }
 
+// Whether the slot, which holds no whole identity, holds that of the call as its operation wrote it. Only the answer is
+// written outside an operation, over the same identity, so a slot torn there keeps the key and the sequence of a call
+// that stands; its answer is lost.
+bool RespostaRasgada(const Slot& slot, const IdentidadeChamada& identidade) {
+    CabecalhoSlot cabecalho;
+    std::memcpy(&cabecalho, slot.data(), sizeof cabecalho);
+    return cabecalho.ordem != 0 && cabecalho.chave == identidade.chave && cabecalho.sequencia == identidade.sequencia;
+}
+
 void Sela(Slot& slot, CabecalhoSlot cabecalho, std::string_view resposta) {
     slot.fill(0);
     cabecalho.tamanhoResposta = static_cast<uint32_t>(resposta.size());
@@ -139,6 +148,10 @@ HRESULT CCFArqChamadas::AoMarcar(std::string_view diretorio) {
                 continue;
             for (const Slot& slot : LeBalde(platform::File(nome, platform::OpenMode::Read), inicio)) {
                 const auto cabecalho = LeCabecalho(slot);
+                if (!cabecalho && RespostaRasgada(slot, identidade)) {
+                    escopo->m_achada = Achada{.tipo = Resposta::Nenhuma};
+                    break;
+                }
                 if (!cabecalho || cabecalho->chave != identidade.chave || cabecalho->sequencia != identidade.sequencia)
                     continue;
                 const auto tipo = static_cast<Resposta>(cabecalho->resposta);

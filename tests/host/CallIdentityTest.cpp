@@ -13,6 +13,7 @@
 #include "data/files/CFArqIntencao.h"
 #include "host/CFObjetoHost.h"
 #include "host/MemoriaChamadas.h"
+#include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "tests/support/TestRoot.h"
 
@@ -252,6 +253,31 @@ TEST(CallIdentity, TheDataFilesKeepTheLastCallOfEachKeyOfABucketAndForgetTheKeyW
     EXPECT_EQ(CCFArqChamadas::AoMarcar(folder), Falha(Msg::ChamadaJaFeita));
     ASSERT_TRUE(call.GetAchada());
     EXPECT_EQ(call.GetAchada()->tipo, CCFArqChamadas::Resposta::Grande);
+}
+
+// A power cut in the middle of the write of an answer tears the slot, whose identity the operation had synced: the
+// call still stands, applied, and is not applied again. A slot torn otherwise holds no call.
+TEST(CallIdentity, AnIdentityWhoseAnswerWasTornStillTellsItsCallApplied) {
+    const std::string folder = TestPath("data/");
+    platform::CreateFolders(folder);
+    StoreCall(folder, InOneBucket(1, 1), "answer 1");
+    StoreCall(folder, InOneBucket(2, 1), "answer 2");
+    const std::string file = CCFArqChamadas::NomeArquivo(folder, CF_MARCA_CUPOM);
+    const std::string bytes = platform::ReadFile(file);
+    const size_t first = bytes.find("answer 1") - CCFArqChamadas::kCabecalhoSlot;
+    platform::File torn(file, platform::OpenMode::ReadWrite);
+    const auto flip = [&](size_t at) {
+        const uint8_t byte = static_cast<uint8_t>(bytes[at] ^ 0x01);
+        torn.WriteAt(at, std::span(&byte, 1));
+    };
+    flip(first + CCFArqChamadas::kCabecalhoSlot);    // in the answer
+    flip(first + CCFArqChamadas::kTamanhoSlot + 20);  // in the next slot's key
+
+    CCFArqChamadas::Escopo call(InOneBucket(1, 1), true);
+    EXPECT_EQ(CCFArqChamadas::AoMarcar(folder), Falha(Msg::ChamadaJaFeita));
+    ASSERT_TRUE(call.GetAchada());
+    EXPECT_EQ(call.GetAchada()->tipo, CCFArqChamadas::Resposta::Nenhuma);
+    EXPECT_EQ(Kept(folder, InOneBucket(2, 1)), "") << "a key torn is no key";
 }
 
 }  // namespace
