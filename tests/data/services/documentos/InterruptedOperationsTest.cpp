@@ -1,6 +1,7 @@
 // Each operation that writes more than one file, or more than one record that must agree, killed at each of its writes
 // and sent again: it ends done once, whatever write the kill hit.
 
+#include "data/records/cupom/CFDadosCupomCheque.h"
 #include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"
 #include "data/records/estoque/CFDadosAtualizaCtrlEstoque.h"
 #include "data/records/exportacao/CFDadosExportacao.h"
@@ -11,6 +12,7 @@
 #include "data/records/mestre/CFDadosTrocaOperador.h"
 #include "data/records/mestre/CodigosAtalho.h"
 #include "data/records/mestre/LeituraMestre.h"
+#include "data/records/pvdav/CFDadosPVDAVRelacaoCupom.h"
 #include "tests/data/services/documentos/DocumentsFixture.h"
 #include "tests/support/data/KillAtEveryWrite.h"
 
@@ -68,10 +70,23 @@ public:
         return change;
     }
 
-    // A coupon of the till sold and stored on the server, its stock written off.
-    void Sold(uint32_t coo) {
-        ASSERT_OK(KillAtEveryWrite(company).Prepare(
-            false, [&](CCFAcesso& road) { return Store(road, CashCoupon(till, coo)); }));
+    // A coupon of the till sold and stored on the server, its stock written off; with `cheque`, paid by one.
+    void Sold(uint32_t coo, bool cheque = false) {
+        ASSERT_OK(KillAtEveryWrite(company).Prepare(false, [&](CCFAcesso& road) {
+            return Store(road, cheque ? FullCoupon(till, coo) : CashCoupon(till, coo));
+        }));
+    }
+
+    // The key of a pre-sale or DAV stored on the server, the first of its month.
+    uint64_t Saved(const CCFDadosPVDAV& document) {
+        EXPECT_EQ(KillAtEveryWrite(company).Prepare(false,
+                                                    [&](CCFAcesso& road) {
+                                                        uint64_t key = 0;
+                                                        uint32_t answer = 0;
+                                                        return road.GravaPVDAV(0, &document, &key, &answer);
+                                                    }),
+                  S_OK);
+        return CCFChaveComposta::DoPVDAV(till.day / 100, 1);
     }
 
     // The branch's settings as stored, with two discount limits more.
@@ -222,6 +237,37 @@ const Row kRows[] = {
          return [&t](CCFAcesso& road) {
              CCFArray<CCFDadosCupom> coupons{FullCoupon(t.till, 1), CashCoupon(t.till, 2)};
              return road.GravaListaCupomFiscal(&coupons);
+         };
+     }},
+    {"RetiradaDeCheque", false, nullptr,
+     [](Interrupted& t) -> Call {
+         t.Sold(5, true);
+         return [](CCFAcesso& road) {
+             CCFArray<CCFDadosChequeRecebido> cheques;
+             EXPECT_EQ(road.BuscaListaChequeRecebido({}, &cheques), S_OK);
+             for (CCFDadosChequeRecebido& cheque : cheques) {
+                 cheque.SetRetirado(1);
+                 cheque.SetPonteiroUsuario(7);
+             }
+             return road.GravaListaRetiradaCheque(&cheques);
+         };
+     }},
+    {"CancelamentoDeDAV", false, nullptr,
+     [](Interrupted& t) -> Call {
+         const uint64_t key = t.Saved(FullPreSale(t.till, TipoPVDAV::DAV));
+         return [key](CCFAcesso& road) { return road.AlteraSituacaoPVDAV(key, SituacaoPVDAV::Cancelado, 1); };
+     }},
+    {"PreVendaLevadaPeloCupom", false, nullptr,
+     [](Interrupted& t) -> Call {
+         const uint64_t key = t.Saved(FullPreSale(t.till));
+         return [key, &t](CCFAcesso& road) {
+             const auto link = Make<CCFDadosPVDAVRelacaoCupom>({.ulChaveCompostaPVDAV = key,
+                                                                .ulPonteiroCupom = 1,
+                                                                .ulDataEmissaoCupom = t.till.day,
+                                                                .ulNumeroCOOCF = 11,
+                                                                .cFlagAlteracaoSituacao = SituacaoPVDAV::Adquirido,
+                                                                .cValorAlteracaoSituacao = 1});
+             return road.RelacionaPVDAVCupom(&link);
          };
      }},
     {"PreVendaNova", false,
