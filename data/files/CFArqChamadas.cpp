@@ -135,7 +135,8 @@ void CCFArqChamadas::AoConcluir(std::string_view diretorio, int grupo) {
 
 HRESULT CCFArqChamadas::AoMarcar(std::string_view diretorio) {
     Escopo* escopo = t_escopo;
-    if (!escopo || !escopo->m_procura)
+    // Once the call has stood as an operation, with its identity, it is applied anew: the identity is its own.
+    if (!escopo || !escopo->m_procura || escopo->Gravada())
         return S_OK;
     if (escopo->m_achada)
         return Falha(Msg::ChamadaJaFeita);

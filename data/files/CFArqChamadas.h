@@ -23,7 +23,8 @@
 // the call takes in a folder, once the operations that ended with their processes there are undone, looks for its
 // identity in every identity file of the folder. When it is there the lock fails with ChamadaJaFeita and the Escopo
 // holds what was found; when it is not, nothing of the call that an operation wrote stands, and the call is applied as
-// a new one, but for a write outside an operation, which is refused (ForaDeOperacao).
+// a new one, but for a write outside an operation, which is refused (ForaDeOperacao). Once an operation of the call
+// applied anew has kept its identity, its later locks look no more: what they would find is its own.
 //
 // A file holds kBaldes buckets of kPorBalde slots of kTamanhoSlot bytes. A client key always goes to one bucket, and
 // takes there the slot of its own last call, else the oldest one: a client sends again only its last call. An answer

@@ -280,4 +280,22 @@ TEST(CallIdentity, AnIdentityWhoseAnswerWasTornStillTellsItsCallApplied) {
     EXPECT_EQ(Kept(folder, InOneBucket(2, 1)), "") << "a key torn is no key";
 }
 
+// A call sent again that its first sending did not make is applied anew, and the identity that its own first operation
+// keeps is no earlier sending to the locks that it takes after: a list whose second coupon moves stock, or links the
+// pre-sale that it took, goes on.
+TEST(CallIdentity, ACallSentAgainAndAppliedAnewFindsNoEarlierSendingInItsOwnIdentity) {
+    const std::string folder = TestPath("data/");
+    platform::CreateFolders(folder);
+    CCFArqChamadas::Escopo call(InOneBucket(1, 1), true);
+    EXPECT_EQ(CCFArqChamadas::AoMarcar(folder), S_OK);
+    for (int operation = 0; operation < 2; ++operation) {
+        CCFArqIntencao first;
+        ASSERT_EQ(first.Inicia(folder, CF_MARCA_CUPOM), S_OK);
+        ASSERT_EQ(first.Conclui(), S_OK);
+        ASSERT_TRUE(call.Gravada());
+        EXPECT_EQ(CCFArqChamadas::AoMarcar(folder), S_OK) << operation;
+        EXPECT_FALSE(call.GetAchada());
+    }
+}
+
 }  // namespace

@@ -355,4 +355,22 @@ TEST_P(LostAnswer, OfACallWhoseRequestNeverLeftIsAppliedByTheNextHost) {
     EXPECT_EQ(change.outcome(shop), change.once);
 }
 
+// The list's first coupon keeps the identity of the call sent again, which the host applies anew after its death within
+// that coupon: the stock of the second, which its own lock moves, is no earlier sending's.
+TEST(LostAnswerOfAList, OfCouponsWhoseHostDiedWithinTheFirstIsStoredWholeWhenSentAgain) {
+    const Change list{"CouponList", {},
+                      [](Shop& shop) {
+                          CCFArray<CCFDadosCupom> coupons{CashCoupon(shop.till, 1), CashCoupon(shop.till, 2)};
+                          return shop.server.GravaListaCupomFiscal(&coupons);
+                      },
+                      [](Shop& shop) {
+                          const size_t coupons = shop.Found<CCFDadosCupom>([](CCFAcesso& road, auto* found) {
+                              return road.BuscaCupomFiscal({}, found, LeituraCupom::Cabecalho);
+                          });
+                          return Formata("%d coupons, %s", coupons, shop.Stock(shop.rice));
+                      },
+                      "2 coupons, 40000 written off, 0 reserved"};
+    EXPECT_EQ(SentAgainAfterTheHostDied(list, "XXCHAMADAS 1"), S_OK);
+}
+
 }  // namespace
