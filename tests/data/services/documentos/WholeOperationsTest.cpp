@@ -226,6 +226,13 @@ protected:
                  coupon.SetChaveCompostaPVDAV(StoredPreSale());
                  return [coupon](CCFAcesso& road) { return Store(road, coupon); };
              }},
+            {"a daily summary with its totals",
+             [this]() -> Call {
+                 return [summary = DailySummary(till, 1)](CCFAcesso& road) {
+                     uint64_t key = 0;
+                     return road.GravaMapaResumo(0, &summary, &key);
+                 };
+             }},
             {"a stock movement of two balances",
              [this]() -> Call {
                  CCFArray<CCFDadosMovimentacaoEstoque> movements;
