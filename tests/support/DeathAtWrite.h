@@ -1,7 +1,9 @@
 #pragma once
 
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -9,17 +11,18 @@
 #include "sim/common/EnvironmentLayer.h"
 
 // Ends the process at the n-th write from its creation, with `exitCode`, as a power cut or a kill between two writes
-// of one operation would. For a forked child: nothing after that write reaches the disk.
+// of one operation would. For a forked child: nothing after that write reaches the disk. The writes of every thread
+// count, and the process ends at once, as a kill would, without the clean-up at exit that a sanitizer would run.
 class DeathAtWrite : public EnvironmentLayer {
 public:
     explicit DeathAtWrite(int n, int exitCode = 0) : n_(n), exitCode_(exitCode) {}
     int Write(int descriptor, std::string_view path, uint64_t offset, std::span<const uint8_t> bytes) override {
-        if (--n_ == 0)
-            _exit(exitCode_);
+        if (n_.fetch_sub(1) == 1)
+            syscall(SYS_exit_group, exitCode_);
         return EnvironmentLayer::Write(descriptor, path, offset, bytes);
     }
 
 private:
-    int n_;
+    std::atomic<int> n_;
     const int exitCode_;
 };
