@@ -68,9 +68,10 @@ std::string NomeRecuperacao(std::string_view diretorio) {
     return ConcatenaPath(diretorio, "XXINTENCAO.DAT");
 }
 
-// A file inside the record's folder is named from it, so that a copy of the folder puts back its own files.
+// A file inside the record's folder is named from it, so that a copy of the folder puts back its own files. The folder
+// may be named with or without its last separator; a name kept relative never starts with one.
 std::string NomeGuardado(const std::string& diretorio, const std::string& arquivo) {
-    const std::string prefixo = ConcatenaPath(diretorio, "");
+    const std::string prefixo = ConcatenaPath(diretorio, "/");
     return arquivo.starts_with(prefixo) ? arquivo.substr(prefixo.size()) : arquivo;
 }
 

@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "data/files/CFArqIntencao.h"
 #include "tests/data/files/FilesFixture.h"
 #include "tests/support/FailingWrites.h"
@@ -110,6 +113,30 @@ TEST_F(Intencao, AnOperationThatCannotBeUndoneOnAFullDiskKeepsEveryWriterOfTheFo
     ASSERT_EQ(other.Marcar(folder, CF_MARCA_PVDAV, "Intencao"), S_OK);
     EXPECT_THAT(Values(first), ElementsAre(1, 2));
     EXPECT_THAT(Values(second), ElementsAre(1, 2));
+}
+
+TEST_F(Intencao, AnOperationWhoseProcessEndedIsUndoneFromItsRecordWhetherItsFolderIsNamedWithItsLastSeparatorOrNot) {
+    marca.Desmarcar();
+    for (const std::string& named : {folder, folder.substr(0, folder.size() - 1)}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            CCFArqMarca held;
+            CCFArqIntencao operation;
+            const bool changed = Succeeded(held.Marcar(named, CF_MARCA_CUPOM, "Intencao")) &&
+                                 Succeeded(operation.Inicia(named, CF_MARCA_CUPOM)) && Succeeded(Change(first, 7)) &&
+                                 Succeeded(Change(second, 8));
+            _exit(changed ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << named;
+        ASSERT_THAT(Values(second), ElementsAre(8, 2, 8)) << named;
+
+        CCFArqMarca next;
+        ASSERT_EQ(next.Marcar(named, CF_MARCA_PVDAV, "Intencao"), S_OK) << named;
+        EXPECT_THAT(Values(first), ElementsAre(1, 2)) << named;
+        EXPECT_THAT(Values(second), ElementsAre(1, 2)) << named;
+    }
 }
 
 }  // namespace
