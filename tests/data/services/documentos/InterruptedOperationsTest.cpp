@@ -118,7 +118,7 @@ const Row kRows[] = {
              return road.GravaListaControleECF(&entries);
          };
      }},
-    {"MapaResumoNoTerminal", true, "on the replica, what a process killed after an undo had appended is not cut back",
+    {"MapaResumoNoTerminal", true, nullptr,
      [](Interrupted& t) -> Call {
          return [summary = DailySummary(t.till, 1)](CCFAcesso& road) {
              uint64_t key = 0;
@@ -154,8 +154,7 @@ const Row kRows[] = {
              return road.AtualizaMesAnoEstoqueEnvioFisco(branch, 202603, false);
          };
      }},
-    {"TrocaOperadorNoTerminal", true,
-     "on the replica, what a process killed after an undo had appended is not cut back",
+    {"TrocaOperadorNoTerminal", true, nullptr,
      [](Interrupted& t) -> Call {
          return [change = Interrupted::OperatorChange(t.till)](CCFAcesso& road) {
              uint64_t key = 0;
@@ -225,7 +224,7 @@ const Row kRows[] = {
              return road.GravaListaMovimentoCaixa(&movements);
          };
      }},
-    {"CupomNoTerminal", true, "on the replica, what a process killed after an undo had appended is not cut back",
+    {"CupomNoTerminal", true, nullptr,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              CCFDadosCupom coupon = FullCoupon(t.till, 9);
