@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "base/settings/Paths.h"
+#include "data/files/CFArqIntencao.h"
 #include "data/files/MsgArquivos.h"
 #include "platform/FileSystem.h"
 
@@ -57,11 +58,16 @@ HRESULT CCFArqBuffer::Marcar(GrupoMarca grupo, std::string_view origem) {
     return m_marca.Marcar(m_diretorioMarca, grupo, origem);
 }
 
+HRESULT CCFArqBuffer::RecuperaSemMarca() const {
+    return m_marca.EstaMarcado() ? S_OK : CCFArqIntencao::Recupera(m_diretorioMarca);
+}
+
 HRESULT CCFArqBuffer::AbreTodos(uint32_t periodo, ModoArquivo modo) {
     CF_RETORNA_SE_FALHA(VerificaInicializacao());
     if (m_abertura == Abertura{periodo, modo})
         return S_OK;
     CF_RETORNA_SE_FALHA(Fechar());
+    CF_RETORNA_SE_FALHA(RecuperaSemMarca());
 
     // All are named before any is opened, so that after a failure none can reopen itself on the previous period.
     const std::string diretorio = GetDiretorio();
@@ -83,6 +89,7 @@ HRESULT CCFArqBuffer::AbreTodos(uint32_t periodo, ModoArquivo modo) {
 HRESULT CCFArqBuffer::AbreUm(CCFArqBase& arquivo, ModoArquivo modo, Criacao criacao) {
     CF_RETORNA_SE_FALHA(VerificaInicializacao());
     m_abertura.reset();
+    CF_RETORNA_SE_FALHA(RecuperaSemMarca());
     const std::string nome = PathDentroDe(GetDiretorio(), GetDescricao(&arquivo).nome);
     CF_RETORNA_SE_FALHA(arquivo.Aponta(nome, ModoDoMembro(arquivo, modo), criacao));
     const HRESULT hr = arquivo.AbrirArquivo();

@@ -18,8 +18,9 @@
 //     CF_RETORNA_SE_FALHA(tabela.cupons.Grava(posicao, cupom));
 //     return tabela.Conclui();
 //
-// An early return closes the files and then releases the lock. In Recriacao the fixed files drop their records and the
-// text files open only to read, so that the texts stay.
+// A table opened without its lock first has the operations that processes which ended left half done in its folder
+// undone, and fails when they cannot be. An early return closes the files and then releases the lock. In Recriacao the
+// fixed files drop their records and the text files open only to read, so that the texts stay.
 class CCFArqBuffer : public CZQInicializador {
 public:
     // For SetLocal, SetTransferencia and then Inicializa.
@@ -70,6 +71,11 @@ protected:
     const DescricaoArquivo& GetDescricao(const CCFArqBase* arquivo = nullptr) const;
 
 private:
+    // A table opened without its lock is a reader's: an operation that a process which ended left half done in the
+    // folder is undone first (CCFArqIntencao::Recupera), so that nothing is read or decided from its half. One look at
+    // the intent records for each opening; a writer's lock has had it done.
+    HRESULT RecuperaSemMarca() const;
+
     struct Entrada {
         CCFArqBase* arquivo;
         const DescricaoArquivo* descricao;

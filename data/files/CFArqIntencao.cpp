@@ -1,6 +1,8 @@
 #include "data/files/CFArqIntencao.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -98,28 +100,64 @@ std::vector<uint8_t> Serializa(const Nota& nota, uint64_t operacao, const std::s
     return saida;
 }
 
+// The size of the whole note of the operation that starts at `inicio`, if one does.
+std::optional<uint64_t> NotaInteira(std::span<const uint8_t> conteudo, size_t inicio, uint64_t operacao) {
+    if (conteudo.size() - inicio < sizeof(CabecalhoNota))
+        return std::nullopt;
+    CabecalhoNota cabecalho;
+    std::memcpy(&cabecalho, conteudo.data() + inicio, sizeof cabecalho);
+    const uint64_t tamanho = uint64_t{sizeof cabecalho} + cabecalho.tamanhoNome + cabecalho.tamanhoBytes;
+    if (cabecalho.operacao != operacao || cabecalho.tamanhoNome > kTamanhoMaximoNome ||
+        (cabecalho.tipo != Tamanho && cabecalho.tipo != Conteudo) || tamanho > conteudo.size() - inicio ||
+        Crc(conteudo.subspan(inicio + sizeof(uint32_t), tamanho - sizeof(uint32_t))) != cabecalho.crc)
+        return std::nullopt;
+    return tamanho;
+}
+
+// Whether a whole note of the operation lies anywhere after `inicio`. Its number is looked for first, where a note
+// would carry it: a note of another operation, or bytes of no note, are never taken for one.
+bool HaNotaDepois(std::span<const uint8_t> conteudo, size_t inicio, uint64_t operacao) {
+    constexpr size_t kPosicaoDoNumero = offsetof(CabecalhoNota, operacao);
+    std::array<uint8_t, sizeof operacao> numero;
+    std::memcpy(numero.data(), &operacao, sizeof operacao);
+    for (size_t busca = inicio + 1 + kPosicaoDoNumero; busca < conteudo.size();) {
+        const auto achado =
+            std::search(conteudo.begin() + static_cast<ptrdiff_t>(busca), conteudo.end(), numero.begin(), numero.end());
+        if (achado == conteudo.end())
+            return false;
+        const auto posicao = static_cast<size_t>(achado - conteudo.begin());
+        if (NotaInteira(conteudo, posicao - kPosicaoDoNumero, operacao))
+            return true;
+        busca = posicao + 1;
+    }
+    return false;
+}
+
+struct Notas {
+    std::vector<Nota> lidas;
+    // A note that fails its check is followed by one of the same operation. Only the last note can be cut short by a
+    // write or a kill, so this is damage, and an undo from the notes before it would put back only a part.
+    bool danificadas = false;
+};
+
 // The notes of a record as far as they are whole: a note cut short or from an earlier operation ends them.
-std::vector<Nota> LeNotas(const std::string& diretorio, std::span<const uint8_t> conteudo) {
-    std::vector<Nota> notas;
+Notas LeNotas(const std::string& diretorio, std::span<const uint8_t> conteudo) {
+    Notas notas;
     if (conteudo.size() < kTamanhoCabecalho || !std::equal(kAssinatura.begin(), kAssinatura.end(), conteudo.begin()))
         return notas;
     uint64_t operacao = 0;
     std::memcpy(&operacao, conteudo.data() + kAssinatura.size(), sizeof operacao);
-    for (size_t inicio = kTamanhoCabecalho; conteudo.size() - inicio >= sizeof(CabecalhoNota);) {
+    size_t inicio = kTamanhoCabecalho;
+    for (std::optional<uint64_t> tamanho; (tamanho = NotaInteira(conteudo, inicio, operacao)); inicio += *tamanho) {
         CabecalhoNota cabecalho;
         std::memcpy(&cabecalho, conteudo.data() + inicio, sizeof cabecalho);
-        const uint64_t tamanho = uint64_t{sizeof cabecalho} + cabecalho.tamanhoNome + cabecalho.tamanhoBytes;
-        if (cabecalho.operacao != operacao || cabecalho.tamanhoNome > kTamanhoMaximoNome ||
-            (cabecalho.tipo != Tamanho && cabecalho.tipo != Conteudo) || tamanho > conteudo.size() - inicio ||
-            Crc(conteudo.subspan(inicio + sizeof(uint32_t), tamanho - sizeof(uint32_t))) != cabecalho.crc)
-            break;
         const auto nome = conteudo.subspan(inicio + sizeof cabecalho, cabecalho.tamanhoNome);
         const auto bytes = conteudo.subspan(inicio + sizeof cabecalho + cabecalho.tamanhoNome, cabecalho.tamanhoBytes);
-        notas.push_back({static_cast<TipoNota>(cabecalho.tipo),
-                         NomeLido(diretorio, std::string(nome.begin(), nome.end())), cabecalho.posicao,
-                         std::vector<uint8_t>(bytes.begin(), bytes.end())});
-        inicio += tamanho;
+        notas.lidas.push_back({static_cast<TipoNota>(cabecalho.tipo),
+                               NomeLido(diretorio, std::string(nome.begin(), nome.end())), cabecalho.posicao,
+                               std::vector<uint8_t>(bytes.begin(), bytes.end())});
     }
+    notas.danificadas = HaNotaDepois(conteudo, inicio, operacao);
     return notas;
 }
 
@@ -184,6 +222,7 @@ struct CCFArqIntencao::Registro {
     std::set<std::pair<std::string, uint32_t>> medidos;                         // files whose size is noted
     std::set<std::tuple<std::string, uint64_t, uint64_t, uint32_t>> guardados;  // ranges whose bytes are noted
     std::vector<platform::File> marcas;
+    std::vector<std::function<void()>> aoTerminar;
 
     // These throw FileError.
     void Anota(Nota nota);
@@ -331,7 +370,10 @@ HRESULT CCFArqIntencao::Encerra(bool desfazer) {
     m_estado = Estado::Fechada;
     // The record's lock goes before the kept ones, so that whoever takes one of those finds a record left to undo.
     registro.arquivo = {};
+    const std::vector<std::function<void()>> aoTerminar = std::move(registro.aoTerminar);
     m_registro.reset();
+    for (const auto& acao : aoTerminar)
+        acao();
     return FalhaDaCausa(erro);
 }
 
@@ -344,15 +386,18 @@ HRESULT CCFArqIntencao::Executa(std::string_view diretorioMarca, GrupoMarca grup
 }
 
 HRESULT CCFArqIntencao::Recupera(std::string_view diretorioMarca) {
+    // The thread's own operation is at work, and no other can hold its record.
+    const std::string* propria = t_ativa ? &t_ativa->nome : nullptr;
     std::vector<std::string> pendentes;
     for (int grupo = 0; grupo < kGrupos; ++grupo) {
-        if (std::string nome = NomeIntencao(diretorioMarca, grupo); Pendente(nome))
+        if (std::string nome = NomeIntencao(diretorioMarca, grupo); (!propria || nome != *propria) && Pendente(nome))
             pendentes.push_back(std::move(nome));
     }
     if (pendentes.empty())
         return S_OK;
 
     const std::string diretorio(diretorioMarca);
+    std::string danificado;
     const SystemError erro = platform::ErrorOf([&] {
         platform::File vez(NomeRecuperacao(diretorioMarca), platform::OpenMode::OpenOrCreate);
         vez.Lock();
@@ -362,16 +407,29 @@ HRESULT CCFArqIntencao::Recupera(std::string_view diretorioMarca) {
             if (!registro.TryLock())
                 continue;
             const std::string conteudo = registro.ReadAll();
-            const std::vector<Nota> notas =
+            const Notas notas =
                 LeNotas(diretorio, {reinterpret_cast<const uint8_t*>(conteudo.data()), conteudo.size()});
-            if (notas.empty() && !conteudo.starts_with(std::string_view(kAssinatura.data(), kAssinatura.size())))
+            if (notas.danificadas) {
+                danificado = nome;
+                return;
+            }
+            if (notas.lidas.empty() && !conteudo.starts_with(std::string_view(kAssinatura.data(), kAssinatura.size())))
                 continue;
-            GravaTrace("Desfazendo a operação interrompida de %s (%d notas)", nome, static_cast<int>(notas.size()));
-            PoeDeVolta(notas);
+            GravaTrace("Desfazendo a operação interrompida de %s (%d notas)", nome,
+                       static_cast<int>(notas.lidas.size()));
+            PoeDeVolta(notas.lidas);
             EncerraRegistro(registro);
         }
     });
     CCFArqEx::DescartaBuffers();
+    if (!danificado.empty()) {
+        // It stays as it is, for whoever restores the folder: cleared, it would let writers go on over a half
+        // operation.
+        GravaTrace("O registro de intenção %s está danificado: a operação interrompida não é desfeita", danificado);
+        const HRESULT hr = Falha(Msg::RegistroIntencaoDanificado);
+        GuardaArquivoDaFalha(hr, danificado);
+        return hr;
+    }
     if (erro != SystemError::None) {
         GravaTrace("Uma operação interrompida na pasta %s não pôde ser desfeita (DWORD = %d)", diretorio, erro);
         return FalhaDaCausa(erro);
@@ -406,6 +464,13 @@ HRESULT CCFArqIntencao::AntesDeAlterar(const std::string& arquivo, const platfor
     if (erro != SystemError::None)
         GravaTrace("Erro ao anotar a intenção de gravar %s (DWORD = %d)", arquivo, erro);
     return FalhaDaCausa(erro);
+}
+
+void CCFArqIntencao::AoTerminar(std::function<void()> acao) {
+    if (t_ativa)
+        t_ativa->aoTerminar.push_back(std::move(acao));
+    else
+        acao();
 }
 
 bool CCFArqIntencao::EmOperacao() {

@@ -35,11 +35,11 @@ class File;
 // An operation opened within another on the same thread joins it: its Conclui leaves the outcome to the outer one, and
 // its Desfaz puts back only what was written since it started.
 //
-// An operation left open by a process that ended is undone by the next writer of the folder, whatever its group: taking
-// any lock there (CCFArqMarca) first puts back every operation whose owner is gone. When that cannot be done (a disk
-// that stays full), the lock is refused with the cause, and so is every writer of the folder until it can. Readers take
-// no lock and see the files as they are: the part of an operation in progress, or left by a process that ended, until
-// a writer undoes it.
+// An operation left open by a process that ended is undone by the next writer or reader of the folder, whatever its
+// group: taking any lock there (CCFArqMarca), and opening a table without one (CCFArqBuffer), first puts back every
+// operation whose owner is gone, so that no decision is made from its half. When that cannot be done (a disk that stays
+// full, a damaged record), the lock or the opening is refused with the cause, and so is every other until it can. A
+// reader takes no lock, and sees an operation whose owner is at work as it is so far, as it sees any write in progress.
 //
 // Only the record files are covered; a file replaced whole (the compressed copies, the settings) is written after the
 // operation ends, from what it stored. An object serves one thread.
@@ -68,8 +68,15 @@ public:
     [[nodiscard]] static HRESULT Executa(std::string_view diretorioMarca, GrupoMarca grupo,
                                          const std::function<HRESULT()>& corpo);
 
-    // Undoes every operation left open in the folder by a process that ended. The caller holds a lock of the folder.
+    // Undoes every operation left open in the folder by a process that ended, taking turns with the others that undo
+    // one; an operation whose owner is at work, the thread's own too, is left to it. When no record is open it costs
+    // one look at each group's. A record whose notes are damaged is left as it is, and gives
+    // Msg::RegistroIntencaoDanificado with its name (ArquivoDaFalha).
     [[nodiscard]] static HRESULT Recupera(std::string_view diretorioMarca);
+
+    // Runs `acao` once the thread's operation (the outer one) has ended, whether it stands or was undone; outside an
+    // operation, at once. For what must not count a change while an undo may still take it back, nor miss the undo.
+    static void AoTerminar(std::function<void()> acao);
 
     // Whether this thread is within an operation.
     static bool EmOperacao();

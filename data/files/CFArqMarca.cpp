@@ -76,7 +76,9 @@ HRESULT CCFArqMarca::Marcar(std::string_view diretorio, GrupoMarca grupo, std::s
     if (Succeeded(hr) &&
         (Failed(hr = CCFArqIntencao::Recupera(diretorio)) || Failed(hr = CCFArqChamadas::AoMarcar(diretorio))))
         Desmarcar();
-    GuardaArquivoDaFalha(hr, nome);
+    // A damaged intent record is named itself, for whoever must restore it.
+    if (hr != Falha(Msg::RegistroIntencaoDanificado))
+        GuardaArquivoDaFalha(hr, nome);
     return hr;
 }
 

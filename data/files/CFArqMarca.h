@@ -33,7 +33,8 @@ public:
     // Waits up to 50 seconds, then fails with Msg::MarcaOcupada or Msg::AcessoNegadoAoArquivo; a missing folder is
     // waited for too. A lock that can never be taken, and an object that holds a lock, fail at once. The origin,
     // "Class::Method", goes to the trace. Once taken, the operations that ended with their processes in the folder are
-    // undone; when that fails, so does this, with the lock released.
+    // undone; when that fails, so does this, with the lock released (for a damaged intent record,
+    // Msg::RegistroIntencaoDanificado, the failure's file is the record).
     [[nodiscard]] HRESULT Marcar(std::string_view diretorio, GrupoMarca grupo, std::string_view origem);
     void Desmarcar();
 

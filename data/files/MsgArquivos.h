@@ -33,4 +33,6 @@ inline constexpr NumeroMensagem ArquivoIncompleto = 16191;
 inline constexpr NumeroMensagem ArquivoForaDaArea = 16192;
 // A data file whose layout is newer than the version that the version file gives its family.
 inline constexpr NumeroMensagem LeiauteMaisNovo = 1060;
+// An intent record whose notes go on past one that fails its check: the operation it holds cannot be undone whole.
+inline constexpr NumeroMensagem RegistroIntencaoDanificado = 1170;
 }  // namespace Msg

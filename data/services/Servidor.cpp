@@ -7,6 +7,7 @@
 #include "base/settings/Paths.h"
 #include "base/text/Formata.h"
 #include "data/access/MsgAcesso.h"
+#include "data/files/CFArqIntencao.h"
 #include "data/files/CFControleArqReplicacao.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/conversion/CFConversaoFacade.h"
@@ -133,8 +134,13 @@ Publicacao& PublicacaoDe(const std::string& empresa) {
 }  // namespace
 
 void CServidor::MarcaEstoqueAlterado() const {
-    if (!GetBaseLocal())
-        ++PublicacaoDe(GetEmpresa()).alteracoes;
+    if (GetBaseLocal())
+        return;
+    // Within an operation the change counts once it has ended, done or undone: a copy that another thread makes
+    // meanwhile covers only what was counted before it began, so the next request makes one of what the files then hold,
+    // never keeping a part of the operation or a balance that an undo took back.
+    Publicacao& publicacao = PublicacaoDe(GetEmpresa());
+    CCFArqIntencao::AoTerminar([&publicacao] { ++publicacao.alteracoes; });
 }
 
 HRESULT CServidor::PublicaEstoque() const {

@@ -63,6 +63,7 @@ protected:
     // made at the same time share one copy. Does nothing on a replica.
     [[nodiscard]] HRESULT PublicaEstoque() const;
     // For PublicaEstoque, once the stock files were written: a copy begun before the write must not count for it.
+    // Within an operation, the write counts when the operation ends, done or undone.
     void MarcaEstoqueAlterado() const;
 
     [[nodiscard]] static HRESULT GravaLote(size_t quantidade, GrupoMarca grupo, TabelasDoLote tabelas,

@@ -1,6 +1,9 @@
+#include <thread>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "data/files/CFArqBase.h"
 #include "data/files/CFArqIntencao.h"
 #include "tests/data/files/FilesFixture.h"
 #include "tests/support/FailingWrites.h"
@@ -47,7 +50,25 @@ protected:
         return values;
     }
 
+    // Changes both files in an operation of a process that then ends without concluding it.
+    void ChangedByAProcessThatEnded(const std::string& named) {
+        const pid_t child = fork();
+        if (child == 0) {
+            CCFArqMarca held;
+            CCFArqIntencao operation;
+            const bool changed = Succeeded(held.Marcar(named, CF_MARCA_CUPOM, "Intencao")) &&
+                                 Succeeded(operation.Inicia(named, CF_MARCA_CUPOM)) && Succeeded(Change(first, 7)) &&
+                                 Succeeded(Change(second, 8));
+            _exit(changed ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << named;
+        ASSERT_THAT(Values(second), ElementsAre(8, 2, 8)) << named;
+    }
+
     const std::string first = folder + "CFUM.DAT", second = folder + "CFDOIS.DAT";
+    const std::string record = folder + "XXINTENCAO5.DAT";
     CCFArqMarca marca;
 };
 
@@ -118,25 +139,92 @@ TEST_F(Intencao, AnOperationThatCannotBeUndoneOnAFullDiskKeepsEveryWriterOfTheFo
 TEST_F(Intencao, AnOperationWhoseProcessEndedIsUndoneFromItsRecordWhetherItsFolderIsNamedWithItsLastSeparatorOrNot) {
     marca.Desmarcar();
     for (const std::string& named : {folder, folder.substr(0, folder.size() - 1)}) {
-        const pid_t child = fork();
-        if (child == 0) {
-            CCFArqMarca held;
-            CCFArqIntencao operation;
-            const bool changed = Succeeded(held.Marcar(named, CF_MARCA_CUPOM, "Intencao")) &&
-                                 Succeeded(operation.Inicia(named, CF_MARCA_CUPOM)) && Succeeded(Change(first, 7)) &&
-                                 Succeeded(Change(second, 8));
-            _exit(changed ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << named;
-        ASSERT_THAT(Values(second), ElementsAre(8, 2, 8)) << named;
-
+        ChangedByAProcessThatEnded(named);
         CCFArqMarca next;
         ASSERT_EQ(next.Marcar(named, CF_MARCA_PVDAV, "Intencao"), S_OK) << named;
         EXPECT_THAT(Values(first), ElementsAre(1, 2)) << named;
         EXPECT_THAT(Values(second), ElementsAre(1, 2)) << named;
     }
+}
+
+TEST_F(Intencao, AnOperationAtWorkIsLeftToItsOwnerByThoseWhoUndoTheOthersAndStands) {
+    CCFArqIntencao operation;
+    ASSERT_EQ(operation.Inicia(folder, CF_MARCA_CUPOM), S_OK);
+    ASSERT_EQ(Change(first, 7), S_OK);
+    // As a reader of another thread, and one of the owner's own, find it: as it is so far.
+    std::thread([&] { EXPECT_EQ(CCFArqIntencao::Recupera(folder), S_OK); }).join();
+    EXPECT_EQ(CCFArqIntencao::Recupera(folder), S_OK);
+    EXPECT_THAT(Values(first), ElementsAre(7, 2, 7));
+    ASSERT_EQ(Change(second, 8), S_OK);
+    ASSERT_EQ(operation.Conclui(), S_OK);
+    EXPECT_THAT(Values(first), ElementsAre(7, 2, 7));
+    EXPECT_THAT(Values(second), ElementsAre(8, 2, 8));
+}
+
+// Only the last note can be cut short, by a write that failed or a kill: the notes before it are undone. A note that
+// fails its check and is followed by another of the operation is damage, where an undo would put back only a part.
+TEST_F(Intencao, ARecordCutShortInItsLastNoteIsUndoneAndOneDamagedBeforeItIsKeptAndEveryoneRefused) {
+    constexpr size_t kFirstNote = 16, kNoteHeader = 32;
+    const struct {
+        const char* name;
+        std::function<void(std::string&)> spoil;
+        bool damaged;
+    } cases[] = {
+        {"the start of a note after the last", [](std::string& bytes) { bytes += bytes.substr(kFirstNote, 20); },
+         false},
+        {"a byte of the first note's file name changed",
+         [](std::string& bytes) { bytes[kFirstNote + kNoteHeader] ^= 0x20; }, true},
+    };
+    marca.Desmarcar();
+    for (const auto& spoilt : cases) {
+        for (const std::string& name : {first, second}) {
+            ASSERT_TRUE(platform::RemoveFile(name));
+            Rows file;
+            uint32_t position = 0;
+            ASSERT_EQ(file.Abrir(name, Gravacao, Criacao::SeFaltar), S_OK);
+            ASSERT_EQ(file.AcrescentaLista({{1}, {2}}, position), S_OK);
+            ASSERT_EQ(file.Fechar(), S_OK);
+        }
+        ChangedByAProcessThatEnded(folder);
+        std::string bytes = platform::ReadFile(record);
+        spoilt.spoil(bytes);
+        platform::ReplaceFile(record, bytes);
+
+        CCFArqMarca next;
+        const HRESULT writer = next.Marcar(folder, CF_MARCA_PVDAV, "Intencao");
+        if (!spoilt.damaged) {
+            EXPECT_EQ(writer, S_OK) << spoilt.name;
+            EXPECT_THAT(Values(first), ElementsAre(1, 2)) << spoilt.name;
+            EXPECT_THAT(Values(second), ElementsAre(1, 2)) << spoilt.name;
+            continue;
+        }
+        EXPECT_EQ(writer, Falha(Msg::RegistroIntencaoDanificado)) << spoilt.name;
+        EXPECT_EQ(ArquivoDaFalha(writer), record) << spoilt.name;
+        EXPECT_FALSE(next.EstaMarcado()) << spoilt.name;
+        EXPECT_EQ(CCFArqIntencao::Recupera(folder), Falha(Msg::RegistroIntencaoDanificado)) << spoilt.name;
+        EXPECT_EQ(platform::ReadFile(record), bytes) << spoilt.name;
+        EXPECT_THAT(Values(second), ElementsAre(8, 2, 8)) << spoilt.name;
+        ASSERT_TRUE(platform::RemoveFile(record));
+    }
+}
+
+TEST_F(Intencao, WhatWaitsForTheEndOfAnOperationRunsOnceItHasEndedDoneOrUndone) {
+    std::vector<std::string> ran;
+    CCFArqIntencao::AoTerminar([&] { ran.push_back("outside"); });
+    for (const bool undone : {false, true}) {
+        CCFArqIntencao operation;
+        ASSERT_EQ(operation.Inicia(folder, CF_MARCA_CUPOM), S_OK);
+        ASSERT_EQ(Change(first, 7), S_OK);
+        {
+            CCFArqIntencao joined;
+            ASSERT_EQ(joined.Inicia(folder, CF_MARCA_PVDAV), S_OK);
+            CCFArqIntencao::AoTerminar([&, undone] { ran.push_back(undone ? "undone" : "done"); });
+            ASSERT_EQ(joined.Conclui(), S_OK);
+        }
+        EXPECT_EQ(ran.size(), undone ? 2u : 1u);
+        ASSERT_EQ(undone ? operation.Desfaz() : operation.Conclui(), S_OK);
+    }
+    EXPECT_THAT(ran, ElementsAre("outside", "done", "undone"));
 }
 
 }  // namespace

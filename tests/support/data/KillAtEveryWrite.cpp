@@ -10,6 +10,7 @@
 
 #include "base/Codigos.h"
 #include "base/text/Formata.h"
+#include "data/files/CFArqIntencao.h"
 #include "data/records/CFDadosTipoMensagem.h"
 #include "data/records/estoque/CFDadosSaldoEstoque.h"
 #include "data/records/mestre/RegistrosManutencao.h"
@@ -184,6 +185,11 @@ KillAtEveryWrite::Report KillAtEveryWrite::Run(const Operation& operation) {
     // The reads open their tables, which creates the missing files: the untouched state has them already.
     const Stock stockBefore = Balances(operation);
     (void)CheckErrors({});
+    const auto readByANewProcess = [&] {
+        return InChild([&] { return operation.read(*company_.Connect(operation.local)); }).value_or("(no answer)");
+    };
+    if (operation.read)
+        (void)readByANewProcess();
     const Files untouched = Snapshot(operation);
     const std::optional<std::string> whole = InChild([&] {
         const auto road = company_.Connect(operation.local);
@@ -217,6 +223,17 @@ KillAtEveryWrite::Report KillAtEveryWrite::Run(const Operation& operation) {
         if (first == kCompleted && n <= report.writes) {
             report.faults.push_back(killed + ": it wrote less than the whole run");
             continue;
+        }
+        if (operation.read && first == kDied) {
+            const std::string read = readByANewProcess();
+            (void)InChild([&] {
+                for (const std::string& folder : {company_.Folder(), company_.ReplicaFolder()})
+                    std::ignore = CCFArqIntencao::Recupera(folder);
+                return std::string();
+            });
+            if (const std::string undone = readByANewProcess(); read != undone)
+                report.faults.push_back(killed + ": a new process reads " + read + ", where the files hold " + undone +
+                                        " once what the kill left half done is undone");
         }
         // The resends, each killed one write further on, until one ends.
         int resends = 0;

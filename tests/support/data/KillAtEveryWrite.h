@@ -14,8 +14,10 @@
 // dies at its n-th write. The same call is sent again by other processes, in fresh connections, and each of those is
 // killed one write further on (the next start finishes or undoes what a dead one left, and that is killed at each of
 // its writes too) until one comes to its end. The last n is one past the last write: the call ends, and only its
-// answer is lost. Whatever n was, the files must then be the whole run's byte for byte, so no stock balance moved
-// twice or not at all, and the integrity check finds no error that the whole run does not leave.
+// answer is lost. Where the operation gives a read, a fresh process makes it after each kill, before the call is
+// sent again, and must see no half operation. Whatever n was, the files must then be the whole run's byte for byte,
+// so no stock balance moved twice or not at all, and the integrity check finds no error that the whole run does not
+// leave.
 //
 // The clock must stand still (FakeClock) so that two runs write the same bytes. Every call, read and check runs in a
 // forked process, which inherits the test's layers: the services keep caches in their process, which the files put
@@ -42,6 +44,10 @@ public:
         bool answerLost = true;
         // The most writes of one run of the call; a row with more is too heavy for a test.
         int mostWrites = 200;
+        // What a process that only reads makes of the files that a kill left, before anything is written again: it
+        // must be what it makes of them once what the kill left half done is undone, as a till that starts again
+        // decides from what it reads.
+        std::function<std::string(CCFAcesso&)> read;
     };
 
     struct Report {

@@ -1,6 +1,7 @@
 // Each operation that writes more than one file, or more than one record that must agree, killed at each of its writes
 // and sent again: it ends done once, whatever write the kill hit.
 
+#include "base/text/Formata.h"
 #include "data/records/cupom/CFDadosCupomCheque.h"
 #include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"
 #include "data/records/estoque/CFDadosAtualizaCtrlEstoque.h"
@@ -30,6 +31,9 @@ struct Row {
     // False for a call that stores a new document under a number of its own making: only the identity that a client
     // gives the call on the remote road tells it, sent again after its answer was lost, from another.
     bool answerLost = true;
+    // Whether a till that starts again after a kill, and reads its printer's coupons and log to go on from the last,
+    // must find no half operation there.
+    bool tillReads = false;
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -68,6 +72,26 @@ public:
         CCFDadosTrocaOperador change;
         change.CopiarDe(&record);
         return change;
+    }
+
+    // What a till reads of its printer as it starts: the coupons stored and the entries of the printer's log.
+    static std::string TillsStart(CCFAcesso& road, const Till& till) {
+        CCFArray<CCFDadosCupom> coupons;
+        if (Failed(road.BuscaCupomFiscal({.ulPonteiroEmissorECF = till.printer, .ucDesconsiderarUsuarioFiliais = 1},
+                                         &coupons, LeituraCupom::Cabecalho)))
+            return "(the coupons not read)";
+        std::string read = "coupons";
+        for (const CCFDadosCupom& coupon : coupons)
+            read += Formata(" %u/%d/%I64d", coupon.GetNumeroCOO(), coupon.GetSituacao(), coupon.GetVlrTotalAPagar());
+        _REG_CF_FILTRO_LOG_COOPS filter{};
+        GravaCampo(filter.szNumeroSerial, "BE0001");
+        CCFArray<CCFDadosControleEmissorECF> entries;
+        if (Failed(road.BuscaLogCOO(filter, &entries)))
+            return read + ", (the log not read)";
+        read += ", log";
+        for (const CCFDadosControleEmissorECF& entry : entries)
+            read += Formata(" %u/%u", entry.GetNumeroCOO(), entry.GetTipoOperacao());
+        return read;
     }
 
     // A coupon of the till sold and stored on the server, its stock written off; with `cheque`, paid by one.
@@ -184,7 +208,8 @@ const Row kRows[] = {
              cancelled.GetDados().cSituacao = SituacaoCupom::Cancelado;
              return road.GravaCupomFiscal(&cancelled);
          };
-     }},
+     },
+     true, true},
     {"MestreFilialComLimitesDeDesconto", false, nullptr,
      [](Interrupted& t) -> Call {
          return [&t, settings = t.BranchWithLimits()](CCFAcesso& road) {
@@ -230,14 +255,16 @@ const Row kRows[] = {
              CCFDadosCupom coupon = FullCoupon(t.till, 9);
              return road.GravaCupomFiscal(&coupon);
          };
-     }},
+     },
+     true, true},
     {"ListaCupomFiscal", false, nullptr,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              CCFArray<CCFDadosCupom> coupons{FullCoupon(t.till, 1), CashCoupon(t.till, 2)};
              return road.GravaListaCupomFiscal(&coupons);
          };
-     }},
+     },
+     true, true},
     {"RetiradaDeCheque", false, nullptr,
      [](Interrupted& t) -> Call {
          t.Sold(5, true);
@@ -287,8 +314,10 @@ TEST_P(Interrupted, EndsDoneOnceWhicheverWriteAKillHits) {
     const Call call = GetParam().prepare(*this);
     ASSERT_FALSE(HasFatalFailure());
     KillAtEveryWrite harness(company);
-    const KillAtEveryWrite::Report report =
-        harness.Run({.local = GetParam().local, .call = call, .answerLost = GetParam().answerLost});
+    KillAtEveryWrite::Operation operation{.local = GetParam().local, .call = call, .answerLost = GetParam().answerLost};
+    if (GetParam().tillReads)
+        operation.read = [this](CCFAcesso& road) { return TillsStart(road, till); };
+    const KillAtEveryWrite::Report report = harness.Run(operation);
     RecordProperty("writes", report.writes);
     RecordProperty("kills", report.kills);
     EXPECT_GT(report.kills, 0);
