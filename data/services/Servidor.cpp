@@ -137,8 +137,8 @@ void CServidor::MarcaEstoqueAlterado() const {
     if (GetBaseLocal())
         return;
     // Within an operation the change counts once it has ended, done or undone: a copy that another thread makes
-    // meanwhile covers only what was counted before it began, so the next request makes one of what the files then hold,
-    // never keeping a part of the operation or a balance that an undo took back.
+    // meanwhile covers only what was counted before it began, so the next request makes one of what the files then
+    // hold, never keeping a part of the operation or a balance that an undo took back.
     Publicacao& publicacao = PublicacaoDe(GetEmpresa());
     CCFArqIntencao::AoTerminar([&publicacao] { ++publicacao.alteracoes; });
 }
