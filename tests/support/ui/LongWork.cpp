@@ -9,7 +9,8 @@ std::function<std::pair<std::string, int>()> StopOnceAStepShows(Screen& screen, 
     auto seen = std::make_shared<std::pair<std::string, int>>();
     auto timer = std::make_shared<QTimer>();
     timer->setInterval(0);
-    QObject::connect(timer.get(), &QTimer::timeout, [&screen, seen, timer, byEscape, awaited] {
+    // The timer is held by what this returns; its own slot holds it only weakly, or the two would keep each other.
+    QObject::connect(timer.get(), &QTimer::timeout, [&screen, seen, timer = timer.get(), byEscape, awaited] {
         auto* step = screen.Top().findChild<QLabel*>(u"etapa"_qs);
         if (step == nullptr || step->text().isEmpty() || !DeQt(step->text()).starts_with(awaited))
             return;
