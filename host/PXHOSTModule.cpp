@@ -21,6 +21,10 @@ constexpr std::chrono::milliseconds kIntervaloMonitor{250};
 // on many threads would grow with every day of trading.
 constexpr std::chrono::seconds kCalmaDevolucao{1};
 constexpr std::chrono::seconds kEsperaMaximaDevolucao{30};
+// A host that is never quiet for a second can free hundreds of MB between two half-minute give-backs, as a shop does
+// when its terminals take their tables at once: it gives back at once when it holds this much more than after it last
+// did.
+constexpr uint64_t kCrescimentoDevolucao = uint64_t{96} << 20;
 constexpr HRESULT RPC_S_CANT_CREATE_ENDPOINT = ResultFromSystemError(1720);
 
 // The threads that serve objects share this many allocation arenas. Left to itself the C library gives nearly each
@@ -199,14 +203,18 @@ bool CPXHOSTModule::SuspendeSeOcioso() {
 }
 
 void CPXHOSTModule::DevolveMemoriaSeDevido() {
+    const std::optional<uint64_t> residente = platform::ResidentMemory(platform::CurrentProcessId());
     {
         const std::lock_guard guarda(m_mutex);
         const std::chrono::milliseconds agora = platform::Uptime();
-        if (!m_liberadaEm ||
-            (agora - *m_liberadaEm < kCalmaDevolucao && agora - m_devolvidaEm < kEsperaMaximaDevolucao))
+        const bool cresceu = residente && *residente > m_residenteDevolvida + kCrescimentoDevolucao;
+        if (!cresceu && (!m_liberadaEm ||
+                         (agora - *m_liberadaEm < kCalmaDevolucao && agora - m_devolvidaEm < kEsperaMaximaDevolucao)))
             return;
         m_liberadaEm.reset();
         m_devolvidaEm = agora;
     }
     platform::ReturnFreedMemory();
+    // Only the monitor's thread gives back, and only it reads this.
+    m_residenteDevolvida = platform::ResidentMemory(platform::CurrentProcessId()).value_or(0);
 }

@@ -54,6 +54,8 @@ private:
     // gives it back. Empty once it has.
     std::optional<std::chrono::milliseconds> m_liberadaEm;
     std::chrono::milliseconds m_devolvidaEm{0};
+    // What the process held right after it last gave back, or nothing before.
+    uint64_t m_residenteDevolvida = 0;
     size_t m_bytesRespostas = 0;
     size_t m_memoriaRespostas = 0;
 };

@@ -754,7 +754,8 @@ TEST(HostModule, GivesBackWhatACallFreedASecondAfterItsObjectWent) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a sanitizer's allocator keeps what it likes";
 #endif
-    constexpr uint32_t kBlocks = 2048;  // 128 MB
+    // Fewer than the host gives back at once, however busy it is.
+    constexpr uint32_t kBlocks = 1024;  // 64 MB
     const auto resident = [] { return *platform::ResidentMemory(platform::CurrentProcessId()); };
     // Each round has a call leave that much freed, and samples what the process holds every quarter of a second
     // after its object went.
@@ -792,7 +793,7 @@ TEST(HostModule, GivesBackWhatACallFreedASecondAfterItsObjectWent) {
     // The first, half a minute after the host started and gave nothing back, goes at once; the second waits.
     for (const Round& round : rounds) {
         SCOPED_TRACE(round.at.count());
-        ASSERT_GT(round.littered, uint64_t{96} << 20) << "what the call used is kept while its object lives";
+        ASSERT_GT(round.littered, uint64_t{48} << 20) << "what the call used is kept while its object lives";
         ASSERT_EQ(round.after.size(), 8u);
     }
     const uint64_t kept = rounds[1].after[2];
@@ -802,6 +803,48 @@ TEST(HostModule, GivesBackWhatACallFreedASecondAfterItsObjectWent) {
     ASSERT_NE(given, rounds[1].after.end()) << "never given back";
     // Samples 3 and 4 are taken one second and a quarter after the object went.
     EXPECT_THAT(given - rounds[1].after.begin(), testing::AllOf(testing::Ge(3), testing::Le(4)));
+}
+
+// A host that is never quiet for a second still gives back at once what its calls freed once it holds about 100 MB more
+// than after it last gave back: the demo shop beside 16 terminals held 700 MB, of which 600 MB freed, for up to half a
+// minute.
+TEST(HostModule, GivesBackAtOnceWhatGrewByAHundredMegabytesInAHostThatIsNeverQuiet) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator keeps what it likes";
+#endif
+    constexpr uint32_t kBlocks = 2560;  // 160 MB
+    const auto resident = [] { return *platform::ResidentMemory(platform::CurrentProcessId()); };
+    uint64_t before = 0;
+    uint64_t littered = 0;
+    std::vector<uint64_t> after;
+    FakeClock clock;
+    clock.OnSleep([&] {
+        // Then quiet, until the host ends for want of clients.
+        if (clock.Slept() > 45s)
+            return;
+        // A client of this process, which the host that it runs would otherwise serve without the socket.
+        CCFAcessoServidor::SetDentroDoHost(false);
+        {
+            // An object that comes and goes at every turn of the host's monitor.
+            ProbeClient visitor;
+            EXPECT_NE(visitor.Process(), 0);
+            if (clock.Slept() >= 40s && littered == 0) {
+                before = resident();
+                EXPECT_EQ(visitor.Call<&Probe::Litter>(kBlocks), S_OK);
+                littered = resident() - before;
+            } else if (littered != 0 && after.size() < 8) {
+                after.push_back(resident());
+            }
+        }
+        CCFAcessoServidor::SetDentroDoHost(true);
+    });
+    EXPECT_EQ(CPXHOSTModule({Serve<Probe>()}).Executa(false), S_OK);
+    CCFAcessoServidor::SetDentroDoHost(false);
+
+    ASSERT_GT(littered, uint64_t{144} << 20) << "what the call used is kept until the host gives it back";
+    ASSERT_EQ(after.size(), 8u);
+    // The host's last give-back, at half a minute, came ten seconds before; the next would come at a minute.
+    EXPECT_LT(after[1], before + littered / 2) << "given back at once";
 }
 
 TEST(HostProgram, RegistersItselfServesAndUnregisters) {
