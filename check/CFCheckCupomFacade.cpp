@@ -1,6 +1,7 @@
 #include "check/CFCheckCupomFacade.h"
 
 #include <algorithm>
+#include <set>
 #include <system_error>
 #include <thread>
 
@@ -8,8 +9,10 @@
 #include "check/CFCheckBase.h"
 #include "check/CFCheckEmExecucao.h"
 #include "check/CFCheckValoresCupom.h"
+#include "check/CFCheckValoresPeriodo.h"
 #include "check/TextosVerificacao.h"
 #include "data/files/CFArquivos.h"
+#include "platform/FileSystem.h"
 
 namespace T = TextoVerificacao;
 
@@ -54,21 +57,44 @@ CCFCheckCupomFacade::~CCFCheckCupomFacade() {
 }
 
 std::vector<uint32_t> CCFCheckCupomFacade::MesesVerificados() const {
+    return MesesVerificados(ListaPasta().get());
+}
+
+std::vector<uint32_t> CCFCheckCupomFacade::MesesVerificados(const NomesDaPasta* nomes) {
     std::vector<uint32_t> meses;
     for (uint32_t mes = kPrimeiroMes; mes <= kUltimoMesFixo; mes = MesSeguinte(mes))
         meses.push_back(mes);
+    if (nomes == nullptr)
+        return meses;
 
-    // Later months are read from the coupon files that exist, so that none passes unread.
-    CCFArquivos arquivos;
-    std::vector<uint32_t> dias;
-    if (Succeeded(arquivos.Inicializa(GetDadosInicializa())) &&
-        Succeeded(CCFArquivos::ListaPeriodos(arquivos.GetDiretorio(GetBaseLocal()), Catalogo::CupomCupom, dias,
-                                             /*comPastas=*/true))) {
-        for (const uint32_t dia : dias)
-            if (dia / 100 > kUltimoMesFixo && dia / 100 != meses.back())
-                meses.push_back(dia / 100);
-    }
+    // Later months are read from the coupon files that exist, so that none passes unread, and from the printers' logs
+    // and daily summaries, so that a month whose coupon files are all gone is held against what its printers counted.
+    std::set<uint32_t> seguintes;
+    const DescricaoArquivo* contados[] = {&Catalogo::CupomCupom, &Catalogo::ControleCOO, &Catalogo::MapaResumo};
+    for (const DescricaoArquivo* arquivo : contados)
+        for (const auto* lista : {&nomes->arquivos, &nomes->pastas})
+            for (const std::string& nome : *lista)
+                if (const std::optional<uint32_t> dia = PeriodoDoNome(*arquivo, nome);
+                    dia && *dia / 100 > kUltimoMesFixo)
+                    seguintes.insert(*dia / 100);
+    meses.insert(meses.end(), seguintes.begin(), seguintes.end());
     return meses;
+}
+
+// The folder once for every month, which would otherwise list it for its own files and again for each of the
+// printers' counts that it reads; null when it cannot be listed, and each month then lists it for itself.
+std::shared_ptr<const NomesDaPasta> CCFCheckCupomFacade::ListaPasta() const {
+    CCFArquivos arquivos;
+    if (Failed(arquivos.Inicializa(GetDadosInicializa())))
+        return nullptr;
+    auto nomes = std::make_shared<NomesDaPasta>();
+    const std::string pasta = arquivos.GetDiretorio(GetBaseLocal());
+    if (!platform::Attempt([&] {
+            nomes->arquivos = platform::ListFiles(pasta);
+            nomes->pastas = platform::ListFolders(pasta);
+        }))
+        return nullptr;
+    return nomes;
 }
 
 HRESULT CCFCheckCupomFacade::CriaChecks(uint8_t tipoExecucao) {
@@ -76,10 +102,13 @@ HRESULT CCFCheckCupomFacade::CriaChecks(uint8_t tipoExecucao) {
         m_familia = FamiliaCheckCupomMes(tipoExecucao);
     if (m_familia == nullptr)
         return S_OK;
+    const std::shared_ptr<const NomesDaPasta> nomes = ListaPasta();
     try {
-        for (const uint32_t anoMes : MesesVerificados()) {
+        for (const uint32_t anoMes : MesesVerificados(nomes.get())) {
             auto mes = std::make_unique<CCFCheckEmExecucao>();
             mes->check = m_familia->cria();
+            if (auto* periodo = dynamic_cast<CCFCheckValoresPeriodo*>(mes->check.get()))
+                periodo->SetNomesDaPasta(nomes);
             mes->check->SetNivelTexto(m_familia->nivelTexto);
             mes->check->SetDataPeriodo(CCFDataEx(anoMes * 100 + 1, 0));
             m_meses.push_back(std::move(mes));

@@ -12,10 +12,11 @@
 #include "data/records/mestre/RegistrosManutencao.h"
 
 struct CCFCheckEmExecucao;
+struct NomesDaPasta;
 
 // The coupon section of a check run: one check per month, each on a thread of its own, from January 2012 to December
-// 2016 and every later month that has coupon files, in month order. A few months run at a time, so that the files they
-// hold open stay well within the process's descriptors.
+// 2016 and every later month that has coupon files, a COO log or a daily summary, in month order. A few months run at a
+// time, so that the files they hold open stay well within the process's descriptors.
 class CCFCheckCupomFacade : public CCFBaseParaRotinas {
 public:
     // Months whose threads run at once. A month holds some forty files open while it runs.
@@ -47,6 +48,8 @@ public:
 
 private:
     HRESULT CriaChecks(uint8_t tipoExecucao);
+    std::shared_ptr<const NomesDaPasta> ListaPasta() const;
+    static std::vector<uint32_t> MesesVerificados(const NomesDaPasta* nomes);
     // One printer's COOs never go back in time, across every month checked.
     void ConfereOrdemDosCOOs();
 

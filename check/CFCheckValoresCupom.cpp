@@ -7,6 +7,7 @@
 #include "check/TabelasCupom.h"
 #include "check/TextosVerificacao.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/Catalogo.h"
 #include "data/files/Tabelas.h"
 
 using namespace Verificacao;
@@ -42,9 +43,14 @@ void CCFCheckValoresCupom::ConfereMovimento() {
     CCFBufferDados* dados = GetBaseLocal() ? nullptr : GetConexoes();
     if (dados == nullptr)
         return;
-    // The whole month, so that a day whose coupons are all gone is examined too.
-    if (const uint32_t anoMes = m_DataPeriodo.GetData() / 100; anoMes != 0)
+    // The whole month, so that a day whose coupons are all gone is examined too. A month without a coupon, a COO log or
+    // a daily summary has nothing to hold against anything.
+    if (const uint32_t anoMes = m_DataPeriodo.GetData() / 100; anoMes != 0) {
+        if (m_conferencia.SemCupons() && !PodeTerArquivoNoMes(Catalogo::ControleCOO, anoMes) &&
+            !PodeTerArquivoNoMes(Catalogo::MapaResumo, anoMes))
+            return;
         m_conferencia.DefinePeriodo(anoMes * 100 + 1, anoMes * 100 + 31);
+    }
     if (m_conferencia.Vazia())
         return;
     std::vector<DivergenciaMovimento> divergencias;

@@ -8,6 +8,7 @@
 #include "check/TextosVerificacao.h"
 #include "data/files/CFArqEx.h"
 #include "platform/FileSystem.h"
+#include "platform/Path.h"
 
 namespace T = TextoVerificacao;
 
@@ -40,6 +41,13 @@ void CCFCheckValoresPeriodo::ListaArquivos(std::string_view padrao) {
     // A folder that cannot be listed now leaves each walk to list it, and to find nothing, by itself.
     m_nomes.reset();
     std::vector<std::string> nomes;
+    if (m_nomesDaPasta) {
+        for (const auto* lista : {&m_nomesDaPasta->arquivos, &m_nomesDaPasta->pastas})
+            std::ranges::copy_if(*lista, std::back_inserter(nomes),
+                                 [&](const std::string& nome) { return platform::MatchesWildcard(nome, padrao); });
+        m_nomes = std::move(nomes);
+        return;
+    }
     // A folder in a period file's place is listed too, so that the walk reports the period that it cannot read.
     const std::string pasta = m_Arquivos.GetDiretorio(GetBaseLocal());
     if (platform::Attempt([&] {
@@ -49,7 +57,25 @@ void CCFCheckValoresPeriodo::ListaArquivos(std::string_view padrao) {
         m_nomes = std::move(nomes);
 }
 
-// Those of the table's files, as CCFArquivos::ListaPeriodos gives them: a stem may begin another table's name.
+std::optional<uint32_t> PeriodoDoNome(const DescricaoArquivo& arquivo, std::string_view nome) {
+    if (!nome.starts_with(arquivo.nome))
+        return std::nullopt;
+    const int32_t periodo = InteiroInicial(nome.substr(arquivo.nome.size()));
+    if (periodo < 0 || nome != CCFArquivos::MontaNome(arquivo, static_cast<uint32_t>(periodo)))
+        return std::nullopt;
+    return static_cast<uint32_t>(periodo);
+}
+
+bool CCFCheckValoresPeriodo::PodeTerArquivoNoMes(const DescricaoArquivo& arquivo, uint32_t anoMes) const {
+    if (!m_nomesDaPasta)
+        return true;
+    return std::ranges::any_of(m_nomesDaPasta->arquivos, [&](const std::string& nome) {
+        const std::optional<uint32_t> dia = PeriodoDoNome(arquivo, nome);
+        return dia && *dia / 100 == anoMes;
+    });
+}
+
+// Those of the table's files, as CCFArquivos::ListaPeriodos gives them.
 std::vector<uint32_t> CCFCheckValoresPeriodo::Periodos(const DescricaoArquivo& arquivo) {
     std::vector<uint32_t> periodos;
     if (!m_nomes) {
@@ -57,13 +83,9 @@ std::vector<uint32_t> CCFCheckValoresPeriodo::Periodos(const DescricaoArquivo& a
                                          /*comPastas=*/true);
         return periodos;
     }
-    for (const std::string& nome : *m_nomes) {
-        if (!nome.starts_with(arquivo.nome))
-            continue;
-        const int32_t periodo = InteiroInicial(std::string_view(nome).substr(arquivo.nome.size()));
-        if (periodo >= 0 && nome == CCFArquivos::MontaNome(arquivo, static_cast<uint32_t>(periodo)))
-            periodos.push_back(static_cast<uint32_t>(periodo));
-    }
+    for (const std::string& nome : *m_nomes)
+        if (const std::optional<uint32_t> periodo = PeriodoDoNome(arquivo, nome))
+            periodos.push_back(*periodo);
     std::ranges::sort(periodos);
     return periodos;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -32,6 +33,16 @@ private:
     std::map<Chave, int64_t> m_primeiros;
 };
 
+// The names that a folder held when it was listed: the checks of many months of one folder list it once between them.
+struct NomesDaPasta {
+    std::vector<std::string> arquivos;
+    std::vector<std::string> pastas;
+};
+
+// The period of a file of `arquivo` so named, as CCFArquivos::ListaPeriodos reads it: a stem may begin another table's
+// name, as CFPV does CFPVDAVC.DAT.
+std::optional<uint32_t> PeriodoDoNome(const DescricaoArquivo& arquivo, std::string_view nome);
+
 // Base of the families whose tables are split into periods (days or months): the walk over a table's period files and
 // the opening of a group's table for the period being walked, which the child, pointer and text rows need.
 class CCFCheckValoresPeriodo : public CCFCheckValores {
@@ -45,6 +56,11 @@ public:
     // Lists the folder once for the walks that follow, which then take their periods from the names that match
     // `padrao`: a check that walks many tables of one folder reads it once rather than once a table.
     void ListaArquivos(std::string_view padrao);
+    // The folder as it was listed for every month of a run, which ListaArquivos then filters instead of listing it.
+    void SetNomesDaPasta(std::shared_ptr<const NomesDaPasta> nomes) { m_nomesDaPasta = std::move(nomes); }
+    // Whether the folder may hold a file of `arquivo` (daily) for a day of the month `anoMes`: false only where the
+    // listing given by SetNomesDaPasta holds none.
+    bool PodeTerArquivoNoMes(const DescricaoArquivo& arquivo, uint32_t anoMes) const;
 
     // The full name of the period file being walked.
     const std::string& GetNomeArquivoPeriodo() const { return m_nomeArquivoPeriodo; }
@@ -78,6 +94,7 @@ private:
     std::vector<uint32_t> Periodos(const DescricaoArquivo& arquivo);
 
     std::optional<std::vector<std::string>> m_nomes;
+    std::shared_ptr<const NomesDaPasta> m_nomesDaPasta;
     std::string m_nomeArquivoPeriodo;
     std::set<std::pair<uint32_t, const void*>> m_tabelasSemPeriodo;  // the tables that did not open, by period
 

@@ -73,6 +73,7 @@ public:
                       std::mutex* trava = nullptr) const;
 
     bool Vazia() const { return m_dias.empty() && m_inicio == 0; }
+    bool SemCupons() const { return m_dias.empty(); }
 
 private:
     using Chave = std::pair<uint32_t, uint32_t>;  // printer, day

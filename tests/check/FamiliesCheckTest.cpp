@@ -451,6 +451,25 @@ TEST_F(FamiliesCheck, ADayWhoseCouponsAreAllGoneIsAnError) {
                                                           demo::kPrinter.serial, "15/01/2026", "1, 2")));
 }
 
+// Every file of the day's coupons is gone, and no other coupon is stored in its month: the run of every month holds it
+// all the same against what the printer counted, its log's COOs and then, without them, the summary's figures.
+TEST_F(FamiliesCheck, AMonthWhoseCouponFilesAreAllGoneIsHeldAgainstThePrinter) {
+    for (const std::string& name : platform::ListFiles(shop_.Folder(), "CFCX*20260115.DAT"))
+        platform::RemoveFile(Path(name));
+    const auto said = [](NumeroMensagem message, const auto&... values) {
+        return "0 " + PreencheMensagem(LeTextoMensagem(message), demo::kPrinter.serial, "15/01/2026", values...);
+    };
+    const auto run = [&] {
+        CCFArray<CCFDadosTipoMensagem> messages;
+        EXPECT_EQ(shop_.Server().ExecutaCheck({.ucCupom = 1}, &messages), S_OK);
+        return AsLines(messages);
+    };
+    EXPECT_THAT(run(), testing::Contains(said(Msg::MapaResumoDifereDosCupons, "a venda líquida", "20,00", "0,00")));
+    Log(1, TipoOperacao::FinalizacaoCupom);
+    Log(2, TipoOperacao::FinalizacaoCupom);
+    EXPECT_THAT(run(), testing::Contains(said(Msg::COOsNaoGravados, "1, 2")));
+}
+
 // The daily summary counts the day's two coupons, 10.00 each at 17%. Its totalisers bear no seal and a coupon's seal
 // can be made again by anyone: a million added to the rate, one bit of it flipped, or coupon 2 made a cancelled one
 // and sealed again, are errors that name the printer, the day and the figures.
