@@ -98,13 +98,15 @@ private:
     size_t m_quantidade = 0;
 };
 
-// Tells how many tables are done while they are fetched. Whoever waits may ask to stop meanwhile: the tables go on to
-// their end in the work folder, which the caller then empties.
-void AcompanhaTarefas(Terminadas& terminadas, size_t quantidade) {
+// Tells how many tables are done while they are fetched. Whoever waits may ask to stop meanwhile: the stop is passed
+// on to the tables' threads, each of which learns of it after its next call to the ERP and writes nothing more in the
+// work folder, which the caller then empties.
+void AcompanhaTarefas(Terminadas& terminadas, size_t quantidade, CCFProgresso& parada) {
     constexpr auto kIntervalo = std::chrono::milliseconds(50);
     CCFProgresso& progresso = ProgressoDaThread();
     for (size_t feitas = 0; feitas < quantidade; feitas = terminadas.Espera(feitas, kIntervalo))
-        progresso.Avanca("Importação dos registros", feitas, quantidade);
+        if (!progresso.Avanca("Importação dos registros", feitas, quantidade))
+            parada.Cancela();
 }
 
 // Returns once every thread has ended. None is started after one that could not be. Each runs under the guards of
@@ -112,6 +114,8 @@ void AcompanhaTarefas(Terminadas& terminadas, size_t quantidade) {
 void ExecutaTarefas(std::list<CParametrosThreadImportacao>& blocos) {
     std::vector<std::thread> threads;
     Terminadas terminadas;
+    // What the tables' threads ask; their figures are told by AcompanhaTarefas alone.
+    CCFProgresso parada;
     const CEsperaThreads esperaTodas([&threads] {
         for (std::thread& thread : threads)
             if (thread.joinable())
@@ -125,9 +129,10 @@ void ExecutaTarefas(std::list<CParametrosThreadImportacao>& blocos) {
             break;
         try {
             threads.push_back(IniciaThreadProtegida(
-                [&bloco, &terminadas] {
+                [&bloco, &terminadas, &parada] {
                     // Counted however the body ends.
                     const CEsperaThreads conta([&terminadas] { terminadas.Soma(); });
+                    const CCFEsperaDaThread espera(parada);
                     return bloco.AtualizaPorIndice();
                 },
                 bloco.resultado));
@@ -136,7 +141,7 @@ void ExecutaTarefas(std::list<CParametrosThreadImportacao>& blocos) {
             break;
         }
     }
-    AcompanhaTarefas(terminadas, threads.size());
+    AcompanhaTarefas(terminadas, threads.size(), parada);
 }
 
 // Before each step that prepares the import, and last before the live tables change: a stopped import leaves them as

@@ -1,11 +1,18 @@
 // The tables that the ERP delivers in one piece.
 
 #include "base/Codigos.h"
+#include "base/Progresso.h"
 #include "base/settings/Registro.h"
 #include "erp/link/importacao/ConversaoCadastros.h"
 #include "erp/link/importacao/ImportacaoTabelas.h"
 #include "erp/link/importacao/Mescla.h"
 #include "platform/FileSystem.h"
+
+HRESULT SessaoImportacao::Recebido(bool atendida) const {
+    if (!atendida)
+        return erro.GetHr();
+    return ProgressoDaThread().Avanca("Importação dos registros", 0, 0) ? S_OK : Falha(Msg::TrabalhoCancelado);
+}
 
 HRESULT SessaoImportacao::Abre(CCFArqBufferFixo& tabela, std::initializer_list<DescricaoArquivo> refeitos) const {
     CF_RETORNA_SE_FALHA(tabela.VerificaInicializacao());
@@ -26,7 +33,7 @@ HRESULT Importa(SessaoImportacao& sessao, bool (CConexaoTalvo::*busca)(CCFArray<
                 const std::type_identity_t<RegraMescla<Reg, Dados>>& regra,
                 std::initializer_list<DescricaoArquivo> refeitos = {}) {
     CCFArray<Dados> lista;
-    CF_RETORNA_SE_FALHA(sessao.Resultado((sessao.erp.*busca)(&lista, &sessao.erro)));
+    CF_RETORNA_SE_FALHA(sessao.Recebido((sessao.erp.*busca)(&lista, &sessao.erro)));
     CF_RETORNA_SE_FALHA(sessao.Abre(tabela, refeitos));
     CF_RETORNA_SE_FALHA(Mescla(arquivo, lista, regra));
     return tabela.Fechar();
@@ -41,7 +48,7 @@ HRESULT AtualizaTabelaPrecoGenerico(SessaoImportacao& sessao, CCFArqBufferTabPre
     filtro.SetTipoProdutoServico(tipo);
     filtro.SetLerItensTabelaPreco(true);
     CCFArray<CCFDFDadosTabelaPreco> lista;
-    CF_RETORNA_SE_FALHA(sessao.Resultado(sessao.erp.GetListaTabelaPreco(&filtro, &lista, &sessao.erro)));
+    CF_RETORNA_SE_FALHA(sessao.Recebido(sessao.erp.GetListaTabelaPreco(&filtro, &lista, &sessao.erro)));
 
     using Reg = REG_CF_TABELA_PRECO;
     const auto gravaItens = [&](const CCFDFDadosTabelaPreco& dados, const Reg&, Reg& novo) {
@@ -79,7 +86,7 @@ HRESULT AtualizaEmpresa(SessaoImportacao& sessao) {
     pedido.SetNumeroSessao(sessao.dono.GetNumeroSessao());
     pedido.SetNumeroModulo(static_cast<uint16_t>(TipoSistema::ZQECF));
     CCFDFDadosInicializacaoOut resposta;
-    CF_RETORNA_SE_FALHA(sessao.Resultado(sessao.erp.GetRazaoSocial(&pedido, &resposta, &sessao.erro)));
+    CF_RETORNA_SE_FALHA(sessao.Recebido(sessao.erp.GetRazaoSocial(&pedido, &resposta, &sessao.erro)));
 
     EmTransferencia<CCFArqBufferEmpresa> tabela(sessao.dono);
     CF_RETORNA_SE_FALHA(sessao.Abre(tabela));
@@ -89,7 +96,7 @@ HRESULT AtualizaEmpresa(SessaoImportacao& sessao) {
 
 HRESULT AtualizaConfiguracoes(SessaoImportacao& sessao) {
     CCFDFDadosConfiguracoes dados;
-    CF_RETORNA_SE_FALHA(sessao.Resultado(sessao.erp.GetConfiguracoes(&dados, &sessao.erro)));
+    CF_RETORNA_SE_FALHA(sessao.Recebido(sessao.erp.GetConfiguracoes(&dados, &sessao.erro)));
 
     EmTransferencia<CCFArqBufferConfiguracoes> tabela(sessao.dono);
     CF_RETORNA_SE_FALHA(sessao.Abre(tabela));

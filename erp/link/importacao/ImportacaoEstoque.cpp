@@ -86,7 +86,7 @@ HRESULT RefazSaldos(CCFArqBufferSaldoEstoque& tabela, uint32_t posicaoControle,
 HRESULT AtualizaSaldoEstoque(SessaoImportacao& sessao) {
     constexpr uint32_t kTodasFiliais = 0, kAgora = 0;
     CCFArray<CCFDFDadosSaldoEstoque> lista;
-    CF_RETORNA_SE_FALHA(sessao.Resultado(sessao.erp.GetListaSaldoEstoque(kTodasFiliais, kAgora, &lista, &sessao.erro)));
+    CF_RETORNA_SE_FALHA(sessao.Recebido(sessao.erp.GetListaSaldoEstoque(kTodasFiliais, kAgora, &lista, &sessao.erro)));
     std::map<uint16_t, SaldosERP> porFilial;
     for (const CCFDFDadosSaldoEstoque& dados : lista) {
         if (dados.GetPonteiroFilial() != 0)

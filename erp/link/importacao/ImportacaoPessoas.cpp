@@ -38,7 +38,7 @@ HRESULT GravaUsuario(const CCFDFDadosUsuario& dados, std::unordered_set<uint32_t
 
 HRESULT AtualizaUsuarios(SessaoImportacao& sessao) {
     CCFArray<CCFDFDadosUsuario> lista;
-    CF_RETORNA_SE_FALHA(sessao.Resultado(sessao.erp.GetListaUsuarios(&lista, &sessao.erro)));
+    CF_RETORNA_SE_FALHA(sessao.Recebido(sessao.erp.GetListaUsuarios(&lista, &sessao.erro)));
     EmTransferencia<CCFArqBufferUsuario> tabela(sessao.dono);
     CF_RETORNA_SE_FALHA(sessao.Abre(tabela, {Catalogo::UsuarioFilial}));
     CF_RETORNA_SE_FALHA(ExcluirTodosUsuarios(tabela));
@@ -59,7 +59,7 @@ HRESULT AtualizaUsuarios(SessaoImportacao& sessao) {
 
 HRESULT AtualizaClientes(SessaoImportacao& sessao) {
     CCFArray<uint32_t> chaves;
-    CF_RETORNA_SE_FALHA(sessao.Resultado(sessao.erp.GetListaPonteirosClientes(&chaves, &sessao.erro)));
+    CF_RETORNA_SE_FALHA(sessao.Recebido(sessao.erp.GetListaPonteirosClientes(&chaves, &sessao.erro)));
     EmTransferencia<CCFArqBufferCliente> tabela(sessao.dono);
     CF_RETORNA_SE_FALHA(sessao.Abre(tabela));
 
@@ -71,7 +71,7 @@ HRESULT AtualizaClientes(SessaoImportacao& sessao) {
 
     for (uint32_t lote = 0; size_t{lote} * kClientesPorLoteERP < chaves.size(); ++lote) {
         CCFArray<CCFDFDadosCliente> lista;
-        CF_RETORNA_SE_FALHA(sessao.Resultado(sessao.erp.LeListaClientes(&chaves, lote, &lista, &sessao.erro)));
+        CF_RETORNA_SE_FALHA(sessao.Recebido(sessao.erp.LeListaClientes(&chaves, lote, &lista, &sessao.erro)));
         for (const CCFDFDadosCliente& dados : lista) {
             CF_RETORNA_SE_FALHA(VerificaChaveERP(dados.GetPonteiroCliente()));
             uint32_t posicao = mapa.Reclama(dados.GetPonteiroCliente());

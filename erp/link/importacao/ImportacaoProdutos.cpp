@@ -112,7 +112,7 @@ HRESULT ImportacaoProdutos::Executa() {
 
 HRESULT ImportacaoProdutos::AtualizaProdutoGrade() {
     CCFArray<CCFDFDadosProdutoGrade> lista;
-    CF_RETORNA_SE_FALHA(m_sessao.Resultado(m_sessao.erp.GetListaGradeProduto(&lista, &m_sessao.erro)));
+    CF_RETORNA_SE_FALHA(m_sessao.Recebido(m_sessao.erp.GetListaGradeProduto(&lista, &m_sessao.erro)));
     for (const CCFDFDadosProdutoGrade& dados : lista) {
         auto grade = Convertido<REG_CF_PRODUTO_GRADE>(dados);
         CF_RETORNA_SE_FALHA(
@@ -138,13 +138,13 @@ HRESULT ImportacaoProdutos::CarregaMapas() {
 HRESULT ImportacaoProdutos::AtualizaProdutoServicoGenerico(uint8_t tipo) {
     CConexaoTalvo& erp = m_sessao.erp;
     CCFArray<uint32_t> chaves;
-    CF_RETORNA_SE_FALHA(m_sessao.Resultado(erp.GetListaPonteirosProdutoServico(&chaves, tipo, &m_sessao.erro)));
+    CF_RETORNA_SE_FALHA(m_sessao.Recebido(erp.GetListaPonteirosProdutoServico(&chaves, tipo, &m_sessao.erro)));
     if (chaves.IsEmpty())
         m_tiposVazios.insert(tipo);
 
     for (uint32_t lote = 0; size_t{lote} * kProdutosPorLoteERP < chaves.size(); ++lote) {
         CCFArray<CCFDFDadosProdutoServico> lista;
-        CF_RETORNA_SE_FALHA(m_sessao.Resultado(erp.LeListaProdutoServico(&chaves, &lista, lote, tipo, &m_sessao.erro)));
+        CF_RETORNA_SE_FALHA(m_sessao.Recebido(erp.LeListaProdutoServico(&chaves, &lista, lote, tipo, &m_sessao.erro)));
         for (const CCFDFDadosProdutoServico& dados : lista)
             CF_RETORNA_SE_FALHA(dados.GetEhClasse() ? GravaClassificacao(dados) : GravaProdutoServico(dados));
     }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "base/Contencao.h"
+#include "base/Progresso.h"
 #include "base/settings/Paths.h"
 #include "base/text/Formata.h"
 #include "data/files/CFArqMarca.h"
@@ -22,6 +23,7 @@
 #include "data/records/produto/LeituraProduto.h"
 #include "erp/link/CFAtualizaDadosTalvo.h"
 #include "erp/link/MsgLigacaoERP.h"
+#include "erp/records/RegistrosLigacao.h"
 #include "platform/FileSystem.h"
 #include "tests/erp/importacao/ImportTest.h"
 #include "tests/support/FailingWrites.h"
@@ -131,6 +133,33 @@ TEST_F(ExecucaoImportacao, AsksForTheChosenTablesWithTheCompanyAndItsSettings) {
 
     shop.Import(0);
     EXPECT_THAT(TakeCalls(), testing::IsEmpty());
+}
+
+// Stopped once the tables' threads fetch from the ERP, each thread learns of it after its next call and asks for no
+// further batch of customers; the import changes nothing.
+TEST_F(ExecucaoImportacao, AStopWhileTheTablesAreFetchedEndsTheirThreadsAtTheirNextCall) {
+    Change([](Json& company) {
+        for (uint32_t key = 1000; key <= 1000 + kClientesPorLoteERP; ++key)
+            company["customers"].push_back({{"PonteiroCliente", key}});
+    });
+    struct StopsOnceTheTablesAreFetched : CCFProgresso {
+        void OnAvanca(std::string_view step, uint64_t, uint64_t) override {
+            if (step == "Importação dos registros")
+                Cancela();
+        }
+    } progress;
+    const auto before = LiveFiles(shop);
+    StartCallLog();
+    {
+        const CCFEsperaDaThread waiter(progress);
+        EXPECT_EQ(shop.Server().AtualizarBaseDados(FlagCadastro::Clientes), Falha(Msg::TrabalhoCancelado));
+    }
+    const std::vector<std::string> calls = TakeCalls();
+    EXPECT_THAT(calls, testing::Contains(HasSubstr("GetListaPonteirosClientes")));
+    // Two batches; the stop comes before the thread's first question, but a busy machine may let one through.
+    const auto batch = [](const std::string& call) { return call.find("LeListaClientes") != std::string::npos; };
+    EXPECT_LT(std::ranges::count_if(calls, batch), 2);
+    EXPECT_EQ(LiveFiles(shop), before);
 }
 
 TEST_F(ExecucaoImportacao, ARefusalChangesNothingAndTheFirstTablesReasonIsGiven) {
