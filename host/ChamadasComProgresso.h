@@ -11,7 +11,8 @@ class CCFObjetoHost;
 // (data/access/remote/ProgressoRemoto.h). The work of a call reaches it through ProgressoDaThread, on the thread that
 // serves the stream, which is the only one to write on it while a call runs. Progress of one step goes at most every
 // tenth of a second, and that of a new step at once; a client that has gone, or that answers out of turn, stops the
-// work.
+// work, and so does one that has not answered within the setting EsperaProgresso: its reply then waits for that late
+// answer, or for the stream's end.
 class CCFChamadasComProgresso {
 public:
     explicit CCFChamadasComProgresso(CCFFluxo& fluxo) : m_fluxo(fluxo) {}

@@ -1,15 +1,28 @@
 // Long calls in the host that tell their progress to whoever waits for them, and are stopped by him.
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <new>
+#include <optional>
+#include <thread>
+
 #include <gmock/gmock.h>
 
-#include <atomic>
-#include <new>
-
 #include "base/Progresso.h"
+#include "base/settings/Registro.h"
 #include "data/access/remote/CFObjetoRemoto.h"
 #include "data/access/remote/Parametros.h"
 #include "data/access/remote/ProgressoRemoto.h"
+#include "data/access/remote/RegistroHost.h"
 #include "data/access/remote/Transporte.h"
+#include "data/records/empresa/CFDadosFilial.h"
+#include "data/records/mestre/FlagCadastro.h"
+#include "platform/File.h"
+#include "platform/FileSystem.h"
+#include "sim/erp/Company.h"
+#include "tests/support/data/DemoShop.h"
 #include "tests/support/host/HostProcess.h"
 #include "tests/support/probe/ProbeClient.h"
 
@@ -97,6 +110,69 @@ TEST_F(Progress, AStopWhenNothingRunsDoesNothing) {
     EXPECT_EQ(answer.Le<uint32_t>(), 3u);
 }
 
+// Freezes, as a client stopped in a debugger does, at the first progress that it is told: it answers only once the
+// import's lock of the master tables can be taken beside it, or after `patience`.
+class FrozenWaiter : public CCFProgresso {
+public:
+    FrozenWaiter(std::string lockFile, std::chrono::seconds patience)
+        : lockFile_(std::move(lockFile)), patience_(patience) {}
+    std::optional<std::chrono::steady_clock::duration> freedAfter;
+
+protected:
+    void OnAvanca(std::string_view, uint64_t, uint64_t) override {
+        if (frozen_)
+            return;
+        frozen_ = true;
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < patience_) {
+            if (platform::FileLock::TryAcquire(lockFile_)) {
+                freedAfter = std::chrono::steady_clock::now() - start;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+private:
+    std::string lockFile_;
+    std::chrono::seconds patience_;
+    bool frozen_ = false;
+};
+
+// A client that stops answering the progress of an import in the real host has the import stopped after
+// EsperaProgresso, which frees its locks while the client is still frozen; its answer, when it comes, gets the stopped
+// call's reply, and no file of the company has changed. Answering again, the same import runs to its end.
+TEST(ProgressOfACall, AClientThatStopsAnsweringHasTheWorkStoppedAndItsLocksFreed) {
+    DemoShop shop(Host::Real);
+    ASSERT_TRUE(GravaValorRegistro(GetChaveHost(), "EsperaProgresso", "1"));
+    sim::erp::Change([](sim::erp::Json& company) {
+        sim::erp::Get(company["branches"], "PonteiroFilial", demo::kMainBranch.key)["NomeFantasia"] = "Mercado Novo";
+    });
+    const auto files = [&] {
+        std::map<std::string, std::string> read;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(shop.Folder()))
+            if (entry.is_regular_file() && !entry.path().filename().string().starts_with("XXMARCA"))
+                read[entry.path().string()] = platform::ReadFile(entry.path().string());
+        return read;
+    };
+    const std::map<std::string, std::string> before = files();
+    {
+        FrozenWaiter waiter(shop.Folder() + "XXMARCA1.DAT", std::chrono::seconds(8));
+        const CCFEsperaDaThread wait(waiter);
+        EXPECT_EQ(shop.Server().AtualizarBaseDados(FlagCadastro::Filiais), Falha(Msg::TrabalhoCancelado));
+        ASSERT_TRUE(waiter.freedAfter.has_value()) << "the frozen client holds the import's locks";
+        EXPECT_FALSE(waiter.Parou());
+    }
+    EXPECT_TRUE(files() == before);
+    {
+        Waiter waiter;
+        const CCFEsperaDaThread wait(waiter);
+        EXPECT_EQ(shop.Server().AtualizarBaseDados(FlagCadastro::Filiais), S_OK);
+    }
+    CCFDadosFilial branch;
+    EXPECT_EQ(shop.Server().LeFilial(shop.Branch(), &branch), S_OK);
+    EXPECT_EQ(branch.GetNomeFantasia(), "Mercado Novo");
+}
 
 // A stream whose next reply (not a progress message) does not fit in the client's memory once `tooLarge` is set.
 class ShortOfMemory : public CCFFluxo {

@@ -126,5 +126,6 @@ ConfiguracaoHost LeConfiguracaoHost() {
             .chave = chave.LeValor("Chave"),
             .limiteObjetos = LeLimite(chave.LeValor("LimiteObjetos"), kLimiteObjetos),
             .memoriaRespostasMb = LeLimite(chave.LeValor("MemoriaRespostas"), kMemoriaRespostasMb),
-            .esperaAberturaSegundos = LeLimite(chave.LeValor("EsperaAbertura"), kEsperaAberturaSegundos)};
+            .esperaAberturaSegundos = LeLimite(chave.LeValor("EsperaAbertura"), kEsperaAberturaSegundos),
+            .esperaProgressoSegundos = LeLimite(chave.LeValor("EsperaProgresso"), kEsperaProgressoSegundos)};
 }

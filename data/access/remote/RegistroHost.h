@@ -29,6 +29,10 @@ inline constexpr uint32_t kMemoriaRespostasMb = 1024;
 // even with 300 clients starting at once. A stream that has sent nothing after this long never will.
 inline constexpr uint32_t kEsperaAberturaSegundos = 10;
 
+// A client answers a long call's progress at once, since its screen waits for nothing else meanwhile. One that has
+// not after this long is held up, and the host stops the call's work rather than keep its locks for it.
+inline constexpr uint32_t kEsperaProgressoSegundos = 10;
+
 enum class EscopoRegistro { Maquina, Usuario };
 
 // Names `programa` as the server of every class of the host, replacing what was there. Both throw FileError.
@@ -52,6 +56,8 @@ struct ConfiguracaoHost {
     uint32_t memoriaRespostasMb = kMemoriaRespostasMb;
     // How long a new stream may take to send its first message before the host ends it.
     uint32_t esperaAberturaSegundos = kEsperaAberturaSegundos;
+    // How long the work of a call waits for its client's answer to a progress message before the host stops it.
+    uint32_t esperaProgressoSegundos = kEsperaProgressoSegundos;
 };
 
 std::string GetChaveHost();
