@@ -115,26 +115,30 @@ void CCFCheckValores::VerificaRegistrosUnico(CCFArqEx& arquivo, const TabelaRegr
     AplicaRegrasDesde(arquivo, tabela, 0, quantidade);
 }
 
-void CCFCheckValores::VerificaRegistros(CCFArqEx& arquivo, const TabelaRegras& tabela) {
+bool CCFCheckValores::VerificaRegistros(CCFArqEx& arquivo, const TabelaRegras& tabela) {
     const int64_t quantidade = std::max<int64_t>(arquivo.GetLength(), 0) / tabela.tamanhoRegistro;
-    AplicaRegrasDesde(arquivo, tabela, 1, quantidade);
+    return AplicaRegrasDesde(arquivo, tabela, 1, quantidade);
 }
 
-void CCFCheckValores::AplicaRegrasDesde(CCFArqEx& arquivo, const TabelaRegras& tabela, int64_t primeiro,
+bool CCFCheckValores::AplicaRegrasDesde(CCFArqEx& arquivo, const TabelaRegras& tabela, int64_t primeiro,
                                         int64_t quantidade) {
     std::vector<uint8_t> registro(tabela.tamanhoRegistro);
+    bool todos = true;
     for (int64_t i = primeiro; i < quantidade; ++i) {
         std::fill(registro.begin(), registro.end(), 0);
         m_PosicaoRegistro = i;
-        if (Failed(arquivo.Le(i, registro.data())))
+        if (Failed(arquivo.Le(i, registro.data()))) {
             AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaLeitura, i));
-        else
+            todos = false;
+        } else {
             AplicaRegras(registro.data(), tabela);
+        }
         if (ArquivoEsgotado()) {
             EncerraArquivoEsgotado(quantidade - i - 1);
-            return;
+            return false;
         }
     }
+    return todos;
 }
 
 // ---- Records and fields

@@ -34,8 +34,9 @@ public:
     void VerificaArquivo(const std::string& nome, const Verificacao::TabelaRegras& tabela, bool unico);
     // Every record of a single-record file that is open, record 0 first.
     void VerificaRegistrosUnico(CCFArqEx& arquivo, const Verificacao::TabelaRegras& tabela);
-    // Records 1 on of a file that is open; the caller has run VerificaRegistroZero.
-    void VerificaRegistros(CCFArqEx& arquivo, const Verificacao::TabelaRegras& tabela);
+    // Records 1 on of a file that is open; the caller has run VerificaRegistroZero. False when a record could not be
+    // read, or the file's faults ended the walk before its last record.
+    bool VerificaRegistros(CCFArqEx& arquivo, const Verificacao::TabelaRegras& tabela);
 
     // ---- Records and fields
 
@@ -94,7 +95,7 @@ private:
     enum class Zero : uint8_t { Aceito, SeObrigatorio, Reportado };
     struct Referida;
 
-    void AplicaRegrasDesde(CCFArqEx& arquivo, const Verificacao::TabelaRegras& tabela, int64_t primeiro,
+    bool AplicaRegrasDesde(CCFArqEx& arquivo, const Verificacao::TabelaRegras& tabela, int64_t primeiro,
                            int64_t quantidade);
     void VerificaPonteiro(Verificacao::Tabela tabela, uint32_t ponteiro, bool obrigatorio);
     void VerificaFaixa(const uint8_t* registro, const Verificacao::Regra& regra, bool semSinal);

@@ -3,6 +3,8 @@
 #include "check/CFCheckValoresCupom.h"
 
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "check/TabelasCupom.h"
 #include "check/TextosVerificacao.h"
@@ -64,10 +66,10 @@ void CCFCheckValoresCupom::ConfereMovimento() {
 
 // ---- The day's group
 
-#define CF_ARQUIVO_DO_DIA(Nome, membro)                                                    \
-    CCFArqEx* CCFCheckValoresCupom::Arquivo##Nome() {                                      \
-        CCFArqBufferCupom* tabela = TabelaDoPeriodo<&CCFCheckBuffer::GetArqBufferCupom>(); \
-        return tabela == nullptr ? nullptr : &tabela->membro;                              \
+#define CF_ARQUIVO_DO_DIA(Nome, membro)                                        \
+    CCFArqEx* CCFCheckValoresCupom::Arquivo##Nome() {                          \
+        m_tabelaDoDia = TabelaDoPeriodo<&CCFCheckBuffer::GetArqBufferCupom>(); \
+        return m_tabelaDoDia == nullptr ? nullptr : &m_tabelaDoDia->membro;    \
     }
 CF_ARQUIVO_DO_DIA(Itens, itens)
 CF_ARQUIVO_DO_DIA(Lotes, lotes)
@@ -83,8 +85,35 @@ CF_ARQUIVO_DO_DIA(Espelhos, espelhos)
 #undef CF_ARQUIVO_DO_DIA
 
 CCFArqDyn* CCFCheckValoresCupom::ArquivoTextos() {
-    CCFArqBufferCupom* tabela = TabelaDoPeriodo<&CCFCheckBuffer::GetArqBufferCupom>();
-    return tabela == nullptr ? nullptr : &tabela->textos;
+    m_tabelaDoDia = TabelaDoPeriodo<&CCFCheckBuffer::GetArqBufferCupom>();
+    return m_tabelaDoDia == nullptr ? nullptr : &m_tabelaDoDia->textos;
+}
+
+// The coupons of a day that its own file holds are all there is of that day, once every record of the file was read.
+// Their items are read from the group that the item rule opened for the file, as a search of the day reads them; a
+// block that cannot be read leaves the figures of its printer's day unheld, as it leaves such a search failed.
+void CCFCheckValoresCupom::PeriodoPercorrido(const DescricaoArquivo& arquivo, uint32_t periodo, bool todos) {
+    if (arquivo.nome != Catalogo::CupomCupom.nome)
+        return;
+    std::vector<CupomDoDia> cupons = std::exchange(m_cuponsDoDia, {});
+    CCFArqBufferCupom* tabela = std::exchange(m_tabelaDoDia, nullptr);
+    // A replica's days are not held against anything (ConfereMovimento).
+    if (!todos || GetBaseLocal())
+        return;
+    std::map<uint32_t, std::optional<FigurasMovimento>> porECF;
+    std::vector<REG_CF_CUPOM_ITEM> itens;
+    for (const CupomDoDia& cupom : cupons) {
+        std::optional<FigurasMovimento>& figuras = porECF.try_emplace(cupom.ecf, FigurasMovimento{}).first->second;
+        if (!figuras || cupom.primeiroItem == 0 || cupom.itens == 0)
+            continue;
+        if (tabela == nullptr || Failed(tabela->itens.LeLista(cupom.primeiroItem, cupom.itens, itens))) {
+            figuras.reset();
+            continue;
+        }
+        if (cupom.contado)
+            SomaItensCupom(*figuras, cupom.cancelado, itens);
+    }
+    m_conferencia.DefineFigurasDoDia(periodo, std::move(porECF));
 }
 
 // ---- Rules that depend on another field
@@ -100,7 +129,15 @@ void CCFCheckValoresCupom::VerificaCOORepetido(const uint8_t* registro) {
     REG_CF_CUPOM cupom;
     std::memcpy(&cupom, registro, sizeof cupom);
     const auto numero = NumeroCOODe(cupom.cTipoOrigem, cupom.ulPonteiroEmissorECF, cupom.ulNumeroCOO);
-    if (cupom.ucExcluido || !numero)
+    if (cupom.ucExcluido)
+        return;
+    if (cupom.ulPonteiroEmissorECF != 0 && cupom.ulDataMovimentacao == m_PeriodoArquivo)
+        m_cuponsDoDia.push_back({.ecf = cupom.ulPonteiroEmissorECF,
+                                 .primeiroItem = cupom.ulPosicaoItens,
+                                 .itens = cupom.ulQuantItens,
+                                 .cancelado = (cupom.cSituacao & SituacaoCupom::Cancelado) != 0,
+                                 .contado = numero && !numero->notaManual && cupom.ulDataMovimentacao != 0});
+    if (!numero)
         return;
     m_conferencia.AdicionaCupom(cupom.ulPonteiroEmissorECF, cupom.ulDataMovimentacao, cupom.cTipoOrigem,
                                 cupom.ulNumeroCOO);

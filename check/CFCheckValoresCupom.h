@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "check/CFCheckValoresPeriodo.h"
 #include "data/records/cupom/NumeroCOO.h"
@@ -8,6 +9,7 @@
 
 class CCFArqEx;
 class CCFArqDyn;
+class CCFArqBufferCupom;
 
 // One month of a company's coupon files: the thirteen kinds of day file in a fixed order, each day file with the file
 // rules and each record with the rules of its kind. The blocks, pointers and text keys of a record are looked for in
@@ -44,10 +46,25 @@ public:
     // across the months.
     CCFConferenciaMovimento TomaConferencia() { return std::move(m_conferencia); }
 
+protected:
+    // A day file of coupons walked: the figures of its day's coupons, from their items, go to the holding of the day.
+    void PeriodoPercorrido(const DescricaoArquivo& arquivo, uint32_t periodo, bool todos) override;
+
 private:
+    // A coupon of the day file being walked that belongs to that movement day, whose items give the day's figures.
+    struct CupomDoDia {
+        uint32_t ecf;
+        uint32_t primeiroItem;
+        uint32_t itens;
+        bool cancelado;
+        bool contado;  // by its printer
+    };
+
     HRESULT VerificaCupons();
     void ConfereMovimento();
 
     PrimeirosDoPeriodo<NumeroCOO> m_numeros;
     CCFConferenciaMovimento m_conferencia;
+    std::vector<CupomDoDia> m_cuponsDoDia;       // of the day file being walked
+    CCFArqBufferCupom* m_tabelaDoDia = nullptr;  // its group, once a rule has opened it
 };

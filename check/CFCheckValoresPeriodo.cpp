@@ -31,7 +31,8 @@ bool CCFCheckValoresPeriodo::VerificaArquivosPeriodo(const DescricaoArquivo& arq
         AdicionaMensagem(TipoMensagem::Informacao,
                          FormataMensagem(diario ? T::MovimentosDia : T::MovimentosMes, periodo));
         VerificaRegistroZero(registros);
-        VerificaRegistros(registros, regras);
+        const bool todos = VerificaRegistros(registros, regras);
+        PeriodoPercorrido(arquivo, periodo, todos);
         (void)registros.Fechar();
     }
     return true;

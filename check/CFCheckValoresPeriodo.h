@@ -62,6 +62,10 @@ public:
     // listing given by SetNomesDaPasta holds none.
     bool PodeTerArquivoNoMes(const DescricaoArquivo& arquivo, uint32_t anoMes) const;
 
+    // After the walk of each period file, while its group's table is still that period's; `todos` when every record was
+    // read and its rules applied.
+    virtual void PeriodoPercorrido(const DescricaoArquivo& /*arquivo*/, uint32_t /*periodo*/, bool /*todos*/) {}
+
     // The full name of the period file being walked.
     const std::string& GetNomeArquivoPeriodo() const { return m_nomeArquivoPeriodo; }
 

@@ -9,6 +9,7 @@
 #include "base/text/Formata.h"
 #include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/records/RegCupom.h"
 #include "data/records/cadastro/TipoAliquota.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/cupom/ConsultaCupom.h"
@@ -55,8 +56,9 @@ bool ContadoPeloECF(const _REG_CF_CUPOMPS& reg) {
     return numero && !numero->notaManual && reg.ulPonteiroEmissorECF != 0 && reg.ulDataMovimentacao != 0;
 }
 
-// The totaliser that took an item: taxed ones by their rate, the others by their kind alone.
-Totalizador TotalizadorDo(const _REG_CF_CUPOM_ITEMPS& item) {
+// The totaliser that took an item: taxed ones by their rate, the others by their kind alone. The stored item and the
+// item read have these fields alike.
+Totalizador TotalizadorDo(const auto& item) {
     using namespace TipoTotalizador;
     const char situacao = static_cast<char>(item.cSituacaoTributaria);
     const bool servico = situacao == SituacaoTributaria::Servico || item.cTipoAliquota == TipoAliquota::ISS;
@@ -68,26 +70,28 @@ Totalizador TotalizadorDo(const _REG_CF_CUPOM_ITEMPS& item) {
     }
 }
 
-// As the printer counts a coupon: a cancelled one, or a cancelled item, adds to the gross sales and the
-// cancellations alone; every other item to its totaliser, after its discounts and surcharges.
+// As the printer counts a coupon's item: one of a cancelled coupon, or a cancelled one, adds to the gross sales and
+// the cancellations alone; every other to its totaliser, after its discounts and surcharges.
+void SomaItem(FigurasMovimento& figuras, bool cancelado, const auto& item) {
+    const CURRENCY acrescimo = item.vVlrTotalAcrescimo + item.vVlrAcrescimoRateio;
+    figuras.bruta += item.vVlrTotalItem + acrescimo;
+    if (cancelado || item.cSituacaoItem == SituacaoItem::Cancelado) {
+        figuras.cancelamentos += item.vVlrTotalItem + acrescimo;
+        return;
+    }
+    const Totalizador totalizador = TotalizadorDo(item);
+    figuras.porTotalizador[totalizador] += item.vVlrFinalItem;
+    figuras.liquida += item.vVlrFinalItem;
+    figuras.acrescimos += acrescimo;
+    figuras.descontos += item.vVlrTotalDesconto + item.vVlrDescontoRateio;
+    if (item.vVlrDescontoRateio != 0 || item.vVlrAcrescimoRateio != 0)
+        ++figuras.rateados[totalizador];
+}
+
 void SomaCupom(FigurasMovimento& figuras, const CCFDadosCupom& cupom) {
     const bool cancelado = (cupom.GetDados().cSituacao & SituacaoCupom::Cancelado) != 0;
-    for (const CCFDadosCupomItem& dados : cupom.GetRefListaItem()) {
-        const _REG_CF_CUPOM_ITEMPS& item = dados.GetDados();
-        const CURRENCY acrescimo = item.vVlrTotalAcrescimo + item.vVlrAcrescimoRateio;
-        figuras.bruta += item.vVlrTotalItem + acrescimo;
-        if (cancelado || item.cSituacaoItem == SituacaoItem::Cancelado) {
-            figuras.cancelamentos += item.vVlrTotalItem + acrescimo;
-            continue;
-        }
-        const Totalizador totalizador = TotalizadorDo(item);
-        figuras.porTotalizador[totalizador] += item.vVlrFinalItem;
-        figuras.liquida += item.vVlrFinalItem;
-        figuras.acrescimos += acrescimo;
-        figuras.descontos += item.vVlrTotalDesconto + item.vVlrDescontoRateio;
-        if (item.vVlrDescontoRateio != 0 || item.vVlrAcrescimoRateio != 0)
-            ++figuras.rateados[totalizador];
-    }
+    for (const CCFDadosCupomItem& dados : cupom.GetRefListaItem())
+        SomaItem(figuras, cancelado, dados.GetDados());
 }
 
 FigurasMovimento FigurasDoResumo(const CCFDadosMapaResumo& resumo) {
@@ -101,9 +105,12 @@ FigurasMovimento FigurasDoResumo(const CCFDadosMapaResumo& resumo) {
         .cancelamentos = reg.vTotalizadorCancelamentoICMS + reg.vTotalizadorCancelamentoISSQN,
     };
     const std::pair<uint8_t, CURRENCY> fixos[] = {
-        {SubstituicaoICMS, reg.vTotalizadorSubstituicaoICMS},   {IsencaoICMS, reg.vTotalizadorIsencaoICMS},
-        {NaoIncidenciaICMS, reg.vTotalizadorNaoIncidenciaICMS}, {SubstituicaoISSQN, reg.vTotalizadorSubstituicaoISSQN},
-        {IsencaoISSQN, reg.vTotalizadorIsencaoISSQN},           {NaoIncidenciaISSQN, reg.vTotalizadorNaoIncidenciaISSQN},
+        {SubstituicaoICMS, reg.vTotalizadorSubstituicaoICMS},
+        {IsencaoICMS, reg.vTotalizadorIsencaoICMS},
+        {NaoIncidenciaICMS, reg.vTotalizadorNaoIncidenciaICMS},
+        {SubstituicaoISSQN, reg.vTotalizadorSubstituicaoISSQN},
+        {IsencaoISSQN, reg.vTotalizadorIsencaoISSQN},
+        {NaoIncidenciaISSQN, reg.vTotalizadorNaoIncidenciaISSQN},
     };
     for (const auto& [tipo, valor] : fixos)
         figuras.porTotalizador[{tipo, 0}] += valor;
@@ -194,6 +201,11 @@ bool LeDiaInteiro(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf, uint32
 
 }  // namespace
 
+void SomaItensCupom(FigurasMovimento& figuras, bool cancelado, std::span<const REG_CF_CUPOM_ITEM> itens) {
+    for (const REG_CF_CUPOM_ITEM& item : itens)
+        SomaItem(figuras, cancelado, item);
+}
+
 void FigurasMovimento::Soma(const FigurasMovimento& outras) {
     for (const auto& [totalizador, valor] : outras.porTotalizador)
         porTotalizador[totalizador] += valor;
@@ -222,6 +234,20 @@ void CCFConferenciaMovimento::Adiciona(const CCFDadosCupom& cupom) {
     SomaCupom(dia.figuras, cupom);
 }
 
+void CCFConferenciaMovimento::DefineFigurasDoDia(uint32_t dia,
+                                                 std::map<uint32_t, std::optional<FigurasMovimento>> porECF) {
+    m_figurasDosDias[dia] = std::move(porECF);
+}
+
+const std::optional<FigurasMovimento>* CCFConferenciaMovimento::FigurasDoArquivo(uint32_t ecf, uint32_t dia) const {
+    static const std::optional<FigurasMovimento> kNenhumCupom = FigurasMovimento{};
+    const auto percorrido = m_figurasDosDias.find(dia);
+    if (percorrido == m_figurasDosDias.end())
+        return nullptr;
+    const auto doECF = percorrido->second.find(ecf);
+    return doECF == percorrido->second.end() ? &kNenhumCupom : &doECF->second;
+}
+
 void CCFConferenciaMovimento::Junta(CCFConferenciaMovimento&& outra) {
     for (auto& [chave, dia] : outra.m_dias) {
         const auto [junto, novo] = m_dias.try_emplace(chave);
@@ -230,6 +256,8 @@ void CCFConferenciaMovimento::Junta(CCFConferenciaMovimento&& outra) {
         junto->second.comFiguras = (novo || junto->second.comFiguras) && dia.comFiguras;
     }
     outra.m_dias.clear();
+    m_figurasDosDias.merge(outra.m_figurasDosDias);
+    outra.m_figurasDosDias.clear();
 }
 
 void CCFConferenciaMovimento::DefineBuscaPorEmissao() {
@@ -350,9 +378,16 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
         if (doDia.size() != 1 || repetido || !faltam.empty() || !sobram.empty() || !interrompidos.empty())
             continue;
         // A coupon that cannot be read whole is a damage that its own record's rules report.
-        std::vector<uint32_t> lidos;
-        if (!comFiguras && !LeDiaInteiro(dados, trava, ecf, data, lidos, figuras))
-            continue;
+        if (!comFiguras) {
+            std::vector<uint32_t> lidos;
+            if (const std::optional<FigurasMovimento>* doArquivo = FigurasDoArquivo(ecf, data)) {
+                if (!*doArquivo)
+                    continue;
+                figuras = **doArquivo;
+            } else if (!LeDiaInteiro(dados, trava, ecf, data, lidos, figuras)) {
+                continue;
+            }
+        }
         const bool cortado = std::ranges::any_of(
             abertos[chave], [&](uint32_t coo) { return !std::binary_search(guardados.begin(), guardados.end(), coo); });
         ConfereFiguras(FigurasDoResumo(*doDia.front()), figuras, cortado, nome, dataTexto, divergencias);

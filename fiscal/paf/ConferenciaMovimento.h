@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "data/access/Declaracoes.h"
 
 class CCFBufferDados;
+struct REG_CF_CUPOM_ITEM;
 
 // One disagreement. A damage is one that no sale in progress explains, and a file of the period is refused for it; a
 // sale cut short is a COO that the printer logged and the server does not hold, which a till that was stopped in the
@@ -44,16 +47,26 @@ struct FigurasMovimento {
     void Soma(const FigurasMovimento& outras);
 };
 
+// Adds the items of a coupon as its printer counts them: those of a cancelled coupon, and cancelled items, to the gross
+// sales and the cancellations alone.
+void SomaItensCupom(FigurasMovimento& figuras, bool cancelado, std::span<const REG_CF_CUPOM_ITEM> itens);
+
 // Gathers the stored coupons of some printer days, then holds each day against its printer's COO log and daily
 // summary and each printer's days against each other. The costs are linear in the coupons, with one read of the log
 // and one of the summaries for the period, and one read of a day's coupons where they were gathered without their
-// items. Not thread-safe; a caller that shares the connection passes its lock to Confere.
+// items and no walk of the day's file gave their figures. Not thread-safe; a caller that shares the connection passes
+// its lock to Confere.
 class CCFConferenciaMovimento {
 public:
-    // A coupon that a printer numbered; a sale without a printer's COO is ignored. Its figures are read by ConfereDias.
+    // A coupon that a printer numbered; a sale without a printer's COO is ignored. Its figures are read by ConfereDias,
+    // unless DefineFigurasDoDia gave them.
     void AdicionaCupom(uint32_t ecf, uint32_t dia, uint8_t origem, uint32_t coo);
     // The same, read with its items, which give the day's figures.
     void Adiciona(const CCFDadosCupom& cupom);
+    // The figures of a printer day's coupons as a walk of its day file summed them, by printer, which ConfereDias then
+    // takes instead of reading the day again; empty for a printer one of whose coupons' items could not be read. A
+    // printer without coupons in the file has none. Only for a file of which every record was read.
+    void DefineFigurasDoDia(uint32_t dia, std::map<uint32_t, std::optional<FigurasMovimento>> porECF);
     // Takes in the days of another gathering, such as another month's.
     void Junta(CCFConferenciaMovimento&& outra);
     // The days of the period, of those printers (none: every printer), are examined also where no coupon of theirs is
@@ -84,7 +97,11 @@ private:
         bool comFiguras = false;  // gathered with the coupons' items
     };
 
+    // Null where the day's file was not walked: the day is then read.
+    const std::optional<FigurasMovimento>* FigurasDoArquivo(uint32_t ecf, uint32_t dia) const;
+
     std::map<Chave, Dia> m_dias;
+    std::map<uint32_t, std::map<uint32_t, std::optional<FigurasMovimento>>> m_figurasDosDias;  // by day, then printer
     uint32_t m_inicio = 0;
     uint32_t m_fim = 0;
     std::set<uint32_t> m_ecfs;

@@ -504,6 +504,21 @@ TEST_F(FamiliesCheck, AFigureOfTheSummaryThatTheCouponsDoNotGiveIsAnError) {
                                             "10,00")}));
 }
 
+// The record of coupon 2's item is cut off the day's item file: that is the damage told, and the day's figures, which
+// the coupon's items can no longer give, are held against nothing.
+TEST_F(FamiliesCheck, ACouponWhoseItemsCannotBeReadLeavesTheDaysFiguresUnheld) {
+    const std::string items = Path("CFCXIT20260115.DAT");
+    const std::string bytes = platform::ReadFile(items);
+    ASSERT_EQ(bytes.size(), 3 * sizeof(REG_CF_CUPOM_ITEM));
+    platform::ReplaceFile(items, bytes.substr(0, 2 * sizeof(REG_CF_CUPOM_ITEM)));
+    const std::vector<std::string> lines = Run(Family::Coupons);
+    EXPECT_THAT(lines, testing::Contains("0 Falha ao ler registro na posição 2."));
+    const std::string differs = PreencheMensagem(LeTextoMensagem(Msg::MapaResumoDifereDosCupons), demo::kPrinter.serial,
+                                                 "15/01/2026", "", "", "");
+    for (const std::string& line : lines)
+        EXPECT_FALSE(line.starts_with("0 " + differs.substr(0, differs.find(':')))) << line;
+}
+
 // A terminal whose clock went back 40 days stored COO 3 on 6 December 2025 after COOs 1 and 2 on 15 January 2026: the
 // run of every month names both, though each month alone looks sound.
 TEST_F(FamiliesCheck, APrintersCOOsDatedBackwardsAcrossMonthsAreAnError) {
