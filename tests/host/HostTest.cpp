@@ -531,6 +531,47 @@ TEST_F(Host, EachOfFiveLargeWritesAtOnceIsDoneExactlyWhenItsAnswerSaysSo) {
     EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == capped.Id(); }));
 }
 
+// A host short of memory frees what messages arrive in while the library waits for memory to be given back: it once
+// died of that in the library itself, with a write or two of a crowd in flight.
+TEST_F(Host, RoundsOfLargeWritesAtOnceUnderABoundLeaveEachWholeOrAbsentAndTheHostServing) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator reserves its memory beyond the limit of the address space";
+#endif
+    platform::Process capped(BuildPath("bin/probe_host"), {"capped", std::to_string(uint64_t{1200} << 20)});
+    ASSERT_TRUE(Eventually([&] { return host.Id() == capped.Id(); }));
+    constexpr int kWrites = 8;
+    constexpr uint32_t kBytes = 48 << 20;
+    std::map<HRESULT, int> answers;
+    for (int round = 0; round < 4; ++round) {
+        std::vector<std::future<HRESULT>> writes;
+        for (int file = 0; file < kWrites; ++file) {
+            const std::string path = TestPath("file-" + std::to_string(round) + "-" + std::to_string(file));
+            writes.push_back(std::async(std::launch::async, [path, file] {
+                ProbeClient client;
+                const std::vector<uint8_t> bytes(kBytes, static_cast<uint8_t>('a' + file));
+                return client.Call<&Probe::Store>(path, bytes);
+            }));
+        }
+        for (int file = 0; file < kWrites; ++file) {
+            const HRESULT answer = writes[file].get();
+            ++answers[answer];
+            const std::string path = TestPath("file-" + std::to_string(round) + "-" + std::to_string(file));
+            SCOPED_TRACE(testing::Message()
+                         << "round " << round << ", file " << file << ", answer " << std::hex << answer);
+            if (answer == S_OK) {
+                ASSERT_TRUE(platform::FileExists(path));
+                EXPECT_EQ(platform::ReadFile(path), std::string(kBytes, static_cast<char>('a' + file)));
+            } else if (answer != RPC_S_CALL_FAILED) {
+                EXPECT_THAT(answer, testing::AnyOf(E_OUTOFMEMORY, RPC_S_SERVER_TOO_BUSY, kNoMemoryInTheHost));
+                EXPECT_FALSE(platform::FileExists(path)) << "a write told as refused was done";
+            }
+        }
+        ASSERT_EQ(capped.TryWait(), std::nullopt) << "the host died in round " << round;
+    }
+    EXPECT_GE(answers[S_OK], 4);
+    EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == capped.Id(); }));
+}
+
 // A file that the road needs and cannot use was once told by its code alone, such as "Erro 0x80070005.".
 TEST_F(Host, AFileOfTheRoadThatCannotBeUsedIsNamedWithItsCause) {
     const std::string lock = TestPath("Host/PXHOST.start");

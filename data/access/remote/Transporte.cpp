@@ -140,6 +140,24 @@ std::string EnderecoLocal(const platform::SocketFolder& pasta) {
     return "unix:" + pasta.Address(kSocketHost);
 }
 
+// The library takes what a message arrives in from the connection's memory quota, and gives it back within a context of
+// its own: a piece whose last reference goes on a thread of ours, which has none, ends the process while the quota is
+// short and waits for memory to be given back. A byte buffer's end makes that context, so every piece goes through one.
+void Devolve(grpc::Slice* fatias, size_t quantidade) {
+    const grpc::ByteBuffer ultimas(fatias, quantidade);
+    for (size_t i = 0; i < quantidade; ++i)
+        fatias[i] = grpc::Slice();
+}
+
+// The pieces of a message that are not copied yet, given back also when the copy throws.
+struct Pedacos {
+    std::vector<grpc::Slice> fatias;
+    ~Pedacos() {
+        if (!fatias.empty())
+            Devolve(fatias.data(), fatias.size());
+    }
+};
+
 // Each stream has a queue of its own and one operation in flight, which makes the asynchronous interface a blocking one
 // without a hand-over between threads.
 class Fila {
@@ -195,18 +213,19 @@ public:
                 const std::function<void()>& cancela = {}) {
         grpc::ByteBuffer recebido;
         stream.Read(&recebido, this);
-        std::vector<grpc::Slice> fatias;
-        if (!Espera(prazo, cancela) || !recebido.Dump(&fatias).ok())
+        Pedacos pedacos;
+        if (!Espera(prazo, cancela) || !recebido.Dump(&pedacos.fatias).ok())
             return false;
         const size_t tamanho = recebido.Length();
         recebido.Clear();
         mensagem->clear();
         mensagem->shrink_to_fit();
         mensagem->reserve(tamanho);
-        for (grpc::Slice& fatia : fatias) {
+        for (grpc::Slice& fatia : pedacos.fatias) {
             mensagem->append(reinterpret_cast<const char*>(fatia.begin()), fatia.size());
-            fatia = grpc::Slice();
+            Devolve(&fatia, 1);
         }
+        pedacos.fatias.clear();
         return true;
     }
 
