@@ -572,6 +572,20 @@ TEST_F(Host, RoundsOfLargeWritesAtOnceUnderABoundLeaveEachWholeOrAbsentAndTheHos
     EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == capped.Id(); }));
 }
 
+// A compressed message is inflated by the library, outside what it counts of the messages arriving: a few hundred
+// kilobytes each could have the host take gigabytes.
+TEST_F(Host, MessagesThatWouldInflateInTheHostAreRefusedAndTheHostServesOn) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator reserves its memory beyond the limit of the address space";
+#endif
+    platform::Process capped(BuildPath("bin/probe_host"), {"capped", std::to_string(uint64_t{1200} << 20)});
+    ASSERT_TRUE(Eventually([&] { return host.Id() == capped.Id(); }));
+    EXPECT_EQ(RunProgram(BuildPath("bin/probe_host"), {"inflate", "3", std::to_string(500 << 20)}), 0)
+        << "the host inflated a message";
+    EXPECT_EQ(capped.TryWait(), std::nullopt) << "the host died";
+    EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == capped.Id(); }));
+}
+
 // A file that the road needs and cannot use was once told by its code alone, such as "Erro 0x80070005.".
 TEST_F(Host, AFileOfTheRoadThatCannotBeUsedIsNamedWithItsCause) {
     const std::string lock = TestPath("Host/PXHOST.start");

@@ -504,6 +504,10 @@ public:
         construtor.AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
         // Streams beyond this wait in the client, and a peer that opens them all the same has them refused.
         construtor.AddChannelArgument(GRPC_ARG_MAX_CONCURRENT_STREAMS, kFluxosPorConexao);
+        // A message arrives as it will be held: one compressed would be inflated by the library outside what it counts
+        // below, a few hundred kilobytes to the largest message each. No client of this system compresses.
+        for (int algoritmo = GRPC_COMPRESS_NONE + 1; algoritmo < GRPC_COMPRESS_ALGORITHMS_COUNT; ++algoritmo)
+            construtor.SetCompressionAlgorithmSupportStatus(static_cast<grpc_compression_algorithm>(algoritmo), false);
         // What the connections hold of messages that are still arriving; beyond it the library ends the streams that
         // hold the most.
         size_t memoria = kMemoriaConexoes;

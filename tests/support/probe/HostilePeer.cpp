@@ -146,3 +146,29 @@ StoppedReader::~StoppedReader() {
     else
         call_->Drain();
 }
+
+bool SendInflating(size_t bytes) {
+    static const std::string zeros(bytes, '\0');
+    const platform::SocketFolder folder(platform::PathInRoot(kPastaHost));
+    grpc::ChannelArguments arguments;
+    arguments.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);
+    arguments.SetCompressionAlgorithm(GRPC_COMPRESS_GZIP);
+    const auto channel =
+        grpc::CreateCustomChannel("unix:" + folder.Address(kSocketHost), grpc::InsecureChannelCredentials(), arguments);
+    grpc::CompletionQueue queue;
+    grpc::ClientContext context;
+    const auto stream = grpc::GenericStub(channel).PrepareCall(&context, kObjectMethod, &queue);
+    void* tag = nullptr;
+    bool ok = false;
+    const auto wait = [&] { return queue.Next(&tag, &ok) && ok; };
+    stream->StartCall(nullptr);
+    const grpc::Slice slice(zeros.data(), zeros.size(), grpc::Slice::STATIC_SLICE);
+    grpc::ByteBuffer reply;
+    bool answered = false;
+    if (wait() && (stream->Write(grpc::ByteBuffer(&slice, 1), nullptr), wait()))
+        answered = (stream->Read(&reply, nullptr), wait());
+    grpc::Status status;
+    stream->Finish(&status, nullptr);
+    wait();
+    return answered;
+}

@@ -44,3 +44,7 @@ private:
     std::unique_ptr<Call> call_;
     bool sent_ = false;
 };
+
+// Sends one message of that many zero bytes, compressed, as the first of a stream of its own: a few hundred kilobytes
+// on the wire that the host would inflate to the whole size. True when the host answered it with a message.
+bool SendInflating(size_t bytes);

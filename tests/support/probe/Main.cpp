@@ -13,6 +13,8 @@
 //                      the root, and holds them until it is killed
 // probe_host hold N... asks the installation's host for a reply of each N bytes in turn, makes the file "asked" in the
 //                      root, and never reads the replies until it is killed
+// probe_host inflate N B  sends N messages of B zero bytes at once, each compressed and on a stream of its own; exits
+//                      with 0 when the host answered none of them, and 1 otherwise
 // probe_host start soft|hard M  limits its address space, softly or hard, to M more bytes than it has, then asks
 //                      for an object; exits with 0 when served, 1 when the host was not started because of the limit,
 //                      and 2 for anything else
@@ -21,6 +23,7 @@
 //                      for S_OK, 1 for E_OUTOFMEMORY and 2 for anything else
 
 #include <fstream>
+#include <future>
 #include <list>
 
 #include <grpcpp/generic/generic_stub.h>
@@ -196,6 +199,15 @@ int main(int argc, char** argv) {
         for (int i = 2; i < argc; ++i)
             sizes.push_back(std::stoul(argv[i]));
         return !AskAndHold(sizes);
+    }
+    if (role == "inflate" && argc > 3) {
+        std::vector<std::future<bool>> senders;
+        for (int i = 0; i < std::stoi(argv[2]); ++i)
+            senders.push_back(std::async(std::launch::async, SendInflating, std::stoull(argv[3])));
+        bool answered = false;
+        for (std::future<bool>& sender : senders)
+            answered |= sender.get();
+        return answered;
     }
     if (role == "start" && argc > 3)
         return StartCapped(std::string_view(argv[2]) == "hard", std::stoull(argv[3]));
