@@ -99,6 +99,10 @@ void CPXHOSTModule::Atende(CCFFluxo& fluxo) {
         CCFMemoriaRespostas::Define(this);
         CCFChamadasComProgresso chamadas(fluxo);
         while (aberto && objeto != nullptr) {
+            // The last request has been answered: neither it nor what its call made of it is held any longer.
+            pedido.clear();
+            pedido.shrink_to_fit();
+            fluxo.LiberaRecebidas();
             aberto = RecebePedido(fluxo, &pedido, &semMemoria);
             if (aberto && semMemoria)
                 aberto = fluxo.Envia(RespostaSemSaidas(E_OUTOFMEMORY));

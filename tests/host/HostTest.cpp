@@ -531,13 +531,26 @@ TEST_F(Host, EachOfFiveLargeWritesAtOnceIsDoneExactlyWhenItsAnswerSaysSo) {
     EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == capped.Id(); }));
 }
 
+// The most of its address space that a process has held, from its status.
+uint64_t PeakAddressSpace(int32_t process) {
+    std::istringstream status(platform::ReadFile("/proc/" + std::to_string(process) + "/status"));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmPeak:"))
+            return std::stoull(line.substr(7)) << 10;
+    }
+    return 0;
+}
+
 // A host short of memory frees what messages arrive in while the library waits for memory to be given back: it once
-// died of that in the library itself, with a write or two of a crowd in flight.
+// died of that in the library itself, with a write or two of a crowd in flight. And it counts what the requests that
+// have arrived hold in it, so that it refuses those that would take it to its bound, where it came within a few
+// megabytes of it, and the library would end the process wherever it found no more.
 TEST_F(Host, RoundsOfLargeWritesAtOnceUnderABoundLeaveEachWholeOrAbsentAndTheHostServing) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a sanitizer's allocator reserves its memory beyond the limit of the address space";
 #endif
-    platform::Process capped(BuildPath("bin/probe_host"), {"capped", std::to_string(uint64_t{1200} << 20)});
+    constexpr uint64_t kBound = uint64_t{1200} << 20;
+    platform::Process capped(BuildPath("bin/probe_host"), {"capped", std::to_string(kBound)});
     ASSERT_TRUE(Eventually([&] { return host.Id() == capped.Id(); }));
     constexpr int kWrites = 8;
     constexpr uint32_t kBytes = 48 << 20;
@@ -569,6 +582,7 @@ TEST_F(Host, RoundsOfLargeWritesAtOnceUnderABoundLeaveEachWholeOrAbsentAndTheHos
         ASSERT_EQ(capped.TryWait(), std::nullopt) << "the host died in round " << round;
     }
     EXPECT_GE(answers[S_OK], 4);
+    EXPECT_LT(PeakAddressSpace(capped.Id()), kBound - (uint64_t{128} << 20)) << "the host came near its bound";
     EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == capped.Id(); }));
 }
 

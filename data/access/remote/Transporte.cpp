@@ -39,6 +39,14 @@ constexpr std::string_view kFimPeloHost = "Received RST_STREAM";
 // Twice the largest message: one can arrive whole while others are on their way. A host under a bound on its address
 // space gives them at most a quarter of what it has left when it starts.
 constexpr size_t kMemoriaConexoes = 2 * kMaiorMensagem;
+// What the requests that have arrived may hold in the host itself, beside what the library holds of those arriving:
+// each counts twice, for the host's copy of it and for what its call decodes of that. A host under a bound on its
+// address space gives them at most another quarter of what it has left when it starts, so that the library, which
+// lets what arrives pass its share for a while, still finds memory.
+constexpr size_t kMemoriaPedidos = 2 * kMemoriaConexoes;
+constexpr size_t kCopiasPedido = 2;
+// A request this small always fits, so that a crowd of large ones leaves every object its ordinary calls.
+constexpr size_t kPedidoPequeno = size_t{64} << 10;
 // Under such a bound, a new object is refused while less than this is left: the library ends the process where it
 // cannot map what it needs, so the host stops taking objects well before that.
 constexpr uint64_t kReservaEnderecos = uint64_t{192} << 20;
@@ -205,12 +213,13 @@ public:
     }
 
     // Each piece is given back to the library as soon as it has been copied, so that a large message is held about
-    // once. A message that has not arrived at `prazo` never will: `cancela` ends the stream. Throws std::bad_alloc when
-    // it does not fit; the stream can still be used.
+    // once. A message that has not arrived at `prazo` never will: `cancela` ends the stream. `admite` learns the size
+    // of a message that has arrived before it is copied, and may throw. Throws std::bad_alloc when it does not fit; the
+    // stream can still be used, and the message is given back whole.
     template <class Stream>
     bool Recebe(Stream& stream, std::string* mensagem,
                 std::optional<std::chrono::system_clock::time_point> prazo = std::nullopt,
-                const std::function<void()>& cancela = {}) {
+                const std::function<void()>& cancela = {}, const std::function<void(size_t)>& admite = {}) {
         grpc::ByteBuffer recebido;
         stream.Read(&recebido, this);
         Pedacos pedacos;
@@ -218,6 +227,8 @@ public:
             return false;
         const size_t tamanho = recebido.Length();
         recebido.Clear();
+        if (admite)
+            admite(tamanho);
         mensagem->clear();
         mensagem->shrink_to_fit();
         mensagem->reserve(tamanho);
@@ -335,8 +346,36 @@ private:
     grpc::Status m_status;
 };
 
+// What the requests that have arrived hold in the host, from their arrival until the host has done with them. For any
+// thread.
+class MemoriaPedidos {
+public:
+    void Define(size_t limite) { m_limite = limite; }
+
+    bool Reserva(size_t bytes) {
+        const std::lock_guard guarda(m_mutex);
+        if (bytes > kPedidoPequeno && m_bytes + bytes > m_limite)
+            return false;
+        m_bytes += bytes;
+        return true;
+    }
+
+    void Libera(size_t bytes) {
+        const std::lock_guard guarda(m_mutex);
+        m_bytes -= bytes;
+    }
+
+private:
+    std::mutex m_mutex;
+    size_t m_limite = kMemoriaPedidos;
+    size_t m_bytes = 0;
+};
+
 class FluxoServidor : public CCFFluxo {
 public:
+    explicit FluxoServidor(MemoriaPedidos& memoria) : m_memoria(memoria) {}
+    ~FluxoServidor() override { LiberaRecebidas(); }
+
     // False when the server has been shut down. The stream's first message is awaited for at most `espera`.
     bool Aceita(grpc::AsyncGenericService& servico, grpc::ServerCompletionQueue& chegadas,
                 std::chrono::seconds espera) {
@@ -370,13 +409,16 @@ public:
     bool Envia(std::string mensagem) override { return m_fila.Envia(m_stream, std::move(mensagem)); }
     // A peer that opens an object sends its first message at once; one that does not holds a thread for nothing.
     bool Recebe(std::string* mensagem) override {
+        const auto admite = [this](size_t tamanho) { Reserva(tamanho); };
         if (const auto prazo = std::exchange(m_prazo, std::nullopt)) {
-            const bool recebida = m_fila.Recebe(m_stream, mensagem, prazo, [this] { m_contexto.TryCancel(); });
+            const bool recebida = m_fila.Recebe(
+                m_stream, mensagem, prazo, [this] { m_contexto.TryCancel(); }, admite);
             m_silencioso = false;
             return recebida;
         }
-        return m_fila.Recebe(m_stream, mensagem);
+        return m_fila.Recebe(m_stream, mensagem, std::nullopt, {}, admite);
     }
+    void LiberaRecebidas() override { m_memoria.Libera(std::exchange(m_reservado, 0)); }
 
     // Until its first message has arrived. Any thread may ask.
     bool Silencioso() const { return m_silencioso.load(); }
@@ -387,6 +429,16 @@ private:
         m_fila.Espera();
     }
 
+    // A request that does not fit is refused before the host copies it, as one that finds no memory is.
+    void Reserva(size_t tamanho) {
+        const size_t bytes = kCopiasPedido * tamanho;
+        if (!m_memoria.Reserva(bytes))
+            throw std::bad_alloc();
+        m_reservado += bytes;
+    }
+
+    MemoriaPedidos& m_memoria;
+    size_t m_reservado = 0;
     Fila m_fila;
     grpc::GenericServerContext m_contexto;
     grpc::GenericServerAsyncReaderWriter m_stream{&m_contexto};
@@ -511,9 +563,13 @@ public:
         // What the connections hold of messages that are still arriving; beyond it the library ends the streams that
         // hold the most.
         size_t memoria = kMemoriaConexoes;
-        if (const std::optional<uint64_t> livre = platform::AddressSpaceLeft())
+        size_t pedidos = kMemoriaPedidos;
+        if (const std::optional<uint64_t> livre = platform::AddressSpaceLeft()) {
             memoria = static_cast<size_t>(std::min<uint64_t>(memoria, *livre / 4));
+            pedidos = static_cast<size_t>(std::min<uint64_t>(pedidos, *livre / 4));
+        }
         construtor.SetResourceQuota(grpc::ResourceQuota("PXHOST").Resize(memoria));
+        m_memoriaPedidos.Define(pedidos);
         m_limite = configuracao.limiteObjetos;
         m_esperaAbertura = std::chrono::seconds(configuracao.esperaAberturaSegundos);
         // The host takes the local connections itself, so that each is known by a name of its own, as a TCP one is by
@@ -571,7 +627,7 @@ private:
 
     void Recebe() {
         for (;;) {
-            auto fluxo = std::make_unique<FluxoServidor>();
+            auto fluxo = std::make_unique<FluxoServidor>(m_memoriaPedidos);
             if (!fluxo->Aceita(m_servico, *m_chegadas, m_esperaAbertura))
                 return;
             std::string conexao = fluxo->Conexao();
@@ -692,6 +748,8 @@ private:
     }
 
     const std::function<void(CCFFluxo&)> m_atende;
+    // Before the streams, which give back what they hold as they go.
+    MemoriaPedidos m_memoriaPedidos;
     const platform::SocketFolder m_pasta{platform::PathInRoot(kPastaHost)};
     grpc::AsyncGenericService m_servico;
     std::unique_ptr<grpc::ServerCompletionQueue> m_chegadas;
