@@ -586,6 +586,21 @@ TEST_F(Host, RoundsOfLargeWritesAtOnceUnderABoundLeaveEachWholeOrAbsentAndTheHos
     EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == capped.Id(); }));
 }
 
+// The share of the requests that have arrived bounds those held at once, not the largest: one alone always goes.
+TEST_F(Host, AWriteLargerThanTheShareOfRequestsIsServedAlone) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator reserves its memory beyond the limit of the address space";
+#endif
+    // About 1.3 GB left when it starts gives requests some 330 MB, which this write counts twice.
+    platform::Process capped(BuildPath("bin/probe_host"), {"capped", std::to_string(uint64_t{2048} << 20)});
+    ASSERT_TRUE(Eventually([&] { return host.Id() == capped.Id(); }));
+    constexpr uint32_t kBytes = 300 << 20;
+    ProbeClient client;
+    EXPECT_EQ(client.Call<&Probe::Store>(TestPath("file"), std::vector<uint8_t>(kBytes, 'w')), S_OK);
+    EXPECT_EQ(platform::ReadFile(TestPath("file")), std::string(kBytes, 'w'));
+    EXPECT_EQ(capped.TryWait(), std::nullopt) << "the host died";
+}
+
 // A compressed message is inflated by the library, outside what it counts of the messages arriving: a few hundred
 // kilobytes each could have the host take gigabytes.
 TEST_F(Host, MessagesThatWouldInflateInTheHostAreRefusedAndTheHostServesOn) {

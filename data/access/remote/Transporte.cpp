@@ -37,15 +37,18 @@ constexpr const char* kHostOcupado = "PXHOST busy";
 constexpr std::string_view kFimPeloHost = "Received RST_STREAM";
 
 // Twice the largest message: one can arrive whole while others are on their way. A host under a bound on its address
-// space gives them at most a quarter of what it has left when it starts.
+// space gives them at most half of what it has left when it starts: beyond it the library ends streams at random, also
+// those whose request has arrived whole and whose call runs, so the host's own share below refuses first.
 constexpr size_t kMemoriaConexoes = 2 * kMaiorMensagem;
 // What the requests that have arrived may hold in the host itself, beside what the library holds of those arriving:
 // each counts twice, for the host's copy of it and for what its call decodes of that. A host under a bound on its
-// address space gives them at most another quarter of what it has left when it starts, so that the library, which
-// lets what arrives pass its share for a while, still finds memory.
+// address space gives them at most a quarter of what it has left when it starts: the last quarter is for its threads,
+// its replies, and what arrives beyond the library's share before the library ends streams.
 constexpr size_t kMemoriaPedidos = 2 * kMemoriaConexoes;
 constexpr size_t kCopiasPedido = 2;
-// A request this small always fits, so that a crowd of large ones leaves every object its ordinary calls.
+// A request this small always fits, so that a crowd of large ones leaves every object its ordinary calls; and a large
+// one fits while no other large one is held, so that a share below the largest message slows its writes but never
+// refuses one for ever.
 constexpr size_t kPedidoPequeno = size_t{64} << 10;
 // Under such a bound, a new object is refused while less than this is left: the library ends the process where it
 // cannot map what it needs, so the host stops taking objects well before that.
@@ -352,23 +355,27 @@ class MemoriaPedidos {
 public:
     void Define(size_t limite) { m_limite = limite; }
 
-    bool Reserva(size_t bytes) {
+    // `grande` for a request above kPedidoPequeno.
+    bool Reserva(size_t bytes, bool grande) {
         const std::lock_guard guarda(m_mutex);
-        if (bytes > kPedidoPequeno && m_bytes + bytes > m_limite)
+        if (grande && m_grandes > 0 && m_bytes + bytes > m_limite)
             return false;
         m_bytes += bytes;
+        m_grandes += grande;
         return true;
     }
 
-    void Libera(size_t bytes) {
+    void Libera(size_t bytes, size_t grandes) {
         const std::lock_guard guarda(m_mutex);
         m_bytes -= bytes;
+        m_grandes -= grandes;
     }
 
 private:
     std::mutex m_mutex;
     size_t m_limite = kMemoriaPedidos;
     size_t m_bytes = 0;
+    size_t m_grandes = 0;
 };
 
 class FluxoServidor : public CCFFluxo {
@@ -418,7 +425,7 @@ public:
         }
         return m_fila.Recebe(m_stream, mensagem, std::nullopt, {}, admite);
     }
-    void LiberaRecebidas() override { m_memoria.Libera(std::exchange(m_reservado, 0)); }
+    void LiberaRecebidas() override { m_memoria.Libera(std::exchange(m_reservado, 0), std::exchange(m_grandes, 0)); }
 
     // Until its first message has arrived. Any thread may ask.
     bool Silencioso() const { return m_silencioso.load(); }
@@ -432,13 +439,16 @@ private:
     // A request that does not fit is refused before the host copies it, as one that finds no memory is.
     void Reserva(size_t tamanho) {
         const size_t bytes = kCopiasPedido * tamanho;
-        if (!m_memoria.Reserva(bytes))
+        const bool grande = tamanho > kPedidoPequeno;
+        if (!m_memoria.Reserva(bytes, grande))
             throw std::bad_alloc();
         m_reservado += bytes;
+        m_grandes += grande;
     }
 
     MemoriaPedidos& m_memoria;
     size_t m_reservado = 0;
+    size_t m_grandes = 0;
     Fila m_fila;
     grpc::GenericServerContext m_contexto;
     grpc::GenericServerAsyncReaderWriter m_stream{&m_contexto};
@@ -560,12 +570,12 @@ public:
         // below, a few hundred kilobytes to the largest message each. No client of this system compresses.
         for (int algoritmo = GRPC_COMPRESS_NONE + 1; algoritmo < GRPC_COMPRESS_ALGORITHMS_COUNT; ++algoritmo)
             construtor.SetCompressionAlgorithmSupportStatus(static_cast<grpc_compression_algorithm>(algoritmo), false);
-        // What the connections hold of messages that are still arriving; beyond it the library ends the streams that
-        // hold the most.
+        // What the connections hold of messages that are still arriving, beyond which the library ends streams, and
+        // what the requests that have arrived hold in the host.
         size_t memoria = kMemoriaConexoes;
         size_t pedidos = kMemoriaPedidos;
         if (const std::optional<uint64_t> livre = platform::AddressSpaceLeft()) {
-            memoria = static_cast<size_t>(std::min<uint64_t>(memoria, *livre / 4));
+            memoria = static_cast<size_t>(std::min<uint64_t>(memoria, *livre / 2));
             pedidos = static_cast<size_t>(std::min<uint64_t>(pedidos, *livre / 4));
         }
         construtor.SetResourceQuota(grpc::ResourceQuota("PXHOST").Resize(memoria));
