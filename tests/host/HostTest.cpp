@@ -27,6 +27,16 @@ namespace {
 
 class Host : public testing::Test {
 protected:
+    // A host under a hard bound of that many bytes on its address space, once it holds the installation's lock or has
+    // failed to.
+    std::unique_ptr<platform::Process> StartCapped(uint64_t bound) {
+        auto capped = std::make_unique<platform::Process>(BuildPath("bin/probe_host"),
+                                                          std::vector<std::string>{"capped", std::to_string(bound)});
+        for (int tries = 0; tries < 6000 && host.Id() != capped->Id(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return capped;
+    }
+
     HostProcess host{"bin/probe_host"};
 };
 
@@ -484,6 +494,16 @@ TEST_F(Host, AHostUnderABoundOnItsAddressSpaceRefusesWhatItCannotHoldAndServesOn
     EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == capped.Id(); }));
 }
 
+// For a host under a bound on its address space.
+class CappedHost : public Host {
+protected:
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        GTEST_SKIP() << "a sanitizer's allocator reserves its memory beyond the limit of the address space";
+#endif
+    }
+};
+
 // What the host's connections may hold of messages still arriving bounds the writes that it takes at once: each write
 // that it takes is done and told so, and each that it cannot take is told so and not done, however many come at once.
 // One cut off after it had arrived is told as a call that may have been done, never as refused.
@@ -545,13 +565,10 @@ uint64_t PeakAddressSpace(int32_t process) {
 // died of that in the library itself, with a write or two of a crowd in flight. And it counts what the requests that
 // have arrived hold in it, so that it refuses those that would take it to its bound, where it came within a few
 // megabytes of it, and the library would end the process wherever it found no more.
-TEST_F(Host, RoundsOfLargeWritesAtOnceUnderABoundLeaveEachWholeOrAbsentAndTheHostServing) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer's allocator reserves its memory beyond the limit of the address space";
-#endif
+TEST_F(CappedHost, RoundsOfLargeWritesAtOnceUnderABoundLeaveEachWholeOrAbsentAndTheHostServing) {
     constexpr uint64_t kBound = uint64_t{1200} << 20;
-    platform::Process capped(BuildPath("bin/probe_host"), {"capped", std::to_string(kBound)});
-    ASSERT_TRUE(Eventually([&] { return host.Id() == capped.Id(); }));
+    const auto capped = StartCapped(kBound);
+    ASSERT_EQ(host.Id(), capped->Id());
     constexpr int kWrites = 8;
     constexpr uint32_t kBytes = 48 << 20;
     std::map<HRESULT, int> answers;
@@ -579,40 +596,34 @@ TEST_F(Host, RoundsOfLargeWritesAtOnceUnderABoundLeaveEachWholeOrAbsentAndTheHos
                 EXPECT_FALSE(platform::FileExists(path)) << "a write told as refused was done";
             }
         }
-        ASSERT_EQ(capped.TryWait(), std::nullopt) << "the host died in round " << round;
+        ASSERT_EQ(capped->TryWait(), std::nullopt) << "the host died in round " << round;
     }
     EXPECT_GE(answers[S_OK], 4);
-    EXPECT_LT(PeakAddressSpace(capped.Id()), kBound - (uint64_t{128} << 20)) << "the host came near its bound";
-    EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == capped.Id(); }));
+    EXPECT_LT(PeakAddressSpace(capped->Id()), kBound - (uint64_t{128} << 20)) << "the host came near its bound";
+    EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == capped->Id(); }));
 }
 
 // The share of the requests that have arrived bounds those held at once, not the largest: one alone always goes.
-TEST_F(Host, AWriteLargerThanTheShareOfRequestsIsServedAlone) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer's allocator reserves its memory beyond the limit of the address space";
-#endif
+TEST_F(CappedHost, AWriteLargerThanTheShareOfRequestsIsServedAlone) {
     // About 1.3 GB left when it starts gives requests some 330 MB, which this write counts twice.
-    platform::Process capped(BuildPath("bin/probe_host"), {"capped", std::to_string(uint64_t{2048} << 20)});
-    ASSERT_TRUE(Eventually([&] { return host.Id() == capped.Id(); }));
+    const auto capped = StartCapped(uint64_t{2048} << 20);
+    ASSERT_EQ(host.Id(), capped->Id());
     constexpr uint32_t kBytes = 300 << 20;
     ProbeClient client;
     EXPECT_EQ(client.Call<&Probe::Store>(TestPath("file"), std::vector<uint8_t>(kBytes, 'w')), S_OK);
     EXPECT_EQ(platform::ReadFile(TestPath("file")), std::string(kBytes, 'w'));
-    EXPECT_EQ(capped.TryWait(), std::nullopt) << "the host died";
+    EXPECT_EQ(capped->TryWait(), std::nullopt) << "the host died";
 }
 
 // A compressed message is inflated by the library, outside what it counts of the messages arriving: a few hundred
 // kilobytes each could have the host take gigabytes.
-TEST_F(Host, MessagesThatWouldInflateInTheHostAreRefusedAndTheHostServesOn) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer's allocator reserves its memory beyond the limit of the address space";
-#endif
-    platform::Process capped(BuildPath("bin/probe_host"), {"capped", std::to_string(uint64_t{1200} << 20)});
-    ASSERT_TRUE(Eventually([&] { return host.Id() == capped.Id(); }));
+TEST_F(CappedHost, MessagesThatWouldInflateInTheHostAreRefusedAndTheHostServesOn) {
+    const auto capped = StartCapped(uint64_t{1200} << 20);
+    ASSERT_EQ(host.Id(), capped->Id());
     EXPECT_EQ(RunProgram(BuildPath("bin/probe_host"), {"inflate", "3", std::to_string(500 << 20)}), 0)
         << "the host inflated a message";
-    EXPECT_EQ(capped.TryWait(), std::nullopt) << "the host died";
-    EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == capped.Id(); }));
+    EXPECT_EQ(capped->TryWait(), std::nullopt) << "the host died";
+    EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == capped->Id(); }));
 }
 
 // A file that the road needs and cannot use was once told by its code alone, such as "Erro 0x80070005.".
