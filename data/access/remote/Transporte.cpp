@@ -789,7 +789,22 @@ std::unique_ptr<CCFFluxo> AbreFluxo(const ConfiguracaoHost& configuracao) {
     return std::make_unique<FluxoCliente>(configuracao);
 }
 
+namespace {
+std::mutex s_mutexCamada;
+std::function<std::unique_ptr<CCFFluxo>(CCFFluxo&)> s_camada;
+}  // namespace
+
+void SetCamadaAtendimento(std::function<std::unique_ptr<CCFFluxo>(CCFFluxo&)> camada) {
+    const std::lock_guard guarda(s_mutexCamada);
+    s_camada = std::move(camada);
+}
+
 std::unique_ptr<CCFEscuta> IniciaEscuta(const ConfiguracaoHost& configuracao, std::function<void(CCFFluxo&)> atende) {
+    {
+        const std::lock_guard guarda(s_mutexCamada);
+        if (s_camada)
+            atende = [atende = std::move(atende), camada = s_camada](CCFFluxo& fluxo) { atende(*camada(fluxo)); };
+    }
     // By default one thread at a time reads for all the streams, and wakes the others. With this each thread waits on
     // its own socket, which serves eight busy clients about twice as fast.
     ::setenv("GRPC_POLL_STRATEGY", "poll", 0);

@@ -57,3 +57,7 @@ public:
 // after it opened is ended, as `atende` receives it. Null when an address cannot be bound; throws FileError as AbreFluxo
 // does.
 std::unique_ptr<CCFEscuta> IniciaEscuta(const ConfiguracaoHost& configuracao, std::function<void(CCFFluxo&)> atende);
+
+// For tests: a layer put over each stream that listeners started from now on serve, which `atende` then gets in its
+// place; none when empty.
+void SetCamadaAtendimento(std::function<std::unique_ptr<CCFFluxo>(CCFFluxo&)> camada);

@@ -1,6 +1,7 @@
 // probe_host           serves Probe, as PXHOST serves the services, and adds a line to starts.log in the root
 // probe_host capped M  serves as probe_host does, under a hard bound of M bytes on its address space
 // probe_host files N   serves as probe_host does, with at most N descriptors open
+// probe_host starved N serves as probe_host does, and finds no memory for its copy of any message of N bytes or more
 // probe_host client    holds an object in the installation's host until it is killed
 // probe_host calls N   makes N calls to the installation's host
 // probe_host echo      takes the host's socket, and sends every message back until it is killed
@@ -25,6 +26,7 @@
 #include <fstream>
 #include <future>
 #include <list>
+#include <new>
 
 #include <grpcpp/generic/generic_stub.h>
 #include <grpcpp/grpcpp.h>
@@ -43,6 +45,30 @@
 namespace {
 
 constexpr std::chrono::minutes kUntilKilled{5};
+
+// A stream served in a host that has no memory for its copy of a message of `bytes` or more, which the message's
+// arrival then throws for, as a host short of memory does: the message has been taken off the stream.
+class StarvedStream : public CCFFluxo {
+public:
+    StarvedStream(CCFFluxo& stream, size_t bytes) : stream_(stream), bytes_(bytes) {}
+
+    bool Envia(std::string message) override { return stream_.Envia(std::move(message)); }
+    bool Recebe(std::string* message) override {
+        const bool received = stream_.Recebe(message);
+        if (received && message->size() >= bytes_) {
+            message->clear();
+            message->shrink_to_fit();
+            throw std::bad_alloc();
+        }
+        return received;
+    }
+    bool Perdido() const override { return stream_.Perdido(); }
+    FimFluxo GetFim() const override { return stream_.GetFim(); }
+
+private:
+    CCFFluxo& stream_;
+    size_t bytes_;
+};
 
 bool HoldAnObject() {
     ProbeClient client;
@@ -222,6 +248,11 @@ int main(int argc, char** argv) {
         const rlimit bound{.rlim_cur = std::stoull(argv[2]), .rlim_max = std::stoull(argv[2])};
         if (::setrlimit(RLIMIT_NOFILE, &bound) != 0)
             return 2;
+    }
+    if (role == "starved" && argc > 2) {
+        SetCamadaAtendimento([bytes = std::stoull(argv[2])](CCFFluxo& stream) -> std::unique_ptr<CCFFluxo> {
+            return std::make_unique<StarvedStream>(stream, bytes);
+        });
     }
     // One line for each start, so that a test can count them.
     std::ofstream(platform::NativePath(platform::PathInRoot("starts.log")), std::ios::app) << "started\n";
