@@ -70,7 +70,9 @@ struct Ending {
 class EndOfAWrite : public testing::TestWithParam<Ending> {};
 
 // What a write is told when the host's end resets its stream: refused when the request could not have arrived whole,
-// possibly done once it had; and the host gone when the reset is for another reason than memory.
+// or when the reset came as its object was asked whether the host tells progress, before the request went; possibly
+// done once it had arrived whole, whether or not its call had begun to tell its progress; and the host gone when the
+// reset is for another reason than memory.
 TEST_P(EndOfAWrite, IsToldAsTheMomentOfTheResetSays) {
     const Ending& ending = GetParam();
     const CuttingHost cutting(kLargeBytes, ending.cut, ending.resetCode);
@@ -88,10 +90,14 @@ TEST_P(EndOfAWrite, IsToldAsTheMomentOfTheResetSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Host, EndOfAWrite,
-                         testing::Values(Ending{"ShortOfMemoryBeforeTheRequestWasWhole", Cut::BeforeWhole,
+                         testing::Values(Ending{"ShortOfMemoryAsTheHostWasAskedForProgress", Cut::AtProgressQuestion,
+                                                CuttingHost::kEnhanceYourCalm, true, E_OUTOFMEMORY},
+                                         Ending{"ShortOfMemoryBeforeTheRequestWasWhole", Cut::BeforeWhole,
                                                 CuttingHost::kEnhanceYourCalm, false, E_OUTOFMEMORY},
                                          Ending{"ShortOfMemoryAfterTheWholeRequest", Cut::AfterWhole,
                                                 CuttingHost::kEnhanceYourCalm, false, RPC_S_CALL_FAILED},
+                                         Ending{"ShortOfMemoryOnceTheCallToldItsProgress", Cut::AfterProgress,
+                                                CuttingHost::kEnhanceYourCalm, true, RPC_S_CALL_FAILED},
                                          Ending{"CancelledAfterTheWholeRequest", Cut::AfterWhole, CuttingHost::kCancel,
                                                 false, RPC_S_SERVER_UNAVAILABLE}),
                          [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });

@@ -21,6 +21,7 @@
 #include <openssl/ssl.h>
 
 #include "base/Trace.h"
+#include "data/access/remote/ProgressoRemoto.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
 #include "platform/Process.h"
@@ -261,15 +262,22 @@ public:
         Termina();
     }
 
+    // The answer to a progress message goes while its request is in the host, and leaves it there: its call runs.
     bool Envia(std::string mensagem) override {
-        m_pedidoEnviado = m_aberto && m_fila.Envia(*m_stream, std::move(mensagem));
-        return Continua(m_pedidoEnviado);
+        const bool enviada = m_aberto && m_fila.Envia(*m_stream, std::move(mensagem));
+        if (!std::exchange(m_emProgresso, false))
+            m_pedidoEnviado = enviada;
+        return Continua(enviada);
     }
+    // A progress message comes while the request's call runs; only its reply ends the request's stay in the host.
     bool Recebe(std::string* mensagem) override {
         LimitaMemoria();
         const bool recebida = m_aberto && m_fila.Recebe(*m_stream, mensagem);
-        if (recebida)
-            m_pedidoEnviado = false;
+        if (recebida) {
+            m_emProgresso = LeMensagemProgresso(*mensagem).has_value();
+            if (!m_emProgresso)
+                m_pedidoEnviado = false;
+        }
         return Continua(recebida);
     }
 
@@ -344,8 +352,10 @@ private:
     std::unique_ptr<grpc::GenericClientAsyncReaderWriter> m_stream;
     bool m_aberto = false;
     bool m_terminado = false;
-    // Between a request that went whole and its answer.
+    // Between a request that went whole and its reply.
     bool m_pedidoEnviado = false;
+    // From a progress message until its answer has been sent.
+    bool m_emProgresso = false;
     grpc::Status m_status;
 };
 
