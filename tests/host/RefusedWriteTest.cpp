@@ -70,9 +70,9 @@ struct Ending {
 class EndOfAWrite : public testing::TestWithParam<Ending> {};
 
 // What a write is told when the host's end resets its stream: refused when the request could not have arrived whole,
-// or when the reset came as its object was asked whether the host tells progress, before the request went; possibly
-// done once it had arrived whole, whether or not its call had begun to tell its progress; and the host gone when the
-// reset is for another reason than memory.
+// or when the reset came as its object was made or asked what the host knows, before the request went; possibly done
+// once it had arrived whole, whether or not its call had begun to tell its progress; and the host gone when the reset
+// is for another reason than memory.
 TEST_P(EndOfAWrite, IsToldAsTheMomentOfTheResetSays) {
     const Ending& ending = GetParam();
     const CuttingHost cutting(kLargeBytes, ending.cut, ending.resetCode);
@@ -90,7 +90,11 @@ TEST_P(EndOfAWrite, IsToldAsTheMomentOfTheResetSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Host, EndOfAWrite,
-                         testing::Values(Ending{"ShortOfMemoryAsTheHostWasAskedForProgress", Cut::AtProgressQuestion,
+                         testing::Values(Ending{"ShortOfMemoryAsItsObjectWasMade", Cut::AtCreation,
+                                                CuttingHost::kEnhanceYourCalm, false, E_OUTOFMEMORY},
+                                         Ending{"ShortOfMemoryAsTheHostWasAskedForIdentities", Cut::AtIdentityQuestion,
+                                                CuttingHost::kEnhanceYourCalm, false, E_OUTOFMEMORY},
+                                         Ending{"ShortOfMemoryAsTheHostWasAskedForProgress", Cut::AtProgressQuestion,
                                                 CuttingHost::kEnhanceYourCalm, true, E_OUTOFMEMORY},
                                          Ending{"ShortOfMemoryBeforeTheRequestWasWhole", Cut::BeforeWhole,
                                                 CuttingHost::kEnhanceYourCalm, false, E_OUTOFMEMORY},

@@ -131,7 +131,10 @@ HRESULT Ativa(const ConfiguracaoHost& configuracao, std::string_view clsid, std:
     CCFEscritorMensagem pedido;
     EscreveSequencia(pedido, clsid.data(), clsid.size());
     EscreveSequencia(pedido, iid.data(), iid.size());
-    CF_RETORNA_SE_FALHA(detalhe::ConcluiPedido(*novo, pedido, [](CCFLeitorMensagem&) {}));
+    // An object whose creation was cut off goes with its stream: nothing was made, and the call for which it was made
+    // never went.
+    if (const HRESULT hr = detalhe::ConcluiPedido(*novo, pedido, [](CCFLeitorMensagem&) {}); Failed(hr))
+        return hr == RPC_S_CALL_FAILED ? E_OUTOFMEMORY : hr;
     novo->Criado();
     *objeto = std::move(novo);
     return S_OK;

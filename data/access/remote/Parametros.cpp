@@ -145,7 +145,9 @@ HRESULT CCFObjetoRemoto::BuscaEncarnacao() {
     const CabecalhoIdentificado cabecalho{.chave = m_identidade->chave, .sequencia = 0, .encarnacao = 0};
     pergunta.EscreveBytes(&cabecalho, sizeof cabecalho);
     std::string bytes;
-    CF_RETORNA_SE_FALHA(Troca(pergunta.Bytes(), &bytes));
+    // The question changes nothing in the host, and the call behind it has not gone: cut off, it was not done.
+    if (const HRESULT hr = Troca(pergunta.Bytes(), &bytes); Failed(hr))
+        return hr == RPC_S_CALL_FAILED ? E_OUTOFMEMORY : hr;
     try {
         CCFLeitorMensagem resposta(bytes);
         const auto hr = resposta.Le<HRESULT>();
