@@ -17,6 +17,7 @@
 #include "data/access/remote/RegistroHost.h"
 #include "platform/Path.h"
 #include "platform/SocketFolder.h"
+#include "tests/support/probe/Frames.h"
 
 namespace {
 
@@ -32,36 +33,11 @@ constexpr size_t kPrefaceBytes = 24;
 constexpr size_t kFrameHeaderBytes = 9;
 constexpr size_t kMessagePrefixBytes = 5;
 
-void PutBigEndian(std::string& out, uint64_t value, int bytes) {
-    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
-        out += static_cast<char>(value >> shift);
-}
-
 uint32_t GetBigEndian(std::string_view in, int bytes) {
     uint32_t value = 0;
     for (int i = 0; i < bytes; ++i)
         value = (value << 8) | static_cast<uint8_t>(in[i]);
     return value;
-}
-
-std::string Frame(uint8_t type, uint8_t flags, uint32_t stream, std::string_view payload) {
-    std::string frame;
-    PutBigEndian(frame, payload.size(), 3);
-    frame += static_cast<char>(type);
-    frame += static_cast<char>(flags);
-    PutBigEndian(frame, stream, 4);
-    frame += payload;
-    return frame;
-}
-
-// A header field in the plainest form of the compression: a literal of its own, never indexed.
-std::string Field(std::string_view name, std::string_view value) {
-    std::string field(1, '\0');
-    field += static_cast<char>(name.size());
-    field += name;
-    field += static_cast<char>(value.size());
-    field += value;
-    return field;
 }
 
 std::string Message(std::string_view bytes) {
@@ -73,16 +49,6 @@ std::string Message(std::string_view bytes) {
 
 std::string Result(HRESULT result) {
     return {reinterpret_cast<const char*>(&result), sizeof result};
-}
-
-bool WriteAll(int socket, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
 }
 
 bool ReadAll(int socket, std::string& bytes, size_t count) {

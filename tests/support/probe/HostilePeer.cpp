@@ -13,42 +13,11 @@
 #include "data/access/remote/RegistroHost.h"
 #include "platform/Path.h"
 #include "platform/SocketFolder.h"
+#include "tests/support/probe/Frames.h"
 
 namespace {
 
 constexpr const char* kObjectMethod = "/zqecf.PXHOST/Objeto";
-
-// Header fields in the plainest form of the compression: each a literal of its own, never indexed.
-std::string Field(std::string_view name, std::string_view value) {
-    std::string field(1, '\0');
-    field += static_cast<char>(name.size());
-    field += name;
-    field += static_cast<char>(value.size());
-    field += value;
-    return field;
-}
-
-std::string Frame(uint8_t type, uint8_t flags, uint32_t stream, std::string_view payload) {
-    std::string frame;
-    for (const int shift : {16, 8, 0})
-        frame += static_cast<char>(payload.size() >> shift);
-    frame += static_cast<char>(type);
-    frame += static_cast<char>(flags);
-    for (const int shift : {24, 16, 8, 0})
-        frame += static_cast<char>(stream >> shift);
-    frame += payload;
-    return frame;
-}
-
-bool WriteAll(int socket, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
 
 }  // namespace
 
