@@ -62,6 +62,7 @@ public:
         }
         return received;
     }
+    void LiberaRecebidas() override { stream_.LiberaRecebidas(); }
     bool Perdido() const override { return stream_.Perdido(); }
     FimFluxo GetFim() const override { return stream_.GetFim(); }
 
