@@ -6,6 +6,7 @@
 #include <system_error>
 #include <thread>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/Clock.h"
@@ -47,6 +48,10 @@ public:
 
     int Sync(int descriptor, std::string_view) override {
         return Uninterrupted([&] { return fdatasync(descriptor); }) == 0 ? 0 : errno;
+    }
+
+    int StartSync(int descriptor, std::string_view) override {
+        return sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE) == 0 ? 0 : errno;
     }
 
     int StartThread(std::thread& thread, std::function<void()> body) override {

@@ -22,6 +22,9 @@ public:
     // Both return 0 or an errno value. Write writes everything or fails; the path only says which file it is.
     virtual int Write(int descriptor, std::string_view path, uint64_t offset, std::span<const uint8_t> bytes) = 0;
     virtual int Sync(int descriptor, std::string_view path) = 0;
+    // Starts writing the file's changed data to the disk and returns without waiting: a Sync that follows then waits
+    // for less, and several files' writes reach the disk together. A hint, whose failure that Sync reports.
+    virtual int StartSync(int descriptor, std::string_view path) = 0;
 
     // Starts `body` on a new thread of the system, or returns the errno value that says why it could not.
     virtual int StartThread(std::thread& thread, std::function<void()> body) = 0;

@@ -150,6 +150,10 @@ void File::Sync() {
         ThrowErrno(error, path_);
 }
 
+void File::StartSync() noexcept {
+    CurrentEnvironment().StartSync(descriptor_, path_);
+}
+
 bool File::TryLock() {
     locked_ = flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
     if (!locked_ && errno != EWOULDBLOCK)
@@ -161,6 +165,11 @@ void File::Lock() {
     if (Uninterrupted([&] { return flock(descriptor_, LOCK_EX); }) != 0)
         ThrowErrno(errno, path_);
     locked_ = true;
+}
+
+void File::Unlock() noexcept {
+    if (std::exchange(locked_, false))
+        flock(descriptor_, LOCK_UN);
 }
 
 void File::Close() {

@@ -60,11 +60,15 @@ public:
 
     // Returns once the data is on the disk.
     void Sync();
+    // Starts writing the data to the disk, for a Sync to come; a failure is left to that Sync.
+    void StartSync() noexcept;
 
     // The exclusive lock excludes every other File of the same file that asks for it, in any thread or process, until
     // this one closes or its process dies. It doesn't stop reads or writes. TryLock is false when another holds it.
     bool TryLock();
     void Lock();
+    // Lets the lock go and keeps the file open.
+    void Unlock() noexcept;
 
     // Unlike the destructor, reports an error that the system had put off. The file is closed either way.
     void Close();

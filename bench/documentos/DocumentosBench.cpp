@@ -47,9 +47,12 @@ struct Shop {
     CCFDadosCupom coupon;
 };
 
-// A test's root skips the syncs.
+// A test's root skips the syncs, and the start of them.
 struct RealSyncs : EnvironmentLayer {
     int Sync(int descriptor, std::string_view) override { return fdatasync(descriptor) == 0 ? 0 : errno; }
+    int StartSync(int descriptor, std::string_view) override {
+        return sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE) == 0 ? 0 : errno;
+    }
 };
 
 // The writes and syncs of one store, to be made again with nothing around them: without those of the intent record

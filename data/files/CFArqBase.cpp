@@ -217,7 +217,7 @@ HRESULT CCFArqBase::AbrirArquivo() {
     if (Succeeded(hr))
         hr = OnAberto();
     if (Failed(hr))
-        m_arquivo = {};
+        std::ignore = platform::Attempt([&] { FechaDescritor(); });
     return hr;
 }
 
@@ -275,8 +275,13 @@ HRESULT CCFArqBase::Fechar() {
     m_falhaSincronizacao = S_OK;
     m_tamanho.reset();
     OnFechado();
-    const HRESULT fechamento = CCFArqBase::Traduz(ErrorOf([&] { m_arquivo.Close(); }), Operacao::Fechar);
+    const HRESULT fechamento = CCFArqBase::Traduz(ErrorOf([&] { FechaDescritor(); }), Operacao::Fechar);
     return Failed(sincronizacao) ? sincronizacao : fechamento;
+}
+
+void CCFArqBase::FechaDescritor() {
+    if (!CCFArqIntencao::GuardaDescritor(m_nome, m_arquivo))
+        m_arquivo.Close();
 }
 
 int64_t CCFArqBase::GetLength() {
@@ -356,17 +361,17 @@ HRESULT CCFArqBase::AbreParaGravar() {
     return m_modo == ModoArquivo::Leitura ? Falha(Msg::AcessoNegadoAoArquivo) : Repara();
 }
 
-HRESULT CCFArqBase::AntesDeAlterar(uint64_t inicio, uint64_t quantidade) {
+HRESULT CCFArqBase::AntesDeAlterar(uint64_t inicio, uint64_t quantidade, std::span<const uint8_t> atuais) {
     if (!CCFArqIntencao::EmOperacao())
         return ComNome(CCFArqChamadas::ForaDeOperacao());
     uint64_t tamanho = 0;
     CF_RETORNA_SE_FALHA(Mede(tamanho));
-    return ComNome(CCFArqIntencao::AntesDeAlterar(m_nome, m_arquivo, inicio, quantidade, tamanho));
+    return ComNome(CCFArqIntencao::AntesDeAlterar(m_nome, m_arquivo, inicio, quantidade, tamanho, atuais));
 }
 
-HRESULT CCFArqBase::GravaBytes(uint64_t inicio, std::span<const uint8_t> bytes) {
+HRESULT CCFArqBase::GravaBytes(uint64_t inicio, std::span<const uint8_t> bytes, std::span<const uint8_t> atuais) {
     CF_RETORNA_SE_FALHA(AbreParaGravar());
-    CF_RETORNA_SE_FALHA(AntesDeAlterar(inicio, bytes.size()));
+    CF_RETORNA_SE_FALHA(AntesDeAlterar(inicio, bytes.size(), atuais));
     m_gravado = true;
     const SystemError erro = ErrorOf([&] { m_arquivo.WriteAt(inicio, bytes); });
     if (erro == SystemError::None && m_tamanho)
@@ -382,7 +387,7 @@ HRESULT CCFArqBase::RegravaBytes(uint64_t inicio, std::span<const uint8_t> bytes
     std::vector<uint8_t> anteriores(bytes.size());
     size_t lidos = 0;
     CF_RETORNA_SE_FALHA(LeBytes(inicio, anteriores, lidos));
-    const HRESULT hr = GravaBytes(inicio, bytes);
+    const HRESULT hr = GravaBytes(inicio, bytes, {anteriores.data(), lidos});
     if (Succeeded(hr))
         return hr;
     const auto restaura = [&] {

@@ -54,7 +54,8 @@ protected:
     // All three open the file when it is closed. Fewer bytes are read than asked for only at its end.
     HRESULT Mede(uint64_t& tamanho);
     HRESULT LeBytes(uint64_t inicio, std::span<uint8_t> destino, size_t& lidos);
-    HRESULT GravaBytes(uint64_t inicio, std::span<const uint8_t> bytes);
+    // `atuais`, when given, are what the file holds from `inicio` on, as just read.
+    HRESULT GravaBytes(uint64_t inicio, std::span<const uint8_t> bytes, std::span<const uint8_t> atuais = {});
     // Writes over what the file holds there. A write that fails may have put a part of it on the disk: the bytes that
     // were there go back, and a file that ended inside the range ends there again. When even that fails (a disk that
     // stays full), the process keeps the bytes, and puts them back before any writer of it reads or writes that file
@@ -86,7 +87,9 @@ private:
     HRESULT Prepara();
     HRESULT Repara();
     // Within an operation, notes what a write or a cut from `inicio` on changes, before it does.
-    HRESULT AntesDeAlterar(uint64_t inicio, uint64_t quantidade);
+    HRESULT AntesDeAlterar(uint64_t inicio, uint64_t quantidade, std::span<const uint8_t> atuais = {});
+    // Closes the descriptor, or leaves it to the operation that wrote through it, which syncs the file at its end.
+    void FechaDescritor();
     void GuardaReparo(uint64_t inicio, std::span<const uint8_t> anteriores, std::span<const uint8_t> tentados,
                       std::optional<uint64_t> corte) const;
 

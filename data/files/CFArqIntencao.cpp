@@ -65,10 +65,38 @@ std::string NomeIntencao(std::string_view diretorio, int grupo) {
     return ConcatenaPath(diretorio, Formata("XXINTENCAO%d.DAT", grupo));
 }
 
-// Where recovering writers take turns, so that none writes a file that another is putting back.
+// Where recovering writers take turns, so that none writes a file that another is putting back. It also holds a number
+// for each group, which an operation changes as it opens the group's record, under the record's lock and before its
+// first note.
 std::string NomeRecuperacao(std::string_view diretorio) {
     return ConcatenaPath(diretorio, "XXINTENCAO.DAT");
 }
+
+using Numeros = std::array<uint64_t, kGrupos>;
+
+// Zeros for a group whose record no operation has opened since the file was made.
+Numeros LeNumeros(const std::string& diretorio) {
+    Numeros numeros{};
+    try {
+        const platform::File arquivo(NomeRecuperacao(diretorio), platform::OpenMode::Read);
+        arquivo.ReadAt(0, {reinterpret_cast<uint8_t*>(numeros.data()), sizeof numeros});
+    } catch (const platform::FileError& erro) {
+        if (erro.Code() != SystemError::FileNotFound && erro.Code() != SystemError::PathNotFound)
+            throw;
+    }
+    return numeros;
+}
+
+void GravaNumero(const std::string& diretorio, int grupo, uint64_t numero) {
+    platform::File(NomeRecuperacao(diretorio), platform::OpenMode::OpenOrCreate)
+        .WriteAt(static_cast<uint64_t>(grupo) * sizeof numero, {reinterpret_cast<const uint8_t*>(&numero), sizeof numero});
+}
+
+// For each folder that the thread has looked at, the number of each group whose record it last found ended with nobody
+// at it, read before it looked; or the number that its own operation gave the record that it has just ended. An
+// operation that opens the record later holds the record's lock from before it changes the number until it ends, so
+// while the number is the same the record is still ended, and the next look skips it.
+thread_local std::map<std::string, std::array<std::optional<uint64_t>, kGrupos>, std::less<>> t_vistos;
 
 // A file inside the record's folder is named from it, so that a copy of the folder puts back its own files. The folder
 // may be named with or without its last separator; a name kept relative never starts with one.
@@ -169,13 +197,29 @@ void EncerraRegistro(platform::File& registro) {
     registro.Sync();
 }
 
-bool Pendente(const std::string& nome) {
-    const auto info = platform::GetFileInfo(nome);
-    if (!info || info->isFolder || info->size < kTamanhoCabecalho)
-        return false;
-    std::array<uint8_t, kAssinatura.size()> marca{};
-    return platform::Attempt([&] { platform::File(nome, platform::OpenMode::Read).ReadAt(0, marca); }) &&
-           std::equal(marca.begin(), marca.end(), kAssinatura.begin());
+enum class Situacao {
+    Pendente,  // holds an operation's mark
+    Livre,     // missing, or ended with nobody at it
+    Incerta,   // ended, but its owner may be about to open it; or it could not be read
+};
+
+Situacao Examina(const std::string& nome) {
+    std::optional<platform::File> registro;
+    try {
+        registro.emplace(nome, platform::OpenMode::Read);
+    } catch (const platform::FileError& erro) {
+        return erro.Code() == SystemError::FileNotFound ? Situacao::Livre : Situacao::Incerta;
+    }
+    std::array<uint8_t, kTamanhoCabecalho> cabecalho{};
+    Situacao situacao = Situacao::Incerta;
+    std::ignore = platform::Attempt([&] {
+        if (registro->ReadAt(0, cabecalho) == cabecalho.size() &&
+            std::equal(kAssinatura.begin(), kAssinatura.end(), cabecalho.begin()))
+            situacao = Situacao::Pendente;
+        else if (registro->TryLock())
+            situacao = Situacao::Livre;
+    });
+    return situacao;
 }
 
 // Applies the notes from the last to the first, which takes each file back through every state that the operation
@@ -205,6 +249,10 @@ void PoeDeVolta(std::span<const Nota> notas) {
 struct CCFArqIntencao::Registro {
     struct Tocado {
         size_t ordem = 0;  // of the first write, in which the files are synced
+        // What the end syncs the file through: its writer's descriptor while it is open, then `guardado`, which the
+        // writer left as it closed the file. None for a file that no writer's descriptor wrote: it is opened again.
+        platform::File* aberto = nullptr;
+        platform::File guardado;
     };
 
     std::string diretorio;
@@ -249,6 +297,8 @@ void CCFArqIntencao::Registro::Anota(Nota nota) {
         // Only a writer that found this record ended may hold it, for a moment. What an earlier operation left past
         // these notes carries its number, and is no note of this one.
         aberto.Lock();
+        // Whoever found the record ended, before this, looks at it again.
+        GravaNumero(diretorio, grupo, operacao);
         arquivo = std::move(aberto);
     }
     if (fim == 0) {
@@ -274,6 +324,8 @@ void CCFArqIntencao::Registro::Esvazia() {
         return;
     EncerraRegistro(arquivo);
     fim = 0;
+    // Still under its lock, with the number that this operation gave it.
+    t_vistos[diretorio][static_cast<size_t>(grupo)] = operacao;
 }
 
 CCFArqIntencao::CCFArqIntencao() = default;
@@ -322,12 +374,23 @@ HRESULT CCFArqIntencao::Conclui() {
         // The identity of the call that this operation serves, if any, stands or goes with its data.
         CCFArqChamadas::AoConcluir(registro.diretorio, registro.grupo);
         registro.Sincroniza();
-        std::vector<const std::string*> arquivos(registro.tocados.size());
-        for (const auto& [nome, tocado] : registro.tocados)
-            arquivos[tocado.ordem] = &nome;
-        for (const std::string* nome : arquivos) {
-            if (platform::FileExists(*nome))
-                platform::File(*nome, platform::OpenMode::ReadWrite).Sync();
+        std::vector<Registro::Tocado*> arquivos(registro.tocados.size());
+        for (auto& [nome, tocado] : registro.tocados) {
+            arquivos[tocado.ordem] = &tocado;
+            if (!tocado.aberto && platform::FileExists(nome)) {
+                tocado.guardado = platform::File(nome, platform::OpenMode::ReadWrite);
+                tocado.aberto = &tocado.guardado;
+            }
+        }
+        // All are on their way to the disk before the first sync waits, so that their writes go together; each sync
+        // still reports its own file's failure, in the order of the first writes.
+        for (const Registro::Tocado* tocado : arquivos) {
+            if (tocado->aberto)
+                tocado->aberto->StartSync();
+        }
+        for (const Registro::Tocado* tocado : arquivos) {
+            if (tocado->aberto)
+                tocado->aberto->Sync();
         }
         registro.Esvazia();
     });
@@ -386,22 +449,40 @@ HRESULT CCFArqIntencao::Executa(std::string_view diretorioMarca, GrupoMarca grup
 }
 
 HRESULT CCFArqIntencao::Recupera(std::string_view diretorioMarca) {
+    const std::string diretorio(diretorioMarca);
+    // The numbers come first: a record whose number changes later is looked at again.
+    std::optional<Numeros> numeros;
+    if (const SystemError erro = platform::ErrorOf([&] { numeros = LeNumeros(diretorio); }); erro != SystemError::None)
+        GravaTrace("Erro ao ler %s (DWORD = %d)", NomeRecuperacao(diretorio), erro);
+    auto& vistos = t_vistos[diretorio];
     // The thread's own operation is at work, and no other can hold its record.
     const std::string* propria = t_ativa ? &t_ativa->nome : nullptr;
-    std::vector<std::string> pendentes;
+    std::vector<std::pair<int, std::string>> pendentes;
     for (int grupo = 0; grupo < kGrupos; ++grupo) {
-        if (std::string nome = NomeIntencao(diretorioMarca, grupo); (!propria || nome != *propria) && Pendente(nome))
-            pendentes.push_back(std::move(nome));
+        auto& visto = vistos[static_cast<size_t>(grupo)];
+        if (numeros && visto == (*numeros)[static_cast<size_t>(grupo)])
+            continue;
+        std::string nome = NomeIntencao(diretorioMarca, grupo);
+        if (propria && nome == *propria)
+            continue;
+        visto.reset();
+        switch (Examina(nome)) {
+            case Situacao::Pendente: pendentes.emplace_back(grupo, std::move(nome)); break;
+            case Situacao::Livre:
+                if (numeros)
+                    visto = (*numeros)[static_cast<size_t>(grupo)];
+                break;
+            case Situacao::Incerta: break;
+        }
     }
     if (pendentes.empty())
         return S_OK;
 
-    const std::string diretorio(diretorioMarca);
     std::string danificado;
     const SystemError erro = platform::ErrorOf([&] {
         platform::File vez(NomeRecuperacao(diretorioMarca), platform::OpenMode::OpenOrCreate);
         vez.Lock();
-        for (const std::string& nome : pendentes) {
+        for (const auto& [grupo, nome] : pendentes) {
             platform::File registro(nome, platform::OpenMode::ReadWrite);
             // Its owner is still at work, on files that no lock of this thread covers.
             if (!registro.TryLock())
@@ -419,6 +500,8 @@ HRESULT CCFArqIntencao::Recupera(std::string_view diretorioMarca) {
                        static_cast<int>(notas.lidas.size()));
             PoeDeVolta(notas.lidas);
             EncerraRegistro(registro);
+            if (numeros)
+                vistos[static_cast<size_t>(grupo)] = (*numeros)[static_cast<size_t>(grupo)];
         }
     });
     CCFArqEx::DescartaBuffers();
@@ -438,7 +521,7 @@ HRESULT CCFArqIntencao::Recupera(std::string_view diretorioMarca) {
 }
 
 void CCFArqIntencao::PreparaAlteracao(const std::string& arquivo, const platform::File& aberto, uint64_t inicio,
-                                      uint64_t quantidade, uint64_t tamanhoAtual) {
+                                      uint64_t quantidade, uint64_t tamanhoAtual, std::span<const uint8_t> atuais) {
     Registro* registro = t_ativa;
     if (!registro)
         return;
@@ -451,19 +534,46 @@ void CCFArqIntencao::PreparaAlteracao(const std::string& arquivo, const platform
     const uint64_t fim = std::min(inicio + quantidade, tamanhoAtual);
     if (inicio >= fim || registro->guardados.contains({arquivo, inicio, fim, registro->trecho}))
         return;
-    Nota nota{Conteudo, arquivo, inicio, std::vector<uint8_t>(fim - inicio)};
-    nota.bytes.resize(aberto.ReadAt(inicio, nota.bytes));
+    Nota nota{Conteudo, arquivo, inicio, {}};
+    if (atuais.size() >= fim - inicio) {
+        nota.bytes.assign(atuais.begin(), atuais.begin() + static_cast<ptrdiff_t>(fim - inicio));
+    } else {
+        nota.bytes.resize(fim - inicio);
+        nota.bytes.resize(aberto.ReadAt(inicio, nota.bytes));
+    }
     registro->Anota(std::move(nota));
     registro->guardados.insert({arquivo, inicio, fim, registro->trecho});
 }
 
-HRESULT CCFArqIntencao::AntesDeAlterar(const std::string& arquivo, const platform::File& aberto, uint64_t inicio,
-                                       uint64_t quantidade, uint64_t tamanhoAtual) {
-    const SystemError erro =
-        platform::ErrorOf([&] { PreparaAlteracao(arquivo, aberto, inicio, quantidade, tamanhoAtual); });
+HRESULT CCFArqIntencao::AntesDeAlterar(const std::string& arquivo, platform::File& aberto, uint64_t inicio,
+                                       uint64_t quantidade, uint64_t tamanhoAtual, std::span<const uint8_t> atuais) {
+    const SystemError erro = platform::ErrorOf([&] {
+        PreparaAlteracao(arquivo, aberto, inicio, quantidade, tamanhoAtual, atuais);
+        if (!t_ativa)
+            return;
+        // A file that the operation wrote has a note of its size.
+        Registro::Tocado& tocado = t_ativa->tocados.at(arquivo);
+        if (tocado.aberto != &aberto) {
+            tocado.aberto = &aberto;
+            tocado.guardado = {};  // a descriptor that an earlier writer of the file left
+        }
+    });
     if (erro != SystemError::None)
         GravaTrace("Erro ao anotar a intenção de gravar %s (DWORD = %d)", arquivo, erro);
     return FalhaDaCausa(erro);
+}
+
+bool CCFArqIntencao::GuardaDescritor(const std::string& arquivo, platform::File& aberto) {
+    if (!t_ativa)
+        return false;
+    const auto tocado = t_ativa->tocados.find(arquivo);
+    if (tocado == t_ativa->tocados.end() || tocado->second.aberto != &aberto)
+        return false;
+    // Another writer of the file, within the operation or after it, takes the file's lock as if it had been closed.
+    aberto.Unlock();
+    tocado->second.guardado = std::move(aberto);
+    tocado->second.aberto = &tocado->second.guardado;
+    return true;
 }
 
 void CCFArqIntencao::AoTerminar(std::function<void()> acao) {

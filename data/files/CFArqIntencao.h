@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -69,8 +70,9 @@ public:
                                          const std::function<HRESULT()>& corpo);
 
     // Undoes every operation left open in the folder by a process that ended, taking turns with the others that undo
-    // one; an operation whose owner is at work, the thread's own too, is left to it. When no record is open it costs
-    // one look at each group's. A record whose notes are damaged is left as it is, and gives
+    // one; an operation whose owner is at work, the thread's own too, is left to it. A record that the thread found
+    // ended with nobody at it is looked at again only once an operation has opened it since, which costs one read of
+    // the folder's numbers to tell. A record whose notes are damaged is left as it is, and gives
     // Msg::RegistroIntencaoDanificado with its name (ArquivoDaFalha).
     [[nodiscard]] static HRESULT Recupera(std::string_view diretorioMarca);
 
@@ -82,12 +84,20 @@ public:
     static bool EmOperacao();
 
     // The hooks of the record files and of the locks; they do nothing outside an operation.
-    // Before bytes from `inicio` on are written over or cut off in a file whose size is now `tamanhoAtual`. The second
-    // form throws FileError.
-    [[nodiscard]] static HRESULT AntesDeAlterar(const std::string& arquivo, const platform::File& aberto,
-                                                uint64_t inicio, uint64_t quantidade, uint64_t tamanhoAtual);
+    // Before bytes from `inicio` on are written over or cut off in a file whose size is now `tamanhoAtual`. `atuais`,
+    // when given, are the bytes that the file holds from `inicio` on, just read by the caller: what they cover is not
+    // read again. The second form throws FileError.
+    // The first form is a record file's writer's, whose descriptor then serves the operation's end: the file is synced
+    // through it while it stays open, and through the one that GuardaDescritor keeps once it is closed, so that the end
+    // opens none of the files again.
+    [[nodiscard]] static HRESULT AntesDeAlterar(const std::string& arquivo, platform::File& aberto, uint64_t inicio,
+                                                uint64_t quantidade, uint64_t tamanhoAtual,
+                                                std::span<const uint8_t> atuais = {});
     static void PreparaAlteracao(const std::string& arquivo, const platform::File& aberto, uint64_t inicio,
-                                 uint64_t quantidade, uint64_t tamanhoAtual);
+                                 uint64_t quantidade, uint64_t tamanhoAtual, std::span<const uint8_t> atuais = {});
+    // As that writer closes the file: true when the operation takes its descriptor, with the file's lock let go, and
+    // keeps it to its end; `aberto` is closed then. False when the writer is to close it itself.
+    static bool GuardaDescritor(const std::string& arquivo, platform::File& aberto);
     // Whether a file's sync is left to the end of the thread's operation, which wrote to it: there the intent record
     // reaches the disk first, and then every file of the operation once.
     static bool AdiaSincronizacao(const std::string& arquivo);

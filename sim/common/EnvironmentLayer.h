@@ -14,6 +14,7 @@ public:
     std::chrono::milliseconds Uptime() override { return below_.Uptime(); }
     void Sleep(std::chrono::milliseconds duration) override { below_.Sleep(duration); }
     int Sync(int descriptor, std::string_view path) override { return below_.Sync(descriptor, path); }
+    int StartSync(int descriptor, std::string_view path) override { return below_.StartSync(descriptor, path); }
     int Write(int descriptor, std::string_view path, uint64_t offset, std::span<const uint8_t> bytes) override {
         return below_.Write(descriptor, path, offset, bytes);
     }

@@ -17,6 +17,7 @@ public:
 
 private:
     int Sync(int, std::string_view) override { return 0; }
+    int StartSync(int, std::string_view) override { return 0; }
 
     std::string path_;
     std::string previousRoot_;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <thread>
 
 #include <sys/wait.h>
@@ -99,6 +100,43 @@ TEST_F(Intencao, AJoinedOperationThatFailsIsUndoneAloneAndTheOuterOneStands) {
     EXPECT_THAT(Values(second), ElementsAre(1, 2));
 }
 
+// Within an operation a file's sync waits for its end. There the record reaches the disk first; then every file that
+// the operation wrote, whether its writer has closed it since or keeps it open, is started on its way and synced once,
+// in the order of its first write, which keeps the n-th sync the same file from one run to the next. A writer that
+// closes a file within the operation lets its lock go, for the next writer.
+TEST_F(Intencao, ItsEndSyncsTheRecordAndThenEachFileOnceInTheOrderOfItsFirstWrite) {
+    struct Recording : EnvironmentLayer {
+        static std::string Name(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+        int Sync(int descriptor, std::string_view path) override {
+            steps.push_back("sync " + Name(path));
+            return EnvironmentLayer::Sync(descriptor, path);
+        }
+        int StartSync(int descriptor, std::string_view path) override {
+            steps.push_back("start " + Name(path));
+            return EnvironmentLayer::StartSync(descriptor, path);
+        }
+        std::vector<std::string> steps;
+    };
+    const std::string third = folder + "CFTRES.DAT";
+    Rows open;
+    uint32_t position = 0;
+    ASSERT_EQ(open.Abrir(third, Gravacao, Criacao::SeFaltar), S_OK);
+    CCFArqIntencao operacao;
+    ASSERT_EQ(operacao.Inicia(folder, CF_MARCA_CUPOM), S_OK);
+    Recording disk;
+    ASSERT_EQ(Change(second, 7), S_OK);
+    ASSERT_EQ(open.Grava(position, {6}), S_OK);
+    ASSERT_EQ(Change(first, 8), S_OK);
+    ASSERT_EQ(Change(second, 9), S_OK);
+    EXPECT_TRUE(disk.steps.empty());
+    ASSERT_EQ(operacao.Conclui(), S_OK);
+    EXPECT_THAT(disk.steps, ElementsAre("sync XXINTENCAO5.DAT", "start CFDOIS.DAT", "start CFTRES.DAT", "start CFUM.DAT",
+                                        "sync CFDOIS.DAT", "sync CFTRES.DAT", "sync CFUM.DAT", "sync XXINTENCAO5.DAT"));
+    EXPECT_EQ(open.Fechar(), S_OK);
+    EXPECT_THAT(Values(second), ElementsAre(9, 2, 7, 9));
+    EXPECT_THAT(Values(third), ElementsAre(6));
+}
+
 TEST_F(Intencao, ALockReleasedWithinAnOperationIsKeptToItsEndAndTakenAgainItIsBorrowed) {
     const std::string lock = folder + "XXMARCA3.DAT";
     CCFArqIntencao operation;
@@ -144,6 +182,38 @@ TEST_F(Intencao, AnOperationWhoseProcessEndedIsUndoneFromItsRecordWhetherItsFold
         ASSERT_EQ(next.Marcar(named, CF_MARCA_PVDAV, "Intencao"), S_OK) << named;
         EXPECT_THAT(Values(first), ElementsAre(1, 2)) << named;
         EXPECT_THAT(Values(second), ElementsAre(1, 2)) << named;
+    }
+}
+
+// A thread remembers which records it found ended, and what their operations had made of the folder's numbers, and
+// looks at those again only once a number has changed; an operation changes its group's number as it opens its record.
+// Whatever the thread last did in the folder, an operation that a process left open since is undone.
+TEST_F(Intencao, AnOperationWhoseProcessEndedAfterThisThreadLastFoundTheFolderClearIsUndone) {
+    const std::function<void()> lastSeen[] = {
+        [&] { EXPECT_EQ(CCFArqIntencao::Recupera(folder), S_OK); },
+        [&] {
+            CCFArqIntencao own;
+            ASSERT_EQ(own.Inicia(folder, CF_MARCA_CUPOM), S_OK);
+            ASSERT_EQ(Change(first, 3), S_OK);
+            ASSERT_EQ(own.Conclui(), S_OK);
+        },
+        [&] {
+            CCFArqIntencao own;
+            ASSERT_EQ(own.Inicia(folder, CF_MARCA_CUPOM), S_OK);
+            ASSERT_EQ(Change(first, 4), S_OK);
+            ASSERT_EQ(own.Desfaz(), S_OK);
+        },
+    };
+    for (size_t i = 0; i < std::size(lastSeen); ++i) {
+        lastSeen[i]();
+        const std::vector<uint32_t> before = Values(first);
+        marca.Desmarcar();
+        ChangedByAProcessThatEnded(folder);
+        ASSERT_EQ(marca.Marcar(folder, CF_MARCA_CUPOM, "Intencao"), S_OK) << i;
+        EXPECT_EQ(Values(first), before) << i;
+        EXPECT_THAT(Values(second), ElementsAre(1, 2)) << i;
+        ASSERT_EQ(CCFArqIntencao::Recupera(folder), S_OK);
+        EXPECT_EQ(Values(first), before) << i;
     }
 }
 
