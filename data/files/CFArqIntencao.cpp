@@ -34,6 +34,9 @@ constexpr int kGrupos = CF_MARCA_BASE_LOCAL + 1;
 constexpr std::array<char, 8> kAssinatura{'Z', 'Q', 'I', 'N', 'T', 'E', 'N', 'C'};
 constexpr size_t kTamanhoCabecalho = kAssinatura.size() + sizeof(uint64_t);
 
+// The most descriptors of files that their writers have closed that an operation keeps for its end.
+constexpr size_t kDescritoresGuardados = 32;
+
 // A note as stored: its fixed part, then the file's name, then the bytes that were there.
 enum TipoNota : uint32_t {
     Tamanho = 1,   // the file's size before the operation first wrote to it
@@ -89,7 +92,8 @@ Numeros LeNumeros(const std::string& diretorio) {
 
 void GravaNumero(const std::string& diretorio, int grupo, uint64_t numero) {
     platform::File(NomeRecuperacao(diretorio), platform::OpenMode::OpenOrCreate)
-        .WriteAt(static_cast<uint64_t>(grupo) * sizeof numero, {reinterpret_cast<const uint8_t*>(&numero), sizeof numero});
+        .WriteAt(static_cast<uint64_t>(grupo) * sizeof numero,
+                 {reinterpret_cast<const uint8_t*>(&numero), sizeof numero});
 }
 
 // For each folder that the thread has looked at, the number of each group whose record it last found ended with nobody
@@ -200,7 +204,7 @@ void EncerraRegistro(platform::File& registro) {
 enum class Situacao {
     Pendente,  // holds an operation's mark
     Livre,     // missing, or ended with nobody at it
-    Incerta,   // ended, but its owner may be about to open it; or it could not be read
+    Incerta,   // ended but locked, by an operation that may be opening it; or it could not be read
 };
 
 Situacao Examina(const std::string& nome) {
@@ -269,6 +273,7 @@ struct CCFArqIntencao::Registro {
     uint32_t trecho = 0;
     std::set<std::pair<std::string, uint32_t>> medidos;                         // files whose size is noted
     std::set<std::tuple<std::string, uint64_t, uint64_t, uint32_t>> guardados;  // ranges whose bytes are noted
+    size_t descritoresGuardados = 0;  // the files' that writers have left to the operation
     std::vector<platform::File> marcas;
     std::vector<std::function<void()>> aoTerminar;
 
@@ -555,7 +560,11 @@ HRESULT CCFArqIntencao::AntesDeAlterar(const std::string& arquivo, platform::Fil
         Registro::Tocado& tocado = t_ativa->tocados.at(arquivo);
         if (tocado.aberto != &aberto) {
             tocado.aberto = &aberto;
-            tocado.guardado = {};  // a descriptor that an earlier writer of the file left
+            // A descriptor that an earlier writer of the file left.
+            if (tocado.guardado.IsOpen()) {
+                tocado.guardado = {};
+                --t_ativa->descritoresGuardados;
+            }
         }
     });
     if (erro != SystemError::None)
@@ -569,10 +578,16 @@ bool CCFArqIntencao::GuardaDescritor(const std::string& arquivo, platform::File&
     const auto tocado = t_ativa->tocados.find(arquivo);
     if (tocado == t_ativa->tocados.end() || tocado->second.aberto != &aberto)
         return false;
+    // An operation over many files keeps no more descriptors than a few tables hold: the others are opened again.
+    if (t_ativa->descritoresGuardados >= kDescritoresGuardados) {
+        tocado->second.aberto = nullptr;
+        return false;
+    }
     // Another writer of the file, within the operation or after it, takes the file's lock as if it had been closed.
     aberto.Unlock();
     tocado->second.guardado = std::move(aberto);
     tocado->second.aberto = &tocado->second.guardado;
+    ++t_ativa->descritoresGuardados;
     return true;
 }
 

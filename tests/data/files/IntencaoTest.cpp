@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 #include <thread>
 
 #include <sys/wait.h>
@@ -121,20 +122,51 @@ TEST_F(Intencao, ItsEndSyncsTheRecordAndThenEachFileOnceInTheOrderOfItsFirstWrit
     Rows open;
     uint32_t position = 0;
     ASSERT_EQ(open.Abrir(third, Gravacao, Criacao::SeFaltar), S_OK);
-    CCFArqIntencao operacao;
-    ASSERT_EQ(operacao.Inicia(folder, CF_MARCA_CUPOM), S_OK);
+    CCFArqIntencao operation;
+    ASSERT_EQ(operation.Inicia(folder, CF_MARCA_CUPOM), S_OK);
     Recording disk;
     ASSERT_EQ(Change(second, 7), S_OK);
     ASSERT_EQ(open.Grava(position, {6}), S_OK);
     ASSERT_EQ(Change(first, 8), S_OK);
     ASSERT_EQ(Change(second, 9), S_OK);
     EXPECT_TRUE(disk.steps.empty());
-    ASSERT_EQ(operacao.Conclui(), S_OK);
-    EXPECT_THAT(disk.steps, ElementsAre("sync XXINTENCAO5.DAT", "start CFDOIS.DAT", "start CFTRES.DAT", "start CFUM.DAT",
-                                        "sync CFDOIS.DAT", "sync CFTRES.DAT", "sync CFUM.DAT", "sync XXINTENCAO5.DAT"));
+    ASSERT_EQ(operation.Conclui(), S_OK);
+    EXPECT_THAT(disk.steps,
+                ElementsAre("sync XXINTENCAO5.DAT", "start CFDOIS.DAT", "start CFTRES.DAT", "start CFUM.DAT",
+                            "sync CFDOIS.DAT", "sync CFTRES.DAT", "sync CFUM.DAT", "sync XXINTENCAO5.DAT"));
     EXPECT_EQ(open.Fechar(), S_OK);
     EXPECT_THAT(Values(second), ElementsAre(9, 2, 7, 9));
     EXPECT_THAT(Values(third), ElementsAre(6));
+}
+
+// Past a few tables' worth, the files that writers close are opened again at the end instead of staying open.
+TEST_F(Intencao, AnOperationOverManyFilesSyncsEachOnceAtItsEnd) {
+    struct Counting : EnvironmentLayer {
+        int Sync(int descriptor, std::string_view path) override {
+            ++syncs[std::string(path)];
+            return EnvironmentLayer::Sync(descriptor, path);
+        }
+        std::map<std::string, int> syncs;
+    };
+    constexpr int kFiles = 50;
+    const auto name = [&](int i) { return folder + "CFMUITOS" + std::to_string(i) + ".DAT"; };
+    for (int i = 0; i < kFiles; ++i) {
+        Rows file;
+        uint32_t position = 0;
+        ASSERT_EQ(file.Abrir(name(i), Gravacao, Criacao::SeFaltar), S_OK);
+        ASSERT_EQ(file.AcrescentaLista({{1}, {2}}, position), S_OK);
+    }
+    CCFArqIntencao operation;
+    ASSERT_EQ(operation.Inicia(folder, CF_MARCA_CUPOM), S_OK);
+    Counting disk;
+    for (int i = 0; i < kFiles; ++i)
+        ASSERT_EQ(Change(name(i), static_cast<uint32_t>(i)), S_OK) << i;
+    ASSERT_EQ(operation.Conclui(), S_OK);
+    for (int i = 0; i < kFiles; ++i) {
+        const auto value = static_cast<uint32_t>(i);
+        EXPECT_EQ(disk.syncs[name(i)], 1) << i;
+        EXPECT_THAT(Values(name(i)), ElementsAre(value, 2, value)) << i;
+    }
 }
 
 TEST_F(Intencao, ALockReleasedWithinAnOperationIsKeptToItsEndAndTakenAgainItIsBorrowed) {
