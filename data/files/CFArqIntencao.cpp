@@ -556,8 +556,10 @@ HRESULT CCFArqIntencao::AntesDeAlterar(const std::string& arquivo, platform::Fil
         PreparaAlteracao(arquivo, aberto, inicio, quantidade, tamanhoAtual, atuais);
         if (!t_ativa)
             return;
-        // A file that the operation wrote has a note of its size.
-        Registro::Tocado& tocado = t_ativa->tocados.at(arquivo);
+        const auto achado = t_ativa->tocados.find(arquivo);
+        if (achado == t_ativa->tocados.end())
+            return;
+        Registro::Tocado& tocado = achado->second;
         if (tocado.aberto != &aberto) {
             tocado.aberto = &aberto;
             // A descriptor that an earlier writer of the file left.
