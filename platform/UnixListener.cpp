@@ -49,6 +49,14 @@ std::optional<struct stat> Identify(int descriptor) {
     return status;
 }
 
+std::optional<uint32_t> PeerUser(int descriptor) {
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    if (::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || size != sizeof credentials)
+        return std::nullopt;
+    return credentials.uid;
+}
+
 }  // namespace
 
 std::optional<UnixListener::Connection> UnixListener::Accept(const std::function<void()>& whenShort) {
@@ -68,7 +76,7 @@ std::optional<UnixListener::Connection> UnixListener::Accept(const std::function
             return std::nullopt;
         }
         const std::optional<struct stat> status = Identify(connection);
-        return Connection{connection, status ? status->st_dev : 0, status ? status->st_ino : 0};
+        return Connection{connection, status ? status->st_dev : 0, status ? status->st_ino : 0, PeerUser(connection)};
     }
 }
 

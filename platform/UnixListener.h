@@ -16,11 +16,13 @@ public:
     UnixListener& operator=(const UnixListener&) = delete;
     ~UnixListener();
 
-    // An accepted connection: its descriptor, and what tells it from whatever takes that number once it is closed.
+    // An accepted connection: its descriptor, what tells it from whatever takes that number once it is closed, and
+    // the user that its peer's process ran as when it connected, as the system tells it.
     struct Connection {
         int descriptor = -1;
         uint64_t device = 0;
         uint64_t inode = 0;
+        std::optional<uint32_t> user;
     };
 
     // Waits for the next connection, and gives its descriptor, non-blocking and closed on exec, to the caller; empty

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "base/settings/Registro.h"
 #include "data/access/remote/Transporte.h"
@@ -189,7 +190,8 @@ TEST_F(Host, ServesAnOrdinaryClientWhileAnotherOpensThousandsOfStreams) {
         EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << "before the silent streams are ended";
         EXPECT_EQ(first.Process(), second) << "an object that it already had";
     }
-    std::list<ProbeClient> holders(23);
+    // All but the reserve that this one user leaves to the others.
+    std::list<ProbeClient> holders(22);
     for (ProbeClient& holder : holders)
         ASSERT_EQ(holder.Process(), second);
     const auto start = std::chrono::steady_clock::now();
@@ -817,6 +819,103 @@ TEST_F(Host, ServesOtherMachinesOnlyWithACertificateOfItsAuthority) {
     }
     set("Servidor", "");
     EXPECT_EQ(ProbeClient().Process(), process);
+}
+
+// Opens objects, each on a connection of its own as a program's, until the host refuses one, which it must do at once
+// and as busy; gives how many it holds.
+size_t HoldUntilRefused(std::list<ProbeClient>& holders, size_t most) {
+    for (size_t opened = 0; opened <= most; ++opened) {
+        const auto start = std::chrono::steady_clock::now();
+        ProbeClient& holder = holders.emplace_back();
+        if (holder.Process() == 0) {
+            EXPECT_EQ(holder.error.GetHr(), RPC_S_SERVER_TOO_BUSY);
+            EXPECT_EQ(holder.error.GetCodigoServidor(), 1151u);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+            holders.pop_back();
+            return opened;
+        }
+    }
+    ADD_FAILURE() << "never refused";
+    return most;
+}
+
+// All the programs of an installation may run as one user: that user holds every place but the reserve, however many
+// connections it opens, and a program of another user is served beside it. It could hold every place before.
+TEST_F(Host, OneLocalUserLeavesTheReserveOfPlacesToAnother) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may run a client as another user";
+    GravaValorRegistro(GetChaveHost(), "LimiteObjetos", "32");
+    std::list<ProbeClient> holders;
+    EXPECT_EQ(HoldUntilRefused(holders, 32), 32u - 32 / 16) << "a sixteenth of the places by default";
+    // The other user reaches the installation through its group, as an installation's programs do.
+    std::filesystem::permissions(platform::NativePath(TestPath("")),
+                                 std::filesystem::perms::group_read | std::filesystem::perms::group_exec,
+                                 std::filesystem::perm_options::add);
+    constexpr const char* kNobody = "65534";
+    EXPECT_EQ(RunProgram(BuildPath("bin/probe_host"), {"as", kNobody, "2"}), 0) << "both places of the reserve";
+    EXPECT_EQ(RunProgram(BuildPath("bin/probe_host"), {"as", kNobody, "3"}), 1) << "beyond the host's limit";
+    EXPECT_EQ(holders.front().Process(), host.Id()) << "an object that it already had";
+    holders.pop_back();
+    EXPECT_EQ(ProbeClient().Process(), host.Id()) << "a place that it gave back";
+}
+
+// A shop may give all its terminals one certificate: its holder, on as many connections as it opens, holds every place
+// but the reserve that the settings give, and a terminal of another certificate is served beside it.
+TEST_F(Host, OneCertificateLeavesTheReserveOfPlacesToAnother) {
+    const auto openssl = [](const std::vector<std::string>& arguments) {
+        std::vector<std::string> all{"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes"};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        return RunProgram("openssl", all);
+    };
+    ASSERT_EQ(openssl({"-subj", "/CN=loja", "-keyout", "loja.key", "-out", "loja.pem"}), 0);
+    for (const std::string name : {"servidor", "caixa", "balcao"}) {
+        ASSERT_EQ(openssl({"-CA", "loja.pem", "-CAkey", "loja.key", "-subj", "/CN=" + name, "-addext",
+                           "basicConstraints=CA:FALSE", "-addext", "subjectAltName=DNS:localhost", "-keyout",
+                           name + ".key", "-out", name + ".pem"}),
+                  0);
+    }
+    const auto set = [](const char* name, const std::string& value) {
+        GravaValorRegistro(GetChaveHost(), name, value);
+    };
+    const auto use = [&](const std::string& name) {
+        set("Certificado", TestPath(name + ".pem"));
+        set("Chave", TestPath(name + ".key"));
+    };
+    set("Autoridade", TestPath("loja.pem"));
+    use("servidor");
+    set("LimiteObjetos", "16");
+    set("ReservaOutros", "2");
+    // A local client starts the host and holds a place of its own.
+    ProbeClient keeper;
+    std::string address;
+    for (int port = 20000 + platform::CurrentProcessId() % 10000, tries = 0; tries < 10; ++tries) {
+        address = std::to_string(port + tries);
+        set("Escuta", "127.0.0.1:" + address);
+        if (keeper.Process() != 0)
+            break;
+    }
+    ASSERT_EQ(keeper.Process(), host.Id());
+    set("Servidor", "localhost:" + address);
+
+    use("caixa");
+    std::list<ProbeClient> holders;
+    EXPECT_EQ(HoldUntilRefused(holders, 16), 16u - 2);
+    use("balcao");
+    ProbeClient other;
+    EXPECT_EQ(other.Process(), host.Id()) << "the place left free by the reserve";
+    EXPECT_EQ(holders.front().Process(), host.Id()) << "an object that it already had";
+}
+
+// The reserve leaves one peer at least one place, and the others at least one where there are two.
+TEST(HostSettings, TheReserveForOtherPeersIsASixteenthUnlessSetAndNeverEveryPlace) {
+    struct Case {
+        uint32_t limit, set, reserve;
+    };
+    for (const auto [limit, set, reserve] : {Case{512, 0, 32}, Case{24, 0, 1}, Case{8, 0, 1}, Case{2, 0, 1},
+                                             Case{1, 0, 0}, Case{512, 100, 100}, Case{16, 16, 15}, Case{16, 900, 15}}) {
+        EXPECT_EQ(GetReservaOutros({.limiteObjetos = limit, .reservaOutros = set}), reserve)
+            << limit << " places, set to " << set;
+    }
 }
 
 TEST(HostModule, EndsFiftySecondsAfterItsLastObjectWasReleased) {

@@ -113,6 +113,13 @@ std::string GetProgramaHost(std::string_view clsid) {
     return {};
 }
 
+uint32_t GetReservaOutros(const ConfiguracaoHost& configuracao) {
+    const uint32_t limite = std::max<uint32_t>(configuracao.limiteObjetos, 1);
+    const uint32_t reserva = configuracao.reservaOutros > 0 ? configuracao.reservaOutros
+                                                            : std::max<uint32_t>(limite / kFracaoReservaOutros, 1);
+    return std::min(reserva, limite - 1);
+}
+
 std::string GetChaveHost() {
     return std::string(kChaveFabricante).append(kNomeHost);
 }
@@ -125,6 +132,7 @@ ConfiguracaoHost LeConfiguracaoHost() {
             .certificado = chave.LeValor("Certificado"),
             .chave = chave.LeValor("Chave"),
             .limiteObjetos = LeLimite(chave.LeValor("LimiteObjetos"), kLimiteObjetos),
+            .reservaOutros = LeLimite(chave.LeValor("ReservaOutros"), 0),
             .memoriaRespostasMb = LeLimite(chave.LeValor("MemoriaRespostas"), kMemoriaRespostasMb),
             .esperaAberturaSegundos = LeLimite(chave.LeValor("EsperaAbertura"), kEsperaAberturaSegundos),
             .esperaProgressoSegundos = LeLimite(chave.LeValor("EsperaProgresso"), kEsperaProgressoSegundos)};

@@ -22,6 +22,10 @@ inline constexpr std::string_view kArgumentoIniciadoPorCliente = "-Embedding";
 // threads' stacks well inside a 4 GB address space.
 inline constexpr uint32_t kLimiteObjetos = 512;
 
+// The places that one peer (one local user, one certificate) leaves to the others: a sixteenth of the objects' unless
+// the settings say otherwise.
+inline constexpr uint32_t kFracaoReservaOutros = 16;
+
 // Three replies as large as the largest file a shop moves whole, a few hundred MB, may be on their way at once.
 inline constexpr uint32_t kMemoriaRespostasMb = 1024;
 
@@ -52,6 +56,9 @@ struct ConfiguracaoHost {
     std::string chave;
     // How many objects the host serves at once, on all its connections together.
     uint32_t limiteObjetos = kLimiteObjetos;
+    // How many of those places one peer, a local user or a certificate, always leaves to the others; 0 for a sixteenth
+    // of them. See GetReservaOutros.
+    uint32_t reservaOutros = 0;
     // How much the replies on their way may hold together, in MB.
     uint32_t memoriaRespostasMb = kMemoriaRespostasMb;
     // How long a new stream may take to send its first message before the host ends it.
@@ -59,6 +66,9 @@ struct ConfiguracaoHost {
     // How long the work of a call waits for its client's answer to a progress message before the host stops it.
     uint32_t esperaProgressoSegundos = kEsperaProgressoSegundos;
 };
+
+// The places that a peer leaves to the others: at least one where there are two or more, and never all of them.
+uint32_t GetReservaOutros(const ConfiguracaoHost& configuracao);
 
 std::string GetChaveHost();
 ConfiguracaoHost LeConfiguracaoHost();

@@ -18,6 +18,7 @@
 #include <grpcpp/grpcpp.h>
 #include <grpcpp/resource_quota.h>
 #include <grpcpp/server_posix.h>
+#include <openssl/evp.h>
 #include <openssl/ssl.h>
 
 #include "base/Trace.h"
@@ -408,6 +409,24 @@ public:
     // Which connection the stream came on: no two that are open at once have the same.
     std::string Conexao() const { return m_contexto.peer(); }
 
+    // The certificate that the peer showed, by the digest of its text (or the text, should the digest fail); empty on a
+    // connection without one.
+    std::string Certificado() const {
+        const std::shared_ptr<const grpc::AuthContext> autenticacao = m_contexto.auth_context();
+        if (autenticacao == nullptr)
+            return {};
+        const std::vector<grpc::string_ref> certificados =
+            autenticacao->FindPropertyValues(GRPC_X509_PEM_CERT_PROPERTY_NAME);
+        if (certificados.empty())
+            return {};
+        unsigned char resumo[EVP_MAX_MD_SIZE];
+        unsigned int tamanho = 0;
+        if (EVP_Digest(certificados.front().data(), certificados.front().size(), resumo, &tamanho, EVP_sha256(),
+                       nullptr) != 1)
+            return std::string(certificados.front().data(), certificados.front().size());
+        return std::string(reinterpret_cast<const char*>(resumo), tamanho);
+    }
+
     void Atende(const std::function<void(CCFFluxo&)>& atende) {
         const bool conhecido = m_contexto.method() == kMetodoObjeto;
         if (conhecido)
@@ -591,6 +610,7 @@ public:
         construtor.SetResourceQuota(grpc::ResourceQuota("PXHOST").Resize(memoria));
         m_memoriaPedidos.Define(pedidos);
         m_limite = configuracao.limiteObjetos;
+        m_reservaOutros = GetReservaOutros(configuracao);
         m_esperaAbertura = std::chrono::seconds(configuracao.esperaAberturaSegundos);
         // The host takes the local connections itself, so that each is known by a name of its own, as a TCP one is by
         // its peer's address and port.
@@ -628,6 +648,7 @@ private:
 
     struct Atendimento {
         std::string conexao;
+        std::string par;
         std::atomic<bool> terminou = false;
         // Ended to give its place to another, and still counted until it has gone.
         bool despejado = false;
@@ -651,6 +672,8 @@ private:
             if (!fluxo->Aceita(m_servico, *m_chegadas, m_esperaAbertura))
                 return;
             std::string conexao = fluxo->Conexao();
+            const std::string certificado = fluxo->Certificado();
+            std::string par;
             bool aceito = false;
             {
                 const std::lock_guard guarda(m_mutexConexoes);
@@ -658,6 +681,8 @@ private:
                     if (!atendimento.terminou.load())
                         return false;
                     m_despejados -= atendimento.despejado;
+                    if (!atendimento.despejado)
+                        Desconta(atendimento.par);
                     if (--m_porConexao[atendimento.conexao] == 0) {
                         m_porConexao.erase(atendimento.conexao);
                         if (const auto local = m_locais.find(atendimento.conexao); local != m_locais.end())
@@ -668,30 +693,59 @@ private:
                 // A peer that has not taken the settings of the connection is not held to their bound on streams by
                 // the library, so the host holds it to that bound itself.
                 const auto naConexao = m_porConexao.find(conexao);
+                par = Par(conexao, certificado);
                 aceito = (naConexao == m_porConexao.end() || naConexao->second < kFluxosPorConexao) &&
-                         !SemEnderecos() && (m_atendimentos.size() - m_despejados < m_limite || DespejaSilencioso());
-                if (aceito)
+                         !SemEnderecos() && CabeNoPar(par) &&
+                         (m_atendimentos.size() - m_despejados < m_limite || DespejaSilencioso(nullptr));
+                if (aceito) {
                     ++m_porConexao[conexao];
+                    ++m_porPar[par];
+                }
             }
             if (aceito)
-                Despacha(std::move(fluxo), std::move(conexao));
+                Despacha(std::move(fluxo), std::move(conexao), std::move(par));
             else
                 m_recusas->Recusa(std::move(fluxo));
         }
     }
 
+    // Who holds the streams of a connection: the certificate that its peer showed, or the local user that its peer's
+    // process runs as. A local connection whose user the system did not tell is a peer of its own.
+    std::string Par(const std::string& conexao, const std::string& certificado) const {
+        if (!certificado.empty())
+            return "certificado:" + certificado;
+        if (const auto local = m_locais.find(conexao); local != m_locais.end() && local->second.conexao.user)
+            return "usuario:" + std::to_string(*local->second.conexao.user);
+        return "conexao:" + conexao;
+    }
+
+    // A peer takes a new place only while the reserve stays for the others beside what it holds, so that one peer,
+    // however many connections it opens, never holds every place and a second one always finds one. A peer at that
+    // bound gives the place of one of its own silent streams, as at the host's limit.
+    bool CabeNoPar(const std::string& par) {
+        const auto doPar = m_porPar.find(par);
+        return doPar == m_porPar.end() || doPar->second + m_reservaOutros < m_limite || DespejaSilencioso(&par);
+    }
+
+    void Desconta(const std::string& par) {
+        if (const auto doPar = m_porPar.find(par); doPar != m_porPar.end() && --doPar->second == 0)
+            m_porPar.erase(doPar);
+    }
+
     // A stream that has not sent its first message gives its place to a new one when all are taken, the one that has
     // waited the longest first: a client sends that message at once, so only a stuck or hostile peer loses its
-    // stream, and a flood of silent streams keeps no client out for the seconds that they may wait.
-    bool DespejaSilencioso() {
+    // stream, and a flood of silent streams keeps no client out for the seconds that they may wait. With `par`, only
+    // a stream of that peer.
+    bool DespejaSilencioso(const std::string* par) {
         for (Atendimento& atendimento : m_atendimentos) {
-            if (atendimento.despejado || atendimento.terminou.load())
+            if (atendimento.despejado || atendimento.terminou.load() || (par != nullptr && atendimento.par != *par))
                 continue;
             const std::lock_guard guarda(atendimento.mutex);
             if (atendimento.fluxo != nullptr && atendimento.fluxo->Silencioso()) {
                 atendimento.fluxo->Cancela();
                 atendimento.despejado = true;
                 ++m_despejados;
+                Desconta(atendimento.par);
                 return true;
             }
         }
@@ -743,9 +797,10 @@ private:
         return livre && *livre < kReservaEnderecos;
     }
 
-    void Despacha(std::unique_ptr<FluxoServidor> fluxo, std::string conexao) {
+    void Despacha(std::unique_ptr<FluxoServidor> fluxo, std::string conexao, std::string par) {
         Atendimento& atendimento = m_atendimentos.emplace_back();
         atendimento.conexao = std::move(conexao);
+        atendimento.par = std::move(par);
         atendimento.fluxo = std::move(fluxo);
         try {
             atendimento.thread = platform::SizedThread(
@@ -779,6 +834,7 @@ private:
     std::thread m_recepcao;
     std::thread m_conexoes;
     size_t m_limite = kLimiteObjetos;
+    size_t m_reservaOutros = kLimiteObjetos / kFracaoReservaOutros;
     std::chrono::seconds m_esperaAbertura{kEsperaAberturaSegundos};
     std::list<Atendimento> m_atendimentos;
     size_t m_despejados = 0;
@@ -787,6 +843,8 @@ private:
     std::mutex m_mutexConexoes;
     // The streams being served on each connection.
     std::map<std::string, size_t> m_porConexao;
+    // The places that each peer holds, but for its streams that have given theirs.
+    std::map<std::string, size_t> m_porPar;
     // The local connections that the host has handed the library, by the library's names for them.
     std::map<std::string, ConexaoLocal> m_locais;
 };

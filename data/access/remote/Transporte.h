@@ -52,10 +52,10 @@ public:
 
 // Listens on the installation's socket and, when the settings say so, on TCP with mutual TLS. `atende` runs on a
 // thread of its own for each stream, which ends when it returns. At most kFluxosPorConexao streams of one connection
-// are open at once, and at most `configuracao.limiteObjetos` in all: a stream beyond that is refused at once, and its
-// client learns that the host is busy. A stream whose first message has not arrived `configuracao.esperaAberturaSegundos`
-// after it opened is ended, as `atende` receives it. Null when an address cannot be bound; throws FileError as AbreFluxo
-// does.
+// are open at once, at most `configuracao.limiteObjetos` in all, and at most all but GetReservaOutros of them for one
+// peer (one local user, one certificate): a stream beyond that is refused at once, and its client learns that the
+// host is busy. A stream whose first message has not arrived `configuracao.esperaAberturaSegundos` after it opened is
+// ended, as `atende` receives it. Null when an address cannot be bound; throws FileError as AbreFluxo does.
 std::unique_ptr<CCFEscuta> IniciaEscuta(const ConfiguracaoHost& configuracao, std::function<void(CCFFluxo&)> atende);
 
 // For tests: a layer put over each stream that listeners started from now on serve, which `atende` then gets in its

@@ -22,6 +22,9 @@
 // probe_host read N M  reads a reply of N bytes on each of three connections in turn, with its address space limited
 //                      to M more bytes than it has, and ends under that limit; exits with the last call's result as 0
 //                      for S_OK, 1 for E_OUTOFMEMORY and 2 for anything else
+// probe_host as U N    runs as the user U, keeping its groups, and opens N objects in the installation's host, each
+//                      on a connection of its own; exits with 0 when all were served, 1 when the host was busy, and 2
+//                      for anything else
 
 #include <fstream>
 #include <future>
@@ -205,6 +208,17 @@ int ReadWithLittleMemory(uint32_t bytes, uint64_t more) {
     return hr == S_OK ? 0 : 1;
 }
 
+int OpenAsUser(uint32_t user, int objects) {
+    if (::setresuid(user, user, user) != 0)
+        return 2;
+    std::list<ProbeClient> clients;
+    for (int i = 0; i < objects; ++i) {
+        if (clients.emplace_back().Objects() == 0)
+            return clients.back().error.GetHr() == RPC_S_SERVER_TOO_BUSY ? 1 : 2;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -240,6 +254,8 @@ int main(int argc, char** argv) {
         return StartCapped(std::string_view(argv[2]) == "hard", std::stoull(argv[3]));
     if (role == "read" && argc > 3)
         return ReadWithLittleMemory(std::stoul(argv[2]), std::stoull(argv[3]));
+    if (role == "as" && argc > 3)
+        return OpenAsUser(std::stoul(argv[2]), std::stoi(argv[3]));
     if (role == "capped" && argc > 2) {
         const rlimit bound{.rlim_cur = std::stoull(argv[2]), .rlim_max = std::stoull(argv[2])};
         if (::setrlimit(RLIMIT_AS, &bound) != 0)
