@@ -162,6 +162,33 @@ TEST_F(ExecucaoImportacao, AStopWhileTheTablesAreFetchedEndsTheirThreadsAtTheirN
     EXPECT_EQ(LiveFiles(shop), before);
 }
 
+// Stopped at each of its steps, from the copy of the tables to the last question before the live tables change, the
+// import of every table changes no live file; not stopped, it then takes the ERP's changes.
+TEST_F(ExecucaoImportacao, AStopAtEachOfItsStepsChangesNothing) {
+    ChangeTheErp();
+    struct StopsAtStep : CCFProgresso {
+        explicit StopsAtStep(std::string_view step) : step(step) {}
+        void OnAvanca(std::string_view told, uint64_t, uint64_t) override {
+            if (told == step)
+                Cancela();
+        }
+        std::string_view step;
+    };
+    const auto before = LiveFiles(shop);
+    for (const std::string_view step : {"Cópia das tabelas", "Importação dos registros", "Ligação dos registros",
+                                        "Compactação das tabelas", "Gravação das tabelas"}) {
+        StopsAtStep stop(step);
+        {
+            const CCFEsperaDaThread waiter(stop);
+            EXPECT_EQ(shop.Server().AtualizarBaseDados(sim::demo::kAllTables), Falha(Msg::TrabalhoCancelado)) << step;
+        }
+        EXPECT_TRUE(stop.Parou()) << step;
+        EXPECT_EQ(LiveFiles(shop), before) << step;
+    }
+    EXPECT_EQ(shop.Server().AtualizarBaseDados(sim::demo::kAllTables), S_OK);
+    EXPECT_NE(LiveFiles(shop), before);
+}
+
 TEST_F(ExecucaoImportacao, ARefusalChangesNothingAndTheFirstTablesReasonIsGiven) {
     const auto before = LiveFiles(shop);
     ChangeTheErp();
