@@ -7,8 +7,9 @@
 // progress messages: kMarcaProgresso, the items done, the items in all (0 when not known) and the step's name. The
 // client answers each with kMetodoProgresso and one byte, 1 to go on and 0 to stop, and the host's work waits for that
 // answer, for at most the host's setting EsperaProgresso: an answer later than that finds the work stopped, as a stop
-// would, and is followed by the reply. The reply comes last, as on any call. An answer that comes when no call asked for one changes nothing, and
-// gets no reply. A client that never asks, or a host that refuses, sees its calls as they always were.
+// would, and is followed by the reply. The reply comes last, as on any call. An answer that comes when no call asked
+// for one changes nothing, and gets no reply. A client that never asks, or a host that refuses, sees its calls as they
+// always were.
 
 #include <cstdint>
 #include <optional>

@@ -15,8 +15,9 @@ struct SessaoImportacao {
 
     // The result of a call of `erp` that was given `erro`.
     HRESULT Resultado(bool atendida) const { return atendida ? S_OK : erro.GetHr(); }
-    // The same for a call made on the table's own thread, which then learns from the thread's waiter whether the work is
-    // to stop (Msg::TrabalhoCancelado): a stopped import writes nothing more in the work folder, which its caller empties.
+    // The same for a call made on the table's own thread, which then learns from the thread's waiter whether the work
+    // is to stop (Msg::TrabalhoCancelado): a stopped import writes nothing more in the work folder, which its caller
+    // empties.
     HRESULT Recebido(bool atendida) const;
 
     // Opens a table to write, after deleting those of its files that are to be rebuilt.
