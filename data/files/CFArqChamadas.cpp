@@ -1,6 +1,7 @@
 #include "data/files/CFArqChamadas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <span>
 
@@ -13,6 +14,7 @@
 #include "data/files/CFArqIntencao.h"
 #include "data/files/CFArqMarca.h"
 #include "data/files/MsgArquivos.h"
+#include "platform/Clock.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 
@@ -28,7 +30,8 @@ struct CabecalhoSlot {
     uint64_t sequencia;
     uint64_t ordem;  // one more than the bucket's newest when written; 0 in a slot never written
     uint8_t resposta;
-    uint8_t cFiller[7];
+    uint8_t cFiller[3];
+    uint32_t segundos;  // when it was written, in seconds of the Unix epoch; 0 from a host of an older build
 };
 #pragma pack(pop)
 static_assert(sizeof(CabecalhoSlot) == CCFArqChamadas::kCabecalhoSlot);
@@ -39,10 +42,20 @@ using Slot = std::array<uint8_t, CCFArqChamadas::kTamanhoSlot>;
 
 thread_local CCFArqChamadas::Escopo* t_escopo = nullptr;
 
-uint64_t InicioDoBalde(const std::array<uint8_t, 16>& chave) {
+uint32_t PrimeiroBalde(const std::array<uint8_t, 16>& chave) {
     uint64_t espalhada = 0;
     std::memcpy(&espalhada, chave.data(), sizeof espalhada);
-    return (espalhada % CCFArqChamadas::kBaldes) * kTamanhoBalde;
+    return static_cast<uint32_t>(espalhada % CCFArqChamadas::kBaldes);
+}
+
+// The start of the i-th bucket where a key may lie: its own, then the ones after it.
+uint64_t InicioDoBalde(const std::array<uint8_t, 16>& chave, uint32_t i) {
+    return uint64_t{(PrimeiroBalde(chave) + i) % CCFArqChamadas::kBaldes} * kTamanhoBalde;
+}
+
+uint32_t Agora() {
+    const auto segundos = std::chrono::duration_cast<std::chrono::seconds>(platform::Now().time_since_epoch()).count();
+    return static_cast<uint32_t>(std::clamp<int64_t>(segundos, 1, UINT32_MAX));
 }
 
 uint32_t Crc(const Slot& slot, const CabecalhoSlot& cabecalho) {
@@ -106,27 +119,57 @@ void CCFArqChamadas::AoConcluir(std::string_view diretorio, int grupo) {
         return;
     const std::string nome = NomeArquivo(diretorio, grupo);
     platform::File arquivo(nome, platform::OpenMode::OpenOrCreate);
-    const uint64_t inicio = InicioDoBalde(escopo->m_identidade.chave);
-    const auto balde = LeBalde(arquivo, inicio);
+    const IdentidadeChamada& identidade = escopo->m_identidade;
+    const uint32_t agora = Agora();
 
-    // The client's own slot, else the oldest; one never written is the oldest of all.
-    std::array<uint64_t, kPorBalde> ordens{};
-    std::optional<size_t> proprio;
-    for (size_t i = 0; i < balde.size(); ++i) {
-        const auto cabecalho = LeCabecalho(balde[i]);
-        ordens[i] = cabecalho ? cabecalho->ordem : 0;
-        if (cabecalho && cabecalho->chave == escopo->m_identidade.chave)
-            proprio = i;
+    // The client's own slot, wherever it lies; else the oldest of the first bucket that holds one free or written
+    // longer ago than kRecente; else the oldest of its own bucket. A slot never written is the oldest of all.
+    struct Escolha {
+        uint64_t inicio = 0;
+        size_t slot = 0;
+        uint64_t maisNova = 0;
+    };
+    std::optional<Escolha> propria, livre, primeira;
+    for (uint32_t b = 0; b < kVizinhos && !propria; ++b) {
+        const uint64_t inicio = InicioDoBalde(identidade.chave, b);
+        const auto balde = LeBalde(arquivo, inicio);
+        std::array<uint64_t, kPorBalde> ordens{};
+        std::array<uint32_t, kPorBalde> segundos{};
+        for (size_t i = 0; i < balde.size(); ++i) {
+            const auto cabecalho = LeCabecalho(balde[i]);
+            ordens[i] = cabecalho ? cabecalho->ordem : 0;
+            segundos[i] = cabecalho ? cabecalho->segundos : 0;
+            if (cabecalho && cabecalho->chave == identidade.chave)
+                propria = Escolha{inicio, i, 0};
+        }
+        const auto maisVelha = static_cast<size_t>(std::ranges::min_element(ordens) - ordens.begin());
+        const uint64_t maisNova = std::ranges::max(ordens);
+        if (propria) {
+            propria->maisNova = maisNova;
+            break;
+        }
+        const Escolha aqui{inicio, maisVelha, maisNova};
+        if (b == 0)
+            primeira = aqui;
+        // Over the clock's steps back too: a slot written "later" than now is no old one.
+        const bool velha =
+            ordens[maisVelha] == 0 || segundos[maisVelha] > agora || agora - segundos[maisVelha] >= kRecente.count();
+        if (!livre && velha)
+            livre = aqui;
     }
-    const size_t escolhido = proprio.value_or(static_cast<size_t>(std::ranges::min_element(ordens) - ordens.begin()));
-    const uint64_t maisNova = std::ranges::max(ordens);
-    const uint64_t posicao = inicio + escolhido * kTamanhoSlot;
+    if (!propria && !livre)
+        GravaTrace("Identidades de chamadas recentes em todos os baldes vizinhos de %s: a mais antiga é esquecida",
+                   nome);
+    const Escolha escolha = propria ? *propria : livre ? *livre : *primeira;
+    const uint64_t maisNova = escolha.maisNova;
+    const uint64_t posicao = escolha.inicio + escolha.slot * kTamanhoSlot;
     Slot slot;
     Sela(slot,
          {.chave = escopo->m_identidade.chave,
           .sequencia = escopo->m_identidade.sequencia,
           .ordem = maisNova + 1,
-          .resposta = static_cast<uint8_t>(Resposta::Nenhuma)},
+          .resposta = static_cast<uint8_t>(Resposta::Nenhuma),
+          .segundos = agora},
          {});
     CCFArqIntencao::PreparaAlteracao(nome, arquivo, posicao, slot.size(), arquivo.Size());
     arquivo.WriteAt(posicao, slot);
@@ -141,13 +184,18 @@ HRESULT CCFArqChamadas::AoMarcar(std::string_view diretorio) {
     if (escopo->m_achada)
         return Falha(Msg::ChamadaJaFeita);
     const IdentidadeChamada& identidade = escopo->m_identidade;
-    const uint64_t inicio = InicioDoBalde(identidade.chave);
     const platform::SystemError erro = platform::ErrorOf([&] {
         for (int grupo = 0; grupo < kGrupos && !escopo->m_achada; ++grupo) {
             const std::string nome = NomeArquivo(diretorio, grupo);
             if (!platform::FileExists(nome))
                 continue;
-            for (const Slot& slot : LeBalde(platform::File(nome, platform::OpenMode::Read), inicio)) {
+            const platform::File arquivo(nome, platform::OpenMode::Read);
+            std::vector<Slot> slots;
+            for (uint32_t b = 0; b < kVizinhos; ++b) {
+                const auto balde = LeBalde(arquivo, InicioDoBalde(identidade.chave, b));
+                slots.insert(slots.end(), balde.begin(), balde.end());
+            }
+            for (const Slot& slot : slots) {
                 const auto cabecalho = LeCabecalho(slot);
                 if (!cabecalho && RespostaRasgada(slot, identidade)) {
                     escopo->m_achada = Achada{.tipo = Resposta::Nenhuma};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,8 +27,11 @@
 // a new one, but for a write outside an operation, which is refused (ForaDeOperacao). Once an operation of the call
 // applied anew has kept its identity, its later locks look no more: what they would find is its own.
 //
-// A file holds kBaldes buckets of kPorBalde slots of kTamanhoSlot bytes. A client key always goes to one bucket, and
-// takes there the slot of its own last call, else the oldest one: a client sends again only its last call. An answer
+// A file holds kBaldes buckets of kPorBalde slots of kTamanhoSlot bytes. A client key takes the slot of its own last
+// call (a client sends again only its last call), else the oldest slot of its own bucket, unless every slot there was
+// written within kRecente, when the calls that they keep may still be sent again: then the oldest of the first of the
+// kVizinhos - 1 buckets after it that has one free or older. Only when all of those are recent is a recent one
+// forgotten. A host of an older build looks in the key's own bucket alone, and takes the oldest slot there. An answer
 // longer than kMaiorResposta is not kept, its identity is. The slots are written where they lie, so the file grows to
 // at most kBaldes * kPorBalde * kTamanhoSlot bytes, with holes where no key went.
 struct IdentidadeChamada {
@@ -50,6 +54,8 @@ public:
     static constexpr size_t kTamanhoSlot = 512;
     static constexpr size_t kCabecalhoSlot = 48;
     static constexpr size_t kMaiorResposta = kTamanhoSlot - kCabecalhoSlot;
+    static constexpr uint32_t kVizinhos = 8;
+    static constexpr std::chrono::seconds kRecente{3600};
 
     enum class Resposta : uint8_t {
         Nenhuma = 1,   // the call was applied; its answer never reached the file

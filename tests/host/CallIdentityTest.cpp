@@ -15,6 +15,7 @@
 #include "host/MemoriaChamadas.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
+#include "tests/support/FakeClock.h"
 #include "tests/support/TestRoot.h"
 
 namespace {
@@ -232,7 +233,11 @@ std::string Kept(const std::string& folder, const IdentidadeChamada& identity) {
     return call.GetAchada() ? call.GetAchada()->resposta : "";
 }
 
-TEST(CallIdentity, TheDataFilesKeepTheLastCallOfEachKeyOfABucketAndForgetTheKeyWrittenLongestAgo) {
+// A key's next call takes its own slot. A key that finds its bucket full of calls too recent to forget, which may
+// still be sent again, goes to one of the buckets after it; only an old call is forgotten, or a recent one when the
+// neighbours too are full of recent calls.
+TEST(CallIdentity, TheDataFilesKeepTheLastCallOfEachKeyAndForgetOnlyTheOldestOnceItIsOld) {
+    FakeClock clock;
     const std::string folder = TestPath("data/");
     platform::CreateFolders(folder);
     for (uint8_t client = 1; client <= CCFArqChamadas::kPorBalde; ++client)
@@ -242,10 +247,24 @@ TEST(CallIdentity, TheDataFilesKeepTheLastCallOfEachKeyOfABucketAndForgetTheKeyW
     EXPECT_EQ(Kept(folder, InOneBucket(1, 2)), "answer 1 again");
 
     StoreCall(folder, InOneBucket(9, 1), "answer 9");
-    EXPECT_EQ(Kept(folder, InOneBucket(2, 1)), "") << "the oldest key of the bucket";
-    for (const uint8_t client : {3, 4, 9})
-        EXPECT_EQ(Kept(folder, InOneBucket(client, 1)), Formata("answer %d", client));
+    for (const uint8_t client : {2, 3, 4, 9})
+        EXPECT_EQ(Kept(folder, InOneBucket(client, 1)), Formata("answer %d", client)) << "all recent";
     EXPECT_EQ(Kept(folder, InOneBucket(1, 2)), "answer 1 again");
+
+    clock.Advance(CCFArqChamadas::kRecente);
+    StoreCall(folder, InOneBucket(10, 1), "answer 10");
+    EXPECT_EQ(Kept(folder, InOneBucket(2, 1)), "") << "the oldest key of the bucket, now old";
+    for (const uint8_t client : {3, 4, 9, 10})
+        EXPECT_EQ(Kept(folder, InOneBucket(client, 1)), Formata("answer %d", client));
+
+    // The old ones go first; then, with every slot of the bucket and of its neighbours recent, the oldest of its own.
+    constexpr uint8_t kLast = 10 + CCFArqChamadas::kVizinhos * CCFArqChamadas::kPorBalde;
+    for (uint8_t client = 11; client <= kLast; ++client)
+        StoreCall(folder, InOneBucket(client, 1), Formata("answer %d", client));
+    for (const uint8_t client : {1, 3, 4, 9, 10})
+        EXPECT_EQ(Kept(folder, InOneBucket(client, 1)), "") << int{client};
+    for (const uint8_t client : {uint8_t{11}, uint8_t{12}, kLast})
+        EXPECT_EQ(Kept(folder, InOneBucket(client, 1)), Formata("answer %d", client));
 
     // An answer too long to keep leaves the identity alone.
     StoreCall(folder, InOneBucket(3, 2), std::string(CCFArqChamadas::kMaiorResposta + 1, 'x'));
