@@ -91,7 +91,8 @@ bool CCFTrataDadosPVDAV::CancelaDAV(uint64_t chave) {
     for (CCFDadosPVDAVItem& item : *pv.GetPtrListaItem())
         CancelaItemPVDAV(&pv, &item);
 
-    // A write cancels a document only when that is its whole state, so the marks of printing are put back afterwards.
+    // A write cancels a document only when that is its whole state, and keeps the marks of its printing in the same
+    // write. A host of an older build drops them, so they are put back afterwards.
     const uint8_t outrasMarcas = pv.GetSituacao() & ~SituacaoPVDAV::Aberto;
     pv.SetSituacao(SituacaoPVDAV::Cancelado);
     uint64_t chaveGravada = 0;

@@ -42,8 +42,12 @@ void Preserva(const REG_CF_PVDAV& gravado, REG_CF_PVDAV& reg) {
     reg.ulMesAnoQuemGerou = gravado.ulMesAnoQuemGerou;
     reg.cModuloQuemGerou = gravado.cModuloQuemGerou;
     reg.ulPosicaoInfoDAVOS = gravado.ulPosicaoInfoDAVOS;
-    if (reg.cSituacao != SituacaoPVDAV::Cancelado)
-        reg.cSituacao = gravado.cSituacao;
+    // A save that cancels keeps the marks of the stored document's printing, in the same write.
+    reg.cSituacao =
+        reg.cSituacao == SituacaoPVDAV::Cancelado
+            ? NovaSituacaoPVDAV(gravado.cSituacao & (SituacaoPVDAV::ImpressoECF | SituacaoPVDAV::ImpressoPDF),
+                                SituacaoPVDAV::Cancelado, true)
+            : gravado.cSituacao;
 }
 
 // The stock follows what the document holds, from what its stored form held: a save sent again as it was, because its

@@ -14,6 +14,8 @@
 #include "data/records/mestre/CodigosAtalho.h"
 #include "data/records/mestre/LeituraMestre.h"
 #include "data/records/pvdav/CFDadosPVDAVRelacaoCupom.h"
+#include "data/records/pvdav/ConsultaPVDAV.h"
+#include "rules/pvdav/CFTrataDadosDAV.h"
 #include "tests/data/services/documentos/DocumentsFixture.h"
 #include "tests/support/data/KillAtEveryWrite.h"
 
@@ -24,7 +26,8 @@ using Call = std::function<HRESULT(CCFAcesso&)>;
 struct Row {
     const char* name;
     bool local;  // on the terminal's replica
-    // What still goes wrong, for a row that does not hold yet; it runs only with the disabled tests.
+    // What still goes wrong, for a row that does not hold yet, or that holds only for a caller that none is; it runs
+    // only with the disabled tests.
     const char* open;
     // Gives the call, after it has put in place what the call finds stored.
     std::function<Call(class Interrupted&)> prepare;
@@ -113,6 +116,14 @@ public:
         return CCFChaveComposta::DoPVDAV(till.day / 100, 1);
     }
 
+    // The document marked as printed on the till's printer.
+    void Printed(uint64_t key) {
+        EXPECT_EQ(
+            KillAtEveryWrite(company).Prepare(
+                false, [&](CCFAcesso& road) { return road.AlteraSituacaoPVDAV(key, SituacaoPVDAV::ImpressoECF, 1); }),
+            S_OK);
+    }
+
     // The branch's settings as stored, with two discount limits more.
     CCFDadosMestreFilial BranchWithLimits() {
         CCFDadosMestreFilial settings;
@@ -192,7 +203,10 @@ const Row kRows[] = {
              return road.GravaListaTrocaOperador(&changes);
          };
      }},
-    {"MovimentoCaixaAcumulado", true, "an amount sent again after its answer was lost is added twice",
+    {"MovimentoCaixaAcumulado", true,
+     "an amount sent again after its answer was lost is added twice; in its own process no caller keeps the call "
+     "across "
+     "its own end to make it again, and through the host its identity tells it",
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              const auto movement = Make<CCFDadosCupomMovimentoCaixa>(
@@ -283,6 +297,27 @@ const Row kRows[] = {
          const uint64_t key = t.Saved(FullPreSale(t.till, TipoPVDAV::DAV));
          return [key](CCFAcesso& road) { return road.AlteraSituacaoPVDAV(key, SituacaoPVDAV::Cancelado, 1); };
      }},
+    // As the rules cancel a printed DAV: its items and totals cancelled, and the marks of its printing kept, in one
+    // save.
+    {"CancelamentoDeDAVImpressoPelasRegras", false, nullptr,
+     [](Interrupted& t) -> Call {
+         const uint64_t key = t.Saved(FullPreSale(t.till, TipoPVDAV::DAV));
+         t.Printed(key);
+         return [key](CCFAcesso& road) {
+             CCFTrataDadosDAV rules;
+             if (Failed(rules.Inicializa(TestCompany::Identity())))
+                 return E_FAIL;
+             rules.SetConexoes(&dynamic_cast<CCFBufferDados&>(road));
+             if (rules.CancelaDAV(key))
+                 return S_OK;
+             // Sent again once its save stood, it finds the DAV cancelled and refuses to cancel it again.
+             CCFArray<CCFDadosPVDAV> read;
+             return Succeeded(road.LePonteirosPVDAV({&key, 1}, &read, LeituraPVDAV::Cabecalho)) && read.size() == 1 &&
+                            (read[0].GetSituacao() & SituacaoPVDAV::Cancelado)
+                        ? S_OK
+                        : E_FAIL;
+         };
+     }},
     {"PreVendaLevadaPeloCupom", false, nullptr,
      [](Interrupted& t) -> Call {
          const uint64_t key = t.Saved(FullPreSale(t.till));
@@ -298,7 +333,8 @@ const Row kRows[] = {
      }},
     {"PreVendaNova", false,
      "a kill after the pre-sale is stored, at the writes that follow it, is a lost answer: the next save stores a "
-     "second one",
+     "second one; in its own process no screen keeps the document across its own end to save it again, and through "
+     "the host its identity tells it",
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              const CCFDadosPVDAV preSale = FullPreSale(t.till);
