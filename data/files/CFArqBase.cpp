@@ -223,6 +223,7 @@ HRESULT CCFArqBase::AbrirArquivo() {
 
 void CCFArqBase::AbreDescritor() {
     m_tamanho.reset();
+    m_fimLido.reset();
     const bool recria = m_modo == ModoArquivo::Recriacao;
     const auto acesso = m_modo == ModoArquivo::Leitura ? platform::OpenMode::Read : platform::OpenMode::ReadWrite;
     try {
@@ -274,6 +275,7 @@ HRESULT CCFArqBase::Fechar() {
     const HRESULT sincronizacao = Sincroniza();
     m_falhaSincronizacao = S_OK;
     m_tamanho.reset();
+    m_fimLido.reset();
     OnFechado();
     const HRESULT fechamento = CCFArqBase::Traduz(ErrorOf([&] { FechaDescritor(); }), Operacao::Fechar);
     return Failed(sincronizacao) ? sincronizacao : fechamento;
@@ -339,21 +341,40 @@ void CCFArqBase::GuardaReparo(uint64_t inicio, std::span<const uint8_t> anterior
                    .corte = corte});
 }
 
-HRESULT CCFArqBase::Mede(uint64_t& tamanho) {
+HRESULT CCFArqBase::Mede(uint64_t& tamanho, bool inteiro) {
     CF_RETORNA_SE_FALHA(Prepara());
     if (m_tamanho) {
         tamanho = *m_tamanho;
         return S_OK;
     }
-    CF_RETORNA_SE_FALHA(Traduz(ErrorOf([&] { tamanho = m_arquivo.Size(); }), Operacao::Ler));
     if (m_modo != ModoArquivo::Leitura)
-        m_tamanho = tamanho;
-    return S_OK;
+        return Traduz(ErrorOf([&] { m_tamanho = tamanho = m_arquivo.Size(); }), Operacao::Ler);
+    if (inteiro)
+        return Traduz(ErrorOf([&] { tamanho = m_arquivo.Size(); }), Operacao::Ler);
+    return Traduz(ErrorOf([&] { tamanho = FimParaLeitor(m_arquivo.Size()); }), Operacao::Ler);
 }
 
-HRESULT CCFArqBase::LeBytes(uint64_t inicio, std::span<uint8_t> destino, size_t& lidos) {
+uint64_t CCFArqBase::FimParaLeitor(std::optional<uint64_t> tamanho) {
+    if (tamanho && m_fimLido && m_fimLido->tamanho == *tamanho && m_fimLido->fim == *tamanho)
+        return *tamanho;
+    uint64_t medido = 0;
+    const uint64_t fim = CCFArqIntencao::TamanhoParaLeitor(m_nome, [&] { return medido = m_arquivo.Size(); });
+    m_fimLido = FimLido{medido, fim};
+    return fim;
+}
+
+HRESULT CCFArqBase::LeBytes(uint64_t inicio, std::span<uint8_t> destino, size_t& lidos, bool inteiro) {
     CF_RETORNA_SE_FALHA(Prepara());
-    return Traduz(ErrorOf([&] { lidos = m_arquivo.ReadAt(inicio, destino); }), Operacao::Ler);
+    lidos = 0;
+    CF_RETORNA_SE_FALHA(Traduz(ErrorOf([&] { lidos = m_arquivo.ReadAt(inicio, destino); }), Operacao::Ler));
+    // Bytes past the end last found are looked at once they have been read: an operation notes a file's size before it
+    // writes there, and an undo that takes them away shows in the size. Those before it stand.
+    if (m_modo != ModoArquivo::Leitura || inteiro || lidos == 0 || (m_fimLido && inicio + lidos <= m_fimLido->fim))
+        return S_OK;
+    uint64_t fim = 0;
+    CF_RETORNA_SE_FALHA(Traduz(ErrorOf([&] { fim = FimParaLeitor(std::nullopt); }), Operacao::Ler));
+    lidos = fim > inicio ? static_cast<size_t>(std::min<uint64_t>(lidos, fim - inicio)) : 0;
+    return S_OK;
 }
 
 HRESULT CCFArqBase::AbreParaGravar() {

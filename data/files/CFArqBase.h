@@ -51,9 +51,12 @@ protected:
 
     enum class Operacao { Abrir, Ler, Gravar, Fechar };
 
-    // All three open the file when it is closed. Fewer bytes are read than asked for only at its end.
-    HRESULT Mede(uint64_t& tamanho);
-    HRESULT LeBytes(uint64_t inicio, std::span<uint8_t> destino, size_t& lidos);
+    // All three open the file when it is closed. Fewer bytes are read than asked for only at its end. A reader's end is
+    // where the file ended before an open operation of another thread or process appended to it, while there is one
+    // (CCFArqIntencao::TamanhoParaLeitor): what it reads never goes with an undo.
+    // With `inteiro`, a reader's end is the file's: for its first bytes, which an operation only ever appends after.
+    HRESULT Mede(uint64_t& tamanho, bool inteiro = false);
+    HRESULT LeBytes(uint64_t inicio, std::span<uint8_t> destino, size_t& lidos, bool inteiro = false);
     // `atuais`, when given, are what the file holds from `inicio` on, as just read.
     HRESULT GravaBytes(uint64_t inicio, std::span<const uint8_t> bytes, std::span<const uint8_t> atuais = {});
     // Writes over what the file holds there. A write that fails may have put a part of it on the disk: the bytes that
@@ -92,6 +95,9 @@ private:
     void FechaDescritor();
     void GuardaReparo(uint64_t inicio, std::span<const uint8_t> anteriores, std::span<const uint8_t> tentados,
                       std::optional<uint64_t> corte) const;
+    // A reader's end, which is looked for again unless the file still has the size that `tamanho` gives, once an end
+    // has been found, and that end is the size. Throws FileError.
+    uint64_t FimParaLeitor(std::optional<uint64_t> tamanho);
 
     platform::File m_arquivo;
     std::string m_nome;
@@ -102,6 +108,14 @@ private:
     // A writer's, which only the holder of the lock changes: it follows this object's writes, and is measured again
     // after a failure.
     std::optional<uint64_t> m_tamanho;
+    // A reader's: the size that the file had when its end was last looked for, and that end. It is looked for again
+    // once the size differs or a read goes past it, and while the end is short of the size, by each measure, since an
+    // operation that holds it back may have ended.
+    struct FimLido {
+        uint64_t tamanho;
+        uint64_t fim;
+    };
+    std::optional<FimLido> m_fimLido;
 };
 
 // The file that a failure met, for whoever tells that failure. Each thread keeps the last one, with its code, and a

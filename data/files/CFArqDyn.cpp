@@ -20,13 +20,14 @@ std::string CCFArqDyn::GetCabecalho() const {
 }
 
 HRESULT CCFArqDyn::OnAberto() {
-    // Decided by the size, which a writer took under its lock: its appends go where that size says.
+    // Decided by the size, which a writer took under its lock: its appends go where that size says. The magic is there
+    // before any operation appends, so a reader takes it from the file as it is.
     uint64_t tamanho = 0;
-    CF_RETORNA_SE_FALHA(Mede(tamanho));
+    CF_RETORNA_SE_FALHA(Mede(tamanho, true));
     if (tamanho < kAssinatura.size())
         return Assina();
     char inicio[kAssinatura.size()];
-    CF_RETORNA_SE_FALHA(LeExato(0, inicio, sizeof inicio));
+    CF_RETORNA_SE_FALHA(LeExato(0, inicio, sizeof inicio, true));
     return std::string_view(inicio, sizeof inicio) == kAssinatura ? S_OK : Falha(Msg::ArquivoInvalido);
 }
 
@@ -45,9 +46,9 @@ HRESULT CCFArqDyn::Traduz(platform::SystemError erro, Operacao) const {
     return ComNome(FalhaDaCausa(erro));
 }
 
-HRESULT CCFArqDyn::LeExato(int64_t inicio, void* destino, size_t tamanho) {
+HRESULT CCFArqDyn::LeExato(int64_t inicio, void* destino, size_t tamanho, bool inteiro) {
     size_t lidos = 0;
-    CF_RETORNA_SE_FALHA(LeBytes(inicio, {static_cast<uint8_t*>(destino), tamanho}, lidos));
+    CF_RETORNA_SE_FALHA(LeBytes(inicio, {static_cast<uint8_t*>(destino), tamanho}, lidos, inteiro));
     return lidos == tamanho ? S_OK : Falha(Msg::FimDeArquivo);
 }
 

@@ -35,7 +35,7 @@ private:
     HRESULT Assina();
     HRESULT Traduz(platform::SystemError erro, Operacao operacao) const override;
 
-    HRESULT LeExato(int64_t inicio, void* destino, size_t tamanho);
+    HRESULT LeExato(int64_t inicio, void* destino, size_t tamanho, bool inteiro = false);
     HRESULT LeTamanho(int64_t ponteiro, uint16_t& tamanho);
 };
 

@@ -22,6 +22,7 @@
 #include "data/files/MsgArquivos.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
+#include "platform/Path.h"
 #include "platform/Process.h"
 
 using platform::SystemError;
@@ -224,6 +225,30 @@ Situacao Examina(const std::string& nome) {
             situacao = Situacao::Livre;
     });
     return situacao;
+}
+
+// The notes of a group's intent record while its operation is open; none for an ended record, a record too short for a
+// head, or one that cannot be read, which leaves the reader to see the files as they are.
+Notas NotasAbertas(const std::string& diretorio, const std::string& nome) {
+    const auto info = platform::GetFileInfo(nome);
+    if (!info || info->isFolder || info->size < kTamanhoCabecalho)
+        return {};
+    std::string conteudo;
+    std::ignore = platform::Attempt([&] {
+        const platform::File registro(nome, platform::OpenMode::Read);
+        std::array<uint8_t, kAssinatura.size()> marca{};
+        if (registro.ReadAt(0, marca) == marca.size() && std::equal(marca.begin(), marca.end(), kAssinatura.begin()))
+            conteudo = registro.ReadAll();
+    });
+    return LeNotas(diretorio, {reinterpret_cast<const uint8_t*>(conteudo.data()), conteudo.size()});
+}
+
+// Whether a note's file is the one that a reader names: by its name as it stands, or else through every link.
+bool MesmoArquivo(const std::string& anotado, const std::string& arquivo) {
+    if (anotado == arquivo)
+        return true;
+    return ExtraiNomeArquivo(anotado) == ExtraiNomeArquivo(arquivo) &&
+           platform::CanonicalPath(anotado) == platform::CanonicalPath(arquivo);
 }
 
 // Applies the notes from the last to the first, which takes each file back through every state that the operation
@@ -602,6 +627,36 @@ void CCFArqIntencao::AoTerminar(std::function<void()> acao) {
 
 bool CCFArqIntencao::EmOperacao() {
     return t_ativa != nullptr;
+}
+
+uint64_t CCFArqIntencao::TamanhoParaLeitor(const std::string& arquivo, const std::function<uint64_t()>& mede) {
+    // The records are read after the size: an operation notes a file's size before it writes there, so growth that the
+    // size shows is in an open record by then, unless the operation has ended. One undone ends only once the files
+    // that it cut are on the disk, so the cut shows in the size taken again after; the file is then measured anew.
+    constexpr int kTentativas = 8;
+    const std::string diretorio = platform::ParentFolder(arquivo);
+    const std::string* propria = t_ativa ? &t_ativa->nome : nullptr;
+    uint64_t fim = UINT64_MAX;
+    for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
+        const uint64_t tamanho = mede();
+        uint64_t fimDaVez = tamanho;
+        for (int grupo = 0; grupo < kGrupos; ++grupo) {
+            const std::string nome = NomeIntencao(diretorio, grupo);
+            if (propria && nome == *propria)
+                continue;
+            const Notas notas = NotasAbertas(diretorio, nome);
+            // The first note of the file holds the size that an undo gives back.
+            const auto nota = std::ranges::find_if(notas.lidas, [&](const Nota& lida) {
+                return lida.tipo == Tamanho && MesmoArquivo(lida.arquivo, arquivo);
+            });
+            if (nota != notas.lidas.end())
+                fimDaVez = std::min(fimDaVez, nota->posicao);
+        }
+        if (mede() >= tamanho)
+            return fimDaVez;
+        fim = std::min(fim, fimDaVez);
+    }
+    return fim;
 }
 
 bool CCFArqIntencao::AdiaSincronizacao(const std::string& arquivo) {

@@ -40,7 +40,9 @@ class File;
 // group: taking any lock there (CCFArqMarca), and opening a table without one (CCFArqBuffer), first puts back every
 // operation whose owner is gone, so that no decision is made from its half. When that cannot be done (a disk that stays
 // full, a damaged record), the lock or the opening is refused with the cause, and so is every other until it can. A
-// reader takes no lock, and sees an operation whose owner is at work as it is so far, as it sees any write in progress.
+// reader takes no lock, and cannot stop a writer; instead it reads a file that an open operation of another thread or
+// process has appended to only as far as the file reached before that operation (TamanhoParaLeitor), so that what it
+// reads never goes with an undo. What such an operation writes over in place it sees as it is so far.
 //
 // Only the record files are covered; a file replaced whole (the compressed copies, the settings) is written after the
 // operation ends, from what it stored. An object serves one thread.
@@ -82,6 +84,13 @@ public:
 
     // Whether this thread is within an operation.
     static bool EmOperacao();
+
+    // How much of a file a reader may read: its size as `mede` gives it, or the size that it had before the first write
+    // of an operation still open in its folder, whether its owner is at work or gone and not yet undone, when that is
+    // less. The thread's own operation is none of them. Costs one look at each group's intent record of the folder and
+    // a read of the open ones, between two sizes; a record that cannot be read is taken for none. `mede` may throw
+    // FileError.
+    [[nodiscard]] static uint64_t TamanhoParaLeitor(const std::string& arquivo, const std::function<uint64_t()>& mede);
 
     // The hooks of the record files and of the locks; they do nothing outside an operation.
     // Before bytes from `inicio` on are written over or cut off in a file whose size is now `tamanhoAtual`. `atuais`,

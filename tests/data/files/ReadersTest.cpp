@@ -1,0 +1,168 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "data/files/CFArqDyn.h"
+#include "data/files/CFArqIntencao.h"
+#include "tests/data/files/FilesFixture.h"
+#include "tests/data/files/SmallRows.h"
+
+namespace {
+
+using enum ModoArquivo;
+using testing::ElementsAre;
+
+using Row = SmallRow;
+using Rows = SmallRows;
+
+// A reader that takes no lock, as the check and the services' searches are, beside a process that appends to a
+// record file and a text file in one operation: its items first, then the record that points to them.
+class Readers : public FilesFixture {
+protected:
+    void Prepare() {
+        for (const std::string& name : {items, coupons, texts})
+            std::ignore = platform::RemoveFile(name);
+        for (const std::string& name : {items, coupons})
+            WriteSmallRows(name, {{1}, {2}});
+        CCFArqDyn file;
+        int64_t pointer = 0;
+        ASSERT_EQ(file.AbrirCriando(texts, Gravacao), S_OK);
+        ASSERT_EQ(file.Grava(pointer, "um"), S_OK);
+        ASSERT_EQ(file.Fechar(), S_OK);
+        textsBefore = SizeOf("CFTX.DAT");
+    }
+
+    void TearDown() override {
+        if (writer > 0)
+            Tell('k');
+    }
+
+    // Forks the writer, which stops once its operation has written everything but has not ended, until Tell: 'c' ends
+    // it, 'k' ends the process without ending it, as a kill would.
+    void StartWriter() {
+        int toWriter[2], fromWriter[2];
+        ASSERT_EQ(pipe(toWriter), 0);
+        ASSERT_EQ(pipe(fromWriter), 0);
+        writer = fork();
+        if (writer == 0) {
+            CCFArqMarca lock;
+            CCFArqIntencao operation;
+            Rows file;
+            CCFArqDyn text;
+            int64_t pointer = 0;
+            const bool written = Succeeded(lock.Marcar(folder, CF_MARCA_CUPOM, "Readers")) &&
+                                 Succeeded(operation.Inicia(folder, CF_MARCA_CUPOM)) &&
+                                 Succeeded(file.Abrir(items, Gravacao, Criacao::Nunca)) &&
+                                 Succeeded(file.Acrescenta({3})) && Succeeded(file.Fechar()) &&
+                                 Succeeded(text.Abrir(texts, Gravacao)) && Succeeded(text.Grava(pointer, "tres")) &&
+                                 Succeeded(text.Fechar()) && Succeeded(file.Abrir(coupons, Gravacao, Criacao::Nunca)) &&
+                                 Succeeded(file.Acrescenta({30}));
+            char command = written ? 'w' : 'f';
+            if (write(fromWriter[1], &command, 1) != 1 || read(toWriter[0], &command, 1) != 1 || command != 'c')
+                _exit(0);
+            _exit(Succeeded(file.Fechar()) && Succeeded(operation.Conclui()) ? 0 : 1);
+        }
+        toWriter_ = toWriter[1];
+        char state = 0;
+        ASSERT_EQ(read(fromWriter[0], &state, 1), 1);
+        ASSERT_EQ(state, 'w');
+    }
+
+    void Tell(char command) {
+        ASSERT_EQ(write(toWriter_, &command, 1), 1);
+        int status = 0;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        writer = 0;
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    // Another process undoes what the writer left, as the next one to open a table in the folder does.
+    void UndoneByAnotherProcess() {
+        const pid_t undoer = fork();
+        if (undoer == 0)
+            _exit(Succeeded(CCFArqIntencao::Recupera(folder)) ? 0 : 1);
+        int status = 0;
+        ASSERT_EQ(waitpid(undoer, &status, 0), undoer);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_EQ(SizeOf("CFDOIS.DAT"), 3 * sizeof(Row));
+    }
+
+    static uint32_t Count(Rows& file) {
+        uint32_t count = 0;
+        EXPECT_EQ(file.Conta(count), S_OK);
+        return count;
+    }
+
+    // What a reader gets of each record up to a count, read as the check reads: every position up to it.
+    static std::vector<uint32_t> ReadUpTo(Rows& file, uint32_t count) {
+        std::vector<uint32_t> values;
+        for (uint32_t position = 1; position <= count; ++position) {
+            Row row{};
+            EXPECT_EQ(file.Le(position, row), S_OK) << position;
+            values.push_back(row.value);
+        }
+        return values;
+    }
+
+    static std::vector<uint32_t> Counted(Rows& file) { return ReadUpTo(file, Count(file)); }
+
+    const std::string items = folder + "CFUM.DAT", coupons = folder + "CFDOIS.DAT", texts = folder + "CFTX.DAT";
+    uint64_t textsBefore = 0;
+    pid_t writer = 0;
+    int toWriter_ = -1;
+};
+
+TEST_F(Readers, AReaderSeesAnOperationAtWorkAsNotMadeUntilItEndsAndNeverWhatItsUndoTakesAway) {
+    for (const char ending : {'c', 'k'}) {
+        Prepare();
+        Rows read, readItems;
+        CCFArqDyn readTexts;
+        ASSERT_EQ(read.Abrir(coupons, Leitura, Criacao::Nunca), S_OK);
+        ASSERT_EQ(readItems.Abrir(items, Leitura, Criacao::Nunca), S_OK);
+        ASSERT_EQ(readTexts.Abrir(texts, Leitura), S_OK);
+        EXPECT_THAT(Counted(read), ElementsAre(1, 2));
+        StartWriter();
+        // Each file as it was before the operation, whether the reader measures it or reads on past its end.
+        const uint32_t countedAtWork = Count(read);
+        EXPECT_THAT(ReadUpTo(read, countedAtWork), ElementsAre(1, 2)) << ending;
+        Row past{};
+        EXPECT_EQ(read.Le(3, past), Falha(Msg::FimDeArquivo)) << ending;
+        EXPECT_THAT(Counted(readItems), ElementsAre(1, 2)) << ending;
+        EXPECT_EQ(readTexts.GetLength(), static_cast<int64_t>(textsBefore)) << ending;
+        std::string text;
+        EXPECT_EQ(readTexts.Le(static_cast<int64_t>(textsBefore), text), Falha(Msg::FimDeArquivo)) << ending;
+
+        Tell(ending);
+        if (ending == 'k') {
+            // Still as before while the operation waits to be undone, and then as the undo leaves it.
+            EXPECT_THAT(Counted(read), ElementsAre(1, 2));
+            UndoneByAnotherProcess();
+            EXPECT_THAT(ReadUpTo(read, countedAtWork), ElementsAre(1, 2));
+            EXPECT_THAT(Counted(read), ElementsAre(1, 2));
+            EXPECT_THAT(Counted(readItems), ElementsAre(1, 2));
+            EXPECT_EQ(readTexts.GetLength(), static_cast<int64_t>(textsBefore));
+        } else {
+            EXPECT_THAT(Counted(read), ElementsAre(1, 2, 30));
+            EXPECT_THAT(Counted(readItems), ElementsAre(1, 2, 3));
+            EXPECT_EQ(readTexts.Le(static_cast<int64_t>(textsBefore), text), S_OK);
+            EXPECT_EQ(text, "tres");
+        }
+    }
+}
+
+// The check opens each file by itself, with no table and so without undoing first.
+TEST_F(Readers, AReaderThatOpensAFileThatAnEndedProcessLeftHalfWrittenSeesItAsBeforeAndAfterTheUndo) {
+    Prepare();
+    StartWriter();
+    Tell('k');
+    ASSERT_EQ(SizeOf("CFDOIS.DAT"), 4 * sizeof(Row));
+    Rows read;
+    ASSERT_EQ(read.Abrir(coupons, Leitura, Criacao::Nunca), S_OK);
+    const uint32_t countedBeforeTheUndo = Count(read);
+    EXPECT_THAT(ReadUpTo(read, countedBeforeTheUndo), ElementsAre(1, 2));
+    UndoneByAnotherProcess();
+    EXPECT_THAT(ReadUpTo(read, countedBeforeTheUndo), ElementsAre(1, 2));
+    Row past{};
+    EXPECT_EQ(read.Le(3, past), Falha(Msg::FimDeArquivo));
+}
+
+}  // namespace
