@@ -99,15 +99,17 @@ void CPXHOSTModule::Atende(CCFFluxo& fluxo) {
         CCFMemoriaRespostas::Define(this);
         CCFChamadasComProgresso chamadas(fluxo);
         while (aberto && objeto != nullptr) {
-            // The last request has been answered: neither it nor what its call made of it is held any longer.
+            aberto = RecebePedido(fluxo, &pedido, &semMemoria);
+            std::optional<std::string> resposta;
+            if (aberto)
+                resposta = semMemoria ? RespostaSemSaidas(E_OUTOFMEMORY) : chamadas.Atende(*objeto, pedido);
+            // Its call has returned: neither the request nor what the call made of it is held any longer, while the
+            // answer waits for a client that may read nothing.
             pedido.clear();
             pedido.shrink_to_fit();
             fluxo.LiberaRecebidas();
-            aberto = RecebePedido(fluxo, &pedido, &semMemoria);
-            if (aberto && semMemoria)
-                aberto = fluxo.Envia(RespostaSemSaidas(E_OUTOFMEMORY));
-            else if (std::optional<std::string> resposta = aberto ? chamadas.Atende(*objeto, pedido) : std::nullopt)
-                aberto = Responde(fluxo, std::move(*resposta));
+            if (resposta)
+                aberto = semMemoria ? fluxo.Envia(std::move(*resposta)) : Responde(fluxo, std::move(*resposta));
         }
     } catch (const std::bad_alloc&) {
         // No memory even for a short answer ends that client's stream only.

@@ -617,6 +617,29 @@ TEST_F(CappedHost, AWriteLargerThanTheShareOfRequestsIsServedAlone) {
     EXPECT_EQ(capped->TryWait(), std::nullopt) << "the host died";
 }
 
+// A request whose call has returned holds nothing of that share while its answer waits for a client that reads
+// nothing: such a client once kept every other large write refused for as long as it stayed.
+TEST_F(CappedHost, ARequestWhoseAnswerCannotGoHoldsNoShareOfRequests) {
+    GiveRepliesLittleMemory();
+    // At most 512 MB for requests, which the held request and this write pass together, and the write alone does not.
+    const auto capped = StartCapped(uint64_t{2048} << 20);
+    ASSERT_EQ(host.Id(), capped->Id());
+    constexpr uint32_t kHeld = 64 << 20;
+    constexpr uint32_t kBytes = 200 << 20;
+    platform::Process stuck(BuildPath("bin/probe_host"), {"hold-reverse", std::to_string(kHeld)});
+    ProbeClient client;
+    // Its answer is on its way once it holds the memory for replies.
+    ASSERT_TRUE(Eventually([&] { return client.Call<&Probe::Room>(kLarge) == RPC_S_SERVER_TOO_BUSY; }));
+    for (int write = 0; write < 2; ++write) {
+        SCOPED_TRACE(write);
+        ASSERT_EQ(client.Call<&Probe::Store>(TestPath("file"), std::vector<uint8_t>(kBytes, 'a' + write)), S_OK);
+        EXPECT_EQ(platform::ReadFile(TestPath("file")), std::string(kBytes, 'a' + write));
+    }
+    EXPECT_EQ(client.Call<&Probe::Room>(kLarge), RPC_S_SERVER_TOO_BUSY) << "the answer went";
+    stuck.Kill();
+    EXPECT_EQ(capped->TryWait(), std::nullopt) << "the host died";
+}
+
 // A compressed message is inflated by the library, outside what it counts of the messages arriving: a few hundred
 // kilobytes each could have the host take gigabytes.
 TEST_F(CappedHost, MessagesThatWouldInflateInTheHostAreRefusedAndTheHostServesOn) {

@@ -32,7 +32,7 @@ public:
     virtual bool Recebe(std::string* mensagem) = 0;
     // The host's end counts what each message received holds in the host, its copy and what its call decodes of it,
     // until LiberaRecebidas; Recebe throws std::bad_alloc for one that would pass what the host gives them, before
-    // copying it, and the stream can still be used. Called once the calls that they carried have been answered.
+    // copying it, and the stream can still be used. Called once the calls that they carried have returned.
     virtual void LiberaRecebidas() {}
     // True once the stream is known to have ended: a call failed, or the peer closed the connection.
     virtual bool Perdido() const { return false; }

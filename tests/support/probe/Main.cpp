@@ -14,6 +14,8 @@
 //                      the root, and holds them until it is killed
 // probe_host hold N... asks the installation's host for a reply of each N bytes in turn, makes the file "asked" in the
 //                      root, and never reads the replies until it is killed
+// probe_host hold-reverse N  sends the host N bytes to send back reversed, and never reads the reply until it is
+//                      killed
 // probe_host inflate N B  sends N messages of B zero bytes at once, each compressed and on a stream of its own; exits
 //                      with 0 when the host answered none of them, and 1 otherwise
 // probe_host start soft|hard M  limits its address space, softly or hard, to M more bytes than it has, then asks
@@ -146,21 +148,35 @@ bool HoldIdleConnections(int count) {
     return true;
 }
 
-bool AskAndHold(const std::vector<uint32_t>& sizes) {
-    std::vector<std::string> requests;
-    for (const uint32_t bytes : sizes) {
-        CCFEscritorMensagem request = detalhe::IniciaPedido({9});
-        std::vector<uint8_t> out;
-        detalhe::Parametro<uint32_t>::Envia(request, bytes);
-        detalhe::Parametro<std::vector<uint8_t>*>::Envia(request, &out);
-        requests.push_back(request.Bytes());
-    }
+std::string FillRequest(uint32_t bytes) {
+    CCFEscritorMensagem request = detalhe::IniciaPedido({9});
+    std::vector<uint8_t> out;
+    detalhe::Parametro<uint32_t>::Envia(request, bytes);
+    detalhe::Parametro<std::vector<uint8_t>*>::Envia(request, &out);
+    return request.Bytes();
+}
+
+std::string ReverseRequest(uint32_t bytes) {
+    CCFEscritorMensagem request = detalhe::IniciaPedido({7});
+    detalhe::Parametro<std::span<const uint8_t>>::Envia(request, std::vector<uint8_t>(bytes, 'h'));
+    detalhe::Parametro<_REG_CF_INICIALIZAPS&>::Envia(request, _REG_CF_INICIALIZAPS{});
+    return request.Bytes();
+}
+
+bool Hold(const std::vector<std::string>& requests) {
     const StoppedReader reader(kZQCF_Mestre, requests);
     if (!reader.Sent())
         return false;
     std::ofstream(platform::NativePath(platform::PathInRoot("asked")));
     platform::Sleep(kUntilKilled);
     return true;
+}
+
+bool AskAndHold(const std::vector<uint32_t>& sizes) {
+    std::vector<std::string> requests;
+    for (const uint32_t bytes : sizes)
+        requests.push_back(FillRequest(bytes));
+    return Hold(requests);
 }
 
 uint64_t AddressSpaceInUse() {
@@ -241,6 +257,8 @@ int main(int argc, char** argv) {
             sizes.push_back(std::stoul(argv[i]));
         return !AskAndHold(sizes);
     }
+    if (role == "hold-reverse" && argc > 2)
+        return !Hold({ReverseRequest(std::stoul(argv[2]))});
     if (role == "inflate" && argc > 3) {
         std::vector<std::future<bool>> senders;
         for (int i = 0; i < std::stoi(argv[2]); ++i)
