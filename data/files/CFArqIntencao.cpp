@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <zlib.h>
@@ -97,11 +98,26 @@ void GravaNumero(const std::string& diretorio, int grupo, uint64_t numero) {
                  {reinterpret_cast<const uint8_t*>(&numero), sizeof numero});
 }
 
+// A record as a look at its folder finds it: its size and last change, none when it is missing.
+using EstadoRegistro = std::optional<std::pair<uint64_t, platform::Time>>;
+
+EstadoRegistro EstadoDe(const std::string& nome) {
+    const auto info = platform::GetFileInfo(nome);
+    return info ? EstadoRegistro(std::pair(info->size, info->modified)) : EstadoRegistro();
+}
+
+struct Visto {
+    uint64_t numero = 0;
+    EstadoRegistro estado;
+};
+
 // For each folder that the thread has looked at, the number of each group whose record it last found ended with nobody
-// at it, read before it looked; or the number that its own operation gave the record that it has just ended. An
-// operation that opens the record later holds the record's lock from before it changes the number until it ends, so
-// while the number is the same the record is still ended, and the next look skips it.
-thread_local std::map<std::string, std::array<std::optional<uint64_t>, kGrupos>, std::less<>> t_vistos;
+// at it, and the record's state, both taken before it looked; or the number that its own operation gave the record that
+// it has just ended, and the state that it left. An operation that opens the record later holds the record's lock from
+// before it changes the number until it ends, so while the number is the same the record is still ended, and the next
+// look skips it. A writer that leaves the numbers alone (an older build's) or a folder put back from a copy changes the
+// record itself.
+thread_local std::map<std::string, std::array<std::optional<Visto>, kGrupos>, std::less<>> t_vistos;
 
 // A file inside the record's folder is named from it, so that a copy of the folder puts back its own files. The folder
 // may be named with or without its last separator; a name kept relative never starts with one.
@@ -355,7 +371,7 @@ void CCFArqIntencao::Registro::Esvazia() {
     EncerraRegistro(arquivo);
     fim = 0;
     // Still under its lock, with the number that this operation gave it.
-    t_vistos[diretorio][static_cast<size_t>(grupo)] = operacao;
+    t_vistos[diretorio][static_cast<size_t>(grupo)] = Visto{operacao, EstadoDe(nome)};
 }
 
 CCFArqIntencao::CCFArqIntencao() = default;
@@ -490,17 +506,18 @@ HRESULT CCFArqIntencao::Recupera(std::string_view diretorioMarca) {
     std::vector<std::pair<int, std::string>> pendentes;
     for (int grupo = 0; grupo < kGrupos; ++grupo) {
         auto& visto = vistos[static_cast<size_t>(grupo)];
-        if (numeros && visto == (*numeros)[static_cast<size_t>(grupo)])
-            continue;
         std::string nome = NomeIntencao(diretorioMarca, grupo);
         if (propria && nome == *propria)
+            continue;
+        const EstadoRegistro estado = EstadoDe(nome);
+        if (numeros && visto && visto->numero == (*numeros)[static_cast<size_t>(grupo)] && visto->estado == estado)
             continue;
         visto.reset();
         switch (Examina(nome)) {
             case Situacao::Pendente: pendentes.emplace_back(grupo, std::move(nome)); break;
             case Situacao::Livre:
                 if (numeros)
-                    visto = (*numeros)[static_cast<size_t>(grupo)];
+                    visto = Visto{(*numeros)[static_cast<size_t>(grupo)], estado};
                 break;
             case Situacao::Incerta: break;
         }
@@ -531,7 +548,7 @@ HRESULT CCFArqIntencao::Recupera(std::string_view diretorioMarca) {
             PoeDeVolta(notas.lidas);
             EncerraRegistro(registro);
             if (numeros)
-                vistos[static_cast<size_t>(grupo)] = (*numeros)[static_cast<size_t>(grupo)];
+                vistos[static_cast<size_t>(grupo)] = Visto{(*numeros)[static_cast<size_t>(grupo)], EstadoDe(nome)};
         }
     });
     CCFArqEx::DescartaBuffers();

@@ -213,8 +213,11 @@ TEST_F(Intencao, AnOperationWhoseProcessEndedIsUndoneFromItsRecordWhetherItsFold
 
 // A thread remembers which records it found ended, and what their operations had made of the folder's numbers, and
 // looks at those again only once a number has changed; an operation changes its group's number as it opens its record.
-// Whatever the thread last did in the folder, an operation that a process left open since is undone.
+// Whatever the thread last did in the folder, an operation that a process left open since is undone; so is one whose
+// process left the numbers as they were, as a writer of an older build does, or a folder put back from a copy: the
+// record's own change tells.
 TEST_F(Intencao, AnOperationWhoseProcessEndedAfterThisThreadLastFoundTheFolderClearIsUndone) {
+    const std::string numbers = folder + "XXINTENCAO.DAT";
     const std::function<void()> lastSeen[] = {
         [&] { EXPECT_EQ(CCFArqIntencao::Recupera(folder), S_OK); },
         [&] {
@@ -230,16 +233,21 @@ TEST_F(Intencao, AnOperationWhoseProcessEndedAfterThisThreadLastFoundTheFolderCl
             ASSERT_EQ(own.Desfaz(), S_OK);
         },
     };
-    for (size_t i = 0; i < std::size(lastSeen); ++i) {
-        lastSeen[i]();
-        const std::vector<uint32_t> before = Values(first);
-        marca.Desmarcar();
-        ChangedByAProcessThatEnded(folder);
-        ASSERT_EQ(marca.Marcar(folder, CF_MARCA_CUPOM, "Intencao"), S_OK) << i;
-        EXPECT_EQ(Values(first), before) << i;
-        EXPECT_THAT(Values(second), ElementsAre(1, 2)) << i;
-        ASSERT_EQ(CCFArqIntencao::Recupera(folder), S_OK);
-        EXPECT_EQ(Values(first), before) << i;
+    for (const bool numbersKept : {false, true}) {
+        for (size_t i = 0; i < std::size(lastSeen); ++i) {
+            lastSeen[i]();
+            const std::vector<uint32_t> before = Values(first);
+            const std::string seen = platform::FileExists(numbers) ? platform::ReadFile(numbers) : std::string();
+            marca.Desmarcar();
+            ChangedByAProcessThatEnded(folder);
+            if (numbersKept)
+                platform::ReplaceFile(numbers, seen);
+            ASSERT_EQ(marca.Marcar(folder, CF_MARCA_CUPOM, "Intencao"), S_OK) << i << numbersKept;
+            EXPECT_EQ(Values(first), before) << i << numbersKept;
+            EXPECT_THAT(Values(second), ElementsAre(1, 2)) << i << numbersKept;
+            ASSERT_EQ(CCFArqIntencao::Recupera(folder), S_OK);
+            EXPECT_EQ(Values(first), before) << i << numbersKept;
+        }
     }
 }
 
