@@ -420,24 +420,31 @@ HRESULT CCFArqIntencao::Conclui() {
         // The identity of the call that this operation serves, if any, stands or goes with its data.
         CCFArqChamadas::AoConcluir(registro.diretorio, registro.grupo);
         registro.Sincroniza();
-        std::vector<Registro::Tocado*> arquivos(registro.tocados.size());
-        for (auto& [nome, tocado] : registro.tocados) {
-            arquivos[tocado.ordem] = &tocado;
-            if (!tocado.aberto && platform::FileExists(nome)) {
-                tocado.guardado = platform::File(nome, platform::OpenMode::ReadWrite);
-                tocado.aberto = &tocado.guardado;
+        std::vector<std::pair<const std::string*, Registro::Tocado*>> arquivos(registro.tocados.size());
+        for (auto& [nome, tocado] : registro.tocados)
+            arquivos[tocado.ordem] = {&nome, &tocado};
+        // A file with no descriptor left is opened again for a moment each time, so that an operation over many files
+        // holds no more descriptors at its end than while it wrote.
+        const auto sincroniza = [](const std::string& nome, const Registro::Tocado& tocado, bool espera) {
+            platform::File aberto;
+            platform::File* arquivo = tocado.aberto;
+            if (!arquivo) {
+                if (!platform::FileExists(nome))
+                    return;
+                aberto = platform::File(nome, platform::OpenMode::ReadWrite);
+                arquivo = &aberto;
             }
-        }
+            if (espera)
+                arquivo->Sync();
+            else
+                arquivo->StartSync();
+        };
         // All are on their way to the disk before the first sync waits, so that their writes go together; each sync
         // still reports its own file's failure, in the order of the first writes.
-        for (const Registro::Tocado* tocado : arquivos) {
-            if (tocado->aberto)
-                tocado->aberto->StartSync();
-        }
-        for (const Registro::Tocado* tocado : arquivos) {
-            if (tocado->aberto)
-                tocado->aberto->Sync();
-        }
+        for (const auto& [nome, tocado] : arquivos)
+            sincroniza(*nome, *tocado, false);
+        for (const auto& [nome, tocado] : arquivos)
+            sincroniza(*nome, *tocado, true);
         registro.Esvazia();
     });
     if (erro != SystemError::None) {

@@ -1,7 +1,9 @@
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <thread>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +28,13 @@ protected:
         for (const std::string& name : {first, second})
             WriteSmallRows(name, {{1}, {2}});
         ASSERT_EQ(marca.Marcar(folder, CF_MARCA_CUPOM, "Intencao"), S_OK);
+    }
+
+    // More files, made as those two are.
+    std::string Many(int i) const { return folder + "CFMUITOS" + std::to_string(i) + ".DAT"; }
+    void MakeMany(int count) const {
+        for (int i = 0; i < count; ++i)
+            WriteSmallRows(Many(i), {{1}, {2}});
     }
 
     static HRESULT Change(const std::string& name, uint32_t value) {
@@ -143,13 +152,8 @@ TEST_F(Intencao, AnOperationOverManyFilesSyncsEachOnceAtItsEnd) {
         std::map<std::string, int> syncs;
     };
     constexpr int kFiles = 50;
-    const auto name = [&](int i) { return folder + "CFMUITOS" + std::to_string(i) + ".DAT"; };
-    for (int i = 0; i < kFiles; ++i) {
-        Rows file;
-        uint32_t position = 0;
-        ASSERT_EQ(file.Abrir(name(i), Gravacao, Criacao::SeFaltar), S_OK);
-        ASSERT_EQ(file.AcrescentaLista({{1}, {2}}, position), S_OK);
-    }
+    const auto name = [&](int i) { return Many(i); };
+    MakeMany(kFiles);
     CCFArqIntencao operation;
     ASSERT_EQ(operation.Inicia(folder, CF_MARCA_CUPOM), S_OK);
     Counting disk;
@@ -161,6 +165,33 @@ TEST_F(Intencao, AnOperationOverManyFilesSyncsEachOnceAtItsEnd) {
         EXPECT_EQ(disk.syncs[name(i)], 1) << i;
         EXPECT_THAT(Values(name(i)), ElementsAre(value, 2, value)) << i;
     }
+}
+
+// On a host short of descriptors an operation over more files than it keeps descriptors for still ends, and none of them
+// stays open after it.
+TEST_F(Intencao, AnOperationOverManyFilesEndsWithFewDescriptorsAndKeepsNoneOpen) {
+    constexpr int kFiles = 80;
+    const auto name = [&](int i) { return Many(i); };
+    MakeMany(kFiles);
+    const auto open = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+    };
+    const auto before = open();
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit kept = limit;
+    limit.rlim_cur = static_cast<rlim_t>(before + 50);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    for (uint32_t round = 0; round < 3; ++round) {
+        CCFArqIntencao operation;
+        ASSERT_EQ(operation.Inicia(folder, CF_MARCA_CUPOM), S_OK);
+        for (int i = 0; i < kFiles; ++i)
+            ASSERT_EQ(Change(name(i), round * 100 + static_cast<uint32_t>(i)), S_OK) << i;
+        EXPECT_EQ(operation.Conclui(), S_OK) << round;
+        EXPECT_EQ(open(), before) << round;
+    }
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &kept), 0);
+    EXPECT_THAT(Values(name(kFiles - 1)), ElementsAre(200 + kFiles - 1, 2, kFiles - 1, 100 + kFiles - 1, 200 + kFiles - 1));
 }
 
 TEST_F(Intencao, ALockReleasedWithinAnOperationIsKeptToItsEndAndTakenAgainItIsBorrowed) {
