@@ -268,9 +268,13 @@ bool MesmoArquivo(const std::string& anotado, const std::string& arquivo) {
 }
 
 // Applies the notes from the last to the first, which takes each file back through every state that the operation
-// gave it, then syncs what it changed. Throws FileError.
+// gave it, and syncs each file once its first note is applied, closing it, so that an undo over many files holds few
+// of them open. Throws FileError.
 void PoeDeVolta(std::span<const Nota> notas) {
-    std::map<std::string, platform::File> abertos;
+    std::map<std::string, const Nota*, std::less<>> primeiras;
+    for (const Nota& nota : notas)
+        primeiras.try_emplace(nota.arquivo, &nota);
+    std::map<std::string, platform::File, std::less<>> abertos;
     for (auto nota = notas.rbegin(); nota != notas.rend(); ++nota) {
         auto aberto = abertos.find(nota->arquivo);
         if (aberto == abertos.end()) {
@@ -284,9 +288,11 @@ void PoeDeVolta(std::span<const Nota> notas) {
             arquivo.WriteAt(nota->posicao, nota->bytes);
         else if (arquivo.Size() > nota->posicao)
             arquivo.Resize(nota->posicao);
+        if (primeiras.at(nota->arquivo) == &*nota) {
+            arquivo.Sync();
+            abertos.erase(aberto);
+        }
     }
-    for (auto& [nome, arquivo] : abertos)
-        arquivo.Sync();
 }
 
 }  // namespace

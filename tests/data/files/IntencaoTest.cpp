@@ -187,11 +187,12 @@ TEST_F(Intencao, AnOperationOverManyFilesEndsWithFewDescriptorsAndKeepsNoneOpen)
         ASSERT_EQ(operation.Inicia(folder, CF_MARCA_CUPOM), S_OK);
         for (int i = 0; i < kFiles; ++i)
             ASSERT_EQ(Change(name(i), round * 100 + static_cast<uint32_t>(i)), S_OK) << i;
-        EXPECT_EQ(operation.Conclui(), S_OK) << round;
+        // The last is undone.
+        EXPECT_EQ(round < 2 ? operation.Conclui() : operation.Desfaz(), S_OK) << round;
         EXPECT_EQ(open(), before) << round;
     }
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &kept), 0);
-    EXPECT_THAT(Values(name(kFiles - 1)), ElementsAre(200 + kFiles - 1, 2, kFiles - 1, 100 + kFiles - 1, 200 + kFiles - 1));
+    EXPECT_THAT(Values(name(kFiles - 1)), ElementsAre(100 + kFiles - 1, 2, kFiles - 1, 100 + kFiles - 1));
 }
 
 TEST_F(Intencao, ALockReleasedWithinAnOperationIsKeptToItsEndAndTakenAgainItIsBorrowed) {
