@@ -279,6 +279,27 @@ TEST_F(Host, IdleConnectionsGiveWayWhenTheHostRunsShortOfDescriptors) {
     EXPECT_EQ(limited.TryWait(), std::nullopt) << "the host died";
 }
 
+// Each stream being served takes a descriptor of its own, and a few connections may bring many streams: a host limited
+// to 120 descriptors refuses those that it has no room for and serves on. It died when 25 connections opened 8 streams
+// each ("pure virtual method called").
+TEST_F(Host, StreamsOnFewConnectionsAreRefusedWhenTheHostRunsShortOfDescriptors) {
+    GravaValorRegistro(GetChaveHost(), "EsperaAbertura", "1");
+    platform::Process limited(BuildPath("bin/probe_host"), {"files", "120"});
+    ASSERT_TRUE(Eventually([&] { return host.Id() == limited.Id(); }));
+    ProbeClient keeper;
+    ASSERT_EQ(keeper.Process(), limited.Id());
+    {
+        const Flood flood(200, kFluxosPorConexao);
+        // Until its silent streams have been ended, and then some.
+        std::this_thread::sleep_for(2500ms);
+        ASSERT_EQ(limited.TryWait(), std::nullopt) << "the host died";
+        EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == limited.Id(); }));
+    }
+    int32_t calls = 0;
+    EXPECT_EQ(keeper.Call<&Probe::Calls>(&calls), S_OK) << "an object that it held";
+    EXPECT_EQ(limited.TryWait(), std::nullopt) << "the host died";
+}
+
 // A stream that sends nothing holds a thread and an object's place until the host ends it; an object that a client
 // holds stays however long the client waits between its calls.
 TEST_F(Host, EndsAStreamThatSendsNothingAndKeepsAnIdleObject) {

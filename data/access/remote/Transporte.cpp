@@ -695,7 +695,7 @@ private:
                 const auto naConexao = m_porConexao.find(conexao);
                 par = Par(conexao, certificado);
                 aceito = (naConexao == m_porConexao.end() || naConexao->second < kFluxosPorConexao) &&
-                         !SemEnderecos() && CabeNoPar(par) &&
+                         !SemEnderecos() && !SemDescritores() && CabeNoPar(par) &&
                          (m_atendimentos.size() - m_despejados < m_limite || DespejaSilencioso(nullptr));
                 if (aceito) {
                     ++m_porConexao[conexao];
@@ -791,6 +791,11 @@ private:
                 return;
         }
     }
+
+    // A connection is let in only with room for the streams being served, but the streams that the connections already
+    // in open next may be many more: each takes a descriptor while its thread waits, and the library ends the process
+    // where it cannot have one.
+    static bool SemDescritores() { return platform::UnixListener::NearDescriptorLimit(kReservaDescritores); }
 
     static bool SemEnderecos() {
         const std::optional<uint64_t> livre = platform::AddressSpaceLeft();
