@@ -48,6 +48,8 @@ HRESULT CPXHOSTModule::Executa(bool iniciadoPorCliente) {
     trava.WriteAt(0, platform::AsBytes(std::to_string(platform::CurrentProcessId()) + "\n"));
 
     platform::LimitAllocationArenas(kArenas);
+    // Each connection and each stream being served holds a descriptor, and the places need more than the usual 1,024.
+    platform::RaiseDescriptorLimit();
     if (iniciadoPorCliente) {
         // It serves every program of the installation, not only the one that started it.
         platform::LiftAddressSpaceLimit();

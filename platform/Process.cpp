@@ -130,6 +130,14 @@ void LiftAddressSpaceLimit() {
     }
 }
 
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 void LimitAllocationArenas(int arenas) {
     ::mallopt(M_ARENA_MAX, arenas);
 }

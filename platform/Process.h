@@ -53,6 +53,9 @@ std::optional<uint64_t> AddressSpaceLeft();
 std::optional<uint64_t> AddressSpaceHardLimit();
 // Gives this process as much address space as its hard limit allows, whatever the program that started it chose.
 void LiftAddressSpaceLimit();
+// Gives this process as many open files as its hard limit allows: the usual soft limit of 1,024 is less than a host
+// serving its places needs.
+void RaiseDescriptorLimit();
 // Bounds the C library's allocation arenas, each of which holds its own address space, to that many: left to itself it
 // makes one for nearly every thread.
 void LimitAllocationArenas(int arenas);

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "base/settings/Registro.h"
@@ -460,6 +461,26 @@ std::string AddressSpaceLimit(int32_t process) {
             return line.substr(26, 20);
     }
     return "";
+}
+
+// A host started under the usual soft limit of open files takes as many as the hard limit allows: at 1,024 it stopped
+// taking connections at some 330 objects, short of its 512 places.
+TEST_F(Host, TakesAsManyDescriptorsAsItsHardLimitAllows) {
+    rlimit own{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &own), 0);
+    if (own.rlim_max <= 200)
+        GTEST_SKIP() << "the hard limit of open files leaves nothing to raise";
+    platform::Process limited(BuildPath("bin/probe_host"), {"soft-files", "200"});
+    ASSERT_TRUE(Eventually([&] { return host.Id() == limited.Id(); }));
+    ASSERT_EQ(ProbeClient().Process(), limited.Id());
+    std::istringstream limits(platform::ReadFile("/proc/" + std::to_string(limited.Id()) + "/limits"));
+    std::string soft, hard;
+    for (std::string line; std::getline(limits, line);) {
+        if (line.starts_with("Max open files"))
+            std::istringstream(line.substr(26)) >> soft >> hard;
+    }
+    EXPECT_EQ(soft, hard);
+    EXPECT_NE(soft, "200");
 }
 
 // The host that a client starts serves every program of the installation, so it never runs under that client's bound.

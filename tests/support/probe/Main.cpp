@@ -1,6 +1,7 @@
 // probe_host           serves Probe, as PXHOST serves the services, and adds a line to starts.log in the root
 // probe_host capped M  serves as probe_host does, under a hard bound of M bytes on its address space
 // probe_host files N   serves as probe_host does, with at most N descriptors open
+// probe_host soft-files N serves as probe_host does, started under a soft limit of N descriptors
 // probe_host starved N serves as probe_host does, and finds no memory for its copy of any message of N bytes or more
 // probe_host client    holds an object in the installation's host until it is killed
 // probe_host calls N   makes N calls to the installation's host
@@ -281,6 +282,13 @@ int main(int argc, char** argv) {
     }
     if (role == "files" && argc > 2) {
         const rlimit bound{.rlim_cur = std::stoull(argv[2]), .rlim_max = std::stoull(argv[2])};
+        if (::setrlimit(RLIMIT_NOFILE, &bound) != 0)
+            return 2;
+    }
+    if (role == "soft-files" && argc > 2) {
+        rlimit bound{};
+        ::getrlimit(RLIMIT_NOFILE, &bound);
+        bound.rlim_cur = std::min<rlim_t>(std::stoull(argv[2]), bound.rlim_max);
         if (::setrlimit(RLIMIT_NOFILE, &bound) != 0)
             return 2;
     }
