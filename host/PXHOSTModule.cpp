@@ -17,8 +17,8 @@ namespace {
 
 constexpr std::chrono::milliseconds kIntervaloMonitor{250};
 // The memory that calls have freed goes back to the system once they have been over for a second, and at least every
-// half minute in a host that is never that quiet: the C library keeps it otherwise, and a host that serves large replies
-// on many threads would grow with every day of trading.
+// half minute in a host that is never that quiet: the C library keeps it otherwise, and a host that serves large
+// replies on many threads would grow with every day of trading.
 constexpr std::chrono::seconds kCalmaDevolucao{1};
 constexpr std::chrono::seconds kEsperaMaximaDevolucao{30};
 // A host that is never quiet for a second can free hundreds of MB between two half-minute give-backs, as a shop does
