@@ -453,6 +453,37 @@ TEST_F(Host, AClientShortOfMemoryForALargeReplyGoesOnAndEndsByItself) {
     }
 }
 
+// Clients short of memory at once, round after round, as a busy machine has them: a reply arriving in a client once took
+// the address space that its connection counted on, and the library ended the client with a signal where an allocation
+// of its own failed.
+TEST_F(Host, ClientsShortOfMemoryAtOnceEachGoOnAndEndByThemselves) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator reserves its memory beyond the limit of the address space";
+#endif
+    constexpr uint32_t kReply = 300 << 20;
+    constexpr uint64_t kRoom = uint64_t{150} << 20;
+    constexpr int kAtOnce = 4;
+    constexpr int kRounds = 8;
+    // Every reply fits in the host, so that each client's answer is its own memory's.
+    GravaValorRegistro(GetChaveHost(), "MemoriaRespostas", std::to_string(kAtOnce * (kReply >> 20) * 2));
+    ASSERT_NE(ProbeClient().Process(), 0);
+    std::map<int, int> results;
+    for (int round = 0; round < kRounds; ++round) {
+        std::list<platform::Process> readers;
+        for (int i = 0; i < kAtOnce; ++i)
+            readers.emplace_back(BuildPath("bin/probe_host"),
+                                 std::vector<std::string>{"read", std::to_string(kReply), std::to_string(kRoom)});
+        for (platform::Process& reader : readers) {
+            if (!Eventually([&] { return reader.TryWait().has_value(); }))
+                reader.Kill();
+            ++results[reader.Wait()];
+        }
+    }
+    for (const auto& [result, count] : results)
+        EXPECT_THAT(result, testing::AnyOf(0, 1)) << count << " clients; 0 served, 1 out of memory, 2 another failure, "
+                                                            "above 128 a signal, and a client that hung is killed";
+}
+
 // The soft bound on the host's address space, as the system tells it.
 std::string AddressSpaceLimit(int32_t process) {
     std::istringstream limits(platform::ReadFile("/proc/" + std::to_string(process) + "/limits"));

@@ -58,6 +58,9 @@ constexpr uint64_t kReservaEnderecos = uint64_t{192} << 20;
 // What a client's connection may always hold, however short of memory its process is.
 constexpr uint64_t kMemoriaMinima = uint64_t{1} << 20;
 
+// A client's threads are few, and only the library's wait on what arrives.
+constexpr int kArenasCliente = 1;
+
 // A dead process closes its socket at once; the pings are for a machine or a cable that has gone. An idle client reads
 // its socket only every five seconds, so the answer to a ping is given longer than that.
 constexpr int kIntervaloPingMs = 5'000;
@@ -147,6 +150,19 @@ private:
 
 void MantemLeitura() {
     [[maybe_unused]] static Leitura leitura;
+}
+
+// A reply arrives on whichever thread waits on the library at that moment, and left to itself the C library gives nearly
+// every thread an allocation arena of its own, each of which takes 64 MB of address space at once when it starts or
+// grows. Under a bound on its address space, that takes the room that the connection's memory counted on, and the
+// library, which does not check what it allocates for a message arriving, ends the process where an allocation fails.
+// With one arena the address space grows by what the program holds. Set before the library starts its threads; the C
+// library takes it only while the program has made few arenas of its own.
+void LimitaArenasCliente() {
+    [[maybe_unused]] static const bool limitadas = [] {
+        platform::LimitAllocationArenas(kArenasCliente);
+        return true;
+    }();
 }
 
 std::string EnderecoLocal(const platform::SocketFolder& pasta) {
@@ -857,6 +873,7 @@ private:
 }  // namespace
 
 std::unique_ptr<CCFFluxo> AbreFluxo(const ConfiguracaoHost& configuracao) {
+    LimitaArenasCliente();
     IniciaBiblioteca();
     MantemLeitura();
     return std::make_unique<FluxoCliente>(configuracao);
