@@ -1,8 +1,10 @@
+#include <condition_variable>
 #include <csignal>
 #include <filesystem>
 #include <future>
 #include <list>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -1038,8 +1040,55 @@ TEST(HostModule, EndsFiftySecondsAfterItsLastObjectWasReleased) {
     CCFAcessoServidor::SetDentroDoHost(false);
 }
 
+// Tells when the host in this process is done with every stream that listeners started while it lives have served: its
+// bookkeeping of a stream, the release of its object included, is over before the stream counts as done.
+class ServedStreams {
+public:
+    ServedStreams() {
+        SetCamadaAtendimento([this](CCFFluxo& stream) { return std::make_unique<Counted>(stream, *this); });
+    }
+    ServedStreams(const ServedStreams&) = delete;
+    ~ServedStreams() { SetCamadaAtendimento({}); }
+
+    // False when one is still served after ten seconds.
+    bool WaitUntilAllDone() {
+        std::unique_lock lock(mutex_);
+        return allDone_.wait_for(lock, 10s, [&] { return done_ == started_; });
+    }
+
+private:
+    class Counted : public CCFFluxo {
+    public:
+        Counted(CCFFluxo& stream, ServedStreams& streams) : stream_(stream), streams_(streams) {
+            const std::lock_guard lock(streams_.mutex_);
+            ++streams_.started_;
+        }
+        ~Counted() override {
+            const std::lock_guard lock(streams_.mutex_);
+            ++streams_.done_;
+            streams_.allDone_.notify_all();
+        }
+
+        bool Envia(std::string message) override { return stream_.Envia(std::move(message)); }
+        bool Recebe(std::string* message) override { return stream_.Recebe(message); }
+        void LiberaRecebidas() override { stream_.LiberaRecebidas(); }
+        bool Perdido() const override { return stream_.Perdido(); }
+        FimFluxo GetFim() const override { return stream_.GetFim(); }
+
+    private:
+        CCFFluxo& stream_;
+        ServedStreams& streams_;
+    };
+
+    std::mutex mutex_;
+    std::condition_variable allDone_;
+    int started_ = 0;
+    int done_ = 0;
+};
+
 // The C library keeps what a call freed, and a host that serves many such calls would grow with every day: the host
-// gives it back once its objects have been gone for a second, and at least every half minute.
+// gives it back once its objects have been gone for a second, and at once when it has given nothing back for half a
+// minute.
 TEST(HostModule, GivesBackWhatACallFreedASecondAfterItsObjectWent) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a sanitizer's allocator keeps what it likes";
@@ -1047,52 +1096,79 @@ TEST(HostModule, GivesBackWhatACallFreedASecondAfterItsObjectWent) {
     // Fewer than the host gives back at once, however busy it is.
     constexpr uint32_t kBlocks = 1024;  // 64 MB
     const auto resident = [] { return *platform::ResidentMemory(platform::CurrentProcessId()); };
-    // Each round has a call leave that much freed, and samples what the process holds every quarter of a second
-    // after its object went.
+    // Each round has a call leave that much freed and keeps its object two seconds more. It samples what the process
+    // holds at each turn of the host's monitor, a quarter of a second apart, while the object lives and after it went.
     struct Round {
         std::chrono::milliseconds at;
+        uint64_t before = 0;
         uint64_t littered = 0;
-        std::optional<std::chrono::milliseconds> released;
-        std::vector<uint64_t> after;
+        std::optional<ProbeClient> client;
+        bool released = false;
+        std::vector<uint64_t> living;
+        std::vector<uint64_t> gone;
+
+        bool Held(uint64_t sample) const { return sample > before + littered / 2; }
     };
-    std::vector<Round> rounds{{10s}, {20s}};
+    // The host gives back at the first turn, as an object goes: it never has, or this process already held more than
+    // it gives back at once. The first round then comes over half a minute after, and the second ten seconds later.
+    bool warmedUp = false;
+    std::vector<Round> rounds(2);
+    rounds[0].at = 35s;
+    rounds[1].at = 45s;
+    ServedStreams streams;
     FakeClock clock;
+    // A client of this process, which the host that it runs would otherwise serve without the socket.
+    const auto connect = [](std::optional<ProbeClient>& client) {
+        CCFAcessoServidor::SetDentroDoHost(false);
+        client.emplace();
+        CCFAcessoServidor::SetDentroDoHost(true);
+    };
+    // The host is done with the object before its monitor's next turn, however late its thread is.
+    const auto release = [&](std::optional<ProbeClient>& client) {
+        client.reset();
+        EXPECT_TRUE(streams.WaitUntilAllDone());
+    };
     clock.OnSleep([&] {
+        if (!std::exchange(warmedUp, true)) {
+            std::optional<ProbeClient> visitor;
+            connect(visitor);
+            EXPECT_NE(visitor->Process(), 0);
+            release(visitor);
+        }
         for (Round& round : rounds) {
-            if (clock.Slept() >= round.at && !round.released) {
-                const uint64_t before = resident();
-                {
-                    // A client of this process, which the host that it runs would otherwise serve without the socket.
-                    CCFAcessoServidor::SetDentroDoHost(false);
-                    ProbeClient client;
-                    CCFAcessoServidor::SetDentroDoHost(true);
-                    EXPECT_EQ(client.Call<&Probe::Litter>(kBlocks), S_OK);
-                    round.littered = resident() - before;
+            if (clock.Slept() >= round.at && !round.client && !round.released) {
+                round.before = resident();
+                connect(round.client);
+                EXPECT_EQ(round.client->Call<&Probe::Litter>(kBlocks), S_OK);
+                round.littered = resident() - round.before;
+            } else if (round.client) {
+                round.living.push_back(resident());
+                if (round.living.size() == 8) {
+                    release(round.client);
+                    round.released = true;
                 }
-                // This process's own count holds the object that asks.
-                EXPECT_TRUE(Eventually([&] { return ProbeClient(true).Objects() == 1; }));
-                round.released = clock.Slept();
-            } else if (round.released && round.after.size() < 8) {
-                round.after.push_back(resident());
+            } else if (round.released && round.gone.size() < 8) {
+                round.gone.push_back(resident());
             }
         }
     });
     EXPECT_EQ(CPXHOSTModule({Serve<Probe>()}).Executa(false), S_OK);
     CCFAcessoServidor::SetDentroDoHost(false);
 
-    // The first, half a minute after the host started and gave nothing back, goes at once; the second waits.
     for (const Round& round : rounds) {
         SCOPED_TRACE(round.at.count());
-        ASSERT_GT(round.littered, uint64_t{48} << 20) << "what the call used is kept while its object lives";
-        ASSERT_EQ(round.after.size(), 8u);
+        ASSERT_GT(round.littered, uint64_t{48} << 20) << "what the call used is kept";
+        ASSERT_EQ(round.gone.size(), 8u);
+        EXPECT_THAT(round.living, testing::Each(testing::Gt(round.before + round.littered / 2)))
+            << "given back while its object lived";
     }
-    const uint64_t kept = rounds[1].after[2];
-    EXPECT_LT(rounds[0].after[0] + rounds[0].littered / 2, kept) << "given back at once";
+    EXPECT_FALSE(rounds[0].Held(rounds[0].gone[0])) << "given back at once, half a minute after the host last did";
     const auto given =
-        std::ranges::find_if(rounds[1].after, [&](uint64_t sample) { return sample + rounds[1].littered / 2 < kept; });
-    ASSERT_NE(given, rounds[1].after.end()) << "never given back";
-    // Samples 3 and 4 are taken one second and a quarter after the object went.
-    EXPECT_THAT(given - rounds[1].after.begin(), testing::AllOf(testing::Ge(3), testing::Le(4)));
+        std::ranges::find_if_not(rounds[1].gone, [&](uint64_t sample) { return rounds[1].Held(sample); });
+    ASSERT_NE(given, rounds[1].gone.end()) << "never given back";
+    // gone[3] is taken a second after the object went, just before that turn of the monitor gives back.
+    EXPECT_EQ(given - rounds[1].gone.begin(), 4)
+        << "given back at the host's first turn a second after its object went";
 }
 
 // A host that is never quiet for a second still gives back at once what its calls freed once it holds about 100 MB more
@@ -1102,11 +1178,13 @@ TEST(HostModule, GivesBackAtOnceWhatGrewByAHundredMegabytesInAHostThatIsNeverQui
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a sanitizer's allocator keeps what it likes";
 #endif
-    constexpr uint32_t kBlocks = 2560;  // 160 MB
+    // Enough that what the call adds, less what it finds freed by earlier work in this process, passes the bound.
+    constexpr uint32_t kBlocks = 4096;  // 256 MB
     const auto resident = [] { return *platform::ResidentMemory(platform::CurrentProcessId()); };
     uint64_t before = 0;
     uint64_t littered = 0;
     std::vector<uint64_t> after;
+    ServedStreams streams;
     FakeClock clock;
     clock.OnSleep([&] {
         // Then quiet, until the host ends for want of clients.
@@ -1127,14 +1205,16 @@ TEST(HostModule, GivesBackAtOnceWhatGrewByAHundredMegabytesInAHostThatIsNeverQui
             }
         }
         CCFAcessoServidor::SetDentroDoHost(true);
+        // Gone for the host too before its next turn, however late its thread is: never a second without an object.
+        EXPECT_TRUE(streams.WaitUntilAllDone());
     });
     EXPECT_EQ(CPXHOSTModule({Serve<Probe>()}).Executa(false), S_OK);
     CCFAcessoServidor::SetDentroDoHost(false);
 
     ASSERT_GT(littered, uint64_t{144} << 20) << "what the call used is kept until the host gives it back";
     ASSERT_EQ(after.size(), 8u);
-    // The host's last give-back, at half a minute, came ten seconds before; the next would come at a minute.
-    EXPECT_LT(after[1], before + littered / 2) << "given back at once";
+    // The host gave back at its first turn, and at half a minute; the next would come at a minute.
+    EXPECT_LT(after[0], before + littered / 2) << "given back at the turn that found it";
 }
 
 TEST(HostProgram, RegistersItselfServesAndUnregisters) {
