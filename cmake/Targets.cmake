@@ -22,8 +22,12 @@ function(zq_add_sources target)
     target_sources(${target} PRIVATE ${sources})
 endfunction()
 
-# A test program made of the current folder and its subfolders: zq_add_tests(name library...).
+# A test program made of the current folder and its subfolders: zq_add_tests(name library...). Each of its tests may
+# take 300 seconds, or ZQ_TEST_TIMEOUT where the folder sets it.
 function(zq_add_tests name)
+    if(NOT DEFINED ZQ_TEST_TIMEOUT)
+        set(ZQ_TEST_TIMEOUT 300)
+    endif()
     add_executable(${name})
     zq_add_sources(${name})
     target_link_libraries(${name} PRIVATE test_main test_support ${ARGN})
@@ -33,7 +37,7 @@ function(zq_add_tests name)
         target_precompile_headers(${name} REUSE_FROM test_main)
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES TIMEOUT 300 LABELS ${name})
+                         PROPERTIES TIMEOUT ${ZQ_TEST_TIMEOUT} LABELS ${name})
 endfunction()
 
 # A benchmark program made of the current folder and its subfolders: zq_add_benchmarks(name library...).
