@@ -77,10 +77,14 @@ constexpr auto kIntervaloRecusas = std::chrono::milliseconds(10);
 // idle crowd keeps no client out; but none that has been idle for less than this, since a client opens its stream as
 // soon as it has connected.
 constexpr auto kOciosaMinima = std::chrono::milliseconds(500);
-// A new connection waits while fewer descriptors than this are left, and two more for each stream being served: the
-// library ends the process where it cannot have one for itself, and each serving thread that waits for its stream takes
-// one, besides the files that the services open.
+// A new stream is refused while fewer descriptors than this are left: the library ends the process where it cannot have
+// one for itself, and each serving thread that waits for its stream takes one, besides the files that the services
+// open.
 constexpr int kReservaDescritores = 32;
+// A new connection waits while fewer than the streams' reserve, two for each stream that it may open and two more for
+// each stream being served are left, so that a connection let in finds room for its streams, where a crowd of idle
+// connections let in up to the streams' own reserve had the next client's stream refused as busy.
+constexpr int kReservaConexao = kReservaDescritores + 2 * kFluxosPorConexao;
 constexpr auto kEsperaDescritores = std::chrono::milliseconds(10);
 
 // The stack of a thread that serves a stream. The deepest call measured, a registers file through the host, takes
@@ -780,7 +784,7 @@ private:
     // them.
     void EsperaDescritores() {
         while (!m_parando.load() && platform::UnixListener::NearDescriptorLimit(
-                                        kReservaDescritores + 2 * static_cast<int>(m_servidos.load()))) {
+                                        kReservaConexao + 2 * static_cast<int>(m_servidos.load()))) {
             FechaOciosa();
             std::this_thread::sleep_for(kEsperaDescritores);
         }
