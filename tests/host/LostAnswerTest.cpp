@@ -278,7 +278,7 @@ const Change kChanges[] = {
                         shop.Found<CCFDadosControleEmissorECF>(
                             [](CCFAcesso& road, auto* found) { return road.BuscaLogCOO({}, found); }));
      },
-     "1 entries in the log", false},
+     "1 entries in the log"},
 };
 
 class LostAnswer : public testing::TestWithParam<Change> {};

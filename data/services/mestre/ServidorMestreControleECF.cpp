@@ -6,6 +6,7 @@
 #include "base/Codigos.h"
 #include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/CFArqIntencao.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsOperacao.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
@@ -80,7 +81,10 @@ HRESULT CServidorMestre::LeLogCOO(uint32_t data, uint32_t posicao, _REG_CF_CTRL_
 HRESULT CServidorMestre::GravaControleECF(std::string_view numeroSerial, const _REG_CF_CTRL_EMISSOR_ECFPS& entrada) {
     CCFArqBufferMestre tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_MESTRE, "CServidorMestre::GravaControleECF"));
-    CF_RETORNA_SE_FALHA(GravaOperacao(tabela, numeroSerial, entrada));
+    // The entry, the control record that names it and a branch's first day stand together, with the identity of the
+    // call that wrote them, so that the call sent again to a host started since is answered instead of refused.
+    CF_RETORNA_SE_FALHA(CCFArqIntencao::Executa(tabela.GetDiretorioMarca(), CF_MARCA_MESTRE,
+                                                [&] { return GravaOperacao(tabela, numeroSerial, entrada); }));
     return tabela.Conclui();
 }
 
