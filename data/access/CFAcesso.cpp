@@ -39,6 +39,13 @@ CCFOperacao CCFAcesso::Operacao(const char* nome) {
     return OperacaoNoProcesso();
 }
 
+void CCFAcesso::IdentificaProximaOperacao(const IdentidadeChamada& identidade, bool reenviada) {
+    m_proximaIdentificada = {identidade, reenviada};
+}
+
 CCFOperacao CCFAcesso::OperacaoNoProcesso() {
-    return {m_acesso.get(), m_conexaoLocal, &m_ultimoErro};
+    std::optional<CCFOperacao::Identificada> identificada;
+    if (const auto proxima = std::exchange(m_proximaIdentificada, std::nullopt))
+        identificada = CCFOperacao::Identificada{proxima->first, proxima->second};
+    return {m_acesso.get(), m_conexaoLocal, &m_ultimoErro, identificada};
 }

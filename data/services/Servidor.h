@@ -42,6 +42,9 @@ protected:
     [[nodiscard]] HRESULT AbreParaLer(CCFArqBufferFixo& tabela) const;
     [[nodiscard]] HRESULT AbreParaLer(CCFArqBufferPeriodo& tabela, uint32_t periodo) const;
     [[nodiscard]] HRESULT Marca(CCFArqBuffer& tabela, GrupoMarca grupo, std::string_view origem) const;
+    // Marca, for a call that publishes the stock's copies after its operation. One sent again and found applied before
+    // (Msg::ChamadaJaFeita) publishes them still, since its first sending may have ended with its process in between.
+    [[nodiscard]] HRESULT MarcaPublicando(CCFArqBuffer& tabela, GrupoMarca grupo, std::string_view origem) const;
     [[nodiscard]] HRESULT AbreParaGravar(CCFArqBufferFixo& tabela, GrupoMarca grupo, std::string_view origem) const;
     [[nodiscard]] HRESULT AbreParaGravar(CCFArqBufferPeriodo& tabela, uint32_t periodo, GrupoMarca grupo,
                                          std::string_view origem) const;
@@ -62,6 +65,9 @@ protected:
     // process last made them, or it has not made them yet: one that died may have left a change unpublished. Requests
     // made at the same time share one copy. Does nothing on a replica.
     [[nodiscard]] HRESULT PublicaEstoque() const;
+    // After a call found applied before, as MarcaPublicando: a failure to publish goes to the trace, and the call's
+    // answer stands.
+    void PublicaEstoqueDaChamadaAchada(HRESULT hr) const;
     // For PublicaEstoque, once the stock files were written: a copy begun before the write must not count for it.
     // Within an operation, the write counts when the operation ends, done or undone.
     void MarcaEstoqueAlterado() const;

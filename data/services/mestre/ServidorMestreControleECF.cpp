@@ -101,7 +101,10 @@ HRESULT CServidorMestre::GravaListaControleECF(std::span<const _REG_CF_CTRL_EMIS
         PsToReg(entradas[i], GetBaseLocal(), &reg);
         reg = SemMarcas(reg);
         uint32_t& iguaisAntes = vistas[std::string(reinterpret_cast<const char*>(&reg), sizeof reg)];
-        CF_RETORNA_SE_FALHA(GravaOperacao(tabela, VeCampo(entradas[i].szNumeroSerial), entradas[i], iguaisAntes++));
+        // Each entry is one operation, as a single one is: the first keeps the identity of the call.
+        CF_RETORNA_SE_FALHA(CCFArqIntencao::Executa(tabela.GetDiretorioMarca(), CF_MARCA_MESTRE, [&] {
+            return GravaOperacao(tabela, VeCampo(entradas[i].szNumeroSerial), entradas[i], iguaisAntes++);
+        }));
         CF_RETORNA_SE_FALHA(tabela.Sincroniza());
         aceitas[i] = 1;
         return S_OK;

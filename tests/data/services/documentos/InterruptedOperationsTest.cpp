@@ -31,12 +31,15 @@ struct Row {
     const char* open;
     // Gives the call, after it has put in place what the call finds stored.
     std::function<Call(class Interrupted&)> prepare;
-    // False for a call that stores a new document under a number of its own making: only the identity that a client
-    // gives the call on the remote road tells it, sent again after its answer was lost, from another.
+    // Whether the call is also sent again once it ended and only its answer was lost.
     bool answerLost = true;
     // Whether a till that starts again after a kill, and reads its printer's coupons and log to go on from the last,
     // must find no half operation there.
     bool tillReads = false;
+    // Whether the call goes with an identity, as a caller that keeps it across its own end gives one. Not for a list of
+    // several operations, whose sender sends it again as a new call once it is refused as applied in part, and which
+    // the services store once by its contents; nor for a call that writes outside an operation.
+    bool identified = true;
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -152,7 +155,8 @@ const Row kRows[] = {
                  Interrupted::LogEntry(t.till, 2, TipoOperacao::FinalizacaoCupom)};
              return road.GravaListaControleECF(&entries);
          };
-     }},
+     },
+     true, false, false},
     {"MapaResumoNoTerminal", true, nullptr,
      [](Interrupted& t) -> Call {
          return [summary = DailySummary(t.till, 1)](CCFAcesso& road) {
@@ -166,7 +170,8 @@ const Row kRows[] = {
              CCFArray<CCFDadosMapaResumo> summaries{DailySummary(t.till, 1)};
              return road.GravaListaMapaResumo(&summaries);
          };
-     }},
+     },
+     true, false, false},
     {"ListaMapaResumoSincronizacao", false, nullptr,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
@@ -182,13 +187,15 @@ const Row kRows[] = {
                  .ulPonteiroECF = 1, .ulPonteiroFilial = branch, .ulDataAtualizacao = 20260310, .ulNumeroCOO = 90};
              return road.AtualizaUltimaRDZ(reduction, &first);
          };
-     }},
+     },
+     true, false, false},
     {"MesDoEstoqueEnviadoDeFilialSemEstoque", false, nullptr,
      [](Interrupted& t) -> Call {
          return [branch = t.branch](CCFAcesso& road) {
              return road.AtualizaMesAnoEstoqueEnvioFisco(branch, 202603, false);
          };
-     }},
+     },
+     true, false, false},
     {"TrocaOperadorNoTerminal", true, nullptr,
      [](Interrupted& t) -> Call {
          return [change = Interrupted::OperatorChange(t.till)](CCFAcesso& road) {
@@ -203,10 +210,7 @@ const Row kRows[] = {
              return road.GravaListaTrocaOperador(&changes);
          };
      }},
-    {"MovimentoCaixaAcumulado", true,
-     "an amount sent again after its answer was lost is added twice; in its own process no caller keeps the call "
-     "across "
-     "its own end to make it again, and through the host its identity tells it",
+    {"MovimentoCaixaAcumulado", true, nullptr,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              const auto movement = Make<CCFDadosCupomMovimentoCaixa>(
@@ -249,8 +253,7 @@ const Row kRows[] = {
              uint32_t position = 0;
              return road.GravaExportacao(0, &layout, &position);
          };
-     },
-     false},
+     }},
     {"ListaMovimentoCaixa", false, nullptr,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
@@ -262,7 +265,8 @@ const Row kRows[] = {
                                                                        .cTipo = kind}));
              return road.GravaListaMovimentoCaixa(&movements);
          };
-     }},
+     },
+     true, false, false},
     {"CupomNoTerminal", true, nullptr,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
@@ -278,7 +282,7 @@ const Row kRows[] = {
              return road.GravaListaCupomFiscal(&coupons);
          };
      },
-     true, true},
+     true, true, false},
     {"RetiradaDeCheque", false, nullptr,
      [](Interrupted& t) -> Call {
          t.Sold(5, true);
@@ -291,7 +295,8 @@ const Row kRows[] = {
              }
              return road.GravaListaRetiradaCheque(&cheques);
          };
-     }},
+     },
+     true, false, false},
     {"CancelamentoDeDAV", false, nullptr,
      [](Interrupted& t) -> Call {
          const uint64_t key = t.Saved(FullPreSale(t.till, TipoPVDAV::DAV));
@@ -331,10 +336,7 @@ const Row kRows[] = {
              return road.RelacionaPVDAVCupom(&link);
          };
      }},
-    {"PreVendaNova", false,
-     "a kill after the pre-sale is stored, at the writes that follow it, is a lost answer: the next save stores a "
-     "second one; in its own process no screen keeps the document across its own end to save it again, and through "
-     "the host its identity tells it",
+    {"PreVendaNova", false, nullptr,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              const CCFDadosPVDAV preSale = FullPreSale(t.till);
@@ -342,15 +344,17 @@ const Row kRows[] = {
              uint32_t answer = 0;
              return road.GravaPVDAV(0, &preSale, &key, &answer);
          };
-     },
-     false},
+     }},
 };
 
 TEST_P(Interrupted, EndsDoneOnceWhicheverWriteAKillHits) {
     const Call call = GetParam().prepare(*this);
     ASSERT_FALSE(HasFatalFailure());
     KillAtEveryWrite harness(company);
-    KillAtEveryWrite::Operation operation{.local = GetParam().local, .call = call, .answerLost = GetParam().answerLost};
+    KillAtEveryWrite::Operation operation{.local = GetParam().local,
+                                          .call = call,
+                                          .answerLost = GetParam().answerLost,
+                                          .identified = GetParam().identified};
     if (GetParam().tillReads)
         operation.read = [this](CCFAcesso& road) { return TillsStart(road, till); };
     const KillAtEveryWrite::Report report = harness.Run(operation);
