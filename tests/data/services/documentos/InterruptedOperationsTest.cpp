@@ -375,6 +375,41 @@ std::string Name(const testing::TestParamInfo<Row>& row) {
     return row.param.name;
 }
 
+// A program that keeps a call across its own end makes it again with the identity that it gave it: the call that was
+// applied gets the answer that it had, outputs and all, and any other call is applied.
+class MadeAgain : public Documents {
+protected:
+    uint64_t Save(std::optional<std::pair<IdentidadeChamada, bool>> identity) {
+        const auto road = company.Connect(false);
+        if (identity)
+            road->IdentificaProximaOperacao(identity->first, identity->second);
+        const CCFDadosPVDAV preSale = FullPreSale(till);
+        uint64_t key = 0;
+        uint32_t answer = 0;
+        EXPECT_EQ(road->GravaPVDAV(0, &preSale, &key, &answer), S_OK);
+        return key;
+    }
+
+    size_t PreSales() {
+        CCFArray<CCFDadosPVDAV> found;
+        EXPECT_EQ(server.BuscaPVDAV({.cTipoPVDAV = 0xFF}, &found, LeituraPVDAV::Cabecalho), S_OK);
+        return found.size();
+    }
+};
+
+TEST_F(MadeAgain, InItsOwnProcessWithItsIdentityACallAppliedBeforeGetsItsAnswerAndIsNotAppliedAgain) {
+    const IdentidadeChamada identity{.chave = {'a', 'b', 'c'}, .sequencia = 7};
+    const uint64_t key = Save({{identity, false}});
+    ASSERT_NE(key, 0u);
+    EXPECT_EQ(Save({{identity, true}}), key);
+    EXPECT_EQ(PreSales(), 1u);
+
+    const uint64_t next = Save({{{.chave = identity.chave, .sequencia = 8}, true}});
+    EXPECT_NE(next, key) << "a call that was never applied is applied";
+    EXPECT_NE(Save(std::nullopt), next);
+    EXPECT_EQ(PreSales(), 3u);
+}
+
 INSTANTIATE_TEST_SUITE_P(EachOperation, Interrupted, testing::ValuesIn(Rows(false)), Name);
 INSTANTIATE_TEST_SUITE_P(DISABLED_StillOpen, Interrupted, testing::ValuesIn(Rows(true)), Name);
 
