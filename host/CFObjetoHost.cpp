@@ -80,9 +80,10 @@ std::string CCFObjetoHost::AtendeIdentificado(std::string_view bytes) {
 std::string CCFObjetoHost::AtendeGuardando(const CabecalhoIdentificado& cabecalho, CCFMemoriaChamadas::Envio envio,
                                            std::string_view chamada) {
     std::string resposta;
-    const auto desfecho = CCFArqChamadas::Atende({.chave = cabecalho.chave, .sequencia = cabecalho.sequencia},
-                                                 envio == CCFMemoriaChamadas::Envio::Reenviado,
-                                                 [&] { return AtendeChamada(chamada); }, resposta);
+    const ChamadaIdentificada identificada{.identidade = {.chave = cabecalho.chave, .sequencia = cabecalho.sequencia},
+                                           .reenviada = envio == CCFMemoriaChamadas::Envio::Reenviado};
+    const auto desfecho =
+        CCFArqChamadas::Atende(identificada, [&] { return AtendeChamada(chamada); }, resposta);
     if (desfecho == CCFArqChamadas::Desfecho::Achada)
         m_falhaAnterior.Limpar();
     return resposta;

@@ -40,12 +40,9 @@ CCFOperacao CCFAcesso::Operacao(const char* nome) {
 }
 
 void CCFAcesso::IdentificaProximaOperacao(const IdentidadeChamada& identidade, bool reenviada) {
-    m_proximaIdentificada = {identidade, reenviada};
+    m_proximaIdentificada = ChamadaIdentificada{identidade, reenviada};
 }
 
 CCFOperacao CCFAcesso::OperacaoNoProcesso() {
-    std::optional<CCFOperacao::Identificada> identificada;
-    if (const auto proxima = std::exchange(m_proximaIdentificada, std::nullopt))
-        identificada = CCFOperacao::Identificada{proxima->first, proxima->second};
-    return {m_acesso.get(), m_conexaoLocal, &m_ultimoErro, identificada};
+    return {m_acesso.get(), m_conexaoLocal, &m_ultimoErro, std::exchange(m_proximaIdentificada, std::nullopt)};
 }

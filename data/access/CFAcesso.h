@@ -334,5 +334,5 @@ private:
     CCFDadosErro m_ultimoErro;
     std::unique_ptr<CCFAcessoBase> m_acesso;
     bool m_conexaoLocal = false;
-    std::optional<std::pair<IdentidadeChamada, bool>> m_proximaIdentificada;
+    std::optional<ChamadaIdentificada> m_proximaIdentificada;
 };

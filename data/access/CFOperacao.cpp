@@ -4,7 +4,7 @@
 #include "data/files/CFArqBase.h"
 
 CCFOperacao::CCFOperacao(CCFAcessoBase* acesso, bool local, CCFDadosErro* erro,
-                         std::optional<Identificada> identificada)
+                         std::optional<ChamadaIdentificada> identificada)
     : m_acesso(acesso), m_local(local), m_erro(erro), m_identificada(identificada) {
     m_erro->Limpar();
     EsqueceArquivoDaFalha();

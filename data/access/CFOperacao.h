@@ -16,11 +16,8 @@ class CCFOperacao {
 public:
     // Clears *erro. `acesso` is null on a facade that is not connected. With `identificada`, a call that reaches a
     // service in this process goes with that identity (CCFAcesso::IdentificaProximaOperacao).
-    struct Identificada {
-        IdentidadeChamada identidade;
-        bool reenviada = false;
-    };
-    CCFOperacao(CCFAcessoBase* acesso, bool local, CCFDadosErro* erro, std::optional<Identificada> identificada = {});
+    CCFOperacao(CCFAcessoBase* acesso, bool local, CCFDadosErro* erro,
+                std::optional<ChamadaIdentificada> identificada = {});
 
     // The other road refuses the operation with this message, and touches no argument.
     CCFOperacao& SoRemota(NumeroMensagem recusa) { return m_local ? Recusa(recusa) : *this; }
@@ -125,11 +122,11 @@ private:
     // As the host serves an identified call: the answer that is kept is the one that the host would send, so a call
     // found applied before gets its outputs from it.
     template <auto Funcao, class S, class... P>
-    static HRESULT ChamaIdentificada(S& servidor, const Identificada& chamada, P... parametros) {
+    static HRESULT ChamaIdentificada(S& servidor, const ChamadaIdentificada& chamada, P... parametros) {
         HRESULT hr = S_OK;
         std::string resposta;
         const auto desfecho = CCFArqChamadas::Atende(
-            chamada.identidade, chamada.reenviada,
+            chamada,
             [&] {
                 hr = (servidor.*Funcao)(parametros...);
                 CCFEscritorMensagem saidas;
@@ -163,7 +160,7 @@ private:
     Partida m_partida = Partida::Inicializa;
     bool (*m_ehSucesso)(HRESULT) = Succeeded;
     uint32_t m_codigoServidor = 0;
-    std::optional<Identificada> m_identificada;
+    std::optional<ChamadaIdentificada> m_identificada;
 };
 
 // A list write that answers with a flag for each element.

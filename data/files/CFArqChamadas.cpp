@@ -262,9 +262,9 @@ void CCFArqChamadas::Escopo::GuardaResposta(std::string_view resposta) {
     }
 }
 
-CCFArqChamadas::Desfecho CCFArqChamadas::Atende(const IdentidadeChamada& identidade, bool reenviada,
+CCFArqChamadas::Desfecho CCFArqChamadas::Atende(const ChamadaIdentificada& chamada,
                                                const std::function<std::string()>& executa, std::string& resposta) {
-    Escopo escopo(identidade, reenviada);
+    Escopo escopo(chamada.identidade, chamada.reenviada);
     resposta = executa();
     if (escopo.Gravada()) {
         escopo.GuardaResposta(resposta);

@@ -44,6 +44,12 @@ struct IdentidadeChamada {
     uint64_t sequencia = 0;
 };
 
+// A call's identity as its caller gives it: `reenviada` for the call made again, whose answer the caller never heard.
+struct ChamadaIdentificada {
+    IdentidadeChamada identidade;
+    bool reenviada = false;
+};
+
 namespace Msg {
 // A call sent again after its answer was lost, which the host cannot tell applied or not: its data files could not be
 // read, or it writes outside an operation, which keeps no identity.
@@ -116,11 +122,11 @@ public:
     };
 
     // Serves one identified call on this thread. `executa` applies it and gives its answer: its result, then its
-    // outputs, as a reply goes on the wire. `reenviada` for a call sent again that the caller does not remember the
-    // answer of: its first lock looks for it in the data files. Once an operation of the call has kept its identity,
-    // the answer is put beside it. A refusal is a reply of its result alone.
-    static Desfecho Atende(const IdentidadeChamada& identidade, bool reenviada,
-                           const std::function<std::string()>& executa, std::string& resposta);
+    // outputs, as a reply goes on the wire. A call sent again is looked for in the data files at its first lock. Once
+    // an operation of the call has kept its identity, the answer is put beside it. A refusal is a reply of its result
+    // alone.
+    static Desfecho Atende(const ChamadaIdentificada& chamada, const std::function<std::string()>& executa,
+                           std::string& resposta);
 
     // The hook of the operations: within an Escopo, writes the identity into the operation's files, before they are
     // synced. The operation is that of this thread. Throws FileError.
