@@ -82,8 +82,8 @@ std::string CCFObjetoHost::AtendeGuardando(const CabecalhoIdentificado& cabecalh
     std::string resposta;
     const ChamadaIdentificada identificada{.identidade = {.chave = cabecalho.chave, .sequencia = cabecalho.sequencia},
                                            .reenviada = envio == CCFMemoriaChamadas::Envio::Reenviado};
-    const auto desfecho =
-        CCFArqChamadas::Atende(identificada, [&] { return AtendeChamada(chamada); }, resposta);
+    const auto desfecho = CCFArqChamadas::Atende(
+        identificada, [&] { return AtendeChamada(chamada); }, resposta);
     if (desfecho == CCFArqChamadas::Desfecho::Achada)
         m_falhaAnterior.Limpar();
     return resposta;

@@ -263,7 +263,7 @@ void CCFArqChamadas::Escopo::GuardaResposta(std::string_view resposta) {
 }
 
 CCFArqChamadas::Desfecho CCFArqChamadas::Atende(const ChamadaIdentificada& chamada,
-                                               const std::function<std::string()>& executa, std::string& resposta) {
+                                                const std::function<std::string()>& executa, std::string& resposta) {
     Escopo escopo(chamada.identidade, chamada.reenviada);
     resposta = executa();
     if (escopo.Gravada()) {

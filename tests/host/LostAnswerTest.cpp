@@ -302,7 +302,8 @@ const Change kChanges[] = {
      [](Shop& shop) {
          CCFArray<CCFDadosAtalho> shortcuts;
          EXPECT_EQ(shop.reader->BuscaAtalhos(TelaAtalho::RecebimentoCheque, &shortcuts), S_OK);
-         return Formata("%d on Q", static_cast<int>(std::ranges::count_if(shortcuts, [](const CCFDadosAtalho& shortcut) {
+         return Formata("%d on Q",
+                        static_cast<int>(std::ranges::count_if(shortcuts, [](const CCFDadosAtalho& shortcut) {
                             return shortcut.GetDados().ucTecla == 'Q';
                         })));
      },

@@ -23,8 +23,8 @@ namespace {
 constexpr int kCompleted = 1, kDied = 0, kCallFailed = 2, kAppliedBefore = 3;
 
 // Every run of an identified operation makes the same call again.
-constexpr IdentidadeChamada kIdentity{.chave = {'K', 'i', 'l', 'l', 'A', 't', 'E', 'v', 'e', 'r', 'y', 'W', 'r', 'i', 't', 'e'},
-                                      .sequencia = 1};
+constexpr IdentidadeChamada kIdentity{
+    .chave = {'K', 'i', 'l', 'l', 'A', 't', 'E', 'v', 'e', 'r', 'y', 'W', 'r', 'i', 't', 'e'}, .sequencia = 1};
 
 // Never part of a state: the files of the locks and of their intent records, which the next writer empties, and a
 // file about to be renamed, which is deleted or renamed at the next write of its table.
@@ -167,9 +167,9 @@ int KillAtEveryWrite::RunChild(const Operation& operation, int n, bool again) co
             const auto road = company_.Connect(operation.local);
             DeathAtWrite death(n);
             const HRESULT result = Make(operation, *road, again);
-            const bool appliedBefore = operation.identified && again &&
-                                       (result == Falha(Msg::ChamadaFeitaSemResposta) ||
-                                        result == Falha(Msg::RespostaNaoGuardada));
+            const bool appliedBefore =
+                operation.identified && again &&
+                (result == Falha(Msg::ChamadaFeitaSemResposta) || result == Falha(Msg::RespostaNaoGuardada));
             code = result == S_OK ? kCompleted : appliedBefore ? kAppliedBefore : kCallFailed;
         }
         _exit(code);
