@@ -79,6 +79,14 @@ HRESULT CServidor::MarcaPublicando(CCFArqBuffer& tabela, GrupoMarca grupo, std::
     return hr;
 }
 
+HRESULT CServidor::GravaEmOperacao(CCFArqBuffer& tabela, GrupoMarca grupo, const std::function<HRESULT()>& corpo) {
+    return CCFArqIntencao::Executa(tabela.GetDiretorioMarca(), grupo, [&] {
+        CF_RETORNA_SE_FALHA(corpo());
+        // Within the operation this leaves the files' syncs to its end, and clears what the close would sync.
+        return tabela.Sincroniza();
+    });
+}
+
 HRESULT CServidor::AbreParaGravar(CCFArqBufferFixo& tabela, GrupoMarca grupo, std::string_view origem) const {
     CF_RETORNA_SE_FALHA(Marca(tabela, grupo, origem));
     return tabela.Abrir(ModoArquivo::Gravacao);

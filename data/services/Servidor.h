@@ -58,9 +58,11 @@ protected:
     // the lock may be lost, and nothing more may be written.
     [[nodiscard]] static HRESULT RenovaMarca(GrupoMarca grupo, TabelasDoLote tabelas);
 
-    // A batch under a lock already taken: grava(i) for each record, up to the first failure, with RenovaMarca after
-    // every 50; then concludes the tables. `grava` opens what it needs, and syncs before it sets the record's answer,
-    // because the terminal never sends an accepted record again.
+    // One operation (CCFArqIntencao::Executa) of the writes of `corpo` to the table's files, under the table's lock.
+    // Its end syncs what it wrote, so that the table's close does not sync it again.
+    [[nodiscard]] static HRESULT GravaEmOperacao(CCFArqBuffer& tabela, GrupoMarca grupo,
+                                                 const std::function<HRESULT()>& corpo);
+
     // Refreshes the copies of the stock files that the terminals download, when the stock was written since this
     // process last made them, or it has not made them yet: one that died may have left a change unpublished. Requests
     // made at the same time share one copy. Does nothing on a replica.
@@ -72,6 +74,9 @@ protected:
     // Within an operation, the write counts when the operation ends, done or undone.
     void MarcaEstoqueAlterado() const;
 
+    // A batch under a lock already taken: grava(i) for each record, up to the first failure, with RenovaMarca after
+    // every 50; then concludes the tables. `grava` opens what it needs, and syncs before it sets the record's answer,
+    // because the terminal never sends an accepted record again.
     [[nodiscard]] static HRESULT GravaLote(size_t quantidade, GrupoMarca grupo, TabelasDoLote tabelas,
                                            const std::function<HRESULT(size_t)>& grava);
 };

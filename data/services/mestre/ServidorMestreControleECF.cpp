@@ -6,7 +6,6 @@
 #include "base/Codigos.h"
 #include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
-#include "data/files/CFArqIntencao.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsOperacao.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
@@ -83,8 +82,8 @@ HRESULT CServidorMestre::GravaControleECF(std::string_view numeroSerial, const _
     CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_MESTRE, "CServidorMestre::GravaControleECF"));
     // The entry, the control record that names it and a branch's first day stand together, with the identity of the
     // call that wrote them, so that the call sent again to a host started since is answered instead of refused.
-    CF_RETORNA_SE_FALHA(CCFArqIntencao::Executa(tabela.GetDiretorioMarca(), CF_MARCA_MESTRE,
-                                                [&] { return GravaOperacao(tabela, numeroSerial, entrada); }));
+    CF_RETORNA_SE_FALHA(
+        GravaEmOperacao(tabela, CF_MARCA_MESTRE, [&] { return GravaOperacao(tabela, numeroSerial, entrada); }));
     return tabela.Conclui();
 }
 
@@ -102,10 +101,9 @@ HRESULT CServidorMestre::GravaListaControleECF(std::span<const _REG_CF_CTRL_EMIS
         reg = SemMarcas(reg);
         uint32_t& iguaisAntes = vistas[std::string(reinterpret_cast<const char*>(&reg), sizeof reg)];
         // Each entry is one operation, as a single one is: the first keeps the identity of the call.
-        CF_RETORNA_SE_FALHA(CCFArqIntencao::Executa(tabela.GetDiretorioMarca(), CF_MARCA_MESTRE, [&] {
+        CF_RETORNA_SE_FALHA(GravaEmOperacao(tabela, CF_MARCA_MESTRE, [&] {
             return GravaOperacao(tabela, VeCampo(entradas[i].szNumeroSerial), entradas[i], iguaisAntes++);
         }));
-        CF_RETORNA_SE_FALHA(tabela.Sincroniza());
         aceitas[i] = 1;
         return S_OK;
     });

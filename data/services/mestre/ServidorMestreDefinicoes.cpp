@@ -109,7 +109,7 @@ HRESULT CServidorMestre::GravaAtalhos(std::span<const _REG_CF_ATALHOPS> atalhos)
         }));
     }
     // The list is stored whole or not at all, with the identity of the call that sent it.
-    CF_RETORNA_SE_FALHA(CCFArqIntencao::Executa(tabela.GetDiretorioMarca(), CF_MARCA_MESTRE, [&] {
+    CF_RETORNA_SE_FALHA(GravaEmOperacao(tabela, CF_MARCA_MESTRE, [&] {
         for (const _REG_CF_ATALHOPS& atalho : atalhos) {
             REG_CF_ATALHO reg;
             PsToReg(atalho, &reg);

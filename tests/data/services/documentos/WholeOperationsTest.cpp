@@ -9,9 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/text/Formata.h"
 #include "data/files/CFArqIntencao.h"
 #include "data/records/CFDadosTipoMensagem.h"
 #include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
+#include "data/records/mestre/CFDadosAtalho.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "data/records/mestre/CodigosAtalho.h"
 #include "data/records/mestre/RegistrosManutencao.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "tests/data/services/documentos/DocumentsFixture.h"
@@ -288,6 +292,48 @@ TEST_F(WholeOperations, AWriteThatFailsOnADiskThatStaysFullLeavesTheOperationAbs
             EXPECT_TRUE(Failed(result)) << operation.name << ", full at write " << n;
             ExpectWholeAfterResend(call, states, std::string(operation.name) + ", full at write " + std::to_string(n));
         }
+    }
+}
+
+// The end of an operation syncs the files that it wrote; the close of their table after it must not sync them again, as
+// it would on a till that logs each coupon.
+TEST_F(Documents, AFileThatAnOperationWroteIsSyncedOnce) {
+    uint64_t dav = 0;
+    uint32_t answer = 0;
+    const CCFDadosPVDAV document = FullPreSale(till, TipoPVDAV::DAV);
+    ASSERT_OK(server.GravaPVDAV(0, &document, &dav, &answer));
+    CCFDadosControleEmissorECF entry;
+    entry.SetPonteiroECF(till.printer);
+    entry.SetDataMovimentacao(till.day);
+    entry.SetDataRegistro(till.day);
+    entry.SetNumeroCOO(41);
+    entry.SetTipoOperacao(TipoOperacao::FinalizacaoCupom);
+    entry.SetNumeroSerial("BE0001");
+    const struct {
+        const char* name;
+        std::string file;
+        std::function<HRESULT()> call;
+    } cases[] = {
+        {"a log entry on the till", "CFCTRECF", [&] { return replica.GravaControleECF("BE0001", &entry); }},
+        {"a list of log entries", "CFCTRECF",
+         [&] {
+             CCFArray<CCFDadosControleEmissorECF> entries{entry};
+             return server.GravaListaControleECF(&entries);
+         }},
+        {"a DAV's state", Formata("CFPV%u", till.day / 100),
+         [&] { return server.AlteraSituacaoPVDAV(dav, SituacaoPVDAV::Cancelado, 1); }},
+        {"shortcuts", "CFATALHO",
+         [&] {
+             CCFArray<CCFDadosAtalho> shortcuts{Make<CCFDadosAtalho>(
+                 {.ulTela = TelaAtalho::RecebimentoCheque, .ulComando = ComandoAtalho::Gravar, .ucTecla = 'G'})};
+             return server.GravaAtalhos(&shortcuts);
+         }},
+    };
+    for (const auto& [name, file, call] : cases) {
+        FailingWrites disk(file);
+        EXPECT_EQ(call(), S_OK) << name;
+        EXPECT_GT(disk.Writes(), 0) << name;
+        EXPECT_EQ(disk.Syncs(), 1) << name;
     }
 }
 
