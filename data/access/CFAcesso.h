@@ -43,8 +43,9 @@ public:
 
     // For a program that runs the services in its own process and keeps a call across its own end, to make it again
     // once started: the next operation goes with `identidade`, which its operations keep with what they store, as the
-    // host keeps a remote client's. The program draws the key at random once, numbers its calls, and keeps both with
-    // the call until it has the answer. Made again with the same identity and `reenviada`, a call that was applied
+    // host keeps a remote client's. The program draws a key at random for each connection, numbers that connection's
+    // calls, and keeps both with the call until it has the answer: the files keep the last call of a key alone, so two
+    // calls that are open at once, on two threads, take two keys. Made again with the same identity and `reenviada`, a call that was applied
     // gets the answer that it had, or is refused with 1191 or 1193 when that was not kept, instead of being applied
     // twice; 1190 when that cannot be told. On a connection to the host, its own identities serve instead. Only a
     // method that the host serves takes one.

@@ -4,6 +4,7 @@
 #include "base/text/Formata.h"
 #include "data/records/cupom/CFDadosCupomCheque.h"
 #include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"
+#include "data/records/empresa/CFDadosBaseDados.h"
 #include "data/records/estoque/CFDadosAtualizaCtrlEstoque.h"
 #include "data/records/exportacao/CFDadosExportacao.h"
 #include "data/records/exportacao/CFDadosExportacaoCampo.h"
@@ -408,6 +409,22 @@ TEST_F(MadeAgain, InItsOwnProcessWithItsIdentityACallAppliedBeforeGetsItsAnswerA
     EXPECT_NE(next, key) << "a call that was never applied is applied";
     EXPECT_NE(Save(std::nullopt), next);
     EXPECT_EQ(PreSales(), 3u);
+}
+
+// The identity goes with the next operation of the connection, whatever it is, and with no later one: a save after an
+// identified question is a new call, and the same identity made again is looked for and not found.
+TEST_F(MadeAgain, AnIdentityGoesWithTheNextOperationAloneThoughItStoresNothing) {
+    const IdentidadeChamada identity{.chave = {'q'}, .sequencia = 1};
+    const auto road = company.Connect(false);
+    road->IdentificaProximaOperacao(identity, false);
+    CCFArray<CCFDadosBaseDados> companies;
+    std::ignore = road->GetListaEmpresas(&companies);
+    const CCFDadosPVDAV preSale = FullPreSale(till);
+    uint64_t key = 0;
+    uint32_t answer = 0;
+    ASSERT_OK(road->GravaPVDAV(0, &preSale, &key, &answer));
+    EXPECT_NE(Save({{identity, true}}), key);
+    EXPECT_EQ(PreSales(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, Interrupted, testing::ValuesIn(Rows(false)), Name);
