@@ -75,7 +75,10 @@ HRESULT CServidorPVDAV::Grava(uint64_t chaveEntrada, const _REG_CF_PVDAVPS& docu
     if (!TipoPVDAVValido(documento.cTipoPVDAV))
         return Falha(Msg::DadosInvalidos);
     CCFArqBufferPVDAV tabela(*this, GetBaseLocal());
-    CF_RETORNA_SE_FALHA(MarcaPublicando(tabela, CF_MARCA_PVDAV, "CServidorPVDAV::Grava"));
+    // Only a pre-sale holds stock, so only its save has the stock's copies to make once it is found applied.
+    CF_RETORNA_SE_FALHA(documento.cTipoPVDAV == TipoPVDAV::PreVenda
+                            ? MarcaPublicando(tabela, CF_MARCA_PVDAV, "CServidorPVDAV::Grava")
+                            : Marca(tabela, CF_MARCA_PVDAV, "CServidorPVDAV::Grava"));
     // The document, its number and the stock that it reserves are stored together or not at all: the movement is what
     // the new document holds beyond the stored one, so the stored one must never be ahead of the stock.
     CCFArqIntencao operacao;

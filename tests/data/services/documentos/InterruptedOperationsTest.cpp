@@ -346,6 +346,16 @@ const Row kRows[] = {
              return road.GravaPVDAV(0, &preSale, &key, &answer);
          };
      }},
+    // A DAV holds no stock: found applied, its save makes none of the stock's copies.
+    {"DAVNovo", false, nullptr,
+     [](Interrupted& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             const CCFDadosPVDAV dav = FullPreSale(t.till, TipoPVDAV::DAV);
+             uint64_t key = 0;
+             uint32_t answer = 0;
+             return road.GravaPVDAV(0, &dav, &key, &answer);
+         };
+     }},
 };
 
 TEST_P(Interrupted, EndsDoneOnceWhicheverWriteAKillHits) {
