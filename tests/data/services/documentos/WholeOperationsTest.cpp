@@ -139,13 +139,16 @@ protected:
         return states;
     }
 
-    // A connection's first call records its user's session, which is no part of any operation.
+    // A connection's first call of each service may write what the service keeps of its start (its user's session),
+    // which is no part of any operation.
     void Untouched(const Files& files) {
         Restore(folder, files);
         company.Reconnect();
         CCFArray<CCFDadosPVDAV> none;
         EXPECT_EQ(server.BuscaPVDAV({}, &none, LeituraPVDAV::Cabecalho), S_OK);
         Stock(server, rice);
+        CCFArray<CCFDadosAtalho> shortcuts;
+        EXPECT_EQ(server.BuscaAtalhos(TelaAtalho::RecebimentoCheque, &shortcuts), S_OK);
     }
 
     // The next writer finds the operation whole or absent, and the call sent again leaves it whole once.
@@ -202,6 +205,17 @@ protected:
         };
     }
 
+    static CCFDadosControleEmissorECF LogEntry(const Till& till, uint32_t coo, uint16_t operation) {
+        CCFDadosControleEmissorECF entry;
+        entry.SetPonteiroECF(till.printer);
+        entry.SetDataMovimentacao(till.day);
+        entry.SetDataRegistro(till.day);
+        entry.SetNumeroCOO(coo);
+        entry.SetTipoOperacao(operation);
+        entry.SetNumeroSerial("BE0001");
+        return entry;
+    }
+
     // Each from a fresh shop.
     std::vector<Case> Cases() {
         const auto rewrite = [this](std::function<void(CCFDadosPVDAV&)> change) {
@@ -235,6 +249,12 @@ protected:
                  return [summary = DailySummary(till, 1)](CCFAcesso& road) {
                      uint64_t key = 0;
                      return road.GravaMapaResumo(0, &summary, &key);
+                 };
+             }},
+            {"an opening of the day, with the branch's first day",
+             [this]() -> Call {
+                 return [entry = LogEntry(till, 1, TipoOperacao::AberturaDia)](CCFAcesso& road) {
+                     return road.GravaControleECF("BE0001", &entry);
                  };
              }},
             {"a stock movement of two balances",
@@ -297,18 +317,12 @@ TEST_F(WholeOperations, AWriteThatFailsOnADiskThatStaysFullLeavesTheOperationAbs
 
 // The end of an operation syncs the files that it wrote; the close of their table after it must not sync them again, as
 // it would on a till that logs each coupon.
-TEST_F(Documents, AFileThatAnOperationWroteIsSyncedOnce) {
+TEST_F(WholeOperations, AFileThatAnOperationWroteIsSyncedOnce) {
     uint64_t dav = 0;
     uint32_t answer = 0;
     const CCFDadosPVDAV document = FullPreSale(till, TipoPVDAV::DAV);
     ASSERT_OK(server.GravaPVDAV(0, &document, &dav, &answer));
-    CCFDadosControleEmissorECF entry;
-    entry.SetPonteiroECF(till.printer);
-    entry.SetDataMovimentacao(till.day);
-    entry.SetDataRegistro(till.day);
-    entry.SetNumeroCOO(41);
-    entry.SetTipoOperacao(TipoOperacao::FinalizacaoCupom);
-    entry.SetNumeroSerial("BE0001");
+    const CCFDadosControleEmissorECF entry = LogEntry(till, 41, TipoOperacao::FinalizacaoCupom);
     const struct {
         const char* name;
         std::string file;
