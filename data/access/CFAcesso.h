@@ -45,10 +45,10 @@ public:
     // once started: the next operation goes with `identidade`, which its operations keep with what they store, as the
     // host keeps a remote client's. The program draws a key at random for each connection, numbers that connection's
     // calls, and keeps both with the call until it has the answer: the files keep the last call of a key alone, so two
-    // calls that are open at once, on two threads, take two keys. Made again with the same identity and `reenviada`, a call that was applied
-    // gets the answer that it had, or is refused with 1191 or 1193 when that was not kept, instead of being applied
-    // twice; 1190 when that cannot be told. On a connection to the host, its own identities serve instead. Only a
-    // method that the host serves takes one.
+    // calls that are open at once, on two threads, take two keys. Made again with the same identity and `reenviada`, a
+    // call that was applied gets the answer that it had, or is refused with 1191 or 1193 when that was not kept,
+    // instead of being applied twice; 1190 when that cannot be told. On a connection to the host, its own identities
+    // serve instead. Only a method that the host serves takes one.
     void IdentificaProximaOperacao(const IdentidadeChamada& identidade, bool reenviada);
 
     // ---- The master service: settings, versions, the printers' control and log, files

@@ -170,8 +170,8 @@ HRESULT CServidorPVDAV::AlteraDocumento(uint64_t chave, std::string_view origem,
     REG_CF_PVDAV reg = lido;
     CF_RETORNA_SE_FALHA(altera(reg, tabela));
     // One write, as an operation so that it keeps the identity of the call that made it.
-    CF_RETORNA_SE_FALHA(GravaEmOperacao(tabela, CF_MARCA_PVDAV,
-                                        [&] { return tabela.documentos.RegravaAlterado(posicao, lido, reg); }));
+    CF_RETORNA_SE_FALHA(
+        GravaEmOperacao(tabela, CF_MARCA_PVDAV, [&] { return tabela.documentos.RegravaAlterado(posicao, lido, reg); }));
     return tabela.Conclui();
 }
 
