@@ -180,14 +180,14 @@ HRESULT CCFBufferDados::LeBufferProdutoServico(uint32_t chaveProduto, CCFDadosPr
 
 HRESULT CCFBufferDados::VeBufferProdutoServico(uint32_t chaveProduto, const CCFDadosProdutoServico** dados) {
     Refresh();
-    const Chave chave{typeid(CCFDadosProdutoServico), chaveProduto};
+    const Chave chave{typeid(CCFDadosProdutoServico), chaveProduto, LeituraProduto::Tudo};
     auto entrada = m_cache.find(chave);
-    if (entrada == m_cache.end() || entrada->second.condicao != LeituraProduto::Tudo) {
+    if (entrada == m_cache.end()) {
         CCFDadosProdutoServico produto;
         CF_RETORNA_SE_FALHA(LeBufferProdutoServico(chaveProduto, &produto, LeituraProduto::Tudo));
         entrada = m_cache.find(chave);
     }
-    *dados = static_cast<const CCFDadosProdutoServico*>(entrada->second.dados.get());
+    *dados = static_cast<const CCFDadosProdutoServico*>(entrada->second.get());
     return S_OK;
 }
 
