@@ -14,6 +14,8 @@ using Cents = int64_t;
 struct Moment {
     uint32_t date = 0;
     uint32_t time = 0;
+
+    bool operator==(const Moment&) const = default;
 };
 
 struct Identity {
@@ -31,6 +33,8 @@ struct Identity {
     std::string address = "RUA DAS FLORES, 100 - FLORIANÓPOLIS - SC";
     std::string cnpj = "11222333000181";
     std::string stateRegistration = "251040852";
+
+    bool operator==(const Identity&) const = default;
 };
 
 struct Counters {
@@ -41,16 +45,22 @@ struct Counters {
     int crz = 0;  // Z reductions
     int cro = 1;  // restarts after a technical intervention
     int cfd = 0;  // detail-tape printouts
+
+    bool operator==(const Counters&) const = default;
 };
 
 struct Rate {
     int hundredths = 0;  // of a percent; 0 is an unused slot
     bool service = false;
+
+    bool operator==(const Rate&) const = default;
 };
 
 struct PaymentForm {
     std::string name;
     bool bound = false;  // accepts a bound credit or debit receipt
+
+    bool operator==(const PaymentForm&) const = default;
 };
 
 // A total that is kept apart for goods (ICMS) and services (ISSQN).
@@ -60,11 +70,15 @@ struct Split {
 
     Cents& Of(bool service) { return service ? services : goods; }
     Cents Sum() const { return goods + services; }
+
+    bool operator==(const Split&) const = default;
 };
 
 struct Tally {
     Cents amount = 0;
     int count = 0;
+
+    bool operator==(const Tally&) const = default;
 };
 
 // The name of a tax totaliser: "T01" or "S05" for the rate in that slot; "F1", "I1", "N1", "FS1", "IS1", "NS1".
@@ -85,6 +99,8 @@ struct Day {
     int cdc = 0;  // bound receipts
     int receiptsNotIssued = 0;
     int receiptsCancelled = 0;
+
+    bool operator==(const Day&) const = default;
 };
 
 struct Reduction {
@@ -93,10 +109,14 @@ struct Reduction {
     Cents grandTotal = 0;
     std::vector<Rate> rates;
     Day day;
+
+    bool operator==(const Reduction&) const = default;
 };
 
 struct Customer {
     std::string document, name, address;
+
+    bool operator==(const Customer&) const = default;
 };
 
 struct Item {
@@ -110,6 +130,8 @@ struct Item {
     bool cancelled = false;
 
     Cents Net() const { return gross - discount + surcharge; }
+
+    bool operator==(const Item&) const = default;
 };
 
 struct Payment {
@@ -117,6 +139,8 @@ struct Payment {
     Cents amount = 0;
     int instalments = 1;
     bool receiptIssued = false;
+
+    bool operator==(const Payment&) const = default;
 };
 
 // The open coupon, or else the last one.
@@ -135,6 +159,8 @@ struct Coupon {
     Cents Total() const;
     Cents Paid() const;
     Cents PaidWith(const std::string& form) const;
+
+    bool operator==(const Coupon&) const = default;
 };
 
 enum class Document { None, Coupon, BoundReceipt, Report };
@@ -148,6 +174,8 @@ struct CallFault {
     std::optional<std::string> reply;  // put into every reply buffer instead of the true reply
     bool powerLostBefore = false;      // the printer goes off and the command is not done
     bool powerLostAfter = false;       // the command is done, but the printer goes off before it answers
+
+    bool operator==(const CallFault&) const = default;
 };
 
 struct Faults {
@@ -159,6 +187,8 @@ struct Faults {
     bool fiscalMemoryFull = false;
     bool workingMemoryError = false;
     std::vector<CallFault> calls;
+
+    bool operator==(const Faults&) const = default;
 };
 
 inline constexpr char kWithdrawal[] = "Sangria";
@@ -188,6 +218,8 @@ struct State {
 
     Faults faults;
     bool logCalls = false;
+
+    bool operator==(const State&) const = default;
 };
 
 }  // namespace sim::ecf

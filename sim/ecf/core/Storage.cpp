@@ -1,5 +1,7 @@
 #include "sim/ecf/core/Storage.h"
 
+#include <mutex>
+
 #include <nlohmann/json.hpp>
 
 #include "base/settings/Paths.h"
@@ -60,6 +62,19 @@ json Recoded(json value, std::string (*recode)(std::string_view)) {
     return value;
 }
 
+// The last state that this process read or wrote, with the text that holds it, so that a call that finds the file as
+// it was left is spared the parse, and one that changes nothing the text. Each state file is checked against it byte
+// for byte, so a file that another process or a test wrote is read anew.
+struct Memo {
+    std::string path;
+    std::string text;
+    State state;
+    bool written = false;  // `text` is what Save makes of `state`
+};
+
+std::mutex memoGuard;
+Memo memo;
+
 // A journal line is its COO, its date, a letter and its text.
 constexpr size_t kCooWidth = 6;
 constexpr size_t kDateWidth = 8;
@@ -83,23 +98,37 @@ std::string ReadIfPresent(std::string_view file) {
     return platform::FileExists(path) ? platform::ReadFile(path) : std::string();
 }
 
-Storage::Storage() : lock_(SimulatorPath("ecf.lock"), platform::OpenMode::OpenOrCreate) {
+Storage::Storage()
+    : path_(SimulatorPath(kStateFile)), lock_(SimulatorPath("ecf.lock"), platform::OpenMode::OpenOrCreate) {
     lock_.Lock();
-    stored_ = ReadIfPresent(kStateFile);
+    if (platform::FileExists(path_))
+        stored_ = platform::ReadFile(path_);
 }
 
 State Storage::Load() const {
+    if (stored_.empty())
+        return State();
+    const std::scoped_lock guard(memoGuard);
+    if (memo.path == path_ && memo.text == stored_)
+        return memo.state;
     try {
-        return stored_.empty() ? State() : Recoded(json::parse(stored_), Cp1252::FromUtf8).get<State>();
+        State state = Recoded(json::parse(stored_), Cp1252::FromUtf8).get<State>();
+        memo = {path_, stored_, state};
+        return state;
     } catch (const json::exception& error) {
-        throw platform::FileError(platform::SystemError::GeneralFailure, SimulatorPath(kStateFile), error.what());
+        throw platform::FileError(platform::SystemError::GeneralFailure, path_, error.what());
     }
 }
 
 void Storage::Save(const State& state, const std::vector<JournalLine>& output) {
-    if (std::string text = Recoded(state, Cp1252::ToUtf8).dump(1); text != stored_) {
-        platform::ReplaceFile(SimulatorPath(kStateFile), text);
-        stored_ = std::move(text);
+    {
+        const std::scoped_lock guard(memoGuard);
+        if (memo.path != path_ || !memo.written || memo.state != state)
+            memo = {path_, Recoded(state, Cp1252::ToUtf8).dump(1), state, true};
+        if (memo.text != stored_) {
+            platform::ReplaceFile(path_, memo.text);
+            stored_ = memo.text;
+        }
     }
     std::string tape;
     std::string journal;

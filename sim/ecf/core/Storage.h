@@ -31,6 +31,7 @@ public:
     static std::vector<JournalLine> Journal();
 
 private:
+    std::string path_;
     platform::File lock_;
     std::string stored_;
 };
