@@ -1,5 +1,6 @@
 #include "data/files/CFArqBuffer.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "base/settings/Paths.h"
@@ -66,6 +67,20 @@ HRESULT CCFArqBuffer::AbreTodos(uint32_t periodo, ModoArquivo modo) {
     CF_RETORNA_SE_FALHA(VerificaInicializacao());
     if (m_abertura == Abertura{periodo, modo})
         return S_OK;
+    CF_RETORNA_SE_FALHA(Abre(periodo, modo, [](const CCFArqBase&) { return true; }));
+    m_abertura = {periodo, modo};
+    return S_OK;
+}
+
+HRESULT CCFArqBuffer::AbreAlguns(ModoArquivo modo, std::span<CCFArqBase* const> arquivos) {
+    CF_RETORNA_SE_FALHA(VerificaInicializacao());
+    for (const CCFArqBase* arquivo : arquivos)
+        GetDescricao(arquivo);  // a file of another table is refused before anything closes
+    return Abre(0, modo,
+                [&](const CCFArqBase& membro) { return std::ranges::find(arquivos, &membro) != arquivos.end(); });
+}
+
+HRESULT CCFArqBuffer::Abre(uint32_t periodo, ModoArquivo modo, const std::function<bool(const CCFArqBase&)>& abre) {
     CF_RETORNA_SE_FALHA(Fechar());
     CF_RETORNA_SE_FALHA(RecuperaSemMarca());
 
@@ -76,13 +91,14 @@ HRESULT CCFArqBuffer::AbreTodos(uint32_t periodo, ModoArquivo modo) {
         CF_RETORNA_SE_FALHA(arquivo->Aponta(nome, ModoDoMembro(*arquivo, modo), descricao->criacao));
     }
     for (const Entrada& membro : m_membros) {
+        if (!abre(*membro.arquivo))
+            continue;
         if (const HRESULT hr = membro.arquivo->AbrirArquivo(); Failed(hr)) {
             m_naoAberto = membro.arquivo->GetNome();
             std::ignore = Fechar();
             return hr;
         }
     }
-    m_abertura = {periodo, modo};
     return S_OK;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "data/files/CFArqDyn.h"
@@ -65,6 +68,7 @@ protected:
     };
 
     HRESULT AbreTodos(uint32_t periodo, ModoArquivo modo);
+    HRESULT AbreAlguns(ModoArquivo modo, std::span<CCFArqBase* const> arquivos);
     HRESULT AbreUm(CCFArqBase& arquivo, ModoArquivo modo, Criacao criacao);
     bool Existe(const CCFArqBase* arquivo, uint32_t periodo) const;
     // Of a member; of the main file for none.
@@ -75,6 +79,9 @@ private:
     // folder is undone first (CCFArqIntencao::Recupera), so that nothing is read or decided from its half. One look at
     // the intent records for each opening; a writer's lock has had it done.
     HRESULT RecuperaSemMarca() const;
+    // Closes the table, names every member for the period and opens those that `abre` picks; a member left closed opens
+    // at its first use.
+    HRESULT Abre(uint32_t periodo, ModoArquivo modo, const std::function<bool(const CCFArqBase&)>& abre);
 
     struct Entrada {
         CCFArqBase* arquivo;
@@ -109,6 +116,11 @@ public:
     // Opens one member and no other.
     [[nodiscard]] HRESULT AbreArquivo(CCFArqBase& membro, ModoArquivo modo, Criacao criacao) {
         return AbreUm(membro, modo, criacao);
+    }
+    // Opens these members as Abrir opens them, with one look at the folder for them all, for a reader of a few files
+    // of a large table. The others open at their first use.
+    [[nodiscard]] HRESULT AbreArquivos(ModoArquivo modo, std::initializer_list<CCFArqBase*> membros) {
+        return AbreAlguns(modo, membros);
     }
 
     bool ExisteArquivo() const { return Existe(nullptr, 0); }  // the main one

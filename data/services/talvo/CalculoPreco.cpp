@@ -67,7 +67,10 @@ CCalculoPreco::CCalculoPreco(const CServidor& servidor, uint32_t filial)
     : m_filial(filial), m_produtos(servidor, servidor.GetBaseLocal()), m_precos(servidor, servidor.GetBaseLocal()) {}
 
 HRESULT CCalculoPreco::Abrir(uint32_t tabelaPreco) {
-    CF_RETORNA_SE_FALHA(m_produtos.Abrir(ModoArquivo::Leitura));
+    // A sale prices each item more than once: of the product's files, only those that the rule reads are opened.
+    CF_RETORNA_SE_FALHA(m_produtos.AbreArquivos(
+        ModoArquivo::Leitura,
+        {&m_produtos.chaves, &m_produtos.produtos, &m_produtos.composicoes, &m_produtos.aliquotasIPI}));
     CF_RETORNA_SE_FALHA(m_precos.Abrir(ModoArquivo::Leitura));
     return m_precos.tabelas.Le(tabelaPreco, m_tabela);
 }

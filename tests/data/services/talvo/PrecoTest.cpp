@@ -1,13 +1,19 @@
 // The unit price of a sale.
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "base/money/Moeda.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/cadastro/LeituraCadastro.h"
+#include "data/records/produto/CFDadosProdutoServico.h"
 #include "data/records/produto/CFDadosProdutoServicoIPI.h"
 #include "data/records/produto/CFDadosTabelaPreco.h"
 #include "data/records/produto/CFDadosTabelaPrecoValor.h"
+#include "data/records/produto/LeituraProduto.h"
+#include "platform/FileSystem.h"
+#include "platform/Path.h"
 #include "tests/data/services/talvo/RegistersFixture.h"
 #include "tests/support/FakeClock.h"
 
@@ -175,6 +181,19 @@ TEST_F(Price, AKitThatContainsItselfIsRefusedUnlessThePriceEndsTheCircle) {
     CCFDadosTabelaPrecoValor price;
     EXPECT_EQ(data.GetPrecoUnitarioVenda(kBranch, first, AddTable({}), &price), E_INVALIDARG);
     EXPECT_EQ(PriceOf(first, AddTable({{5_cy, 0, second}})).GetVlrUnitario(), 5_cy);
+}
+
+// A sale prices each item more than once, so the price opens only the product files that it reads.
+TEST_F(Price, OpensOnlyTheProductFilesThatItReads) {
+    const uint32_t key = AddProduct();
+    const uint32_t table = AddTable({{4_cy, 0, key}});
+    const std::string icms = tables.PathOf(Catalogo::ProdutoServicoICMS);
+    platform::RemoveFile(icms);
+    std::filesystem::create_symlink(platform::NativePath(icms), platform::NativePath(icms));
+
+    EXPECT_EQ(PriceOf(key, table).GetVlrUnitario(), 4_cy);
+    CCFDadosProdutoServico whole;
+    EXPECT_TRUE(Failed(data.LeProdutoServico(key, &whole, LeituraProduto::Tudo)));
 }
 
 namespace {
