@@ -363,6 +363,25 @@ uint64_t CCFArqBase::FimParaLeitor(std::optional<uint64_t> tamanho) {
     return fim;
 }
 
+void CCFArqBase::MedeParaLeitor(std::span<CCFArqBase* const> arquivos) {
+    std::vector<CCFArqBase*> leitores;
+    std::vector<std::string> nomes;
+    for (CCFArqBase* arquivo : arquivos) {
+        if (arquivo->EstaAberto() && arquivo->m_modo == ModoArquivo::Leitura &&
+            (nomes.empty() || platform::ParentFolder(arquivo->m_nome) == platform::ParentFolder(nomes.front()))) {
+            leitores.push_back(arquivo);
+            nomes.push_back(arquivo->m_nome);
+        }
+    }
+    std::vector<uint64_t> medidos(leitores.size());
+    std::ignore = platform::Attempt([&] {
+        const std::vector<uint64_t> fins = CCFArqIntencao::TamanhosParaLeitor(
+            nomes, [&](size_t i) { return medidos[i] = leitores[i]->m_arquivo.Size(); });
+        for (size_t i = 0; i < leitores.size(); ++i)
+            leitores[i]->m_fimLido = FimLido{medidos[i], fins[i]};
+    });
+}
+
 HRESULT CCFArqBase::LeBytes(uint64_t inicio, std::span<uint8_t> destino, size_t& lidos, bool inteiro) {
     CF_RETORNA_SE_FALHA(Prepara());
     lidos = 0;

@@ -46,6 +46,11 @@ public:
     // In bytes; -1 when the file cannot be opened.
     int64_t GetLength();
 
+    // Looks, for these files of one folder that a reader has just opened, how far each may be read, with one look at
+    // the folder's intent records for them all instead of one at each file's first read. A file that is closed or
+    // open to write, or a look that fails, is left to its first read.
+    static void MedeParaLeitor(std::span<CCFArqBase* const> arquivos);
+
 protected:
     CCFArqBase() = default;
 

@@ -90,6 +90,7 @@ HRESULT CCFArqBuffer::Abre(uint32_t periodo, ModoArquivo modo, const std::functi
         const std::string nome = PathDentroDe(diretorio, CCFArquivos::MontaNome(*descricao, periodo));
         CF_RETORNA_SE_FALHA(arquivo->Aponta(nome, ModoDoMembro(*arquivo, modo), descricao->criacao));
     }
+    std::vector<CCFArqBase*> abertos;
     for (const Entrada& membro : m_membros) {
         if (!abre(*membro.arquivo))
             continue;
@@ -98,7 +99,10 @@ HRESULT CCFArqBuffer::Abre(uint32_t periodo, ModoArquivo modo, const std::functi
             std::ignore = Fechar();
             return hr;
         }
+        abertos.push_back(membro.arquivo);
     }
+    if (modo == ModoArquivo::Leitura)
+        CCFArqBase::MedeParaLeitor(abertos);
     return S_OK;
 }
 

@@ -660,31 +660,46 @@ bool CCFArqIntencao::EmOperacao() {
 }
 
 uint64_t CCFArqIntencao::TamanhoParaLeitor(const std::string& arquivo, const std::function<uint64_t()>& mede) {
-    // The records are read after the size: an operation notes a file's size before it writes there, so growth that the
+    return TamanhosParaLeitor({&arquivo, 1}, [&](size_t) { return mede(); }).front();
+}
+
+std::vector<uint64_t> CCFArqIntencao::TamanhosParaLeitor(std::span<const std::string> arquivos,
+                                                         const std::function<uint64_t(size_t)>& mede) {
+    // The records are read after the sizes: an operation notes a file's size before it writes there, so growth that a
     // size shows is in an open record by then, unless the operation has ended. One undone ends only once the files
-    // that it cut are on the disk, so the cut shows in the size taken again after; the file is then measured anew.
+    // that it cut are on the disk, so the cut shows in the sizes taken again after; the files are then measured anew.
     constexpr int kTentativas = 8;
-    const std::string diretorio = platform::ParentFolder(arquivo);
+    if (arquivos.empty())
+        return {};
+    const std::string diretorio = platform::ParentFolder(arquivos.front());
     const std::string* propria = t_ativa ? &t_ativa->nome : nullptr;
-    uint64_t fim = UINT64_MAX;
+    std::vector<uint64_t> fim(arquivos.size(), UINT64_MAX);
     for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
-        const uint64_t tamanho = mede();
-        uint64_t fimDaVez = tamanho;
+        std::vector<uint64_t> tamanhos(arquivos.size());
+        for (size_t i = 0; i < arquivos.size(); ++i)
+            tamanhos[i] = mede(i);
+        std::vector<uint64_t> fimDaVez = tamanhos;
         for (int grupo = 0; grupo < kGrupos; ++grupo) {
             const std::string nome = NomeIntencao(diretorio, grupo);
             if (propria && nome == *propria)
                 continue;
             const Notas notas = NotasAbertas(diretorio, nome);
-            // The first note of the file holds the size that an undo gives back.
-            const auto nota = std::ranges::find_if(notas.lidas, [&](const Nota& lida) {
-                return lida.tipo == Tamanho && MesmoArquivo(lida.arquivo, arquivo);
-            });
-            if (nota != notas.lidas.end())
-                fimDaVez = std::min(fimDaVez, nota->posicao);
+            // The first note of a file holds the size that an undo gives back.
+            for (size_t i = 0; i < arquivos.size() && !notas.lidas.empty(); ++i) {
+                const auto nota = std::ranges::find_if(notas.lidas, [&](const Nota& lida) {
+                    return lida.tipo == Tamanho && MesmoArquivo(lida.arquivo, arquivos[i]);
+                });
+                if (nota != notas.lidas.end())
+                    fimDaVez[i] = std::min(fimDaVez[i], nota->posicao);
+            }
         }
-        if (mede() >= tamanho)
+        bool cortado = false;
+        for (size_t i = 0; i < arquivos.size(); ++i)
+            cortado |= mede(i) < tamanhos[i];
+        if (!cortado)
             return fimDaVez;
-        fim = std::min(fim, fimDaVez);
+        for (size_t i = 0; i < arquivos.size(); ++i)
+            fim[i] = std::min(fim[i], fimDaVez[i]);
     }
     return fim;
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Tipos.h"
 #include "data/files/CFArqMarca.h"
@@ -91,6 +92,10 @@ public:
     // a read of the open ones, between two sizes; a record that cannot be read is taken for none. `mede` may throw
     // FileError.
     [[nodiscard]] static uint64_t TamanhoParaLeitor(const std::string& arquivo, const std::function<uint64_t()>& mede);
+    // The same for several files of one folder with one look, between the sizes of them all: what a table does for the
+    // files that a reader opens. `mede(i)` measures `arquivos[i]`.
+    [[nodiscard]] static std::vector<uint64_t> TamanhosParaLeitor(std::span<const std::string> arquivos,
+                                                                  const std::function<uint64_t(size_t)>& mede);
 
     // The hooks of the record files and of the locks; they do nothing outside an operation.
     // Before bytes from `inicio` on are written over or cut off in a file whose size is now `tamanhoAtual`. `atuais`,

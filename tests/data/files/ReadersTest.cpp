@@ -165,4 +165,21 @@ TEST_F(Readers, AReaderThatOpensAFileThatAnEndedProcessLeftHalfWrittenSeesItAsBe
     EXPECT_EQ(read.Le(3, past), Falha(Msg::FimDeArquivo));
 }
 
+// What a table does for the files that it opens to read: one look for them all gives each its own end.
+TEST_F(Readers, OneLookAtSeveralFilesGivesEachTheEndThatItHadBeforeTheOperation) {
+    Prepare();
+    const std::vector<std::string> files{coupons, items, texts, folder + "CFNADA.DAT"};
+    const auto sizes = [&] {
+        return std::vector<uint64_t>{SizeOf("CFDOIS.DAT"), SizeOf("CFUM.DAT"), SizeOf("CFTX.DAT"), 5};
+    };
+    const std::vector<uint64_t> before = sizes();
+    StartWriter();
+    std::vector<uint64_t> measured = sizes();
+    ASSERT_NE(measured, before);
+    EXPECT_EQ(CCFArqIntencao::TamanhosParaLeitor(files, [&](size_t i) { return measured[i]; }), before);
+    Tell('c');
+    measured = sizes();
+    EXPECT_EQ(CCFArqIntencao::TamanhosParaLeitor(files, [&](size_t i) { return measured[i]; }), measured);
+}
+
 }  // namespace
