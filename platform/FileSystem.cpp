@@ -33,6 +33,16 @@ std::optional<struct stat> Status(std::string_view path) {
     return status;
 }
 
+// A new or traded name is durable only once its folder is. Some shares can't sync a folder, and say so with EINVAL.
+void SyncFolderOf(std::string_view path) {
+    try {
+        File::OpenFolder(ParentFolder(path)).Sync();
+    } catch (const FileError& error) {
+        if (error.Code() != SystemError::InvalidParameter)
+            throw;
+    }
+}
+
 File CreateUniqueFile(const std::string& pathPrefix, Permissions permissions) {
     std::random_device random;
     const uint64_t number = uint64_t{random()} << 32 | random();
@@ -123,6 +133,23 @@ void ReplaceFile(std::string_view path, std::string_view content, Permissions pe
     Publish(path, IfExists::Replace, permissions, [&](File& file) { file.WriteAt(0, AsBytes(content)); });
 }
 
+void ReplaceFileThroughSpare(std::string_view path, std::string_view spare, std::string_view content) {
+    File draft(spare, OpenMode::Truncate);
+    draft.WriteAt(0, AsBytes(content));
+    draft.Sync();
+    draft.Close();
+    const std::string from = NativePath(spare);
+    const std::string to = NativePath(path);
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0) {
+        // The first time there is nothing to trade with; some file systems cannot trade.
+        if (errno != ENOENT && errno != EINVAL && errno != ENOSYS)
+            ThrowErrno(errno, path);
+        RenameFile(spare, path, IfExists::Replace);
+        return;
+    }
+    SyncFolderOf(path);
+}
+
 void ReplaceFileWith(std::string_view path, const std::function<void(File&)>& write, Permissions permissions) {
     Publish(path, IfExists::Replace, permissions, write);
 }
@@ -155,13 +182,7 @@ void RenameFile(std::string_view from, std::string_view to, IfExists ifExists) {
         const int error = errno;
         ThrowErrno(error, Status(from) ? to : from);
     }
-    // The new name is durable only once its folder is. Some shares can't sync a folder, and say so with EINVAL.
-    try {
-        File::OpenFolder(ParentFolder(to)).Sync();
-    } catch (const FileError& error) {
-        if (error.Code() != SystemError::InvalidParameter)
-            throw;
-    }
+    SyncFolderOf(to);
 }
 
 void CopyFile(std::string_view from, std::string_view to, IfExists ifExists) {

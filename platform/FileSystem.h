@@ -35,6 +35,10 @@ void ReplaceFile(std::string_view path, std::string_view content, Permissions pe
 void ReplaceFileWith(std::string_view path, const std::function<void(File&)>& write,
                      Permissions permissions = Permissions::Shared);
 
+// As ReplaceFile, for a file that is replaced over and over: the content is written into `spare`, a file kept beside
+// it, which then trades names with it, so that no file is made or deleted each time. `spare` keeps what `path` held.
+void ReplaceFileThroughSpare(std::string_view path, std::string_view spare, std::string_view content);
+
 // Makes a file appear with its whole content. False, and nothing changes, when it already exists.
 bool CreateFileWithContent(std::string_view path, std::string_view content);
 

@@ -99,6 +99,36 @@ TEST_F(Files, AFailedReplacementLeavesTheOldFileAndNoDraft) {
     EXPECT_EQ(disk.Syncs() - syncs, 2) << "the file and its folder";
 }
 
+TEST_F(Files, AReplacementThroughASpareTradesTheTwoAndAFailureLeavesTheFileAsItWas) {
+    const std::string spare = folder + "/.a.tmp";
+    ReplaceFileThroughSpare(a, spare, "first");
+    ReplaceFileThroughSpare(a, spare, "second");
+    EXPECT_EQ(ReadFile(a), "second");
+    EXPECT_EQ(ReadFile(spare), "first");
+    const auto inode = [](const std::string& path) {
+        struct stat status {};
+        EXPECT_EQ(stat(NativePath(path).c_str(), &status), 0) << path;
+        return status.st_ino;
+    };
+    const ino_t file = inode(a), kept = inode(spare);
+
+    FailingWrites disk;
+    disk.FailWrite(1, {.bytesWritten = 1});
+    EXPECT_EQ(ErrorOf([&] { ReplaceFileThroughSpare(a, spare, "third"); }), SystemError::DiskFull);
+    disk.FailSync(1);
+    EXPECT_EQ(ErrorOf([&] { ReplaceFileThroughSpare(a, spare, "third"); }), SystemError::DeviceFailure);
+    EXPECT_EQ(ReadFile(a), "second");
+
+    disk.Heal();
+    const int syncs = disk.Syncs();
+    ReplaceFileThroughSpare(a, spare, "third");
+    EXPECT_EQ(ReadFile(a), "third");
+    EXPECT_EQ(disk.Syncs() - syncs, 2) << "the spare and the folder";
+    // No file was made or deleted: the two traded names.
+    EXPECT_EQ(inode(a), kept);
+    EXPECT_EQ(inode(spare), file);
+}
+
 TEST_F(Files, AReplacedFileKeepsItsPermissions) {
     using std::filesystem::perms;
     ReplaceFile(a, "secret", Permissions::OwnerOnly);

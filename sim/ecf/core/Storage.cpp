@@ -126,7 +126,8 @@ void Storage::Save(const State& state, const std::vector<JournalLine>& output) {
         if (memo.path != path_ || !memo.written || memo.state != state)
             memo = {path_, Recoded(state, Cp1252::ToUtf8).dump(1), state, true};
         if (memo.text != stored_) {
-            platform::ReplaceFile(path_, memo.text);
+            // Written at almost every call, so through a spare file rather than a new one each time.
+            platform::ReplaceFileThroughSpare(path_, SimulatorPath(std::string(".") + kStateFile + ".tmp"), memo.text);
             stored_ = memo.text;
         }
     }
