@@ -180,14 +180,14 @@ HRESULT CCFBufferDados::LeBufferProdutoServico(uint32_t chaveProduto, CCFDadosPr
 
 HRESULT CCFBufferDados::VeBufferProdutoServico(uint32_t chaveProduto, const CCFDadosProdutoServico** dados) {
     Refresh();
-    const Chave chave{typeid(CCFDadosProdutoServico), chaveProduto, LeituraProduto::Tudo};
+    const Chave chave{typeid(CCFDadosProdutoServico), chaveProduto};
     auto entrada = m_cache.find(chave);
-    if (entrada == m_cache.end()) {
+    if (entrada == m_cache.end() || entrada->second.condicao != LeituraProduto::Tudo) {
         CCFDadosProdutoServico produto;
         CF_RETORNA_SE_FALHA(LeBufferProdutoServico(chaveProduto, &produto, LeituraProduto::Tudo));
         entrada = m_cache.find(chave);
     }
-    *dados = static_cast<const CCFDadosProdutoServico*>(entrada->second.get());
+    *dados = static_cast<const CCFDadosProdutoServico*>(entrada->second.dados.get());
     return S_OK;
 }
 

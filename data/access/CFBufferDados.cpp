@@ -22,10 +22,10 @@ HRESULT CCFBufferDados::OnInicializa() {
     return S_OK;
 }
 
-bool CCFBufferDados::BuscaNoCache(const Chave& chave, CCFDadosRegBase* dados) const {
+bool CCFBufferDados::BuscaNoCache(const Chave& chave, uint64_t condicao, CCFDadosRegBase* dados) const {
     const auto entrada = m_cache.find(chave);
-    if (entrada == m_cache.end())
+    if (entrada == m_cache.end() || entrada->second.condicao != condicao)
         return false;
-    dados->Copiar(entrada->second.get());
+    dados->Copiar(entrada->second.dados.get());
     return true;
 }

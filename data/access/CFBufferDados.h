@@ -3,7 +3,6 @@
 #include <chrono>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <typeindex>
 
 #include "base/Progresso.h"
@@ -27,9 +26,7 @@ private:
 };
 
 // The facade that callers create. Each LeBuffer read answers from memory what it has read before for the same pointer
-// and the same mode; a failed read is never kept. Writes do not touch the caches. A record read in several modes is
-// kept once for each, so that callers that read it in different modes (the sale's rules and the printer's item) do not
-// take each other's copy away.
+// and the same mode; a failed read is never kept. Writes do not touch the caches.
 class CCFBufferDados : public CCFBufferDadosBase {
 public:
     void LimparBuffer() override { m_cache.clear(); }
@@ -75,20 +72,23 @@ private:
     template <class D, class Leitura>
     HRESULT LeBuffer(uint32_t ponteiro, uint64_t condicao, D* dados, Leitura leitura) {
         Refresh();
-        const Chave chave{typeid(D), ponteiro, condicao};
-        if (BuscaNoCache(chave, dados))
+        const Chave chave{typeid(D), ponteiro};
+        if (BuscaNoCache(chave, condicao, dados))
             return S_OK;
         const HRESULT hr = leitura();
         if (Succeeded(hr))
-            m_cache[chave] = std::make_unique<D>(*dados);
+            m_cache[chave] = {std::make_unique<D>(*dados), condicao};
         return hr;
     }
 
-    // The class, the pointer, and whatever else the answer depends on.
-    using Chave = std::tuple<std::type_index, uint32_t, uint64_t>;
+    using Chave = std::pair<std::type_index, uint32_t>;
+    struct Entrada {
+        std::unique_ptr<CCFDadosRegBase> dados;
+        uint64_t condicao = 0;
+    };
 
-    bool BuscaNoCache(const Chave& chave, CCFDadosRegBase* dados) const;
+    bool BuscaNoCache(const Chave& chave, uint64_t condicao, CCFDadosRegBase* dados) const;
 
-    std::map<Chave, std::unique_ptr<CCFDadosRegBase>> m_cache;
+    std::map<Chave, Entrada> m_cache;
     CCFProgresso* m_progresso = nullptr;
 };

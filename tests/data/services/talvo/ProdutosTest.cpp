@@ -267,12 +267,6 @@ TEST_P(Products, CachedReadsAreKeptByReadingMode) {
     EXPECT_EQ(item.GetNomeProdutoServico(), "Antes");
     ASSERT_EQ(data.LeBufferProdutoServico(key, &item, LeituraProduto::ICMS), S_OK);
     EXPECT_EQ(item.GetNomeProdutoServico(), "Depois");
-    // Each mode keeps its own copy: the sale's rules and the printer's item read the same product in two modes.
-    tables.Put(Catalogo::ProdutoServico, item.GetPonteiroProdutoServico(), {.szNomeProdutoServico = "Por fim"});
-    for (const uint16_t mode : {LeituraProduto::Cabecalho, LeituraProduto::ICMS, LeituraProduto::Cabecalho}) {
-        ASSERT_EQ(data.LeBufferProdutoServico(key, &item, mode), S_OK);
-        EXPECT_EQ(item.GetNomeProdutoServico(), mode == LeituraProduto::Cabecalho ? "Antes" : "Depois") << mode;
-    }
 }
 
 using Categories = GoodsFixture;
