@@ -182,4 +182,34 @@ TEST_F(Readers, OneLookAtSeveralFilesGivesEachTheEndThatItHadBeforeTheOperation)
     EXPECT_EQ(CCFArqIntencao::TamanhosParaLeitor(files, [&](size_t i) { return measured[i]; }), measured);
 }
 
+// The files of a table opened to read while another process's operation is live on them: the one look that the
+// opening makes holds each back to its size before the operation, until the operation ends or is undone.
+TEST_F(Readers, FilesMeasuredTogetherAtTheirOpeningAreReadAsBeforeALiveOperation) {
+    for (const char ending : {'c', 'k'}) {
+        Prepare();
+        StartWriter();
+        Rows read, readItems;
+        CCFArqDyn readTexts;
+        ASSERT_EQ(read.Abrir(coupons, Leitura, Criacao::Nunca), S_OK);
+        ASSERT_EQ(readItems.Abrir(items, Leitura, Criacao::Nunca), S_OK);
+        ASSERT_EQ(readTexts.Abrir(texts, Leitura), S_OK);
+        const std::vector<CCFArqBase*> opened{&read, &readItems, &readTexts};
+        CCFArqBase::MedeParaLeitor(opened);
+
+        Row past{};
+        EXPECT_EQ(read.Le(3, past), Falha(Msg::FimDeArquivo)) << ending;
+        EXPECT_THAT(Counted(read), ElementsAre(1, 2)) << ending;
+        EXPECT_THAT(Counted(readItems), ElementsAre(1, 2)) << ending;
+        EXPECT_EQ(readTexts.GetLength(), static_cast<int64_t>(textsBefore)) << ending;
+        Tell(ending);
+        if (ending == 'k')
+            UndoneByAnotherProcess();
+        const bool ended = ending == 'c';
+        using Values = std::vector<uint32_t>;
+        EXPECT_EQ(Counted(read), (ended ? Values{1, 2, 30} : Values{1, 2})) << ending;
+        EXPECT_EQ(Counted(readItems), (ended ? Values{1, 2, 3} : Values{1, 2})) << ending;
+        EXPECT_EQ(readTexts.GetLength() > static_cast<int64_t>(textsBefore), ended) << ending;
+    }
+}
+
 }  // namespace
