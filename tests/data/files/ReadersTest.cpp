@@ -105,6 +105,13 @@ protected:
 
     static std::vector<uint32_t> Counted(Rows& file) { return ReadUpTo(file, Count(file)); }
 
+    // The three files, each opened by itself as a reader opens it.
+    void OpenToRead(Rows& read, Rows& readItems, CCFArqDyn& readTexts) const {
+        ASSERT_EQ(read.Abrir(coupons, Leitura, Criacao::Nunca), S_OK);
+        ASSERT_EQ(readItems.Abrir(items, Leitura, Criacao::Nunca), S_OK);
+        ASSERT_EQ(readTexts.Abrir(texts, Leitura), S_OK);
+    }
+
     const std::string items = folder + "CFUM.DAT", coupons = folder + "CFDOIS.DAT", texts = folder + "CFTX.DAT";
     uint64_t textsBefore = 0;
     pid_t writer = 0;
@@ -116,9 +123,7 @@ TEST_F(Readers, AReaderSeesAnOperationAtWorkAsNotMadeUntilItEndsAndNeverWhatItsU
         Prepare();
         Rows read, readItems;
         CCFArqDyn readTexts;
-        ASSERT_EQ(read.Abrir(coupons, Leitura, Criacao::Nunca), S_OK);
-        ASSERT_EQ(readItems.Abrir(items, Leitura, Criacao::Nunca), S_OK);
-        ASSERT_EQ(readTexts.Abrir(texts, Leitura), S_OK);
+        ASSERT_NO_FATAL_FAILURE(OpenToRead(read, readItems, readTexts));
         EXPECT_THAT(Counted(read), ElementsAre(1, 2));
         StartWriter();
         // Each file as it was before the operation, whether the reader measures it or reads on past its end.
@@ -190,9 +195,7 @@ TEST_F(Readers, FilesMeasuredTogetherAtTheirOpeningAreReadAsBeforeALiveOperation
         StartWriter();
         Rows read, readItems;
         CCFArqDyn readTexts;
-        ASSERT_EQ(read.Abrir(coupons, Leitura, Criacao::Nunca), S_OK);
-        ASSERT_EQ(readItems.Abrir(items, Leitura, Criacao::Nunca), S_OK);
-        ASSERT_EQ(readTexts.Abrir(texts, Leitura), S_OK);
+        ASSERT_NO_FATAL_FAILURE(OpenToRead(read, readItems, readTexts));
         const std::vector<CCFArqBase*> opened{&read, &readItems, &readTexts};
         CCFArqBase::MedeParaLeitor(opened);
 
