@@ -101,8 +101,7 @@ std::string ReadIfPresent(std::string_view file) {
 Storage::Storage()
     : path_(SimulatorPath(kStateFile)), lock_(SimulatorPath("ecf.lock"), platform::OpenMode::OpenOrCreate) {
     lock_.Lock();
-    if (platform::FileExists(path_))
-        stored_ = platform::ReadFile(path_);
+    stored_ = ReadIfPresent(kStateFile);
 }
 
 State Storage::Load() const {
