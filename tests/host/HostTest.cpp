@@ -958,8 +958,9 @@ TEST_F(Host, OneLocalUserLeavesTheReserveOfPlacesToAnother) {
     EXPECT_EQ(RunProgram(BuildPath("bin/probe_host"), {"as", kNobody, "2"}), 0) << "both places of the reserve";
     EXPECT_EQ(RunProgram(BuildPath("bin/probe_host"), {"as", kNobody, "3"}), 1) << "beyond the host's limit";
     EXPECT_EQ(holders.front().Process(), host.Id()) << "an object that it already had";
+    // The host learns that a client has gone only when its library has seen the stream end, a moment later.
     holders.pop_back();
-    EXPECT_EQ(ProbeClient().Process(), host.Id()) << "a place that it gave back";
+    EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == host.Id(); })) << "a place that it gave back";
 }
 
 // A shop may give all its terminals one certificate: its holder, on as many connections as it opens, holds every place
