@@ -47,13 +47,6 @@ protected:
 // What a call that finds no memory in the host's service fails with.
 const HRESULT kNoMemoryInTheHost = MakeResult(0x8004EA64);
 
-// For what another process does in its own time.
-bool Eventually(const std::function<bool()>& condition) {
-    for (int tries = 0; tries < 6000 && !condition(); ++tries)
-        std::this_thread::sleep_for(5ms);
-    return condition();
-}
-
 // The replies on their way may hold 16 MB, and a large one is 12 MB of them.
 constexpr uint32_t kLarge = 12 << 20;
 void GiveRepliesLittleMemory() {

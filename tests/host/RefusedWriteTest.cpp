@@ -22,12 +22,6 @@ namespace {
 
 constexpr uint32_t kLargeBytes = 1 << 20;
 
-bool Eventually(const std::function<bool()>& condition) {
-    for (int tries = 0; tries < 6000 && !condition(); ++tries)
-        std::this_thread::sleep_for(5ms);
-    return condition();
-}
-
 // Tells the progress of a call to no one, and lets it go on: the client then asks its object to carry progress.
 class Watcher : public CCFProgresso {
 protected:

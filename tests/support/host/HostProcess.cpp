@@ -29,3 +29,12 @@ void HostProcess::Kill() const {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
+
+bool Eventually(const std::function<bool()>& condition) {
+    for (int tries = 0; tries < 6000; ++tries) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}

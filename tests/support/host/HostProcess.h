@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 // Registers a real host program for the current test's installation; the first remote call starts it. Whichever host
@@ -18,3 +19,7 @@ public:
     // Returns once it is dead.
     void Kill() const;
 };
+
+// For what another process does in its own time: true once the condition holds, within 30 seconds. The condition is
+// asked once a try, since asking it may take what it asks for, as a client takes a place.
+bool Eventually(const std::function<bool()>& condition);
