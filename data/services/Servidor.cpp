@@ -61,6 +61,11 @@ HRESULT CServidor::AbreParaLer(CCFArqBufferFixo& tabela) const {
     return tabela.Abrir(ModoArquivo::Leitura);
 }
 
+HRESULT CServidor::AbreParaLer(CCFArqBufferFixo& tabela, std::initializer_list<CCFArqBase*> membros) const {
+    CF_RETORNA_SE_FALHA(VerificaInicializado());
+    return tabela.AbreArquivos(ModoArquivo::Leitura, membros);
+}
+
 HRESULT CServidor::AbreParaLer(CCFArqBufferPeriodo& tabela, uint32_t periodo) const {
     CF_RETORNA_SE_FALHA(VerificaInicializado());
     return tabela.Abrir(periodo, ModoArquivo::Leitura);

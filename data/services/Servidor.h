@@ -41,6 +41,8 @@ protected:
     // Each of these begins with VerificaInicializado. `origem` is "Class::Method", for the trace.
     [[nodiscard]] HRESULT AbreParaLer(CCFArqBufferFixo& tabela) const;
     [[nodiscard]] HRESULT AbreParaLer(CCFArqBufferPeriodo& tabela, uint32_t periodo) const;
+    // Opens only these members, for a read that needs few files of a large table; the others open at their first use.
+    [[nodiscard]] HRESULT AbreParaLer(CCFArqBufferFixo& tabela, std::initializer_list<CCFArqBase*> membros) const;
     [[nodiscard]] HRESULT Marca(CCFArqBuffer& tabela, GrupoMarca grupo, std::string_view origem) const;
     [[nodiscard]] HRESULT AbreParaGravar(CCFArqBufferFixo& tabela, GrupoMarca grupo, std::string_view origem) const;
     [[nodiscard]] HRESULT AbreParaGravar(CCFArqBufferPeriodo& tabela, uint32_t periodo, GrupoMarca grupo,

@@ -79,9 +79,11 @@ HRESULT GravaLimiteDesconto(CCFArqBufferMestre& tabela, const _REG_CF_MESTRE_FIL
 
 }  // namespace
 
+// A sale reads the settings at every item: of the table, only the files that it cannot open without, which the read
+// still requires, and the one that it reads are opened.
 HRESULT CServidorMestre::LeMestre(_REG_CF_MESTREPS* mestre) {
     CCFArqBufferMestre tabela(*this, GetBaseLocal());
-    CF_RETORNA_SE_FALHA(AbreParaLer(tabela));
+    CF_RETORNA_SE_FALHA(AbreParaLer(tabela, {&tabela.mestre, &tabela.versao}));
     return LeUnico(tabela.mestre, mestre);
 }
 
@@ -127,16 +129,22 @@ HRESULT CServidorMestre::LeMestreFilial(uint32_t filial, _REG_CF_MESTRE_FILIALPS
     if (filial == 0)
         return S_OK;
     CCFArqBufferMestre tabela(*this, GetBaseLocal());
-    CF_RETORNA_SE_FALHA(AbreParaLer(tabela));
+    // As LeMestre: the files that the table cannot open without, and those read here.
+    const bool limites = tipoLeitura & LeituraMestreFilial::LimitesDesconto;
+    const auto abre = [&] {
+        return limites ? AbreParaLer(tabela, {&tabela.mestre, &tabela.versao, &tabela.filiais, &tabela.limitesDesconto})
+                       : AbreParaLer(tabela, {&tabela.mestre, &tabela.versao, &tabela.filiais});
+    };
+    CF_RETORNA_SE_FALHA(abre());
     uint32_t posicao = 0;
     REG_CF_MESTRE_FILIAL reg;
     CF_RETORNA_SE_FALHA(ProcuraFilial(tabela, filial, posicao, reg));
     if (VeCampo(reg.szUFFilial).empty()) {
         CF_RETORNA_SE_FALHA(InicializaConfiguracaoPAF(tabela, filial, reg));
-        CF_RETORNA_SE_FALHA(AbreParaLer(tabela));
+        CF_RETORNA_SE_FALHA(abre());
     }
     RegToPs(reg, mestre);
-    if (!(tipoLeitura & LeituraMestreFilial::LimitesDesconto))
+    if (!limites)
         return S_OK;
     return LeFilhos(tabela.limitesDesconto, reg.ulPosicaoLimiteDesconto, reg.usQtdLimiteDesconto, mestre,
                     &_REG_CF_MESTRE_FILIALPS::pListaLimiteDesconto);

@@ -81,12 +81,18 @@ TEST_F(Master, ASaveOverTamperedBranchSettingsKeepsThemReported) {
     EXPECT_FALSE(TemSeloValido(Stored<REG_CF_MESTRE_FILIAL>(file, 1)));
 }
 
-TEST_F(MasterInRealHost, KeepsABranchsLimitsAndTheSingleRecords) {
+// A branch's settings whose second discount limit is user 9's.
+CCFDadosMestreFilial WithALimitOfUser9(uint32_t branch) {
     CCFDono<_REG_CF_MESTRE_FILIALPS> record;
     record.ulPonteiroFilial = branch;
     AlocaLista(record, &_REG_CF_MESTRE_FILIALPS::pListaLimiteDesconto, 2)[1] = {5_cy, 9, TipoLimiteDesconto::Valor};
     CCFDadosMestreFilial settings;
     settings.CopiarDe(&record);
+    return settings;
+}
+
+TEST_F(MasterInRealHost, KeepsABranchsLimitsAndTheSingleRecords) {
+    CCFDadosMestreFilial settings = WithALimitOfUser9(branch);
     ASSERT_OK(server.GravaMestreFilial(branch, &settings));
     ASSERT_OK(server.LeMestreFilial(branch, &settings, LeituraMestreFilial::LimitesDesconto));
     EXPECT_EQ(settings.GetLimiteDesconto(1).GetPonteiroUsuario(), 9u);
@@ -147,6 +153,32 @@ TEST_F(Master, ACachedBranchIsReadAgainForAnotherMode) {
     EXPECT_EQ(settings.GetPonteiroFormaPagto(), 0u);
     ASSERT_OK(server.LeBufferMestreFilial(branch, &settings, LeituraMestreFilial::LimitesDesconto));
     EXPECT_EQ(settings.GetPonteiroFormaPagto(), 4u);
+}
+
+// A sale reads the settings at every item, so these reads open only the files of the table that they read, and the
+// two that the table cannot open without, which they still require.
+TEST_F(Master, SettingsReadsOpenOnlyTheFilesThatTheyRead) {
+    CCFDadosMestreFilial settings = WithALimitOfUser9(branch);
+    ASSERT_OK(server.GravaMestreFilial(branch, &settings));
+    ASSERT_OK(server.LeMestreFilial(branch, &settings, LeituraMestreFilial::Basica));  // which gives it its state
+    company.Tables().Put(Catalogo::Mestre, 0, {.ulPonteiroFormaPagto = 3});
+    const std::string unread = company.Tables().PathOf(Catalogo::ControleECF);
+    platform::RemoveFile(unread);
+    std::filesystem::create_symlink(platform::NativePath(unread), platform::NativePath(unread));
+
+    CCFDadosMestre master;
+    ASSERT_OK(server.LeMestre(&master));
+    EXPECT_EQ(master.GetPonteiroFormaPagto(), 3u);
+    ASSERT_OK(server.LeMestreFilial(branch, &settings, LeituraMestreFilial::Basica));
+    EXPECT_STREQ(settings.GetDados().szUFFilial, "RN");
+    ASSERT_OK(server.LeMestreFilial(branch, &settings, LeituraMestreFilial::LimitesDesconto));
+    EXPECT_EQ(settings.GetLimiteDesconto(1).GetPonteiroUsuario(), 9u);
+    CCFDadosMestreAuxiliar auxiliary;
+    EXPECT_TRUE(Failed(server.LeMestreAuxiliar(&auxiliary)));  // which opens the whole table
+
+    platform::RemoveFile(company.Tables().PathOf(Catalogo::Versao));
+    EXPECT_TRUE(Failed(server.LeMestre(&master)));
+    EXPECT_TRUE(Failed(server.LeMestreFilial(branch, &settings, LeituraMestreFilial::Basica)));
 }
 
 TEST_F(MasterInRealHost, AShortcutWithoutAKeyIsHiddenAndARestartKeepsIt) {
