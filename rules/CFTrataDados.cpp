@@ -1,6 +1,7 @@
 #include "rules/CFTrataDados.h"
 
 #include "base/Codigos.h"
+#include "base/EscopoChamada.h"
 #include "base/text/Campos.h"
 #include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
@@ -65,6 +66,7 @@ uint32_t CCFTrataDados::GetSugestaoMensagem(uint32_t ulPonteiroFilial) {
 
 CURRENCY CCFTrataDados::GetPrecoUnitarioVenda(uint32_t ulPonteiroFilial, uint32_t ulPonteiroProdutoServicoChave,
                                               uint32_t ulPonteiroTabelaPreco, CCFDadosTabelaPrecoValor* valor) {
+    const CCFEscopoChamada chamada;
     const HRESULT hr = GetConexoes()->GetPrecoUnitarioVenda(ulPonteiroFilial, ulPonteiroProdutoServicoChave,
                                                             ulPonteiroTabelaPreco, valor);
     return Succeeded(hr) ? valor->GetVlrUnitarioAplicado() : 0;

@@ -1,13 +1,16 @@
 #include "base/settings/Paths.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include <fmt/format.h>
 #include <zlib.h>
 
+#include "base/EscopoChamada.h"
 #include "base/Trace.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
@@ -35,6 +38,36 @@ std::string PastaDeTrabalho(std::string_view base, std::string_view nome) {
     if (!pasta.empty() && !platform::FolderExists(pasta))
         platform::Attempt([&] { platform::CreateFolder(pasta); });
     return pasta;
+}
+
+// This machine's folders of the system, as the thread's open call (CCFEscopoChamada) first read them, while this
+// process writes none of its settings: each table that a call opens asks for its folder.
+struct PastasDaChamada {
+    uint64_t chamada = 0;
+    uint64_t geracao = 0;
+    std::optional<std::string> instalacao;
+    std::optional<std::string> replicado;
+};
+
+thread_local PastasDaChamada t_pastas;
+
+// Null outside a call.
+PastasDaChamada* PastasDaChamadaAtual() {
+    const uint64_t chamada = CCFEscopoChamada::Atual();
+    if (chamada == 0)
+        return nullptr;
+    if (const uint64_t geracao = GetGeracaoConfiguracoes(); t_pastas.chamada != chamada || t_pastas.geracao != geracao)
+        t_pastas = {.chamada = chamada, .geracao = geracao};
+    return &t_pastas;
+}
+
+std::string NaChamada(std::optional<std::string> PastasDaChamada::*pasta, const std::function<std::string()>& le) {
+    PastasDaChamada* pastas = PastasDaChamadaAtual();
+    if (!pastas)
+        return le();
+    if (!(pastas->*pasta))
+        pastas->*pasta = le();
+    return *(pastas->*pasta);
 }
 
 std::string PastaTransferencia(std::string_view empresa, bool replicado, std::string_view maquina) {
@@ -157,7 +190,8 @@ void ConcluiConjunto(std::vector<Listado>& arquivos) {
 }  // namespace
 
 std::string GetPathInstalacao(TipoSistema sistema, std::string_view maquina) {
-    return LePasta(GetChaveSistema(sistema), "Path", maquina);
+    const auto le = [&] { return LePasta(GetChaveSistema(sistema), "Path", maquina); };
+    return sistema == TipoSistema::ZQECF && maquina.empty() ? NaChamada(&PastasDaChamada::instalacao, le) : le();
 }
 
 std::string GetPathEmpresa(std::string_view empresa, std::string_view maquina) {
@@ -193,7 +227,8 @@ std::string GetPathLocalTalvo() {
 }
 
 std::string GetPathReplicado(std::string_view maquina) {
-    return PastaDeTrabalho(GetPathInstalacao(TipoSistema::ZQECF, maquina), "Replicado");
+    const auto le = [&] { return PastaDeTrabalho(GetPathInstalacao(TipoSistema::ZQECF, maquina), "Replicado"); };
+    return maquina.empty() ? NaChamada(&PastasDaChamada::replicado, le) : le();
 }
 
 std::string GetPathTransferencia(std::string_view maquina) {

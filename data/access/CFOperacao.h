@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/EscopoChamada.h"
 #include "data/access/Argumentos.h"
 #include "data/access/CFAcessoBase.h"
 #include "data/access/remote/Parametros.h"
@@ -98,8 +99,10 @@ private:
     HRESULT Executa(P... parametros) {
         const DescricaoServico servico{InterfaceDe<S>::classe, &Cria<S>};
         const DestinoOperacao destino = GetDestino(servico);
-        if (destino.servidor != nullptr)
+        if (destino.servidor != nullptr) {
+            const CCFEscopoChamada chamada;
             return Julga((static_cast<S*>(destino.servidor)->*Funcao)(parametros...), servico);
+        }
         if (destino.objeto == nullptr)
             return m_erro->GetHr();
 

@@ -60,7 +60,7 @@ HRESULT CCFArqBuffer::Marcar(GrupoMarca grupo, std::string_view origem) {
 }
 
 HRESULT CCFArqBuffer::RecuperaSemMarca() const {
-    return m_marca.EstaMarcado() ? S_OK : CCFArqIntencao::Recupera(m_diretorioMarca);
+    return m_marca.EstaMarcado() ? S_OK : CCFArqIntencao::RecuperaParaLeitor(m_diretorioMarca);
 }
 
 HRESULT CCFArqBuffer::AbreTodos(uint32_t periodo, ModoArquivo modo) {

@@ -76,8 +76,9 @@ protected:
 
 private:
     // A table opened without its lock is a reader's: an operation that a process which ended left half done in the
-    // folder is undone first (CCFArqIntencao::Recupera), so that nothing is read or decided from its half. One look at
-    // the intent records for each opening; a writer's lock has had it done.
+    // folder is undone first (CCFArqIntencao::RecuperaParaLeitor), so that nothing is read or decided from its half.
+    // One look at the intent records for each opening, or within one call for its first in the folder; a writer's lock
+    // has had it done.
     HRESULT RecuperaSemMarca() const;
     // Closes the table, names every member for the period and opens those that `abre` picks; a member left closed opens
     // at its first use.

@@ -14,6 +14,7 @@
 
 #include <zlib.h>
 
+#include "base/EscopoChamada.h"
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
 #include "data/files/CFArqBase.h"
@@ -118,6 +119,17 @@ struct Visto {
 // look skips it. A writer that leaves the numbers alone (an older build's) or a folder put back from a copy changes the
 // record itself.
 thread_local std::map<std::string, std::array<std::optional<Visto>, kGrupos>, std::less<>> t_vistos;
+
+// The folders that the thread's open call has looked at for its readers, since the last of the thread's operations
+// ended: its undo may have failed, and left its record to the next look.
+struct OlhadasDaChamada {
+    uint64_t chamada = 0;
+    uint64_t encerradas = 0;
+    std::set<std::string, std::less<>> pastas;
+};
+
+thread_local OlhadasDaChamada t_olhadas;
+thread_local uint64_t t_encerradas = 0;
 
 // A file inside the record's folder is named from it, so that a copy of the folder puts back its own files. The folder
 // may be named with or without its last separator; a name kept relative never starts with one.
@@ -490,6 +502,7 @@ HRESULT CCFArqIntencao::Encerra(bool desfazer) {
     }
     t_ativa = nullptr;
     m_estado = Estado::Fechada;
+    ++t_encerradas;
     // The record's lock goes before the kept ones, so that whoever takes one of those finds a record left to undo.
     registro.arquivo = {};
     const std::vector<std::function<void()>> aoTerminar = std::move(registro.aoTerminar);
@@ -577,6 +590,19 @@ HRESULT CCFArqIntencao::Recupera(std::string_view diretorioMarca) {
         GravaTrace("Uma operação interrompida na pasta %s não pôde ser desfeita (DWORD = %d)", diretorio, erro);
         return FalhaDaCausa(erro);
     }
+    return S_OK;
+}
+
+HRESULT CCFArqIntencao::RecuperaParaLeitor(std::string_view diretorioMarca) {
+    const uint64_t chamada = CCFEscopoChamada::Atual();
+    if (chamada == 0)
+        return Recupera(diretorioMarca);
+    if (t_olhadas.chamada != chamada || t_olhadas.encerradas != t_encerradas)
+        t_olhadas = {.chamada = chamada, .encerradas = t_encerradas, .pastas = {}};
+    if (t_olhadas.pastas.contains(diretorioMarca))
+        return S_OK;
+    CF_RETORNA_SE_FALHA(Recupera(diretorioMarca));
+    t_olhadas.pastas.emplace(diretorioMarca);
     return S_OK;
 }
 

@@ -78,6 +78,11 @@ public:
     // the folder's numbers to tell. A record whose notes are damaged is left as it is, and gives
     // Msg::RegistroIntencaoDanificado with its name (ArquivoDaFalha).
     [[nodiscard]] static HRESULT Recupera(std::string_view diretorioMarca);
+    // Recupera, for a reader that opens a table without a lock. Within one call (CCFEscopoChamada) each folder is
+    // looked at once, until a look fails or an operation of the thread ends: an operation that a process leaves as it
+    // ends meanwhile is to the call's readers as one whose owner is still at work (TamanhoParaLeitor), and the next
+    // call puts it back.
+    [[nodiscard]] static HRESULT RecuperaParaLeitor(std::string_view diretorioMarca);
 
     // Runs `acao` once the thread's operation (the outer one) has ended, whether it stands or was undone; outside an
     // operation, at once. For what must not count a change while an undo may still take it back, nor miss the undo.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Codigos.h"
+#include "base/EscopoChamada.h"
 #include "base/money/Moeda.h"
 #include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
@@ -179,6 +180,7 @@ bool CCFTrataDadosCupomFiscal::EstaCancelado(const CCFDadosCupomItem& item) {
 
 bool CCFTrataDadosCupomFiscal::AdicionaNovoItem(CCFDadosCupom* cupom, CCFDadosCupomItem* item, bool somenteValidar,
                                                 bool jaNaLista) {
+    const CCFEscopoChamada chamada;  // which reads the product, its unit and its price, each from its own tables
     LimpaErro();
     CCFDadosEmissorECF emissor;
     if (ExigeEmissorECF(*cupom)) {

@@ -1,4 +1,5 @@
 #include "base/Codigos.h"
+#include "base/EscopoChamada.h"
 #include "base/money/Moeda.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/estoque/CFDadosSaldoEstoque.h"
@@ -42,6 +43,7 @@ CURRENCY TruncaQuantidade(CURRENCY quantidade, const CCFDadosUnidadeMedida& unid
 
 bool CCFTrataDadosCupomFiscal::CalculaComposicao(const CCFDadosCupom* cupom, CCFDadosCupomItem* kit,
                                                  CCFArray<CCFDadosCupomItem>* componentes) {
+    const CCFEscopoChamada chamada;
     CCFDadosProdutoServico produto;
     if (Failed(GetConexoes()->LeProdutoServico(kit->GetPonteiroProdutoServicoChave(), &produto,
                                                LeituraProduto::Cabecalho | LeituraProduto::Composicao)))
@@ -99,6 +101,7 @@ bool CCFTrataDadosCupomFiscal::GetItemFromComposicao(const CCFDadosCupom& cupom,
 bool CCFTrataDadosCupomFiscal::ValidarSaldoEstoque(const CCFDadosCupom* cupom, const CCFDadosCupomItem* item) {
     if (item->GetTipoProdutoServico() != TipoProdutoServico::Produto)
         return true;
+    const CCFEscopoChamada chamada;
     const uint32_t filial = cupom->GetPonteiroFilial();
     CCFDadosMestre mestre;
     CCFDadosMestreFilial daFilial;

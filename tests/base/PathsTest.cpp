@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/EscopoChamada.h"
 #include "base/Trace.h"
 #include "base/settings/ArquivoIni.h"
 #include "base/settings/CFAcessoRegistry.h"
@@ -64,6 +65,29 @@ TEST(Paths, WorkFoldersAreCreatedOneLevelDeep) {
     EXPECT_EQ(GetPathTransferenciaEmpresa("LOJA"), TestPath("absent/Loja/Transf"));
     EXPECT_FALSE(FolderExists(TestPath("absent")));
     EXPECT_THAT(CCFChaveRegistro(GetChaveEmpresas()).GetSubchaves(), ElementsAre("Loja"));
+}
+
+// A call asks for its folders at each table that it opens: it reads them from the settings once, and the next call sees
+// what another process changed meanwhile. A change of this process is seen at once.
+TEST(Paths, ACallReadsTheInstallationOnceAndTheNextOneSeesAnotherProcesssChange) {
+    const std::string settings = GetPathArquivoRegistro();
+    ASSERT_TRUE(RegistraSistema(TipoSistema::ZQECF, TestPath("OUTRA")));
+    const std::string moved = platform::ReadFile(settings);
+    ASSERT_TRUE(RegistraSistema(TipoSistema::ZQECF, TestPath("ECF")));
+    {
+        const CCFEscopoChamada call;
+        EXPECT_EQ(GetPathReplicado(), TestPath("ECF/Replicado"));
+        platform::ReplaceFile(settings, moved);
+        EXPECT_EQ(GetPathReplicado(), TestPath("ECF/Replicado"));
+        EXPECT_EQ(GetPathInstalacao(), TestPath("ECF/"));
+    }
+    EXPECT_EQ(GetPathInstalacao(), TestPath("OUTRA/"));
+    {
+        const CCFEscopoChamada call;
+        EXPECT_EQ(GetPathReplicado(), TestPath("OUTRA/Replicado"));
+        ASSERT_TRUE(RegistraSistema(TipoSistema::ZQECF, TestPath("ECF")));
+        EXPECT_EQ(GetPathReplicado(), TestPath("ECF/Replicado"));
+    }
 }
 
 TEST(Paths, APeersFileNameStaysInsideItsFolder) {

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/EscopoChamada.h"
 #include "data/files/CFArqBase.h"
 #include "data/files/CFArqIntencao.h"
 #include "tests/data/files/FilesFixture.h"
@@ -52,6 +53,16 @@ protected:
         EXPECT_EQ(file.Abrir(name, Leitura, Criacao::Nunca), S_OK);
         EXPECT_EQ(file.Percorre([&](uint32_t, const Row& row) { values.push_back(row.value); }), S_OK);
         return values;
+    }
+
+    // Changes both files in an operation whose undo meets a disk that stays full.
+    void NotUndoneOnAFullDisk(FailingWrites& disk) const {
+        CCFArqIntencao operation;
+        ASSERT_EQ(operation.Inicia(folder, CF_MARCA_CUPOM), S_OK);
+        ASSERT_EQ(Change(first, 7), S_OK);
+        disk.FailWrite(2, {.lasting = true, .bytesWritten = 4});
+        EXPECT_EQ(Change(second, 8), Falha(Msg::DiscoCheio));
+        EXPECT_EQ(operation.Desfaz(), Falha(Msg::DiscoCheio));
     }
 
     // Changes both files in an operation of a process that then ends without concluding it.
@@ -213,12 +224,7 @@ TEST_F(Intencao, ALockReleasedWithinAnOperationIsKeptToItsEndAndTakenAgainItIsBo
 TEST_F(Intencao, AnOperationThatCannotBeUndoneOnAFullDiskKeepsEveryWriterOfTheFolderOutUntilThereIsRoom) {
     {
         FailingWrites disk("CFDOIS");
-        CCFArqIntencao operation;
-        ASSERT_EQ(operation.Inicia(folder, CF_MARCA_CUPOM), S_OK);
-        ASSERT_EQ(Change(first, 7), S_OK);
-        disk.FailWrite(2, {.lasting = true, .bytesWritten = 4});
-        EXPECT_EQ(Change(second, 8), Falha(Msg::DiscoCheio));
-        EXPECT_EQ(operation.Desfaz(), Falha(Msg::DiscoCheio));
+        NotUndoneOnAFullDisk(disk);
         marca.Desmarcar();
 
         CCFArqMarca other;
@@ -281,6 +287,33 @@ TEST_F(Intencao, AnOperationWhoseProcessEndedAfterThisThreadLastFoundTheFolderCl
             EXPECT_EQ(Values(first), before) << i << numbersKept;
         }
     }
+}
+
+// Within one call a reader looks at the folder once: an operation that a process leaves as it ends meanwhile is to the
+// call as one at work, and the next call undoes it. An operation of the thread that cannot be undone keeps the call's
+// next reader out, as any other.
+TEST_F(Intencao, WithinACallAReaderLooksOnceUntilAnOperationOfTheThreadEnds) {
+    {
+        const CCFEscopoChamada call;
+        ASSERT_EQ(CCFArqIntencao::RecuperaParaLeitor(folder), S_OK);
+        FailingWrites disk("CFDOIS");
+        NotUndoneOnAFullDisk(disk);
+        EXPECT_EQ(CCFArqIntencao::RecuperaParaLeitor(folder), Falha(Msg::DiscoCheio));
+    }
+    marca.Desmarcar();
+    {
+        const CCFEscopoChamada call;
+        ASSERT_EQ(CCFArqIntencao::RecuperaParaLeitor(folder), S_OK);
+        EXPECT_THAT(Values(first), ElementsAre(1, 2));
+        ChangedByAProcessThatEnded(folder);
+        ASSERT_EQ(CCFArqIntencao::RecuperaParaLeitor(folder), S_OK);
+        EXPECT_THAT(Values(second), ElementsAre(8, 2));  // without its append
+        EXPECT_EQ(SizeOf("CFDOIS.DAT"), 4 * sizeof(Row));
+    }
+    const CCFEscopoChamada next;
+    ASSERT_EQ(CCFArqIntencao::RecuperaParaLeitor(folder), S_OK);
+    EXPECT_EQ(SizeOf("CFDOIS.DAT"), 3 * sizeof(Row));
+    EXPECT_THAT(Values(second), ElementsAre(1, 2));
 }
 
 TEST_F(Intencao, AnOperationAtWorkIsLeftToItsOwnerByThoseWhoUndoTheOthersAndStands) {
