@@ -76,8 +76,14 @@ HRESULT CCFArqBuffer::AbreAlguns(ModoArquivo modo, std::span<CCFArqBase* const> 
     CF_RETORNA_SE_FALHA(VerificaInicializacao());
     for (const CCFArqBase* arquivo : arquivos)
         GetDescricao(arquivo);  // a file of another table is refused before anything closes
-    return Abre(0, modo,
-                [&](const CCFArqBase& membro) { return std::ranges::find(arquivos, &membro) != arquivos.end(); });
+    // The others are still looked at as Abrir opens them: one that is missing is made, and one in whose place no file
+    // can be opened (a folder, a name that cannot be reached) fails the opening, naming it; so they are opened now.
+    return Abre(0, modo, [&](const CCFArqBase& membro) {
+        if (std::ranges::find(arquivos, &membro) != arquivos.end())
+            return true;
+        const std::optional<platform::FileInfo> info = platform::GetFileInfo(membro.GetNome());
+        return !info || info->isFolder;
+    });
 }
 
 HRESULT CCFArqBuffer::Abre(uint32_t periodo, ModoArquivo modo, const std::function<bool(const CCFArqBase&)>& abre) {

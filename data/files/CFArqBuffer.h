@@ -119,7 +119,8 @@ public:
         return AbreUm(membro, modo, criacao);
     }
     // Opens these members as Abrir opens them, with one look at the folder for them all, for a reader of a few files
-    // of a large table. The others open at their first use.
+    // of a large table. The others open at their first use, but one that is missing, or is no file that could be
+    // opened, is opened as Abrir opens it: it is made, or the opening fails on it.
     [[nodiscard]] HRESULT AbreArquivos(ModoArquivo modo, std::initializer_list<CCFArqBase*> membros) {
         return AbreAlguns(modo, membros);
     }

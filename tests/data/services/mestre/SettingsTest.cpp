@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "base/MemoriaRespostas.h"
 #include "base/ResultadosConexao.h"
 #include "base/settings/Paths.h"
@@ -156,7 +158,8 @@ TEST_F(Master, ACachedBranchIsReadAgainForAnotherMode) {
 }
 
 // A sale reads the settings at every item, so these reads open only the files of the table that they read, and the
-// two that the table cannot open without, which they still require.
+// two that the table cannot open without, which they still require. The others are only looked at: a FIFO in a file's
+// place, which a look cannot tell from a file, would fail an opening.
 TEST_F(Master, SettingsReadsOpenOnlyTheFilesThatTheyRead) {
     CCFDadosMestreFilial settings = WithALimitOfUser9(branch);
     ASSERT_OK(server.GravaMestreFilial(branch, &settings));
@@ -164,7 +167,7 @@ TEST_F(Master, SettingsReadsOpenOnlyTheFilesThatTheyRead) {
     company.Tables().Put(Catalogo::Mestre, 0, {.ulPonteiroFormaPagto = 3});
     const std::string unread = company.Tables().PathOf(Catalogo::ControleECF);
     platform::RemoveFile(unread);
-    std::filesystem::create_symlink(platform::NativePath(unread), platform::NativePath(unread));
+    ASSERT_EQ(mkfifo(platform::NativePath(unread).c_str(), 0600), 0);
 
     CCFDadosMestre master;
     ASSERT_OK(server.LeMestre(&master));
@@ -179,6 +182,38 @@ TEST_F(Master, SettingsReadsOpenOnlyTheFilesThatTheyRead) {
     platform::RemoveFile(company.Tables().PathOf(Catalogo::Versao));
     EXPECT_TRUE(Failed(server.LeMestre(&master)));
     EXPECT_TRUE(Failed(server.LeMestreFilial(branch, &settings, LeituraMestreFilial::Basica)));
+}
+
+// As any opening of the table, even to read: a file that they do not read is made when it is missing, and one in
+// whose place no file can be opened fails them, naming it.
+TEST_F(Master, SettingsReadsMakeTheTablesMissingFilesAndTellOneThatCannotBeOpened) {
+    const DescricaoArquivo* unread[] = {&Catalogo::MestreAuxiliar, &Catalogo::ControleECF, &Catalogo::Atalho,
+                                        &Catalogo::LimiteDesconto};
+    CCFDadosMestreFilial settings;
+    ASSERT_OK(server.LeMestreFilial(branch, &settings, LeituraMestreFilial::Basica));  // which gives it its state
+    CCFDadosMestre master;
+    for (const DescricaoArquivo* file : unread) {
+        const std::string path = company.Tables().PathOf(*file);
+        const std::string before = platform::ReadFile(path);
+        for (const bool folder : {false, true}) {
+            platform::RemoveFile(path);
+            if (folder)
+                platform::CreateFolder(path);
+            const HRESULT readMaster = server.LeMestre(&master);
+            const HRESULT readBranch = server.LeMestreFilial(branch, &settings, LeituraMestreFilial::Basica);
+            if (folder) {
+                EXPECT_EQ(readMaster, Falha(Msg::NaoEhArquivo)) << path;
+                EXPECT_EQ(readBranch, Falha(Msg::NaoEhArquivo)) << path;
+                EXPECT_EQ(ArquivoDaFalha(readBranch), path);
+                platform::RemoveFolder(path);
+            } else {
+                EXPECT_EQ(readMaster, S_OK) << path;
+                EXPECT_EQ(readBranch, S_OK) << path;
+                EXPECT_TRUE(platform::FileExists(path)) << path;
+            }
+        }
+        platform::ReplaceFile(path, before);
+    }
 }
 
 TEST_F(MasterInRealHost, AShortcutWithoutAKeyIsHiddenAndARestartKeepsIt) {

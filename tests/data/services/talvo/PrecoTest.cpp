@@ -1,8 +1,7 @@
 // The unit price of a sale.
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "base/money/Moeda.h"
 #include "data/files/MsgArquivos.h"
@@ -183,13 +182,14 @@ TEST_F(Price, AKitThatContainsItselfIsRefusedUnlessThePriceEndsTheCircle) {
     EXPECT_EQ(PriceOf(first, AddTable({{5_cy, 0, second}})).GetVlrUnitario(), 5_cy);
 }
 
-// A sale prices each item more than once, so the price opens only the product files that it reads.
+// A sale prices each item more than once, so the price opens only the product files that it reads. The others are
+// only looked at: a FIFO in a file's place, which a look cannot tell from a file, would fail an opening.
 TEST_F(Price, OpensOnlyTheProductFilesThatItReads) {
     const uint32_t key = AddProduct();
     const uint32_t table = AddTable({{4_cy, 0, key}});
     const std::string icms = tables.PathOf(Catalogo::ProdutoServicoICMS);
     platform::RemoveFile(icms);
-    std::filesystem::create_symlink(platform::NativePath(icms), platform::NativePath(icms));
+    ASSERT_EQ(mkfifo(platform::NativePath(icms).c_str(), 0600), 0);
 
     EXPECT_EQ(PriceOf(key, table).GetVlrUnitario(), 4_cy);
     CCFDadosProdutoServico whole;
