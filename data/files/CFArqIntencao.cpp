@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <map>
@@ -120,16 +121,16 @@ struct Visto {
 // record itself.
 thread_local std::map<std::string, std::array<std::optional<Visto>, kGrupos>, std::less<>> t_vistos;
 
-// The folders that the thread's open call has looked at for its readers, since the last of the thread's operations
-// ended: its undo may have failed, and left its record to the next look.
+// The folders that the thread's open call has looked at for its readers, since an operation of the process, on this
+// thread or another, last ended without its undo: it left its record to the next look.
 struct OlhadasDaChamada {
     uint64_t chamada = 0;
-    uint64_t encerradas = 0;
+    uint64_t naoDesfeitas = 0;
     std::set<std::string, std::less<>> pastas;
 };
 
 thread_local OlhadasDaChamada t_olhadas;
-thread_local uint64_t t_encerradas = 0;
+std::atomic<uint64_t> g_naoDesfeitas = 0;
 
 // A file inside the record's folder is named from it, so that a copy of the folder puts back its own files. The folder
 // may be named with or without its last separator; a name kept relative never starts with one.
@@ -502,9 +503,11 @@ HRESULT CCFArqIntencao::Encerra(bool desfazer) {
     }
     t_ativa = nullptr;
     m_estado = Estado::Fechada;
-    ++t_encerradas;
     // The record's lock goes before the kept ones, so that whoever takes one of those finds a record left to undo.
     registro.arquivo = {};
+    // Counted once the lock is gone, so that a call's reader that sees the count can undo the record.
+    if (erro != SystemError::None)
+        g_naoDesfeitas.fetch_add(1);
     const std::vector<std::function<void()>> aoTerminar = std::move(registro.aoTerminar);
     m_registro.reset();
     for (const auto& acao : aoTerminar)
@@ -597,8 +600,10 @@ HRESULT CCFArqIntencao::RecuperaParaLeitor(std::string_view diretorioMarca) {
     const uint64_t chamada = CCFEscopoChamada::Atual();
     if (chamada == 0)
         return Recupera(diretorioMarca);
-    if (t_olhadas.chamada != chamada || t_olhadas.encerradas != t_encerradas)
-        t_olhadas = {.chamada = chamada, .encerradas = t_encerradas, .pastas = {}};
+    // Taken before the look: an operation left not undone after it makes the next reader look again.
+    if (const uint64_t naoDesfeitas = g_naoDesfeitas.load();
+        t_olhadas.chamada != chamada || t_olhadas.naoDesfeitas != naoDesfeitas)
+        t_olhadas = {.chamada = chamada, .naoDesfeitas = naoDesfeitas, .pastas = {}};
     if (t_olhadas.pastas.contains(diretorioMarca))
         return S_OK;
     CF_RETORNA_SE_FALHA(Recupera(diretorioMarca));

@@ -79,9 +79,9 @@ public:
     // Msg::RegistroIntencaoDanificado with its name (ArquivoDaFalha).
     [[nodiscard]] static HRESULT Recupera(std::string_view diretorioMarca);
     // Recupera, for a reader that opens a table without a lock. Within one call (CCFEscopoChamada) each folder is
-    // looked at once, until a look fails or an operation of the thread ends: an operation that a process leaves as it
-    // ends meanwhile is to the call's readers as one whose owner is still at work (TamanhoParaLeitor), and the next
-    // call puts it back.
+    // looked at once, until a look fails or an operation of this process, on any thread, ends without the undo that it
+    // needed: an operation that another process leaves as it ends meanwhile is to the call's readers as one whose
+    // owner is still at work (TamanhoParaLeitor), and the next call puts it back.
     [[nodiscard]] static HRESULT RecuperaParaLeitor(std::string_view diretorioMarca);
 
     // Runs `acao` once the thread's operation (the outer one) has ended, whether it stands or was undone; outside an

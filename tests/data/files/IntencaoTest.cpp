@@ -316,6 +316,24 @@ TEST_F(Intencao, WithinACallAReaderLooksOnceUntilAnOperationOfTheThreadEnds) {
     EXPECT_THAT(Values(second), ElementsAre(1, 2));
 }
 
+// So does one of another thread of the process, as a host's or an import's: it gives up its record's lock as it ends,
+// and the call's reader that comes after must try the undo again, instead of reading the half that it left.
+TEST_F(Intencao, AnOperationOfAnotherThreadThatCannotBeUndoneKeepsTheCallsNextReaderOut) {
+    marca.Desmarcar();
+    const CCFEscopoChamada call;
+    ASSERT_EQ(CCFArqIntencao::RecuperaParaLeitor(folder), S_OK);
+    FailingWrites disk("CFDOIS");
+    std::thread([&] {
+        CCFArqMarca held;
+        ASSERT_EQ(held.Marcar(folder, CF_MARCA_CUPOM, "Intencao"), S_OK);
+        NotUndoneOnAFullDisk(disk);
+    }).join();
+    EXPECT_EQ(CCFArqIntencao::RecuperaParaLeitor(folder), Falha(Msg::DiscoCheio));
+    disk.Heal();
+    ASSERT_EQ(CCFArqIntencao::RecuperaParaLeitor(folder), S_OK);
+    EXPECT_THAT(Values(first), ElementsAre(1, 2));
+}
+
 TEST_F(Intencao, AnOperationAtWorkIsLeftToItsOwnerByThoseWhoUndoTheOthersAndStands) {
     CCFArqIntencao operation;
     ASSERT_EQ(operation.Inicia(folder, CF_MARCA_CUPOM), S_OK);
