@@ -123,13 +123,16 @@ void AvisaSeDanificado(std::string_view arquivo) {
 }
 
 bool GravaConfiguracoes(const platform::IniFile& arquivo, const std::function<void()>& grava) {
-    // Counted before the write too: one that fails half way may still have changed the file.
+    // Counted before the write too: one that fails half way may still have changed the file. And after it, whatever
+    // its end, so that what another thread read meanwhile, as the file still was, is not kept as its new state.
     geracaoConfiguracoes.fetch_add(1, std::memory_order_relaxed);
     try {
         grava();
+        geracaoConfiguracoes.fetch_add(1, std::memory_order_relaxed);
         falhaConfiguracoes.reset();
         return true;
     } catch (const platform::FileError& erro) {
+        geracaoConfiguracoes.fetch_add(1, std::memory_order_relaxed);
         falhaConfiguracoes = FalhaConfiguracoes{arquivo.Path(), erro};
     }
     AvisaSeDanificado(arquivo.Path());

@@ -1,5 +1,8 @@
+#include <atomic>
 #include <filesystem>
+#include <future>
 #include <map>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -88,6 +91,36 @@ TEST(Paths, ACallReadsTheInstallationOnceAndTheNextOneSeesAnotherProcesssChange)
         ASSERT_TRUE(RegistraSistema(TipoSistema::ZQECF, TestPath("ECF")));
         EXPECT_EQ(GetPathReplicado(), TestPath("ECF/Replicado"));
     }
+}
+
+// A call on another thread that reads the folders while this process is replacing its settings file holds what it
+// read only until the write is done: it sees the change then, as one of its own thread's.
+TEST(Paths, ACallThatReadsTheSettingsAsAnotherThreadWritesThemSeesTheWriteOnceItIsDone) {
+    // Holds the settings' write until the call has read the file as it still is.
+    class HeldWrite : public EnvironmentLayer {
+    public:
+        int Write(int descriptor, std::string_view path, uint64_t offset, std::span<const uint8_t> bytes) override {
+            if (!held_.exchange(true)) {
+                writing.set_value();
+                read.get_future().wait();
+            }
+            return EnvironmentLayer::Write(descriptor, path, offset, bytes);
+        }
+        std::promise<void> writing, read;
+
+    private:
+        std::atomic<bool> held_ = false;
+    };
+    ASSERT_TRUE(RegistraSistema(TipoSistema::ZQECF, TestPath("ECF")));
+    const CCFEscopoChamada call;
+    EXPECT_EQ(GetPathInstalacao(), TestPath("ECF/"));
+    HeldWrite disk;
+    std::thread writer([] { EXPECT_TRUE(RegistraSistema(TipoSistema::ZQECF, TestPath("OUTRA"))); });
+    disk.writing.get_future().wait();
+    EXPECT_EQ(GetPathInstalacao(), TestPath("ECF/"));
+    disk.read.set_value();
+    writer.join();
+    EXPECT_EQ(GetPathInstalacao(), TestPath("OUTRA/"));
 }
 
 TEST(Paths, APeersFileNameStaysInsideItsFolder) {
