@@ -53,18 +53,20 @@ void GiveRepliesLittleMemory() {
     GravaValorRegistro(GetChaveHost(), "MemoriaRespostas", "16");
 }
 
-// Starts a client that asks for a reply of that many bytes and never reads it, and returns once the host holds that
-// reply on its way: when a share of that size no longer fits. The holder's reply is refused in its turn when it is made
-// while another large one is on its way, and then holds nothing; another holder asks again.
-bool HoldTheMemoryForReplies(uint32_t bytes, ProbeClient& client, std::optional<platform::Process>& holder) {
+// Starts a client of that role (by default one that asks for a large reply) that never reads its reply, and returns
+// once the host holds that reply on its way: when a large share no longer fits. The holder's reply is refused in its
+// turn when it is made while another large one is on its way, such as the share that this asks for each time, and then
+// holds nothing; another holder asks again.
+bool HoldTheMemoryForReplies(ProbeClient& client, std::optional<ChildProcess>& holder,
+                             const std::vector<std::string>& role = {"hold", std::to_string(kLarge)}) {
     for (int attempts = 0; attempts < 5; ++attempts) {
         std::filesystem::remove(platform::NativePath(TestPath("asked")));
-        holder.emplace(BuildPath("bin/probe_host"), std::vector<std::string>{"hold", std::to_string(bytes)});
+        holder.emplace(BuildPath("bin/probe_host"), role);
         if (!Eventually([] { return platform::FileExists(TestPath("asked")); }))
             return false;
         // A share that is taken and given back at once holds the memory for too short a time to refuse the holder.
         for (int tries = 0; tries < 2000; ++tries) {
-            if (client.Call<&Probe::Room>(bytes) == RPC_S_SERVER_TOO_BUSY)
+            if (client.Call<&Probe::Room>(kLarge) == RPC_S_SERVER_TOO_BUSY)
                 return true;
             std::this_thread::sleep_for(5ms);
         }
@@ -103,8 +105,7 @@ bool ServedSoon(const HostProcess& host, int32_t process) {
 struct Flood {
     Flood(int streams, int perConnection)
         : process(BuildPath("bin/probe_host"), {"flood", std::to_string(streams), std::to_string(perConnection)}) {}
-    ~Flood() { process.Kill(); }
-    platform::Process process;
+    ChildProcess process;
 };
 
 }  // namespace
@@ -208,8 +209,7 @@ struct Peer {
         process.emplace(BuildPath("bin/probe_host"), role);
         EXPECT_TRUE(Eventually([] { return platform::FileExists(TestPath("asked")); }));
     }
-    ~Peer() { process->Kill(); }
-    std::optional<platform::Process> process;
+    std::optional<ChildProcess> process;
 };
 
 // Opens streams on a connection of its own and reads nothing that the host sends.
@@ -333,8 +333,8 @@ TEST_F(Host, RefusesALargeReplyWhileOthersHoldItsMemoryAndServesTheRest) {
     // Refused, a reply larger than the whole allowance would be refused for ever; alone, it goes.
     ASSERT_EQ(client.Call<&Probe::Fill>(uint32_t{24} << 20, &reply), S_OK);
 
-    std::optional<platform::Process> holder;
-    ASSERT_TRUE(HoldTheMemoryForReplies(kLarge, client, holder));
+    std::optional<ChildProcess> holder;
+    ASSERT_TRUE(HoldTheMemoryForReplies(client, holder));
     EXPECT_EQ(client.Call<&Probe::Fill>(kLarge, &reply), RPC_S_SERVER_TOO_BUSY);
     EXPECT_THAT(reply, testing::IsEmpty());
     EXPECT_EQ(client.Call<&Probe::Fill>(1 << 20, &reply), S_OK) << "a small one";
@@ -353,8 +353,8 @@ TEST_F(Host, RefusesALargeReadBeforeItIsBuiltWhileOthersHoldItsMemory) {
     ASSERT_EQ(client.Call<&Probe::Read>(kLarge, &reply), S_OK) << "taken once, not for the read and its reply";
     ASSERT_EQ(reply.size(), kLarge);
 
-    std::optional<platform::Process> holder;
-    ASSERT_TRUE(HoldTheMemoryForReplies(kLarge, client, holder));
+    std::optional<ChildProcess> holder;
+    ASSERT_TRUE(HoldTheMemoryForReplies(client, holder));
     int32_t before = 0;
     int32_t after = 0;
     ASSERT_EQ(client.Call<&Probe::Reads>(&before), S_OK);
@@ -375,16 +375,15 @@ TEST_F(Host, ARefusalThatCannotGoHoldsUpNoOtherClient) {
     GiveRepliesLittleMemory();
     ProbeClient client;
     ASSERT_NE(client.Process(), 0);
-    std::optional<platform::Process> holder;
-    ASSERT_TRUE(HoldTheMemoryForReplies(kLarge, client, holder));
+    std::optional<ChildProcess> holder;
+    ASSERT_TRUE(HoldTheMemoryForReplies(client, holder));
     int32_t before = 0;
     ASSERT_EQ(client.Call<&Probe::Fills>(&before), S_OK);
     // The holder's window is 64 KB; the reply carries the message's prefix, the result and the length of its bytes,
     // which leaves fewer bytes than a refusal needs.
     constexpr uint32_t kFillsTheWindow = (64 << 10) - 5 - 4 - 8 - 4;
     std::filesystem::remove(platform::NativePath(TestPath("asked")));
-    platform::Process stuck(BuildPath("bin/probe_host"),
-                            {"hold", std::to_string(kFillsTheWindow), std::to_string(kLarge)});
+    ChildProcess stuck(BuildPath("bin/probe_host"), {"hold", std::to_string(kFillsTheWindow), std::to_string(kLarge)});
     ASSERT_TRUE(Eventually([&] {
         int32_t fills = 0;
         return client.Call<&Probe::Fills>(&fills) == S_OK && fills == before + 2;
@@ -699,17 +698,17 @@ TEST_F(CappedHost, ARequestWhoseAnswerCannotGoHoldsNoShareOfRequests) {
     ASSERT_EQ(host.Id(), capped->Id());
     constexpr uint32_t kHeld = 64 << 20;
     constexpr uint32_t kBytes = 200 << 20;
-    platform::Process stuck(BuildPath("bin/probe_host"), {"hold-reverse", std::to_string(kHeld)});
     ProbeClient client;
     // Its answer is on its way once it holds the memory for replies.
-    ASSERT_TRUE(Eventually([&] { return client.Call<&Probe::Room>(kLarge) == RPC_S_SERVER_TOO_BUSY; }));
+    std::optional<ChildProcess> stuck;
+    ASSERT_TRUE(HoldTheMemoryForReplies(client, stuck, {"hold-reverse", std::to_string(kHeld)}));
     for (int write = 0; write < 2; ++write) {
         SCOPED_TRACE(write);
         ASSERT_EQ(client.Call<&Probe::Store>(TestPath("file"), std::vector<uint8_t>(kBytes, 'a' + write)), S_OK);
         EXPECT_EQ(platform::ReadFile(TestPath("file")), std::string(kBytes, 'a' + write));
     }
     EXPECT_EQ(client.Call<&Probe::Room>(kLarge), RPC_S_SERVER_TOO_BUSY) << "the answer went";
-    stuck.Kill();
+    stuck->Kill();
     EXPECT_EQ(capped->TryWait(), std::nullopt) << "the host died";
 }
 
@@ -745,7 +744,7 @@ TEST_F(Host, AFileOfTheRoadThatCannotBeUsedIsNamedWithItsCause) {
 TEST_F(Host, ReleasesTheObjectsOfAClientThatDies) {
     ProbeClient watcher;
     ASSERT_EQ(watcher.Objects(), 1);
-    platform::Process client(BuildPath("bin/probe_host"), {"client"});
+    ChildProcess client(BuildPath("bin/probe_host"), {"client"});
     EXPECT_TRUE(Eventually([&] { return watcher.Objects() == 2; }));
     client.Kill();
     EXPECT_TRUE(Eventually([&] { return watcher.Objects() == 1; }));
