@@ -53,6 +53,10 @@ Time Now() {
     return CurrentEnvironment().Now();
 }
 
+Time MachineNow() {
+    return system_clock::now();
+}
+
 LocalTime LocalNow() {
     return ToLocalTime(Now());
 }

@@ -26,6 +26,9 @@ LocalTime LocalNow();
 LocalTime ToLocalTime(Time time);
 Time FromLocalTime(const LocalTime& local);
 
+// The machine's own clock, without the installation's offset: what the file system stamps a file with as it is written.
+Time MachineNow();
+
 // For time-outs and ages: never goes back, costs a few nanoseconds, and moves in steps of up to 10 ms.
 std::chrono::milliseconds Uptime();
 

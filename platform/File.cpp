@@ -133,7 +133,9 @@ File::Status File::GetStatus() const {
     if (S_ISDIR(status.st_mode))
         ThrowErrno(EISDIR, path_);
     return {.size = static_cast<uint64_t>(status.st_size),
-            .readOnly = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0};
+            .readOnly = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0,
+            .modified =
+                Time(std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec))};
 }
 
 uint64_t File::Size() const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Clock.h"
 #include "platform/SystemError.h"
 
 namespace platform {
@@ -53,6 +54,7 @@ public:
     struct Status {
         uint64_t size = 0;
         bool readOnly = false;  // nobody has permission to write it, which does not stop a privileged process
+        Time modified;          // when its data last changed, by the machine's own clock (MachineNow)
     };
     Status GetStatus() const;
     uint64_t Size() const;

@@ -224,6 +224,7 @@ HRESULT CCFArqBase::AbrirArquivo() {
 void CCFArqBase::AbreDescritor() {
     m_tamanho.reset();
     m_fimLido.reset();
+    m_semOperacao.reset();
     const bool recria = m_modo == ModoArquivo::Recriacao;
     const auto acesso = m_modo == ModoArquivo::Leitura ? platform::OpenMode::Read : platform::OpenMode::ReadWrite;
     try {
@@ -276,6 +277,7 @@ HRESULT CCFArqBase::Fechar() {
     m_falhaSincronizacao = S_OK;
     m_tamanho.reset();
     m_fimLido.reset();
+    m_semOperacao.reset();
     OnFechado();
     const HRESULT fechamento = CCFArqBase::Traduz(ErrorOf([&] { FechaDescritor(); }), Operacao::Fechar);
     return Failed(sincronizacao) ? sincronizacao : fechamento;
@@ -386,14 +388,20 @@ HRESULT CCFArqBase::LeBytes(uint64_t inicio, std::span<uint8_t> destino, size_t&
     CF_RETORNA_SE_FALHA(Prepara());
     lidos = 0;
     CF_RETORNA_SE_FALHA(Traduz(ErrorOf([&] { lidos = m_arquivo.ReadAt(inicio, destino); }), Operacao::Ler));
+    if (m_modo != ModoArquivo::Leitura || lidos == 0)
+        return S_OK;
     // Bytes past the end last found are looked at once they have been read: an operation notes a file's size before it
     // writes there, and an undo that takes them away shows in the size. Those before it stand.
-    if (m_modo != ModoArquivo::Leitura || inteiro || lidos == 0 || (m_fimLido && inicio + lidos <= m_fimLido->fim))
-        return S_OK;
-    uint64_t fim = 0;
-    CF_RETORNA_SE_FALHA(Traduz(ErrorOf([&] { fim = FimParaLeitor(std::nullopt); }), Operacao::Ler));
-    lidos = fim > inicio ? static_cast<size_t>(std::min<uint64_t>(lidos, fim - inicio)) : 0;
-    return S_OK;
+    if (!inteiro && !(m_fimLido && inicio + lidos <= m_fimLido->fim)) {
+        uint64_t fim = 0;
+        CF_RETORNA_SE_FALHA(Traduz(ErrorOf([&] { fim = FimParaLeitor(std::nullopt); }), Operacao::Ler));
+        lidos = fim > inicio ? static_cast<size_t>(std::min<uint64_t>(lidos, fim - inicio)) : 0;
+    }
+    return Traduz(ErrorOf([&] {
+                      lidos = CCFArqIntencao::ComoAntesDasOperacoes(m_nome, m_arquivo, inicio, destino.first(lidos),
+                                                                    m_semOperacao);
+                  }),
+                  Operacao::Ler);
 }
 
 HRESULT CCFArqBase::AbreParaGravar() {

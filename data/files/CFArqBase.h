@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/Tipos.h"
+#include "data/files/CFArqIntencao.h"
 #include "data/files/DescricaoArquivo.h"
 #include "platform/File.h"
 #include "platform/SystemError.h"
@@ -58,7 +59,8 @@ protected:
 
     // All three open the file when it is closed. Fewer bytes are read than asked for only at its end. A reader's end is
     // where the file ended before an open operation of another thread or process appended to it, while there is one
-    // (CCFArqIntencao::TamanhoParaLeitor): what it reads never goes with an undo.
+    // (CCFArqIntencao::TamanhoParaLeitor): what it reads never goes with an undo. What such an operation wrote over, a
+    // reader reads as it was before it (CCFArqIntencao::ComoAntesDasOperacoes).
     // With `inteiro`, a reader's end is the file's: for its first bytes, which an operation only ever appends after.
     HRESULT Mede(uint64_t& tamanho, bool inteiro = false);
     HRESULT LeBytes(uint64_t inicio, std::span<uint8_t> destino, size_t& lidos, bool inteiro = false);
@@ -121,6 +123,8 @@ private:
         uint64_t fim;
     };
     std::optional<FimLido> m_fimLido;
+    // A reader's, while the file stays as a look found it with nothing of an open operation in it.
+    std::optional<CCFArqIntencao::ArquivoSemOperacao> m_semOperacao;
 };
 
 // The file that a failure met, for whoever tells that failure. Each thread keeps the last one, with its code, and a

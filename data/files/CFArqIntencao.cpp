@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <map>
@@ -23,6 +24,7 @@
 #include "data/files/CFArqChamadas.h"
 #include "data/files/CFArqEx.h"
 #include "data/files/MsgArquivos.h"
+#include "platform/Clock.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
@@ -132,6 +134,14 @@ struct OlhadasDaChamada {
 thread_local OlhadasDaChamada t_olhadas;
 std::atomic<uint64_t> g_naoDesfeitas = 0;
 
+// A folder's, whether it is named with its last separator, as a table names it, or without, as a file's folder is.
+std::array<std::optional<Visto>, kGrupos>& VistosDe(std::string_view diretorio) {
+    while (diretorio.size() > 1 && (diretorio.back() == '/' || diretorio.back() == '\\'))
+        diretorio.remove_suffix(1);
+    const auto achado = t_vistos.find(diretorio);
+    return achado != t_vistos.end() ? achado->second : t_vistos[std::string(diretorio)];
+}
+
 // A file inside the record's folder is named from it, so that a copy of the folder puts back its own files. The folder
 // may be named with or without its last separator; a name kept relative never starts with one.
 std::string NomeGuardado(const std::string& diretorio, const std::string& arquivo) {
@@ -196,6 +206,7 @@ bool HaNotaDepois(std::span<const uint8_t> conteudo, size_t inicio, uint64_t ope
 }
 
 struct Notas {
+    uint64_t operacao = 0;  // the record's, when it holds an operation's mark
     std::vector<Nota> lidas;
     // A note that fails its check is followed by one of the same operation. Only the last note can be cut short by a
     // write or a kill, so this is damage, and an undo from the notes before it would put back only a part.
@@ -207,7 +218,7 @@ Notas LeNotas(const std::string& diretorio, std::span<const uint8_t> conteudo) {
     Notas notas;
     if (conteudo.size() < kTamanhoCabecalho || !std::equal(kAssinatura.begin(), kAssinatura.end(), conteudo.begin()))
         return notas;
-    uint64_t operacao = 0;
+    uint64_t& operacao = notas.operacao;
     std::memcpy(&operacao, conteudo.data() + kAssinatura.size(), sizeof operacao);
     size_t inicio = kTamanhoCabecalho;
     for (std::optional<uint64_t> tamanho; (tamanho = NotaInteira(conteudo, inicio, operacao)); inicio += *tamanho) {
@@ -244,14 +255,19 @@ Situacao Examina(const std::string& nome) {
     } catch (const platform::FileError& erro) {
         return erro.Code() == SystemError::FileNotFound ? Situacao::Livre : Situacao::Incerta;
     }
-    std::array<uint8_t, kTamanhoCabecalho> cabecalho{};
     Situacao situacao = Situacao::Incerta;
     std::ignore = platform::Attempt([&] {
-        if (registro->ReadAt(0, cabecalho) == cabecalho.size() &&
-            std::equal(kAssinatura.begin(), kAssinatura.end(), cabecalho.begin()))
+        const auto marcado = [&] {
+            std::array<uint8_t, kTamanhoCabecalho> cabecalho{};
+            return registro->ReadAt(0, cabecalho) == cabecalho.size() &&
+                   std::equal(kAssinatura.begin(), kAssinatura.end(), cabecalho.begin());
+        };
+        // Read again under the lock: an operation that took the record between the first read and the lock, and ended
+        // with its process, has left its mark.
+        if (marcado())
             situacao = Situacao::Pendente;
         else if (registro->TryLock())
-            situacao = Situacao::Livre;
+            situacao = marcado() ? Situacao::Pendente : Situacao::Livre;
     });
     return situacao;
 }
@@ -278,6 +294,71 @@ bool MesmoArquivo(const std::string& anotado, const std::string& arquivo) {
         return true;
     return ExtraiNomeArquivo(anotado) == ExtraiNomeArquivo(arquivo) &&
            platform::CanonicalPath(anotado) == platform::CanonicalPath(arquivo);
+}
+
+// What a reader's look at a folder's intent records finds for one of its files: enough to tell whether an operation
+// opened or ended between two looks, and what the operations open at the look wrote over in the file.
+struct Olhada {
+    // A record that may be opening, or could not be read.
+    static constexpr uint64_t kIncerta = UINT64_MAX;
+
+    std::optional<Numeros> numeros;
+    std::array<uint64_t, kGrupos> abertas{};  // the number of the operation open in each record, 0 for none
+    std::vector<Nota> notas;                  // of the bytes of the file that those operations wrote over
+
+    bool MesmoEstado(const Olhada& outra) const {
+        return numeros && numeros == outra.numeros && abertas == outra.abertas;
+    }
+};
+
+// A record that the thread found ended with nobody at it (VistosDe) is passed over while its number stays:
+// an operation that opens it changes the number before its first note. Another is looked into, and remembered so when
+// it is found ended. `propria`, the thread's own record, is passed over. Numbers that cannot be read leave every record
+// to be looked into; a record that cannot be read counts as one that may be opening.
+Olhada Olha(const std::string& diretorio, const std::string& arquivo, const std::string* propria,
+            std::array<std::optional<Visto>, kGrupos>& vistos, bool& examinou) {
+    Olhada olhada;
+    examinou = false;
+    std::ignore = platform::Attempt([&] { olhada.numeros = LeNumeros(diretorio); });
+    for (size_t grupo = 0; grupo < kGrupos; ++grupo) {
+        auto& visto = vistos[grupo];
+        if (olhada.numeros && visto && visto->numero == (*olhada.numeros)[grupo])
+            continue;
+        const std::string nome = NomeIntencao(diretorio, static_cast<int>(grupo));
+        if (propria && nome == *propria)
+            continue;
+        examinou = true;
+        visto.reset();
+        const EstadoRegistro estado = EstadoDe(nome);
+        switch (Examina(nome)) {
+            case Situacao::Livre:
+                if (olhada.numeros)
+                    visto = Visto{(*olhada.numeros)[grupo], estado};
+                break;
+            case Situacao::Incerta: olhada.abertas[grupo] = Olhada::kIncerta; break;
+            case Situacao::Pendente: {
+                Notas notas = NotasAbertas(diretorio, nome);
+                olhada.abertas[grupo] = notas.lidas.empty() ? Olhada::kIncerta : notas.operacao;
+                for (Nota& nota : notas.lidas) {
+                    if (nota.tipo == Conteudo && MesmoArquivo(nota.arquivo, arquivo))
+                        olhada.notas.push_back(std::move(nota));
+                }
+                break;
+            }
+        }
+    }
+    return olhada;
+}
+
+// Puts into `bytes`, which a file holds from `inicio` on, what the notes give back, from the last to the first: each
+// byte as the first note over it has it, from before its operation.
+void PoeNotasSobre(std::span<const Nota> notas, uint64_t inicio, std::span<uint8_t> bytes) {
+    for (auto nota = notas.rbegin(); nota != notas.rend(); ++nota) {
+        const uint64_t de = std::max(inicio, nota->posicao);
+        const uint64_t ate = std::min(inicio + bytes.size(), nota->posicao + nota->bytes.size());
+        if (de < ate)
+            std::memcpy(bytes.data() + (de - inicio), nota->bytes.data() + (de - nota->posicao), ate - de);
+    }
 }
 
 // Applies the notes from the last to the first, which takes each file back through every state that the operation
@@ -390,7 +471,7 @@ void CCFArqIntencao::Registro::Esvazia() {
     EncerraRegistro(arquivo);
     fim = 0;
     // Still under its lock, with the number that this operation gave it.
-    t_vistos[diretorio][static_cast<size_t>(grupo)] = Visto{operacao, EstadoDe(nome)};
+    VistosDe(diretorio)[static_cast<size_t>(grupo)] = Visto{operacao, EstadoDe(nome)};
 }
 
 CCFArqIntencao::CCFArqIntencao() = default;
@@ -529,7 +610,7 @@ HRESULT CCFArqIntencao::Recupera(std::string_view diretorioMarca) {
     std::optional<Numeros> numeros;
     if (const SystemError erro = platform::ErrorOf([&] { numeros = LeNumeros(diretorio); }); erro != SystemError::None)
         GravaTrace("Erro ao ler %s (DWORD = %d)", NomeRecuperacao(diretorio), erro);
-    auto& vistos = t_vistos[diretorio];
+    auto& vistos = VistosDe(diretorio);
     // The thread's own operation is at work, and no other can hold its record.
     const std::string* propria = t_ativa ? &t_ativa->nome : nullptr;
     std::vector<std::pair<int, std::string>> pendentes;
@@ -733,6 +814,42 @@ std::vector<uint64_t> CCFArqIntencao::TamanhosParaLeitor(std::span<const std::st
             fim[i] = std::min(fim[i], fimDaVez[i]);
     }
     return fim;
+}
+
+size_t CCFArqIntencao::ComoAntesDasOperacoes(const std::string& arquivo, const platform::File& aberto, uint64_t inicio,
+                                             std::span<uint8_t> lidos, std::optional<ArquivoSemOperacao>& semOperacao) {
+    // A file's stamp moves on at a write only once the file system's clock has passed it, by less than this on every
+    // file system that the data folder may be on.
+    constexpr auto kRepouso = std::chrono::seconds(2);
+    constexpr int kTentativas = 8;
+    if (lidos.empty())
+        return 0;
+    const platform::Time quando = platform::MachineNow();
+    const platform::File::Status estado = aberto.GetStatus();
+    if (semOperacao && estado.size == semOperacao->tamanho && estado.modified == semOperacao->alterado)
+        return lidos.size();
+    semOperacao.reset();
+    const std::string diretorio = platform::ParentFolder(arquivo);
+    const std::string* propria = t_ativa ? &t_ativa->nome : nullptr;
+    auto& vistos = VistosDe(diretorio);
+    bool examinou = false;
+    Olhada antes = Olha(diretorio, arquivo, propria, vistos, examinou);
+    size_t quantos = lidos.size();
+    // With every record as the thread last found it ended, no operation has been open since: what was read stands.
+    // Otherwise the bytes are read again between two looks that find the same operations open and the same numbers:
+    // then none opened or ended in between, so each byte read either stands or is one that an operation open at both
+    // looks has noted.
+    bool firme = !examinou;
+    for (int tentativa = 0; tentativa < kTentativas && !firme; ++tentativa) {
+        quantos = aberto.ReadAt(inicio, lidos.first(quantos));
+        Olhada depois = Olha(diretorio, arquivo, propria, vistos, examinou);
+        firme = depois.MesmoEstado(antes);
+        antes = std::move(depois);
+    }
+    PoeNotasSobre(antes.notas, inicio, lidos.first(quantos));
+    if (firme && antes.notas.empty() && estado.modified + kRepouso < quando)
+        semOperacao = ArquivoSemOperacao{estado.size, estado.modified};
+    return quantos;
 }
 
 bool CCFArqIntencao::AdiaSincronizacao(const std::string& arquivo) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,7 +45,8 @@ class File;
 // full, a damaged record), the lock or the opening is refused with the cause, and so is every other until it can. A
 // reader takes no lock, and cannot stop a writer; instead it reads a file that an open operation of another thread or
 // process has appended to only as far as the file reached before that operation (TamanhoParaLeitor), so that what it
-// reads never goes with an undo. What such an operation writes over in place it sees as it is so far.
+// reads never goes with an undo. What such an operation writes over in place it reads as it was before the operation
+// (ComoAntesDasOperacoes), so that it never meets a record rewritten by the operation that names one appended by it.
 //
 // Only the record files are covered; a file replaced whole (the compressed copies, the settings) is written after the
 // operation ends, from what it stored. An object serves one thread.
@@ -101,6 +104,24 @@ public:
     // files that a reader opens. `mede(i)` measures `arquivos[i]`.
     [[nodiscard]] static std::vector<uint64_t> TamanhosParaLeitor(std::span<const std::string> arquivos,
                                                                   const std::function<uint64_t(size_t)>& mede);
+
+    // A reader's file as a look found it with nothing in it that an open operation wrote over, at rest for long enough
+    // that any later write gives it another stamp.
+    struct ArquivoSemOperacao {
+        uint64_t tamanho = 0;
+        std::chrono::system_clock::time_point alterado;
+    };
+    // What a reader reads of a file: `lidos`, which `aberto` has just read from `inicio` on, with each byte that an
+    // operation still open in the file's folder (of another thread or process, at work or gone and not yet undone)
+    // wrote over put back as it was before that operation. So a record that it rewrote in place reads as it was, and
+    // names none of the records that it appended, which the reader does not see yet either (TamanhoParaLeitor).
+    // Returns how many of the bytes stand, fewer when an undo has cut the file since. A file that has not changed since
+    // a look found it at rest (`semOperacao`, which the call keeps) costs one look at its size and stamp; one in a
+    // folder where no operation has opened since the thread last looked costs a read of the folder's numbers too; any
+    // other read is made again between two looks at the intent records. Throws FileError.
+    [[nodiscard]] static size_t ComoAntesDasOperacoes(const std::string& arquivo, const platform::File& aberto,
+                                                      uint64_t inicio, std::span<uint8_t> lidos,
+                                                      std::optional<ArquivoSemOperacao>& semOperacao);
 
     // The hooks of the record files and of the locks; they do nothing outside an operation.
     // Before bytes from `inicio` on are written over or cut off in a file whose size is now `tamanhoAtual`. `atuais`,

@@ -36,9 +36,29 @@ protected:
             Tell('k');
     }
 
-    // Forks the writer, which stops once its operation has written everything but has not ended, until Tell: 'c' ends
-    // it, 'k' ends the process without ending it, as a kill would.
-    void StartWriter() {
+    // The operation's writes: its items, a text, and the coupon that points to them, each appended. `file` is left
+    // open on the last file written.
+    bool AppendToAll(Rows& file) const {
+        CCFArqDyn text;
+        int64_t pointer = 0;
+        return Succeeded(file.Abrir(items, Gravacao, Criacao::Nunca)) && Succeeded(file.Acrescenta({3})) &&
+               Succeeded(file.Fechar()) && Succeeded(text.Abrir(texts, Gravacao)) &&
+               Succeeded(text.Grava(pointer, "tres")) && Succeeded(text.Fechar()) &&
+               Succeeded(file.Abrir(coupons, Gravacao, Criacao::Nunca)) && Succeeded(file.Acrescenta({30}));
+    }
+
+    // The item appended, and the coupon of value 2 rewritten in place to name it by its position.
+    bool AppendAnItemAndNameItInPlace(Rows& file) const {
+        uint32_t position = 0;
+        return Succeeded(file.Abrir(items, Gravacao, Criacao::Nunca)) && Succeeded(file.Grava(position, {3})) &&
+               position == 3 && Succeeded(file.Fechar()) && Succeeded(file.Abrir(coupons, Gravacao, Criacao::Nunca)) &&
+               Succeeded(file.Regrava(2, {position}));
+    }
+
+    // Forks the writer, which stops once its operation has made its writes but has not ended, until Tell: 'c' ends it,
+    // 'k' ends the process without ending it, as a kill would.
+    enum class Writes { AppendToAll, AppendAnItemAndNameItInPlace };
+    void StartWriter(Writes writes = Writes::AppendToAll) {
         int toWriter[2], fromWriter[2];
         ASSERT_EQ(pipe(toWriter), 0);
         ASSERT_EQ(pipe(fromWriter), 0);
@@ -47,15 +67,10 @@ protected:
             CCFArqMarca lock;
             CCFArqIntencao operation;
             Rows file;
-            CCFArqDyn text;
-            int64_t pointer = 0;
-            const bool written = Succeeded(lock.Marcar(folder, CF_MARCA_CUPOM, "Readers")) &&
-                                 Succeeded(operation.Inicia(folder, CF_MARCA_CUPOM)) &&
-                                 Succeeded(file.Abrir(items, Gravacao, Criacao::Nunca)) &&
-                                 Succeeded(file.Acrescenta({3})) && Succeeded(file.Fechar()) &&
-                                 Succeeded(text.Abrir(texts, Gravacao)) && Succeeded(text.Grava(pointer, "tres")) &&
-                                 Succeeded(text.Fechar()) && Succeeded(file.Abrir(coupons, Gravacao, Criacao::Nunca)) &&
-                                 Succeeded(file.Acrescenta({30}));
+            const bool written =
+                Succeeded(lock.Marcar(folder, CF_MARCA_CUPOM, "Readers")) &&
+                Succeeded(operation.Inicia(folder, CF_MARCA_CUPOM)) &&
+                (writes == Writes::AppendToAll ? AppendToAll(file) : AppendAnItemAndNameItInPlace(file));
             char command = written ? 'w' : 'f';
             if (write(fromWriter[1], &command, 1) != 1 || read(toWriter[0], &command, 1) != 1 || command != 'c')
                 _exit(0);
@@ -168,6 +183,44 @@ TEST_F(Readers, AReaderThatOpensAFileThatAnEndedProcessLeftHalfWrittenSeesItAsBe
     EXPECT_THAT(ReadUpTo(read, countedBeforeTheUndo), ElementsAre(1, 2));
     Row past{};
     EXPECT_EQ(read.Le(3, past), Falha(Msg::FimDeArquivo));
+}
+
+// A printer's control record rewritten in place to name the log entry that its operation appended: a reader that meets
+// the rewritten record while the operation is open, whatever it read before, must find the entry that it names.
+TEST_F(Readers, ARecordThatALiveOperationRewroteReadsAsBeforeItUntilItEndsAndNamesNothingThatTheReaderCannotRead) {
+    for (const char ending : {'c', 'k'}) {
+        Prepare();
+        // Written long ago, so that the reader's first look finds them at rest and trusts them until they change.
+        for (const std::string& name : {items, coupons})
+            platform::SetModificationTime(name, platform::MachineNow() - std::chrono::hours(1));
+        Rows read, readItems;
+        CCFArqDyn readTexts;
+        ASSERT_NO_FATAL_FAILURE(OpenToRead(read, readItems, readTexts));
+        EXPECT_THAT(Counted(read), ElementsAre(1, 2));
+        EXPECT_THAT(Counted(readItems), ElementsAre(1, 2));
+        StartWriter(Writes::AppendAnItemAndNameItInPlace);
+        CCFArqEx::DescartaBuffers();
+        EXPECT_THAT(Counted(read), ElementsAre(1, 2)) << ending;
+        Row named{};
+        ASSERT_EQ(read.Le(2, named), S_OK) << ending;
+        Row item{};
+        EXPECT_EQ(readItems.Le(named.value, item), S_OK) << ending << ", the record names " << named.value;
+        // A reader that opens them now, as the check opens each file, sees the same.
+        Rows again;
+        ASSERT_EQ(again.Abrir(coupons, Leitura, Criacao::Nunca), S_OK);
+        EXPECT_THAT(Counted(again), ElementsAre(1, 2)) << ending;
+
+        Tell(ending);
+        if (ending == 'k') {
+            EXPECT_THAT(Counted(read), ElementsAre(1, 2));
+            UndoneByAnotherProcess();
+        }
+        CCFArqEx::DescartaBuffers();
+        const bool ended = ending == 'c';
+        using Values = std::vector<uint32_t>;
+        EXPECT_EQ(Counted(read), (ended ? Values{1, 3} : Values{1, 2})) << ending;
+        EXPECT_EQ(Counted(readItems), (ended ? Values{1, 2, 3} : Values{1, 2})) << ending;
+    }
 }
 
 // What a table does for the files that it opens to read: one look for them all gives each its own end.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "data/files/CFArqRegistros.h"
@@ -15,12 +17,13 @@ void Tamper(const std::string& file, uint32_t position, size_t offset) {
     WriteTestFile(file, bytes);
 }
 
-// A record as its file holds it.
+// A record as its file holds it on the disk, also while an operation that a reader sees as not made is pending there.
 template <class Reg>
 Reg Stored(const std::string& file, uint32_t position) {
-    CCFArqRegistros<Reg> records;
     Reg reg{};
-    EXPECT_EQ(records.Abrir(file, ModoArquivo::Leitura, Criacao::Nunca), S_OK);
-    EXPECT_EQ(records.Le(position, reg), S_OK);
+    const std::string bytes = platform::ReadFile(file);
+    EXPECT_LE((position + 1) * sizeof reg, bytes.size()) << file << " ends before record " << position;
+    if ((position + 1) * sizeof reg <= bytes.size())
+        std::memcpy(&reg, bytes.data() + position * sizeof reg, sizeof reg);
     return reg;
 }
