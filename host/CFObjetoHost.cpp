@@ -79,24 +79,13 @@ std::string CCFObjetoHost::AtendeIdentificado(std::string_view bytes) {
 // again that the memory lacks is answered from them when it was applied.
 std::string CCFObjetoHost::AtendeGuardando(const CabecalhoIdentificado& cabecalho, CCFMemoriaChamadas::Envio envio,
                                            std::string_view chamada) {
-    CCFArqChamadas::Escopo escopo({.chave = cabecalho.chave, .sequencia = cabecalho.sequencia},
-                                  envio == CCFMemoriaChamadas::Envio::Reenviado);
-    std::string resposta = AtendeChamada(chamada);
-    if (escopo.Gravada()) {
-        escopo.GuardaResposta(resposta);
-        return resposta;
-    }
-    if (escopo.Indeterminada())
-        return RespostaSemSaidas(Falha(Msg::ChamadaSemRespostaAntesDoReinicio));
-    if (const auto& achada = escopo.GetAchada()) {
+    std::string resposta;
+    const ChamadaIdentificada identificada{.identidade = {.chave = cabecalho.chave, .sequencia = cabecalho.sequencia},
+                                           .reenviada = envio == CCFMemoriaChamadas::Envio::Reenviado};
+    const auto desfecho = CCFArqChamadas::Atende(
+        identificada, [&] { return AtendeChamada(chamada); }, resposta);
+    if (desfecho == CCFArqChamadas::Desfecho::Achada)
         m_falhaAnterior.Limpar();
-        switch (achada->tipo) {
-            case CCFArqChamadas::Resposta::Guardada: return achada->resposta;
-            case CCFArqChamadas::Resposta::Grande: return RespostaSemSaidas(Falha(Msg::RespostaNaoGuardada));
-            case CCFArqChamadas::Resposta::Nenhuma: break;
-        }
-        return RespostaSemSaidas(Falha(Msg::ChamadaFeitaSemResposta));
-    }
     return resposta;
 }
 

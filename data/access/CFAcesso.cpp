@@ -39,6 +39,10 @@ CCFOperacao CCFAcesso::Operacao(const char* nome) {
     return OperacaoNoProcesso();
 }
 
+void CCFAcesso::IdentificaProximaOperacao(const IdentidadeChamada& identidade, bool reenviada) {
+    m_proximaIdentificada = ChamadaIdentificada{identidade, reenviada};
+}
+
 CCFOperacao CCFAcesso::OperacaoNoProcesso() {
-    return {m_acesso.get(), m_conexaoLocal, &m_ultimoErro};
+    return {m_acesso.get(), m_conexaoLocal, &m_ultimoErro, std::exchange(m_proximaIdentificada, std::nullopt)};
 }

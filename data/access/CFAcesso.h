@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "base/CFDadosInicializa.h"
 #include "data/access/Declaracoes.h"
+#include "data/files/CFArqChamadas.h"
 #include "data/records/CFDadosErro.h"
 
 class CCFAcessoBase;
@@ -38,6 +40,16 @@ public:
     CCFDadosErro* GetUltimoErro() { return &m_ultimoErro; }
     // Whether the last operation was one that this road does not serve; its message number is in GetUltimoErro.
     bool FoiRecusada() const { return m_ultimoErro.GetHr() == S_OK && m_ultimoErro.GetCodigoErro() != 0; }
+
+    // For a program that runs the services in its own process and keeps a call across its own end, to make it again
+    // once started: the next operation goes with `identidade`, which its operations keep with what they store, as the
+    // host keeps a remote client's. The program draws a key at random for each connection, numbers that connection's
+    // calls, and keeps both with the call until it has the answer: the files keep the last call of a key alone, so two
+    // calls that are open at once, on two threads, take two keys. Made again with the same identity and `reenviada`, a
+    // call that was applied gets the answer that it had, or is refused with 1191 or 1193 when that was not kept,
+    // instead of being applied twice; 1190 when that cannot be told. On a connection to the host, its own identities
+    // serve instead. Only a method that the host serves takes one.
+    void IdentificaProximaOperacao(const IdentidadeChamada& identidade, bool reenviada);
 
     // ---- The master service: settings, versions, the printers' control and log, files
 
@@ -323,4 +335,5 @@ private:
     CCFDadosErro m_ultimoErro;
     std::unique_ptr<CCFAcessoBase> m_acesso;
     bool m_conexaoLocal = false;
+    std::optional<ChamadaIdentificada> m_proximaIdentificada;
 };

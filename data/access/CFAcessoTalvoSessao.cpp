@@ -10,7 +10,7 @@ using S = CServidorConexaoTalvo;
 
 // The first call that a program makes, so its trace tells how far a start-up got.
 HRESULT CCFAcesso::GetListaEmpresas(CCFArray<CCFDadosBaseDados>* lista) {
-    CCFOperacao operacao(m_acesso.get(), m_conexaoLocal, &m_ultimoErro);
+    CCFOperacao operacao = OperacaoNoProcesso();
     if (operacao.SoRemota(Msg::GetListaEmpresasSoNoServidor).Recusada())
         return S_OK;
     if (!operacao.Presentes<S>(lista))

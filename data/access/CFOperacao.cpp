@@ -3,8 +3,9 @@
 #include "data/access/MsgAcesso.h"
 #include "data/files/CFArqBase.h"
 
-CCFOperacao::CCFOperacao(CCFAcessoBase* acesso, bool local, CCFDadosErro* erro)
-    : m_acesso(acesso), m_local(local), m_erro(erro) {
+CCFOperacao::CCFOperacao(CCFAcessoBase* acesso, bool local, CCFDadosErro* erro,
+                         std::optional<ChamadaIdentificada> identificada)
+    : m_acesso(acesso), m_local(local), m_erro(erro), m_identificada(identificada) {
     m_erro->Limpar();
     EsqueceArquivoDaFalha();
 }

@@ -4,6 +4,7 @@
 #include "data/access/Argumentos.h"
 #include "data/access/CFAcessoBase.h"
 #include "data/access/remote/Parametros.h"
+#include "data/files/CFArqChamadas.h"
 
 // The frame of every facade operation, on either road. Only the facade's source files use it:
 //
@@ -14,8 +15,10 @@
 // Argumentos.h says what may be passed for each kind of parameter.
 class CCFOperacao {
 public:
-    // Clears *erro. `acesso` is null on a facade that is not connected.
-    CCFOperacao(CCFAcessoBase* acesso, bool local, CCFDadosErro* erro);
+    // Clears *erro. `acesso` is null on a facade that is not connected. With `identificada`, a call that reaches a
+    // service in this process goes with that identity (CCFAcesso::IdentificaProximaOperacao).
+    CCFOperacao(CCFAcessoBase* acesso, bool local, CCFDadosErro* erro,
+                std::optional<ChamadaIdentificada> identificada = {});
 
     // The other road refuses the operation with this message, and touches no argument.
     CCFOperacao& SoRemota(NumeroMensagem recusa) { return m_local ? Recusa(recusa) : *this; }
@@ -99,18 +102,46 @@ private:
     HRESULT Executa(P... parametros) {
         const DescricaoServico servico{InterfaceDe<S>::classe, &Cria<S>};
         const DestinoOperacao destino = GetDestino(servico);
+        constexpr MetodoRemoto metodo = BuscaMetodo<Funcao>(typename InterfaceDe<S>::Metodos());
         if (destino.servidor != nullptr) {
             const CCFEscopoChamada chamada;
-            return Julga((static_cast<S*>(destino.servidor)->*Funcao)(parametros...), servico);
+            S& servidor = *static_cast<S*>(destino.servidor);
+            // A method that the host serves is the one kind whose answer has a form to keep.
+            if constexpr (metodo.numero != 0) {
+                if (m_identificada)
+                    return Julga(ChamaIdentificada<Funcao, S, P...>(servidor, *m_identificada, parametros...), servico);
+            }
+            return Julga((servidor.*Funcao)(parametros...), servico);
         }
         if (destino.objeto == nullptr)
             return m_erro->GetHr();
-
-        constexpr MetodoRemoto metodo = BuscaMetodo<Funcao>(typename InterfaceDe<S>::Metodos());
         if constexpr (metodo.numero == 0)
             return Julga(E_NOTIMPL, servico);
         else
             return Julga(ChamaRemoto<P...>(*destino.objeto, metodo, parametros...), servico);
+    }
+
+    // As the host serves an identified call: the answer that is kept is the one that the host would send, so a call
+    // found applied before gets its outputs from it.
+    template <auto Funcao, class S, class... P>
+    static HRESULT ChamaIdentificada(S& servidor, const ChamadaIdentificada& chamada, P... parametros) {
+        HRESULT hr = S_OK;
+        std::string resposta;
+        const auto desfecho = CCFArqChamadas::Atende(
+            chamada,
+            [&] {
+                hr = (servidor.*Funcao)(parametros...);
+                CCFEscritorMensagem saidas;
+                saidas.Escreve(hr);
+                (detalhe::Parametro<P>::Devolve(saidas, parametros), ...);
+                return std::move(saidas.Bytes());
+            },
+            resposta);
+        if (desfecho == CCFArqChamadas::Desfecho::Propria)
+            return hr;
+        return detalhe::LeResposta(resposta, [&]([[maybe_unused]] CCFLeitorMensagem& saidas) {
+            (detalhe::Parametro<P>::Recebe(saidas, parametros), ...);
+        });
     }
 
     template <class S>
@@ -131,6 +162,7 @@ private:
     Partida m_partida = Partida::Inicializa;
     bool (*m_ehSucesso)(HRESULT) = Succeeded;
     uint32_t m_codigoServidor = 0;
+    std::optional<ChamadaIdentificada> m_identificada;
 };
 
 // A list write that answers with a flag for each element.

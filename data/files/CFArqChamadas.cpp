@@ -14,6 +14,7 @@
 #include "data/files/CFArqIntencao.h"
 #include "data/files/CFArqMarca.h"
 #include "data/files/MsgArquivos.h"
+#include "data/records/Transmissao.h"
 #include "platform/Clock.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
@@ -98,6 +99,12 @@ std::array<Slot, CCFArqChamadas::kPorBalde> LeBalde(const platform::File& arquiv
     const size_t lidos = arquivo.ReadAt(inicio, bytes);
     std::memcpy(balde.data(), bytes.data(), lidos);
     return balde;
+}
+
+std::string SoResultado(HRESULT hr) {
+    CCFEscritorMensagem resposta;
+    resposta.Escreve(hr);
+    return std::move(resposta.Bytes());
 }
 
 }  // namespace
@@ -253,4 +260,27 @@ void CCFArqChamadas::Escopo::GuardaResposta(std::string_view resposta) {
         if (erro != platform::SystemError::None)
             GravaTrace("Erro ao guardar a resposta da chamada em %s (DWORD = %d)", nome, erro);
     }
+}
+
+CCFArqChamadas::Desfecho CCFArqChamadas::Atende(const ChamadaIdentificada& chamada,
+                                                const std::function<std::string()>& executa, std::string& resposta) {
+    Escopo escopo(chamada.identidade, chamada.reenviada);
+    resposta = executa();
+    if (escopo.Gravada()) {
+        escopo.GuardaResposta(resposta);
+        return Desfecho::Propria;
+    }
+    if (escopo.Indeterminada()) {
+        resposta = SoResultado(Falha(Msg::ChamadaSemRespostaAntesDoReinicio));
+        return Desfecho::Recusada;
+    }
+    const std::optional<Achada>& achada = escopo.GetAchada();
+    if (!achada)
+        return Desfecho::Propria;
+    switch (achada->tipo) {
+        case Resposta::Guardada: resposta = achada->resposta; break;
+        case Resposta::Grande: resposta = SoResultado(Falha(Msg::RespostaNaoGuardada)); break;
+        default: resposta = SoResultado(Falha(Msg::ChamadaFeitaSemResposta)); break;
+    }
+    return Desfecho::Achada;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@
 
 // The identities of the calls that changed data, kept with the data that they changed, so that a host started again
 // answers a call sent again after its answer was lost as the host that applied it would have.
+//
+// The host serves each identified call of a remote client through Atende, and so does the facade for a call that a
+// program makes in its own process with an identity of its own making (CCFAcesso::IdentificaProximaOperacao): one
+// mechanism, one file and one set of answers for both.
 //
 // While a thread serves a call under an Escopo, each operation (CCFArqIntencao) that ends on it writes the call's
 // identity into its group's identity file ("XXCHAMADASn.DAT", beside the group's lock) as one more write of the
@@ -39,12 +44,22 @@ struct IdentidadeChamada {
     uint64_t sequencia = 0;
 };
 
+// A call's identity as its caller gives it: `reenviada` for the call made again, whose answer the caller never heard.
+struct ChamadaIdentificada {
+    IdentidadeChamada identidade;
+    bool reenviada = false;
+};
+
 namespace Msg {
 // A call sent again after its answer was lost, which the host cannot tell applied or not: its data files could not be
 // read, or it writes outside an operation, which keeps no identity.
 inline constexpr NumeroMensagem ChamadaSemRespostaAntesDoReinicio = 1190;
+// A call sent again whose first answer was too large to keep.
+inline constexpr NumeroMensagem RespostaNaoGuardada = 1191;
 // A lock that a call sent again takes, where the call was applied before: what it did then stands.
 inline constexpr NumeroMensagem ChamadaJaFeita = 1192;
+// A call sent again that was applied before its process ended, and whose answer was never kept.
+inline constexpr NumeroMensagem ChamadaFeitaSemResposta = 1193;
 }  // namespace Msg
 
 class CCFArqChamadas {
@@ -98,6 +113,20 @@ public:
         std::vector<std::pair<std::string, uint64_t>> m_gravadas;  // file and slot
         Escopo* m_anterior;
     };
+
+    enum class Desfecho : uint8_t {
+        Propria,   // the call ran, and `resposta` is what it answered
+        Achada,    // applied before: `resposta` is its answer then, or a refusal of RespostaNaoGuardada or
+                   // ChamadaFeitaSemResposta
+        Recusada,  // whether it was applied before cannot be told: ChamadaSemRespostaAntesDoReinicio
+    };
+
+    // Serves one identified call on this thread. `executa` applies it and gives its answer: its result, then its
+    // outputs, as a reply goes on the wire. A call sent again is looked for in the data files at its first lock. Once
+    // an operation of the call has kept its identity, the answer is put beside it. A refusal is a reply of its result
+    // alone.
+    static Desfecho Atende(const ChamadaIdentificada& chamada, const std::function<std::string()>& executa,
+                           std::string& resposta);
 
     // The hook of the operations: within an Escopo, writes the identity into the operation's files, before they are
     // synced. The operation is that of this thread. Throws FileError.

@@ -4,9 +4,11 @@
 #include <map>
 #include <mutex>
 
+#include "base/Trace.h"
 #include "base/settings/Paths.h"
 #include "base/text/Formata.h"
 #include "data/access/MsgAcesso.h"
+#include "data/files/CFArqChamadas.h"
 #include "data/files/CFArqIntencao.h"
 #include "data/files/CFControleArqReplicacao.h"
 #include "data/files/MsgArquivos.h"
@@ -74,6 +76,20 @@ HRESULT CServidor::AbreParaLer(CCFArqBufferPeriodo& tabela, uint32_t periodo) co
 HRESULT CServidor::Marca(CCFArqBuffer& tabela, GrupoMarca grupo, std::string_view origem) const {
     CF_RETORNA_SE_FALHA(VerificaInicializado());
     return tabela.Marcar(grupo, origem);
+}
+
+HRESULT CServidor::MarcaPublicando(CCFArqBuffer& tabela, GrupoMarca grupo, std::string_view origem) const {
+    const HRESULT hr = Marca(tabela, grupo, origem);
+    PublicaEstoqueDaChamadaAchada(hr);
+    return hr;
+}
+
+HRESULT CServidor::GravaEmOperacao(CCFArqBuffer& tabela, GrupoMarca grupo, const std::function<HRESULT()>& corpo) {
+    return CCFArqIntencao::Executa(tabela.GetDiretorioMarca(), grupo, [&] {
+        CF_RETORNA_SE_FALHA(corpo());
+        // Within the operation this leaves the files' syncs to its end, and clears what the close would sync.
+        return tabela.Sincroniza();
+    });
 }
 
 HRESULT CServidor::AbreParaGravar(CCFArqBufferFixo& tabela, GrupoMarca grupo, std::string_view origem) const {
@@ -146,6 +162,13 @@ void CServidor::MarcaEstoqueAlterado() const {
     // hold, never keeping a part of the operation or a balance that an undo took back.
     Publicacao& publicacao = PublicacaoDe(GetEmpresa());
     CCFArqIntencao::AoTerminar([&publicacao] { ++publicacao.alteracoes; });
+}
+
+void CServidor::PublicaEstoqueDaChamadaAchada(HRESULT hr) const {
+    if (hr != Falha(Msg::ChamadaJaFeita))
+        return;
+    if (const HRESULT publicada = PublicaEstoque(); Failed(publicada))
+        GravaTrace("As cópias do estoque não foram refeitas após uma chamada repetida (0x%08X)", publicada);
 }
 
 HRESULT CServidor::PublicaEstoque() const {

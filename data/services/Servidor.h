@@ -44,6 +44,9 @@ protected:
     // Opens only these members, for a read that needs few files of a large table; the others open at their first use.
     [[nodiscard]] HRESULT AbreParaLer(CCFArqBufferFixo& tabela, std::initializer_list<CCFArqBase*> membros) const;
     [[nodiscard]] HRESULT Marca(CCFArqBuffer& tabela, GrupoMarca grupo, std::string_view origem) const;
+    // Marca, for a call that publishes the stock's copies after its operation. One sent again and found applied before
+    // (Msg::ChamadaJaFeita) publishes them still, since its first sending may have ended with its process in between.
+    [[nodiscard]] HRESULT MarcaPublicando(CCFArqBuffer& tabela, GrupoMarca grupo, std::string_view origem) const;
     [[nodiscard]] HRESULT AbreParaGravar(CCFArqBufferFixo& tabela, GrupoMarca grupo, std::string_view origem) const;
     [[nodiscard]] HRESULT AbreParaGravar(CCFArqBufferPeriodo& tabela, uint32_t periodo, GrupoMarca grupo,
                                          std::string_view origem) const;
@@ -57,17 +60,25 @@ protected:
     // the lock may be lost, and nothing more may be written.
     [[nodiscard]] static HRESULT RenovaMarca(GrupoMarca grupo, TabelasDoLote tabelas);
 
-    // A batch under a lock already taken: grava(i) for each record, up to the first failure, with RenovaMarca after
-    // every 50; then concludes the tables. `grava` opens what it needs, and syncs before it sets the record's answer,
-    // because the terminal never sends an accepted record again.
+    // One operation (CCFArqIntencao::Executa) of the writes of `corpo` to the table's files, under the table's lock.
+    // Its end syncs what it wrote, so that the table's close does not sync it again.
+    [[nodiscard]] static HRESULT GravaEmOperacao(CCFArqBuffer& tabela, GrupoMarca grupo,
+                                                 const std::function<HRESULT()>& corpo);
+
     // Refreshes the copies of the stock files that the terminals download, when the stock was written since this
     // process last made them, or it has not made them yet: one that died may have left a change unpublished. Requests
     // made at the same time share one copy. Does nothing on a replica.
     [[nodiscard]] HRESULT PublicaEstoque() const;
+    // After a call found applied before, as MarcaPublicando: a failure to publish goes to the trace, and the call's
+    // answer stands.
+    void PublicaEstoqueDaChamadaAchada(HRESULT hr) const;
     // For PublicaEstoque, once the stock files were written: a copy begun before the write must not count for it.
     // Within an operation, the write counts when the operation ends, done or undone.
     void MarcaEstoqueAlterado() const;
 
+    // A batch under a lock already taken: grava(i) for each record, up to the first failure, with RenovaMarca after
+    // every 50; then concludes the tables. `grava` opens what it needs, and syncs before it sets the record's answer,
+    // because the terminal never sends an accepted record again.
     [[nodiscard]] static HRESULT GravaLote(size_t quantidade, GrupoMarca grupo, TabelasDoLote tabelas,
                                            const std::function<HRESULT(size_t)>& grava);
 };

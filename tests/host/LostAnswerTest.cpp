@@ -18,8 +18,10 @@
 #include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
 #include "data/records/estoque/CFDadosSaldoEstoque.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/mestre/CFDadosAtalho.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "data/records/mestre/CFDadosTrocaOperador.h"
+#include "data/records/mestre/CodigosAtalho.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "data/services/cupom/IZQCF_CupomFiscal.h"
 #include "data/services/maparesumo/IZQCF_MapaResumo.h"
@@ -164,6 +166,23 @@ struct Shop {
         return found.size();
     }
 
+    CCFDadosControleEmissorECF LogEntry() const {
+        CCFDadosControleEmissorECF entry;
+        entry.SetPonteiroECF(printer);
+        entry.SetNumeroCOO(8);
+        entry.SetDataMovimentacao(20270105);
+        entry.SetDataRegistro(20270105);
+        entry.SetTipoOperacao(TipoOperacao::FinalizacaoCupom);
+        entry.SetNumeroSerial("BE0001");
+        return entry;
+    }
+
+    std::string LogEntries() {
+        return Formata("%d entries in the log", Found<CCFDadosControleEmissorECF>([](CCFAcesso& road, auto* found) {
+                           return road.BuscaLogCOO({}, found);
+                       }));
+    }
+
     AnswerLoss loss;
     TestCompany company{Host::Real};
     const uint32_t branch = company.AddBranchAndUser();
@@ -264,21 +283,31 @@ const Change kChanges[] = {
      "1 changes"},
     {"EcfControl", TargetOf<&CServidorMestre::GravaControleECF>(),
      [](Shop& shop) {
-         CCFDadosControleEmissorECF entry;
-         entry.SetPonteiroECF(shop.printer);
-         entry.SetNumeroCOO(8);
-         entry.SetDataMovimentacao(20270105);
-         entry.SetDataRegistro(20270105);
-         entry.SetTipoOperacao(TipoOperacao::FinalizacaoCupom);
-         entry.SetNumeroSerial("BE0001");
+         const CCFDadosControleEmissorECF entry = shop.LogEntry();
          return shop.server.GravaControleECF("BE0001", &entry);
      },
+     [](Shop& shop) { return shop.LogEntries(); }, "1 entries in the log"},
+    {"EcfControlList", TargetOf<&CServidorMestre::GravaListaControleECF>(),
      [](Shop& shop) {
-         return Formata("%d entries in the log",
-                        shop.Found<CCFDadosControleEmissorECF>(
-                            [](CCFAcesso& road, auto* found) { return road.BuscaLogCOO({}, found); }));
+         CCFArray<CCFDadosControleEmissorECF> entries{shop.LogEntry()};
+         return shop.server.GravaListaControleECF(&entries);
      },
-     "1 entries in the log", false},
+     [](Shop& shop) { return shop.LogEntries(); }, "1 entries in the log"},
+    {"Shortcuts", TargetOf<&CServidorMestre::GravaAtalhos>(),
+     [](Shop& shop) {
+         CCFArray<CCFDadosAtalho> shortcuts{Make<CCFDadosAtalho>(
+             {.ulTela = TelaAtalho::RecebimentoCheque, .ulComando = ComandoAtalho::Gravar, .ucTecla = 'Q'})};
+         return shop.server.GravaAtalhos(&shortcuts);
+     },
+     [](Shop& shop) {
+         CCFArray<CCFDadosAtalho> shortcuts;
+         EXPECT_EQ(shop.reader->BuscaAtalhos(TelaAtalho::RecebimentoCheque, &shortcuts), S_OK);
+         return Formata("%d on Q",
+                        static_cast<int>(std::ranges::count_if(shortcuts, [](const CCFDadosAtalho& shortcut) {
+                            return shortcut.GetDados().ucTecla == 'Q';
+                        })));
+     },
+     "1 on Q"},
 };
 
 class LostAnswer : public testing::TestWithParam<Change> {};

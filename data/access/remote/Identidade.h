@@ -31,10 +31,3 @@ static_assert(sizeof(CabecalhoIdentificado) == 32);
 
 // What comes before the call in its envelope.
 inline constexpr size_t kEspacoIdentidade = sizeof kMetodoIdentificado + sizeof(CabecalhoIdentificado);
-
-namespace Msg {
-// A call sent again whose first answer was too large for the host to keep.
-inline constexpr NumeroMensagem RespostaNaoGuardada = 1191;
-// A call sent again that a host before the last restart applied, and whose answer that host never kept.
-inline constexpr NumeroMensagem ChamadaFeitaSemResposta = 1193;
-}  // namespace Msg

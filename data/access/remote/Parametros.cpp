@@ -38,6 +38,14 @@ HRESULT detalhe::ConcluiPedido(CCFObjetoRemoto& objeto, CCFEscritorMensagem& ped
         std::string bytes;
         CF_RETORNA_SE_FALHA(identificado ? objeto.TrocaIdentificada(pedido.Bytes(), &bytes)
                                          : objeto.Troca(pedido.Bytes(), &bytes));
+        return LeResposta(bytes, leSaidas);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+}
+
+HRESULT detalhe::LeResposta(std::string_view bytes, const std::function<void(CCFLeitorMensagem&)>& leSaidas) {
+    try {
         CCFLeitorMensagem resposta(bytes);
         const auto hr = resposta.Le<HRESULT>();
         if (Succeeded(hr) || bytes.size() > sizeof hr)
@@ -46,8 +54,6 @@ HRESULT detalhe::ConcluiPedido(CCFObjetoRemoto& objeto, CCFEscritorMensagem& ped
         return hr;
     } catch (const CCFMensagemInvalida&) {
         return RPC_X_BAD_STUB_DATA;
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
     }
 }
 

@@ -31,10 +31,13 @@ struct SemEntrada {
 struct SemSaida {
     template <class P>
     static void Recebe(CCFLeitorMensagem&, const P&) {}
+    template <class P>
+    static void Devolve(CCFEscritorMensagem&, const P&) {}
     void Responde(CCFEscritorMensagem&) {}
 };
 
 // The client calls Envia and Recebe. The host makes an object from the request, then calls Passa and Responde.
+// Devolve writes what Responde would of a parameter that a call in this process was given, for an answer that is kept.
 template <class P>
 struct Parametro : SemSaida {
     static_assert(std::is_integral_v<P> || std::is_enum_v<P>, "not a kind of parameter that can cross");
@@ -77,7 +80,8 @@ struct Parametro<R&> {
     }
     Parametro(CCFLeitorMensagem& pedido, Contexto&) : m_valor(pedido.Le<R>()) {}
     R& Passa() { return m_valor; }
-    void Responde(CCFEscritorMensagem& resposta) { resposta.Escreve<R>(m_valor); }
+    static void Devolve(CCFEscritorMensagem& resposta, const R& registro) { resposta.Escreve<R>(registro); }
+    void Responde(CCFEscritorMensagem& resposta) { Devolve(resposta, m_valor); }
 
     CCFDono<R> m_valor;
 };
@@ -87,7 +91,8 @@ struct Parametro<T*> : SemEntrada {
     static void Recebe(CCFLeitorMensagem& resposta, T* saida) { resposta.Le(Descreve<T>(), saida, 1); }
     Parametro(CCFLeitorMensagem&, Contexto&) {}
     T* Passa() { return &m_valor; }
-    void Responde(CCFEscritorMensagem& resposta) { resposta.Escreve<T>(m_valor); }
+    static void Devolve(CCFEscritorMensagem& resposta, const T* saida) { resposta.Escreve<T>(*saida); }
+    void Responde(CCFEscritorMensagem& resposta) { Devolve(resposta, Passa()); }
 
     std::conditional_t<std::is_class_v<T>, CCFDono<T>, T> m_valor{};
 };
@@ -100,7 +105,10 @@ struct Parametro<std::vector<uint8_t>*> : SemEntrada {
     }
     Parametro(CCFLeitorMensagem&, Contexto&) {}
     std::vector<uint8_t>* Passa() { return &m_valor; }
-    void Responde(CCFEscritorMensagem& resposta) { EscreveSequencia(resposta, m_valor.data(), m_valor.size()); }
+    static void Devolve(CCFEscritorMensagem& resposta, const std::vector<uint8_t>* saida) {
+        EscreveSequencia(resposta, saida->data(), saida->size());
+    }
+    void Responde(CCFEscritorMensagem& resposta) { Devolve(resposta, Passa()); }
 
     std::vector<uint8_t> m_valor;
 };
@@ -131,7 +139,10 @@ struct Parametro<std::span<T>> : SemEntrada {
         m_valor.Cria(contexto.quantidade);
     }
     std::span<T> Passa() { return m_valor.Todos(); }
-    void Responde(CCFEscritorMensagem& resposta) { resposta.Escreve(Descreve<T>(), Passa().data(), Passa().size()); }
+    static void Devolve(CCFEscritorMensagem& resposta, std::span<const T> saida) {
+        resposta.Escreve(Descreve<T>(), saida.data(), saida.size());
+    }
+    void Responde(CCFEscritorMensagem& resposta) { Devolve(resposta, Passa()); }
 
     Registros<T> m_valor;
 };
@@ -140,6 +151,9 @@ struct Parametro<std::span<T>> : SemEntrada {
 CCFEscritorMensagem IniciaPedido(MetodoRemoto metodo, uint16_t versao = kVersaoInterface, bool identificado = false);
 HRESULT ConcluiPedido(CCFObjetoRemoto& objeto, CCFEscritorMensagem& pedido,
                       const std::function<void(CCFLeitorMensagem&)>& leSaidas, bool identificado = false);
+// The result of a reply, with its outputs read by `leSaidas`: those of a call that succeeded, or that came with its
+// failure. RPC_X_BAD_STUB_DATA for bytes that are not such a reply.
+HRESULT LeResposta(std::string_view bytes, const std::function<void(CCFLeitorMensagem&)>& leSaidas);
 // The same for a call on an object, whose failure in the host comes with the file that it met (ArquivoDaFalha).
 HRESULT ConcluiChamada(CCFObjetoRemoto& objeto, CCFEscritorMensagem& pedido,
                        const std::function<void(CCFLeitorMensagem&)>& leSaidas, bool identificado = false);

@@ -97,7 +97,7 @@ uint8_t TipoMovimento(const REG_CF_CUPOM& reg, bool novo) {
 
 HRESULT CServidorCupomFiscal::Grava(const Posicao& entrada, const _REG_CF_CUPOMPS& cupom, Posicao* saida) {
     CCFArqBufferCupom tabela(*this, GetBaseLocal());
-    CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_CUPOM, "CServidorCupomFiscal::Grava"));
+    CF_RETORNA_SE_FALHA(MarcaPublicando(tabela, CF_MARCA_CUPOM, "CServidorCupomFiscal::Grava"));
     CF_RETORNA_SE_FALHA(GravaUmCupom(entrada, cupom, *saida, tabela));
     CF_RETORNA_SE_FALHA(tabela.Conclui());
     if (cupom.cTipoOrigem != OrigemVenda::NotaAvulsa && !cupom.cOrigemCIC)
@@ -112,7 +112,7 @@ HRESULT CServidorCupomFiscal::GravaLista(std::span<const _REG_CF_CUPOMPS> cupons
     if (cupons.empty())
         return S_OK;
     CCFArqBufferCupom tabela(*this, GetBaseLocal());
-    CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_CUPOM, "CServidorCupomFiscal::GravaLista"));
+    CF_RETORNA_SE_FALHA(MarcaPublicando(tabela, CF_MARCA_CUPOM, "CServidorCupomFiscal::GravaLista"));
     CF_RETORNA_SE_FALHA(GravaLote(cupons.size(), CF_MARCA_CUPOM, {&tabela}, [&](size_t i) {
         Posicao posicao{};
         CF_RETORNA_SE_FALHA(GravaUmCupom({}, cupons[i], posicao, tabela));

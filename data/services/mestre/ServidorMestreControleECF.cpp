@@ -80,7 +80,10 @@ HRESULT CServidorMestre::LeLogCOO(uint32_t data, uint32_t posicao, _REG_CF_CTRL_
 HRESULT CServidorMestre::GravaControleECF(std::string_view numeroSerial, const _REG_CF_CTRL_EMISSOR_ECFPS& entrada) {
     CCFArqBufferMestre tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_MESTRE, "CServidorMestre::GravaControleECF"));
-    CF_RETORNA_SE_FALHA(GravaOperacao(tabela, numeroSerial, entrada));
+    // The entry, the control record that names it and a branch's first day stand together, with the identity of the
+    // call that wrote them, so that the call sent again to a host started since is answered instead of refused.
+    CF_RETORNA_SE_FALHA(
+        GravaEmOperacao(tabela, CF_MARCA_MESTRE, [&] { return GravaOperacao(tabela, numeroSerial, entrada); }));
     return tabela.Conclui();
 }
 
@@ -97,8 +100,10 @@ HRESULT CServidorMestre::GravaListaControleECF(std::span<const _REG_CF_CTRL_EMIS
         PsToReg(entradas[i], GetBaseLocal(), &reg);
         reg = SemMarcas(reg);
         uint32_t& iguaisAntes = vistas[std::string(reinterpret_cast<const char*>(&reg), sizeof reg)];
-        CF_RETORNA_SE_FALHA(GravaOperacao(tabela, VeCampo(entradas[i].szNumeroSerial), entradas[i], iguaisAntes++));
-        CF_RETORNA_SE_FALHA(tabela.Sincroniza());
+        // Each entry is one operation, as a single one is: the first keeps the identity of the call.
+        CF_RETORNA_SE_FALHA(GravaEmOperacao(tabela, CF_MARCA_MESTRE, [&] {
+            return GravaOperacao(tabela, VeCampo(entradas[i].szNumeroSerial), entradas[i], iguaisAntes++);
+        }));
         aceitas[i] = 1;
         return S_OK;
     });

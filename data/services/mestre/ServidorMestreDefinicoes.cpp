@@ -108,21 +108,26 @@ HRESULT CServidorMestre::GravaAtalhos(std::span<const _REG_CF_ATALHOPS> atalhos)
                 comTecla.try_emplace(chave(reg), posicao);
         }));
     }
-    for (const _REG_CF_ATALHOPS& atalho : atalhos) {
-        REG_CF_ATALHO reg;
-        PsToReg(atalho, &reg);
-        uint32_t posicao = atalho.ulPosicao;
-        if (const auto oculto = semTecla.find({reg.ulTela, reg.ulComando}); posicao == 0 && oculto != semTecla.end()) {
-            posicao = oculto->second;
-            semTecla.erase(oculto);
+    // The list is stored whole or not at all, with the identity of the call that sent it.
+    CF_RETORNA_SE_FALHA(GravaEmOperacao(tabela, CF_MARCA_MESTRE, [&] {
+        for (const _REG_CF_ATALHOPS& atalho : atalhos) {
+            REG_CF_ATALHO reg;
+            PsToReg(atalho, &reg);
+            uint32_t posicao = atalho.ulPosicao;
+            if (const auto oculto = semTecla.find({reg.ulTela, reg.ulComando});
+                posicao == 0 && oculto != semTecla.end()) {
+                posicao = oculto->second;
+                semTecla.erase(oculto);
+            }
+            if (const auto gravado = comTecla.find(chave(reg));
+                posicao == 0 && !reg.ucSemTecla && gravado != comTecla.end()) {
+                comTecla.erase(gravado);
+                continue;
+            }
+            CF_RETORNA_SE_FALHA(GravaOuSubstitui(tabela.atalhos, posicao, reg));
         }
-        if (const auto gravado = comTecla.find(chave(reg));
-            posicao == 0 && !reg.ucSemTecla && gravado != comTecla.end()) {
-            comTecla.erase(gravado);
-            continue;
-        }
-        CF_RETORNA_SE_FALHA(GravaOuSubstitui(tabela.atalhos, posicao, reg));
-    }
+        return S_OK;
+    }));
     return tabela.Conclui();
 }
 

@@ -75,7 +75,10 @@ HRESULT CServidorPVDAV::Grava(uint64_t chaveEntrada, const _REG_CF_PVDAVPS& docu
     if (!TipoPVDAVValido(documento.cTipoPVDAV))
         return Falha(Msg::DadosInvalidos);
     CCFArqBufferPVDAV tabela(*this, GetBaseLocal());
-    CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_PVDAV, "CServidorPVDAV::Grava"));
+    // Only a pre-sale holds stock, so only its save has the stock's copies to make once it is found applied.
+    CF_RETORNA_SE_FALHA(documento.cTipoPVDAV == TipoPVDAV::PreVenda
+                            ? MarcaPublicando(tabela, CF_MARCA_PVDAV, "CServidorPVDAV::Grava")
+                            : Marca(tabela, CF_MARCA_PVDAV, "CServidorPVDAV::Grava"));
     // The document, its number and the stock that it reserves are stored together or not at all: the movement is what
     // the new document holds beyond the stored one, so the stored one must never be ahead of the stock.
     CCFArqIntencao operacao;
@@ -166,7 +169,9 @@ HRESULT CServidorPVDAV::AlteraDocumento(uint64_t chave, std::string_view origem,
     CF_RETORNA_SE_FALHA(tabela.documentos.Le(posicao, lido));
     REG_CF_PVDAV reg = lido;
     CF_RETORNA_SE_FALHA(altera(reg, tabela));
-    CF_RETORNA_SE_FALHA(tabela.documentos.RegravaAlterado(posicao, lido, reg));
+    // One write, as an operation so that it keeps the identity of the call that made it.
+    CF_RETORNA_SE_FALHA(
+        GravaEmOperacao(tabela, CF_MARCA_PVDAV, [&] { return tabela.documentos.RegravaAlterado(posicao, lido, reg); }));
     return tabela.Conclui();
 }
 

@@ -20,7 +20,11 @@
 
 namespace {
 
-constexpr int kCompleted = 1, kDied = 0, kCallFailed = 2;
+constexpr int kCompleted = 1, kDied = 0, kCallFailed = 2, kAppliedBefore = 3;
+
+// Every run of an identified operation makes the same call again.
+constexpr IdentidadeChamada kIdentity{
+    .chave = {'K', 'i', 'l', 'l', 'A', 't', 'E', 'v', 'e', 'r', 'y', 'W', 'r', 'i', 't', 'e'}, .sequencia = 1};
 
 // Never part of a state: the files of the locks and of their intent records, which the next writer empties, and a
 // file about to be renamed, which is deleted or renamed at the next write of its table.
@@ -149,14 +153,24 @@ std::vector<std::string> KillAtEveryWrite::CheckErrors(const std::vector<std::st
     return news;
 }
 
-int KillAtEveryWrite::RunChild(const Operation& operation, int n) const {
+HRESULT KillAtEveryWrite::Make(const Operation& operation, CCFAcesso& road, bool again) {
+    if (operation.identified)
+        road.IdentificaProximaOperacao(kIdentity, again);
+    return operation.call(road);
+}
+
+int KillAtEveryWrite::RunChild(const Operation& operation, int n, bool again) const {
     const pid_t child = fork();
     if (child == 0) {
         int code = kCallFailed;
         {
             const auto road = company_.Connect(operation.local);
             DeathAtWrite death(n);
-            code = operation.call(*road) == S_OK ? kCompleted : kCallFailed;
+            const HRESULT result = Make(operation, *road, again);
+            const bool appliedBefore =
+                operation.identified && again &&
+                (result == Falha(Msg::ChamadaFeitaSemResposta) || result == Falha(Msg::RespostaNaoGuardada));
+            code = result == S_OK ? kCompleted : appliedBefore ? kAppliedBefore : kCallFailed;
         }
         _exit(code);
     }
@@ -194,7 +208,7 @@ KillAtEveryWrite::Report KillAtEveryWrite::Run(const Operation& operation) {
     const std::optional<std::string> whole = InChild([&] {
         const auto road = company_.Connect(operation.local);
         FailingWrites disk;
-        const HRESULT result = operation.call(*road);
+        const HRESULT result = Make(operation, *road, false);
         return result == S_OK ? std::to_string(disk.Writes()) : Formata("failed with 0x%08X", result);
     });
     if (!whole || whole->empty() || !std::isdigit(static_cast<unsigned char>(whole->front()))) {
@@ -214,7 +228,7 @@ KillAtEveryWrite::Report KillAtEveryWrite::Run(const Operation& operation) {
     for (int n = 1; n <= report.writes + (operation.answerLost ? 1 : 0); ++n) {
         const std::string killed = Formata("killed at write %d of %d", n, report.writes);
         Restore(untouched);
-        const int first = RunChild(operation, n);
+        const int first = RunChild(operation, n, false);
         if (first < 0 || first == kCallFailed) {
             report.faults.push_back(killed + (first < 0 ? ": the process did not end as it should" : ": it failed"));
             continue;
@@ -238,13 +252,13 @@ KillAtEveryWrite::Report KillAtEveryWrite::Run(const Operation& operation) {
         // The resends, each killed one write further on, until one ends.
         int resends = 0;
         for (int m = 1; m <= operation.mostWrites; ++m) {
-            const int again = RunChild(operation, m);
+            const int again = RunChild(operation, m, true);
             ++resends;
             if (again == kDied) {
                 ++report.kills;
                 continue;
             }
-            if (again != kCompleted)
+            if (again != kCompleted && again != kAppliedBefore)
                 report.faults.push_back(Formata("%s, resent and killed at write %d: it %s", killed.c_str(), m,
                                                 again < 0 ? "did not end as it should" : "failed"));
             break;

@@ -40,8 +40,13 @@ public:
         // start of their names (the lock files, the files about to be renamed and the intent records always are).
         std::vector<std::string> ignored;
         // Whether the call is also sent again after it ended and only its answer was lost. Not where nothing but an
-        // identity that the client gives the call can tell it from a new one, as for a document that the call numbers.
+        // identity that the client gives the call can tell it from a new one, as for a document that the call numbers,
+        // and the call goes without one.
         bool answerLost = true;
+        // Whether the call's first operation on the road goes with an identity, the same in every run: as a new call
+        // in its first sending, as one sent again in the resends. A resend that finds it applied and is refused for
+        // want of its answer (1191, 1193) has ended.
+        bool identified = false;
         // The most writes of one run of the call; a row with more is too heavy for a test.
         int mostWrites = 200;
         // What a process that only reads makes of the files that a kill left, before anything is written again: it
@@ -76,8 +81,10 @@ private:
     Stock Balances(const Operation& operation) const;
     // The check's errors, sorted, but for those of `before`.
     std::vector<std::string> CheckErrors(const std::vector<std::string>& before) const;
-    // 1 when the call came to its end, 0 when it died at write n.
-    int RunChild(const Operation& operation, int n) const;
+    // 1 when the call came to its end, 0 when it died at write n; 3 when, sent `again`, it was found applied and its
+    // answer not kept.
+    int RunChild(const Operation& operation, int n, bool again) const;
+    static HRESULT Make(const Operation& operation, CCFAcesso& road, bool again);
     void Compare(const std::string& when, const Files& now, const Files& expected, Report& report) const;
 
     TestCompany& company_;

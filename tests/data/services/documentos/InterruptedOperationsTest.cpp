@@ -4,6 +4,7 @@
 #include "base/text/Formata.h"
 #include "data/records/cupom/CFDadosCupomCheque.h"
 #include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"
+#include "data/records/empresa/CFDadosBaseDados.h"
 #include "data/records/estoque/CFDadosAtualizaCtrlEstoque.h"
 #include "data/records/exportacao/CFDadosExportacao.h"
 #include "data/records/exportacao/CFDadosExportacaoCampo.h"
@@ -31,12 +32,15 @@ struct Row {
     const char* open;
     // Gives the call, after it has put in place what the call finds stored.
     std::function<Call(class Interrupted&)> prepare;
-    // False for a call that stores a new document under a number of its own making: only the identity that a client
-    // gives the call on the remote road tells it, sent again after its answer was lost, from another.
+    // Whether the call is also sent again once it ended and only its answer was lost.
     bool answerLost = true;
     // Whether a till that starts again after a kill, and reads its printer's coupons and log to go on from the last,
     // must find no half operation there.
     bool tillReads = false;
+    // Whether the call goes with an identity, as a caller that keeps it across its own end gives one. Not for a list of
+    // several operations, whose sender sends it again as a new call once it is refused as applied in part, and which
+    // the services store once by its contents; nor for a call that writes outside an operation.
+    bool identified = true;
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -152,7 +156,8 @@ const Row kRows[] = {
                  Interrupted::LogEntry(t.till, 2, TipoOperacao::FinalizacaoCupom)};
              return road.GravaListaControleECF(&entries);
          };
-     }},
+     },
+     true, false, false},
     {"MapaResumoNoTerminal", true, nullptr,
      [](Interrupted& t) -> Call {
          return [summary = DailySummary(t.till, 1)](CCFAcesso& road) {
@@ -166,7 +171,8 @@ const Row kRows[] = {
              CCFArray<CCFDadosMapaResumo> summaries{DailySummary(t.till, 1)};
              return road.GravaListaMapaResumo(&summaries);
          };
-     }},
+     },
+     true, false, false},
     {"ListaMapaResumoSincronizacao", false, nullptr,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
@@ -182,13 +188,15 @@ const Row kRows[] = {
                  .ulPonteiroECF = 1, .ulPonteiroFilial = branch, .ulDataAtualizacao = 20260310, .ulNumeroCOO = 90};
              return road.AtualizaUltimaRDZ(reduction, &first);
          };
-     }},
+     },
+     true, false, false},
     {"MesDoEstoqueEnviadoDeFilialSemEstoque", false, nullptr,
      [](Interrupted& t) -> Call {
          return [branch = t.branch](CCFAcesso& road) {
              return road.AtualizaMesAnoEstoqueEnvioFisco(branch, 202603, false);
          };
-     }},
+     },
+     true, false, false},
     {"TrocaOperadorNoTerminal", true, nullptr,
      [](Interrupted& t) -> Call {
          return [change = Interrupted::OperatorChange(t.till)](CCFAcesso& road) {
@@ -203,10 +211,7 @@ const Row kRows[] = {
              return road.GravaListaTrocaOperador(&changes);
          };
      }},
-    {"MovimentoCaixaAcumulado", true,
-     "an amount sent again after its answer was lost is added twice; in its own process no caller keeps the call "
-     "across "
-     "its own end to make it again, and through the host its identity tells it",
+    {"MovimentoCaixaAcumulado", true, nullptr,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              const auto movement = Make<CCFDadosCupomMovimentoCaixa>(
@@ -249,8 +254,7 @@ const Row kRows[] = {
              uint32_t position = 0;
              return road.GravaExportacao(0, &layout, &position);
          };
-     },
-     false},
+     }},
     {"ListaMovimentoCaixa", false, nullptr,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
@@ -262,7 +266,8 @@ const Row kRows[] = {
                                                                        .cTipo = kind}));
              return road.GravaListaMovimentoCaixa(&movements);
          };
-     }},
+     },
+     true, false, false},
     {"CupomNoTerminal", true, nullptr,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
@@ -278,7 +283,7 @@ const Row kRows[] = {
              return road.GravaListaCupomFiscal(&coupons);
          };
      },
-     true, true},
+     true, true, false},
     {"RetiradaDeCheque", false, nullptr,
      [](Interrupted& t) -> Call {
          t.Sold(5, true);
@@ -291,7 +296,8 @@ const Row kRows[] = {
              }
              return road.GravaListaRetiradaCheque(&cheques);
          };
-     }},
+     },
+     true, false, false},
     {"CancelamentoDeDAV", false, nullptr,
      [](Interrupted& t) -> Call {
          const uint64_t key = t.Saved(FullPreSale(t.till, TipoPVDAV::DAV));
@@ -331,10 +337,7 @@ const Row kRows[] = {
              return road.RelacionaPVDAVCupom(&link);
          };
      }},
-    {"PreVendaNova", false,
-     "a kill after the pre-sale is stored, at the writes that follow it, is a lost answer: the next save stores a "
-     "second one; in its own process no screen keeps the document across its own end to save it again, and through "
-     "the host its identity tells it",
+    {"PreVendaNova", false, nullptr,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              const CCFDadosPVDAV preSale = FullPreSale(t.till);
@@ -342,15 +345,27 @@ const Row kRows[] = {
              uint32_t answer = 0;
              return road.GravaPVDAV(0, &preSale, &key, &answer);
          };
-     },
-     false},
+     }},
+    // A DAV holds no stock: found applied, its save makes none of the stock's copies.
+    {"DAVNovo", false, nullptr,
+     [](Interrupted& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             const CCFDadosPVDAV dav = FullPreSale(t.till, TipoPVDAV::DAV);
+             uint64_t key = 0;
+             uint32_t answer = 0;
+             return road.GravaPVDAV(0, &dav, &key, &answer);
+         };
+     }},
 };
 
 TEST_P(Interrupted, EndsDoneOnceWhicheverWriteAKillHits) {
     const Call call = GetParam().prepare(*this);
     ASSERT_FALSE(HasFatalFailure());
     KillAtEveryWrite harness(company);
-    KillAtEveryWrite::Operation operation{.local = GetParam().local, .call = call, .answerLost = GetParam().answerLost};
+    KillAtEveryWrite::Operation operation{.local = GetParam().local,
+                                          .call = call,
+                                          .answerLost = GetParam().answerLost,
+                                          .identified = GetParam().identified};
     if (GetParam().tillReads)
         operation.read = [this](CCFAcesso& road) { return TillsStart(road, till); };
     const KillAtEveryWrite::Report report = harness.Run(operation);
@@ -369,6 +384,57 @@ std::vector<Row> Rows(bool open) {
 
 std::string Name(const testing::TestParamInfo<Row>& row) {
     return row.param.name;
+}
+
+// A program that keeps a call across its own end makes it again with the identity that it gave it: the call that was
+// applied gets the answer that it had, outputs and all, and any other call is applied.
+class MadeAgain : public Documents {
+protected:
+    uint64_t Save(std::optional<std::pair<IdentidadeChamada, bool>> identity) {
+        const auto road = company.Connect(false);
+        if (identity)
+            road->IdentificaProximaOperacao(identity->first, identity->second);
+        const CCFDadosPVDAV preSale = FullPreSale(till);
+        uint64_t key = 0;
+        uint32_t answer = 0;
+        EXPECT_EQ(road->GravaPVDAV(0, &preSale, &key, &answer), S_OK);
+        return key;
+    }
+
+    size_t PreSales() {
+        CCFArray<CCFDadosPVDAV> found;
+        EXPECT_EQ(server.BuscaPVDAV({.cTipoPVDAV = 0xFF}, &found, LeituraPVDAV::Cabecalho), S_OK);
+        return found.size();
+    }
+};
+
+TEST_F(MadeAgain, InItsOwnProcessWithItsIdentityACallAppliedBeforeGetsItsAnswerAndIsNotAppliedAgain) {
+    const IdentidadeChamada identity{.chave = {'a', 'b', 'c'}, .sequencia = 7};
+    const uint64_t key = Save({{identity, false}});
+    ASSERT_NE(key, 0u);
+    EXPECT_EQ(Save({{identity, true}}), key);
+    EXPECT_EQ(PreSales(), 1u);
+
+    const uint64_t next = Save({{{.chave = identity.chave, .sequencia = 8}, true}});
+    EXPECT_NE(next, key) << "a call that was never applied is applied";
+    EXPECT_NE(Save(std::nullopt), next);
+    EXPECT_EQ(PreSales(), 3u);
+}
+
+// The identity goes with the next operation of the connection, whatever it is, and with no later one: a save after an
+// identified question is a new call, and the same identity made again is looked for and not found.
+TEST_F(MadeAgain, AnIdentityGoesWithTheNextOperationAloneThoughItStoresNothing) {
+    const IdentidadeChamada identity{.chave = {'q'}, .sequencia = 1};
+    const auto road = company.Connect(false);
+    road->IdentificaProximaOperacao(identity, false);
+    CCFArray<CCFDadosBaseDados> companies;
+    std::ignore = road->GetListaEmpresas(&companies);
+    const CCFDadosPVDAV preSale = FullPreSale(till);
+    uint64_t key = 0;
+    uint32_t answer = 0;
+    ASSERT_OK(road->GravaPVDAV(0, &preSale, &key, &answer));
+    EXPECT_NE(Save({{identity, true}}), key);
+    EXPECT_EQ(PreSales(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, Interrupted, testing::ValuesIn(Rows(false)), Name);

@@ -9,9 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/text/Formata.h"
 #include "data/files/CFArqIntencao.h"
 #include "data/records/CFDadosTipoMensagem.h"
 #include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
+#include "data/records/mestre/CFDadosAtalho.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "data/records/mestre/CodigosAtalho.h"
 #include "data/records/mestre/RegistrosManutencao.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "tests/data/services/documentos/DocumentsFixture.h"
@@ -135,13 +139,16 @@ protected:
         return states;
     }
 
-    // A connection's first call records its user's session, which is no part of any operation.
+    // A connection's first call of each service may write what the service keeps of its start (its user's session),
+    // which is no part of any operation.
     void Untouched(const Files& files) {
         Restore(folder, files);
         company.Reconnect();
         CCFArray<CCFDadosPVDAV> none;
         EXPECT_EQ(server.BuscaPVDAV({}, &none, LeituraPVDAV::Cabecalho), S_OK);
         Stock(server, rice);
+        CCFArray<CCFDadosAtalho> shortcuts;
+        EXPECT_EQ(server.BuscaAtalhos(TelaAtalho::RecebimentoCheque, &shortcuts), S_OK);
     }
 
     // The next writer finds the operation whole or absent, and the call sent again leaves it whole once.
@@ -198,6 +205,17 @@ protected:
         };
     }
 
+    static CCFDadosControleEmissorECF LogEntry(const Till& till, uint32_t coo, uint16_t operation) {
+        CCFDadosControleEmissorECF entry;
+        entry.SetPonteiroECF(till.printer);
+        entry.SetDataMovimentacao(till.day);
+        entry.SetDataRegistro(till.day);
+        entry.SetNumeroCOO(coo);
+        entry.SetTipoOperacao(operation);
+        entry.SetNumeroSerial("BE0001");
+        return entry;
+    }
+
     // Each from a fresh shop.
     std::vector<Case> Cases() {
         const auto rewrite = [this](std::function<void(CCFDadosPVDAV&)> change) {
@@ -231,6 +249,12 @@ protected:
                  return [summary = DailySummary(till, 1)](CCFAcesso& road) {
                      uint64_t key = 0;
                      return road.GravaMapaResumo(0, &summary, &key);
+                 };
+             }},
+            {"an opening of the day, with the branch's first day",
+             [this]() -> Call {
+                 return [entry = LogEntry(till, 1, TipoOperacao::AberturaDia)](CCFAcesso& road) {
+                     return road.GravaControleECF("BE0001", &entry);
                  };
              }},
             {"a stock movement of two balances",
@@ -288,6 +312,42 @@ TEST_F(WholeOperations, AWriteThatFailsOnADiskThatStaysFullLeavesTheOperationAbs
             EXPECT_TRUE(Failed(result)) << operation.name << ", full at write " << n;
             ExpectWholeAfterResend(call, states, std::string(operation.name) + ", full at write " + std::to_string(n));
         }
+    }
+}
+
+// The end of an operation syncs the files that it wrote; the close of their table after it must not sync them again, as
+// it would on a till that logs each coupon.
+TEST_F(WholeOperations, AFileThatAnOperationWroteIsSyncedOnce) {
+    uint64_t dav = 0;
+    uint32_t answer = 0;
+    const CCFDadosPVDAV document = FullPreSale(till, TipoPVDAV::DAV);
+    ASSERT_OK(server.GravaPVDAV(0, &document, &dav, &answer));
+    const CCFDadosControleEmissorECF entry = LogEntry(till, 41, TipoOperacao::FinalizacaoCupom);
+    const struct {
+        const char* name;
+        std::string file;
+        std::function<HRESULT()> call;
+    } cases[] = {
+        {"a log entry on the till", "CFCTRECF", [&] { return replica.GravaControleECF("BE0001", &entry); }},
+        {"a list of log entries", "CFCTRECF",
+         [&] {
+             CCFArray<CCFDadosControleEmissorECF> entries{entry};
+             return server.GravaListaControleECF(&entries);
+         }},
+        {"a DAV's state", Formata("CFPV%u", till.day / 100),
+         [&] { return server.AlteraSituacaoPVDAV(dav, SituacaoPVDAV::Cancelado, 1); }},
+        {"shortcuts", "CFATALHO",
+         [&] {
+             CCFArray<CCFDadosAtalho> shortcuts{Make<CCFDadosAtalho>(
+                 {.ulTela = TelaAtalho::RecebimentoCheque, .ulComando = ComandoAtalho::Gravar, .ucTecla = 'G'})};
+             return server.GravaAtalhos(&shortcuts);
+         }},
+    };
+    for (const auto& [name, file, call] : cases) {
+        FailingWrites disk(file);
+        EXPECT_EQ(call(), S_OK) << name;
+        EXPECT_GT(disk.Writes(), 0) << name;
+        EXPECT_EQ(disk.Syncs(), 1) << name;
     }
 }
 
