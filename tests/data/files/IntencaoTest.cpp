@@ -307,7 +307,7 @@ TEST_F(Intencao, WithinACallAReaderLooksOnceUntilAnOperationOfTheThreadEnds) {
         EXPECT_THAT(Values(first), ElementsAre(1, 2));
         ChangedByAProcessThatEnded(folder);
         ASSERT_EQ(CCFArqIntencao::RecuperaParaLeitor(folder), S_OK);
-        EXPECT_THAT(Values(second), ElementsAre(8, 2));  // without its append
+        EXPECT_THAT(Values(second), ElementsAre(1, 2));  // as before it: neither its change in place nor its append
         EXPECT_EQ(SizeOf("CFDOIS.DAT"), 4 * sizeof(Row));
     }
     const CCFEscopoChamada next;
