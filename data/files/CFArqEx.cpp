@@ -28,6 +28,10 @@ void CCFArqEx::DescartaBuffers() {
         ++gravacoes;
 }
 
+void CCFArqEx::DescartaBuffersDe(const std::string& nome) {
+    ++GravacoesDe(nome);
+}
+
 HRESULT CCFArqEx::Abrir(const std::string& nome, ModoArquivo modo, uint32_t tamanhoRegistro, Criacao criacao) {
     if (tamanhoRegistro == 0 || tamanhoRegistro > kTamanhoMaximoRegistro) {
         // Of the file named here, not of the one before.
@@ -50,7 +54,7 @@ HRESULT CCFArqEx::OnAberto() {
 }
 
 void CCFArqEx::OnGravado() {
-    ++GravacoesDe(GetNome());
+    DescartaBuffersDe(GetNome());
 }
 
 HRESULT CCFArqEx::Conta(uint32_t& quantidade) {

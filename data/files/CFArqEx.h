@@ -37,6 +37,8 @@ public:
 
     // Sends the next read of every object of the process to the disk.
     static void DescartaBuffers();
+    // Sends the next read of the file, by any object of the process, to the disk.
+    static void DescartaBuffersDe(const std::string& nome);
 
 protected:
     // Fails unless the position is that of a data record of the file.

@@ -546,6 +546,10 @@ HRESULT CCFArqIntencao::Conclui() {
         for (const auto& [nome, tocado] : arquivos)
             sincroniza(*nome, *tocado, true);
         registro.Esvazia();
+        // A reader of the process that filled its buffer while the operation was open holds the files as they were
+        // before it (ComoAntesDasOperacoes), and no later write need come to make that buffer stale.
+        for (const auto& [nome, tocado] : registro.tocados)
+            CCFArqEx::DescartaBuffersDe(nome);
     });
     if (erro != SystemError::None) {
         GravaTrace("Erro ao concluir a operação de %s (DWORD = %d): ela é desfeita", registro.nome, erro);

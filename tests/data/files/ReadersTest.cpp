@@ -1,6 +1,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <future>
+#include <thread>
+
 #include "data/files/CFArqDyn.h"
 #include "data/files/CFArqIntencao.h"
 #include "tests/data/files/FilesFixture.h"
@@ -266,6 +269,36 @@ TEST_F(Readers, FilesMeasuredTogetherAtTheirOpeningAreReadAsBeforeALiveOperation
         EXPECT_EQ(Counted(readItems), (ended ? Values{1, 2, 3} : Values{1, 2})) << ending;
         EXPECT_EQ(readTexts.GetLength() > static_cast<int64_t>(textsBefore), ended) << ending;
     }
+}
+
+// A writer in another thread of the reader's process: the reader sees its record as before while the operation is open,
+// and what it wrote as soon as it ends, without opening the file again; the writer's own thread reads its own writes.
+TEST_F(Readers, AReaderThreadSeesARecordThatAnotherThreadRewroteAsBeforeUntilItsOperationEndsAndThenAtOnce) {
+    Prepare();
+    platform::SetModificationTime(coupons, platform::MachineNow() - std::chrono::hours(1));
+    Rows read;
+    ASSERT_EQ(read.Abrir(coupons, Leitura, Criacao::Nunca), S_OK);
+    EXPECT_THAT(Counted(read), ElementsAre(1, 2));
+    std::promise<void> written, end;
+    std::thread writerThread([&] {
+        CCFArqMarca lock;
+        CCFArqIntencao operation;
+        Rows file, ownRead;
+        EXPECT_EQ(lock.Marcar(folder, CF_MARCA_CUPOM, "Readers"), S_OK);
+        EXPECT_EQ(operation.Inicia(folder, CF_MARCA_CUPOM), S_OK);
+        EXPECT_TRUE(AppendAnItemAndNameItInPlace(file));
+        EXPECT_EQ(ownRead.Abrir(coupons, Leitura, Criacao::Nunca), S_OK);
+        EXPECT_THAT(Counted(ownRead), ElementsAre(1, 3));
+        written.set_value();
+        end.get_future().wait();
+        EXPECT_EQ(file.Fechar(), S_OK);
+        EXPECT_EQ(operation.Conclui(), S_OK);
+    });
+    written.get_future().wait();
+    EXPECT_THAT(Counted(read), ElementsAre(1, 2));
+    end.set_value();
+    writerThread.join();
+    EXPECT_THAT(Counted(read), ElementsAre(1, 3));
 }
 
 }  // namespace
