@@ -299,15 +299,18 @@ bool MesmoArquivo(const std::string& anotado, const std::string& arquivo) {
 // What a reader's look at a folder's intent records finds for one of its files: enough to tell whether an operation
 // opened or ended between two looks, and what the operations open at the look wrote over in the file.
 struct Olhada {
-    // A record that may be opening, or could not be read.
+    // A record that an operation may be opening, or that could not be read.
     static constexpr uint64_t kIncerta = UINT64_MAX;
 
     std::optional<Numeros> numeros;
     std::array<uint64_t, kGrupos> abertas{};  // the number of the operation open in each record, 0 for none
     std::vector<Nota> notas;                  // of the bytes of the file that those operations wrote over
 
+    // A record that may be opening at one look and ending at the other, with every write of its operation made in
+    // between, looks the same at both: no look that finds one vouches for what was read.
     bool MesmoEstado(const Olhada& outra) const {
-        return numeros && numeros == outra.numeros && abertas == outra.abertas;
+        return numeros && numeros == outra.numeros && abertas == outra.abertas &&
+               std::ranges::find(abertas, kIncerta) == abertas.end();
     }
 };
 
@@ -338,7 +341,8 @@ Olhada Olha(const std::string& diretorio, const std::string& arquivo, const std:
             case Situacao::Incerta: olhada.abertas[grupo] = Olhada::kIncerta; break;
             case Situacao::Pendente: {
                 Notas notas = NotasAbertas(diretorio, nome);
-                olhada.abertas[grupo] = notas.lidas.empty() ? Olhada::kIncerta : notas.operacao;
+                // A record whose notes are damaged keeps its mark and its number; the files read as they are.
+                olhada.abertas[grupo] = notas.operacao != 0 ? notas.operacao : Olhada::kIncerta;
                 for (Nota& nota : notas.lidas) {
                     if (nota.tipo == Conteudo && MesmoArquivo(nota.arquivo, arquivo))
                         olhada.notas.push_back(std::move(nota));
@@ -825,7 +829,11 @@ size_t CCFArqIntencao::ComoAntesDasOperacoes(const std::string& arquivo, const p
     // A file's stamp moves on at a write only once the file system's clock has passed it, by less than this on every
     // file system that the data folder may be on.
     constexpr auto kRepouso = std::chrono::seconds(2);
+    // Looks in a row, and then a pause before each, while operations keep opening and ending around the reads: bytes
+    // that no two looks vouch for are never given back.
     constexpr int kTentativas = 8;
+    constexpr int kTentativasComPausa = 2000;
+    constexpr auto kPausa = std::chrono::milliseconds(1);
     if (lidos.empty())
         return 0;
     const platform::Time quando = platform::MachineNow();
@@ -844,7 +852,13 @@ size_t CCFArqIntencao::ComoAntesDasOperacoes(const std::string& arquivo, const p
     // then none opened or ended in between, so each byte read either stands or is one that an operation open at both
     // looks has noted.
     bool firme = !examinou;
-    for (int tentativa = 0; tentativa < kTentativas && !firme; ++tentativa) {
+    for (int tentativa = 0; !firme; ++tentativa) {
+        if (tentativa == kTentativas + kTentativasComPausa)
+            throw platform::FileError(SystemError::SharingViolation, arquivo, "operations keep opening and ending");
+        if (tentativa >= kTentativas) {
+            platform::Sleep(kPausa);
+            antes = Olha(diretorio, arquivo, propria, vistos, examinou);
+        }
         quantos = aberto.ReadAt(inicio, lidos.first(quantos));
         Olhada depois = Olha(diretorio, arquivo, propria, vistos, examinou);
         firme = depois.MesmoEstado(antes);

@@ -118,7 +118,8 @@ public:
     // Returns how many of the bytes stand, fewer when an undo has cut the file since. A file that has not changed since
     // a look found it at rest (`semOperacao`, which the call keeps) costs one look at its size and stamp; one in a
     // folder where no operation has opened since the thread last looked costs a read of the folder's numbers too; any
-    // other read is made again between two looks at the intent records. Throws FileError.
+    // other read is made again between two looks at the intent records, until two agree; when operations keep opening
+    // and ending around it for two seconds, the read fails with SharingViolation. Throws FileError.
     [[nodiscard]] static size_t ComoAntesDasOperacoes(const std::string& arquivo, const platform::File& aberto,
                                                       uint64_t inicio, std::span<uint8_t> lidos,
                                                       std::optional<ArquivoSemOperacao>& semOperacao);

@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <future>
 #include <thread>
 
@@ -299,6 +300,52 @@ TEST_F(Readers, AReaderThreadSeesARecordThatAnotherThreadRewroteAsBeforeUntilIts
     end.set_value();
     writerThread.join();
     EXPECT_THAT(Counted(read), ElementsAre(1, 3));
+}
+
+// Operations that open and end as fast as a process can make them, each appending an item and rewriting the record that
+// names it twice: a reader never meets the record's passing value, nor one that names an item that it cannot read.
+TEST_F(Readers, AReaderBesideOperationsThatFollowEachOtherSeesEachRecordAsBeforeOrAfterOneOfThem) {
+    constexpr uint32_t kPassing = 0xDEAD;
+    Prepare();
+    const pid_t loop = fork();
+    if (loop == 0) {
+        CCFArqMarca lock;
+        if (Failed(lock.Marcar(folder, CF_MARCA_CUPOM, "Readers")))
+            _exit(1);
+        for (;;) {
+            CCFArqIntencao operation;
+            Rows file;
+            uint32_t count = 0, position = 0;
+            if (Failed(operation.Inicia(folder, CF_MARCA_CUPOM)) || Failed(file.Abrir(items, Gravacao, Criacao::Nunca)) ||
+                Failed(file.Conta(count)) || Failed(file.Grava(position, {count + 1})) || Failed(file.Fechar()) ||
+                Failed(file.Abrir(coupons, Gravacao, Criacao::Nunca)) || Failed(file.Regrava(2, {kPassing})) ||
+                Failed(file.Regrava(2, {position})) || Failed(file.Fechar()) || Failed(operation.Conclui()))
+                _exit(1);
+        }
+    }
+    Rows read, readItems;
+    ASSERT_EQ(read.Abrir(coupons, Leitura, Criacao::Nunca), S_OK);
+    ASSERT_EQ(readItems.Abrir(items, Leitura, Criacao::Nunca), S_OK);
+    int faults = 0;
+    const auto until = platform::Uptime() + std::chrono::seconds(2);
+    for (int reads = 0; faults < 5 && platform::Uptime() < until; ++reads) {
+        // Now and then as a reader that has just opened them, which has found nothing at rest yet.
+        if (reads % 8 == 0) {
+            ASSERT_EQ(read.Fechar(), S_OK);
+            ASSERT_EQ(read.Abrir(coupons, Leitura, Criacao::Nunca), S_OK);
+        }
+        CCFArqEx::DescartaBuffers();
+        Row named{}, item{};
+        Row first{};
+        const bool sound = Succeeded(read.Le(1, first)) && Succeeded(read.Le(2, named)) && named.value != kPassing &&
+                           Succeeded(readItems.Le(named.value, item));
+        EXPECT_TRUE(sound) << "the record names " << named.value;
+        faults += sound ? 0 : 1;
+    }
+    int status = 0;
+    kill(loop, SIGKILL);
+    ASSERT_EQ(waitpid(loop, &status, 0), loop);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
 }
 
 }  // namespace
