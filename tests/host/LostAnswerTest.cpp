@@ -200,9 +200,6 @@ struct Change {
     HRESULT (*call)(Shop& shop);
     std::string (*outcome)(Shop& shop);
     const char* once;
-    // Whether the call writes as one operation, which keeps its identity with its data; another call is told by its
-    // contents.
-    bool operation = true;
 };
 
 const Change kChanges[] = {
@@ -327,16 +324,14 @@ TEST_P(LostAnswer, OfACallThatChangesDataSentAgainIsAppliedOnce) {
 }
 
 // The host that answered is gone, and the next host finds the call's identity and answer in the data files, beside
-// what the call wrote. A call that writes outside an operation leaves no identity: whether it was applied is known to
-// no one but the files, and the call sent again is refused.
+// what the call wrote.
 TEST_P(LostAnswer, OfACallSentAgainToAHostStartedAgainSinceIsAnsweredAsTheFirstTime) {
     const Change& change = GetParam();
     Shop shop;
     shop.loss.LoseNext(change.target);
     EXPECT_EQ(change.call(shop), RPC_S_SERVER_UNAVAILABLE);
     shop.company.RealHost().Kill();
-    EXPECT_EQ(change.call(shop), change.operation ? S_OK : Falha(Msg::ChamadaSemRespostaAntesDoReinicio))
-        << shop.server.GetUltimoErro()->GetMensagemErro();
+    EXPECT_EQ(change.call(shop), S_OK) << shop.server.GetUltimoErro()->GetMensagemErro();
     EXPECT_EQ(change.outcome(shop), change.once);
 }
 
@@ -358,16 +353,12 @@ HRESULT SentAgainAfterTheHostDied(const Change& change, std::string_view diesAt)
 // Its last write before its files are synced is the identity's: the next host undoes the operation, and applies the
 // call sent again.
 TEST_P(LostAnswer, OfACallWhoseHostDiedWithinItsOperationIsAppliedOnceWhenSentAgain) {
-    if (!GetParam().operation)
-        GTEST_SKIP() << "not one operation";
     EXPECT_EQ(SentAgainAfterTheHostDied(GetParam(), "XXCHAMADAS 1"), S_OK);
 }
 
 // The operation has ended, with the call's identity, and its answer was never kept: the call stands, and is not applied
 // again.
 TEST_P(LostAnswer, OfACallWhoseHostDiedBeforeItsAnswerWasKeptIsNotAppliedAgain) {
-    if (!GetParam().operation)
-        GTEST_SKIP() << "not one operation";
     EXPECT_EQ(SentAgainAfterTheHostDied(GetParam(), "XXCHAMADAS 2"), Falha(Msg::ChamadaFeitaSemResposta));
 }
 
@@ -387,7 +378,8 @@ TEST_P(LostAnswer, OfACallWhoseRequestNeverLeftIsAppliedByTheNextHost) {
 // The list's first coupon keeps the identity of the call sent again, which the host applies anew after its death within
 // that coupon: the stock of the second, which its own lock moves, is no earlier sending's.
 TEST(LostAnswerOfAList, OfCouponsWhoseHostDiedWithinTheFirstIsStoredWholeWhenSentAgain) {
-    const Change list{"CouponList", {},
+    const Change list{"CouponList",
+                      {},
                       [](Shop& shop) {
                           CCFArray<CCFDadosCupom> coupons{CashCoupon(shop.till, 1), CashCoupon(shop.till, 2)};
                           return shop.server.GravaListaCupomFiscal(&coupons);

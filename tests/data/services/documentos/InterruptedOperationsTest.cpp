@@ -27,9 +27,6 @@ using Call = std::function<HRESULT(CCFAcesso&)>;
 struct Row {
     const char* name;
     bool local;  // on the terminal's replica
-    // What still goes wrong, for a row that does not hold yet, or that holds only for a caller that none is; it runs
-    // only with the disabled tests.
-    const char* open;
     // Gives the call, after it has put in place what the call finds stored.
     std::function<Call(class Interrupted&)> prepare;
     // Whether the call is also sent again once it ended and only its answer was lost.
@@ -142,13 +139,13 @@ public:
 };
 
 const Row kRows[] = {
-    {"ControleECFNoTerminal", true, nullptr,
+    {"ControleECFNoTerminal", true,
      [](Interrupted& t) -> Call {
          return [entry = Interrupted::LogEntry(t.till, 41, TipoOperacao::FinalizacaoCupom)](CCFAcesso& road) {
              return road.GravaControleECF("BE0001", &entry);
          };
      }},
-    {"ListaControleECFComAberturaDoDia", false, nullptr,
+    {"ListaControleECFComAberturaDoDia", false,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              CCFArray<CCFDadosControleEmissorECF> entries{
@@ -158,14 +155,14 @@ const Row kRows[] = {
          };
      },
      true, false, false},
-    {"MapaResumoNoTerminal", true, nullptr,
+    {"MapaResumoNoTerminal", true,
      [](Interrupted& t) -> Call {
          return [summary = DailySummary(t.till, 1)](CCFAcesso& road) {
              uint64_t key = 0;
              return road.GravaMapaResumo(0, &summary, &key);
          };
      }},
-    {"ListaMapaResumo", false, nullptr,
+    {"ListaMapaResumo", false,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              CCFArray<CCFDadosMapaResumo> summaries{DailySummary(t.till, 1)};
@@ -173,14 +170,14 @@ const Row kRows[] = {
          };
      },
      true, false, false},
-    {"ListaMapaResumoSincronizacao", false, nullptr,
+    {"ListaMapaResumoSincronizacao", false,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              CCFArray<CCFDadosMapaResumo> summaries{DailySummary(t.till, 1)};
              return road.GravaListaMapaResumoSincronizacao(&summaries);
          };
      }},
-    {"UltimaReducaoZDeFilialSemEstoque", false, nullptr,
+    {"UltimaReducaoZDeFilialSemEstoque", false,
      [](Interrupted& t) -> Call {
          return [branch = t.branch](CCFAcesso& road) {
              CCFDadosAtualizaCtrlEstoque reduction, first;
@@ -190,28 +187,28 @@ const Row kRows[] = {
          };
      },
      true, false, false},
-    {"MesDoEstoqueEnviadoDeFilialSemEstoque", false, nullptr,
+    {"MesDoEstoqueEnviadoDeFilialSemEstoque", false,
      [](Interrupted& t) -> Call {
          return [branch = t.branch](CCFAcesso& road) {
              return road.AtualizaMesAnoEstoqueEnvioFisco(branch, 202603, false);
          };
      },
      true, false, false},
-    {"TrocaOperadorNoTerminal", true, nullptr,
+    {"TrocaOperadorNoTerminal", true,
      [](Interrupted& t) -> Call {
          return [change = Interrupted::OperatorChange(t.till)](CCFAcesso& road) {
              uint64_t key = 0;
              return road.GravaTrocaOperador(0, &change, &key);
          };
      }},
-    {"ListaTrocaOperador", false, nullptr,
+    {"ListaTrocaOperador", false,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              CCFArray<CCFDadosTrocaOperador> changes{Interrupted::OperatorChange(t.till)};
              return road.GravaListaTrocaOperador(&changes);
          };
      }},
-    {"MovimentoCaixaAcumulado", true, nullptr,
+    {"MovimentoCaixaAcumulado", true,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              const auto movement = Make<CCFDadosCupomMovimentoCaixa>(
@@ -219,7 +216,7 @@ const Row kRows[] = {
              return road.AcumulaMovimentoCaixa(&movement);
          };
      }},
-    {"CancelamentoDeCupom", false, nullptr,
+    {"CancelamentoDeCupom", false,
      [](Interrupted& t) -> Call {
          t.Sold(7);
          return [&t](CCFAcesso& road) {
@@ -229,13 +226,13 @@ const Row kRows[] = {
          };
      },
      true, true},
-    {"MestreFilialComLimitesDeDesconto", false, nullptr,
+    {"MestreFilialComLimitesDeDesconto", false,
      [](Interrupted& t) -> Call {
          return [&t, settings = t.BranchWithLimits()](CCFAcesso& road) {
              return road.GravaMestreFilial(t.branch, &settings);
          };
      }},
-    {"AtalhosNovos", false, nullptr,
+    {"AtalhosNovos", false,
      [](Interrupted&) -> Call {
          return [](CCFAcesso& road) {
              CCFArray<CCFDadosAtalho> shortcuts;
@@ -245,7 +242,7 @@ const Row kRows[] = {
              return road.GravaAtalhos(&shortcuts);
          };
      }},
-    {"ExportacaoNova", false, nullptr,
+    {"ExportacaoNova", false,
      [](Interrupted&) -> Call {
          return [](CCFAcesso& road) {
              auto layout = Make<CCFDadosExportacao>({.ucTipoExportacao = 1, .cSeparador = ';', .szCodigo = "EX/1"});
@@ -255,7 +252,7 @@ const Row kRows[] = {
              return road.GravaExportacao(0, &layout, &position);
          };
      }},
-    {"ListaMovimentoCaixa", false, nullptr,
+    {"ListaMovimentoCaixa", false,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              CCFArray<CCFDadosCupomMovimentoCaixa> movements;
@@ -268,7 +265,7 @@ const Row kRows[] = {
          };
      },
      true, false, false},
-    {"CupomNoTerminal", true, nullptr,
+    {"CupomNoTerminal", true,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              CCFDadosCupom coupon = FullCoupon(t.till, 9);
@@ -276,7 +273,7 @@ const Row kRows[] = {
          };
      },
      true, true},
-    {"ListaCupomFiscal", false, nullptr,
+    {"ListaCupomFiscal", false,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              CCFArray<CCFDadosCupom> coupons{FullCoupon(t.till, 1), CashCoupon(t.till, 2)};
@@ -284,7 +281,7 @@ const Row kRows[] = {
          };
      },
      true, true, false},
-    {"RetiradaDeCheque", false, nullptr,
+    {"RetiradaDeCheque", false,
      [](Interrupted& t) -> Call {
          t.Sold(5, true);
          return [](CCFAcesso& road) {
@@ -298,14 +295,14 @@ const Row kRows[] = {
          };
      },
      true, false, false},
-    {"CancelamentoDeDAV", false, nullptr,
+    {"CancelamentoDeDAV", false,
      [](Interrupted& t) -> Call {
          const uint64_t key = t.Saved(FullPreSale(t.till, TipoPVDAV::DAV));
          return [key](CCFAcesso& road) { return road.AlteraSituacaoPVDAV(key, SituacaoPVDAV::Cancelado, 1); };
      }},
     // As the rules cancel a printed DAV: its items and totals cancelled, and the marks of its printing kept, in one
     // save.
-    {"CancelamentoDeDAVImpressoPelasRegras", false, nullptr,
+    {"CancelamentoDeDAVImpressoPelasRegras", false,
      [](Interrupted& t) -> Call {
          const uint64_t key = t.Saved(FullPreSale(t.till, TipoPVDAV::DAV));
          t.Printed(key);
@@ -324,7 +321,7 @@ const Row kRows[] = {
                         : E_FAIL;
          };
      }},
-    {"PreVendaLevadaPeloCupom", false, nullptr,
+    {"PreVendaLevadaPeloCupom", false,
      [](Interrupted& t) -> Call {
          const uint64_t key = t.Saved(FullPreSale(t.till));
          return [key, &t](CCFAcesso& road) {
@@ -337,7 +334,7 @@ const Row kRows[] = {
              return road.RelacionaPVDAVCupom(&link);
          };
      }},
-    {"PreVendaNova", false, nullptr,
+    {"PreVendaNova", false,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              const CCFDadosPVDAV preSale = FullPreSale(t.till);
@@ -347,7 +344,7 @@ const Row kRows[] = {
          };
      }},
     // A DAV holds no stock: found applied, its save makes none of the stock's copies.
-    {"DAVNovo", false, nullptr,
+    {"DAVNovo", false,
      [](Interrupted& t) -> Call {
          return [&t](CCFAcesso& road) {
              const CCFDadosPVDAV dav = FullPreSale(t.till, TipoPVDAV::DAV);
@@ -373,13 +370,6 @@ TEST_P(Interrupted, EndsDoneOnceWhicheverWriteAKillHits) {
     RecordProperty("kills", report.kills);
     EXPECT_GT(report.kills, 0);
     EXPECT_THAT(report.faults, IsEmpty());
-}
-
-std::vector<Row> Rows(bool open) {
-    std::vector<Row> rows;
-    std::ranges::copy_if(kRows, std::back_inserter(rows),
-                         [&](const Row& row) { return (row.open != nullptr) == open; });
-    return rows;
 }
 
 std::string Name(const testing::TestParamInfo<Row>& row) {
@@ -437,7 +427,6 @@ TEST_F(MadeAgain, AnIdentityGoesWithTheNextOperationAloneThoughItStoresNothing) 
     EXPECT_EQ(PreSales(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachOperation, Interrupted, testing::ValuesIn(Rows(false)), Name);
-INSTANTIATE_TEST_SUITE_P(DISABLED_StillOpen, Interrupted, testing::ValuesIn(Rows(true)), Name);
+INSTANTIATE_TEST_SUITE_P(EachOperation, Interrupted, testing::ValuesIn(kRows), Name);
 
 }  // namespace
