@@ -80,12 +80,7 @@ void File::Open(int flags, Permissions permissions) {
         Release();
         throw FileError(SystemError::NotAFile, path_, "is not a regular file");
     }
-    const int statusFlags = fcntl(descriptor_, F_GETFL);
-    if (statusFlags == -1 || fcntl(descriptor_, F_SETFL, statusFlags & ~O_NONBLOCK) == -1) {
-        const int error = errno;
-        Release();
-        ThrowErrno(error, path_);
-    }
+    // O_NONBLOCK stays: the reads, writes and locks of a regular file do not heed it.
 }
 
 size_t File::ReadAt(uint64_t offset, std::span<uint8_t> buffer) const {
