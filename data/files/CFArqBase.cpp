@@ -384,11 +384,33 @@ void CCFArqBase::MedeParaLeitor(std::span<CCFArqBase* const> arquivos) {
     });
 }
 
+size_t CCFArqBase::LeParaLeitor(uint64_t inicio, std::span<uint8_t> destino,
+                                std::optional<CCFArqIntencao::AposLeitura>& apos) {
+    // Up to the size last measured, when the read would reach past it: a read that reaches the end of a file reads
+    // once more only to find it there. The file's state after the read, which the look at the operations needs,
+    // tells whether the file has grown since, and then the rest is read.
+    const uint64_t medido = m_fimLido ? m_fimLido->tamanho : UINT64_MAX;
+    const bool limitado = inicio < medido && destino.size() > medido - inicio;
+    const std::span<uint8_t> pedido = limitado ? destino.first(static_cast<size_t>(medido - inicio)) : destino;
+    size_t lidos = m_arquivo.ReadAt(inicio, pedido);
+    if (lidos == 0)
+        return 0;
+    apos = CCFArqIntencao::AposLeitura::De(m_arquivo);
+    if (limitado && lidos == pedido.size() && apos->estado.size > inicio + lidos) {
+        lidos += m_arquivo.ReadAt(inicio + lidos, destino.subspan(lidos));
+        apos = CCFArqIntencao::AposLeitura::De(m_arquivo);
+    }
+    return lidos;
+}
+
 HRESULT CCFArqBase::LeBytes(uint64_t inicio, std::span<uint8_t> destino, size_t& lidos, bool inteiro) {
     CF_RETORNA_SE_FALHA(Prepara());
     lidos = 0;
-    CF_RETORNA_SE_FALHA(Traduz(ErrorOf([&] { lidos = m_arquivo.ReadAt(inicio, destino); }), Operacao::Ler));
-    if (m_modo != ModoArquivo::Leitura || lidos == 0)
+    if (m_modo != ModoArquivo::Leitura)
+        return Traduz(ErrorOf([&] { lidos = m_arquivo.ReadAt(inicio, destino); }), Operacao::Ler);
+    std::optional<CCFArqIntencao::AposLeitura> apos;
+    CF_RETORNA_SE_FALHA(Traduz(ErrorOf([&] { lidos = LeParaLeitor(inicio, destino, apos); }), Operacao::Ler));
+    if (lidos == 0)
         return S_OK;
     // Bytes past the end last found are looked at once they have been read: an operation notes a file's size before it
     // writes there, and an undo that takes them away shows in the size. Those before it stand.
@@ -399,7 +421,7 @@ HRESULT CCFArqBase::LeBytes(uint64_t inicio, std::span<uint8_t> destino, size_t&
     }
     return Traduz(ErrorOf([&] {
                       lidos = CCFArqIntencao::ComoAntesDasOperacoes(m_nome, m_arquivo, inicio, destino.first(lidos),
-                                                                    m_semOperacao);
+                                                                    *apos, m_semOperacao);
                   }),
                   Operacao::Ler);
 }

@@ -105,6 +105,9 @@ private:
     // A reader's end, which is looked for again unless the file still has the size that `tamanho` gives, once an end
     // has been found, and that end is the size. Throws FileError.
     uint64_t FimParaLeitor(std::optional<uint64_t> tamanho);
+    // A reader's read, as far as the file reaches, and the file's state just after it when any byte was read. Throws
+    // FileError.
+    size_t LeParaLeitor(uint64_t inicio, std::span<uint8_t> destino, std::optional<CCFArqIntencao::AposLeitura>& apos);
 
     platform::File m_arquivo;
     std::string m_nome;

@@ -83,15 +83,62 @@ std::string NomeRecuperacao(std::string_view diretorio) {
 
 using Numeros = std::array<uint64_t, kGrupos>;
 
+// A folder as the thread's memories of it are kept, whether it is named with its last separator, as a table names it,
+// or without, as a file's folder is.
+std::string_view SemSeparadorFinal(std::string_view diretorio) {
+    while (diretorio.size() > 1 && (diretorio.back() == '/' || diretorio.back() == '\\'))
+        diretorio.remove_suffix(1);
+    return diretorio;
+}
+
+// The numbers files that the thread's open call has read, each through the descriptor that it opened at its first read
+// in the call: a reader reads the numbers at nearly every read of a file changed lately, and opening the file each time
+// costs more than the read. A file found missing is not kept, since the first operation in the folder makes it. A
+// folder put back from a copy while the call is open, which makes the file anew, leaves the call reading the numbers of
+// the file that was there, which no operation changes any more: to the rest of the call no operation opens in the
+// folder after the copy, as to a table opened before the copy, which reads on the files that it had open. The next
+// call opens the copy's.
+struct NumerosDaChamada {
+    uint64_t chamada = 0;
+    std::map<std::string, platform::File, std::less<>> arquivos;
+};
+
+thread_local NumerosDaChamada t_numeros;
+
+void LeNumerosDe(const platform::File& arquivo, Numeros& numeros) {
+    arquivo.ReadAt(0, {reinterpret_cast<uint8_t*>(numeros.data()), sizeof numeros});
+}
+
 // Zeros for a group whose record no operation has opened since the file was made.
 Numeros LeNumeros(const std::string& diretorio) {
     Numeros numeros{};
+    const uint64_t chamada = CCFEscopoChamada::Atual();
+    if (t_numeros.chamada != chamada) {
+        t_numeros.arquivos.clear();
+        t_numeros.chamada = chamada;
+    }
+    const std::string_view pasta = SemSeparadorFinal(diretorio);
+    auto guardado = t_numeros.arquivos.find(pasta);
+    if (guardado == t_numeros.arquivos.end()) {
+        platform::File arquivo;
+        try {
+            arquivo = platform::File(NomeRecuperacao(diretorio), platform::OpenMode::Read);
+        } catch (const platform::FileError& erro) {
+            if (erro.Code() != SystemError::FileNotFound && erro.Code() != SystemError::PathNotFound)
+                throw;
+            return numeros;
+        }
+        if (chamada == 0) {
+            LeNumerosDe(arquivo, numeros);
+            return numeros;
+        }
+        guardado = t_numeros.arquivos.emplace(pasta, std::move(arquivo)).first;
+    }
     try {
-        const platform::File arquivo(NomeRecuperacao(diretorio), platform::OpenMode::Read);
-        arquivo.ReadAt(0, {reinterpret_cast<uint8_t*>(numeros.data()), sizeof numeros});
-    } catch (const platform::FileError& erro) {
-        if (erro.Code() != SystemError::FileNotFound && erro.Code() != SystemError::PathNotFound)
-            throw;
+        LeNumerosDe(guardado->second, numeros);
+    } catch (const platform::FileError&) {
+        t_numeros.arquivos.erase(guardado);
+        throw;
     }
     return numeros;
 }
@@ -134,10 +181,9 @@ struct OlhadasDaChamada {
 thread_local OlhadasDaChamada t_olhadas;
 std::atomic<uint64_t> g_naoDesfeitas = 0;
 
-// A folder's, whether it is named with its last separator, as a table names it, or without, as a file's folder is.
+// A folder's (SemSeparadorFinal).
 std::array<std::optional<Visto>, kGrupos>& VistosDe(std::string_view diretorio) {
-    while (diretorio.size() > 1 && (diretorio.back() == '/' || diretorio.back() == '\\'))
-        diretorio.remove_suffix(1);
+    diretorio = SemSeparadorFinal(diretorio);
     const auto achado = t_vistos.find(diretorio);
     return achado != t_vistos.end() ? achado->second : t_vistos[std::string(diretorio)];
 }
@@ -296,15 +342,15 @@ bool MesmoArquivo(const std::string& anotado, const std::string& arquivo) {
            platform::CanonicalPath(anotado) == platform::CanonicalPath(arquivo);
 }
 
-// What a reader's look at a folder's intent records finds for one of its files: enough to tell whether an operation
-// opened or ended between two looks, and what the operations open at the look wrote over in the file.
+// What a reader's look at a folder's intent records finds: enough to tell whether an operation opened or ended between
+// two looks, and the notes of the operations open at the look that the reader asked for.
 struct Olhada {
     // A record that an operation may be opening, or that could not be read.
     static constexpr uint64_t kIncerta = UINT64_MAX;
 
     std::optional<Numeros> numeros;
     std::array<uint64_t, kGrupos> abertas{};  // the number of the operation open in each record, 0 for none
-    std::vector<Nota> notas;                  // of the bytes of the file that those operations wrote over
+    std::vector<Nota> notas;
 
     // A record that may be opening at one look and ending at the other, with every write of its operation made in
     // between, looks the same at both: no look that finds one vouches for what was read.
@@ -314,12 +360,17 @@ struct Olhada {
     }
 };
 
+// Takes what the reader needs from the notes of one open record, in their order, moving into `escolhidas` those that
+// the look is to keep.
+using EscolheNotas = std::function<void(std::vector<Nota>& lidas, std::vector<Nota>& escolhidas)>;
+
 // A record that the thread found ended with nobody at it (VistosDe) is passed over while its number stays:
 // an operation that opens it changes the number before its first note. Another is looked into, and remembered so when
 // it is found ended. `propria`, the thread's own record, is passed over. Numbers that cannot be read leave every record
-// to be looked into; a record that cannot be read counts as one that may be opening.
-Olhada Olha(const std::string& diretorio, const std::string& arquivo, const std::string* propria,
-            std::array<std::optional<Visto>, kGrupos>& vistos, bool& examinou) {
+// to be looked into; a record that cannot be read counts as one that may be opening. `examinou` tells whether any
+// record was looked into.
+Olhada Olha(const std::string& diretorio, const std::string* propria, std::array<std::optional<Visto>, kGrupos>& vistos,
+            bool& examinou, const EscolheNotas& escolhe) {
     Olhada olhada;
     examinou = false;
     std::ignore = platform::Attempt([&] { olhada.numeros = LeNumeros(diretorio); });
@@ -343,10 +394,7 @@ Olhada Olha(const std::string& diretorio, const std::string& arquivo, const std:
                 Notas notas = NotasAbertas(diretorio, nome);
                 // A record whose notes are damaged keeps its mark and its number; the files read as they are.
                 olhada.abertas[grupo] = notas.operacao != 0 ? notas.operacao : Olhada::kIncerta;
-                for (Nota& nota : notas.lidas) {
-                    if (nota.tipo == Conteudo && MesmoArquivo(nota.arquivo, arquivo))
-                        olhada.notas.push_back(std::move(nota));
-                }
+                escolhe(notas.lidas, olhada.notas);
                 break;
             }
         }
@@ -785,34 +833,40 @@ uint64_t CCFArqIntencao::TamanhoParaLeitor(const std::string& arquivo, const std
 
 std::vector<uint64_t> CCFArqIntencao::TamanhosParaLeitor(std::span<const std::string> arquivos,
                                                          const std::function<uint64_t(size_t)>& mede) {
-    // The records are read after the sizes: an operation notes a file's size before it writes there, so growth that a
-    // size shows is in an open record by then, unless the operation has ended. One undone ends only once the files
-    // that it cut are on the disk, so the cut shows in the sizes taken again after; the files are then measured anew.
+    // The records are looked at after the sizes: an operation notes a file's size before it writes there, so growth
+    // that a size shows is in an open record by then, unless the operation has ended. One undone ends only once the
+    // files that it cut are on the disk, so the cut shows in the sizes taken again after; the files are then measured
+    // anew. A record that the thread found ended with nobody at it, and whose number, read after the sizes, is still
+    // the one read before it was found so, is not looked into (Olha): no operation has opened it since, so none of its
+    // group was open as the sizes were taken, to hold them back, and none has been undone after them, to cut them. When
+    // every record is one of those, the sizes stand as first taken.
     constexpr int kTentativas = 8;
     if (arquivos.empty())
         return {};
     const std::string diretorio = platform::ParentFolder(arquivos.front());
     const std::string* propria = t_ativa ? &t_ativa->nome : nullptr;
+    auto& vistos = VistosDe(diretorio);
+    std::vector<uint64_t> fimDaVez;
+    // The first note of a file in a record holds the size that an undo gives back.
+    const EscolheNotas primeirosTamanhos = [&](std::vector<Nota>& lidas, std::vector<Nota>&) {
+        for (size_t i = 0; i < arquivos.size(); ++i) {
+            const auto nota = std::ranges::find_if(lidas, [&](const Nota& lida) {
+                return lida.tipo == Tamanho && MesmoArquivo(lida.arquivo, arquivos[i]);
+            });
+            if (nota != lidas.end())
+                fimDaVez[i] = std::min(fimDaVez[i], nota->posicao);
+        }
+    };
     std::vector<uint64_t> fim(arquivos.size(), UINT64_MAX);
     for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
         std::vector<uint64_t> tamanhos(arquivos.size());
         for (size_t i = 0; i < arquivos.size(); ++i)
             tamanhos[i] = mede(i);
-        std::vector<uint64_t> fimDaVez = tamanhos;
-        for (int grupo = 0; grupo < kGrupos; ++grupo) {
-            const std::string nome = NomeIntencao(diretorio, grupo);
-            if (propria && nome == *propria)
-                continue;
-            const Notas notas = NotasAbertas(diretorio, nome);
-            // The first note of a file holds the size that an undo gives back.
-            for (size_t i = 0; i < arquivos.size() && !notas.lidas.empty(); ++i) {
-                const auto nota = std::ranges::find_if(notas.lidas, [&](const Nota& lida) {
-                    return lida.tipo == Tamanho && MesmoArquivo(lida.arquivo, arquivos[i]);
-                });
-                if (nota != notas.lidas.end())
-                    fimDaVez[i] = std::min(fimDaVez[i], nota->posicao);
-            }
-        }
+        fimDaVez = tamanhos;
+        bool examinou = false;
+        Olha(diretorio, propria, vistos, examinou, primeirosTamanhos);
+        if (!examinou)
+            return tamanhos;
         bool cortado = false;
         for (size_t i = 0; i < arquivos.size(); ++i)
             cortado |= mede(i) < tamanhos[i];
@@ -824,8 +878,14 @@ std::vector<uint64_t> CCFArqIntencao::TamanhosParaLeitor(std::span<const std::st
     return fim;
 }
 
+CCFArqIntencao::AposLeitura CCFArqIntencao::AposLeitura::De(const platform::File& aberto) {
+    const platform::Time quando = platform::MachineNow();
+    return {.quando = quando, .estado = aberto.GetStatus()};
+}
+
 size_t CCFArqIntencao::ComoAntesDasOperacoes(const std::string& arquivo, const platform::File& aberto, uint64_t inicio,
-                                             std::span<uint8_t> lidos, std::optional<ArquivoSemOperacao>& semOperacao) {
+                                             std::span<uint8_t> lidos, const AposLeitura& apos,
+                                             std::optional<ArquivoSemOperacao>& semOperacao) {
     // A file's stamp moves on at a write only once the file system's clock has passed it, by less than this on every
     // file system that the data folder may be on.
     constexpr auto kRepouso = std::chrono::seconds(2);
@@ -836,8 +896,7 @@ size_t CCFArqIntencao::ComoAntesDasOperacoes(const std::string& arquivo, const p
     constexpr auto kPausa = std::chrono::milliseconds(1);
     if (lidos.empty())
         return 0;
-    const platform::Time quando = platform::MachineNow();
-    const platform::File::Status estado = aberto.GetStatus();
+    const auto& [quando, estado] = apos;
     if (semOperacao && estado.size == semOperacao->tamanho && estado.modified == semOperacao->alterado)
         return lidos.size();
     semOperacao.reset();
@@ -845,7 +904,13 @@ size_t CCFArqIntencao::ComoAntesDasOperacoes(const std::string& arquivo, const p
     const std::string* propria = t_ativa ? &t_ativa->nome : nullptr;
     auto& vistos = VistosDe(diretorio);
     bool examinou = false;
-    Olhada antes = Olha(diretorio, arquivo, propria, vistos, examinou);
+    const EscolheNotas sobreOArquivo = [&](std::vector<Nota>& lidas, std::vector<Nota>& escolhidas) {
+        for (Nota& nota : lidas) {
+            if (nota.tipo == Conteudo && MesmoArquivo(nota.arquivo, arquivo))
+                escolhidas.push_back(std::move(nota));
+        }
+    };
+    Olhada antes = Olha(diretorio, propria, vistos, examinou, sobreOArquivo);
     size_t quantos = lidos.size();
     // With every record as the thread last found it ended, no operation has been open since: what was read stands.
     // Otherwise the bytes are read again between two looks that find the same operations open and the same numbers:
@@ -857,10 +922,10 @@ size_t CCFArqIntencao::ComoAntesDasOperacoes(const std::string& arquivo, const p
             throw platform::FileError(SystemError::SharingViolation, arquivo, "operations keep opening and ending");
         if (tentativa >= kTentativas) {
             platform::Sleep(kPausa);
-            antes = Olha(diretorio, arquivo, propria, vistos, examinou);
+            antes = Olha(diretorio, propria, vistos, examinou, sobreOArquivo);
         }
         quantos = aberto.ReadAt(inicio, lidos.first(quantos));
-        Olhada depois = Olha(diretorio, arquivo, propria, vistos, examinou);
+        Olhada depois = Olha(diretorio, propria, vistos, examinou, sobreOArquivo);
         firme = depois.MesmoEstado(antes);
         antes = std::move(depois);
     }

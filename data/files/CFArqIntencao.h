@@ -12,12 +12,10 @@
 
 #include "base/Tipos.h"
 #include "data/files/CFArqMarca.h"
+#include "platform/File.h"
 
 class CCFArqBuffer;
 class CCFArqMarca;
-namespace platform {
-class File;
-}
 
 // One operation over the record files, whole or not at all, also when its process is killed between two of its writes
 // or the disk stays full. While an operation is open on a thread, every write of that thread's record files
@@ -96,9 +94,10 @@ public:
 
     // How much of a file a reader may read: its size as `mede` gives it, or the size that it had before the first write
     // of an operation still open in its folder, whether its owner is at work or gone and not yet undone, when that is
-    // less. The thread's own operation is none of them. Costs one look at each group's intent record of the folder and
-    // a read of the open ones, between two sizes; a record that cannot be read is taken for none. `mede` may throw
-    // FileError.
+    // less. The thread's own operation is none of them. Costs a size and a read of the folder's numbers when every
+    // group's record is one that the thread found ended with nobody at it and no operation has opened since; else a
+    // look at each of the others and a read of the open ones, between two sizes. A record that cannot be read is taken
+    // for none. `mede` may throw FileError.
     [[nodiscard]] static uint64_t TamanhoParaLeitor(const std::string& arquivo, const std::function<uint64_t()>& mede);
     // The same for several files of one folder with one look, between the sizes of them all: what a table does for the
     // files that a reader opens. `mede(i)` measures `arquivos[i]`.
@@ -111,17 +110,27 @@ public:
         uint64_t tamanho = 0;
         std::chrono::system_clock::time_point alterado;
     };
+    // A reader's file just after a read: its size and stamp, and the machine's time from before they were taken.
+    struct AposLeitura {
+        platform::Time quando;
+        platform::File::Status estado;
+
+        // Throws FileError.
+        static AposLeitura De(const platform::File& aberto);
+    };
     // What a reader reads of a file: `lidos`, which `aberto` has just read from `inicio` on, with each byte that an
     // operation still open in the file's folder (of another thread or process, at work or gone and not yet undone)
     // wrote over put back as it was before that operation. So a record that it rewrote in place reads as it was, and
     // names none of the records that it appended, which the reader does not see yet either (TamanhoParaLeitor).
-    // Returns how many of the bytes stand, fewer when an undo has cut the file since. A file that has not changed since
-    // a look found it at rest (`semOperacao`, which the call keeps) costs one look at its size and stamp; one in a
-    // folder where no operation has opened since the thread last looked costs a read of the folder's numbers too; any
-    // other read is made again between two looks at the intent records, until two agree; when operations keep opening
-    // and ending around it for two seconds, the read fails with SharingViolation. Throws FileError.
+    // Returns how many of the bytes stand, fewer when an undo has cut the file since. `apos` is the file as it was just
+    // after those bytes were read. A file that has not changed since a look found it at rest (`semOperacao`, which the
+    // caller keeps) costs nothing more; one in a folder where no operation has opened since the thread last looked
+    // costs a read of the folder's numbers; any other read is made again between two looks at the intent records,
+    // until two agree; when operations keep opening and ending around it for two seconds, the read fails with
+    // SharingViolation. Throws FileError.
     [[nodiscard]] static size_t ComoAntesDasOperacoes(const std::string& arquivo, const platform::File& aberto,
                                                       uint64_t inicio, std::span<uint8_t> lidos,
+                                                      const AposLeitura& apos,
                                                       std::optional<ArquivoSemOperacao>& semOperacao);
 
     // The hooks of the record files and of the locks; they do nothing outside an operation.

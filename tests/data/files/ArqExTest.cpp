@@ -190,6 +190,19 @@ TEST_F(ArqEx, ATornTailIsNeverARecord) {
     EXPECT_THAT(Values(), ElementsAre(10, 20, 30, 40, 0, 60));
 }
 
+// A reader that measured the file with its torn tail reads the record that an append then put over it, past the size
+// that it measured.
+TEST_F(ArqEx, AReaderReadsTheRecordAppendedOverATornTailThatItMeasured) {
+    WriteFromOutside(4, "torn");
+    Rows reader;
+    ASSERT_EQ(reader.Abrir(path, Leitura, Criacao::Nunca), S_OK);
+    uint32_t count = 0;
+    ASSERT_EQ(reader.Conta(count), S_OK);
+    ASSERT_EQ(count, 3u);
+    ASSERT_EQ(writer.Acrescenta({40}), S_OK);
+    EXPECT_EQ(ValueAt(reader, 4), 40u);
+}
+
 // What such a file holds is a short record 0, which a writer of record 0 may leave; the first append keeps it.
 TEST_F(ArqEx, AFileShorterThanItsHeaderStillAppendsAtRecordOne) {
     for (const std::string content : {"", "short"}) {

@@ -5,6 +5,7 @@
 #include <future>
 #include <thread>
 
+#include "base/EscopoChamada.h"
 #include "data/files/CFArqDyn.h"
 #include "data/files/CFArqIntencao.h"
 #include "tests/data/files/FilesFixture.h"
@@ -224,6 +225,26 @@ TEST_F(Readers, ARecordThatALiveOperationRewroteReadsAsBeforeItUntilItEndsAndNam
         using Values = std::vector<uint32_t>;
         EXPECT_EQ(Counted(read), (ended ? Values{1, 3} : Values{1, 2})) << ending;
         EXPECT_EQ(Counted(readItems), (ended ? Values{1, 2, 3} : Values{1, 2})) << ending;
+    }
+}
+
+// Within one call a reader reads the folder's numbers through the descriptor that its first look opened, and a look
+// that found no numbers there opens them again: an operation that another process opens after a look, whether it makes
+// the numbers or changes them, holds the reader back until it ends.
+TEST_F(Readers, WithinOneCallAReaderSeesEachOperationThatOpensAfterItsLookAsNotMadeUntilItEnds) {
+    Prepare();
+    ASSERT_FALSE(platform::FileExists(folder + "XXINTENCAO.DAT"));
+    const CCFEscopoChamada call;
+    Rows read;
+    ASSERT_EQ(read.Abrir(coupons, Leitura, Criacao::Nunca), S_OK);
+    std::vector<uint32_t> values{1, 2};
+    EXPECT_EQ(Counted(read), values);
+    for (int round = 0; round < 2; ++round) {
+        StartWriter();
+        EXPECT_EQ(Counted(read), values) << round;
+        Tell('c');
+        values.push_back(30);
+        EXPECT_EQ(Counted(read), values) << round;
     }
 }
 
