@@ -130,7 +130,8 @@ File::Status File::GetStatus() const {
     return {.size = static_cast<uint64_t>(status.st_size),
             .readOnly = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0,
             .modified =
-                Time(std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec))};
+                Time(std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec)),
+            .named = status.st_nlink > 0};
 }
 
 uint64_t File::Size() const {

@@ -55,6 +55,7 @@ public:
         uint64_t size = 0;
         bool readOnly = false;  // nobody has permission to write it, which does not stop a privileged process
         Time modified;          // when its data last changed, by the machine's own clock (MachineNow)
+        bool named = true;      // false once the file has lost its last name: removed, or replaced by a rename
     };
     Status GetStatus() const;
     uint64_t Size() const;

@@ -93,11 +93,10 @@ std::string_view SemSeparadorFinal(std::string_view diretorio) {
 
 // The numbers files that the thread's open call has read, each through the descriptor that it opened at its first read
 // in the call: a reader reads the numbers at nearly every read of a file changed lately, and opening the file each time
-// costs more than the read. A file found missing is not kept, since the first operation in the folder makes it. A
-// folder put back from a copy while the call is open, which makes the file anew, leaves the call reading the numbers of
-// the file that was there, which no operation changes any more: to the rest of the call no operation opens in the
-// folder after the copy, as to a table opened before the copy, which reads on the files that it had open. The next
-// call opens the copy's.
+// costs more than the read. A file found missing is not kept, since the first operation in the folder makes it; nor is
+// one that has lost its name since (removed, or a copy put over it by a rename, as a folder put back from a backup
+// is): the operations that open after that write the file that has the name then. The descriptors stay open until the
+// thread's first read of the numbers in another call, or outside one.
 struct NumerosDaChamada {
     uint64_t chamada = 0;
     std::map<std::string, platform::File, std::less<>> arquivos;
@@ -118,28 +117,32 @@ Numeros LeNumeros(const std::string& diretorio) {
         t_numeros.chamada = chamada;
     }
     const std::string_view pasta = SemSeparadorFinal(diretorio);
-    auto guardado = t_numeros.arquivos.find(pasta);
-    if (guardado == t_numeros.arquivos.end()) {
-        platform::File arquivo;
+    if (const auto guardado = t_numeros.arquivos.find(pasta); guardado != t_numeros.arquivos.end()) {
+        bool nomeado = false;
         try {
-            arquivo = platform::File(NomeRecuperacao(diretorio), platform::OpenMode::Read);
-        } catch (const platform::FileError& erro) {
-            if (erro.Code() != SystemError::FileNotFound && erro.Code() != SystemError::PathNotFound)
-                throw;
-            return numeros;
+            LeNumerosDe(guardado->second, numeros);
+            // Asked after the read: a file named then was named at the read, as nothing names a removed file again.
+            nomeado = guardado->second.GetStatus().named;
+        } catch (const platform::FileError&) {
+            t_numeros.arquivos.erase(guardado);
+            throw;
         }
-        if (chamada == 0) {
-            LeNumerosDe(arquivo, numeros);
+        if (nomeado)
             return numeros;
-        }
-        guardado = t_numeros.arquivos.emplace(pasta, std::move(arquivo)).first;
-    }
-    try {
-        LeNumerosDe(guardado->second, numeros);
-    } catch (const platform::FileError&) {
         t_numeros.arquivos.erase(guardado);
-        throw;
+        numeros = {};
     }
+    platform::File arquivo;
+    try {
+        arquivo = platform::File(NomeRecuperacao(diretorio), platform::OpenMode::Read);
+    } catch (const platform::FileError& erro) {
+        if (erro.Code() != SystemError::FileNotFound && erro.Code() != SystemError::PathNotFound)
+            throw;
+        return numeros;
+    }
+    LeNumerosDe(arquivo, numeros);
+    if (chamada != 0)
+        t_numeros.arquivos.emplace(pasta, std::move(arquivo));
     return numeros;
 }
 

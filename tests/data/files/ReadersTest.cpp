@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -245,6 +246,29 @@ TEST_F(Readers, WithinOneCallAReaderSeesEachOperationThatOpensAfterItsLookAsNotM
         Tell('c');
         values.push_back(30);
         EXPECT_EQ(Counted(read), values) << round;
+    }
+}
+
+// The numbers' file removed during a call, or replaced by a copy renamed over it, as a folder put back from a backup
+// replaces it: an operation that opens after that writes the file that has the name then, and holds the reader back.
+TEST_F(Readers, WithinOneCallAReaderSeesAnOperationThatOpensAfterTheNumbersFileIsRemovedOrReplaced) {
+    const std::string numbers = folder + "XXINTENCAO.DAT";
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"removed", [&] { ASSERT_TRUE(platform::RemoveFile(numbers)); }},
+        {"replaced", [&] { platform::ReplaceFile(numbers, platform::ReadFile(numbers)); }}};
+    for (const auto& [change, make] : changes) {
+        Prepare();
+        const CCFEscopoChamada call;
+        Rows read;
+        ASSERT_EQ(read.Abrir(coupons, Leitura, Criacao::Nunca), S_OK);
+        StartWriter();
+        Tell('c');
+        EXPECT_THAT(Counted(read), ElementsAre(1, 2, 30)) << change;
+        make();
+        StartWriter();
+        EXPECT_THAT(Counted(read), ElementsAre(1, 2, 30)) << change;
+        Tell('c');
+        EXPECT_THAT(Counted(read), ElementsAre(1, 2, 30, 30)) << change;
     }
 }
 
