@@ -173,6 +173,16 @@ struct Visto {
 // record itself.
 thread_local std::map<std::string, std::array<std::optional<Visto>, kGrupos>, std::less<>> t_vistos;
 
+// How many times the thread has remembered a record so. A look that finds every record as remembered vouches only for
+// bytes read after the last of them was found ended (AposLeitura): an operation open at an earlier read may have ended,
+// or been undone, before it.
+thread_local uint64_t t_lembrados = 0;
+
+void Lembra(std::optional<Visto>& visto, Visto lembrado) {
+    visto = std::move(lembrado);
+    ++t_lembrados;
+}
+
 // The folders that the thread's open call has looked at for its readers, since an operation of the process, on this
 // thread or another, last ended without its undo: it left its record to the next look.
 struct OlhadasDaChamada {
@@ -390,7 +400,7 @@ Olhada Olha(const std::string& diretorio, const std::string* propria, std::array
         switch (Examina(nome)) {
             case Situacao::Livre:
                 if (olhada.numeros)
-                    visto = Visto{(*olhada.numeros)[grupo], estado};
+                    Lembra(visto, Visto{(*olhada.numeros)[grupo], estado});
                 break;
             case Situacao::Incerta: olhada.abertas[grupo] = Olhada::kIncerta; break;
             case Situacao::Pendente: {
@@ -526,7 +536,7 @@ void CCFArqIntencao::Registro::Esvazia() {
     EncerraRegistro(arquivo);
     fim = 0;
     // Still under its lock, with the number that this operation gave it.
-    VistosDe(diretorio)[static_cast<size_t>(grupo)] = Visto{operacao, EstadoDe(nome)};
+    Lembra(VistosDe(diretorio)[static_cast<size_t>(grupo)], Visto{operacao, EstadoDe(nome)});
 }
 
 CCFArqIntencao::CCFArqIntencao() = default;
@@ -686,7 +696,7 @@ HRESULT CCFArqIntencao::Recupera(std::string_view diretorioMarca) {
             case Situacao::Pendente: pendentes.emplace_back(grupo, std::move(nome)); break;
             case Situacao::Livre:
                 if (numeros)
-                    visto = Visto{(*numeros)[static_cast<size_t>(grupo)], estado};
+                    Lembra(visto, Visto{(*numeros)[static_cast<size_t>(grupo)], estado});
                 break;
             case Situacao::Incerta: break;
         }
@@ -717,7 +727,8 @@ HRESULT CCFArqIntencao::Recupera(std::string_view diretorioMarca) {
             PoeDeVolta(notas.lidas);
             EncerraRegistro(registro);
             if (numeros)
-                vistos[static_cast<size_t>(grupo)] = Visto{(*numeros)[static_cast<size_t>(grupo)], EstadoDe(nome)};
+                Lembra(vistos[static_cast<size_t>(grupo)],
+                       Visto{(*numeros)[static_cast<size_t>(grupo)], EstadoDe(nome)});
         }
     });
     CCFArqEx::DescartaBuffers();
@@ -883,7 +894,7 @@ std::vector<uint64_t> CCFArqIntencao::TamanhosParaLeitor(std::span<const std::st
 
 CCFArqIntencao::AposLeitura CCFArqIntencao::AposLeitura::De(const platform::File& aberto) {
     const platform::Time quando = platform::MachineNow();
-    return {.quando = quando, .estado = aberto.GetStatus()};
+    return {.quando = quando, .estado = aberto.GetStatus(), .lembrados = t_lembrados};
 }
 
 size_t CCFArqIntencao::ComoAntesDasOperacoes(const std::string& arquivo, const platform::File& aberto, uint64_t inicio,
@@ -899,7 +910,7 @@ size_t CCFArqIntencao::ComoAntesDasOperacoes(const std::string& arquivo, const p
     constexpr auto kPausa = std::chrono::milliseconds(1);
     if (lidos.empty())
         return 0;
-    const auto& [quando, estado] = apos;
+    const auto& [quando, estado, lembrados] = apos;
     if (semOperacao && estado.size == semOperacao->tamanho && estado.modified == semOperacao->alterado)
         return lidos.size();
     semOperacao.reset();
@@ -915,11 +926,13 @@ size_t CCFArqIntencao::ComoAntesDasOperacoes(const std::string& arquivo, const p
     };
     Olhada antes = Olha(diretorio, propria, vistos, examinou, sobreOArquivo);
     size_t quantos = lidos.size();
-    // With every record as the thread last found it ended, no operation has been open since: what was read stands.
+    // With every record as the thread last found it ended before the read, no operation has been open since: what was
+    // read stands. A record found ended after the read, by a look for a file's end made since, leaves the read to be
+    // made again.
     // Otherwise the bytes are read again between two looks that find the same operations open and the same numbers:
     // then none opened or ended in between, so each byte read either stands or is one that an operation open at both
     // looks has noted.
-    bool firme = !examinou;
+    bool firme = !examinou && lembrados == t_lembrados;
     for (int tentativa = 0; !firme; ++tentativa) {
         if (tentativa == kTentativas + kTentativasComPausa)
             throw platform::FileError(SystemError::SharingViolation, arquivo, "operations keep opening and ending");

@@ -110,10 +110,12 @@ public:
         uint64_t tamanho = 0;
         std::chrono::system_clock::time_point alterado;
     };
-    // A reader's file just after a read: its size and stamp, and the machine's time from before they were taken.
+    // A reader's file just after a read: its size and stamp, the machine's time from before they were taken, and how
+    // far the thread's memory of the intent records that it found ended had come.
     struct AposLeitura {
         platform::Time quando;
         platform::File::Status estado;
+        uint64_t lembrados = 0;
 
         // Throws FileError.
         static AposLeitura De(const platform::File& aberto);

@@ -272,6 +272,28 @@ TEST_F(Readers, WithinOneCallAReaderSeesAnOperationThatOpensAfterTheNumbersFileI
     }
 }
 
+// A read past the end last found is followed by a look for the end (TamanhoParaLeitor) before the bytes are checked.
+// An operation that rewrote a record in place, open at the read and undone before that look, leaves the look to find its
+// record ended: the bytes, read before the look, are still the operation's, and must not stand for that look.
+TEST_F(Readers, BytesReadBeforeALookThatFindsTheOperationUndoneReadAsTheUndoLeftThem) {
+    Prepare();
+    const auto size = [&] { return SizeOf("CFDOIS.DAT"); };
+    ASSERT_EQ(CCFArqIntencao::TamanhoParaLeitor(coupons, size), 3 * sizeof(Row));
+    StartWriter(Writes::AppendAnItemAndNameItInPlace);
+    const platform::File file(coupons, platform::OpenMode::Read);
+    Row row{};
+    const std::span bytes(reinterpret_cast<uint8_t*>(&row), sizeof row);
+    ASSERT_EQ(file.ReadAt(2 * sizeof(Row), bytes), sizeof row);
+    ASSERT_EQ(row.value, 3u);
+    const auto after = CCFArqIntencao::AposLeitura::De(file);
+    Tell('k');
+    UndoneByAnotherProcess();
+    ASSERT_EQ(CCFArqIntencao::TamanhoParaLeitor(coupons, size), 3 * sizeof(Row));
+    std::optional<CCFArqIntencao::ArquivoSemOperacao> atRest;
+    EXPECT_EQ(CCFArqIntencao::ComoAntesDasOperacoes(coupons, file, 2 * sizeof(Row), bytes, after, atRest), sizeof row);
+    EXPECT_EQ(row.value, 2u);
+}
+
 // What a table does for the files that it opens to read: one look for them all gives each its own end.
 TEST_F(Readers, OneLookAtSeveralFilesGivesEachTheEndThatItHadBeforeTheOperation) {
     Prepare();
