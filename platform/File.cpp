@@ -98,6 +98,14 @@ size_t File::ReadAt(uint64_t offset, std::span<uint8_t> buffer) const {
     return done;
 }
 
+size_t File::ReadOnceAt(uint64_t offset, std::span<uint8_t> buffer) const {
+    const ssize_t count = Uninterrupted(
+        [&] { return pread(descriptor_, buffer.data(), buffer.size(), static_cast<off_t>(offset)); });
+    if (count < 0)
+        ThrowErrno(errno, path_);
+    return static_cast<size_t>(count);
+}
+
 std::string File::ReadAll() const {
     // The size is only a hint: the file may be growing.
     constexpr size_t kSpareBytes = 4096;

@@ -45,6 +45,10 @@ public:
 
     // Returns the bytes read, which are fewer than asked only at the end of the file.
     size_t ReadAt(uint64_t offset, std::span<uint8_t> buffer) const;
+    // One read, for a small record of a file that may end before it: it saves the read that would only find the end.
+    // The bytes may be fewer than asked though the file goes on, where a file system splits a read; a caller that
+    // cannot take that reads with ReadAt.
+    size_t ReadOnceAt(uint64_t offset, std::span<uint8_t> buffer) const;
     std::string ReadAll() const;
 
     // Writes everything; a gap before the offset reads as zeros. After a failure a part may have been written.

@@ -104,8 +104,10 @@ struct NumerosDaChamada {
 
 thread_local NumerosDaChamada t_numeros;
 
+// The file holds the numbers of the groups up to the last whose record an operation has opened: one read of a few
+// bytes at its start gives them all.
 void LeNumerosDe(const platform::File& arquivo, Numeros& numeros) {
-    arquivo.ReadAt(0, {reinterpret_cast<uint8_t*>(numeros.data()), sizeof numeros});
+    arquivo.ReadOnceAt(0, {reinterpret_cast<uint8_t*>(numeros.data()), sizeof numeros});
 }
 
 // Zeros for a group whose record no operation has opened since the file was made.

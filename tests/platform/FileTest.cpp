@@ -37,6 +37,10 @@ TEST_F(Files, ReadsAndWritesByPosition) {
     EXPECT_EQ(file.ReadAt(4, buffer), 2u);
     EXPECT_THAT(buffer, ElementsAre('y', 'z', 0, 0));
     EXPECT_EQ(file.ReadAt(5'000'000'000, buffer), 0u);
+    uint8_t once[8] = {};
+    EXPECT_EQ(file.ReadOnceAt(1, once), 5u);
+    EXPECT_THAT(once, ElementsAre(0, 0, 'x', 'y', 'z', 0, 0, 0));
+    EXPECT_EQ(file.ReadOnceAt(6, once), 0u);
 
     file.Resize(4);
     EXPECT_EQ(File(a, OpenMode::OpenOrCreate).Size(), 4u);
