@@ -34,13 +34,18 @@ std::optional<struct stat> Status(std::string_view path) {
 }
 
 // A new or traded name is durable only once its folder is. Some shares can't sync a folder, and say so with EINVAL.
-void SyncFolderOf(std::string_view path) {
+template <class Sync>
+void SyncUnlessUnsupported(Sync&& sync) {
     try {
-        File::OpenFolder(ParentFolder(path)).Sync();
+        sync();
     } catch (const FileError& error) {
         if (error.Code() != SystemError::InvalidParameter)
             throw;
     }
+}
+
+void SyncFolderOf(std::string_view path) {
+    SyncUnlessUnsupported([&] { File::OpenFolder(ParentFolder(path)).Sync(); });
 }
 
 File CreateUniqueFile(const std::string& pathPrefix, Permissions permissions) {
@@ -134,6 +139,14 @@ void ReplaceFile(std::string_view path, std::string_view content, Permissions pe
 }
 
 void ReplaceFileThroughSpare(std::string_view path, std::string_view spare, std::string_view content) {
+    // Two writers filling the one spare at once would trade in a mix of both, so they take turns on the folder. Where a
+    // folder cannot be locked, each writer makes a draft of its own instead.
+    File folder;
+    if (!Attempt([&] {
+            folder = File::OpenFolder(ParentFolder(path));
+            folder.Lock();
+        }))
+        return ReplaceFile(path, content);
     File draft(spare, OpenMode::Truncate);
     draft.WriteAt(0, AsBytes(content));
     draft.Sync();
@@ -147,7 +160,7 @@ void ReplaceFileThroughSpare(std::string_view path, std::string_view spare, std:
         RenameFile(spare, path, IfExists::Replace);
         return;
     }
-    SyncFolderOf(path);
+    SyncUnlessUnsupported([&] { folder.Sync(); });
 }
 
 void ReplaceFileWith(std::string_view path, const std::function<void(File&)>& write, Permissions permissions) {

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -131,6 +132,36 @@ TEST_F(Files, AReplacementThroughASpareTradesTheTwoAndAFailureLeavesTheFileAsItW
     // No file was made or deleted: the two traded names.
     EXPECT_EQ(inode(a), kept);
     EXPECT_EQ(inode(spare), file);
+}
+
+// Each writer's spare is the one spare, so writers that did not take turns would trade in a mix of their contents. The
+// reader takes the writers' turn too: the file that it holds open may become the spare of the next writer but one.
+TEST_F(Files, WritersThroughTheOneSpareTakeTurns) {
+    const std::string spare = folder + "/.a.tmp";
+    constexpr size_t kBytes = 256 * 1024;
+    ReplaceFileThroughSpare(a, spare, std::string(kBytes, '0'));
+    std::atomic<bool> writing = true;
+    std::vector<std::string> torn;
+    std::jthread reader([&] {
+        while (writing && torn.size() < 3) {
+            File turn = File::OpenFolder(folder);
+            turn.Lock();
+            const std::string content = ReadFile(a);
+            if (content.size() != kBytes || content.find_first_not_of(content[0]) != std::string::npos)
+                torn.push_back(std::to_string(content.size()) + " bytes from " + content.substr(0, 1));
+        }
+    });
+    {
+        std::vector<std::jthread> writers;
+        for (const char fill : {'a', 'b', 'c'})
+            writers.emplace_back([&, fill] {
+                for (int i = 0; i < 300; ++i)
+                    ReplaceFileThroughSpare(a, spare, std::string(kBytes, fill));
+            });
+    }
+    writing = false;
+    reader.join();
+    EXPECT_THAT(torn, IsEmpty());
 }
 
 TEST_F(Files, AReplacedFileKeepsItsPermissions) {
