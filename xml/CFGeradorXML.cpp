@@ -36,9 +36,26 @@ public:
             m_saida += " />";
         } else {
             m_saida += '>';
-            ImprimeConteudo(elemento, nivel);
-            m_saida.append("</").append(elemento.ValueStr()) += '>';
+            ImprimeConteudo(elemento, nivel, elemento.FirstChildElement() != nullptr);
+            FechaMarca(elemento);
         }
+        TerminaLinha();
+    }
+
+    // A root that has children and is about to get its seal, printed once for the file and, into `compacta`, as the
+    // seal covers it: without the white space and with its end tag. FechaRaiz follows the seal's element.
+    void ImprimeRaizASelar(const TiXmlElement& raiz, std::string& compacta) {
+        m_compactaTambem = &compacta;
+        m_copiado = m_saida.size();
+        AbreMarca(raiz);
+        m_saida += '>';
+        ImprimeConteudo(raiz, 0, true);
+        CopiaCompacta();
+        m_compactaTambem = nullptr;
+        compacta.append("</").append(raiz.ValueStr()) += '>';
+    }
+    void FechaRaiz(const TiXmlElement& raiz) {
+        FechaMarca(raiz);
         TerminaLinha();
     }
 
@@ -54,8 +71,10 @@ private:
         }
     }
 
-    void ImprimeConteudo(const TiXmlElement& elemento, size_t nivel) {
-        const bool emLinhas = elemento.FirstChildElement() != nullptr;
+    void FechaMarca(const TiXmlElement& elemento) { m_saida.append("</").append(elemento.ValueStr()) += '>'; }
+
+    // Content in lines ends with the indent of the element's end tag.
+    void ImprimeConteudo(const TiXmlElement& elemento, size_t nivel, bool emLinhas) {
         if (emLinhas)
             TerminaLinha();
         for (const TiXmlNode* no = elemento.FirstChild(); no != nullptr; no = no->NextSibling()) {
@@ -97,12 +116,32 @@ private:
             m_saida += letra;
     }
 
-    void Recua(size_t nivel) { m_saida.append(m_compacta ? 0 : 4 * nivel, ' '); }
-    void TerminaLinha() { m_saida += m_compacta ? "" : "\r\n"; }
+    // The white space between tags is all that the compact printing lacks.
+    void Recua(size_t nivel) {
+        if (!m_compacta && nivel > 0) {
+            CopiaCompacta();
+            m_saida.append(4 * nivel, ' ');
+            m_copiado = m_saida.size();
+        }
+    }
+    void TerminaLinha() {
+        if (!m_compacta) {
+            CopiaCompacta();
+            m_saida += "\r\n";
+            m_copiado = m_saida.size();
+        }
+    }
+    void CopiaCompacta() {
+        if (m_compactaTambem)
+            m_compactaTambem->append(m_saida, m_copiado);
+        m_copiado = m_saida.size();
+    }
 
     const bool m_compacta;
     const bool m_soAscii;
     std::string m_saida;
+    std::string* m_compactaTambem = nullptr;
+    size_t m_copiado = 0;  // where the part of m_saida begins that is not yet in m_compactaTambem
 };
 
 // The parser recurses once per level, so a file of start tags alone would run it out of stack.
@@ -160,6 +199,14 @@ void TrazParaWindows1252(TiXmlNode& no) {
         no.SetValue(Cp1252::FromUtf8(no.ValueStr()));
     for (TiXmlNode* filho = no.FirstChild(); filho != nullptr; filho = filho->NextSibling())
         TrazParaWindows1252(*filho);
+}
+
+bool CalculaSelo(const std::string& compacta, std::string& selo) {
+    ResumoMD5 resumo;
+    if (!CCFGeradorMD5::GeraMD5Texto(compacta, resumo))
+        return false;
+    selo = CCFGeradorMD5::ConverteHexadecimal(resumo);
+    return true;
 }
 
 }  // namespace
@@ -236,11 +283,7 @@ bool CCFGeradorXML::GerarMD5(std::string& selo) const {
         return false;
     Impressora impressora(true, false);
     impressora.Imprime(*m_documento->RootElement());
-    ResumoMD5 resumo;
-    if (!CCFGeradorMD5::GeraMD5Texto(impressora.Saida(), resumo))
-        return false;
-    selo = CCFGeradorMD5::ConverteHexadecimal(resumo);
-    return true;
+    return CalculaSelo(impressora.Saida(), selo);
 }
 
 bool CCFGeradorXML::AdicionarMD5() {
@@ -263,18 +306,43 @@ bool CCFGeradorXML::ValidarMD5() {
     return RemoverMD5(gravado) && GerarMD5(calculado) && IgualSemCaixa(gravado, calculado);
 }
 
-bool CCFGeradorXML::GravarArquivo(std::string_view path, bool comMD5) {
-    m_falhaGravacao.clear();
-    m_resultadoGravacao = E_FAIL;
-    if (path.empty() || m_documento->RootElement() == nullptr || (comMD5 && !AdicionarMD5()))
-        return false;
+bool CCFGeradorXML::ImprimeArquivo(bool comMD5, std::string& texto) {
+    TiXmlElement* raiz = m_documento->RootElement();
     const TiXmlDeclaration* declaracao = m_documento->FirstChild()->ToDeclaration();
-    Impressora impressora(false, declaracao != nullptr && *declaracao->Encoding() != '\0');
+    const bool soAscii = declaracao != nullptr && *declaracao->Encoding() != '\0';
+    // Where the file's printing and the seal's differ only by white space, one printing gives both.
+    const bool umaSoVez = comMD5 && !soAscii && !raiz->NoChildren();
+    if (comMD5 && !umaSoVez && !AdicionarMD5())
+        return false;
+    Impressora impressora(false, soAscii);
     if (declaracao != nullptr)
         impressora.Imprime(*declaracao);
-    impressora.Imprime(*m_documento->RootElement());
+    if (umaSoVez) {
+        std::string compacta;
+        std::string selo;
+        impressora.ImprimeRaizASelar(*raiz, compacta);
+        if (!CalculaSelo(compacta, selo))
+            return false;
+        impressora.Imprime(*AdicionarElementoEx(kElementoSelo, selo, raiz), 1);
+        impressora.FechaRaiz(*raiz);
+    } else {
+        impressora.Imprime(*raiz);
+    }
+    texto = std::move(impressora.Saida());
+    return true;
+}
+
+bool CCFGeradorXML::GravarArquivo(std::string_view path, bool comMD5, std::string_view reserva) {
+    m_falhaGravacao.clear();
+    m_resultadoGravacao = E_FAIL;
+    std::string texto;
+    if (path.empty() || m_documento->RootElement() == nullptr || !ImprimeArquivo(comMD5, texto))
+        return false;
     try {
-        platform::ReplaceFile(path, impressora.Saida());
+        if (reserva.empty())
+            platform::ReplaceFile(path, texto);
+        else
+            platform::ReplaceFileThroughSpare(path, reserva, texto);
         return true;
     } catch (const platform::FileError& erro) {
         m_falhaGravacao = TextoDaFalhaDeGravacao(path, erro);

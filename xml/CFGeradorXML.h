@@ -53,8 +53,10 @@ public:
     // Without regard to case.
     static bool TemNome(const TiXmlElement* elemento, std::string_view nome);
 
-    // Replaces the file whole: after any failure, or a power cut, the previous one is still there.
-    bool GravarArquivo(std::string_view path, bool comMD5);
+    // Replaces the file whole: after any failure, or a power cut, the previous one is still there. For a file that is
+    // saved over and over, `reserva` names a file kept beside it that trades names with it (ReplaceFileThroughSpare),
+    // so that no file is made and deleted at each save.
+    bool GravarArquivo(std::string_view path, bool comMD5, std::string_view reserva = {});
     // After GravarArquivo failed to write, which file and why, in words; empty after a success.
     const std::string& GetFalhaGravacao() const { return m_falhaGravacao; }
     // After GravarArquivo failed, its cause as a result: the system's for a write, E_FAIL for a document it could not
@@ -76,6 +78,8 @@ private:
     static int64_t GetNumero(const TiXmlElement* elemento, bool ehMoeda);
     static void DefineAtributo(const char* nome, const std::string& valor, TiXmlElement* elemento);
 
+    // The file's text. With the seal, its element is added to the root.
+    bool ImprimeArquivo(bool comMD5, std::string& texto);
     bool GerarMD5(std::string& selo) const;
     bool AdicionarMD5();
     bool RemoverMD5(std::string& selo);

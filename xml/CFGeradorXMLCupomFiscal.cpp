@@ -354,6 +354,15 @@ struct Grupo<CCFDadosCupom> {
     };
 };
 
+// The file saved at each change of the coupon trades names with this one, which keeps its previous state. Its name
+// begins with a dot, as a draft's does, so that no search for the coupon's file picks it up.
+std::string Reserva(const std::string& path) {
+    if (path.empty())
+        return path;
+    const size_t barra = path.rfind('/') + 1;
+    return path.substr(0, barra) + "." + path.substr(barra) + ".tmp";
+}
+
 }  // namespace
 
 std::string CCFGeradorXMLCupomFiscal::GetNomeArquivo(std::string_view numeroSerie) {
@@ -362,7 +371,8 @@ std::string CCFGeradorXMLCupomFiscal::GetNomeArquivo(std::string_view numeroSeri
 
 bool CCFGeradorXMLCupomFiscal::GravarCupomFiscal(std::string_view numeroSerie, const CCFDadosCupom* cupom) {
     GravaCampos(Grupo<CCFDadosCupom>::campos, *cupom, IniciarDocumento("CupomFiscal", "1.0", ""));
-    return GravarArquivo(GetNomeArquivo(numeroSerie), true);
+    const std::string path = GetNomeArquivo(numeroSerie);
+    return GravarArquivo(path, true, Reserva(path));
 }
 
 bool CCFGeradorXMLCupomFiscal::LerCupomFiscal(std::string_view numeroSerie, CCFDadosCupom* cupom) {
@@ -376,5 +386,9 @@ bool CCFGeradorXMLCupomFiscal::LerCupomFiscal(std::string_view numeroSerie, CCFD
 
 bool CCFGeradorXMLCupomFiscal::RemoveCupomFiscal(std::string_view numeroSerie) {
     const std::string path = GetNomeArquivo(numeroSerie);
-    return !path.empty() && platform::Attempt([&] { platform::RemoveFile(path); });
+    if (path.empty() || !platform::Attempt([&] { platform::RemoveFile(path); }))
+        return false;
+    // What the spare holds is an older state of the coupon that has ended; a spare left behind is made anew.
+    platform::Attempt([&] { platform::RemoveFile(Reserva(path)); });
+    return true;
 }

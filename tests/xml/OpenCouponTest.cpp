@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Codigos.h"
 #include "base/settings/Paths.h"
 #include "base/text/Texto.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "platform/FileSystem.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/TestRoot.h"
 #include "xml/CFGeradorXMLCupomFiscal.h"
@@ -125,6 +127,61 @@ CCFDadosCupom OpenCoupon() {
     return coupon;
 }
 
+// A sale as a till keeps it: three items, the second discounted and the third cancelled, paid in two instalments.
+CCFDadosCupom SoldCoupon() {
+    CCFDadosCupom coupon;
+    coupon.SetNumeroCOO(1234);
+    coupon.SetNumeroCCF(567);
+    coupon.SetDataEmissao(20261231);
+    coupon.SetHoraEmissao(93015);
+    coupon.SetUltimaOperacaoRealizada(3);
+    coupon.SetCupomFiscalAberto(1);
+    coupon.SetMensagem("Troca em até 7 dias <loja & cia>\r\nObrigado");
+    const auto item = [&](uint32_t number, CURRENCY price, CURRENCY discount, uint8_t state) {
+        CCFDadosCupomItem sold;
+        sold.SetNumeroItem(number);
+        sold.SetPonteiroProdutoServicoChave(100 + number);
+        sold.SetQuantidade(1'5000 * number);
+        sold.SetVlrUnitario(price);
+        sold.SetVlrDescontoUnitario(discount);
+        sold.SetVlrTotalItem(price * number * 3 / 2);
+        sold.SetVlrTotalDesconto(discount * number * 3 / 2);
+        sold.SetVlrFinalItem((price - discount) * number * 3 / 2);
+        sold.SetAliquota(18'0000);
+        sold.SetCodigoAliquota("T1800");
+        sold.SetCodigoCFOP("5.102");
+        sold.SetSituacaoItem(state);
+        sold.SetSituacaoTributaria('T');
+        sold.SetComplemento(number == 3 ? "   " : "");
+        coupon.AdicionaItem(sold);
+        CCFDadosCupomEspelho mirror;
+        mirror.SetIndiceItem(number);
+        mirror.SetTipoMovimentacao(1);
+        coupon.AdicionaItemEspelho(mirror);
+    };
+    item(1, 12'9900, 0, SituacaoItem::Emitido);
+    item(2, 4'5000, 5000, SituacaoItem::Emitido);
+    item(3, 7'2500, 0, SituacaoItem::Cancelado);
+    coupon.SetVlrTotalItens(12'9900 * 3 / 2 + 4'5000 * 3);
+    coupon.SetVlrTotalDescontosItens(5000 * 3);
+
+    CCFDadosCupomPagamento payment;
+    for (const auto& [number, due] : {std::pair{1u, 20270130u}, {2u, 20270301u}}) {
+        CCFDadosCupomParcela instalment;
+        instalment.SetNroParcela(number);
+        instalment.SetVlrParcela(15'7425);
+        instalment.SetDataVencimento(due);
+        payment.AdicionaParcela(instalment);
+    }
+    CCFDadosCupomFormaPagamento cash;
+    cash.SetVlrAPagar(31'4850);
+    cash.SetVlrPago(40'0000);
+    cash.SetPonteiroFormaPagamento(1);
+    payment.AdicionaFormaPagamento(cash);
+    coupon.AdicionaPagamento(payment);
+    return coupon;
+}
+
 class OpenCouponFile : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(xml.GravarCupomFiscal(kSerial, &saved)); }
@@ -161,6 +218,7 @@ TEST_F(OpenCouponFile, ReadsBackEqualUntilItIsRemoved) {
 }
 
 TEST_F(OpenCouponFile, AFailedWriteLeavesThePreviousFileWhole) {
+    const std::string before = platform::ReadFile(path);
     const CCFDadosCupom next;
     FailingWrites disk;
     disk.FailWrite(1, {.bytesWritten = 100});
@@ -174,9 +232,14 @@ TEST_F(OpenCouponFile, AFailedWriteLeavesThePreviousFileWhole) {
 
     ASSERT_TRUE(xml.LerCupomFiscal(kSerial, &read));
     EXPECT_TRUE(read == saved);
-    EXPECT_THAT(platform::ListFiles(GetPathInstalacao(), "*CFBE01*"), testing::ElementsAre("CFBE01.xml"));
+    // Beside the file, the spare that each save fills and trades names with.
+    EXPECT_THAT(platform::ListFiles(GetPathInstalacao(), "*CFBE01*"),
+                testing::ElementsAre(".CFBE01.xml.tmp", "CFBE01.xml"));
     EXPECT_TRUE(xml.GravarCupomFiscal(kSerial, &next));
     EXPECT_EQ(xml.GetFalhaGravacao(), "") << "a success leaves no failure behind";
+    EXPECT_EQ(platform::ReadFile(ConcatenaPath(GetPathInstalacao(), ".CFBE01.xml.tmp")), before);
+    EXPECT_TRUE(xml.RemoveCupomFiscal(kSerial));
+    EXPECT_THAT(platform::ListFiles(GetPathInstalacao(), "*CFBE01*"), testing::IsEmpty());
 }
 
 TEST_F(OpenCouponFile, AnEditFailsTheSealButAnotherLayoutDoesNot) {
@@ -238,4 +301,15 @@ TEST_F(OpenCouponFile, ASerialNumberCannotLeadOutOfTheFolder) {
         EXPECT_FALSE(xml.LerCupomFiscal(serial, &read));
         EXPECT_FALSE(xml.RemoveCupomFiscal(serial));
     }
+}
+
+// Tills that stopped in the middle of a sale take it up again from the file that they left, so its bytes stay as they
+// were.
+TEST_F(OpenCouponFile, ASaleIsSavedInTheBytesOfEarlierReleases) {
+    const CCFDadosCupom sale = SoldCoupon();
+    ASSERT_TRUE(xml.GravarCupomFiscal(kSerial, &sale));
+    ASSERT_TRUE(xml.GravarCupomFiscal(kSerial, &sale)) << "saved again over itself";
+    EXPECT_EQ(platform::ReadFile(path), platform::ReadFile(SourcePath("tests/xml/cases/open-coupon.xml")));
+    ASSERT_TRUE(xml.LerCupomFiscal(kSerial, &read));
+    EXPECT_TRUE(read == sale);
 }
