@@ -147,8 +147,11 @@ void ReplaceFileThroughSpare(std::string_view path, std::string_view spare, std:
             folder.Lock();
         }))
         return ReplaceFile(path, content);
-    File draft(spare, OpenMode::Truncate);
+    // Written over rather than emptied first, so that the blocks that it has are kept instead of freed and found again.
+    File draft(spare, OpenMode::OpenOrCreate);
     draft.WriteAt(0, AsBytes(content));
+    if (draft.Size() > content.size())
+        draft.Resize(content.size());
     draft.Sync();
     draft.Close();
     const std::string from = NativePath(spare);

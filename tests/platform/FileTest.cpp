@@ -132,6 +132,8 @@ TEST_F(Files, AReplacementThroughASpareTradesTheTwoAndAFailureLeavesTheFileAsItW
     // No file was made or deleted: the two traded names.
     EXPECT_EQ(inode(a), kept);
     EXPECT_EQ(inode(spare), file);
+    ReplaceFileThroughSpare(a, spare, "4th");
+    EXPECT_EQ(ReadFile(a), "4th") << "shorter than what the spare held";
 }
 
 // Each writer's spare is the one spare, so writers that did not take turns would trade in a mix of their contents. The
