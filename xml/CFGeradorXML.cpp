@@ -236,9 +236,13 @@ TiXmlElement* CCFGeradorXML::AdicionarElemento(const char* nome, TiXmlElement* p
 }
 
 TiXmlElement* CCFGeradorXML::AdicionarElementoEx(const char* nome, std::string_view texto, TiXmlElement* pai) {
+    return AdicionaComTexto(nome, std::string(texto), pai);
+}
+
+TiXmlElement* CCFGeradorXML::AdicionaComTexto(const char* nome, const std::string& texto, TiXmlElement* pai) {
     TiXmlElement* elemento = AdicionarElemento(nome, pai);
     if (!texto.empty())
-        elemento->LinkEndChild(std::make_unique<TiXmlText>(std::string(texto)).release());
+        elemento->LinkEndChild(std::make_unique<TiXmlText>(texto).release());
     return elemento;
 }
 

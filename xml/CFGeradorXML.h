@@ -35,7 +35,7 @@ public:
     // key of 5 is "0,0005".
     template <class T>
     static void AdicionarElemento(const char* nome, const T& valor, TiXmlElement* pai) {
-        AdicionarElementoEx(nome, ComoTexto(valor), pai);
+        AdicionaComTexto(nome, ComoTexto(valor), pai);
     }
     template <class T>
     static void AdicionarAtributo(const char* nome, const T& valor, TiXmlElement* elemento) {
@@ -66,6 +66,11 @@ public:
     bool LerArquivo(std::string_view path, bool comMD5, const TiXmlElement** raiz);
 
 private:
+    static TiXmlElement* AdicionaComTexto(const char* nome, const std::string& texto, TiXmlElement* pai);
+    template <std::same_as<std::string> T>
+    static const T& ComoTexto(const T& texto) {
+        return texto;
+    }
     static std::string ComoTexto(std::string_view texto) { return std::string(texto); }
     template <std::integral T>
     static std::string ComoTexto(T valor) {
