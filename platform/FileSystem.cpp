@@ -83,6 +83,19 @@ void Publish(std::string_view path, IfExists ifExists, Permissions permissions,
     }
 }
 
+// The spare is written over where it stands, so it must be a file of its own that this user may write: whatever else
+// holds its name (a folder, a FIFO, a link that leads elsewhere, another name of some other file, a file of another
+// user) would be written through, torn along with what it shares, or refuse every save. It is taken away first; a
+// folder cannot be, and that throws.
+File OpenSpare(std::string_view spare) {
+    const std::string native = NativePath(spare);
+    struct stat status {};
+    if (lstat(native.c_str(), &status) == 0 && (!S_ISREG(status.st_mode) || status.st_nlink != 1 ||
+                                                faccessat(AT_FDCWD, native.c_str(), W_OK, AT_EACCESS) != 0))
+        RemoveFile(spare);
+    return File(spare, OpenMode::OpenOrCreate);
+}
+
 std::vector<std::string> List(std::string_view folder, std::string_view pattern, bool folders) {
     std::vector<std::pair<std::string, std::string>> found;
     std::error_code error;
@@ -140,15 +153,16 @@ void ReplaceFile(std::string_view path, std::string_view content, Permissions pe
 
 void ReplaceFileThroughSpare(std::string_view path, std::string_view spare, std::string_view content) {
     // Two writers filling the one spare at once would trade in a mix of both, so they take turns on the folder. Where a
-    // folder cannot be locked, each writer makes a draft of its own instead.
+    // folder cannot be locked, or the spare cannot be had, each writer makes a draft of its own instead.
     File folder;
+    File draft;
     if (!Attempt([&] {
             folder = File::OpenFolder(ParentFolder(path));
             folder.Lock();
+            draft = OpenSpare(spare);
         }))
         return ReplaceFile(path, content);
     // Written over rather than emptied first, so that the blocks that it has are kept instead of freed and found again.
-    File draft(spare, OpenMode::OpenOrCreate);
     draft.WriteAt(0, AsBytes(content));
     if (draft.Size() > content.size())
         draft.Resize(content.size());

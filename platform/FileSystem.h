@@ -38,7 +38,9 @@ void ReplaceFileWith(std::string_view path, const std::function<void(File&)>& wr
 // As ReplaceFile, for a file that is replaced over and over: the content is written into `spare`, a file kept beside
 // it, which then trades names with it, so that no file is made or deleted each time. `spare` keeps what `path` held.
 // Writers of the same file take turns on a lock of its folder. The file that a reader holds open becomes the spare of
-// the next replacement but one, so a reader that may be that slow takes the same turn.
+// the next replacement but one, so a reader that may be that slow takes the same turn. Anything but a file of the
+// writer's own under the spare's name is taken away first; where it cannot be, or the folder cannot be locked, the file
+// is replaced as ReplaceFile does.
 void ReplaceFileThroughSpare(std::string_view path, std::string_view spare, std::string_view content);
 
 // Makes a file appear with its whole content. False, and nothing changes, when it already exists.

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/File.h"
 #include "platform/FileSystem.h"
@@ -164,6 +166,65 @@ TEST_F(Files, WritersThroughTheOneSpareTakeTurns) {
     writing = false;
     reader.join();
     EXPECT_THAT(torn, IsEmpty());
+}
+
+// The spare is written where it stands. Through a link the write would land outside the folder, or tear the file that
+// shares it; a folder or a FIFO would refuse every save. Whatever holds its name gives way to a file of the writer's
+// own, or to a draft where it cannot.
+TEST_F(Files, WhatStandsInTheSparesPlaceIsNeverWrittenThrough) {
+    const std::string spare = folder + "/.a.tmp";
+    const std::string outside = TestPath("outside");
+    const std::vector<std::pair<std::string, std::function<void()>>> strangers = {
+        {"a folder", [&] { CreateFolder(spare); }},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(NativePath(spare).c_str(), 0600), 0); }},
+        {"a link out of the folder", [&] { std::filesystem::create_symlink(NativePath(outside), NativePath(spare)); }},
+        {"another name of the file", [&] { ASSERT_EQ(link(NativePath(a).c_str(), NativePath(spare).c_str()), 0); }},
+    };
+    for (const auto& [what, make] : strangers) {
+        for (const std::string& path : {spare, a})
+            std::filesystem::remove_all(NativePath(path));
+        WriteTestFile(a, "old");
+        WriteTestFile(outside, "not the till's");
+        make();
+        {
+            FailingWrites disk;
+            disk.FailWrite(1, {.bytesWritten = 2});
+            EXPECT_EQ(ErrorOf([&] { ReplaceFileThroughSpare(a, spare, "new"); }), SystemError::DiskFull) << what;
+        }
+        EXPECT_EQ(ReadFile(a), "old") << what;
+        ReplaceFileThroughSpare(a, spare, "new");
+        ReplaceFileThroughSpare(a, spare, "newer");
+        EXPECT_EQ(ReadFile(a), "newer") << what;
+        EXPECT_EQ(ReadFile(outside), "not the till's") << what;
+    }
+}
+
+// Another user of the installation, or a hand that made it read-only, may leave a spare that this user cannot write.
+TEST_F(Files, ASpareThatThisUserMayNotWriteIsMadeAnew) {
+    const std::string spare = folder + "/.a.tmp";
+    ReplaceFileThroughSpare(a, spare, "first");
+    ReplaceFileThroughSpare(a, spare, "second");
+    ASSERT_EQ(chmod(NativePath(spare).c_str(), 0444), 0);
+    if (geteuid() != 0) {
+        ReplaceFileThroughSpare(a, spare, "third");
+    } else {
+        // Root may write any file, so another user saves.
+        using std::filesystem::perms;
+        std::filesystem::permissions(NativePath(TestPath("")), perms::others_exec, std::filesystem::perm_options::add);
+        std::filesystem::permissions(NativePath(folder), perms::all);
+        const pid_t child = fork();
+        if (child == 0) {
+            constexpr uid_t kNobody = 65534;
+            _exit(setgid(kNobody) == 0 && setuid(kNobody) == 0 &&
+                          Attempt([&] { ReplaceFileThroughSpare(a, spare, "third"); })
+                      ? 0
+                      : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(ReadFile(a), "third");
 }
 
 TEST_F(Files, AReplacedFileKeepsItsPermissions) {
