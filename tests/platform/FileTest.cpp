@@ -139,20 +139,25 @@ TEST_F(Files, AReplacementThroughASpareTradesTheTwoAndAFailureLeavesTheFileAsItW
 }
 
 // Each writer's spare is the one spare, so writers that did not take turns would trade in a mix of their contents. The
-// reader takes the writers' turn too: the file that it holds open may become the spare of the next writer but one.
+// reader takes the writers' turn too, and then finds the file and the spare each whole: the file that it holds open may
+// become the spare of the next writer but one.
 TEST_F(Files, WritersThroughTheOneSpareTakeTurns) {
     const std::string spare = folder + "/.a.tmp";
     constexpr size_t kBytes = 256 * 1024;
-    ReplaceFileThroughSpare(a, spare, std::string(kBytes, '0'));
+    for (const char fill : {'0', '1'})
+        ReplaceFileThroughSpare(a, spare, std::string(kBytes, fill));
     std::atomic<bool> writing = true;
     std::vector<std::string> torn;
     std::jthread reader([&] {
         while (writing && torn.size() < 3) {
             File turn = File::OpenFolder(folder);
             turn.Lock();
-            const std::string content = ReadFile(a);
-            if (content.size() != kBytes || content.find_first_not_of(content[0]) != std::string::npos)
-                torn.push_back(std::to_string(content.size()) + " bytes from " + content.substr(0, 1));
+            for (const std::string& path : {a, spare}) {
+                const std::string content = ReadFile(path);
+                if (content.size() != kBytes || content.find_first_not_of(content[0]) != std::string::npos)
+                    torn.push_back(path + ": " + std::to_string(content.size()) + " bytes from " +
+                                   content.substr(0, 1));
+            }
         }
     });
     {
