@@ -1,7 +1,9 @@
 #include "platform/FileSystem.h"
 
 #include <filesystem>
+#include <mutex>
 #include <random>
+#include <set>
 #include <system_error>
 
 #include <fcntl.h>
@@ -34,14 +36,42 @@ std::optional<struct stat> Status(std::string_view path) {
 }
 
 // A new or traded name is durable only once its folder is. Some shares can't sync a folder, and say so with EINVAL.
+// False where the folder cannot be synced.
 template <class Sync>
-void SyncUnlessUnsupported(Sync&& sync) {
+bool SyncUnlessUnsupported(Sync&& sync) {
     try {
         sync();
+        return true;
     } catch (const FileError& error) {
         if (error.Code() != SystemError::InvalidParameter)
             throw;
+        return false;
     }
+}
+
+// The folders that have refused a sync of themselves. There a trade of names may not be on the disk when the power
+// goes, and the name may come back to the file that has since become the spare and is being written over: their files
+// are replaced through drafts of their own.
+class FoldersWithoutSync {
+public:
+    bool Contains(const std::string& folder) {
+        const std::lock_guard lock(mutex_);
+        return folders_.contains(folder);
+    }
+    void Add(const std::string& folder) {
+        const std::lock_guard lock(mutex_);
+        folders_.insert(folder);
+    }
+
+private:
+    std::mutex mutex_;
+    std::set<std::string> folders_;
+};
+
+FoldersWithoutSync& WithoutSync() {
+    // Never destroyed: a file may be replaced as the program ends.
+    static auto* folders = new FoldersWithoutSync;
+    return *folders;
 }
 
 void SyncFolderOf(std::string_view path) {
@@ -154,10 +184,13 @@ void ReplaceFile(std::string_view path, std::string_view content, Permissions pe
 void ReplaceFileThroughSpare(std::string_view path, std::string_view spare, std::string_view content) {
     // Two writers filling the one spare at once would trade in a mix of both, so they take turns on the folder. Where a
     // folder cannot be locked, or the spare cannot be had, each writer makes a draft of its own instead.
+    const std::string folderPath = ParentFolder(path);
+    if (WithoutSync().Contains(folderPath))
+        return ReplaceFile(path, content);
     File folder;
     File draft;
     if (!Attempt([&] {
-            folder = File::OpenFolder(ParentFolder(path));
+            folder = File::OpenFolder(folderPath);
             folder.Lock();
             draft = OpenSpare(spare);
         }))
@@ -177,7 +210,8 @@ void ReplaceFileThroughSpare(std::string_view path, std::string_view spare, std:
         RenameFile(spare, path, IfExists::Replace);
         return;
     }
-    SyncUnlessUnsupported([&] { folder.Sync(); });
+    if (!SyncUnlessUnsupported([&] { folder.Sync(); }))
+        WithoutSync().Add(folderPath);
 }
 
 void ReplaceFileWith(std::string_view path, const std::function<void(File&)>& write, Permissions permissions) {

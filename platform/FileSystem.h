@@ -40,7 +40,7 @@ void ReplaceFileWith(std::string_view path, const std::function<void(File&)>& wr
 // Writers of the same file take turns on a lock of its folder. The file that a reader holds open becomes the spare of
 // the next replacement but one, so a reader that may be that slow takes the same turn. Anything but a file of the
 // writer's own under the spare's name is taken away first; where it cannot be, or the folder cannot be locked, the file
-// is replaced as ReplaceFile does.
+// is replaced as ReplaceFile does, and so it is always in a folder that has once refused to be synced.
 void ReplaceFileThroughSpare(std::string_view path, std::string_view spare, std::string_view content);
 
 // Makes a file appear with its whole content. False, and nothing changes, when it already exists.

@@ -138,6 +138,24 @@ TEST_F(Files, AReplacementThroughASpareTradesTheTwoAndAFailureLeavesTheFileAsItW
     EXPECT_EQ(ReadFile(a), "4th") << "shorter than what the spare held";
 }
 
+// Where a folder cannot be synced, the trade of names may not reach the disk before a power cut: the file that left the
+// name, which the next save through the spare would write over, could get it back half written.
+TEST_F(Files, AFolderThatCannotBeSyncedHasItsFilesReplacedThroughDraftsInsteadOfTheSpare) {
+    const std::string spare = folder + "/.a.tmp";
+    ReplaceFileThroughSpare(a, spare, "first");
+    {
+        FailingWrites disk;
+        disk.FailSync(2, {.error = EINVAL});  // the folder's, after the spare's
+        ReplaceFileThroughSpare(a, spare, "second");
+    }
+    EXPECT_EQ(ReadFile(a), "second");
+    EXPECT_EQ(ReadFile(spare), "first");
+    ReplaceFileThroughSpare(a, spare, "third");
+    ReplaceFileThroughSpare(a, spare, "4th");
+    EXPECT_EQ(ReadFile(a), "4th");
+    EXPECT_EQ(ReadFile(spare), "first") << "the file that had the name was written over";
+}
+
 // Each writer's spare is the one spare, so writers that did not take turns would trade in a mix of their contents. The
 // reader takes the writers' turn too, and then finds the file and the spare each whole: the file that it holds open may
 // become the spare of the next writer but one.
