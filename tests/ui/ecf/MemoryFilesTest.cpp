@@ -1,4 +1,5 @@
 #include "base/settings/Paths.h"
+#include "base/text/Mensagens.h"
 #include "base/text/Texto.h"
 #include "data/files/ChaveEAD.h"
 #include "platform/FileSystem.h"
@@ -96,4 +97,67 @@ TEST_F(MemoryFiles, AMirrorOfAPeriodWithoutDocumentsIsRefusedAndWritesNoFile) {
 
 TEST_F(ElginMemoryFiles, AMirrorOfAPeriodWithoutDocumentsIsRefusedAndWritesNoFile) {
     ExpectNoMirrorOfAPeriodWithoutDocuments();
+}
+
+namespace {
+
+class EveryPrinterMemoryFiles : public MemoryFiles, public testing::WithParamInterface<Model> {
+protected:
+    EveryPrinterMemoryFiles() : MemoryFiles(GetParam()) {}
+
+    std::vector<std::string> Folder() { return platform::ListFiles(GetPathArquivosEletronicos(shop.kName)); }
+};
+
+using Files = CCFControleArquivosECF;
+using TextFile = bool (Files::*)(uint32_t, uint32_t, TipoIntervalo, std::string&);
+using WholeMemory = bool (Files::*)(std::string&);
+
+constexpr TextFile kTextFiles[] = {&Files::GeraArquivoLMFCotepe, &Files::GeraArquivoMFDCotepe,
+                                   &Files::GeraArquivoMFDEspelho, &Files::GeraArquivoTDMCotepe};
+constexpr WholeMemory kWholeMemories[] = {&Files::GeraArquivoMFBinario, &Files::GeraArquivoMFDBinario};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Till, EveryPrinterMemoryFiles,
+                         testing::Values(Model::Bematech, Model::Bematech0909, Model::Daruma, Model::Elgin,
+                                         Model::Epson, Model::Sweda));
+
+// Whatever the maker's library writes on the way (a download of the range, a dump of both memories, its own copy of
+// the text), each file of the memories adds to the folder its own file under its standard name and nothing else, and
+// one that is refused or finds no document adds nothing; a refusal says why.
+TEST_P(EveryPrinterMemoryFiles, EachFileAddsOnlyItselfToTheFolder) {
+    const auto expectOnly = [&](bool made, const std::string& path, const std::vector<std::string>& before) {
+        std::vector<std::string> expected = before;
+        if (made) {
+            expected.push_back(ExtraiNomeArquivo(path));
+            std::ranges::sort(expected);
+            expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        } else {
+            const CCFDadosErro& error = *ecf.GetConexoes()->GetUltimoErro();
+            EXPECT_NE(error.GetCodigoErro(), 0u);
+            EXPECT_THAT(LeTextoMensagem(error.GetCodigoErro()), Not(IsEmpty())) << error.GetCodigoErro();
+        }
+        std::vector<std::string> now = Folder();
+        std::ranges::sort(expected);
+        std::ranges::sort(now);
+        EXPECT_EQ(now, expected);
+    };
+    files.SetAssinar(true);
+    std::string path;
+    for (const TextFile generate : kTextFiles) {
+        for (const uint32_t first : {kToday, 20200101u}) {
+            const std::vector<std::string> before = Folder();
+            const uint32_t last = first == kToday ? kToday : 20200102u;
+            const bool made = (files.*generate)(first, last, TipoIntervalo::Data, path);
+            EXPECT_TRUE(made || first != kToday || Outcome(made) == 53) << Outcome(made);
+            expectOnly(made, path, before);
+            clock.Advance(std::chrono::seconds(1));
+        }
+    }
+    for (const WholeMemory generate : kWholeMemories) {
+        const std::vector<std::string> before = Folder();
+        const bool made = (files.*generate)(path);
+        expectOnly(made, path, before);
+        clock.Advance(std::chrono::seconds(1));
+    }
 }

@@ -1,8 +1,11 @@
 #include "ui/devices/ecf/CFControleArquivosECF.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/Trace.h"
+#include "base/settings/Paths.h"
+#include "base/text/Texto.h"
 #include "base/text/CFArquivoTexto.h"
 #include "fiscal/paf/MsgPAF.h"
 #include "platform/FileSystem.h"
@@ -55,19 +58,41 @@ bool CCFControleArquivosECF::GeraArquivoMFDBinario(std::string& arquivo) {
     return GeraArquivo(TipoArquivo::MFDBinario, arquivo, &CCFConexaoImpressora::GerarArquivoMFDBinarioTotal);
 }
 
+std::set<std::string> CCFControleArquivosECF::ArquivosDaImpressora(const std::string& pasta,
+                                                                   const std::string& numeroSerie) {
+    std::set<std::string> arquivos;
+    if (numeroSerie.empty())
+        return arquivos;
+    for (std::string& nome : platform::ListFiles(pasta))
+        if (nome.find(numeroSerie) != std::string::npos)
+            arquivos.insert(std::move(nome));
+    return arquivos;
+}
+
 bool CCFControleArquivosECF::GeraArquivo(TipoArquivo tipo, std::string& arquivo, const Geracao& geracao) {
     CCFConexaoImpressora& impressora = *m_acesso.GetConexaoImpressora();
     if (impressora.ExisteCupomFiscalAberto())
         return RegistraErro(Msg::CupomAbertoImpedeOperacao);
     CCFControlePathECF nomes(GetDiretorioDestino());
-    std::string gerado;
-    if (!impressora.NumeroSerie(nomes.m_numeroSerie) || !impressora.DataHoraAtualImpressora(nomes.m_dataHora) ||
-        !geracao(impressora, &nomes, &gerado))
+    if (!impressora.NumeroSerie(nomes.m_numeroSerie) || !impressora.DataHoraAtualImpressora(nomes.m_dataHora))
         return RegistraErro(impressora.GetCodigoUltimoErro());
+    const std::string pasta = GetDiretorioDestino();
+    const std::set<std::string> antes = ArquivosDaImpressora(pasta, nomes.m_numeroSerie);
+    std::string gerado;
+    const bool gerouNaImpressora = geracao(impressora, &nomes, &gerado);
+    const NumeroMensagem erroImpressora = gerouNaImpressora ? 0 : impressora.GetCodigoUltimoErro();
     arquivo = nomes.GetPath(tipo);
-    if (arquivo.empty())
-        return RegistraErro(Msg::ImpressoraRespostaInvalida);
-    return CopiaArquivoGerado(gerado, arquivo);
+    const bool gerou = gerouNaImpressora && (!arquivo.empty() || RegistraErro(Msg::ImpressoraRespostaInvalida)) &&
+                       CopiaArquivoGerado(gerado, arquivo);
+    // The library writes files of its own on the way to the one asked for (a download of a range, a dump of both
+    // memories, its own copy of the text), all named after the printer and unsigned. Beside the signed file they
+    // would pass for the system's files, so whatever this generation added is gone again but the file it gives.
+    for (const std::string& nome : ArquivosDaImpressora(pasta, nomes.m_numeroSerie)) {
+        const std::string caminho = ConcatenaPath(pasta, nome);
+        if (!antes.contains(nome) && !(gerou && IgualSemCaixa(caminho, arquivo)))
+            platform::Attempt([&] { platform::RemoveFile(caminho); });
+    }
+    return gerouNaImpressora ? gerou : RegistraErro(erroImpressora);
 }
 
 bool CCFControleArquivosECF::GeraArquivoTexto(TipoArquivo tipo, std::string& arquivo, const Geracao& geracao) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "fiscal/paf/CFGeradorArquivo.h"
@@ -37,7 +38,11 @@ private:
     using TipoArquivo = CCFControlePathECF::ETipoArquivo;
     using Geracao = std::function<bool(CCFConexaoImpressora&, const CCFControlePathECF*, std::string* gerado)>;
 
+    // Leaves in the folder, of what the printer's library wrote there, only the file under its standard name, and
+    // that only when it was made.
     bool GeraArquivo(TipoArquivo tipo, std::string& arquivo, const Geracao& geracao);
+    // The files of the folder whose names carry the printer's serial number, as the library names its own.
+    static std::set<std::string> ArquivosDaImpressora(const std::string& pasta, const std::string& numeroSerie);
     bool GeraArquivoTexto(TipoArquivo tipo, std::string& arquivo, const Geracao& geracao);
     bool CopiaArquivoGerado(const std::string& gerado, const std::string& arquivo);
     static bool RetiraAssinaturaEAD(const std::string& arquivo);
