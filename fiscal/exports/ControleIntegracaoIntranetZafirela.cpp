@@ -251,9 +251,12 @@ HRESULT CControleIntegracaoIntranetZafirela::GravaDataIntegracao(uint32_t filial
     CF_RETORNA_SE_FALHA(hr);
     // A branch never exported counts from where its export starts: the day its printer first opened, when that is
     // after the integration's start. Counting from the integration's start alone left such a branch undated for ever.
+    // Likewise a branch whose last export came before a start moved past it (the integration paused, then started
+    // again): its search begins at the start, and its date must move from there.
     uint32_t ultima = mestreFilial.GetDataUltimaIntegracaoIntranetZafirela();
     if (ultima == 0)
-        ultima = std::max(mestreFilial.GetDataInicioOperacaoECF(), m_parametros.GetDataInicioIntegracao());
+        ultima = mestreFilial.GetDataInicioOperacaoECF();
+    ultima = std::max(ultima, m_parametros.GetDataInicioIntegracao());
     if (ultima != 0 && ultima < dataInicial)
         return hr;
     mestreFilial.SetDataUltimaIntegracaoIntranetZafirela(dataFinal);

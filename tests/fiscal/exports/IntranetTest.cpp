@@ -172,6 +172,39 @@ TEST_F(Intranet, TheFirstAutomaticExportDatesABranchWhosePrinterOpenedAfterTheIn
     EXPECT_THAT(Marks(), ElementsAre(1, 1));
 }
 
+// Paused after its last export and started again from a later day, the integration searches from its new start, and
+// the date moves with each close from there instead of staying behind the start for ever.
+TEST_F(Intranet, AnIntegrationStartedAgainAfterTheLastExportDatesEachCloseFromItsNewStart) {
+    const auto close = [&](uint32_t day, uint32_t crz) {
+        Till till = till_;
+        till.day = day;
+        CCFArray<CCFDadosMapaResumo> summaries;
+        summaries.Adiciona(DailySummary(till, crz));
+        EXPECT_EQ(shop_.Server().GravaListaMapaResumo(&summaries), S_OK);
+    };
+    const auto settings = [&](uint32_t start, uint8_t automatic) {
+        auto parameters = Make<CCFDadosParametrosIntegracaoZafirela>(
+            {.ulDataInicioIntegracao = start, .ucHabilitarIntegracaoAutomatica = automatic});
+        parameters.SetDiretorioGravacao(folder_);
+        ASSERT_EQ(shop_.Server().GravaParametrosIntegracaoZafirela(&parameters), S_OK);
+    };
+    Store(Sale(120, kDay - 10));
+    close(kDay - 10, 5);
+    ASSERT_EQ(LastDate(), kDay - 10);
+    settings(kStart, 0);
+    Store(Sale(121, kDay - 5));
+    close(kDay - 5, 6);
+    EXPECT_EQ(LastDate(), kDay - 10);
+    settings(kDay - 2, 1);
+    for (uint32_t day = kDay - 1; day <= kDay + 1; ++day) {
+        Store(Sale(122 + day - kDay + 1, day));
+        close(day, 7 + day - kDay + 1);
+        EXPECT_EQ(LastDate(), day);
+    }
+    // The coupon of the pause stays before the start, and so out of every export.
+    EXPECT_THAT(Marks(), ElementsAre(1, 0, 1, 1, 1));
+}
+
 TEST_F(Intranet, AFileThatCannotBeWrittenMarksNothingAndKeepsTheDate) {
     Store(Sale(123));
     for (const auto& [failing, sync] : {std::pair{1, false}, {1, true}, {2, true}}) {
