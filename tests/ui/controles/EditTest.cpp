@@ -307,6 +307,22 @@ TEST(ValueEdit, PasteKeepsTheSignAndRefusesWhatWouldLoseLeadingDigits) {
     EXPECT_EQ(positive.edit.GetText(), "12,34");
 }
 
+// A negative amount that the program sets into a field without negatives is what it is: the focus that enters and
+// leaves never turns it into the positive one.
+TEST(ValueEdit, ANegativeValueSetIntoAFieldWithoutNegativesKeepsItsSignWhenTheFocusPasses) {
+    Screen screen;
+    Form<CCFEditValor> form(screen);
+    form.next.setFocus(Qt::TabFocusReason);
+    form.edit.SetValor(-5_cy);
+    EXPECT_EQ(form.edit.GetText(), "-5,00");
+    form.edit.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(DeQt(form.edit.selectedText()), "-5,00");
+    EXPECT_EQ(form.edit.GetValor(), -5_cy);
+    form.next.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(form.edit.GetText(), "-5,00");
+    EXPECT_EQ(form.edit.GetValor(), -5_cy);
+}
+
 // Cutting is refused where Delete is: across the comma, or when it would join more integer digits than the field takes
 // (sixteen nines would read as 0).
 TEST(ValueEdit, CutTakesAwayOnlyWhatDeleteWould) {

@@ -123,8 +123,9 @@ CURRENCY CCFEditValor::GetValor() const {
 
 void CCFEditValor::focusInEvent(QFocusEvent* evento) {
     CCFTecladoEdit::focusInEvent(evento);
+    // The sign stays also where none can be typed: a negative amount that the program set would become positive.
     if (evento->reason() != Qt::PopupFocusReason)
-        MostraSelecionado((m_podeNegativo ? GetSinal(GetText()) : "") + SoNumero(GetText()));
+        MostraSelecionado(GetSinal(GetText()) + SoNumero(GetText()));
 }
 
 void CCFEditValor::focusOutEvent(QFocusEvent* evento) {
