@@ -9,6 +9,8 @@
 #include "fiscal/paf/CFLinhas.h"
 #include "fiscal/paf/Leituras.h"
 #include "fiscal/paf/MsgPAF.h"
+#include "rules/configuracao/CFTrataDadosExportacao.h"
+#include "rules/configuracao/MsgConfiguracao.h"
 
 namespace {
 
@@ -24,6 +26,10 @@ std::string SeparadorDataHora(const CCFDadosExportacaoCampo& campo) {
 bool CCFGeradorArquivoExportacaoBase::GerarArquivo(const REG_PARAMETROS_BASE* parametros,
                                                    const CCFDadosExportacao* exportacao) {
     m_pExportacao = exportacao;
+    // A layout stored before its separator was checked against its fields would write lines that split them.
+    if (const CCFDadosExportacaoCampo* campo = CCFTrataDadosExportacao::CampoComSeparador(*exportacao))
+        return FalhaCom(*GetConexoes(), Msg::SeparadorNoCampoExportacao,
+                        CCFTrataDadosExportacao::TextoCampoComSeparador(*exportacao, *campo));
     m_pTipoLeitura = CriaTipoLeitura();
     if (!CarregaDados(parametros))
         return false;

@@ -1,5 +1,8 @@
 #include "rules/configuracao/CFTrataDadosExportacao.h"
 
+#include "base/text/Formata.h"
+#include "data/records/CFDadosErro.h"
+#include "base/text/Mensagens.h"
 #include "base/text/Texto.h"
 #include "rules/configuracao/MsgConfiguracao.h"
 
@@ -144,7 +147,38 @@ bool CCFTrataDadosExportacao::ValidarGravacao(const CCFDadosExportacao* exportac
     const bool larguraFixa = exportacao->GetSeparador() == 0;
     if (larguraFixa && !std::ranges::all_of(exportacao->GetRefListaCampo(), &CCFDadosExportacaoCampo::GetTamanho))
         return Recusa(Msg::CampoExportacaoSemTamanho, CampoTelaExportacao::Tamanho);
+    if (const CCFDadosExportacaoCampo* campo = CampoComSeparador(*exportacao)) {
+        RecusaComTexto(TextoCampoComSeparador(*exportacao, *campo), CampoTelaExportacao::Campos);
+        Erro()->SetCodigoErro(Msg::SeparadorNoCampoExportacao);
+        return false;
+    }
     return true;
+}
+
+const CCFDadosExportacaoCampo* CCFTrataDadosExportacao::CampoComSeparador(const CCFDadosExportacao& exportacao) {
+    const char separador = exportacao.GetSeparador();
+    if (separador == 0)
+        return nullptr;
+    const bool cupom = exportacao.GetTipoExportacao() == TipoExportacao::Cupons;
+    for (const CCFDadosExportacaoCampo& campo : exportacao.GetRefListaCampo()) {
+        const TipoCampoExportacao tipo =
+            cupom ? GetTipoCampo(static_cast<Cupom::CamposCupom>(campo.GetCampo()))
+                  : GetTipoCampo(static_cast<Produto::CamposProduto>(campo.GetCampo()));
+        const bool virgula = tipo == Numero && campo.GetVirgula() != 0 && campo.GetDecimais() > 0 && separador == ',';
+        const bool dataHora = (tipo == Data || tipo == Hora) && campo.GetSeparadorDataHora() == separador;
+        if (virgula || dataHora)
+            return &campo;
+    }
+    return nullptr;
+}
+
+std::string CCFTrataDadosExportacao::TextoCampoComSeparador(const CCFDadosExportacao& exportacao,
+                                                            const CCFDadosExportacaoCampo& campo) {
+    const std::string nome =
+        exportacao.GetTipoExportacao() == TipoExportacao::Cupons
+            ? GetNomeCampo(static_cast<Cupom::CamposCupom>(campo.GetCampo()))
+            : GetNomeCampo(static_cast<Produto::CamposProduto>(campo.GetCampo()));
+    return Formata(LeTextoMensagem(Msg::SeparadorNoCampoExportacao), std::string(1, exportacao.GetSeparador()), nome);
 }
 
 void CCFTrataDadosExportacao::GetListasCampos(const CCFDadosExportacao* exportacao,

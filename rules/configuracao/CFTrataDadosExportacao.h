@@ -24,4 +24,12 @@ public:
     static std::string GetNomeCampo(CampoExportacaoCupom::CamposCupom campo);
     static TipoCampoExportacao GetTipoCampo(CampoExportacaoProduto::CamposProduto campo);
     static TipoCampoExportacao GetTipoCampo(CampoExportacaoCupom::CamposCupom campo);
+
+    // Of a delimited layout, the first field whose piece can hold the separator between the fields (an amount written
+    // with its comma, a date or a time with a separator of its own), which would split it in two in every line; null
+    // when there is none, and for a layout of fixed width.
+    static const CCFDadosExportacaoCampo* CampoComSeparador(const CCFDadosExportacao& exportacao);
+    // The refusal of such a layout, naming the field.
+    static std::string TextoCampoComSeparador(const CCFDadosExportacao& exportacao,
+                                              const CCFDadosExportacaoCampo& campo);
 };

@@ -37,6 +37,7 @@ inline constexpr NumeroMensagem ExportacaoSemCampos = 638;
 inline constexpr NumeroMensagem ExportacaoSemCategorias = 639;
 inline constexpr NumeroMensagem ExportacaoSemNome = 640;
 inline constexpr NumeroMensagem CampoExportacaoSemTamanho = 641;
+inline constexpr NumeroMensagem SeparadorNoCampoExportacao = 645;
 inline constexpr NumeroMensagem LimiteDescontoSemUsuario = 717;
 inline constexpr NumeroMensagem DiretorioIntranetInexistente = 748;
 inline constexpr NumeroMensagem DiretorioIntranetNaoInformado = 750;

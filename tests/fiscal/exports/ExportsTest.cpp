@@ -5,6 +5,7 @@
 #include "fiscal/exports/CFGeradorArquivoExportacaoProduto.h"
 #include "fiscal/paf/MsgPAF.h"
 #include "platform/FileSystem.h"
+#include "rules/configuracao/MsgConfiguracao.h"
 #include "tests/fiscal/paf/PafFixture.h"
 #include "tests/support/FailingWrites.h"
 
@@ -217,6 +218,20 @@ TEST_F(Exports, AFixedWidthCouponLineFollowsItsLetterAndOnlyAskedLinesAppear) {
     auto generator = Start<CCFGeradorArquivoExportacaoCupom>();
     ASSERT_TRUE(Generate(generator, layout, Period())) << LastMessage();
     EXPECT_THAT(lines_, ElementsAre(MatchesRegex("C000123[A-Z ]{6}")));
+}
+
+// A stored layout whose separator a field's own piece holds would split that field in every line: no file is written.
+TEST_F(Exports, ALayoutWhoseSeparatorAFieldHoldsWritesNoFile) {
+    Store(CashCoupon(till_, 123));
+    for (const auto& [separator, field] :
+         {std::pair{',', Field{.ulCampo = Cupom::PagamentoValorEfetivo, .usDecimais = 2, .ucVirgula = 1}},
+          {'-', Field{.ulCampo = Cupom::DataMovimentacao, .ucFormatoDataHora = 2, .cSeparadorDataHora = '-'}}}) {
+        const CCFDadosExportacao layout = Layout(TipoExportacao::Cupons, separator, {{.ulCampo = Cupom::NumeroCOO}, field});
+        auto generator = Start<CCFGeradorArquivoExportacaoCupom>();
+        EXPECT_FALSE(Generate(generator, layout, Period())) << separator;
+        EXPECT_EQ(LastMessage(), Msg::SeparadorNoCampoExportacao);
+        EXPECT_FALSE(platform::FileExists(generator.GetNomeArquivo()));
+    }
 }
 
 TEST_F(Exports, AnEntryOfAMissingInstallmentOrAFailedWriteLeavesNoNewFile) {

@@ -108,6 +108,17 @@ TEST(Settings, OfABranchAndItsUsersLimits) {
                    });
 }
 
+_REG_CF_EXPORTACAO_CAMPOPS& Campo(CCFDadosExportacao& layout, int index) {
+    return layout.GetPtrListaCampo()->GetAt(index).GetDados();
+}
+
+CCFDadosExportacaoCampo DataPIS(char separator, uint16_t width = 0) {
+    return Make<CCFDadosExportacaoCampo>({.ulCampo = CampoExportacaoProduto::InicioVigenciaPIS,
+                                          .usTamanho = width,
+                                          .ucFormatoDataHora = FormatoDataHoraExportacao::DDMMAAAA,
+                                          .cSeparadorDataHora = separator});
+}
+
 TEST(Settings, OfAnExportLayout) {
     using Rules = CCFTrataDadosExportacao;
     auto good = Make<CCFDadosExportacao>({.cSeparador = ';', .szCodigo = "BAL", .szNome = "Balança"});
@@ -123,6 +134,16 @@ TEST(Settings, OfAnExportLayout) {
             {[](auto& e) { e.RemoveTodosCategoria(), e.SetTipoExportacao(TipoExportacao::Cupons); }, kAccepted},
             {[](auto& e) { e.RemoveTodosCampo(); }, {638, 1}},
             {[](auto& e) { e.SetSeparador(0); }, {641, 5}},
+            // A separator that a field's own piece may hold would split that field in every line.
+            {[](auto& e) { e.SetSeparador(','); }, kAccepted},
+            {[](auto& e) { e.SetSeparador(','), Campo(e, 1).ucVirgula = 1; }, kAccepted},
+            {[](auto& e) { e.SetSeparador(','), Campo(e, 1).ucVirgula = 1, Campo(e, 1).usDecimais = 2; }, {645, 1}},
+            {[](auto& e) { Campo(e, 1).ucVirgula = 1, Campo(e, 1).usDecimais = 2; }, kAccepted},
+            {[](auto& e) { e.SetSeparador('-'), e.AdicionaCampo(DataPIS('-')); }, {645, 1}},
+            {[](auto& e) { e.SetSeparador(' '), e.AdicionaCampo(DataPIS(' ')); }, {645, 1}},
+            {[](auto& e) { e.SetSeparador('-'), e.AdicionaCampo(DataPIS('/')); }, kAccepted},
+            {[](auto& e) { e.SetSeparador(0), Campo(e, 1).usTamanho = 6, e.AdicionaCampo(DataPIS('-', 10)); },
+             kAccepted},
         });
 
     CCFArray<CCFDadosExportacaoCampo> available, chosen;
