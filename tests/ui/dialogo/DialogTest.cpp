@@ -127,6 +127,28 @@ TEST_F(Dialog, ControlTurnsThePagesRoundAndADisabledPageIsNeverSelected) {
     pages.RemovePasta(0);
     EXPECT_FALSE(pages.TaHabilitado(0));
     EXPECT_TRUE(pages.TaHabilitado(1));
+
+}
+
+// Qt selects a neighbour of the selected page that is removed whatever its flag; a disabled one is passed over for the
+// next enabled page, else the previous one.
+TEST(TabControl, RemovingTheSelectedPageNeverSelectsADisabledOne) {
+    Screen screen;
+    CCFTabCtrl pages;
+    auto& a = *new QWidget;
+    auto& b = *new QWidget;
+    auto& c = *new QWidget;
+    auto& d = *new QWidget;
+    for (auto [page, name] : {std::pair{&a, "A"}, {&b, "B"}, {&c, "C"}, {&d, "D"}})
+        pages.IncluiPasta(*page, name);
+    pages.HabilitaPasta(2, false);
+    ASSERT_TRUE(pages.SelecionaPasta(1));
+    pages.RemovePasta(1);
+    b.setParent(&pages);
+    EXPECT_EQ(pages.currentIndex(), 2);
+    EXPECT_EQ(pages.currentWidget(), &d);
+    pages.RemovePasta(2);
+    EXPECT_EQ(pages.currentWidget(), &a);
 }
 
 TEST_F(Dialog, AShortcutRunsFromAnywhereUnlessItsButtonIsDisabled) {

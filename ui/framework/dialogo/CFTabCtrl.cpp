@@ -21,6 +21,14 @@ void CCFTabCtrl::IncluiPasta(QWidget& pagina, std::string_view nome, int posicao
         dialogo->Cria();
 }
 
+void CCFTabCtrl::RemovePasta(int posicao) {
+    const bool selecionada = posicao == currentIndex();
+    removeTab(posicao);
+    if (selecionada && count() > 0 && !TaHabilitado(currentIndex()) &&
+        !SelecionaPastaOrdem(CFTabCtrl_OrdemPasta::Proxima))
+        SelecionaPastaOrdem(CFTabCtrl_OrdemPasta::Anterior);
+}
+
 // Qt's own flag would also move the selection, so the tab's data says whether it is disabled.
 bool CCFTabCtrl::TaHabilitado(int posicao) const {
     return posicao >= 0 && posicao < count() && !tabBar()->tabData(posicao).toBool();

@@ -13,7 +13,8 @@ public:
 
     // A page that is a dialog gets its OnInitDialog here, if it has not had it. -1 is the end.
     void IncluiPasta(QWidget& pagina, std::string_view nome, int posicao = -1);
-    void RemovePasta(int posicao) { removeTab(posicao); }
+    // The selection then moves to the next enabled page, else to the previous one, never to a disabled neighbour.
+    void RemovePasta(int posicao);
     void RemoveTodasPastas() { clear(); }
 
     bool TaHabilitado(int posicao) const;
