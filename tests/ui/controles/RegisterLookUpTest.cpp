@@ -397,6 +397,17 @@ TEST_F(RegisterLookUp, TheProductLookUpOffersOnlyTheBoxsKindAndSearchesByName) {
         EXPECT_EQ(DeQt(screen.Find<QLabel>("quantidade").text()), "0");
         screen.Find<CCFEdit>("nome").selectAll();
         screen.Type("arroz");
+        // Any F3 searches, whatever else is held down.
+        screen.Press(Qt::Key_F3, Qt::ShiftModifier);
+        EXPECT_EQ(Grid().GetQuantidadeLinhas(), 1);
+        screen.Click(screen.Find("nome"));
+        screen.Find<CCFEdit>("nome").selectAll();
+        screen.Type("Entrega em");
+        screen.Press(Qt::Key_F3, Qt::ControlModifier);
+        EXPECT_EQ(Grid().GetQuantidadeLinhas(), 0);
+        screen.Click(screen.Find("nome"));
+        screen.Find<CCFEdit>("nome").selectAll();
+        screen.Type("arroz");
         screen.Press(Qt::Key_F3);
         EXPECT_EQ(Grid().GetQuantidadeLinhas(), 1);
         screen.Press(Qt::Key_Return);

@@ -71,7 +71,7 @@ void CCFConsultaProdutoServicoDlg::OnCancel() {
 }
 
 bool CCFConsultaProdutoServicoDlg::PreTrataTecla(const MensagemTecla& mensagem) {
-    if (EhLista() && mensagem.tecla == TeclaAtalho::F3 && mensagem.modificadores == 0) {
+    if (EhLista() && mensagem.tecla == TeclaAtalho::F3) {
         m_painel.OnClickedBtnConsultar();
         return true;
     }

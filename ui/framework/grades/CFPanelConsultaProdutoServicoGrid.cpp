@@ -86,7 +86,7 @@ void CCFPanelConsultaProdutoServicoGrid::MostraQuantidade() {
 }
 
 bool CCFPanelConsultaProdutoServicoGrid::PreTrataTecla(const MensagemTecla& mensagem) {
-    if (mensagem.tecla == TeclaAtalho::F3 && mensagem.modificadores == 0) {
+    if (mensagem.tecla == TeclaAtalho::F3) {
         OnClickedBtnConsultar();
         return true;
     }
