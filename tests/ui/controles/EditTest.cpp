@@ -1,5 +1,7 @@
 #include <QMessageBox>
+#include <QLabel>
 
+#include "base/text/Formata.h"
 #include "tests/ui/controles/Form.h"
 #include "ui/framework/controles/edicao/CFEditChave.h"
 #include "ui/framework/controles/edicao/CFEditData.h"
@@ -357,16 +359,17 @@ TEST(DateEdit, IsLeftOnlyWithADateOfItsPeriod) {
         uint32_t to;
         const char* keys;
         std::optional<uint32_t> accepted;
+        NumeroMensagem refusal = 0;  // of a text left by the keyboard
     } cases[] = {
         {Dia, 0, 0, "29022016", 20160229},
-        {Dia, 0, 0, "29022015", {}},
-        {Dia, 0, 0, "00052016", {}},
+        {Dia, 0, 0, "29022015", {}, Msg::DataInexistente},
+        {Dia, 0, 0, "00052016", {}, Msg::DataInexistente},
         {Dia, 0, 0, "", 0},
-        {Dia, 20160101, 0, "", {}},
+        {Dia, 20160101, 0, "", {}, Msg::DataDigitadaInvalida},
         {Dia, 20160101, 0, "31/12/2099", 20991231},
         {MesAno, 201601, 201612, "122016", 201612},
-        {MesAno, 201601, 201612, "012017", {}},
-        {MesAno, 0, 0, "132016", {}},
+        {MesAno, 201601, 201612, "012017", {}, Msg::DataDigitadaInvalida},
+        {MesAno, 0, 0, "132016", {}, Msg::MesAnoInvalido},
         {MesAno, 0, 0, "", 0},
     };
     Screen screen;
@@ -374,6 +377,8 @@ TEST(DateEdit, IsLeftOnlyWithADateOfItsPeriod) {
         SCOPED_TRACE(c.keys);
         MessageRecorder messages;
         Form<CCFEditData> form(screen);
+        QLabel label(u"&Data de teste:"_qs, &form);
+        label.setBuddy(&form.edit);
         form.edit.SetTipoData(c.type);
         form.edit.SetPeriodo(c.from, c.to);
         screen.Type(std::string(c.keys) + "\n");
@@ -384,8 +389,12 @@ TEST(DateEdit, IsLeftOnlyWithADateOfItsPeriod) {
             form.edit.SetData(*c.accepted);
             EXPECT_EQ(form.edit.GetText(), shown);
             EXPECT_THAT(messages.Texts(), IsEmpty());
+        } else if (c.refusal == Msg::DataDigitadaInvalida) {
+            EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(c.refusal)));
         } else {
-            EXPECT_THAT(messages.Texts(), ElementsAre(LeTextoMensagem(Msg::DataDigitadaInvalida)));
+            // The day that the calendar lacks is named, and so is the box, as the dialog's own check names them.
+            EXPECT_THAT(messages.Texts(),
+                        ElementsAre(Formata(LeTextoMensagem(c.refusal), form.edit.GetText(), "Data de teste")));
         }
     }
 }

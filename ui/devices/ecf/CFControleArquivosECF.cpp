@@ -61,9 +61,11 @@ bool CCFControleArquivosECF::GeraArquivoMFDBinario(std::string& arquivo) {
 std::set<std::string> CCFControleArquivosECF::ArquivosDaImpressora(const std::string& pasta,
                                                                    const std::string& numeroSerie) {
     std::set<std::string> arquivos;
-    if (numeroSerie.empty())
+    // A folder that cannot be listed has nothing of this printer's, and its failure is the generation's to tell.
+    std::vector<std::string> nomes;
+    if (numeroSerie.empty() || !platform::Attempt([&] { nomes = platform::ListFiles(pasta); }))
         return arquivos;
-    for (std::string& nome : platform::ListFiles(pasta))
+    for (std::string& nome : nomes)
         if (nome.find(numeroSerie) != std::string::npos)
             arquivos.insert(std::move(nome));
     return arquivos;

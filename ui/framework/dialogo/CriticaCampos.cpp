@@ -34,12 +34,7 @@ bool Recusa(QWidget& campo) {
 bool CriticaData(CCFEditData& data) {
     if (data.ValidaTexto())
         return true;
-    // A day of the calendar outside the box's period.
-    if (data.EhDoCalendario())
-        ExibeMensagem(Msg::DataDigitadaInvalida, kCaixaAviso);
-    else
-        ExibeMensagemFormatada(data.GetTipoData() == CCFTipoData::Dia ? Msg::DataInexistente : Msg::MesAnoInvalido,
-                               kCaixaAviso, Apara(data.GetText()), GetNomeCampo(data));
+    data.ExibeRecusa();
     return Recusa(data);
 }
 

@@ -2,6 +2,9 @@
 
 #include "base/dates/CFDataEx.h"
 #include "base/text/Mensagens.h"
+#include "base/text/Texto.h"
+#include "ui/framework/dialogo/CriticaCampos.h"
+#include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/MsgTela.h"
 
 void CCFEditData::SetTipoData(CCFTipoData tipo) {
@@ -50,6 +53,15 @@ bool CCFEditData::EhDoCalendario() const {
     return numero == 0 || (data.GetDia() != 0 && data.EhDataValida());
 }
 
+void CCFEditData::ExibeRecusa() const {
+    if (EhDoCalendario())
+        ExibeMensagem(Msg::DataDigitadaInvalida, kCaixaAviso);
+    else
+        ExibeMensagemFormatada(m_tipo == CCFTipoData::Dia ? Msg::DataInexistente : Msg::MesAnoInvalido, kCaixaAviso,
+                               Apara(GetText()), GetNomeCampo(*this));
+}
+
+// The same reason as the dialog's check gives, so that whoever leaves the box by the keyboard learns it too.
 void CCFEditData::OnSaidaRecusada(bool /*oculto*/) {
-    ExibeMensagem(Msg::DataDigitadaInvalida, kCaixaAviso);
+    ExibeRecusa();
 }

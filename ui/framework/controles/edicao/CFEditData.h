@@ -26,6 +26,9 @@ public:
     bool ValidaTexto() override;
     // Nothing, or a day (a month) that the calendar has.
     bool EhDoCalendario() const;
+    // Tells why the text is refused: a day or month that the calendar lacks, named with the box's label, or one
+    // outside the period.
+    void ExibeRecusa() const;
 
 protected:
     bool OnKillFocus(QWidget& /*destino*/, Qt::FocusReason /*motivo*/) override { return ValidaTexto(); }
