@@ -135,4 +135,18 @@ TEST_F(PrinterLookUp, TheChosenPrinterLandsInTheBoxAndIsChosenAgainNextTime) {
     }
 }
 
+// A queue without a driver's name is chosen as any other.
+TEST_F(PrinterLookUp, AChosenPrinterWithoutADriversNameIsTaken) {
+    Publish("balcao|:sd=/var/spool/balcao:\n");
+    PrinterScreen dialog;
+    Open(dialog, false);
+    LookUp([&](QTreeWidget& list) {
+        ASSERT_THAT(Rows(list), ElementsAre(" | balcao"));
+        screen.Click(*list.viewport(), list.visualItemRect(list.topLevelItem(0)).center());
+        Ok();
+    });
+    EXPECT_EQ(dialog.printer.GetText(), "balcao");
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
 }  // namespace

@@ -50,8 +50,9 @@ void CCFConsultaImpressoraDlg::OnOK() {
     // Only a row that the user chose: the list marks its first row as current when it gets the focus.
     const QList<QTreeWidgetItem*> selecionadas = m_lista.selectedItems();
     const QTreeWidgetItem* linha = selecionadas.isEmpty() ? nullptr : selecionadas.front();
+    // A queue that names no driver is still a printer that the user chose.
     m_nome = linha ? DeQt(linha->text(Impressora)) : std::string();
-    if (m_nome.empty()) {
+    if (linha == nullptr) {
         ExibeMensagem(Msg::ImpressoraNaoEscolhida, kCaixaAviso);
         return;
     }
