@@ -530,6 +530,25 @@ TEST_F(SummaryForm, AMapThatNoProgramOpensLeavesTheNumberingAsItWas) {
     EXPECT_EQ(LastPrinted(), std::pair(day, 8u));
 }
 
+// A failure of the data tells its reason and leaves the dialog open instead of ending the program; the numbering that
+// it could not store is stored by the next try.
+TEST_F(SummaryForm, AFailureOfTheDataIsToldAndTheDialogStays) {
+    const uint32_t day = shop.till.day;
+    SetLastPrinted(day - 1, 7);
+    // The branch's master file cannot be read while a folder stands in its place.
+    const std::string master = PathDentroDe(GetPathEmpresa(TestCompany::kName), "CFMESFIL.DAT");
+    std::filesystem::rename(master, master + ".aside");
+    platform::CreateFolder(master);
+    EXPECT_FALSE(Print(shop.till.branch, day));
+    platform::RemoveFolder(master);
+    std::filesystem::rename(master + ".aside", master);
+    EXPECT_THAT(messages.Texts(), ElementsAre(Not(IsEmpty())));
+    EXPECT_EQ(LastPrinted(), std::pair(day - 1, 7u));
+    messages.Clear();
+    EXPECT_TRUE(Print(shop.till.branch, day));
+    EXPECT_EQ(LastPrinted(), std::pair(day, 8u));
+}
+
 TEST_F(SummaryForm, AnEarlierDayIsPrintedAgainUnderItsOwnNumberAndRefusedWhenItHasNone) {
     const uint32_t day = shop.till.day;
     // Later maps were printed, but never this day's: it has no number to be printed again under.

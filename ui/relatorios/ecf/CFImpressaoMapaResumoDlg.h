@@ -23,17 +23,20 @@ public:
     uint32_t GetPonteiroFilial() override { return m_filial.GetPosicao(); }
     // Also chooses the day and the number of the map.
     bool ValidaFiltro() override;
-    void EmiteRelatorio() override;
+    void EmiteRelatorio() override { Emite(); }
     void OnOK() override;
 
 protected:
     bool OnInitDialog() override;
 
 private:
-    void LeMestre(CCFDadosMestreFilial* mestre, uint16_t leitura, int32_t local);
-    // Whether the branch has a daily summary of that day.
-    bool TemMapaResumo(uint32_t dia, int32_t local);
-    [[noreturn]] void Falha(HRESULT hr, int32_t local);
+    // False once a failure of the data was told.
+    bool Emite();
+    bool LeMestre(CCFDadosMestreFilial* mestre, uint16_t leitura, int32_t local);
+    // Whether the branch has a daily summary of that day, in `tem`.
+    bool TemMapaResumo(uint32_t dia, int32_t local, bool* tem);
+    // Tells the failure of the call at `local` and gives false; the dialog stays open.
+    bool Falha(HRESULT hr, int32_t local);
 
     CCFEditFilial m_filial;
     CCFEditData m_dia;
