@@ -70,6 +70,11 @@ private:
 // Where no one waits: work that asks this one is never stopped.
 CCFProgresso& ProgressoNenhum();
 
+// The step that a work asks about right before it writes its file, after its last item. A stop that came after the
+// last item's question, while the work put its document together, is heard there; and since a new step is told at
+// once, also by a host that tells each step's items only now and then.
+inline constexpr std::string_view kEtapaGravacao = "Gravação do arquivo";
+
 namespace Msg {
 // What a stopped work leaves as its connection's reason.
 inline constexpr NumeroMensagem TrabalhoCancelado = 1220;

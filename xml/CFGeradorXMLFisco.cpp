@@ -109,7 +109,7 @@ bool CCFGeradorXMLFisco::AdicionaProduto(const CCFDadosProdutoServico& produto, 
 bool CCFGeradorXMLFisco::GravaDocumento(const std::string& path) {
     if (path.empty())
         return Falhou(E_INVALIDARG);
-    return Tenta([&] { platform::CreateFolders(platform::ParentFolder(path)); }) &&
+    return Prossegue(kEtapaGravacao, 0, 0) && Tenta([&] { platform::CreateFolders(platform::ParentFolder(path)); }) &&
            (GravarArquivo(path, false) || Falhou(GetResultadoGravacao()));
 }
 

@@ -1,5 +1,6 @@
 #include "fiscal/paf/CFGeradorArquivo.h"
 
+#include "base/Progresso.h"
 #include "base/money/Moeda.h"
 #include "base/settings/Paths.h"
 #include "base/text/Mensagens.h"
@@ -93,6 +94,8 @@ std::string CCFGeradorArquivo::GetDiretorioDestino() {
 }
 
 bool CCFGeradorArquivo::GravaArquivo(const CCFLinhas& linhas, Assinatura assinatura, NumeroMensagem mensagem) {
+    if (!Prossegue(*GetConexoes(), kEtapaGravacao, 0, 0))
+        return false;
     std::string falha;
     if (EscreveLinhas(GetNomeArquivo(), linhas, assinatura, &falha))
         return true;

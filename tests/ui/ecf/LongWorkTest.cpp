@@ -64,6 +64,7 @@ struct Kind {
     bool atFirstStep = true;                          // else it has gone through others before
     std::string folder;                               // where it writes, when not among the electronic files
     std::string done = "Arquivo gerado com sucesso";  // what it tells once it has written
+    bool writesItsFile = true;                        // else another program writes it from what the work read
 };
 
 std::function<std::unique_ptr<CCFDialogEx>()> Sped(bool record1600) {
@@ -95,49 +96,67 @@ void StopsEachFileHalfWay(LongWork& test, Screen& screen, MessageRecorder& messa
         {"Menu Fiscal - Vendas do Período", [] { return std::make_unique<CCFMenuFiscalVendasPeriodoDlg>(); }, ProfileA,
          "Cupons"},
         // Written by the ERP once the documents are read.
-        {"Arquivo Sintegra", [] { return std::make_unique<CCFSintegraDlg>(); }, nullptr, "Arquivo", false},
+        {"Arquivo Sintegra",
+         [] { return std::make_unique<CCFSintegraDlg>(); },
+         nullptr,
+         "Arquivo",
+         false,
+         {},
+         "Arquivo gerado com sucesso",
+         false},
         {"Envio FISCO-ESTOQUE", [] { return std::make_unique<CCFEnvioFiscoEstoqueDlg>(); }, nullptr, "Produtos", false,
          stock, "O arquivo do estoque"},
     };
     const std::string stopped = LeTextoMensagem(Msg::TrabalhoCancelado);
-    for (const Kind& kind : kinds) {
-        for (const bool byEscape : {true, false}) {
-            SCOPED_TRACE(kind.caption + (byEscape ? ", by Escape" : ", by Cancelar"));
-            messages.Clear();
-            for (const std::string& name : test.Files(kind.folder))
-                platform::RemoveFile(PathDentroDe(
-                    kind.folder.empty() ? GetPathArquivosEletronicos(TestCompany::kName) : kind.folder, name));
-            std::unique_ptr<CCFDialogEx> dialog = kind.make();
-            dialog->InicializaDlgCom(manager, false);
-            screen.OnNextModal([&](QWidget& window) {
-                EXPECT_EQ(DeQt(window.windowTitle()), kind.caption);
-                screen.Click(screen.Find("filial"));
-                screen.Type("01\n");
-                if (kind.choose)
-                    kind.choose(screen);
-                const auto shown = StopOnceAStepShows(screen, byEscape, kind.atFirstStep ? "" : kind.stopAt);
-                screen.Click(screen.Find("ok"));
-                EXPECT_THAT(shown().first, StartsWith(kind.stopAt));
-                EXPECT_LT(shown().second, 100);
-                EXPECT_TRUE(window.isVisible());
-                EXPECT_THAT(messages.Texts(), IsEmpty());
-                EXPECT_THAT(test.Files(kind.folder), IsEmpty());
-                const auto& reason = screen.Find<QLabel>("etapa");
-                EXPECT_EQ(DeQt(reason.text()), stopped);
-                // Room for every line of it, however narrow the dialog.
-                EXPECT_GE(reason.height(), reason.heightForWidth(reason.width()));
-                screen.Shoot("trabalho-cancelado-" + std::to_string(&kind - kinds));
-                // Not stopped, the same work writes its file; the period dialog stays open after it.
-                QWidget& progress = screen.Find("trabalho");
-                screen.Click(screen.Find("ok"));
-                EXPECT_THAT(messages.Texts(), ElementsAre(StartsWith(kind.done)));
-                if (window.isVisible()) {
-                    EXPECT_FALSE(progress.isVisible());
-                    screen.Press(Qt::Key_Escape);
-                }
-            });
-            dialog->DoModal();
-            EXPECT_EQ(test.Files(kind.folder).size(), 1u);
+    for (Kind kind : kinds) {
+        // Half-way, and once every item was asked about: a stop while the work puts its document together is heard
+        // before the file is written.
+        for (const bool atTheWrite : {false, true}) {
+            if (atTheWrite && !kind.writesItsFile)
+                continue;
+            if (atTheWrite) {
+                kind.stopAt = kEtapaGravacao;
+                kind.atFirstStep = false;
+            }
+            for (const bool byEscape : {true, false}) {
+                SCOPED_TRACE(kind.caption + (byEscape ? ", by Escape" : ", by Cancelar") +
+                             (atTheWrite ? ", at the write" : ""));
+                messages.Clear();
+                for (const std::string& name : test.Files(kind.folder))
+                    platform::RemoveFile(PathDentroDe(
+                        kind.folder.empty() ? GetPathArquivosEletronicos(TestCompany::kName) : kind.folder, name));
+                std::unique_ptr<CCFDialogEx> dialog = kind.make();
+                dialog->InicializaDlgCom(manager, false);
+                screen.OnNextModal([&](QWidget& window) {
+                    EXPECT_EQ(DeQt(window.windowTitle()), kind.caption);
+                    screen.Click(screen.Find("filial"));
+                    screen.Type("01\n");
+                    if (kind.choose)
+                        kind.choose(screen);
+                    const auto shown = StopOnceAStepShows(screen, byEscape, kind.atFirstStep ? "" : kind.stopAt);
+                    screen.Click(screen.Find("ok"));
+                    EXPECT_THAT(shown().first, StartsWith(kind.stopAt));
+                    EXPECT_LT(shown().second, 100);
+                    EXPECT_TRUE(window.isVisible());
+                    EXPECT_THAT(messages.Texts(), IsEmpty());
+                    EXPECT_THAT(test.Files(kind.folder), IsEmpty());
+                    const auto& reason = screen.Find<QLabel>("etapa");
+                    EXPECT_EQ(DeQt(reason.text()), stopped);
+                    // Room for every line of it, however narrow the dialog.
+                    EXPECT_GE(reason.height(), reason.heightForWidth(reason.width()));
+                    screen.Shoot("trabalho-cancelado-" + std::to_string(&kind - kinds));
+                    // Not stopped, the same work writes its file; the period dialog stays open after it.
+                    QWidget& progress = screen.Find("trabalho");
+                    screen.Click(screen.Find("ok"));
+                    EXPECT_THAT(messages.Texts(), ElementsAre(StartsWith(kind.done)));
+                    if (window.isVisible()) {
+                        EXPECT_FALSE(progress.isVisible());
+                        screen.Press(Qt::Key_Escape);
+                    }
+                });
+                dialog->DoModal();
+                EXPECT_EQ(test.Files(kind.folder).size(), 1u);
+            }
         }
     }
 }
