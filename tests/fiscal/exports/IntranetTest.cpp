@@ -48,6 +48,15 @@ protected:
         return hr;
     }
 
+    // The daily summary of a day, as the till's close stores it.
+    void Close(uint32_t day, uint32_t crz) {
+        Till till = till_;
+        till.day = day;
+        CCFArray<CCFDadosMapaResumo> summaries;
+        summaries.Adiciona(DailySummary(till, crz));
+        EXPECT_EQ(shop_.Server().GravaListaMapaResumo(&summaries), S_OK);
+    }
+
     std::vector<std::string> Lines() const { return SeparaLinhas(platform::ReadFile(written_)); }
     std::vector<std::string> Files() const { return platform::ListFiles(folder_); }
 
@@ -155,18 +164,11 @@ TEST_F(Intranet, TheFirstAutomaticExportDatesABranchWhosePrinterOpenedAfterTheIn
     ASSERT_EQ(shop_.Server().GravaControleECF(demo::kPrinter.serial, &opening), S_OK);
     ASSERT_GT(kDay - 1, kStart);
 
-    const auto close = [&](uint32_t day, uint32_t crz) {
-        Till till = till_;
-        till.day = day;
-        CCFArray<CCFDadosMapaResumo> summaries;
-        summaries.Adiciona(DailySummary(till, crz));
-        EXPECT_EQ(shop_.Server().GravaListaMapaResumo(&summaries), S_OK);
-    };
     Store(Sale(123, kDay - 1));
-    close(kDay - 1, 10);
+    Close(kDay - 1, 10);
     EXPECT_EQ(LastDate(), kDay - 1);
     Store(Sale(124, kDay));
-    close(kDay, 11);
+    Close(kDay, 11);
     EXPECT_EQ(LastDate(), kDay);
     EXPECT_THAT(Files(), SizeIs(2));
     EXPECT_THAT(Marks(), ElementsAre(1, 1));
@@ -175,13 +177,6 @@ TEST_F(Intranet, TheFirstAutomaticExportDatesABranchWhosePrinterOpenedAfterTheIn
 // Paused after its last export and started again from a later day, the integration searches from its new start, and
 // the date moves with each close from there instead of staying behind the start for ever.
 TEST_F(Intranet, AnIntegrationStartedAgainAfterTheLastExportDatesEachCloseFromItsNewStart) {
-    const auto close = [&](uint32_t day, uint32_t crz) {
-        Till till = till_;
-        till.day = day;
-        CCFArray<CCFDadosMapaResumo> summaries;
-        summaries.Adiciona(DailySummary(till, crz));
-        EXPECT_EQ(shop_.Server().GravaListaMapaResumo(&summaries), S_OK);
-    };
     const auto settings = [&](uint32_t start, uint8_t automatic) {
         auto parameters = Make<CCFDadosParametrosIntegracaoZafirela>(
             {.ulDataInicioIntegracao = start, .ucHabilitarIntegracaoAutomatica = automatic});
@@ -189,16 +184,16 @@ TEST_F(Intranet, AnIntegrationStartedAgainAfterTheLastExportDatesEachCloseFromIt
         ASSERT_EQ(shop_.Server().GravaParametrosIntegracaoZafirela(&parameters), S_OK);
     };
     Store(Sale(120, kDay - 10));
-    close(kDay - 10, 5);
+    Close(kDay - 10, 5);
     ASSERT_EQ(LastDate(), kDay - 10);
     settings(kStart, 0);
     Store(Sale(121, kDay - 5));
-    close(kDay - 5, 6);
+    Close(kDay - 5, 6);
     EXPECT_EQ(LastDate(), kDay - 10);
     settings(kDay - 2, 1);
     for (uint32_t day = kDay - 1; day <= kDay + 1; ++day) {
         Store(Sale(122 + day - kDay + 1, day));
-        close(day, 7 + day - kDay + 1);
+        Close(day, 7 + day - kDay + 1);
         EXPECT_EQ(LastDate(), day);
     }
     // The coupon of the pause stays before the start, and so out of every export.
