@@ -457,6 +457,9 @@ HRESULT CCFArqBase::RegravaBytes(uint64_t inicio, std::span<const uint8_t> bytes
     std::vector<uint8_t> anteriores(bytes.size());
     size_t lidos = 0;
     CF_RETORNA_SE_FALHA(LeBytes(inicio, anteriores, lidos));
+    const std::vector<uint8_t> ajustados = SobreArmazenados(inicio, {anteriores.data(), lidos}, bytes);
+    if (!ajustados.empty())
+        bytes = ajustados;
     const HRESULT hr = GravaBytes(inicio, bytes, {anteriores.data(), lidos});
     if (Succeeded(hr))
         return hr;

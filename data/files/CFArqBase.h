@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Tipos.h"
 #include "data/files/CFArqIntencao.h"
@@ -72,6 +73,7 @@ protected:
     // again, failing that writer while it cannot; unless the range no longer holds only the old bytes and those of the
     // write, since then another process has written there since. A process that ends first leaves the part on the
     // disk, where a sealed record reads as changed outside the system.
+    // What goes on the disk in place of `bytes` is what SobreArmazenados gives, when it gives anything.
     HRESULT RegravaBytes(uint64_t inicio, std::span<const uint8_t> bytes);
     // Writes at or past `fim`, the end of the good data. What lay past it is dropped, and so is a write that fails.
     HRESULT Estende(uint64_t fim, uint64_t inicio, std::span<const uint8_t> bytes);
@@ -82,6 +84,13 @@ protected:
     virtual void OnGravado() {}
     virtual void OnFechado() {}
     virtual HRESULT Traduz(platform::SystemError erro, Operacao operacao) const;
+    // The one place that sees every write over what the file holds, with `anteriores`, what the file held there (fewer
+    // bytes where it ended first). Empty to write `bytes` as they are.
+    virtual std::vector<uint8_t> SobreArmazenados([[maybe_unused]] uint64_t inicio,
+                                                  [[maybe_unused]] std::span<const uint8_t> anteriores,
+                                                  [[maybe_unused]] std::span<const uint8_t> bytes) const {
+        return {};
+    }
 
     // A failure of this file, kept with its name for whoever tells it (ArquivoDaFalha). The first hides the global
     // one in every file class, so that none of their failures loses the file.

@@ -1,6 +1,7 @@
 #include "data/files/CFArqEx.h"
 
 #include "base/settings/Paths.h"
+#include "data/files/CFGeradorMD5.h"
 #include "data/files/MsgArquivos.h"
 #include "platform/Clock.h"
 
@@ -109,6 +110,26 @@ HRESULT CCFArqEx::EncheBuffer(int64_t posicao) {
     CF_RETORNA_SE_FALHA(LeBytes(posicao * m_tamanhoRegistro, {m_buffer.get(), registros * m_tamanhoRegistro}, lidos));
     m_registrosNoBuffer = static_cast<int64_t>(lidos / m_tamanhoRegistro);
     return m_registrosNoBuffer > 0 ? S_OK : Falha(Msg::FimDeArquivo);
+}
+
+std::vector<uint8_t> CCFArqEx::SobreArmazenados(uint64_t inicio, std::span<const uint8_t> anteriores,
+                                                std::span<const uint8_t> bytes) const {
+    const size_t tamanho = m_tamanhoRegistro;
+    if (!m_selado || m_deFora || tamanho <= CCFGeradorMD5::kTamanhoSelo || inicio % tamanho != 0)
+        return {};
+    std::vector<uint8_t> ajustados;
+    const size_t inicioSelo = tamanho - CCFGeradorMD5::kTamanhoSelo;
+    // Only whole records: a write of a part of one, or over a record cut short, has no seal of its own to keep.
+    for (size_t at = 0; at + tamanho <= bytes.size() && at + tamanho <= anteriores.size(); at += tamanho) {
+        const std::span<const uint8_t> armazenado = anteriores.subspan(at, tamanho);
+        const bool lacuna = std::ranges::all_of(armazenado, [](uint8_t b) { return b == 0; });
+        if (lacuna || CCFGeradorMD5::ValidaMD5Registro(armazenado.data(), tamanho))
+            continue;
+        if (ajustados.empty())
+            ajustados.assign(bytes.begin(), bytes.end());
+        std::copy_n(armazenado.begin() + inicioSelo, CCFGeradorMD5::kTamanhoSelo, ajustados.begin() + at + inicioSelo);
+    }
+    return ajustados;
 }
 
 HRESULT CCFArqEx::GravaRegistro(uint32_t& posicao, const void* registro) {

@@ -16,7 +16,9 @@ class CCFArqEx : public CCFArqBase {
 public:
     static constexpr uint32_t kTamanhoMaximoRegistro = 32 * 1024;
 
-    explicit CCFArqEx(uint32_t tamanhoRegistro = 0) : m_tamanhoRegistro(tamanhoRegistro) {}
+    // A sealed record ends in its seal (CCFGeradorMD5).
+    explicit CCFArqEx(uint32_t tamanhoRegistro = 0, bool selado = false)
+        : m_tamanhoRegistro(tamanhoRegistro), m_selado(selado) {}
 
     [[nodiscard]] HRESULT Abrir(const std::string& nome, ModoArquivo modo, uint32_t tamanhoRegistro, Criacao criacao);
 
@@ -29,11 +31,27 @@ public:
 
     // Writes at the position or, when that is 0, appends and sets it. A gap before the position reads as zeros. A
     // failed write leaves the record that was there, whatever part of the new one reached the disk.
+    //
+    // In a file of sealed records, a record written over a stored one whose seal does not hold keeps that seal, so
+    // that the check still reports it: whatever of it the writer carried over, a new seal would vouch for what changed
+    // it outside the system. A stored record of zeros is a gap that nobody wrote, and takes the new seal. Only a writer
+    // whose record comes whole from outside, nothing of the stored one in it, writes through DeFora.
     [[nodiscard]] HRESULT GravaRegistro(uint32_t& posicao, const void* registro);
     // Appends all or none. `primeira` is 0 when there are none.
     [[nodiscard]] HRESULT AcrescentaRegistros(const void* registros, size_t quantidade, uint32_t& primeira);
-    // Fewer bytes than a record leave the rest of it as it was. A failed write leaves the record as it was.
+    // Fewer bytes than a record leave the rest of it as it was. A failed write leaves the record as it was. A whole
+    // sealed record keeps a broken stored seal as GravaRegistro says.
     [[nodiscard]] HRESULT GravaRegistroZero(const void* dados, size_t tamanho);
+
+    // Runs grava, a write whose record the caller took whole from outside the stored one (what the ERP delivers, as
+    // it delivers it), so that it keeps its new seal over a stored record whose seal did not hold.
+    template <class Gravacao>
+    [[nodiscard]] HRESULT DeFora(Gravacao&& grava) {
+        m_deFora = true;
+        const HRESULT hr = grava();
+        m_deFora = false;
+        return hr;
+    }
 
     // Sends the next read of every object of the process to the disk.
     static void DescartaBuffers();
@@ -56,12 +74,16 @@ private:
     HRESULT OnAberto() override;
     void OnGravado() override;
     void OnFechado() override { m_registrosNoBuffer = 0; }
+    std::vector<uint8_t> SobreArmazenados(uint64_t inicio, std::span<const uint8_t> anteriores,
+                                          std::span<const uint8_t> bytes) const override;
 
     bool EstaNoBuffer(int64_t posicao) const;
     HRESULT EncheBuffer(int64_t posicao);
     HRESULT GravaRegistros(uint32_t& posicao, const void* registros, size_t quantidade);
 
     uint32_t m_tamanhoRegistro;
+    bool m_selado;
+    bool m_deFora = false;
     std::atomic<uint64_t>* m_gravacoes = nullptr;  // counts this process's writes to the file
 
     std::unique_ptr<uint8_t[]> m_buffer;

@@ -53,17 +53,18 @@ template <class Armazenado, class Novo>
 // Returned by the visitor of a scan to end it early, with success.
 inline constexpr HRESULT kInterrompe = MakeResult(0x7FFFFFFF);
 
-// A fixed-record file that knows its record. A record that the caller composed whole is sealed as it is written (Grava,
-// Regrava, Acrescenta, AcrescentaLista, GravaRegistroZero); one written from a stored record follows
-// SelaComoArmazenado (RegravaAlterado, Altera, AcrescentaDerivado). No read tests the seal, since what a bad one means
-// is the caller's rule (TemSeloValido). Positions count from 1, and 0 is "none": reading it gives
-// the zero header.
+// A fixed-record file that knows its record. A record is sealed as it is written (Grava, Regrava, Acrescenta,
+// AcrescentaLista, GravaRegistroZero), but one written over a stored record whose seal does not hold keeps that seal
+// (CCFArqEx::GravaRegistro), unless the caller says that it comes whole from outside (GravaDeFora,
+// GravaRegistroZeroDeFora). One written from a stored record into another place follows SelaComoArmazenado
+// (AcrescentaDerivado). No read tests the seal, since what a bad one means is the caller's rule (TemSeloValido).
+// Positions count from 1, and 0 is "none": reading it gives the zero header.
 template <class Reg>
 class CCFArqRegistros : public CCFArqEx {
     static_assert(std::is_trivially_copyable_v<Reg>);
 
 public:
-    CCFArqRegistros() : CCFArqEx(sizeof(Reg)) {}
+    CCFArqRegistros() : CCFArqEx(sizeof(Reg), RegistroSelado<Reg>) {}
 
     [[nodiscard]] HRESULT Abrir(const std::string& nome, ModoArquivo modo, Criacao criacao) {
         return CCFArqEx::Abrir(nome, modo, sizeof(Reg), criacao);
@@ -133,6 +134,12 @@ public:
         return GravaRegistro(posicao, &reg);
     }
 
+    // Grava of a record that the caller took whole from outside, nothing of the stored one in it: it is sealed anew
+    // even over a stored record whose seal did not hold, since nothing of that one is left.
+    [[nodiscard]] HRESULT GravaDeFora(uint32_t& posicao, const Reg& reg) {
+        return DeFora([&] { return Grava(posicao, reg); });
+    }
+
     [[nodiscard]] HRESULT Acrescenta(const Reg& reg) {
         uint32_t posicao = 0;
         return Grava(posicao, reg);
@@ -184,6 +191,9 @@ public:
     [[nodiscard]] HRESULT GravaRegistroZero(Reg reg) {
         CF_RETORNA_SE_FALHA(Sela(reg));
         return CCFArqEx::GravaRegistroZero(&reg, sizeof reg);
+    }
+    [[nodiscard]] HRESULT GravaRegistroZeroDeFora(const Reg& reg) {
+        return DeFora([&] { return GravaRegistroZero(reg); });
     }
 
 private:

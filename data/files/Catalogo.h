@@ -3,6 +3,8 @@
 // Every table file of a data folder: its record, its name, how it is split into periods and whether the ERP import
 // rebuilds it in the work folder. The record type tells the length and whether it is sealed.
 
+#include <tuple>
+
 #include "data/files/DescricaoArquivo.h"
 #include "data/files/records/RegAtalho.h"
 #include "data/files/records/RegCadastros.h"
@@ -139,5 +141,89 @@ inline constexpr ArquivoDe<REG_CF_INTEGRACAO_TALVO> Integracao{"CFITG", Mensal};
 
 // Comes with the installation, in the registers folder, and belongs to no table.
 inline constexpr ArquivoDe<REG_CF_CREDENCIAMENTO_PAF> CredenciamentoPAF{"CFCREDPAF.DAT", Unico, Ignorada, Nunca};
+
+// Every file of fixed records above, for whatever must hold of them all.
+inline constexpr std::tuple kArquivosDeRegistros{
+    &Mestre,
+    &MestreAuxiliar,
+    &Versao,
+    &MestreFilial,
+    &ControleECF,
+    &Atalho,
+    &LimiteDesconto,
+    &Sincronizacao,
+    &ParametrosIntegracaoZafirela,
+    &CtrlAtualizacao,
+    &Exportacao,
+    &ExportacaoCampo,
+    &ExportacaoCategoria,
+    &Empresa,
+    &Configuracoes,
+    &Filial,
+    &Usuario,
+    &UsuarioFilial,
+    &UsuarioPermissao,
+    &Cliente,
+    &Vendedor,
+    &FormaPagto,
+    &CondicaoPagto,
+    &CondicaoParcelas,
+    &Mensagem,
+    &TabelaPreco,
+    &TabelaPrecoItem,
+    &UnidadeMedida,
+    &ProdutoServico,
+    &ProdutoServicoChave,
+    &ProdutoServicoCodigo,
+    &ProdutoServicoICMS,
+    &ProdutoServicoISS,
+    &ProdutoServicoIPI,
+    &ProdutoServicoPisCofins,
+    &ProdutoServicoComposicao,
+    &ProdutoServicoInfoFiscal,
+    &ProdutoGrade,
+    &ProdutoGradeItem,
+    &ProdutoServicoInfoExtra,
+    &ProdutoServicoClassificacao,
+    &Categoria,
+    &CtrlEstoque,
+    &SaldoEstoque,
+    &EmissoraECF,
+    &EmissoraECFAliquota,
+    &Equipamento,
+    &MarcaModelo,
+    &CupomCupom,
+    &CupomItem,
+    &CupomItemLote,
+    &CupomPagamento,
+    &CupomParcela,
+    &CupomFormaPagto,
+    &CupomMovimentoCaixa,
+    &CupomIndiceParcelaPagto,
+    &CupomTEF,
+    &CupomCheque,
+    &CupomDadosCliente,
+    &CupomNotaFiscal,
+    &CupomEspelho,
+    &ControleCOO,
+    &MapaResumo,
+    &MapaResumoTotalizador,
+    &MapaResumoContador,
+    &MapaResumoImpressao,
+    &TrocaOperador,
+    &TrocaOperadorPagto,
+    &PVDAV,
+    &PVDAVDadosCliente,
+    &PVDAVItem,
+    &PVDAVLoteItem,
+    &PVDAVParcela,
+    &PVDAVRelacionamento,
+    &PVDAVComposicao,
+    &PVDAVInfoOS,
+    &PVDAVLog,
+    &PVDAVCtrl,
+    &Integracao,
+    &CredenciamentoPAF,
+};
 
 }  // namespace Catalogo

@@ -51,7 +51,7 @@ HRESULT AtualizaTabelaPrecoGenerico(SessaoImportacao& sessao, CCFArqBufferTabPre
     CF_RETORNA_SE_FALHA(sessao.Recebido(sessao.erp.GetListaTabelaPreco(&filtro, &lista, &sessao.erro)));
 
     using Reg = REG_CF_TABELA_PRECO;
-    const auto gravaItens = [&](const CCFDFDadosTabelaPreco& dados, const Reg&, Reg& novo) {
+    const auto gravaItens = [&](const CCFDFDadosTabelaPreco& dados, Reg& novo) {
         auto itens = Convertidos<REG_CF_TABELA_PRECO_ITEM>(dados.GetRefListaItemTabelaPreco());
         for (REG_CF_TABELA_PRECO_ITEM& item : itens)
             item.cTipoProdutoServico = novo.cTipoProdutoServico;
@@ -63,7 +63,7 @@ HRESULT AtualizaTabelaPrecoGenerico(SessaoImportacao& sessao, CCFArqBufferTabPre
                   {.chave = &Reg::ulPonteiroTalvoTabelaPreco,
                    .tipo = &Reg::cTipoProdutoServico,
                    .somenteTipo = tipo,
-                   .completa = gravaItens,
+                   .filhos = gravaItens,
                    .soltaFilhos = soltaItens});
 }
 
@@ -90,7 +90,7 @@ HRESULT AtualizaEmpresa(SessaoImportacao& sessao) {
 
     EmTransferencia<CCFArqBufferEmpresa> tabela(sessao.dono);
     CF_RETORNA_SE_FALHA(sessao.Abre(tabela));
-    CF_RETORNA_SE_FALHA(tabela.empresa.GravaRegistroZero(Convertido<REG_CF_EMPRESA>(resposta)));
+    CF_RETORNA_SE_FALHA(tabela.empresa.GravaRegistroZeroDeFora(Convertido<REG_CF_EMPRESA>(resposta)));
     return tabela.Fechar();
 }
 
@@ -100,7 +100,7 @@ HRESULT AtualizaConfiguracoes(SessaoImportacao& sessao) {
 
     EmTransferencia<CCFArqBufferConfiguracoes> tabela(sessao.dono);
     CF_RETORNA_SE_FALHA(sessao.Abre(tabela));
-    CF_RETORNA_SE_FALHA(tabela.configuracoes.GravaRegistroZero(Convertido<REG_CF_CONFIGURACOES>(dados)));
+    CF_RETORNA_SE_FALHA(tabela.configuracoes.GravaRegistroZeroDeFora(Convertido<REG_CF_CONFIGURACOES>(dados)));
     return tabela.Fechar();
 }
 
@@ -114,12 +114,9 @@ HRESULT AtualizaVendedores(SessaoImportacao& sessao) {
     using Reg = REG_CF_VENDEDOR;
     EmTransferencia<CCFArqBufferVendedor> tabela(sessao.dono);
     // The relinking puts the branch of the ERP's key; it keeps this one where the shop does not hold that branch.
-    const auto mantemFilial = [](const CCFDFDadosVendedor&, const Reg& anterior, Reg& novo) {
-        novo.ulPonteiroFilial = anterior.ulPonteiroFilial;
-        return S_OK;
-    };
+    const auto mantemFilial = [](const Reg& anterior, Reg& novo) { novo.ulPonteiroFilial = anterior.ulPonteiroFilial; };
     return Importa(sessao, &CConexaoTalvo::GetListaVendedores, tabela, tabela.vendedores,
-                   {.chave = &Reg::ulPonteiroTalvoVendedor, .completa = mantemFilial});
+                   {.chave = &Reg::ulPonteiroTalvoVendedor, .mantem = mantemFilial});
 }
 
 HRESULT AtualizaFormasPagto(SessaoImportacao& sessao) {
@@ -128,13 +125,11 @@ HRESULT AtualizaFormasPagto(SessaoImportacao& sessao) {
     // The relinking puts the administrator of the ERP's key. It keeps this one where the shop does not hold that
     // client, and passes over a form that is not for the till, whose earlier card sales still need their
     // administrator for the tax books.
-    const auto mantemAdministradora = [](const CCFDFDadosFormaPagto&, const Reg& anterior, Reg& novo) {
+    const auto mantemAdministradora = [](const Reg& anterior, Reg& novo) {
         novo.ulPonteiroAdminSacado = anterior.ulPonteiroAdminSacado;
-        return S_OK;
     };
-    return Importa(
-        sessao, &CConexaoTalvo::GetListaFormasPagto, tabela, tabela.formas,
-        {.chave = &Reg::ulPonteiroTalvoFormaPagto, .completa = mantemAdministradora, .mantemDoAnterior = true});
+    return Importa(sessao, &CConexaoTalvo::GetListaFormasPagto, tabela, tabela.formas,
+                   {.chave = &Reg::ulPonteiroTalvoFormaPagto, .mantem = mantemAdministradora});
 }
 
 HRESULT AtualizaMensagem(SessaoImportacao& sessao) {
@@ -159,14 +154,13 @@ HRESULT AtualizaCategoria(SessaoImportacao& sessao) {
 HRESULT AtualizaCondicaoPagto(SessaoImportacao& sessao) {
     using Reg = REG_CF_CONDICAO_PAGAMENTO;
     EmTransferencia<CCFArqBufferCondicaoPagto> tabela(sessao.dono);
-    const auto gravaParcelas = [&](const CCFDFDadosCondicaoPagto& dados, const Reg&, Reg& novo) {
+    const auto gravaParcelas = [&](const CCFDFDadosCondicaoPagto& dados, Reg& novo) {
         return GravaFilhos(tabela.parcelas, dados.GetRefListaParcela(), novo.ulPonteiroParcelas, novo.ulNumeroParcelas);
     };
     const auto soltaParcelas = [](Reg& reg) { reg.ulPonteiroParcelas = reg.ulNumeroParcelas = 0; };
-    return Importa(
-        sessao, &CConexaoTalvo::GetListaCondicaoPagto, tabela, tabela.condicoes,
-        {.chave = &Reg::ulPonteiroTalvoCondicaoPagto, .completa = gravaParcelas, .soltaFilhos = soltaParcelas},
-        {Catalogo::CondicaoParcelas});
+    return Importa(sessao, &CConexaoTalvo::GetListaCondicaoPagto, tabela, tabela.condicoes,
+                   {.chave = &Reg::ulPonteiroTalvoCondicaoPagto, .filhos = gravaParcelas, .soltaFilhos = soltaParcelas},
+                   {Catalogo::CondicaoParcelas});
 }
 
 HRESULT AtualizaTabelaPreco(SessaoImportacao& sessao) {
@@ -180,16 +174,15 @@ HRESULT AtualizaTabelaPreco(SessaoImportacao& sessao) {
 HRESULT AtualizaEmissorECF(SessaoImportacao& sessao) {
     using Reg = REG_CF_EMISSOR_ECF;
     EmTransferencia<CCFArqBufferECF> tabela(sessao.dono);
-    const auto completa = [&](const CCFDFDadosEmissorECF& dados, const Reg& anterior, Reg& novo) {
-        MantemDadosDaImpressora(anterior, novo);
+    const auto gravaAliquotas = [&](const CCFDFDadosEmissorECF& dados, Reg& novo) {
         return GravaFilhos(tabela.aliquotas, dados.GetRefListaAliquota(), novo.ulPonteiroAliquotas,
                            novo.ulQuantAliquotas);
     };
     const auto soltaAliquotas = [](Reg& reg) { reg.ulPonteiroAliquotas = reg.ulQuantAliquotas = 0; };
     return Importa(sessao, &CConexaoTalvo::GetListaEmissorECF, tabela, tabela.emissores,
                    {.chave = &Reg::ulPonteiroTalvoECF,
-                    .completa = completa,
-                    .mantemDoAnterior = true,
+                    .filhos = gravaAliquotas,
+                    .mantem = MantemDadosDaImpressora,
                     .soltaFilhos = soltaAliquotas},
                    {Catalogo::EmissoraECFAliquota});
 }
@@ -197,20 +190,19 @@ HRESULT AtualizaEmissorECF(SessaoImportacao& sessao) {
 HRESULT AtualizaEquipamento(SessaoImportacao& sessao) {
     using Reg = REG_CF_EQUIPAMENTO;
     EmTransferencia<CCFArqBufferEquipamento> tabela(sessao.dono);
-    const auto gravaDescricao = [&](const CCFDFDadosEquipamento& dados, const Reg&, Reg& novo) {
+    const auto gravaDescricao = [&](const CCFDFDadosEquipamento& dados, Reg& novo) {
         return GravaTexto(tabela.textos, dados.GetDescricao(), novo.llPonteiroDescricao);
     };
     const auto soltaDescricao = [](Reg& reg) { reg.llPonteiroDescricao = 0; };
-    return Importa(
-        sessao, &CConexaoTalvo::GetListaEquipamentos, tabela, tabela.equipamentos,
-        {.chave = &Reg::ulPonteiroTalvoEquipamento, .completa = gravaDescricao, .soltaFilhos = soltaDescricao},
-        {Catalogo::EquipamentoTextos});
+    return Importa(sessao, &CConexaoTalvo::GetListaEquipamentos, tabela, tabela.equipamentos,
+                   {.chave = &Reg::ulPonteiroTalvoEquipamento, .filhos = gravaDescricao, .soltaFilhos = soltaDescricao},
+                   {Catalogo::EquipamentoTextos});
 }
 
 HRESULT AtualizaMarcaModelo(SessaoImportacao& sessao) {
     using Reg = REG_CF_MARCA_MODELO;
     EmTransferencia<CCFArqBufferMarcaModelo> tabela(sessao.dono);
-    const auto gravaTextos = [&](const CCFDFDadosMarcaModelo& dados, const Reg&, Reg& novo) {
+    const auto gravaTextos = [&](const CCFDFDadosMarcaModelo& dados, Reg& novo) {
         CF_RETORNA_SE_FALHA(GravaTexto(tabela.textos, dados.GetCodigo(), novo.llPonteiroCodigo));
         return GravaTexto(tabela.textos, dados.GetDescricao(), novo.llPonteiroDescricao);
     };
@@ -218,7 +210,7 @@ HRESULT AtualizaMarcaModelo(SessaoImportacao& sessao) {
     return Importa(sessao, &CConexaoTalvo::GetListaMarcaModelo, tabela, tabela.marcasModelos,
                    {.chave = &Reg::ulPonteiroTalvoMarcaModelo,
                     .tipo = &Reg::ucTipo,
-                    .completa = gravaTextos,
+                    .filhos = gravaTextos,
                     .soltaFilhos = soltaTextos},
                    {Catalogo::MarcaModeloTextos});
 }

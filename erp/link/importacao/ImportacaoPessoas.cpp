@@ -27,7 +27,7 @@ HRESULT GravaUsuario(const CCFDFDadosUsuario& dados, std::unordered_set<uint32_t
     if (usuario.usQuantidadeFiliais == 0)
         usuario.ucExcluido = 1;
     uint32_t posicao = usuario.ulPonteiroTalvoUsuario;
-    CF_RETORNA_SE_FALHA(tabela.usuarios.Grava(posicao, usuario));
+    CF_RETORNA_SE_FALHA(tabela.usuarios.GravaDeFora(posicao, usuario));
 
     if (usuario.cUsuarioSupervisor && !usuario.ucExcluido && comPermissoes.insert(posicao).second)
         return tabela.permissoes.Acrescenta(PermissoesDeNovoSupervisor(posicao));
@@ -75,7 +75,7 @@ HRESULT AtualizaClientes(SessaoImportacao& sessao) {
         for (const CCFDFDadosCliente& dados : lista) {
             CF_RETORNA_SE_FALHA(VerificaChaveERP(dados.GetPonteiroCliente()));
             uint32_t posicao = mapa.Reclama(dados.GetPonteiroCliente());
-            CF_RETORNA_SE_FALHA(tabela.clientes.Grava(posicao, Convertido<REG_CF_CLIENTE>(dados)));
+            CF_RETORNA_SE_FALHA(tabela.clientes.GravaDeFora(posicao, Convertido<REG_CF_CLIENTE>(dados)));
         }
     }
 

@@ -155,7 +155,7 @@ HRESULT ImportacaoProdutos::GravaClassificacao(const CCFDFDadosProdutoServico& d
     const auto reg = Convertido<REG_CF_PRODUTO_SERVICO_CLASSIFICACAO>(dados);
     uint32_t posicao =
         m_classificacoes.Reclama(ChaveComTipo(reg.ulPonteiroTalvoClassificacao, reg.cTipoProdutoServico));
-    return m_tabela.classificacoes.Grava(posicao, reg);
+    return m_tabela.classificacoes.GravaDeFora(posicao, reg);
 }
 
 HRESULT ImportacaoProdutos::GravaProdutoServico(const CCFDFDadosProdutoServico& dados) {
@@ -208,7 +208,7 @@ HRESULT ImportacaoProdutos::GravaCabecalho(const CCFDFDadosProdutoServico& dados
         GravaFilhos(t.infosFiscais, dados.GetRefListaInfoFiscal(), reg.ulPonteiroInfoFiscal, reg.ulQtdInfoFiscal));
     CF_RETORNA_SE_FALHA(
         GravaFilhos(t.infosExtras, dados.GetRefListaInfoExtra(), reg.ulPonteiroInfoExtra, reg.usQtdInfoExtra));
-    CF_RETORNA_SE_FALHA(t.produtos.Grava(posicao, reg));
+    CF_RETORNA_SE_FALHA(t.produtos.GravaDeFora(posicao, reg));
     m_produtosGravados.insert(posicao);
     return S_OK;
 }

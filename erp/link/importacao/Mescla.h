@@ -85,11 +85,12 @@ struct RegraMescla {
     // Stored records of other kinds are left alone.
     std::optional<uint8_t> somenteTipo{};
     bool aceitaChaveZero = false;
-    // Writes the children of a converted record, and gives it what it keeps of the stored one (zeros for a new one).
-    std::function<HRESULT(const Dados& dados, const Reg& anterior, Reg& novo)> completa{};
-    // Whether completa carries fields of the stored record, which then seals as SelaComoArmazenado says: a new seal
-    // would vouch for a field changed outside the system.
-    bool mantemDoAnterior = false;
+    // Writes the children of a converted record, and sets in it what leads to them.
+    std::function<HRESULT(const Dados& dados, Reg& novo)> filhos{};
+    // Gives a converted record what it keeps of the stored one (zeros for a new one). Without it the record comes whole
+    // from the ERP and is sealed anew over a stored one; with it, over a stored record whose seal did not hold, it
+    // keeps that seal (CCFArqEx::GravaRegistro), since a new one would vouch for a field changed outside the system.
+    void (*mantem)(const Reg& anterior, Reg& novo) = nullptr;
     // Clears what leads a vanished record into a rebuilt file, where another record's children now are.
     void (*soltaFilhos)(Reg& reg) = nullptr;
 
@@ -113,10 +114,12 @@ HRESULT Mescla(CCFArqRegistros<Reg>& arquivo, const CCFArray<Dados>& lista,
 
     const auto usa = [&](size_t i, const Reg& anterior, uint32_t posicao) {
         usados[i] = true;
-        if (regra.completa)
-            CF_RETORNA_SE_FALHA(regra.completa(lista[i], anterior, novos[i]));
-        return posicao != 0 && regra.mantemDoAnterior ? arquivo.RegravaAlterado(posicao, anterior, novos[i])
-                                                      : arquivo.Grava(posicao, novos[i]);
+        if (regra.filhos)
+            CF_RETORNA_SE_FALHA(regra.filhos(lista[i], novos[i]));
+        if (!regra.mantem)
+            return arquivo.GravaDeFora(posicao, novos[i]);
+        regra.mantem(anterior, novos[i]);
+        return arquivo.Grava(posicao, novos[i]);
     };
     CF_RETORNA_SE_FALHA(AlteraCada(arquivo, [&](uint32_t posicao, Reg& reg) {
         if (!regra.aceitaChaveZero)

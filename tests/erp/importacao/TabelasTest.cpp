@@ -252,6 +252,28 @@ TEST_F(Importacao, AMarkKeepsATamperedRecordsSealBroken) {
     EXPECT_TRUE(TemSeloValido(Get(Catalogo::Vendedor, delivered)));
 }
 
+// A seller whose branch was changed on the disk, while the ERP gives one that the shop does not hold, keeps that branch
+// through the import: the record carries it, so it keeps its broken seal and the check still reports it.
+TEST_F(Importacao, ABranchCarriedFromATamperedSellerStaysReported) {
+    const uint32_t seller = shop.Seller(demo::kSecondSeller);
+    const uint32_t first = shop.Branch(demo::kMainBranch);
+    Change([&](Json& company) {
+        sim::erp::Get(company["sellers"], "PonteiroVendedor", demo::kSecondSeller.key)["PonteiroFilial"] = 999;
+    });
+    shop.Import(FlagCadastro::Vendedores);
+    ASSERT_TRUE(TemSeloValido(Get(Catalogo::Vendedor, seller)));
+    const uint32_t stored = Get(Catalogo::Vendedor, seller).ulPonteiroFilial;
+    const uint32_t other = stored == first ? shop.Branch(demo::kSecondBranch) : first;
+    std::string bytes = platform::ReadFile(shop.Tables().PathOf(Catalogo::Vendedor));
+    std::memcpy(bytes.data() + seller * sizeof(REG_CF_VENDEDOR) + offsetof(REG_CF_VENDEDOR, ulPonteiroFilial), &other,
+                sizeof other);
+    WriteTestFile(shop.Tables().PathOf(Catalogo::Vendedor), bytes);
+    shop.Import(FlagCadastro::Vendedores);
+    const REG_CF_VENDEDOR after = Get(Catalogo::Vendedor, seller);
+    EXPECT_EQ(after.ulPonteiroFilial, other);
+    EXPECT_FALSE(TemSeloValido(after)) << "the import sealed a branch that the ERP never gave";
+}
+
 TEST_F(Importacao, AKeyDeliveredTwiceUpdatesWithTheFirstAndAppendsTheSecond) {
     Change([](Json& company) {
         company["messages"] = Json::parse(
