@@ -77,14 +77,24 @@ bool SoZeros(const std::string& arquivo) {
            std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; });
 }
 
-// A refusal whose teller names the file, which the user must restore.
+}  // namespace
+
 HRESULT RecusaArquivo(NumeroMensagem mensagem, const std::string& nome) {
     const HRESULT hr = Falha(mensagem);
     GuardaArquivoDaFalha(hr, nome);
     return hr;
 }
 
-}  // namespace
+HRESULT VerificaSequencia(const std::string& arquivo, uint32_t registros, uint32_t primeira, uint32_t quantidade) {
+    if (quantidade == 0)
+        return S_OK;
+    const uint64_t ultima = uint64_t{primeira} + quantidade - 1;
+    if (primeira != 0 && ultima <= registros)
+        return S_OK;
+    GravaTrace("Conversão interrompida: um registro aponta %u registros a partir do %u no arquivo %s, que tem %u",
+               quantidade, primeira, arquivo, registros);
+    return RecusaArquivo(Msg::FimDeArquivo, arquivo);
+}
 
 HRESULT VerificaRegistrosInteiros(CCFArqEx& arquivo) {
     const int64_t tamanho = arquivo.GetLength();

@@ -89,6 +89,14 @@ private:
     std::vector<REG_CF_ATALHO> m_atalhosPadrao;
 };
 
+// A refusal whose teller names the file, which the user must restore.
+[[nodiscard]] HRESULT RecusaArquivo(NumeroMensagem mensagem, const std::string& nome);
+// Fails with Msg::FimDeArquivo, naming `arquivo`, unless the run of `quantidade` records from `primeira` that a record
+// of another file points to lies within the `registros` data records of `arquivo`. A count past the end is damage: it
+// must never size what a step builds. An empty run lies anywhere; one that starts at 0, "none", holds nothing.
+[[nodiscard]] HRESULT VerificaSequencia(const std::string& arquivo, uint32_t registros, uint32_t primeira,
+                                        uint32_t quantidade);
+
 // Fails with Msg::ArquivoIncompleto, naming the file in the trace, unless the open file holds its header and whole
 // records, or only a header of zeros shorter than two records (a table created in another layout and never written). An
 // empty file, or one that ends in part of a record, is what a torn write or a copy cut short leaves: a step that read

@@ -194,9 +194,8 @@ HRESULT LeDadosDosItens(const DiaItens& dia, uint32_t tamanhoItem, std::optional
         const std::optional<Dado> valor = dado(cupom);
         if (cupom.ulQuantItens == 0 || !valor)
             return S_OK;
+        CF_RETORNA_SE_FALHA(VerificaSequencia(dia.itens, quantidade, cupom.ulPosicaoItens, cupom.ulQuantItens));
         const uint64_t ultimo = uint64_t{cupom.ulPosicaoItens} + cupom.ulQuantItens - 1;
-        if (cupom.ulPosicaoItens == 0 || ultimo > quantidade)
-            return Falha(Msg::FimDeArquivo);
         for (uint64_t item = cupom.ulPosicaoItens; item <= ultimo; ++item)
             porItem[item] = valor;
         return S_OK;
@@ -364,11 +363,19 @@ struct MapaParcelas {
     std::unordered_map<uint32_t, size_t> listaDaForma;
 };
 
+// The forms that a payment lists must lie in the day's form file: each one is an entry of the map, so a damaged count
+// would otherwise grow it without bound. A day without a form file has nothing to rebuild.
 HRESULT MontaMapaParcelas(const CCFConversaoBase& conversao, uint32_t dia, MapaParcelas& mapa) {
     const std::string pagamentos = CCFArquivos::MontaArquivoDMA(conversao.GetArq(Catalogo::CupomPagamento), dia);
     const std::string parcelas = CCFArquivos::MontaArquivoDMA(conversao.GetArq(Catalogo::CupomParcela), dia);
-    if (!platform::FileExists(pagamentos) || !platform::FileExists(parcelas))
+    const std::string formas = CCFArquivos::MontaArquivoDMA(conversao.GetArq(Catalogo::CupomFormaPagto), dia);
+    if (!platform::FileExists(pagamentos) || !platform::FileExists(parcelas) || !platform::FileExists(formas))
         return S_OK;
+    uint32_t quantidadeFormas = 0;
+    CCFArqRegistros<REG_CF_CUPOM_FORMA_PAGAMENTO> arquivoFormas;
+    CF_RETORNA_SE_FALHA(arquivoFormas.Abrir(formas, ModoArquivo::Leitura, Criacao::Nunca));
+    CF_RETORNA_SE_FALHA(arquivoFormas.Conta(quantidadeFormas));
+    CF_RETORNA_SE_FALHA(arquivoFormas.Fechar());
     CCFArqRegistros<REG_CF_CUPOM_PAGAMENTO> arquivoPagamentos;
     CCFArqRegistros<REG_CF_CUPOM_PARCELA> arquivoParcelas;
     CF_RETORNA_SE_FALHA(arquivoPagamentos.Abrir(pagamentos, ModoArquivo::Leitura, Criacao::Nunca));
@@ -379,6 +386,8 @@ HRESULT MontaMapaParcelas(const CCFConversaoBase& conversao, uint32_t dia, MapaP
     CF_RETORNA_SE_FALHA(arquivoPagamentos.Percorre([&](uint32_t, const REG_CF_CUPOM_PAGAMENTO& pagamento) -> HRESULT {
         if (pagamento.ulQuantFormaPagamento == 0)
             return S_OK;
+        CF_RETORNA_SE_FALHA(VerificaSequencia(formas, quantidadeFormas, pagamento.ulPosicaoFormaPagamento,
+                                              pagamento.ulQuantFormaPagamento));
         std::vector<REG_CF_CUPOM_PARCELA> lidas;
         CF_RETORNA_SE_FALHA(arquivoParcelas.LeLista(pagamento.ulPosicaoParcelas, pagamento.ulQuantParcelas, lidas));
         std::vector<CURRENCY>& valores = mapa.listas.emplace_back();

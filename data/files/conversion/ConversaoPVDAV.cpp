@@ -110,8 +110,9 @@ struct TabelasPreco {
     uint32_t servico;
 };
 
-// The tables of the document that lists each item, in the order of the documents.
-HRESULT LeTabelasDosItens(const std::string& documentos, uint32_t itens,
+// The tables of the document that lists each item, in the order of the documents; `itens` records in the file
+// `nomeItens`.
+HRESULT LeTabelasDosItens(const std::string& documentos, const std::string& nomeItens, uint32_t itens,
                           std::vector<std::optional<TabelasPreco>>& porItem) {
     porItem.assign(static_cast<size_t>(itens) + 1, std::nullopt);
     CCFArqRegistros<REG_CF_PVDAV> arquivo;
@@ -120,9 +121,8 @@ HRESULT LeTabelasDosItens(const std::string& documentos, uint32_t itens,
     CF_RETORNA_SE_FALHA(arquivo.Percorre([&](uint32_t, const REG_CF_PVDAV& documento) -> HRESULT {
         if (documento.ulQtdItens == 0)
             return S_OK;
+        CF_RETORNA_SE_FALHA(VerificaSequencia(nomeItens, itens, documento.ulPosicaoItens, documento.ulQtdItens));
         const uint64_t ultimo = uint64_t{documento.ulPosicaoItens} + documento.ulQtdItens - 1;
-        if (documento.ulPosicaoItens == 0 || ultimo > itens)
-            return Falha(Msg::FimDeArquivo);
         for (uint64_t item = documento.ulPosicaoItens; item <= ultimo; ++item)
             porItem[item] =
                 TabelasPreco{documento.ulPonteiroTabelaPrecoProduto, documento.ulPonteiroTabelaPrecoServico};
@@ -145,7 +145,7 @@ HRESULT PVDAVV02pV03(CCFConversaoBase& conversao) {
                 arquivoItens.Abrir(itens, ModoArquivo::Leitura, sizeof(REG_CF_PVDAV_ITEM_V2), Criacao::Nunca));
             CF_RETORNA_SE_FALHA(arquivoItens.Conta(quantidade));
             CF_RETORNA_SE_FALHA(arquivoItens.Fechar());
-            CF_RETORNA_SE_FALHA(LeTabelasDosItens(nomeDocumentos, quantidade, tabelas));
+            CF_RETORNA_SE_FALHA(LeTabelasDosItens(nomeDocumentos, itens, quantidade, tabelas));
         }
         uint32_t posicao = 0;
         CF_RETORNA_SE_FALHA((ConverteArquivo<REG_CF_PVDAV_ITEM_V2, REG_CF_PVDAV_ITEM>(
@@ -171,7 +171,7 @@ HRESULT PVDAVV02pV03(CCFConversaoBase& conversao) {
         if (platform::FileExists(itens))
             continue;
         std::vector<std::optional<TabelasPreco>> nenhuma;
-        CF_RETORNA_SE_FALHA(LeTabelasDosItens(documento, 0, nenhuma));
+        CF_RETORNA_SE_FALHA(LeTabelasDosItens(documento, itens, 0, nenhuma));
         CCFArqRegistros<REG_CF_PVDAV_ITEM> vazio;
         CF_RETORNA_SE_FALHA(vazio.Abrir(conversao.NoTrabalho(itens), ModoArquivo::Gravacao, Criacao::SeFaltar));
         CF_RETORNA_SE_FALHA(vazio.Fechar());

@@ -296,6 +296,29 @@ TEST_F(Conversion, APaymentFormThatNamesRecordsPastTheEndStopsTheRunWithARead) {
     }
 }
 
+// A payment that claims more forms than its day's form file holds is damage too, and the refusal names that file: no
+// count read from a record sizes what the rebuild holds in memory.
+TEST_F(Conversion, APaymentThatClaimsFormsPastTheEndOfTheDayIsRefusedNamingTheFormFile) {
+    const auto day = [&](std::string_view stem) { return folder + std::string(stem) + "20240105.DAT"; };
+    for (const uint32_t forms : {2u, 4'000'000u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(forms);
+        for (const char* stem : {"CFCXPG", "CFCXPC", "CFCXFP", "CFCXIP"})
+            platform::RemoveFile(day(stem));
+        SetVersions([](REG_CF_VERSAO& version) { version.usVersaoCupomFiscal = 4; });
+        Append(day("CFCXPG"), REG_CF_CUPOM_PAGAMENTO{.ulPosicaoParcelas = 1,
+                                                     .ulQuantParcelas = 1,
+                                                     .ulPosicaoFormaPagamento = 1,
+                                                     .ulQuantFormaPagamento = forms});
+        Append(day("CFCXPC"), REG_CF_CUPOM_PARCELA{.vVlrParcela = 10.0_cy});
+        Append(day("CFCXFP"),
+               REG_CF_CUPOM_FORMA_PAGAMENTO{.ulPosicaoIndiceParcela = 1, .ulQuantIndiceParcelaPagto = 1});
+        Append(day("CFCXIP"), REG_CF_CUPOM_INDICE_PARCELA_PAGTO{.vVlrRecebidoParcela = 10.0_cy});
+        EXPECT_EQ(Convert(), Falha(Msg::FimDeArquivo));
+        EXPECT_EQ(ArquivoDaFalha(Falha(Msg::FimDeArquivo)), day("CFCXFP"));
+        EXPECT_EQ(Versions().usVersaoCupomFiscal, 4);
+    }
+}
+
 // Layout 3 to 4 marks the items of the coupons whose stock reached the ERP. A coupon that did not is passed over, so
 // its items keep their own flag, and a damaged run of its items stops nothing.
 TEST_F(Conversion, OnlyTheCouponsWhoseStockReachedTheERPMarkTheirItems) {
