@@ -6,13 +6,15 @@
 #include "data/records/Blocos.h"
 
 // Frees the blocks of a record that the ERP's library filled, at every depth. The library makes each with new[] of the
-// type that the record's pointer names.
+// type that the record's pointer names. The elements are visited only when they have blocks of their own: a count
+// that says more than the block holds (a pre-sale item's batches, of which one travels) is then never followed.
 template <class R>
 void LiberaBlocosERP(R& registro) {
     [[maybe_unused]] const auto libera = [&](auto bloco) {
         auto* elementos = std::exchange(registro.*bloco.ponteiro, nullptr);
         const auto quantidade = std::exchange(registro.*bloco.contagem, 0);
-        if constexpr (std::is_class_v<std::remove_pointer_t<decltype(elementos)>>) {
+        using Elemento = std::remove_pointer_t<decltype(elementos)>;
+        if constexpr (std::is_class_v<Elemento> && std::tuple_size_v<decltype(Blocos<Elemento>::lista)> != 0) {
             for (size_t i = 0; elementos != nullptr && std::cmp_less(i, quantidade); ++i)
                 LiberaBlocosERP(elementos[i]);
         }

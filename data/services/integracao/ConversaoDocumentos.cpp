@@ -225,8 +225,12 @@ void ConverteItemPVDAV(const CCFDadosPVDAVItem& item, REG_DF_PVDAV_ITEM_V08& reg
            .VlrDescontoUnitario = de.vVlrDescontoUnitario,
            .EhServico = de.cTipoProdutoServico == TipoProdutoServico::Servico};
     ponteiros.GetPonteiroProdutoServicoTalvo(de.ulPonteiroProdutoServicoChave, reg.PonteiroProdutoServico, reg.Grade);
-    if (const auto& lotes = item.GetRefListaLote(); !lotes.IsEmpty())
-        ConverteLote(lotes[0], *AlocaListaERP(lotes.size(), reg.QuantidadeLotes, reg.Lote));
+    // Only the first batch travels, under the low byte of the item's count of them, which is all the field holds.
+    if (const auto& lotes = item.GetRefListaLote(); !lotes.IsEmpty()) {
+        uint8_t um = 0;
+        ConverteLote(lotes[0], *AlocaListaERP(1, um, reg.Lote));
+        reg.QuantidadeLotes = static_cast<uint8_t>(lotes.size() & 0xFF);
+    }
     DefineTextoERP(item.GetComplemento(), reg.QtdBytesComplemento, reg.Complemento);
 }
 

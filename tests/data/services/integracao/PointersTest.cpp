@@ -156,3 +156,24 @@ TEST_F(Pointers, APrinterIsFoundInTheUsersBranchesOnly) {
 }
 
 }  // namespace
+
+// The ERP is given the first batch of an item and the low byte of their count, whatever their number: an item of many
+// batches still converts, and nothing past the one record is named.
+TEST_F(Pointers, AnItemSendsItsFirstBatchUnderTheLowByteOfTheirCount) {
+    for (const uint32_t batches : {1u, 2u, 255u, 256u, 300u}) {
+        CCFDadosPVDAV document = PreSale();
+        CCFDadosPVDAVItem& item = document.GetPtrListaItem()->GetAt(0);
+        for (uint32_t i = 0; i < batches; ++i) {
+            CCFDadosPVDAVItemLote lote;
+            lote.GetDados().ulPonteiroLoteES = 1000 + i;
+            item.AdicionaLote(lote);
+        }
+        shop.Reconnect();
+        CCFDonoERP<REG_DF_PVDAV_V08> reg;
+        DadosToReg(document, *reg.Get(), CPonteirosTalvo(server));
+        const REG_DF_PVDAV_ITEM_V08& sent = reg->ListaItens[0];
+        EXPECT_EQ(sent.QuantidadeLotes, batches & 0xFF) << batches;
+        ASSERT_NE(sent.Lote, nullptr) << batches;
+        EXPECT_EQ(sent.Lote->PonteiroLoteES, 1000u) << batches;
+    }
+}
