@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ranges>
 
+#include "base/Trace.h"
+#include "base/dates/CFDataEx.h"
 #include "base/settings/Paths.h"
 #include "data/files/CFArqIntencao.h"
 #include "data/files/MsgArquivos.h"
@@ -149,6 +151,31 @@ HRESULT CCFArqBuffer::Conclui() {
     const HRESULT hr = Fechar();
     m_marca.Desmarcar();
     return hr;
+}
+
+namespace {
+
+bool EhPeriodo(Periodicidade periodicidade, uint32_t periodo) {
+    switch (periodicidade) {
+        case Periodicidade::Diario:
+            return periodo > 10000 && periodo <= 99991231 && periodo % 100 != 0 && CCFDataEx(periodo).EhDataValida();
+        case Periodicidade::Mensal:
+            return periodo > 100 && periodo <= 999912 && periodo % 100 >= 1 && periodo % 100 <= 12;
+        case Periodicidade::Unico:
+        case Periodicidade::Sequencial: break;
+    }
+    return true;
+}
+
+}  // namespace
+
+HRESULT CCFArqBufferPeriodo::Abrir(uint32_t periodo, ModoArquivo modo) {
+    CF_RETORNA_SE_FALHA(VerificaInicializacao());
+    if (!EhPeriodo(GetDescricao().periodicidade, periodo)) {
+        GravaTrace("Abertura recusada: %u não é um período da tabela %s", periodo, std::string(GetDescricao().nome));
+        return Falha(Msg::AberturaInvalida);
+    }
+    return AbreTodos(periodo, modo);
 }
 
 bool CCFArqBufferPeriodo::ExistePeriodo(uint32_t periodo) const {

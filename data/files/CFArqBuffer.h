@@ -135,8 +135,10 @@ public:
     using CCFArqBuffer::CCFArqBuffer;
 
     // Closes the period that is open and opens this one, creating its missing files even to read: a search asks first
-    // which periods exist. Does nothing when it is open in that mode.
-    [[nodiscard]] HRESULT Abrir(uint32_t periodo, ModoArquivo modo) { return AbreTodos(periodo, modo); }
+    // which periods exist. Does nothing when it is open in that mode. A period that is not one of the table's (day 0,
+    // 31/02, month 13) is refused with Msg::AberturaInvalida before anything is closed or made: its files would bear a
+    // name that no period has.
+    [[nodiscard]] HRESULT Abrir(uint32_t periodo, ModoArquivo modo);
 
     bool ExisteArquivo(uint32_t periodo) const { return Existe(nullptr, periodo); }  // the main one
     bool ExisteArquivo(const CCFArqBase& membro, uint32_t periodo) const { return Existe(&membro, periodo); }

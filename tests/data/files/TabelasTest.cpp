@@ -62,6 +62,21 @@ TEST_F(Tabelas, EveryTableCreatesItsFilesWhereTheyBelongEvenToRead) {
               "CFVENDED:112 ");
 }
 
+// A period that is no day or month of the calendar names no file: opening it makes none, even to write.
+TEST_F(Tabelas, APeriodOutsideTheCalendarIsRefusedAndMakesNoFile) {
+    for (const uint32_t day : {0u, 20120100u, 20120231u, 20121301u, 2012010u, 120120101u}) {
+        EXPECT_EQ(CCFArqBufferCupom(owner, false).Abrir(day, Gravacao), Falha(Msg::AberturaInvalida)) << day;
+        EXPECT_EQ(CCFArqBufferCOO(owner, false).Abrir(day, Leitura), Falha(Msg::AberturaInvalida)) << day;
+    }
+    for (const uint32_t month : {0u, 201200u, 201213u, 20120u, 2012010u})
+        EXPECT_EQ(CCFArqBufferPVDAV(owner, false).Abrir(month, Leitura), Falha(Msg::AberturaInvalida)) << month;
+    EXPECT_THAT(platform::ListFiles(folder), IsEmpty());
+
+    EXPECT_EQ(CCFArqBufferCupom(owner, false).Abrir(20120229, Leitura), S_OK);
+    EXPECT_EQ(CCFArqBufferPVDAV(owner, false).Abrir(201212, Leitura), S_OK);
+    EXPECT_EQ(CCFArqBufferSaldoEstoque(owner, false).Abrir(7, Leitura), S_OK);
+}
+
 TEST_F(Tabelas, TheMasterAndVersionFilesAreCreatedOnlyOnRequest) {
     CCFArqBufferMestre table(owner, false);
     EXPECT_EQ(table.Abrir(Gravacao), MakeResult(0x80043EB7));
