@@ -9,6 +9,7 @@
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
 #include "base/text/Mensagens.h"
+#include "data/files/MsgArquivos.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "erp/link/CFAtualizaDadosTalvo.h"
 #include "erp/link/MsgLigacaoERP.h"
@@ -166,8 +167,10 @@ HRESULT ExecutaThreadsAtualizacao(const CZQInicializador& dono, uint32_t tabelas
         if (Succeeded(resultado)) {
             resultado = bloco.resultado;
             *erro = bloco.sessao.erro;
-            // The ERP found nothing wrong with the record, so the reason is ours to give. The whole run is given up.
+            // The ERP found nothing wrong with the record, so the reason is ours to give. The whole run is given up,
+            // as for any damaged record, and the message says which table held it.
             if (resultado == Falha(Msg::ERPRegistroSemChave)) {
+                resultado = Falha(Msg::ErroDeArquivo);
                 erro->SetCodigoErro(Msg::ERPRegistroSemChave);
                 erro->SetMensagemErro(
                     PreencheMensagem(LeTextoMensagem(Msg::ERPRegistroSemChave), kTarefas[bloco.indice].nome));

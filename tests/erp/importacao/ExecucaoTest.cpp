@@ -235,18 +235,21 @@ TEST_F(ExecucaoImportacao, OtherFailuresChangeNothingEither) {
     EXPECT_EQ(shop.Server().GetUltimoErro()->GetCodigoErro(), Msg::ERPBibliotecaAusente);
 }
 
-// The whole run is given up, and the message says which table held the record.
+// The whole run is given up as for a damaged record, and the message says which table held the record.
 TEST_F(ExecucaoImportacao, ARecordWithoutKeyIsRefusedAndDoesNotBlockTheNextImports) {
     const struct {
         const char* list;
         const char* table;
-    } cases[] = {{"sellers", "vendedores"}, {"messages", "mensagens"}, {"printers", "impressoras fiscais"}};
+    } cases[] = {{"branches", "filiais"},
+                 {"sellers", "vendedores"},
+                 {"messages", "mensagens"},
+                 {"printers", "impressoras fiscais"}};
     ChangeTheErp();
     for (const auto& [list, table] : cases) {
         SCOPED_TRACE(list);
         const auto before = LiveFiles(shop);
         Change([&](Json& company) { company[list].push_back(Json::object()); });
-        EXPECT_EQ(shop.Server().AtualizarBaseDados(sim::demo::kAllTables), Falha(Msg::ERPRegistroSemChave));
+        EXPECT_EQ(shop.Server().AtualizarBaseDados(sim::demo::kAllTables), Falha(Msg::ErroDeArquivo));
         EXPECT_EQ(shop.Server().GetUltimoErro()->GetMensagemErro(),
                   Formata("O Talvo enviou um registro de %s sem código de identificação, e nenhuma tabela desta "
                           "importação foi atualizada. Corrija o cadastro no Talvo e importe novamente.",
