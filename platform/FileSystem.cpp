@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <mutex>
 #include <random>
@@ -78,10 +79,12 @@ void SyncFolderOf(std::string_view path) {
     SyncUnlessUnsupported([&] { File::OpenFolder(ParentFolder(path)).Sync(); });
 }
 
+constexpr std::string_view kDraftEnd = ".tmp";
+
 File CreateUniqueFile(const std::string& pathPrefix, Permissions permissions) {
     std::random_device random;
     const uint64_t number = uint64_t{random()} << 32 | random();
-    return File(pathPrefix + std::to_string(number) + ".tmp", OpenMode::CreateNew, permissions);
+    return File(pathPrefix + std::to_string(number) + std::string(kDraftEnd), OpenMode::CreateNew, permissions);
 }
 
 int RenameWithoutReplacing(const char* from, const char* to) {
@@ -151,6 +154,21 @@ void ThrowErrno(int number, std::string_view path) {
     const bool folderMissing = number == ENOENT && !FolderExists(ParentFolder(path));
     throw FileError(folderMissing ? SystemError::PathNotFound : SystemErrorFromErrno(number), std::string(path),
                     Cp1252::FromUtf8(std::generic_category().message(number)));
+}
+
+size_t RemoveDrafts(std::string_view folder) {
+    size_t removed = 0;
+    for (const std::string& name : ListFiles(folder, ".*" + std::string(kDraftEnd))) {
+        const std::string_view digits =
+            std::string_view(name).substr(1, name.size() - 1 - std::min(name.size() - 1, kDraftEnd.size()));
+        if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const std::string path =
+            folder.empty() || folder.back() == '/' ? std::string(folder) + name : std::string(folder) + "/" + name;
+        if (Attempt([&] { RemoveFile(path); }))
+            ++removed;
+    }
+    return removed;
 }
 
 std::optional<FileInfo> GetFileInfo(std::string_view path) {

@@ -60,6 +60,11 @@ void CopyFile(std::string_view from, std::string_view to, IfExists ifExists);
 // False when there was no such file.
 bool RemoveFile(std::string_view path);
 
+// Removes the drafts that the replacement of a file of the folder leaves when its process is killed before their
+// rename: a dot, digits and ".tmp". Only for a caller that keeps every writer of the folder away meanwhile. Gives how
+// many it removed; one that cannot be removed is left.
+size_t RemoveDrafts(std::string_view folder);
+
 void SetModificationTime(std::string_view path, Time time);
 void SetReadOnly(std::string_view path, bool readOnly);
 

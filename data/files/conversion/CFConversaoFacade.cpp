@@ -85,6 +85,12 @@ HRESULT CCFConversaoFacade::FazConversao() {
     CCFArquivos nomes;
     CF_RETORNA_SE_FALHA(nomes.Inicializa(GetDadosInicializa()));
     const std::string pendente = GetArquivoPendente(nomes);
+    // A run or a writer killed while it replaced a file leaves its draft, which nobody else would ever take away; with
+    // every lock held, no draft is anyone's at work.
+    for (const bool trabalho : {false, true}) {
+        CF_RETORNA_SE_FALHA(
+            FalhaDaCausa(platform::ErrorOf([&] { platform::RemoveDrafts(nomes.GetDiretorio(m_local, trabalho)); })));
+    }
     CF_RETORNA_SE_FALHA(FalhaDaCausa(platform::ErrorOf([&] { platform::ReplaceFile(pendente, {}); })));
 
     {

@@ -70,8 +70,9 @@ protected:
     // that a process did not live to finish, which nothing reads.
     Files Snapshot() const {
         Files files;
+        // A draft that a replacement left counts: nothing else would ever take it away.
         for (const std::string& name : platform::ListFiles(folder))
-            if (!name.starts_with("XXMARCA") && !name.starts_with('.'))
+            if (!name.starts_with("XXMARCA") && (!name.starts_with('.') || name.ends_with(".tmp")))
                 files[name] = platform::ReadFile(folder + name);
         return files;
     }

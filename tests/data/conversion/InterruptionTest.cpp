@@ -111,6 +111,21 @@ TEST_F(Interruption, AProcessThatEndsAnywhereIsMadeGoodByTheNextRun) {
     EXPECT_GT(deaths, 20);
 }
 
+// The drafts of replacements that a death cut short are nobody's once the run holds every lock; other files stay.
+TEST_F(Interruption, TheNextRunTakesAwayTheDraftsThatADeathLeft) {
+    const std::vector<std::string> drafts = {folder + ".8446744073709551615.tmp", folder + "Transf/.42.tmp"};
+    const std::vector<std::string> others = {folder + ".abc.tmp", folder + "notas.tmp", folder + ".42.txt"};
+    for (const std::string& path : drafts)
+        WriteTestFile(path, "half");
+    for (const std::string& path : others)
+        WriteTestFile(path, "kept");
+    ASSERT_EQ(Convert(), S_OK);
+    for (const std::string& path : drafts)
+        EXPECT_FALSE(platform::FileExists(path)) << path;
+    for (const std::string& path : others)
+        EXPECT_TRUE(platform::FileExists(path)) << path;
+}
+
 TEST_F(Interruption, ARunAfterACompletedOneChangesNothing) {
     ASSERT_EQ(Convert(), S_OK);
     const Files once = Snapshot();
