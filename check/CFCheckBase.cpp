@@ -1,6 +1,7 @@
 #include "check/CFCheckBase.h"
 
 #include "check/TextosVerificacao.h"
+#include "data/files/CFArqBase.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ HRESULT CCFCheckBase::OnInicializa() {
 }
 
 void CCFCheckBase::AdicionaMensagem(uint8_t nivel, std::string_view texto) {
+    // Whatever follows a file that could not be read may be about that file, not about the data.
+    if (const CCFVigiaAcesso* vigia = CCFVigiaAcesso::DaThread(); vigia != nullptr && Failed(vigia->GetFalha()))
+        throw LeituraInterrompida{};
     if (m_ListaMensagens == nullptr || texto.empty())
         return;
     if (nivel == TipoMensagem::Erro || nivel == TipoMensagem::Aviso) {

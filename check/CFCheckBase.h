@@ -32,6 +32,12 @@ public:
     // the run cannot be trusted: a table could not be made, a control file opened or a thread started.
     virtual HRESULT Executa(const _REG_CF_FILTRO_CHECKPS& filtro) = 0;
 
+    // What ends a check once a file of its thread could not be opened or read for a cause that is not the file's own
+    // (CCFVigiaAcesso): from then on what it would find may be only what it could not read. AdicionaMensagem throws it
+    // while such a failure is kept on the thread; whoever keeps the watch catches it and fails the run with that
+    // cause. Not a std::exception, so that no handler of the check's own takes it.
+    struct LeituraInterrompida {};
+
     void SetListaMensagens(CCFArray<CCFDadosTipoMensagem>* lista) { m_ListaMensagens = lista; }
     void SetBuffer(CCFCheckBuffer* buffer) { m_Buffer = buffer; }
     void SetNivelTexto(uint8_t nivel) { m_NivelTexto = nivel; }
@@ -49,7 +55,7 @@ public:
     // An empty text is dropped, and so is an error or warning past the most that a file reports, and a table that
     // will not open or start said again: every record that needs it would say it, and use up the file's faults. A
     // progress message (a file, period or section that begins or ends) starts the count again.
-    // An error or warning said while a file is walked names it (ArquivoEmVerificacao).
+    // An error or warning said while a file is walked names it (ArquivoEmVerificacao). Throws LeituraInterrompida.
     void AdicionaMensagem(uint8_t nivel, std::string_view texto);
     static void AdicionaMensagemEm(CCFArray<CCFDadosTipoMensagem>& lista, uint8_t nivel, std::string_view texto,
                                    std::string_view arquivo = {});

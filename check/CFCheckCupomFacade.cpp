@@ -11,6 +11,7 @@
 #include "check/CFCheckValoresCupom.h"
 #include "check/CFCheckValoresPeriodo.h"
 #include "check/TextosVerificacao.h"
+#include "data/files/CFArqBase.h"
 #include "data/files/CFArquivos.h"
 #include "platform/FileSystem.h"
 
@@ -89,11 +90,14 @@ std::shared_ptr<const NomesDaPasta> CCFCheckCupomFacade::ListaPasta() const {
         return nullptr;
     auto nomes = std::make_shared<NomesDaPasta>();
     const std::string pasta = arquivos.GetDiretorio(GetBaseLocal());
-    if (!platform::Attempt([&] {
+    if (const platform::SystemError erro = platform::ErrorOf([&] {
             nomes->arquivos = platform::ListFiles(pasta);
             nomes->pastas = platform::ListFolders(pasta);
-        }))
+        });
+        erro != platform::SystemError::None) {
+        GuardaArquivoDaFalha(FalhaDaCausa(erro), pasta);
         return nullptr;
+    }
     return nomes;
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/Contencao.h"
 #include "data/access/CFBaseParaRotinas.h"
+#include "data/files/CFArqBase.h"
 
 HRESULT CCFCheckEmExecucao::Inicia(CCFBaseParaRotinas& dono, std::mutex* travaConexao,
                                    const _REG_CF_FILTRO_CHECKPS& filtro) {
@@ -18,7 +19,7 @@ HRESULT CCFCheckEmExecucao::Inicia(CCFBaseParaRotinas& dono, std::mutex* travaCo
     try {
         thread = IniciaThreadProtegida(
             [this, &filtro] {
-                const HRESULT hr = check->Executa(filtro);
+                const HRESULT hr = ExecutaVigiado([&] { return check->Executa(filtro); }, arquivoDaFalha);
                 // A check that is done holds no descriptor while the others run.
                 buffer.FechaTabelas();
                 return hr;
@@ -30,13 +31,31 @@ HRESULT CCFCheckEmExecucao::Inicia(CCFBaseParaRotinas& dono, std::mutex* travaCo
     return S_OK;
 }
 
+HRESULT CCFCheckEmExecucao::ExecutaVigiado(const std::function<HRESULT()>& corpo, std::string& arquivoDaFalha) {
+    const CCFVigiaAcesso vigia;
+    HRESULT hr = S_OK;
+    try {
+        hr = corpo();
+    } catch (const CCFCheckBase::LeituraInterrompida&) {
+        // The watch holds why.
+    }
+    if (Failed(vigia.GetFalha())) {
+        arquivoDaFalha = vigia.GetArquivo();
+        return vigia.GetFalha();
+    }
+    arquivoDaFalha = ArquivoDaFalha(hr);
+    return hr;
+}
+
 HRESULT CCFCheckEmExecucao::JuntaMensagens(std::vector<std::unique_ptr<CCFCheckEmExecucao>>& checks,
                                            CCFArray<CCFDadosTipoMensagem>& mensagens) {
     HRESULT resposta = S_OK;
     for (auto& execucao : checks) {
         mensagens.AdicionaLista(execucao->mensagens);
-        if (resposta == S_OK)
+        if (resposta == S_OK) {
             resposta = execucao->resultado;
+            GuardaArquivoDaFalha(resposta, execucao->arquivoDaFalha);
+        }
     }
     checks.clear();
     return resposta;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -19,15 +21,23 @@ struct CCFCheckEmExecucao {
     CCFCheckBuffer buffer;
     CCFArray<CCFDadosTipoMensagem> mensagens;
     HRESULT resultado = S_OK;
+    std::string arquivoDaFalha;  // the file that `resultado` met, when one did
     std::thread thread;
 
     // Readies the buffer and the check on the connection, the base and the settings of `dono`, then starts the thread,
     // which runs the check over the filter and closes the buffer's tables. The filter and the lock outlive the thread.
     // A failure leaves no thread.
+    //
+    // The thread keeps a watch (CCFVigiaAcesso): once a file could not be opened or read for a cause that is not the
+    // file's own, the check ends, and its result is that failure, with the file, whatever it had found, since a
+    // record that could not be read is no finding about the data.
     HRESULT Inicia(CCFBaseParaRotinas& dono, std::mutex* travaConexao, const _REG_CF_FILTRO_CHECKPS& filtro);
 
+    // Runs `corpo` as a check's thread does, under a watch: its result, or the failure of access that a file met.
+    static HRESULT ExecutaVigiado(const std::function<HRESULT()>& corpo, std::string& arquivoDaFalha);
+
     // Appends the messages of the checks, whose threads are done, in their order, and then drops the checks. Answers
-    // the first failure among them.
+    // the first failure among them, whose file it keeps for this thread (ArquivoDaFalha).
     static HRESULT JuntaMensagens(std::vector<std::unique_ptr<CCFCheckEmExecucao>>& checks,
                                   CCFArray<CCFDadosTipoMensagem>& mensagens);
 };

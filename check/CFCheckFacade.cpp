@@ -8,6 +8,7 @@
 #include "check/CFCheckCupomFacade.h"
 #include "check/CFCheckEmExecucao.h"
 #include "check/CFCheckFamilias.h"
+#include "data/files/CFArqBase.h"
 #include "data/records/CFDadosComBlocos.h"
 
 CCFCheckFacade::CCFCheckFacade() = default;
@@ -80,10 +81,15 @@ HRESULT CCFCheckFacade::Executa(const _REG_CF_FILTRO_CHECKPS& filtro, _REG_CF_LI
             threadCupom.join();
     });
     HRESULT resultadoCupom = S_OK;
+    std::string arquivoCupom;
     HRESULT inicioCupom = cupons.Inicializa(GetDadosInicializa());
     if (Succeeded(inicioCupom)) {
         try {
-            threadCupom = IniciaThreadProtegida([&cupons] { return cupons.Executa(); }, resultadoCupom);
+            threadCupom = IniciaThreadProtegida(
+                [&cupons, &arquivoCupom] {
+                    return CCFCheckEmExecucao::ExecutaVigiado([&cupons] { return cupons.Executa(); }, arquivoCupom);
+                },
+                resultadoCupom);
         } catch (const std::system_error&) {
             inicioCupom = E_UNEXPECTED;
         }
@@ -109,8 +115,13 @@ HRESULT CCFCheckFacade::Executa(const _REG_CF_FILTRO_CHECKPS& filtro, _REG_CF_LI
     anota(CCFCheckEmExecucao::JuntaMensagens(m_familias, mensagens));
     mensagens.AdicionaLista(mensagensCupom);
 
-    if (Failed(resultadoCupom))
-        return Failed(falha) ? falha : resultadoCupom;
+    if (Failed(resultadoCupom)) {
+        if (Failed(falha))
+            return falha;
+        // Told on this thread, where the caller asks which file it met.
+        GuardaArquivoDaFalha(resultadoCupom, arquivoCupom);
+        return resultadoCupom;
+    }
     if (Failed(falha))
         return falha;
     if (esperaFalhou)

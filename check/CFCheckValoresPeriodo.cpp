@@ -6,6 +6,7 @@
 
 #include "base/text/Texto.h"
 #include "check/TextosVerificacao.h"
+#include "data/files/CFArqBase.h"
 #include "data/files/CFArqEx.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
@@ -51,11 +52,14 @@ void CCFCheckValoresPeriodo::ListaArquivos(std::string_view padrao) {
     }
     // A folder in a period file's place is listed too, so that the walk reports the period that it cannot read.
     const std::string pasta = m_Arquivos.GetDiretorio(GetBaseLocal());
-    if (platform::Attempt([&] {
-            nomes = platform::ListFiles(pasta, padrao);
-            std::ranges::move(platform::ListFolders(pasta, padrao), std::back_inserter(nomes));
-        }))
+    const platform::SystemError erro = platform::ErrorOf([&] {
+        nomes = platform::ListFiles(pasta, padrao);
+        std::ranges::move(platform::ListFolders(pasta, padrao), std::back_inserter(nomes));
+    });
+    if (erro == platform::SystemError::None)
         m_nomes = std::move(nomes);
+    else  // a folder that could not be read fails the run (CCFVigiaAcesso), unless it is missing
+        GuardaArquivoDaFalha(FalhaDaCausa(erro), pasta);
 }
 
 std::optional<uint32_t> PeriodoDoNome(const DescricaoArquivo& arquivo, std::string_view nome) {

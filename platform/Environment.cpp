@@ -34,6 +34,21 @@ public:
             std::this_thread::yield();
     }
 
+    int Open(const std::string& path, int flags, uint32_t permissions, int& descriptor) override {
+        descriptor = Uninterrupted([&] { return open(path.c_str(), flags, static_cast<mode_t>(permissions)); });
+        return descriptor < 0 ? errno : 0;
+    }
+
+    int Read(int descriptor, std::string_view, uint64_t offset, std::span<uint8_t> buffer, size_t& count) override {
+        count = 0;
+        const ssize_t read =
+            Uninterrupted([&] { return pread(descriptor, buffer.data(), buffer.size(), static_cast<off_t>(offset)); });
+        if (read < 0)
+            return errno;
+        count = static_cast<size_t>(read);
+        return 0;
+    }
+
     int Write(int descriptor, std::string_view, uint64_t offset, std::span<const uint8_t> bytes) override {
         while (!bytes.empty()) {
             const ssize_t written = Uninterrupted(

@@ -58,11 +58,10 @@ File File::OpenFolder(std::string_view path) {
 void File::Open(int flags, Permissions permissions) {
     const std::string native = NativePath(path_);
     // Without O_NONBLOCK a FIFO put in a file's place would hold this thread until some writer came along.
-    descriptor_ = Uninterrupted(
-        [&] { return open(native.c_str(), flags | O_CLOEXEC | O_NONBLOCK, static_cast<mode_t>(permissions)); });
-    if (descriptor_ < 0) {
+    if (const int error = CurrentEnvironment().Open(native, flags | O_CLOEXEC | O_NONBLOCK,
+                                                    static_cast<uint32_t>(permissions), descriptor_)) {
+        descriptor_ = -1;
         // A FIFO without a reader refuses a writer in the same way.
-        const int error = errno;
         if (error == EISDIR || error == ENXIO)
             throw FileError(SystemError::NotAFile, path_, "is not a regular file");
         ThrowErrno(error, path_);
@@ -86,11 +85,9 @@ void File::Open(int flags, Permissions permissions) {
 size_t File::ReadAt(uint64_t offset, std::span<uint8_t> buffer) const {
     size_t done = 0;
     while (done < buffer.size()) {
-        const ssize_t count = Uninterrupted([&] {
-            return pread(descriptor_, buffer.data() + done, buffer.size() - done, static_cast<off_t>(offset + done));
-        });
-        if (count < 0)
-            ThrowErrno(errno, path_);
+        size_t count = 0;
+        if (const int error = CurrentEnvironment().Read(descriptor_, path_, offset + done, buffer.subspan(done), count))
+            ThrowErrno(error, path_);
         if (count == 0)
             break;
         done += count;
@@ -99,11 +96,10 @@ size_t File::ReadAt(uint64_t offset, std::span<uint8_t> buffer) const {
 }
 
 size_t File::ReadOnceAt(uint64_t offset, std::span<uint8_t> buffer) const {
-    const ssize_t count = Uninterrupted(
-        [&] { return pread(descriptor_, buffer.data(), buffer.size(), static_cast<off_t>(offset)); });
-    if (count < 0)
-        ThrowErrno(errno, path_);
-    return static_cast<size_t>(count);
+    size_t count = 0;
+    if (const int error = CurrentEnvironment().Read(descriptor_, path_, offset, buffer, count))
+        ThrowErrno(error, path_);
+    return count;
 }
 
 std::string File::ReadAll() const {

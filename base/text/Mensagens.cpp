@@ -1,7 +1,10 @@
 #include "base/text/Mensagens.h"
 
 #include <charconv>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 
 #include "base/ResultadosConexao.h"
 #include "base/settings/Paths.h"
@@ -104,6 +107,40 @@ std::string DataDoPrograma() {
                    data.second);
 }
 
+// Why the message file could not be read, in words that cannot come from it.
+std::string CausaEmPalavras(platform::SystemError erro) {
+    using enum platform::SystemError;
+    switch (erro) {
+        case TooManyOpenFiles: return "há arquivos demais abertos";
+        case DeviceFailure: return "o disco falhou";
+        case AccessDenied:
+        case WriteProtected: return "acesso negado";
+        case FileNotFound:
+        case PathNotFound: return "arquivo não encontrado";
+        case NotAFile: return "não é um arquivo";
+        case OutOfMemory: return "memória insuficiente";
+        default: return Formata("erro %u do sistema", static_cast<uint32_t>(erro));
+    }
+}
+
+// Whether the file may be there and whole though it could not be read now, as when the process has no descriptor left.
+bool PodeEstarInteiro(platform::SystemError erro) {
+    using enum platform::SystemError;
+    return erro != FileNotFound && erro != PathNotFound && erro != NotAFile && erro != InvalidName &&
+           erro != NameTooLong;
+}
+
+// The last content read of each message file: it stands in while the file cannot be opened or read for a cause that
+// leaves it whole, so that the message that tells of that cause still reaches the user in words.
+std::mutex mutexUltimoLido;
+std::map<std::string, std::shared_ptr<const std::string>, std::less<>> ultimoLido;
+
+std::shared_ptr<const std::string> UltimoLido(std::string_view path) {
+    const std::lock_guard trava(mutexUltimoLido);
+    const auto achado = ultimoLido.find(path);
+    return achado == ultimoLido.end() ? nullptr : achado->second;
+}
+
 }  // namespace
 
 std::string LeTextoMensagem(NumeroMensagem numero, bool& erro, std::string_view arquivo) {
@@ -113,17 +150,35 @@ std::string LeTextoMensagem(NumeroMensagem numero, bool& erro, std::string_view 
         return "Não foi possível ler do registry o diretório de mensagens";
 
     platform::File aberto;
-    if (!platform::Attempt([&] { aberto = platform::File(path, platform::OpenMode::Read); })) {
-        return Formata(
-            "Não foi possível abrir o arquivo texto de Mensagens %s. Caso o caminho esteja correto, atualize o "
-            "arquivo em questão.",
-            path);
+    std::string lido;
+    bool abriu = false;
+    const platform::SystemError falha = platform::ErrorOf([&] {
+        aberto = platform::File(path, platform::OpenMode::Read);
+        abriu = true;
+        lido = aberto.ReadAll();
+    });
+    std::shared_ptr<const std::string> conteudo;
+    if (falha == platform::SystemError::None) {
+        conteudo = std::make_shared<const std::string>(std::move(lido));
+        const std::lock_guard trava(mutexUltimoLido);
+        ultimoLido.insert_or_assign(path, conteudo);
+    } else if (PodeEstarInteiro(falha)) {
+        conteudo = UltimoLido(path);
     }
-    std::string conteudo;
-    if (!platform::Attempt([&] { conteudo = aberto.ReadAll(); }))
-        return Formata("Não foi possível ler o arquivo texto de Mensagens %s. Atualize o arquivo em questão.", path);
+    if (conteudo == nullptr && !abriu) {
+        return Formata(
+            "Não foi possível abrir o arquivo texto de Mensagens %s (%s) para ler a mensagem %d. Caso o caminho "
+            "esteja correto, atualize o arquivo em questão.",
+            path, CausaEmPalavras(falha), numero);
+    }
+    if (conteudo == nullptr) {
+        return Formata(
+            "Não foi possível ler o arquivo texto de Mensagens %s (%s) para ler a mensagem %d. Atualize o arquivo em "
+            "questão.",
+            path, CausaEmPalavras(falha), numero);
+    }
 
-    const auto texto = ProcuraTexto(conteudo, numero);
+    const auto texto = ProcuraTexto(*conteudo, numero);
     if (!texto)
         return Formata("Não foi possível encontrar a mensagem %d. Atualize o arquivo %s ", numero, path);
     erro = false;

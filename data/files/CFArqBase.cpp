@@ -1,5 +1,6 @@
 #include "data/files/CFArqBase.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <vector>
@@ -23,31 +24,41 @@ namespace {
 constexpr unsigned kAoAbrir = 1, kAoLer = 2, kAoGravar = 4, kAoFechar = 8;
 constexpr unsigned kSempre = kAoAbrir | kAoLer | kAoGravar | kAoFechar;
 
+// Whether a cause tells of the file as it is (missing, misnamed, ending early), or only that the system could not
+// reach it: see EhFalhaDeAcesso.
+enum class Natureza : bool { DoArquivo, DeAcesso };
+
 struct Causa {
     SystemError erro;
     NumeroMensagem mensagem;
     unsigned operacoes;
+    Natureza natureza;
 };
 
 constexpr Causa kCausas[] = {
-    {SystemError::FileNotFound, Msg::ArquivoNaoEncontrado, kAoAbrir | kAoGravar},
-    {SystemError::PathNotFound, Msg::CaminhoInvalido, kAoAbrir | kAoGravar},
-    {SystemError::InvalidName, Msg::CaminhoInvalido, kAoAbrir | kAoGravar},
-    {SystemError::NameTooLong, Msg::CaminhoInvalido, kAoAbrir | kAoGravar},
-    {SystemError::TooManyOpenFiles, Msg::MuitosArquivosAbertos, kAoAbrir},
-    {SystemError::AccessDenied, Msg::AcessoNegadoAoArquivo, kSempre},
-    {SystemError::WriteProtected, Msg::AcessoNegadoAoArquivo, kSempre},
-    {SystemError::InvalidHandle, Msg::ArquivoInvalido, kSempre},
-    {SystemError::BadSeek, Msg::PosicaoInvalidaNoArquivo, kAoLer | kAoGravar},
-    {SystemError::DeviceFailure, Msg::FalhaNoDisco, kAoLer | kAoGravar | kAoFechar},
-    {SystemError::SharingViolation, Msg::ArquivoEmUso, kSempre},
-    {SystemError::LockViolation, Msg::ArquivoBloqueado, kSempre},
-    {SystemError::DiskFull, Msg::DiscoCheio, kAoAbrir | kAoGravar},
-    {SystemError::EndOfFile, Msg::FimDeArquivo, kAoLer},
-    {SystemError::NotAFile, Msg::NaoEhArquivo, kSempre},
-    {SystemError::LinkLoop, Msg::AtalhosEmLaco, kSempre},
-    {SystemError::GeneralFailure, Msg::ErroDeArquivo, kSempre},
+    {SystemError::FileNotFound, Msg::ArquivoNaoEncontrado, kAoAbrir | kAoGravar, Natureza::DoArquivo},
+    {SystemError::PathNotFound, Msg::CaminhoInvalido, kAoAbrir | kAoGravar, Natureza::DoArquivo},
+    {SystemError::InvalidName, Msg::CaminhoInvalido, kAoAbrir | kAoGravar, Natureza::DoArquivo},
+    {SystemError::NameTooLong, Msg::CaminhoInvalido, kAoAbrir | kAoGravar, Natureza::DoArquivo},
+    {SystemError::TooManyOpenFiles, Msg::MuitosArquivosAbertos, kAoAbrir, Natureza::DeAcesso},
+    {SystemError::AccessDenied, Msg::AcessoNegadoAoArquivo, kSempre, Natureza::DeAcesso},
+    {SystemError::WriteProtected, Msg::AcessoNegadoAoArquivo, kSempre, Natureza::DeAcesso},
+    // Its message is also that of a file that is not of the system (CCFArqDyn), which is the file's own fault.
+    {SystemError::InvalidHandle, Msg::ArquivoInvalido, kSempre, Natureza::DoArquivo},
+    {SystemError::BadSeek, Msg::PosicaoInvalidaNoArquivo, kAoLer | kAoGravar, Natureza::DoArquivo},
+    {SystemError::DeviceFailure, Msg::FalhaNoDisco, kAoLer | kAoGravar | kAoFechar, Natureza::DeAcesso},
+    {SystemError::SharingViolation, Msg::ArquivoEmUso, kSempre, Natureza::DeAcesso},
+    {SystemError::LockViolation, Msg::ArquivoBloqueado, kSempre, Natureza::DeAcesso},
+    {SystemError::DiskFull, Msg::DiscoCheio, kAoAbrir | kAoGravar, Natureza::DeAcesso},
+    {SystemError::EndOfFile, Msg::FimDeArquivo, kAoLer, Natureza::DoArquivo},
+    {SystemError::NotAFile, Msg::NaoEhArquivo, kSempre, Natureza::DoArquivo},
+    {SystemError::LinkLoop, Msg::AtalhosEmLaco, kSempre, Natureza::DoArquivo},
+    {SystemError::GeneralFailure, Msg::ErroDeArquivo, kSempre, Natureza::DeAcesso},
 };
+
+// What the layer makes of a cause that it does not tell by itself, and of an access refused to a read-only file.
+constexpr NumeroMensagem kOutrasFalhasDeAcesso[] = {Msg::ErroDeArquivo, Msg::ErroArquivoDesconhecido,
+                                                    Msg::ArquivoSomenteLeitura};
 
 const Causa* BuscaCausa(SystemError erro) {
     const auto causa = std::ranges::find(kCausas, erro, &Causa::erro);
@@ -60,6 +71,7 @@ struct FalhaComArquivo {
 };
 
 thread_local FalhaComArquivo ultimaFalha;
+thread_local CCFVigiaAcesso* vigiaDaThread = nullptr;
 
 // The failed writes of this process that could not be undone at once, at most one a file: its writers repair it
 // before they do anything else.
@@ -124,8 +136,41 @@ bool EhSomenteLeitura(const std::string& nome) {
 }  // namespace
 
 void GuardaArquivoDaFalha(HRESULT hr, std::string_view nome) {
-    if (Failed(hr))
-        ultimaFalha = {hr, std::string(nome)};
+    if (!Failed(hr))
+        return;
+    ultimaFalha = {hr, std::string(nome)};
+    if (vigiaDaThread != nullptr && Succeeded(vigiaDaThread->m_falha) && EhFalhaDeAcesso(hr)) {
+        vigiaDaThread->m_falha = hr;
+        vigiaDaThread->m_arquivo = nome;
+    }
+}
+
+bool EhFalhaDeAcesso(HRESULT hr) {
+    if (hr == E_OUTOFMEMORY)
+        return true;
+    const auto codigo = static_cast<uint32_t>(hr);
+    if ((codigo & 0xFFFF0000u) == 0x80070000u) {
+        // A cause that the layer does not know is no fact about the file either.
+        const Causa* causa = BuscaCausa(SystemError{codigo & 0xFFFFu});
+        return causa == nullptr || causa->natureza == Natureza::DeAcesso;
+    }
+    const NumeroMensagem mensagem = MensagemDaFalha(hr);
+    if (mensagem == 0)
+        return false;
+    return std::ranges::find(kOutrasFalhasDeAcesso, mensagem) != std::end(kOutrasFalhasDeAcesso) ||
+           std::ranges::any_of(kCausas, [mensagem](const Causa& causa) {
+               return causa.mensagem == mensagem && causa.natureza == Natureza::DeAcesso;
+           });
+}
+
+CCFVigiaAcesso::CCFVigiaAcesso() : m_anterior(std::exchange(vigiaDaThread, this)) {}
+
+CCFVigiaAcesso::~CCFVigiaAcesso() {
+    vigiaDaThread = m_anterior;
+}
+
+const CCFVigiaAcesso* CCFVigiaAcesso::DaThread() {
+    return vigiaDaThread;
 }
 
 std::string ArquivoDaFalha(HRESULT hr) {

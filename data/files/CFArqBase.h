@@ -147,6 +147,35 @@ void GuardaArquivoDaFalha(HRESULT hr, std::string_view nome);
 std::string ArquivoDaFalha(HRESULT hr);
 void EsqueceArquivoDaFalha();
 
+// Whether a failure says nothing of what a file holds: the system could not open, read or create it (no descriptor
+// left, a disk that fails, access refused, memory short). Such a file may be sound; a reader that would take the
+// failure for a finding about the data (a record missing, a field that points nowhere) has instead failed to read.
+bool EhFalhaDeAcesso(HRESULT hr);
+
+// While one lives on a thread, it keeps the first failure of access (EhFalhaDeAcesso) that a file met on that thread,
+// with the file's name. Every failure of a file is kept with its name (GuardaArquivoDaFalha), so that none escapes it,
+// whichever reader or service met it and whatever that one made of it. A reader that turns what it reads into
+// findings asks it before it trusts them. They nest: the inner one alone sees the failures of its life.
+class CCFVigiaAcesso {
+public:
+    CCFVigiaAcesso();
+    CCFVigiaAcesso(const CCFVigiaAcesso&) = delete;
+    CCFVigiaAcesso& operator=(const CCFVigiaAcesso&) = delete;
+    ~CCFVigiaAcesso();
+
+    HRESULT GetFalha() const { return m_falha; }
+    const std::string& GetArquivo() const { return m_arquivo; }
+    // The innermost of this thread, or null.
+    static const CCFVigiaAcesso* DaThread();
+
+private:
+    friend void GuardaArquivoDaFalha(HRESULT hr, std::string_view nome);
+
+    CCFVigiaAcesso* m_anterior;
+    HRESULT m_falha = S_OK;
+    std::string m_arquivo;
+};
+
 // A cause as a result, whatever was being done: S_OK for none.
 HRESULT FalhaDaCausa(platform::SystemError erro);
 

@@ -14,6 +14,7 @@
 #include "base/settings/Paths.h"
 #include "base/text/Formata.h"
 #include "base/text/Mensagens.h"
+#include "data/files/CFArqBase.h"
 #include "data/files/CFArquivos.h"
 #include "data/files/MsgArquivos.h"
 #include "platform/FileSystem.h"
@@ -224,17 +225,27 @@ bool CCFControleArqReplicacao::DescompactarArquivo(const std::string& copia, std
 
 CCFControleArqReplicacao::Conferencia CCFControleArqReplicacao::ConfereCopia(const std::string& copia,
                                                                              std::string* falha) {
+    // Kept with the file, so that a failure to reach it, which says nothing of either, is told as that
+    // (CCFVigiaAcesso) by whoever watches. A general failure is a copy that does not expand.
+    const auto guarda = [](const platform::FileError& erro) {
+        if (erro.Code() != platform::SystemError::GeneralFailure)
+            GuardaArquivoDaFalha(FalhaDaCausa(erro.Code()), erro.Path());
+    };
     platform::File lida, tabela;
     try {
         lida = platform::File(copia, platform::OpenMode::Read);
     } catch (const platform::FileError& erro) {
+        guarda(erro);
         if (falha != nullptr)
             *falha = erro.what();
         return Conferencia::Danificada;
     }
-    if (!platform::Attempt(
-            [&] { tabela = platform::File(AlteraExtensao(copia, GetExtencaoBase()), platform::OpenMode::Read); }))
+    try {
+        tabela = platform::File(AlteraExtensao(copia, GetExtencaoBase()), platform::OpenMode::Read);
+    } catch (const platform::FileError& erro) {
+        guarda(erro);
         return Conferencia::Diferente;
+    }
     bool igual = true;
     std::vector<uint8_t> daTabela;
     try {
@@ -244,6 +255,7 @@ CCFControleArqReplicacao::Conferencia CCFControleArqReplicacao::ConfereCopia(con
         });
         return igual && tamanho == tabela.Size() ? Conferencia::Igual : Conferencia::Diferente;
     } catch (const platform::FileError& erro) {
+        guarda(erro);
         // The table's own read failing says nothing of the copy; the check of the table tells it.
         if (erro.Path() == tabela.Path())
             return Conferencia::Diferente;

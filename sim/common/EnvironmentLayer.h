@@ -15,6 +15,13 @@ public:
     void Sleep(std::chrono::milliseconds duration) override { below_.Sleep(duration); }
     int Sync(int descriptor, std::string_view path) override { return below_.Sync(descriptor, path); }
     int StartSync(int descriptor, std::string_view path) override { return below_.StartSync(descriptor, path); }
+    int Open(const std::string& path, int flags, uint32_t permissions, int& descriptor) override {
+        return below_.Open(path, flags, permissions, descriptor);
+    }
+    int Read(int descriptor, std::string_view path, uint64_t offset, std::span<uint8_t> buffer,
+             size_t& count) override {
+        return below_.Read(descriptor, path, offset, buffer, count);
+    }
     int Write(int descriptor, std::string_view path, uint64_t offset, std::span<const uint8_t> bytes) override {
         return below_.Write(descriptor, path, offset, bytes);
     }

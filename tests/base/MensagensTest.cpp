@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include <gmock/gmock.h>
 
 #include "base/ResultadosConexao.h"
@@ -6,6 +8,8 @@
 #include "base/text/Mensagens.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
+#include "base/text/Formata.h"
+#include "tests/support/FailingWrites.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestRoot.h"
 
@@ -81,7 +85,33 @@ TEST(Mensagens, AFailureIsToldInWordsWithItsCode) {
     platform::RemoveFile(MessageFile());
     EXPECT_EQ(TextoDaFalha(CO_E_SERVER_EXEC_FAILURE),
               "Não foi possível abrir o arquivo texto de Mensagens " + MessageFile() +
-                  ". Caso o caminho esteja correto, atualize o arquivo em questão. (erro 0x80080005)");
+                  " (arquivo não encontrado) para ler a mensagem 989. Caso o caminho esteja correto, atualize o "
+                  "arquivo em questão. (erro 0x80080005)");
+}
+
+// A process without a descriptor to spare once showed the message file's own failure in the place of the cause.
+TEST(Mensagens, AFileThatCannotBeOpenedForNowStillGivesTheCause) {
+    WriteTestFile(MessageFile(), "016071 Há arquivos demais abertos.\r\n");
+    EXPECT_EQ(TextoDaFalha(Falha(16071)), "Há arquivos demais abertos.");
+    for (const int error : {EMFILE, EIO}) {
+        FailingWrites faults("mens.txt");
+        faults.FailOpen(1, {.error = error, .lasting = true});
+        bool failed = true;
+        EXPECT_EQ(LeTextoMensagem(16071, failed), "Há arquivos demais abertos.");
+        EXPECT_FALSE(failed);
+        // The other file was never read: its failure names the message and why it could not be read.
+        EXPECT_EQ(LeTextoMensagem(16071, failed, kArquivoMensagensERP),
+                  Formata("Não foi possível abrir o arquivo texto de Mensagens %szqcemens.txt (%s) para ler a "
+                          "mensagem 16071. Caso o caminho esteja correto, atualize o arquivo em questão.",
+                          GetPathMensagens(), error == EMFILE ? "há arquivos demais abertos" : "o disco falhou"));
+        EXPECT_TRUE(failed);
+        faults.Heal();
+        faults.FailRead(1, {.error = EIO});
+        EXPECT_EQ(LeTextoMensagem(16071, failed), "Há arquivos demais abertos.");
+    }
+    // A file that is gone is no longer stood in for.
+    platform::RemoveFile(MessageFile());
+    EXPECT_THAT(TextoDaFalha(Falha(16071)), StartsWith("Não foi possível abrir o arquivo texto de Mensagens "));
 }
 
 TEST(Mensagens, AreInstalledInWindows1252WithFullNumberFields) {

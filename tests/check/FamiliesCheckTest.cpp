@@ -36,6 +36,7 @@
 #include "fiscal/paf/MsgPAF.h"
 #include "platform/FileSystem.h"
 #include "tests/check/CheckFixture.h"
+#include "tests/support/FailingWrites.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/support/data/Documents.h"
@@ -1162,6 +1163,92 @@ TEST_F(SalesCheck, TheCouponsOfTheRulesHaveNoFault) {
         for (const std::string& warning : OfLevel(lines, '1'))
             EXPECT_EQ(warning, "1 Arquivo está vazio.");
     }
+}
+
+// A file that could not be opened or read, for a cause that was not its own (no descriptor left, a disk that failed),
+// once made the check call a sound shop damaged: "campo inválido" for every record that pointed into it. Each file that
+// a run opens or reads is made to fail in turn, at its opening and at its first read: the run fails with that cause and
+// names the file, and reports nothing. Only a reader that looks again by design, as at the intent records, may come
+// to the sound run's report instead.
+TEST_F(SalesCheck, AFileThatCannotBeReadFailsTheRunAndIsNeverAFinding) {
+    Sell(demo::kCash);
+    Sell(demo::kCash);
+    _REG_CF_FILTRO_CHECKPS replica = kAll;
+    replica.ucBaseLocal = 1;
+    const _REG_CF_FILTRO_CHECKPS kRuns[] = {
+        kAll, replica, {.ucCupom = 1, .ucBaseLocal = 1, .ucTipoExecucao = TipoExecucaoCheck::SemValoresCampos}};
+    struct Outcome {
+        HRESULT hr;
+        std::vector<std::string> lines;
+        std::string file;
+    };
+    const auto run = [&](const _REG_CF_FILTRO_CHECKPS& filter) {
+        CCFCheckFacade facade;
+        facade.SetConexoes(&shop_.Server());
+        EXPECT_EQ(facade.Inicializa(TestCompany::Identity()), S_OK);
+        CCFDono<_REG_CF_LISTA_TIPO_MENSAGEMPS> list;
+        const HRESULT hr = facade.Executa(filter, &list);
+        std::vector<std::string> lines;
+        for (const _REG_CF_TIPO_MENSAGEMPS& message : std::span(list.pLista, list.ulQuantidade))
+            lines.push_back(std::to_string(message.ucTipoMensagem) + " " + message.regTexto.pListaBytes);
+        return Outcome{hr, std::move(lines), ArquivoDaFalha(hr)};
+    };
+    const struct {
+        std::string_view what;
+        void (FailingWrites::*fail)(int, FailingWrites::Fault);
+        int error;
+        HRESULT expected;
+    } kFaults[] = {
+        {"open", &FailingWrites::FailOpen, EMFILE, Falha(Msg::MuitosArquivosAbertos)},
+        {"read", &FailingWrites::FailRead, EIO, Falha(Msg::FalhaNoDisco)},
+    };
+    for (const _REG_CF_FILTRO_CHECKPS& filter : kRuns) {
+        Outcome sound;
+        std::vector<std::string> opened, read;
+        {
+            const FailingWrites all;
+            sound = run(filter);
+            opened = all.PathsOpened();
+            read = all.PathsRead();
+        }
+        ASSERT_EQ(sound.hr, S_OK);
+        EXPECT_THAT(OfLevel(sound.lines, '0'), IsEmpty());
+        ASSERT_GT(opened.size(), 10u);
+        int failedRuns = 0;
+        for (const auto& fault : kFaults) {
+            for (const std::string& path : fault.what == "open" ? opened : read) {
+                FailingWrites faults(path);
+                std::invoke(fault.fail, faults, 1, FailingWrites::Fault{.error = fault.error});
+                const Outcome failed = run(filter);
+                ASSERT_EQ(faults.Failures(), 1) << fault.what << " " << path;
+                if (Succeeded(failed.hr) && path.find("XXINTENCAO") != std::string::npos) {
+                    EXPECT_EQ(failed.lines, sound.lines) << fault.what << " " << path;
+                    continue;
+                }
+                ++failedRuns;
+                EXPECT_EQ(failed.hr, fault.expected) << fault.what << " " << path;
+                EXPECT_THAT(failed.lines, IsEmpty()) << fault.what << " " << path;
+                EXPECT_EQ(failed.file, path) << fault.what;
+            }
+        }
+        EXPECT_GT(failedRuns, 0);
+    }
+}
+
+// The service's call fails with the cause, and its error names the file, as the user is shown it.
+TEST_F(SalesCheck, TheCheckOfTheServiceFailsWithTheCauseAndTheFile) {
+    Sell(demo::kCash);
+    const std::string path = shop_.Folder() + "CFCLIENT.DAT";
+    FailingWrites faults(path);
+    faults.FailOpen(1, {.error = EMFILE, .lasting = true});
+    CCFArray<CCFDadosTipoMensagem> messages;
+    EXPECT_EQ(shop_.Server().ExecutaCheck(kAll, &messages), Falha(Msg::MuitosArquivosAbertos));
+    EXPECT_TRUE(messages.IsEmpty());
+    EXPECT_EQ(TextoDoErro(*shop_.Server().GetUltimoErro()),
+              "Arquivo " + path + ": " + LeTextoMensagem(Msg::MuitosArquivosAbertos));
+    faults.Heal();
+    EXPECT_EQ(shop_.Server().ExecutaCheck(kAll, &messages), S_OK);
+    EXPECT_FALSE(messages.IsEmpty());
 }
 
 }  // namespace

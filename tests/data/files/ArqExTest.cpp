@@ -1,7 +1,10 @@
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "base/Contencao.h"
+#include "data/files/CFArqBase.h"
 #include "tests/data/files/FilesFixture.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/FakeClock.h"
@@ -349,6 +352,59 @@ protected:
     SealedRows writer;
     std::string before;
 };
+
+// A reader that could not open or read a file for a cause that is not the file's own must not take that for a fact
+// about the data: the watch of its thread keeps the first such failure with the file, and nothing that the file is.
+TEST_F(ArqEx, AWatchKeepsTheFirstFailureToReachAFileButNothingThatTheFileIs) {
+    ASSERT_EQ(writer.Fechar(), S_OK);
+    platform::CreateFolder(folder + "CFFOLDER.DAT");
+    const struct {
+        std::string_view what;
+        std::string file;
+        std::function<void(FailingWrites&)> fault;
+        HRESULT result;
+        bool kept;
+    } kCases[] = {
+        {"no descriptor left", path, [](FailingWrites& f) { f.FailOpen(1, {.error = EMFILE}); },
+         Falha(Msg::MuitosArquivosAbertos), true},
+        {"a disk that fails", path, [](FailingWrites& f) { f.FailRead(1, {.error = EIO}); }, Falha(Msg::FalhaNoDisco),
+         true},
+        {"access refused", path, [](FailingWrites& f) { f.FailOpen(1, {.error = EACCES}); },
+         Falha(Msg::AcessoNegadoAoArquivo), true},
+        {"a cause the layer does not name", path, [](FailingWrites& f) { f.FailRead(1, {.error = ENOLINK}); },
+         Falha(Msg::ErroDeArquivo), true},
+        {"a missing file", folder + "CFNONE.DAT", [](FailingWrites&) {}, Falha(Msg::ArquivoNaoEncontrado), false},
+        {"a folder in its place", folder + "CFFOLDER.DAT", [](FailingWrites&) {}, Falha(Msg::NaoEhArquivo), false},
+    };
+    for (const auto& c : kCases) {
+        const CCFVigiaAcesso watch;
+        {
+            FailingWrites faults(c.file);
+            c.fault(faults);
+            Rows reader;
+            Row row{};
+            const HRESULT opened = reader.Abrir(c.file, Leitura, Criacao::Nunca);
+            EXPECT_EQ(Failed(opened) ? opened : reader.Le(1, row), c.result) << c.what;
+            // Past the end is the file's own.
+            if (Succeeded(opened)) {
+                EXPECT_EQ(reader.Le(9, row), Falha(Msg::FimDeArquivo)) << c.what;
+            }
+        }
+        EXPECT_EQ(EhFalhaDeAcesso(c.result), c.kept) << c.what;
+        EXPECT_EQ(watch.GetFalha(), c.kept ? c.result : S_OK) << c.what;
+        EXPECT_EQ(watch.GetArquivo(), c.kept ? c.file : "") << c.what;
+        {
+            // An inner watch sees only what fails in its life, and the outer one keeps its first.
+            const CCFVigiaAcesso inner;
+            EXPECT_EQ(CCFVigiaAcesso::DaThread(), &inner);
+            GuardaArquivoDaFalha(Falha(Msg::FalhaNoDisco), "other");
+            EXPECT_EQ(inner.GetArquivo(), "other");
+        }
+        EXPECT_EQ(CCFVigiaAcesso::DaThread(), &watch);
+        EXPECT_EQ(watch.GetArquivo(), c.kept ? c.file : "") << c.what;
+    }
+    EXPECT_EQ(CCFVigiaAcesso::DaThread(), nullptr);
+}
 
 }  // namespace
 
