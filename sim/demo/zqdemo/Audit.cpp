@@ -1,5 +1,7 @@
 #include "sim/demo/zqdemo/Audit.h"
 
+#include <set>
+
 #include "base/money/Moeda.h"
 #include "base/text/Campos.h"
 #include "base/text/Formata.h"
@@ -113,16 +115,22 @@ public:
         }
     }
 
-    std::multimap<uint32_t, Figures> Result() const {
+    // `shared` are the days on which another printer of the branch sold.
+    std::multimap<uint32_t, Figures> Result(const std::set<uint32_t>& shared) const {
         std::multimap<uint32_t, Figures> result;
         for (const auto& [day, records] : days_) {
             for (const Figures& figures : {records.reductions, records.coupons, records.items})
                 result.emplace(day, figures);
-            // A2 is the branch's, over all its printers: it stands for this one's only when no other is in the file.
-            if (!otherPrinters_)
+            // A2 is the branch's, over all its printers: it stands for this one's only on a day when no other sold,
+            // whether or not the file holds the others' records.
+            if (!otherPrinters_ && !shared.contains(day))
                 result.emplace(day, records.payments);
         }
         return result;
+    }
+
+    std::pair<uint32_t, uint32_t> Days() const {
+        return days_.empty() ? std::pair<uint32_t, uint32_t>{} : std::pair{days_.begin()->first, days_.rbegin()->first};
     }
 
 private:
@@ -294,12 +302,33 @@ Figures FromDailySummary(CCFBufferDados& server, const CCFDadosEmissorECF& print
     return figures;
 }
 
+// The days on which a printer of the branch other than this one stored a coupon on the server.
+std::set<uint32_t> DaysOfOtherPrinters(CCFBufferDados& server, const CCFDadosEmissorECF& printer,
+                                       std::pair<uint32_t, uint32_t> days) {
+    std::set<uint32_t> shared;
+    if (days.first == 0)
+        return shared;
+    CCFArray<CCFDadosCupom> coupons;
+    Check(server,
+          server.BuscaCupomFiscal({.ulDataMovimentacaoInicial = days.first,
+                                   .ulDataMovimentacaoFinal = days.second,
+                                   .ulPonteiroFilial = printer.GetPonteiroFilial(),
+                                   .ucDesconsiderarUsuarioFiliais = 1},
+                                  &coupons, LeituraCupom::Cabecalho),
+          "BuscaCupomFiscal");
+    for (const CCFDadosCupom& coupon : coupons) {
+        if (coupon.GetPonteiroEmissorECF() != printer.GetPonteiroECF())
+            shared.insert(coupon.GetDataMovimentacao());
+    }
+    return shared;
+}
+
 std::multimap<uint32_t, Figures> FromRegistersFile(CCFBufferDados& server, std::string_view path,
-                                                   std::string_view serial) {
-    RegistersReader reader(server, serial);
+                                                   const CCFDadosEmissorECF& printer) {
+    RegistersReader reader(server, printer.GetNumeroSerial());
     for (const std::string& line : SeparaLinhas(platform::ReadFile(path)))
         reader.Read(line);
-    return reader.Result();
+    return reader.Result(DaysOfOtherPrinters(server, printer, reader.Days()));
 }
 
 std::vector<std::string> Differences(const Figures& printer, const Figures& other) {

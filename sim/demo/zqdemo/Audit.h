@@ -35,10 +35,11 @@ Figures FromLastReduction(CCFConexaoImpressora& printer);
 Figures FromStoredCoupons(CCFBufferDados& server, const CCFDadosEmissorECF& printer, uint32_t day);
 Figures FromDailySummary(CCFBufferDados& server, const CCFDadosEmissorECF& printer, uint32_t day);
 
-// By day: what the records of that printer's reductions, coupons and items say, and those of the payments when the
-// file holds no other printer of the branch, since they cover every printer.
+// By day: what the records of that printer's reductions, coupons and items say, and those of the payments on a day
+// when no other printer of the branch sold (as the server's coupons tell) and the file holds none, since they cover
+// every printer.
 std::multimap<uint32_t, Figures> FromRegistersFile(CCFBufferDados& server, std::string_view path,
-                                                   std::string_view serial);
+                                                   const CCFDadosEmissorECF& printer);
 
 // A line for each figure of `other` that is not the printer's.
 std::vector<std::string> Differences(const Figures& printer, const Figures& other);

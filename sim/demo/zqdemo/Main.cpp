@@ -194,7 +194,7 @@ private:
         const Periodo period{days_.front().date, days_.back().date};
         IssueInvoices(period.inicio);
         files_.push_back(WriteRegistersFile(server, printer, period));
-        const std::multimap<uint32_t, Figures> registers = FromRegistersFile(server, files_.back(), printer.GetNumeroSerial());
+        const std::multimap<uint32_t, Figures> registers = FromRegistersFile(server, files_.back(), printer);
         files_.push_back(WriteDavsFile(server, printer, period));
         for (const std::string& path : WriteIdentifiedSalesFiles(server, printer.GetPonteiroFilial(), period))
             files_.push_back(path);
