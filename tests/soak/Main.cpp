@@ -37,6 +37,7 @@
 #include "data/access/remote/CFObjetoRemoto.h"
 #include "data/access/remote/RegistroHost.h"
 #include "data/access/remote/Transporte.h"
+#include "data/files/CFArqBase.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/cadastro/CFDadosVendedor.h"
 #include "data/records/cadastro/LeituraCadastro.h"
@@ -89,7 +90,8 @@ bool IsHostGone(HRESULT result) {
 void Require(CCFAcesso& base, HRESULT result, std::string_view step) {
     if (result == S_OK)
         return;
-    const std::string text = Formata("%s failed: 0x%08X %s", step, result, base.GetUltimoErro()->GetMensagemErro());
+    // In words and naming the file, also for an error that carries only its code, as a file that could not be opened.
+    const std::string text = Formata("%s failed: 0x%08X %s", step, result, TextoDoErro(*base.GetUltimoErro()));
     if (IsHostGone(result))
         throw HostGone(text);
     throw std::runtime_error(text);
