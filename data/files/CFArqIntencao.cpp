@@ -474,6 +474,9 @@ struct CCFArqIntencao::Registro {
     uint64_t operacao = 0;
     uint64_t fim = 0;
     bool porSincronizar = false;
+    // From the moment its end begins to clear the record's mark: an undo after that must put the mark back first, or
+    // an undo cut short would leave half of it with nothing that tells the next writer to finish it.
+    bool marcaApagada = false;
     std::vector<Nota> notas;
     std::map<std::string, Tocado> tocados;
     // A joined operation starts a stretch of notes of its own, which an undo of it alone can rely on: what was noted
@@ -487,6 +490,8 @@ struct CCFArqIntencao::Registro {
 
     // These throw FileError.
     void Anota(Nota nota);
+    // Puts the mark of the operation back on its record, whose notes are all there, and syncs it.
+    void Remarca();
     void Sincroniza();
     void Esvazia();
 };
@@ -494,6 +499,14 @@ struct CCFArqIntencao::Registro {
 namespace {
 
 thread_local CCFArqIntencao::Registro* t_ativa = nullptr;
+
+// The mark of an open record, with the number of its operation.
+std::vector<uint8_t> CabecalhoDoRegistro(uint64_t operacao) {
+    std::vector<uint8_t> cabecalho(kAssinatura.begin(), kAssinatura.end());
+    cabecalho.resize(kTamanhoCabecalho);
+    std::memcpy(cabecalho.data() + kAssinatura.size(), &operacao, sizeof operacao);
+    return cabecalho;
+}
 
 // The process takes part: a process that a fork made draws the same numbers as the one that made it.
 uint64_t NovaOperacao() {
@@ -515,9 +528,7 @@ void CCFArqIntencao::Registro::Anota(Nota nota) {
         arquivo = std::move(aberto);
     }
     if (fim == 0) {
-        std::vector<uint8_t> cabecalho(kAssinatura.begin(), kAssinatura.end());
-        cabecalho.resize(kTamanhoCabecalho);
-        std::memcpy(cabecalho.data() + kAssinatura.size(), &operacao, sizeof operacao);
+        const std::vector<uint8_t> cabecalho = CabecalhoDoRegistro(operacao);
         bytes.insert(bytes.begin(), cabecalho.begin(), cabecalho.end());
     }
     // A note cut short by a failed write is never read: its check fails, and the next one goes over it.
@@ -525,6 +536,12 @@ void CCFArqIntencao::Registro::Anota(Nota nota) {
     fim += bytes.size();
     porSincronizar = true;
     notas.push_back(std::move(nota));
+}
+
+void CCFArqIntencao::Registro::Remarca() {
+    arquivo.WriteAt(0, CabecalhoDoRegistro(operacao));
+    arquivo.Sync();
+    marcaApagada = false;
 }
 
 void CCFArqIntencao::Registro::Sincroniza() {
@@ -535,7 +552,9 @@ void CCFArqIntencao::Registro::Sincroniza() {
 void CCFArqIntencao::Registro::Esvazia() {
     if (!arquivo.IsOpen())
         return;
+    marcaApagada = true;
     EncerraRegistro(arquivo);
+    marcaApagada = false;
     fim = 0;
     // Still under its lock, with the number that this operation gave it.
     Lembra(VistosDe(diretorio)[static_cast<size_t>(grupo)], Visto{operacao, EstadoDe(nome)});
@@ -645,6 +664,8 @@ HRESULT CCFArqIntencao::Encerra(bool desfazer) {
     SystemError erro = SystemError::None;
     if (desfazer && !registro.notas.empty()) {
         erro = platform::ErrorOf([&] {
+            if (registro.marcaApagada)
+                registro.Remarca();
             PoeDeVolta(registro.notas);
             registro.Esvazia();
         });

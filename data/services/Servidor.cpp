@@ -1,8 +1,8 @@
 #include "data/services/Servidor.h"
 
-#include <atomic>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
@@ -10,6 +10,7 @@
 #include "data/access/MsgAcesso.h"
 #include "data/files/CFArqChamadas.h"
 #include "data/files/CFArqIntencao.h"
+#include "data/files/CFArquivos.h"
 #include "data/files/CFControleArqReplicacao.h"
 #include "data/files/MsgArquivos.h"
 #include "data/files/conversion/CFConversaoFacade.h"
@@ -17,7 +18,7 @@
 #include "data/records/mestre/FlagCadastro.h"
 #include "data/services/MsgServicos.h"
 #include "platform/Clock.h"
-#include "platform/Process.h"
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -137,55 +138,87 @@ HRESULT CServidor::GravaLote(size_t quantidade, GrupoMarca grupo, TabelasDoLote 
 
 namespace {
 
-// The stock of a company as this process wrote it and as its copies cover it. It is known by the company's folder and
-// the process: a process that a fork made has published nothing, as one that started anew after a kill.
-struct Publicacao {
-    std::atomic<uint64_t> alteracoes = 1;  // the first request of the process makes the copies
-    std::mutex vez;
-    uint64_t publicadas = 0;  // guarded by `vez`
-};
+// A table file changed more recently than this before its copy was begun may have changed again within the same tick of
+// the file times, which the times would not tell.
+constexpr std::chrono::seconds kRepousoDasTabelas{2};
 
-Publicacao& PublicacaoDe(const std::string& empresa) {
+// Beside the copies: what the stock's table files were (name, size and time of each) when the copies were last made
+// from them whole. A copy is stale when its tables are not so now, whatever ended the process that changed them.
+constexpr std::string_view kVersaoDasCopias = "XXCOPIASESTOQUE.DAT";
+
+// The version of the tables as they are before a copy is begun, or none when one of them is too recently changed to
+// vouch for a copy made now, or a copy is missing.
+std::optional<std::string> VersaoDasTabelas(const std::vector<std::string>& tabelas, platform::Time antes) {
+    std::string versao;
+    for (const std::string& tabela : tabelas) {
+        const auto info = platform::GetFileInfo(tabela);
+        if (!info) {
+            versao += Formata("%s -\r\n", ExtraiNomeArquivo(tabela));
+            continue;
+        }
+        const std::string copia = AlteraExtensao(tabela, CCFControleArqReplicacao::GetExtencaoCompressao());
+        if (info->modified + kRepousoDasTabelas > antes || !platform::FileExists(copia))
+            return std::nullopt;
+        versao += Formata("%s %I64d %I64d\r\n", ExtraiNomeArquivo(tabela), static_cast<int64_t>(info->size),
+                          static_cast<int64_t>(info->modified.time_since_epoch().count()));
+    }
+    return versao;
+}
+
+std::string LeVersaoDasCopias(const std::string& nome) {
+    std::string versao;
+    std::ignore = platform::Attempt([&] { versao = platform::ReadFile(nome); });
+    return versao;
+}
+
+// Requests of the process made at the same time share one copy.
+std::mutex& VezDe(const std::string& pasta) {
     static std::mutex mutex;
-    static std::map<std::string, Publicacao> porEmpresa;
+    static std::map<std::string, std::mutex> porPasta;
     const std::lock_guard trava(mutex);
-    return porEmpresa[Formata("%s|%d", GetPathEmpresa(empresa), platform::CurrentProcessId())];
+    return porPasta[pasta];
 }
 
 }  // namespace
 
-void CServidor::MarcaEstoqueAlterado() const {
-    if (GetBaseLocal())
-        return;
-    // Within an operation the change counts once it has ended, done or undone: a copy that another thread makes
-    // meanwhile covers only what was counted before it began, so the next request makes one of what the files then
-    // hold, never keeping a part of the operation or a balance that an undo took back.
-    Publicacao& publicacao = PublicacaoDe(GetEmpresa());
-    CCFArqIntencao::AoTerminar([&publicacao] { ++publicacao.alteracoes; });
+void CServidor::PublicaEstoqueDaChamadaAchada(HRESULT hr) const {
+    if (hr == Falha(Msg::ChamadaJaFeita))
+        PublicaEstoqueAposOperacao();
 }
 
-void CServidor::PublicaEstoqueDaChamadaAchada(HRESULT hr) const {
-    if (hr != Falha(Msg::ChamadaJaFeita))
-        return;
+void CServidor::PublicaEstoqueAposOperacao() const {
     if (const HRESULT publicada = PublicaEstoque(); Failed(publicada))
-        GravaTrace("As cópias do estoque não foram refeitas após uma chamada repetida (0x%08X)", publicada);
+        GravaTrace("As cópias do estoque não foram refeitas (0x%08X): quem as ler as refaz", publicada);
 }
 
 HRESULT CServidor::PublicaEstoque() const {
     if (GetBaseLocal())
         return S_OK;
-    Publicacao& publicacao = PublicacaoDe(GetEmpresa());
-    const uint64_t pedido = publicacao.alteracoes;
-    const std::lock_guard trava(publicacao.vez);
-    if (publicacao.publicadas >= pedido)
-        return S_OK;
-
-    // A copy covers every change made before it began.
-    const uint64_t cobertas = publicacao.alteracoes;
     CCFControleArqReplicacao replicacao;
     CF_RETORNA_SE_FALHA(replicacao.Inicializa(GetDadosInicializa()));
-    if (!replicacao.CompactarArquivos(FlagCadastro::EstoqueProdutos))
+    std::vector<std::string> tabelas;
+    CF_RETORNA_SE_FALHA(replicacao.GetArrayArquivos(FlagCadastro::EstoqueProdutos, tabelas));
+    CCFArquivos arquivos;
+    CF_RETORNA_SE_FALHA(arquivos.Inicializa(GetDadosInicializa()));
+    const std::string pasta = arquivos.GetDiretorioMarca(false);
+    const std::string nomeVersao = ConcatenaPath(pasta, kVersaoDasCopias);
+    // A copy is of whole operations: one that a process left as it ended is put back before the files are read.
+    CF_RETORNA_SE_FALHA(CCFArqIntencao::RecuperaParaLeitor(pasta));
+
+    const std::lock_guard trava(VezDe(pasta));
+    const std::optional<std::string> versao = VersaoDasTabelas(tabelas, platform::MachineNow());
+    if (versao && LeVersaoDasCopias(nomeVersao) == *versao)
+        return S_OK;
+    // Gone before the first copy changes: a process that ends in the middle leaves the copies stale.
+    if (!platform::Attempt([&] { platform::RemoveFile(nomeVersao); }))
         return Falha(Msg::FalhaNaCompactacao);
-    publicacao.publicadas = cobertas;
+    std::string falha;
+    if (!replicacao.CompactarArquivos(FlagCadastro::EstoqueProdutos, false, &falha)) {
+        GravaTrace("Falha ao compactar o estoque: %s", falha);
+        return Falha(Msg::FalhaNaCompactacao);
+    }
+    // Without one, the next request or reader makes the copies again.
+    if (versao && !platform::Attempt([&] { platform::ReplaceFile(nomeVersao, *versao); }))
+        GravaTrace("A versão das cópias do estoque não foi gravada: elas serão refeitas");
     return S_OK;
 }

@@ -65,16 +65,15 @@ protected:
     [[nodiscard]] static HRESULT GravaEmOperacao(CCFArqBuffer& tabela, GrupoMarca grupo,
                                                  const std::function<HRESULT()>& corpo);
 
-    // Refreshes the copies of the stock files that the terminals download, when the stock was written since this
-    // process last made them, or it has not made them yet: one that died may have left a change unpublished. Requests
-    // made at the same time share one copy. Does nothing on a replica.
+    // Makes the copies of the stock files that the terminals download again when they are not of the files as they
+    // now stand, whoever changed them and however the process that did so ended: the copies carry the version of the
+    // files that they were made from. Requests made at the same time share one copy. Does nothing on a replica.
     [[nodiscard]] HRESULT PublicaEstoque() const;
-    // After a call found applied before, as MarcaPublicando: a failure to publish goes to the trace, and the call's
-    // answer stands.
+    // PublicaEstoque once a call's operation stands: the call's answer is its outcome, so a failure goes to the trace
+    // and leaves the copies stale, for the next request or reader to make.
+    void PublicaEstoqueAposOperacao() const;
+    // After a call found applied before, as MarcaPublicando: its first sending may have ended before its copies.
     void PublicaEstoqueDaChamadaAchada(HRESULT hr) const;
-    // For PublicaEstoque, once the stock files were written: a copy begun before the write must not count for it.
-    // Within an operation, the write counts when the operation ends, done or undone.
-    void MarcaEstoqueAlterado() const;
 
     // A batch under a lock already taken: grava(i) for each record, up to the first failure, with RenovaMarca after
     // every 50; then concludes the tables. `grava` opens what it needs, and syncs before it sets the record's answer,

@@ -102,7 +102,8 @@ HRESULT CServidorCupomFiscal::Grava(const Posicao& entrada, const _REG_CF_CUPOMP
     CF_RETORNA_SE_FALHA(tabela.Conclui());
     if (cupom.cTipoOrigem != OrigemVenda::NotaAvulsa && !cupom.cOrigemCIC)
         EfetuaIntegracao({saida, 1});
-    return PublicaEstoque();
+    PublicaEstoqueAposOperacao();
+    return S_OK;
 }
 
 HRESULT CServidorCupomFiscal::GravaLista(std::span<const _REG_CF_CUPOMPS> cupons, std::span<Posicao> posicoes) {
@@ -120,7 +121,8 @@ HRESULT CServidorCupomFiscal::GravaLista(std::span<const _REG_CF_CUPOMPS> cupons
         return S_OK;
     }));
     EfetuaIntegracao(posicoes);
-    return PublicaEstoque();
+    PublicaEstoqueAposOperacao();
+    return S_OK;
 }
 
 // The coupon, its index and children and the stock that it moves are one operation: a kill or a failure at any of their

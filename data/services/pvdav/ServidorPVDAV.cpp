@@ -128,8 +128,9 @@ HRESULT CServidorPVDAV::Grava(uint64_t chaveEntrada, const _REG_CF_PVDAVPS& docu
         CF_RETORNA_SE_FALHA(GetConexoes()->MovimentaSaldoEstoque(&movimentos, reg.ulPonteiroFilial));
     CF_RETORNA_SE_FALHA(operacao.Conclui());
     CF_RETORNA_SE_FALHA(tabela.Conclui());
-    if (!movimentos.IsEmpty())
-        CF_RETORNA_SE_FALHA(PublicaEstoque());
+    // Also a save that moves nothing, as one sent again after its first sending stored it and ended before the copies.
+    if (reg.cTipoPVDAV == TipoPVDAV::PreVenda)
+        PublicaEstoqueAposOperacao();
     *chaveSaida = CCFChaveComposta::DoPVDAV(mes, posicao);
     // The ERP hears of every save, but has no say in it.
     CCFDono<_REG_CF_LISTA_INTEGRACAO_ERROPS> erros;

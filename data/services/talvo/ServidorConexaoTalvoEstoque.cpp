@@ -110,11 +110,12 @@ HRESULT CServidorConexaoTalvo::MovimentaSaldoEstoque(std::span<const _REG_CF_MOV
                                                      uint32_t filial) {
     // A terminal that refreshes its replica after this must get the new balances, whoever asked for the movement.
     const HRESULT hr = EstoqueDe(*this).Movimenta(movimentos, filial);
-    MarcaEstoqueAlterado();
     PublicaEstoqueDaChamadaAchada(hr);
     CF_RETORNA_SE_FALHA(hr);
     // Within a larger operation the copy waits for its end, which may still undo these balances.
-    return CCFArqIntencao::EmOperacao() ? S_OK : PublicaEstoque();
+    if (!CCFArqIntencao::EmOperacao())
+        PublicaEstoqueAposOperacao();
+    return S_OK;
 }
 
 HRESULT CServidorConexaoTalvo::AtualizaSaldoEstoque(const _REG_CF_ATUALIZA_CTRL_ESTOQUEPS& atualizacao) {

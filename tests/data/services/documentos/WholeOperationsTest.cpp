@@ -112,12 +112,10 @@ protected:
                 &messages),
             S_OK);
         std::vector<std::string> faults;
-        // A file without records, which a reader may have made, is no fault. A kill between an operation and the
-        // copies that follow it leaves those behind until the next copy.
+        // A file without records, which a reader may have made, is no fault.
         for (const CCFDadosTipoMensagem& message : messages) {
             const std::string text = message.GetMensagem();
-            if (message.GetTipoMensagem() <= TipoMensagem::Aviso && text != "Arquivo está vazio." &&
-                !text.starts_with("Cópia compactada"))
+            if (message.GetTipoMensagem() <= TipoMensagem::Aviso && text != "Arquivo está vazio.")
                 faults.push_back(message.GetArquivo() + ": " + text);
         }
         return faults;
@@ -151,12 +149,14 @@ protected:
         EXPECT_EQ(server.BuscaAtalhos(TelaAtalho::RecebimentoCheque, &shortcuts), S_OK);
     }
 
-    // The next writer finds the operation whole or absent, and the call sent again leaves it whole once.
-    void ExpectWholeAfterResend(const Call& call, const States& states, const std::string& what) {
+    // The next writer finds the operation whole or absent, whole when the call was answered done, and the call sent
+    // again leaves it whole once.
+    void ExpectWholeAfterResend(const Call& call, const States& states, const std::string& what, bool answeredDone) {
         company.Reconnect();
         ASSERT_OK(CCFArqIntencao::Recupera(folder)) << what;
         const Files found = Data(Read(folder));
         const bool absent = found == Data(states.untouched);
+        EXPECT_FALSE(absent && answeredDone) << what << ": answered done, and absent";
         EXPECT_TRUE(absent || found == Data(states.once))
             << what << ": differs from the untouched state in " << Differences(found, Data(states.untouched))
             << "and from the whole operation in " << Differences(found, Data(states.once));
@@ -285,13 +285,13 @@ TEST_F(WholeOperations, AKillAtAnyWriteOrAtAnyWriteOfTheUndoLeavesTheOperationWh
             for (int m = 1; KilledAt(m, [&] { std::ignore = CCFArqIntencao::Recupera(folder); }); ++m) {
             }
             ExpectWholeAfterResend(call, states,
-                                   std::string(operation.name) + ", killed at write " + std::to_string(n));
+                                   std::string(operation.name) + ", killed at write " + std::to_string(n), false);
         }
         EXPECT_GT(n, 3) << operation.name;
     }
 }
 
-TEST_F(WholeOperations, AWriteThatFailsOnADiskThatStaysFullLeavesTheOperationAbsentOnceTheDiskHasRoom) {
+TEST_F(WholeOperations, AWriteThatFailsOnADiskThatStaysFullLeavesTheOperationAbsentOrItsAnswerDoneAndWhole) {
     const Files fresh = Read(folder);
     for (const Case& operation : Cases()) {
         Untouched(fresh);
@@ -309,8 +309,9 @@ TEST_F(WholeOperations, AWriteThatFailsOnADiskThatStaysFullLeavesTheOperationAbs
                     break;
                 }
             }
-            EXPECT_TRUE(Failed(result)) << operation.name << ", full at write " << n;
-            ExpectWholeAfterResend(call, states, std::string(operation.name) + ", full at write " + std::to_string(n));
+            // Once the operation stands, a failure of what is made from it after, its copies, is no failure of the call.
+            ExpectWholeAfterResend(call, states, std::string(operation.name) + ", full at write " + std::to_string(n),
+                                   result == S_OK);
         }
     }
 }
