@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Codigos.h"
+#include "base/Trace.h"
 #include "data/files/CFArqIntencao.h"
 #include "data/files/CFControleArqReplicacao.h"
 #include "data/files/MsgArquivos.h"
@@ -241,8 +242,11 @@ HRESULT CEstoqueFiliais::AtualizaCopias(const CCFArqBufferCtrlEstoque& tabela, u
         const std::string copia = arquivo.substr(0, arquivo.rfind('.') + 1) + Copia::GetExtencaoCompressao();
         if (!alterados && Copia::ConfereCopia(copia) == Copia::Conferencia::Igual)
             continue;
-        if (!Copia::CompactarArquivo(arquivo))
-            return Falha(Msg::FalhaNaCompactacao);
+        // The call's operation stands: a copy left stale is made again by the next that reads it (PublicaEstoque).
+        if (std::string falha; !Copia::CompactarArquivo(arquivo, &falha)) {
+            GravaTrace("Falha ao compactar %s: %s", arquivo, falha);
+            return S_OK;
+        }
     }
     return S_OK;
 }

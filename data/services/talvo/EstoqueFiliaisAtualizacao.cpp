@@ -217,10 +217,9 @@ HRESULT CEstoqueFiliais::CompactaParaTerminais() {
     CCFControleArqReplicacao replicacao;
     CF_RETORNA_SE_FALHA(Retorno(replicacao.Inicializa(m_dono.GetDadosInicializa())));
     GravaTrace("Compactar arquivos estoque");
-    if (!replicacao.CompactarArquivos(FlagCadastro::EstoqueProdutos)) {
-        GravaTrace("Falha na compactação");
-        return Falha(Msg::FalhaNaCompactacao);
-    }
+    // The balances stand: copies left stale are made again by the next that reads them (PublicaEstoque).
+    if (std::string falha; !replicacao.CompactarArquivos(FlagCadastro::EstoqueProdutos, false, &falha))
+        GravaTrace("Falha na compactação: %s", falha);
     GravaTrace("--- Fim atualiza saldo estoque ---");
     return S_OK;
 }
