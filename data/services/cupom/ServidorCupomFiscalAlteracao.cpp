@@ -36,23 +36,31 @@ HRESULT AplicaStatus(const Status& status, REG_CF_CUPOM& reg, CCFArqBufferCupom&
 
 }  // namespace
 
+// Every change in place of a coupon comes through here: what it writes beside the header (its items, an invoice link)
+// and the header are one operation.
 HRESULT CServidorCupomFiscal::AlteraCupom(const Posicao& posicao, CCFArqBufferCupom& tabela, const Alteracao& altera) {
     uint32_t registro = posicao.ulPosicao;
     CF_RETORNA_SE_FALHA(AbreExistente(tabela, posicao.ulDataPosicao, registro, ModoArquivo::Gravacao));
-    REG_CF_CUPOM lido;
-    CF_RETORNA_SE_FALHA(tabela.cupons.Le(registro, lido));
-    REG_CF_CUPOM reg = lido;
-    const HRESULT hr = altera(reg, tabela);
-    CF_RETORNA_SE_FALHA(hr);
-    return hr == S_FALSE ? S_OK : IndiceCupons::Altera(tabela.cupons, registro, lido, reg);
+    return GravaEmOperacao(tabela, CF_MARCA_CUPOM, [&] {
+        REG_CF_CUPOM lido;
+        CF_RETORNA_SE_FALHA(tabela.cupons.Le(registro, lido));
+        REG_CF_CUPOM reg = lido;
+        const HRESULT hr = altera(reg, tabela);
+        CF_RETORNA_SE_FALHA(hr);
+        return hr == S_FALSE ? S_OK : IndiceCupons::Altera(tabela.cupons, registro, lido, reg);
+    });
 }
 
+// The coupons of one call are changed together or not at all.
 HRESULT CServidorCupomFiscal::AlteraCupons(std::span<const Posicao> posicoes, std::string_view origem,
                                            const Alteracao& altera) {
     CCFArqBufferCupom tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(Marca(tabela, CF_MARCA_CUPOM, origem));
-    for (const Posicao& posicao : posicoes)
-        CF_RETORNA_SE_FALHA(AlteraCupom(posicao, tabela, altera));
+    CF_RETORNA_SE_FALHA(GravaEmOperacao(tabela, CF_MARCA_CUPOM, [&] {
+        for (const Posicao& posicao : posicoes)
+            CF_RETORNA_SE_FALHA(AlteraCupom(posicao, tabela, altera));
+        return S_OK;
+    }));
     return tabela.Conclui();
 }
 

@@ -159,20 +159,17 @@ HRESULT CServidorMestre::InicializaConfiguracaoPAF(CCFArqBufferMestre& tabela, u
     uint32_t posicao = 0;
     CF_RETORNA_SE_FALHA(ProcuraFilial(tabela, filial, posicao, reg));
     const bool nova = posicao == 0;
-    if (nova) {
-        reg.ulPonteiroFilial = filial;
-        CF_RETORNA_SE_FALHA(tabela.filiais.Grava(posicao, reg));
-    }
-    if (VeCampo(reg.szUFFilial).empty()) {
-        const REG_CF_MESTRE_FILIAL lida = reg;
-        CCFDadosFilial cadastro;
-        CF_RETORNA_SE_FALHA(GetConexoes()->LeFilial(filial, &cadastro));
-        if (!nova && cadastro.GetEstado().empty())
-            return tabela.Conclui();
-        InicializaPerfilPAF(cadastro.GetEstado(), reg);
-        CF_RETORNA_SE_FALHA(nova ? tabela.filiais.Regrava(posicao, reg)
-                                 : tabela.filiais.RegravaAlterado(posicao, lida, reg));
-    }
+    if (!VeCampo(reg.szUFFilial).empty())
+        return tabela.Conclui();
+    // Read before anything is written: a branch that the registers do not have gets no record.
+    CCFDadosFilial cadastro;
+    CF_RETORNA_SE_FALHA(GetConexoes()->LeFilial(filial, &cadastro));
+    if (!nova && cadastro.GetEstado().empty())
+        return tabela.Conclui();
+    const REG_CF_MESTRE_FILIAL lida = reg;
+    reg.ulPonteiroFilial = filial;
+    InicializaPerfilPAF(cadastro.GetEstado(), reg);
+    CF_RETORNA_SE_FALHA(nova ? tabela.filiais.Grava(posicao, reg) : tabela.filiais.RegravaAlterado(posicao, lida, reg));
     return tabela.Conclui();
 }
 

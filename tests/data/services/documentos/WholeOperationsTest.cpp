@@ -12,6 +12,7 @@
 #include "base/text/Formata.h"
 #include "data/files/CFArqIntencao.h"
 #include "data/records/CFDadosTipoMensagem.h"
+#include "data/records/cupom/StatusIntegracaoCupom.h"
 #include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
 #include "data/records/mestre/CFDadosAtalho.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
@@ -243,6 +244,29 @@ protected:
                  coupon.SetTipoOrigem(OrigemVenda::PreVenda);
                  coupon.SetChaveCompostaPVDAV(StoredPreSale());
                  return [coupon](CCFAcesso& road) { return Store(road, coupon); };
+             }},
+            {"an integration status of a coupon and of each of its items",
+             [this]() -> Call {
+                 EXPECT_EQ(Store(server, FullCoupon(till, 11)), S_OK);
+                 const size_t items = Coupons(server)[0].GetQuantidadeItem();
+                 return [this, items](CCFAcesso& road) {
+                     std::vector<_REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAO_ITEMPS> marks(items, {.cIntegradoEstoque = 1});
+                     const _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAOPS status{
+                         .ulChaveCompostaCupomFiscal = CCFChaveComposta::DoCupomFiscal(till.day, 1),
+                         .ulQuantItens = uint32_t(marks.size()),
+                         .cAtualizaIntegracaoEstoque = 1,
+                         .cIntegradoEstoque = 1,
+                         .pListaItemps = marks.data()};
+                     return road.AtualizaStatusIntegracaoCupomFiscal({&status, 1});
+                 };
+             }},
+            {"an invoice linked to a coupon",
+             [this]() -> Call {
+                 EXPECT_EQ(Store(server, CashCoupon(till, 12)), S_OK);
+                 return [this](CCFAcesso& road) {
+                     const auto invoice = Make<CCFDadosCupomNotaFiscal>({55});
+                     return road.GravaIntegracaoNotaFiscal(CCFChaveComposta::DoCupomFiscal(till.day, 1), &invoice);
+                 };
              }},
             {"a daily summary with its totals",
              [this]() -> Call {

@@ -69,6 +69,25 @@ TEST_F(Master, ABranchWithoutAStateKeepsItsSettingsUntilItHasOne) {
     EXPECT_EQ(settings.GetDados().ucConfiguracaoPAF_Perfil, PerfilPAF::S);
 }
 
+// A read of the settings of a branch that the registers do not have fails, and writes nothing for it: the check would
+// find the record from then on.
+void ExpectNoSettingsForANonBranch(TestCompany& company, uint32_t branch) {
+    CCFDadosMestreFilial settings;
+    ASSERT_EQ(company.Server().LeMestreFilial(branch, &settings, LeituraMestreFilial::Basica), S_OK);
+    const std::string file = company.Tables().PathOf(Catalogo::MestreFilial);
+    const std::string before = platform::ReadFile(file);
+    EXPECT_TRUE(Failed(company.Server().LeMestreFilial(999, &settings, LeituraMestreFilial::Basica)));
+    EXPECT_EQ(platform::ReadFile(file), before);
+}
+
+TEST_F(Master, ASettingsReadOfABranchThatIsNotThereWritesNothing) {
+    ExpectNoSettingsForANonBranch(company, branch);
+}
+
+TEST_F(MasterInRealHost, ASettingsReadOfABranchThatIsNotThereWritesNothing) {
+    ExpectNoSettingsForANonBranch(company, branch);
+}
+
 // A save of a branch's settings carries what the form does not hold (the start of operation, limits left as they
 // were) from the stored record: where that record was changed outside the system, the new one keeps its broken seal.
 TEST_F(Master, ASaveOverTamperedBranchSettingsKeepsThemReported) {
