@@ -1,12 +1,16 @@
 #pragma once
 
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "sim/common/EnvironmentLayer.h"
 
@@ -26,3 +30,19 @@ private:
     std::atomic<int> n_;
     const int exitCode_;
 };
+
+// Ends a forked copy of this process at its n-th write within `body`, and tells whether it got that far.
+inline bool KilledAt(int n, const std::function<void()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        {
+            DeathAtWrite death(n);
+            body();
+        }
+        _exit(1);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}

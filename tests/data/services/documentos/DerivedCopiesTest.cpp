@@ -3,9 +3,6 @@
 // meet, and a copy that a kill, a full disk or a failing sync left behind the files is made again by whoever reads it,
 // so a terminal that refreshes its replica gets the stock as the server holds it.
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "data/files/CFArqIntencao.h"
 #include "data/files/CFControleArqReplicacao.h"
 #include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
@@ -132,22 +129,6 @@ TEST_F(DerivedCopies, WhicheverWriteOrSyncFailsACallIsAnsweredAsItsFilesHoldItAn
             }
         }
     }
-}
-
-// Ends a forked copy of this process at its n-th write within `body`, and tells whether it got that far.
-bool KilledAt(int n, const std::function<void()>& body) {
-    const pid_t child = fork();
-    if (child == 0) {
-        {
-            DeathAtWrite death(n);
-            body();
-        }
-        _exit(1);
-    }
-    int status = 0;
-    EXPECT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status));
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 TEST_F(DerivedCopies, AKillAtAnyWriteLeavesNoCopyThatATerminalRefreshingItsReplicaGetsBehindTheFiles) {

@@ -6,9 +6,6 @@
 #include <map>
 #include <set>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "base/text/Formata.h"
 #include "data/files/CFArqIntencao.h"
 #include "data/records/CFDadosTipoMensagem.h"
@@ -69,22 +66,6 @@ std::string Differences(const Files& found, const Files& expected) {
             names += "(" + name + " missing) ";
     }
     return names;
-}
-
-// Ends a forked copy of this process at its n-th write within `body`, and tells whether it got that far.
-bool KilledAt(int n, const std::function<void()>& body) {
-    const pid_t child = fork();
-    if (child == 0) {
-        {
-            DeathAtWrite death(n);
-            body();
-        }
-        _exit(1);
-    }
-    int status = 0;
-    EXPECT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status));
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 class WholeOperations : public Documents {
