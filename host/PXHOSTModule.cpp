@@ -31,6 +31,10 @@ constexpr HRESULT RPC_S_CANT_CREATE_ENDPOINT = ResultFromSystemError(1720);
 // its own, which holds 64 MB or more of address space and keeps what its thread freed: hundreds of objects would need
 // gigabytes that a host under a limit on its address space cannot have.
 constexpr int kArenas = 4;
+// The stack of each thread that the host's own work starts (the check's, the import's, the library's), where a
+// thread's default is 8 MB: fourteen checks at once held some 900 MB of address space for their stacks, and a host
+// under a bound on it refused every other client meanwhile. The deepest work measured takes a few tens of kilobytes.
+constexpr size_t kPilhaThreads = size_t{2} << 20;
 
 // What the call that this thread serves has taken for its reply before building it.
 thread_local size_t t_reservado = 0;
@@ -48,6 +52,7 @@ HRESULT CPXHOSTModule::Executa(bool iniciadoPorCliente) {
     trava.WriteAt(0, platform::AsBytes(std::to_string(platform::CurrentProcessId()) + "\n"));
 
     platform::LimitAllocationArenas(kArenas);
+    platform::LimitThreadStacks(kPilhaThreads);
     // Each connection and each stream being served holds a descriptor, and the places need more than the usual 1,024.
     platform::RaiseDescriptorLimit();
     if (iniciadoPorCliente) {
@@ -62,8 +67,11 @@ HRESULT CPXHOSTModule::Executa(bool iniciadoPorCliente) {
     if (escuta == nullptr)
         return RPC_S_CANT_CREATE_ENDPOINT;
 
-    // Without its lock file the installation has been removed, or could get a second host.
+    // Without its lock file the installation has been removed, or could get a second host. A host whose listener
+    // stopped and could not be made again ends, and gives its lock up to one that can listen.
     while (platform::FileExists(trava.Path()) && !(configuracao.escuta.empty() && SuspendeSeOcioso())) {
+        if (escuta->Falhou())
+            return RPC_S_CANT_CREATE_ENDPOINT;
         platform::Sleep(kIntervaloMonitor);
         DevolveMemoriaSeDevido();
     }

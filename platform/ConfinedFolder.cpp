@@ -12,6 +12,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "platform/Descriptors.h"
 #include "platform/Environment.h"
 #include "platform/Path.h"
 #include "platform/Posix.h"
@@ -35,7 +36,8 @@ long OpenBeneath(int folder, const std::string& native, int flags, uint64_t more
                  .resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS | moreChecks};
     long descriptor = -1;
     for (int tries = 0; tries < kResolutionTries; ++tries) {
-        descriptor = Uninterrupted([&] { return ::syscall(SYS_openat2, folder, native.c_str(), &how, sizeof how); });
+        descriptor = OpenWithinReserve(
+            [&] { return static_cast<int>(::syscall(SYS_openat2, folder, native.c_str(), &how, sizeof how)); });
         if (descriptor >= 0 || errno != EAGAIN)
             break;
     }
@@ -89,7 +91,7 @@ private:
 };
 
 ConfinedFolder::ConfinedFolder(std::string_view path) : path_(path) {
-    descriptor_ = Uninterrupted([&] { return ::open(NativePath(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC); });
+    descriptor_ = OpenWithinReserve([&] { return ::open(NativePath(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC); });
     if (descriptor_ < 0)
         ThrowErrno(errno, path);
 }
@@ -172,7 +174,7 @@ bool ConfinedFolder::Publish(std::string_view name, std::string_view content, bo
     const std::string prefix = path.substr(0, path.rfind('/') + 1);
     const std::string shownDraft = Shown(prefix + draft);
     const mode_t permissions = exists && S_ISREG(old.st_mode) ? old.st_mode & kPermissionBits : 0666;
-    const Held written(Uninterrupted([&] {
+    const Held written(OpenWithinReserve([&] {
         return ::openat(folder.Descriptor(), draft.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
     }));
     if (written.Descriptor() < 0)
@@ -197,7 +199,7 @@ bool ConfinedFolder::Publish(std::string_view name, std::string_view content, bo
     }
     // The new name is durable only once its folder is. Some shares can't sync a folder, and say so with EINVAL.
     const Held synced(
-        Uninterrupted([&] { return ::openat(folder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+        OpenWithinReserve([&] { return ::openat(folder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
     const std::string shownFolder = Shown(prefix);
     if (synced.Descriptor() < 0)
         ThrowErrno(errno, shownFolder);

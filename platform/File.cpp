@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/Descriptors.h"
 #include "platform/Environment.h"
 #include "platform/Path.h"
 #include "platform/Posix.h"
@@ -58,8 +59,16 @@ File File::OpenFolder(std::string_view path) {
 void File::Open(int flags, Permissions permissions) {
     const std::string native = NativePath(path_);
     // Without O_NONBLOCK a FIFO put in a file's place would hold this thread until some writer came along.
-    if (const int error = CurrentEnvironment().Open(native, flags | O_CLOEXEC | O_NONBLOCK,
-                                                    static_cast<uint32_t>(permissions), descriptor_)) {
+    int error = 0;
+    descriptor_ = OpenWithinReserve([&] {
+        int descriptor = -1;
+        error = CurrentEnvironment().Open(native, flags | O_CLOEXEC | O_NONBLOCK, static_cast<uint32_t>(permissions),
+                                          descriptor);
+        errno = error;
+        return error == 0 ? descriptor : -1;
+    });
+    if (descriptor_ < 0) {
+        error = errno;
         descriptor_ = -1;
         // A FIFO without a reader refuses a writer in the same way.
         if (error == EISDIR || error == ENXIO)

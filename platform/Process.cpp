@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -140,6 +141,15 @@ void RaiseDescriptorLimit() {
 
 void LimitAllocationArenas(int arenas) {
     ::mallopt(M_ARENA_MAX, arenas);
+}
+
+void LimitThreadStacks(size_t bytes) {
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0)
+        return;
+    if (pthread_attr_setstacksize(&attributes, bytes) == 0)
+        pthread_setattr_default_np(&attributes);
+    pthread_attr_destroy(&attributes);
 }
 
 void ReturnFreedMemory() {

@@ -59,6 +59,9 @@ void RaiseDescriptorLimit();
 // Bounds the C library's allocation arenas, each of which holds its own address space, to that many: left to itself it
 // makes one for nearly every thread.
 void LimitAllocationArenas(int arenas);
+// Gives every thread started from now on without a size of its own a stack of that many bytes, where the default is
+// the 8 MB that the process's own stack may take: each holds that much of the address space.
+void LimitThreadStacks(size_t bytes);
 // Gives the system back the memory that this process has freed and the C library keeps for later. Takes the library's
 // locks in turn, so it is worth calling only now and then.
 void ReturnFreedMemory();

@@ -3,7 +3,6 @@
 #include <cerrno>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -61,7 +60,16 @@ std::optional<uint32_t> PeerUser(int descriptor) {
 
 std::optional<UnixListener::Connection> UnixListener::Accept(const std::function<void()>& whenShort) {
     for (;;) {
-        const int connection = ::accept4(descriptor_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        int connection = ::accept4(descriptor_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (connection < 0 && (errno == EMFILE || errno == ENFILE)) {
+            // The spare is taken again as soon as a descriptor is free, which the caller's `whenShort` makes.
+            spare_.Release();
+            connection = ::accept4(descriptor_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (connection < 0)
+                spare_.Keep();
+        }
+        if (connection >= 0 && !spare_.Keep() && whenShort)
+            whenShort();
         if (connection < 0) {
             const int error = errno;
             // A connection that its peer dropped before it was taken, or a shortage that passes, costs only itself.
@@ -85,18 +93,6 @@ bool UnixListener::HangUp(const Connection& connection) {
     if (!status || status->st_dev != connection.device || status->st_ino != connection.inode)
         return false;
     return ::shutdown(connection.descriptor, SHUT_RDWR) == 0;
-}
-
-bool UnixListener::NearDescriptorLimit(int reserve) {
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return false;
-    // A new descriptor takes the lowest number that is free.
-    const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (lowest < 0)
-        return true;
-    ::close(lowest);
-    return static_cast<uint64_t>(lowest) + static_cast<uint64_t>(reserve) >= limit.rlim_cur;
 }
 
 void UnixListener::Stop() {

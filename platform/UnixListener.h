@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Descriptors.h"
+
 namespace platform {
 
 // A Unix socket that accepts connections one at a time, for a server that hands each one to a library of its own.
@@ -26,17 +28,14 @@ public:
     };
 
     // Waits for the next connection, and gives its descriptor, non-blocking and closed on exec, to the caller; empty
-    // once Stop has been called. While the process has no descriptor to spare, calls `whenShort` before each new try.
-    // For one thread at a time.
+    // once Stop has been called. While the process has no descriptor to spare, calls `whenShort` before each new try;
+    // a descriptor held aside takes the connection all the same, so that none waits in the queue for a room that only
+    // its taking would tell. For one thread at a time.
     std::optional<Connection> Accept(const std::function<void()>& whenShort = {});
 
     // Makes the connection's reader see it closed, so that its owner closes it; nothing when its descriptor is no
     // longer that connection. False then.
     static bool HangUp(const Connection& connection);
-
-    // Whether fewer than `reserve` descriptors are left to the process below its limit, judged from the lowest that is
-    // free.
-    static bool NearDescriptorLimit(int reserve);
 
     // Makes Accept return, now and from then on. Any thread may call it.
     void Stop();
@@ -44,6 +43,7 @@ public:
 private:
     std::string address_;
     int descriptor_ = -1;
+    SpareDescriptor spare_;
 };
 
 }  // namespace platform

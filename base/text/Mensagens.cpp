@@ -8,6 +8,7 @@
 
 #include "base/ResultadosConexao.h"
 #include "base/settings/Paths.h"
+#include "base/settings/Registro.h"
 #include "base/text/Formata.h"
 #include "base/text/MsgBase.h"
 #include "base/text/Texto.h"
@@ -96,6 +97,56 @@ constexpr CodigoConhecido kCodigosConhecidos[] = {
     {RPC_S_CALL_FAILED, Msg::ChamadaInterrompida},
 };
 
+// The message files as last read, so that a process that runs short of descriptors, as a host beside a crowd of idle
+// connections does, still tells each failure in words: a file is read again only when its size or time has changed,
+// and its last text serves while it is there and cannot be opened.
+struct ArquivoLido {
+    uint64_t tamanho = 0;
+    platform::Time modificado;
+    std::shared_ptr<const std::string> conteudo;
+};
+std::mutex mutexLidos;
+std::map<std::string, ArquivoLido, std::less<>> lidos;
+
+// With `estado`, only as it was read in that state of the file.
+std::shared_ptr<const std::string> ConteudoGuardado(const std::string& path,
+                                                    const std::optional<platform::FileInfo>* estado) {
+    const bool atual = estado != nullptr;
+    const std::lock_guard guarda(mutexLidos);
+    const auto lido = lidos.find(path);
+    if (lido == lidos.end() || (atual && (!*estado || (*estado)->size != lido->second.tamanho ||
+                                          (*estado)->modified != lido->second.modificado)))
+        return nullptr;
+    return lido->second.conteudo;
+}
+
+// Stamped with the state that the file had before it was opened, so that a change made while it was read shows.
+void GuardaConteudo(const std::string& path, const std::optional<platform::FileInfo>& estado, std::string conteudo) {
+    if (!estado)
+        return;
+    const std::lock_guard guarda(mutexLidos);
+    lidos[path] = {estado->size, estado->modified, std::make_shared<const std::string>(std::move(conteudo))};
+}
+
+// The folder of the message files as last read from the settings, for a lookup that finds the settings unreadable
+// while this process has changed none of them since.
+struct PastaLida {
+    std::string pasta;
+    uint64_t geracao = 0;
+};
+std::optional<PastaLida> pastaLida;
+
+std::string PastaMensagens() {
+    std::string pasta = GetPathMensagens();
+    const uint64_t geracao = GetGeracaoConfiguracoes();
+    const std::lock_guard guarda(mutexLidos);
+    if (!pasta.empty())
+        pastaLida = PastaLida{pasta, geracao};
+    else if (pastaLida && pastaLida->geracao == geracao)
+        pasta = pastaLida->pasta;
+    return pasta;
+}
+
 std::string DataDoPrograma() {
     constexpr const char* kMeses[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -130,52 +181,43 @@ bool PodeEstarInteiro(platform::SystemError erro) {
            erro != NameTooLong;
 }
 
-// The last content read of each message file: it stands in while the file cannot be opened or read for a cause that
-// leaves it whole, so that the message that tells of that cause still reaches the user in words.
-std::mutex mutexUltimoLido;
-std::map<std::string, std::shared_ptr<const std::string>, std::less<>> ultimoLido;
-
-std::shared_ptr<const std::string> UltimoLido(std::string_view path) {
-    const std::lock_guard trava(mutexUltimoLido);
-    const auto achado = ultimoLido.find(path);
-    return achado == ultimoLido.end() ? nullptr : achado->second;
-}
-
 }  // namespace
 
 std::string LeTextoMensagem(NumeroMensagem numero, bool& erro, std::string_view arquivo) {
     erro = true;
-    const std::string path = PathDentroDe(GetPathMensagens(), arquivo);
+    const std::string path = PathDentroDe(PastaMensagens(), arquivo);
     if (path.empty())
         return "Não foi possível ler do registry o diretório de mensagens";
 
-    platform::File aberto;
-    std::string lido;
-    bool abriu = false;
-    const platform::SystemError falha = platform::ErrorOf([&] {
-        aberto = platform::File(path, platform::OpenMode::Read);
-        abriu = true;
-        lido = aberto.ReadAll();
-    });
-    std::shared_ptr<const std::string> conteudo;
-    if (falha == platform::SystemError::None) {
-        conteudo = std::make_shared<const std::string>(std::move(lido));
-        const std::lock_guard trava(mutexUltimoLido);
-        ultimoLido.insert_or_assign(path, conteudo);
-    } else if (PodeEstarInteiro(falha)) {
-        conteudo = UltimoLido(path);
-    }
-    if (conteudo == nullptr && !abriu) {
-        return Formata(
-            "Não foi possível abrir o arquivo texto de Mensagens %s (%s) para ler a mensagem %d. Caso o caminho "
-            "esteja correto, atualize o arquivo em questão.",
-            path, CausaEmPalavras(falha), numero);
-    }
+    const std::optional<platform::FileInfo> estado = platform::GetFileInfo(path);
+    std::shared_ptr<const std::string> conteudo = ConteudoGuardado(path, &estado);
     if (conteudo == nullptr) {
-        return Formata(
-            "Não foi possível ler o arquivo texto de Mensagens %s (%s) para ler a mensagem %d. Atualize o arquivo em "
-            "questão.",
-            path, CausaEmPalavras(falha), numero);
+        platform::File aberto;
+        std::string lido;
+        bool abriu = false;
+        const platform::SystemError falha = platform::ErrorOf([&] {
+            aberto = platform::File(path, platform::OpenMode::Read);
+            abriu = true;
+            lido = aberto.ReadAll();
+        });
+        if (falha == platform::SystemError::None) {
+            GuardaConteudo(path, estado, lido);
+            conteudo = std::make_shared<const std::string>(std::move(lido));
+        } else if (PodeEstarInteiro(falha)) {
+            // A file that is there and cannot be opened or read now, for want of a descriptor say, is told by its
+            // last text.
+            conteudo = ConteudoGuardado(path, nullptr);
+        }
+        if (conteudo == nullptr && !abriu)
+            return Formata(
+                "Não foi possível abrir o arquivo texto de Mensagens %s (%s) para ler a mensagem %d. Caso o caminho "
+                "esteja correto, atualize o arquivo em questão.",
+                path, CausaEmPalavras(falha), numero);
+        if (conteudo == nullptr)
+            return Formata(
+                "Não foi possível ler o arquivo texto de Mensagens %s (%s) para ler a mensagem %d. Atualize o arquivo "
+                "em questão.",
+                path, CausaEmPalavras(falha), numero);
     }
 
     const auto texto = ProcuraTexto(*conteudo, numero);

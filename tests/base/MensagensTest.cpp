@@ -1,14 +1,17 @@
 #include <cerrno>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "base/ResultadosConexao.h"
 #include "base/settings/Instalacao.h"
 #include "base/settings/Paths.h"
+#include "base/text/Formata.h"
 #include "base/text/Mensagens.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
-#include "base/text/Formata.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestRoot.h"
@@ -55,6 +58,28 @@ TEST(Mensagens, AFailedLookUpExplainsItself) {
     EXPECT_THAT(failure("."), StartsWith("Não foi possível abrir o arquivo texto de Mensagens /"));
     GravaValorRegistro(kChaveFabricante, "Mensagens", "");
     EXPECT_EQ(failure(kArquivoMensagens), "Não foi possível ler do registry o diretório de mensagens");
+}
+
+// A host beside a crowd of idle connections could not open the message file, and told a failure by its code alone.
+// The text read once serves while no descriptor is left, and a file that has changed since is read again.
+TEST(Mensagens, AreToldWithoutADescriptorToSpareAndReadAgainOnceChanged) {
+    WriteTestFile(MessageFile(), "0000018 first\r\n");
+    EXPECT_EQ(LeTextoMensagem(18), "first");
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    limit.rlim_cur = 256;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    std::vector<int> taken;
+    for (int descriptor; (descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        taken.push_back(descriptor);
+    bool error = true;
+    const std::string text = LeTextoMensagem(18, error);
+    for (const int descriptor : taken)
+        ::close(descriptor);
+    EXPECT_EQ(text, "first");
+    EXPECT_FALSE(error);
+    WriteTestFile(MessageFile(), "0000018 second, longer\r\n");
+    EXPECT_EQ(LeTextoMensagem(18), "second, longer");
 }
 
 // The codes of the road to the host and of the system carry no message number, and were once shown bare.

@@ -916,6 +916,56 @@ TEST_F(Host, ServesOtherMachinesOnlyWithACertificateOfItsAuthority) {
     EXPECT_EQ(ProbeClient().Process(), process);
 }
 
+// The library's TCP listener stopped for good when one of its accepts found no descriptor: every later terminal waited
+// in its queue, while local clients were served and the host kept its lock. The host makes such a listener again.
+TEST_F(Host, ATerminalIsServedAgainAfterAMomentWithoutDescriptors) {
+    ASSERT_EQ(RunProgram("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
+                                     "-subj", "/CN=shop", "-addext", "subjectAltName=DNS:localhost", "-keyout",
+                                     "shop.key", "-out", "shop.pem"}),
+              0);
+    const auto set = [](const char* name, const std::string& value) {
+        GravaValorRegistro(GetChaveHost(), name, value);
+    };
+    set("Autoridade", TestPath("shop.pem"));
+    set("Certificado", TestPath("shop.pem"));
+    set("Chave", TestPath("shop.key"));
+    std::optional<platform::Process> limited;
+    std::string port;
+    for (int tries = 0; tries < 10 && limited == std::nullopt; ++tries) {
+        port = std::to_string(20000 + (platform::CurrentProcessId() + 13 * tries) % 10000);
+        set("Escuta", "127.0.0.1:" + port);
+        limited.emplace(BuildPath("bin/probe_host"), std::vector<std::string>{"gap", "200"});
+        if (!Eventually([&] { return host.Id() == limited->Id() || limited->TryWait(); }) || host.Id() != limited->Id())
+            limited.reset();
+    }
+    ASSERT_NE(limited, std::nullopt);
+    set("Servidor", "localhost:" + port);
+    ASSERT_EQ(ProbeClient().Process(), limited->Id()) << "a terminal before";
+
+    WriteTestFile(TestPath("gap"), "");
+    std::this_thread::sleep_for(300ms);
+    // Its connection arrives while the host has no descriptor to take it with.
+    auto during = std::async(std::launch::async, [] { return ProbeClient().Process(); });
+    ASSERT_TRUE(Eventually([] { return !platform::FileExists(TestPath("gap")); }));
+    const auto after = std::chrono::steady_clock::now();
+    // A terminal whose connection waited in the stopped listener's queue is told that the host is not there, and
+    // tries again.
+    bool served = false;
+    while (!served && std::chrono::steady_clock::now() - after < 10s) {
+        auto terminal = std::async(std::launch::async, [] { return ProbeClient().Process(); });
+        if (terminal.wait_for(10s) != std::future_status::ready)
+            break;
+        served = terminal.get() == limited->Id();
+    }
+    EXPECT_TRUE(served) << "no terminal served within seconds of the shortage";
+    if (!served)
+        host.Kill();
+    during.wait();
+    set("Servidor", "");
+    EXPECT_EQ(ProbeClient().Process(), limited->Id()) << "a local client";
+    EXPECT_EQ(limited->TryWait(), std::nullopt) << "the host died";
+}
+
 // Opens objects, each on a connection of its own as a program's, until the host refuses one, which it must do at once
 // and as busy; gives how many it holds.
 size_t HoldUntilRefused(std::list<ProbeClient>& holders, size_t most) {

@@ -5,10 +5,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <list>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -23,6 +25,7 @@
 
 #include "base/Trace.h"
 #include "data/access/remote/ProgressoRemoto.h"
+#include "platform/Descriptors.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
 #include "platform/Process.h"
@@ -33,6 +36,8 @@
 namespace {
 
 constexpr const char* kMetodoObjeto = "/zqecf.PXHOST/Objeto";
+// How the library tells that its TCP listener failed an accept, after which it accepts no more on it.
+constexpr const char* kAceiteFalhou = "Failed accept4";
 // The status of a stream that the host refuses because it serves as many as it may.
 constexpr const char* kHostOcupado = "PXHOST busy";
 // How the library tells a stream that the other end's library ended for want of memory.
@@ -71,6 +76,7 @@ constexpr int kEsperaConexaoMs = 5'000;
 // a peer that reads nothing would otherwise keep them all.
 constexpr auto kEsperaRecusa = std::chrono::seconds(2);
 constexpr size_t kRecusasPendentes = 256;
+constexpr size_t kRecusasVigiadas = 16;
 constexpr auto kIntervaloRecusas = std::chrono::milliseconds(10);
 
 // When descriptors run short, the host ends the local connection that has held no stream for the longest, so that an
@@ -86,6 +92,20 @@ constexpr int kReservaDescritores = 32;
 // connections let in up to the streams' own reserve had the next client's stream refused as busy.
 constexpr int kReservaConexao = kReservaDescritores + 2 * kFluxosPorConexao;
 constexpr auto kEsperaDescritores = std::chrono::milliseconds(10);
+// The silent streams that may be ending at once to make room for the host's reserve.
+constexpr size_t kDespejadosEmCurso = kFluxosPorConexao;
+// The last descriptors below the limit, which no file of the host's own work takes: the library's own, an accept of
+// the listeners, and a listener made again. The files take all the rest, as far as they need, before the peers'
+// streams and connections, which keep kReservaDescritores and kReservaConexao free and give way to the files.
+constexpr int kReservaHost = 16;
+static_assert(kReservaHost < kReservaDescritores && kReservaDescritores < kReservaConexao);
+// How often the host looks at its reserve of descriptors and at its TCP listener, and how long a connection may wait
+// in that listener's queue: an accept that works takes it in microseconds.
+constexpr auto kIntervaloVigia = std::chrono::milliseconds(100);
+constexpr auto kEsperaEscuta = std::chrono::seconds(1);
+constexpr int kEsperasEscuta = 50;
+// Set when the library tells that an accept failed for want of descriptors or memory: its listener has stopped.
+std::atomic<bool> s_aceiteFalhou = false;
 
 // The stack of a thread that serves a stream. The deepest call measured, a registers file through the host, takes
 // about 30 KB; this leaves room for thirty times that.
@@ -103,10 +123,32 @@ constexpr std::pair<const char*, int> kArgumentosComuns[] = {
 // Left to itself the library starts and stops its threads with every first and last channel, and logs to the terminal.
 void IniciaBiblioteca() {
     [[maybe_unused]] static const bool iniciada = [] {
-        gpr_set_log_function([](gpr_log_func_args* linha) { GravaTrace("gRPC: %s", linha->message); });
+        gpr_set_log_function([](gpr_log_func_args* linha) {
+            // A listener that the host itself stops fails its accept with EINVAL; any other failure is a shortage.
+            const std::string_view texto = linha->message;
+            static const std::string parada = std::string(kAceiteFalhou) + ": " + std::strerror(EINVAL);
+            if (texto.starts_with(kAceiteFalhou) && !texto.starts_with(parada))
+                s_aceiteFalhou = true;
+            GravaTrace("gRPC: %s", linha->message);
+        });
         grpc_init();
         return true;
     }();
+}
+
+// The next event of a queue; false once it has been shut down and drained. The library's wait needs a descriptor of
+// its own, and one that finds none returns as though its time were up, with no event: the operation that it waits for
+// is still in flight, and is waited for again once a descriptor is free, where taking it as ended had its stream
+// destroyed under it.
+bool Proximo(grpc::CompletionQueue& fila, void** marca, bool* sucesso) {
+    for (;;) {
+        *marca = nullptr;
+        if (!fila.Next(marca, sucesso))
+            return false;
+        if (*marca != nullptr)
+            return true;
+        std::this_thread::sleep_for(kEsperaDescritores);
+    }
 }
 
 // With no authority of ours the library would judge the other end by the system's, or by none.
@@ -129,7 +171,7 @@ public:
         : m_iniciada(OPENSSL_init_ssl(0, nullptr)), m_thread([this] {
               void* marca = nullptr;
               bool sucesso = false;
-              while (m_fila.Next(&marca, &sucesso)) {
+              while (Proximo(m_fila, &marca, &sucesso)) {
               }
           }) {
         // The library's threads that wait for events and timers live as long as some channel does: a program whose
@@ -197,7 +239,7 @@ class Fila {
 public:
     ~Fila() {
         m_fila.Shutdown();
-        for (void* marca = nullptr; m_fila.Next(&marca, &m_sucesso);) {
+        for (void* marca = nullptr; Proximo(m_fila, &marca, &m_sucesso);) {
         }
     }
 
@@ -205,7 +247,7 @@ public:
 
     bool Espera() {
         void* marca = nullptr;
-        return m_fila.Next(&marca, &m_sucesso) && m_sucesso;
+        return Proximo(m_fila, &marca, &m_sucesso) && m_sucesso;
     }
 
     // True once the operation in flight has ended; never waits.
@@ -220,8 +262,14 @@ public:
         void* marca = nullptr;
         if (!prazo)
             return Espera();
-        if (m_fila.AsyncNext(&marca, &m_sucesso, *prazo) == grpc::CompletionQueue::GOT_EVENT)
-            return m_sucesso;
+        // A wait that found no descriptor returns early, with no event.
+        for (;;) {
+            if (m_fila.AsyncNext(&marca, &m_sucesso, *prazo) == grpc::CompletionQueue::GOT_EVENT)
+                return m_sucesso;
+            if (std::chrono::system_clock::now() >= *prazo)
+                break;
+            std::this_thread::sleep_for(kEsperaDescritores);
+        }
         cancela();
         Espera();
         return false;
@@ -420,7 +468,7 @@ public:
         servico.RequestCall(&m_contexto, &m_stream, m_fila.Get(), &chegadas, this);
         void* marca = nullptr;
         bool chegou = false;
-        if (!chegadas.Next(&marca, &chegou) || !chegou)
+        if (!Proximo(chegadas, &marca, &chegou) || !chegou)
             return false;
         m_prazo = std::chrono::system_clock::now() + espera;
         return true;
@@ -461,6 +509,10 @@ public:
     }
     bool Terminou() { return m_fila.Terminou(); }
     void Cancela() { m_contexto.TryCancel(); }
+    // The library gives a stream's queue a descriptor of its own the first time that it is waited on, which the
+    // thread that serves it would do a moment later: taken here, it shows in the count of what is left before the next
+    // stream is judged, where a crowd of new streams passed the count at once.
+    void Prepara() { m_fila.Terminou(); }
 
     bool Envia(std::string mensagem) override { return m_fila.Envia(m_stream, std::move(mensagem)); }
     // A peer that opens an object sends its first message at once; one that does not holds a thread for nothing.
@@ -529,11 +581,20 @@ public:
         m_aviso.notify_one();
     }
 
+    // The connections that hold refusals cancelled a while ago and not yet gone: their peers read nothing, and each
+    // such refusal keeps what it holds, and its turn to be watched, until its connection ends. For any thread.
+    std::vector<std::string> Presas() {
+        const std::lock_guard guarda(m_mutex);
+        return {m_presas.begin(), m_presas.end()};
+    }
+
 private:
     struct Pendente {
         std::unique_ptr<FluxoServidor> fluxo;
         std::chrono::steady_clock::time_point prazo;
-        bool cancelada = false;
+        std::string conexao;
+        bool vigiada = false;
+        std::optional<std::chrono::steady_clock::time_point> canceladaEm;
     };
 
     void Acompanha() {
@@ -550,35 +611,84 @@ private:
                 fim = m_fim;
             }
             for (std::unique_ptr<FluxoServidor>& fluxo : novas) {
-                Pendente& pendente = pendentes.emplace_back(std::move(fluxo), std::chrono::steady_clock::now() +
-                                                                                  kEsperaRecusa);
+                std::string conexao = fluxo->Conexao();
+                Pendente& pendente = pendentes.emplace_back(
+                    std::move(fluxo), std::chrono::steady_clock::now() + kEsperaRecusa, std::move(conexao));
                 if (pendentes.size() > kRecusasPendentes)
-                    Cancela(pendente);
+                    Cancela(pendente, std::chrono::steady_clock::now());
                 pendente.fluxo->IniciaRecusa();
             }
+            // Each refusal that is watched holds a descriptor of the host's until it has gone, so only a few are
+            // watched at once, none while the host is short of them, and the others wait their turn unwatched: a
+            // refusal goes as soon as it is made, and watching it only tells when what it holds can be given back.
+            const bool curto = !pendentes.empty() && platform::NearDescriptorLimit(kReservaDescritores);
             const auto agora = std::chrono::steady_clock::now();
+            size_t vigiadas = 0;
+            std::set<std::string> presas;
             for (auto pendente = pendentes.begin(); pendente != pendentes.end();) {
-                if (pendente->fluxo->Terminou()) {
-                    pendente = pendentes.erase(pendente);
-                    continue;
+                if (pendente->vigiada || fim || (!curto && vigiadas < kRecusasVigiadas)) {
+                    pendente->vigiada = true;
+                    if (pendente->fluxo->Terminou()) {
+                        pendente = pendentes.erase(pendente);
+                        continue;
+                    }
+                    ++vigiadas;
                 }
                 if (fim || agora >= pendente->prazo)
-                    Cancela(*pendente);
+                    Cancela(*pendente, agora);
+                if (pendente->canceladaEm && agora - *pendente->canceladaEm >= kEsperaRecusa)
+                    presas.insert(pendente->conexao);
                 ++pendente;
             }
+            const std::lock_guard guarda(m_mutex);
+            m_presas.swap(presas);
         }
     }
 
-    static void Cancela(Pendente& pendente) {
-        if (!std::exchange(pendente.cancelada, true))
+    static void Cancela(Pendente& pendente, std::chrono::steady_clock::time_point agora) {
+        if (!pendente.canceladaEm) {
+            pendente.canceladaEm = agora;
             pendente.fluxo->Cancela();
+        }
     }
 
     std::mutex m_mutex;
+    std::set<std::string> m_presas;
     std::condition_variable m_aviso;
     std::list<std::unique_ptr<FluxoServidor>> m_novas;
     bool m_fim = false;
     std::thread m_thread;
+};
+
+// One server of the library, with the thread that takes its new streams. The local connections go to one that listens
+// on nothing and takes those that the host hands it; the TCP address has one of its own, so that a listener that has
+// stopped can be made again without ending the connections that it took, which their old server serves on.
+struct Porta {
+    grpc::AsyncGenericService servico;
+    std::unique_ptr<grpc::ServerCompletionQueue> chegadas;
+    std::unique_ptr<grpc::Server> servidor;
+    std::thread recepcao;
+    // The sockets that the library listens on for it, and since when a connection has waited in their queues.
+    std::vector<platform::ListeningSocket> escutas;
+    std::optional<std::chrono::steady_clock::time_point> esperaDesde;
+
+    void Encerra() {
+        if (servidor != nullptr)
+            servidor->Shutdown(std::chrono::system_clock::now());
+        if (recepcao.joinable())
+            recepcao.join();
+    }
+
+    // After Encerra, and after the streams that it served have gone.
+    ~Porta() {
+        if (chegadas != nullptr) {
+            chegadas->Shutdown();
+            bool sucesso = false;
+            for (void* marca = nullptr; Proximo(*chegadas, &marca, &sucesso);) {
+            }
+        }
+        servidor.reset();
+    }
 };
 
 class Escuta : public CCFEscuta {
@@ -587,38 +697,25 @@ public:
 
     ~Escuta() override {
         m_parando = true;
+        // Waits for a file that is being opened and asks for room meanwhile.
+        platform::SetDescriptorReserve(0, {});
+        if (m_vigia.joinable())
+            m_vigia.join();
         if (m_local) {
             m_local->Stop();
             if (m_conexoes.joinable())
                 m_conexoes.join();
         }
-        if (m_servidor != nullptr)
-            m_servidor->Shutdown(std::chrono::system_clock::now());
-        if (m_recepcao.joinable())
-            m_recepcao.join();
+        m_portaLocal.Encerra();
+        for (Porta& porta : m_tcp)
+            porta.Encerra();
         m_atendimentos.clear();
         m_recusas.reset();
-        if (m_chegadas != nullptr) {
-            m_chegadas->Shutdown();
-            bool sucesso = false;
-            for (void* marca = nullptr; m_chegadas->Next(&marca, &sucesso);) {
-            }
-        }
-        m_servidor.reset();
     }
 
+    bool Falhou() const override { return m_falhou.load(); }
+
     bool Inicia(const ConfiguracaoHost& configuracao) {
-        grpc::ServerBuilder construtor;
-        for (const auto& [nome, valor] : kArgumentosComuns)
-            construtor.AddChannelArgument(nome, valor);
-        construtor.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIME_MS, 6 * kIntervaloPingMs);
-        construtor.AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
-        // Streams beyond this wait in the client, and a peer that opens them all the same has them refused.
-        construtor.AddChannelArgument(GRPC_ARG_MAX_CONCURRENT_STREAMS, kFluxosPorConexao);
-        // A message arrives as it will be held: one compressed would be inflated by the library outside what it counts
-        // below, a few hundred kilobytes to the largest message each. No client of this system compresses.
-        for (int algoritmo = GRPC_COMPRESS_NONE + 1; algoritmo < GRPC_COMPRESS_ALGORITHMS_COUNT; ++algoritmo)
-            construtor.SetCompressionAlgorithmSupportStatus(static_cast<grpc_compression_algorithm>(algoritmo), false);
         // What the connections hold of messages that are still arriving, beyond which the library ends streams, and
         // what the requests that have arrived hold in the host.
         size_t memoria = kMemoriaConexoes;
@@ -627,7 +724,7 @@ public:
             memoria = static_cast<size_t>(std::min<uint64_t>(memoria, *livre / 2));
             pedidos = static_cast<size_t>(std::min<uint64_t>(pedidos, *livre / 4));
         }
-        construtor.SetResourceQuota(grpc::ResourceQuota("PXHOST").Resize(memoria));
+        m_cota.Resize(memoria);
         m_memoriaPedidos.Define(pedidos);
         m_limite = configuracao.limiteObjetos;
         m_reservaOutros = GetReservaOutros(configuracao);
@@ -640,23 +737,28 @@ public:
             GravaTrace("PXHOST: %s", erro.what());
             return false;
         }
-        if (!configuracao.escuta.empty())
-            construtor.AddListeningPort(configuracao.escuta, CredenciaisMutuas(configuracao));
-        construtor.RegisterAsyncGenericService(&m_servico);
-        m_chegadas = construtor.AddCompletionQueue();
-
-        m_servidor = construtor.BuildAndStart();
-        if (m_servidor == nullptr)
+        if (!Constroi(m_portaLocal, nullptr))
             return false;
+        if (!configuracao.escuta.empty()) {
+            // Read once: a listener made again when the host is short of descriptors could not read them then.
+            m_endereco = configuracao.escuta;
+            m_credenciais = CredenciaisMutuas(configuracao);
+            if (!Constroi(m_tcp.emplace_back(), &m_endereco))
+                return false;
+            m_tcp.back().escutas = platform::NewListeningSockets({});
+        }
         m_pasta.Share(kSocketHost);
-        m_recepcao = std::thread([this] { Recebe(); });
         m_conexoes = std::thread([this] {
-            while (const auto conexao = m_local->Accept([this] { FechaOciosa(); })) {
+            while (const auto conexao = m_local->Accept([this] { DaLugar(); })) {
                 EsperaDescritores();
                 Registra(*conexao);
-                grpc::AddInsecureChannelFromFd(m_servidor.get(), conexao->descriptor);
+                grpc::AddInsecureChannelFromFd(m_portaLocal.servidor.get(), conexao->descriptor);
             }
         });
+        // The files of the host's own work may take every descriptor but the last few, which its listeners and the
+        // library need; idle connections give way to them as they do to a new connection.
+        platform::SetDescriptorReserve(kReservaHost, [this] { DaLugar(); });
+        m_vigia = std::thread([this] { Vigia(); });
         return true;
     }
 
@@ -686,10 +788,101 @@ private:
         return grpc::SslServerCredentials(tls);
     }
 
-    void Recebe() {
+    // A server of the library, listening on `endereco` when there is one, and the thread that takes its streams.
+    bool Constroi(Porta& porta, const std::string* endereco) {
+        grpc::ServerBuilder construtor;
+        for (const auto& [nome, valor] : kArgumentosComuns)
+            construtor.AddChannelArgument(nome, valor);
+        construtor.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIME_MS, 6 * kIntervaloPingMs);
+        construtor.AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
+        // Streams beyond this wait in the client, and a peer that opens them all the same has them refused.
+        construtor.AddChannelArgument(GRPC_ARG_MAX_CONCURRENT_STREAMS, kFluxosPorConexao);
+        // A message arrives as it will be held: one compressed would be inflated by the library outside what it counts
+        // below, a few hundred kilobytes to the largest message each. No client of this system compresses.
+        for (int algoritmo = GRPC_COMPRESS_NONE + 1; algoritmo < GRPC_COMPRESS_ALGORITHMS_COUNT; ++algoritmo)
+            construtor.SetCompressionAlgorithmSupportStatus(static_cast<grpc_compression_algorithm>(algoritmo), false);
+        // One quota for all the servers, local and TCP, old and new.
+        construtor.SetResourceQuota(m_cota);
+        if (endereco != nullptr)
+            construtor.AddListeningPort(*endereco, m_credenciais);
+        construtor.RegisterAsyncGenericService(&porta.servico);
+        porta.chegadas = construtor.AddCompletionQueue();
+        porta.servidor = construtor.BuildAndStart();
+        if (porta.servidor == nullptr)
+            return false;
+        porta.recepcao = std::thread([this, &porta] { Recebe(porta); });
+        return true;
+    }
+
+    // Keeps the host's reserve of descriptors, and its TCP listener listening: the library stops accepting for good
+    // when an accept finds no descriptor, while its queue fills and every terminal waits, so a listener that has a
+    // connection waiting for longer than any accept takes, or no longer listens, is made again. A host whose listener
+    // cannot be made again fails, and ends.
+    void Vigia() {
+        while (!m_parando.load() && !m_falhou.load()) {
+            std::this_thread::sleep_for(kIntervaloVigia);
+            if (platform::NearDescriptorLimit(kReservaConexao))
+                DaLugar();
+            else
+                FechaPresas(m_recusas->Presas());
+            if (m_tcp.empty())
+                continue;
+            m_escutaParada = m_escutaParada || Parada(m_tcp.back());
+            // Made again once there is room for it, or after a few seconds whatever the room.
+            if (!m_escutaParada || (platform::NearDescriptorLimit(kReservaHost) && ++m_esperasEscuta < kEsperasEscuta))
+                continue;
+            m_escutaParada = false;
+            m_esperasEscuta = 0;
+            if (!RefazEscuta())
+                m_falhou = true;
+        }
+    }
+
+    bool Parada(Porta& porta) {
+        if (s_aceiteFalhou.exchange(false))
+            return true;
+        bool esperando = false;
+        for (const platform::ListeningSocket& escuta : porta.escutas) {
+            const std::optional<uint32_t> esperam = escuta.Waiting();
+            if (!esperam)
+                return true;
+            esperando = esperando || *esperam > 0;
+        }
+        const auto agora = std::chrono::steady_clock::now();
+        if (!esperando)
+            porta.esperaDesde.reset();
+        else if (!porta.esperaDesde)
+            porta.esperaDesde = agora;
+        return porta.esperaDesde && agora - *porta.esperaDesde >= kEsperaEscuta;
+    }
+
+    // The old server lets its port go and serves on the connections that it has; the new one takes the port. The spare
+    // descriptor makes room for the new socket when the host has none.
+    bool RefazEscuta() {
+        GravaTrace("PXHOST: a escuta em %s parou de aceitar conexões e é refeita", m_endereco.c_str());
+        std::vector<platform::ListeningSocket> conhecidas;
+        for (Porta& porta : m_tcp) {
+            for (const platform::ListeningSocket& escuta : porta.escutas) {
+                escuta.Stop();
+                conhecidas.push_back(escuta);
+            }
+        }
+        FechaOciosa();
+        m_reserva.Release();
+        Porta& nova = m_tcp.emplace_back();
+        const bool refeita = Constroi(nova, &m_endereco);
+        if (refeita)
+            nova.escutas = platform::NewListeningSockets(conhecidas);
+        m_reserva.Keep();
+        if (!refeita)
+            GravaTrace("PXHOST: a escuta em %s não pôde ser refeita", m_endereco.c_str());
+        return refeita;
+    }
+
+    void Recebe(Porta& porta) {
         for (;;) {
             auto fluxo = std::make_unique<FluxoServidor>(m_memoriaPedidos);
-            if (!fluxo->Aceita(m_servico, *m_chegadas, m_esperaAbertura))
+            if (!fluxo->Aceita(porta.servico, *porta.chegadas, m_esperaAbertura))
                 return;
             std::string conexao = fluxo->Conexao();
             const std::string certificado = fluxo->Certificado();
@@ -714,18 +907,23 @@ private:
                 // the library, so the host holds it to that bound itself.
                 const auto naConexao = m_porConexao.find(conexao);
                 par = Par(conexao, certificado);
-                aceito = (naConexao == m_porConexao.end() || naConexao->second < kFluxosPorConexao) &&
-                         !SemEnderecos() && !SemDescritores() && CabeNoPar(par) &&
+                // A host short of address space or descriptors takes a new stream only in the place of a silent one,
+                // which gives back its thread: so a flood of silent streams, that such a shortage would otherwise
+                // leave holding every place, keeps out no client that opens its object.
+                aceito = (naConexao == m_porConexao.end() || naConexao->second < kFluxosPorConexao) && CabeNoPar(par) &&
+                         ((!SemEnderecos() && !SemDescritores()) || DespejaParaReserva()) &&
                          (m_atendimentos.size() - m_despejados < m_limite || DespejaSilencioso(nullptr));
                 if (aceito) {
                     ++m_porConexao[conexao];
                     ++m_porPar[par];
                 }
             }
-            if (aceito)
+            if (aceito) {
+                fluxo->Prepara();
                 Despacha(std::move(fluxo), std::move(conexao), std::move(par));
-            else
+            } else {
                 m_recusas->Recusa(std::move(fluxo));
+            }
         }
     }
 
@@ -772,6 +970,11 @@ private:
         return false;
     }
 
+    // Under the lock, for a host short of address space or descriptors: a silent stream gives its place, and what it
+    // holds comes back once its thread has ended. So that a crowd of new streams cannot take more meanwhile than the
+    // host keeps for itself, only a few may be on their way out at once.
+    bool DespejaParaReserva() { return m_despejados < kDespejadosEmCurso && DespejaSilencioso(nullptr); }
+
     // The library names a connection that the host handed it by its descriptor.
     static std::string NomeLocal(int descritor) { return "fd:" + std::to_string(descritor); }
 
@@ -783,10 +986,29 @@ private:
     // Until the descriptors left are enough for the streams being served, ends idle connections, and the library closes
     // them.
     void EsperaDescritores() {
-        while (!m_parando.load() && platform::UnixListener::NearDescriptorLimit(
-                                        kReservaConexao + 2 * static_cast<int>(m_servidos.load()))) {
-            FechaOciosa();
+        while (!m_parando.load() &&
+               platform::NearDescriptorLimit(kReservaConexao + 2 * static_cast<int>(m_servidos.load()))) {
+            DaLugar();
             std::this_thread::sleep_for(kEsperaDescritores);
+        }
+    }
+
+    // What the peers hold gives way to what the host needs: an idle connection, and a silent stream.
+    void DaLugar() {
+        FechaOciosa();
+        FechaPresas(m_recusas->Presas());
+        const std::lock_guard guarda(m_mutexConexoes);
+        DespejaParaReserva();
+    }
+
+    // A local connection whose peer reads none of its refusals gives back what they hold by its end.
+    void FechaPresas(const std::vector<std::string>& presas) {
+        const std::lock_guard guarda(m_mutexConexoes);
+        for (const std::string& conexao : presas) {
+            if (const auto local = m_locais.find(conexao); local != m_locais.end()) {
+                platform::UnixListener::HangUp(local->second.conexao);
+                m_locais.erase(local);
+            }
         }
     }
 
@@ -815,14 +1037,17 @@ private:
     // A connection is let in only with room for the streams being served, but the streams that the connections already
     // in open next may be many more: each takes a descriptor while its thread waits, and the library ends the process
     // where it cannot have one.
-    static bool SemDescritores() { return platform::UnixListener::NearDescriptorLimit(kReservaDescritores); }
+    static bool SemDescritores() { return platform::NearDescriptorLimit(kReservaDescritores); }
 
     static bool SemEnderecos() {
         const std::optional<uint64_t> livre = platform::AddressSpaceLeft();
         return livre && *livre < kReservaEnderecos;
     }
 
+    // Each server's thread dispatches its own streams into the one list, and another's may remove an entry whose
+    // thread has ended: the entry is whole, its thread in it, before the lock goes.
     void Despacha(std::unique_ptr<FluxoServidor> fluxo, std::string conexao, std::string par) {
+        const std::lock_guard guarda(m_mutexConexoes);
         Atendimento& atendimento = m_atendimentos.emplace_back();
         atendimento.conexao = std::move(conexao);
         atendimento.par = std::move(par);
@@ -851,13 +1076,22 @@ private:
     // Before the streams, which give back what they hold as they go.
     MemoriaPedidos m_memoriaPedidos;
     const platform::SocketFolder m_pasta{platform::PathInRoot(kPastaHost)};
-    grpc::AsyncGenericService m_servico;
-    std::unique_ptr<grpc::ServerCompletionQueue> m_chegadas;
-    std::unique_ptr<grpc::Server> m_servidor;
+    grpc::ResourceQuota m_cota{"PXHOST"};
+    std::string m_endereco;
+    std::shared_ptr<grpc::ServerCredentials> m_credenciais;
+    // The local connections' server, and the TCP ones: the last listens, the others serve the connections that they
+    // took before their listener stopped.
+    Porta m_portaLocal;
+    std::list<Porta> m_tcp;
     std::optional<Recusas> m_recusas{std::in_place};
     std::optional<platform::UnixListener> m_local;
-    std::thread m_recepcao;
     std::thread m_conexoes;
+    platform::SpareDescriptor m_reserva;
+    std::thread m_vigia;
+    // The watcher's own.
+    bool m_escutaParada = false;
+    int m_esperasEscuta = 0;
+    std::atomic<bool> m_falhou = false;
     size_t m_limite = kLimiteObjetos;
     size_t m_reservaOutros = kLimiteObjetos / kFracaoReservaOutros;
     std::chrono::seconds m_esperaAbertura{kEsperaAberturaSegundos};

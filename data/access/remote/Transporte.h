@@ -48,6 +48,10 @@ std::unique_ptr<CCFFluxo> AbreFluxo(const ConfiguracaoHost& configuracao);
 class CCFEscuta {
 public:
     virtual ~CCFEscuta() = default;
+
+    // True once a listener has stopped and could not be made again: its host serves on what it has, and should end so
+    // that another may take its place.
+    virtual bool Falhou() const = 0;
 };
 
 // Listens on the installation's socket and, when the settings say so, on TCP with mutual TLS. `atende` runs on a

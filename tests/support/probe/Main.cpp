@@ -2,6 +2,8 @@
 // probe_host capped M  serves as probe_host does, under a hard bound of M bytes on its address space
 // probe_host files N   serves as probe_host does, with at most N descriptors open
 // probe_host soft-files N serves as probe_host does, started under a soft limit of N descriptors
+// probe_host gap N     serves as probe_host does, with at most N descriptors open, and whenever the file "gap" appears
+//                      in the root takes every descriptor left for two seconds, then removes the file
 // probe_host starved N serves as probe_host does, and finds no memory for its copy of any message of N bytes or more
 // probe_host client    holds an object in the installation's host until it is killed
 // probe_host calls N   makes N calls to the installation's host
@@ -33,7 +35,9 @@
 #include <future>
 #include <list>
 #include <new>
+#include <thread>
 
+#include <fcntl.h>
 #include <grpcpp/generic/generic_stub.h>
 #include <grpcpp/grpcpp.h>
 #include <sys/resource.h>
@@ -76,6 +80,25 @@ private:
     CCFFluxo& stream_;
     size_t bytes_;
 };
+
+// Takes every descriptor that the process has left, as a moment of shortage does, each time that the file appears.
+void OpenGapsOnDemand() {
+    std::thread([] {
+        const std::string gap = platform::NativePath(platform::PathInRoot("gap"));
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (::access(gap.c_str(), F_OK) != 0)
+                continue;
+            std::vector<int> taken;
+            for (int descriptor; (descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+                taken.push_back(descriptor);
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            for (const int descriptor : taken)
+                ::close(descriptor);
+            ::unlink(gap.c_str());
+        }
+    }).detach();
+}
 
 bool HoldAnObject() {
     ProbeClient client;
@@ -284,6 +307,12 @@ int main(int argc, char** argv) {
         const rlimit bound{.rlim_cur = std::stoull(argv[2]), .rlim_max = std::stoull(argv[2])};
         if (::setrlimit(RLIMIT_NOFILE, &bound) != 0)
             return 2;
+    }
+    if (role == "gap" && argc > 2) {
+        const rlimit bound{.rlim_cur = std::stoull(argv[2]), .rlim_max = std::stoull(argv[2])};
+        if (::setrlimit(RLIMIT_NOFILE, &bound) != 0)
+            return 2;
+        OpenGapsOnDemand();
     }
     if (role == "soft-files" && argc > 2) {
         rlimit bound{};

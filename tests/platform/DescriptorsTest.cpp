@@ -1,0 +1,82 @@
+#include <vector>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "platform/Descriptors.h"
+#include "platform/File.h"
+#include "platform/FileSystem.h"
+#include "tests/support/TestRoot.h"
+
+namespace platform {
+namespace {
+
+// The descriptors that a test takes, as a crowd of connections would, given back when it ends.
+struct Taken {
+    ~Taken() {
+        SetDescriptorReserve(0, {});
+        for (const int descriptor : descriptors)
+            ::close(descriptor);
+    }
+
+    // Until only `left` are free below the limit.
+    void AllBut(int left) {
+        while (!NearDescriptorLimit(left))
+            descriptors.push_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    }
+
+    std::vector<int> descriptors;
+};
+
+// A process with a reserve of descriptors opens no file into it: it asks for room first, takes the room that is made,
+// and fails as the system fails an open when none comes. Without a reserve a file may take the last descriptor.
+TEST(DescriptorReserve, AFileLeavesTheReserveAndTakesTheRoomMadeForIt) {
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    limit.rlim_cur = 256;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    const std::string path = TestPath("file.dat");
+    WriteTestFile(path, "x");
+    constexpr int kReserve = 8;
+
+    Taken taken;
+    int asked = 0;
+    SetDescriptorReserve(kReserve, [&] {
+        ++asked;
+        if (!taken.descriptors.empty()) {
+            ::close(taken.descriptors.back());
+            taken.descriptors.pop_back();
+        }
+    });
+    taken.AllBut(kReserve + 2);
+    std::vector<File> files;
+    for (int i = 0; i < 2; ++i)
+        files.emplace_back(path, OpenMode::Read);
+    EXPECT_EQ(asked, 0) << "room enough";
+    files.emplace_back(path, OpenMode::Read);
+    EXPECT_EQ(asked, 1) << "one descriptor given back";
+    EXPECT_FALSE(NearDescriptorLimit(kReserve - 1)) << "the reserve is whole";
+
+    // Held by no one who could give them back.
+    std::vector<int> kept;
+    kept.swap(taken.descriptors);
+    try {
+        File none(path, OpenMode::Read);
+        ADD_FAILURE() << "opened into the reserve";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.Code(), SystemError::TooManyOpenFiles) << error.what();
+    }
+    EXPECT_GT(asked, 1);
+    taken.descriptors.swap(kept);
+
+    SetDescriptorReserve(0, {});
+    while (!NearDescriptorLimit(1))
+        files.emplace_back(path, OpenMode::Read);
+    EXPECT_NO_THROW(files.emplace_back(path, OpenMode::Read)) << "the last one";
+    EXPECT_THROW(files.emplace_back(path, OpenMode::Read), FileError) << "beyond the limit";
+}
+
+}  // namespace
+}  // namespace platform
