@@ -32,21 +32,27 @@ HRESULT EnviaComPosicoes(CCFOperacao operacao, CCFArray<D>* lista, Marca marca, 
     return hr;
 }
 
+// The refusals of a coupon that the printer's numbering says the server already holds.
+bool EhCupomRecusado(HRESULT hr) {
+    return hr == Falha(Msg::CupomComOutroConteudo) || hr == Falha(Msg::COOGravadoEmOutroDia);
+}
+
 // The till's operator must learn which sale the server does not hold, and from which printer.
-HRESULT RecusaCupomComOutroConteudo(CCFAcesso& acesso, const _REG_CF_CUPOMPS& cupom) {
+HRESULT RecusaCupom(CCFAcesso& acesso, const _REG_CF_CUPOMPS& cupom, HRESULT hr) {
     CCFDadosEmissorECF emissor;
     const bool lido =
         Succeeded(acesso.LeEmissorECF(cupom.ulPonteiroEmissorECF, &emissor, LeituraCadastro::Cabecalho)) &&
         !emissor.GetNumeroSerial().empty();
     const std::string impressora =
         lido ? emissor.GetNumeroSerial() : "de registro " + std::to_string(cupom.ulPonteiroEmissorECF);
-    const HRESULT hr = Falha(Msg::CupomComOutroConteudo);
+    const NumeroMensagem mensagem =
+        hr == Falha(Msg::COOGravadoEmOutroDia) ? Msg::COOGravadoEmOutroDia : Msg::CupomComOutroConteudo;
     CCFDadosErro& erro = *acesso.GetUltimoErro();
     erro.Limpar();
     erro.SetHr(hr);
     erro.SetCodigoServidor(CodigoServidor::CupomFiscal);
-    erro.SetCodigoErro(Msg::CupomComOutroConteudo);
-    erro.SetMensagemErro(PreencheMensagem(LeTextoMensagem(Msg::CupomComOutroConteudo), impressora, cupom.ulNumeroCOO,
+    erro.SetCodigoErro(mensagem);
+    erro.SetMensagemErro(PreencheMensagem(LeTextoMensagem(mensagem), impressora, cupom.ulNumeroCOO,
                                           CCFDataEx(cupom.ulDataMovimentacao).GetData("/")));
     return hr;
 }
@@ -81,7 +87,7 @@ HRESULT CCFAcesso::GravaCupomFiscal(CCFDadosCupom* dados) {
         entrada = {dia != 0 ? dia : cupom.ulDataEmissao, cupom.ulPosicao};
     }
     if (const HRESULT hr = operacao.Chama<&S::Grava>(entrada, dados, &saida); Failed(hr))
-        return hr == Falha(Msg::CupomComOutroConteudo) ? RecusaCupomComOutroConteudo(*this, cupom) : hr;
+        return EhCupomRecusado(hr) ? RecusaCupom(*this, cupom, hr) : hr;
 
     // A sale without a COO has nothing else by which its caller could find it again.
     const bool semCOO = cupom.cTipoOrigem == OrigemVenda::TelaRVM || cupom.cTipoOrigem == OrigemVenda::NotaAvulsa;
@@ -95,8 +101,8 @@ HRESULT CCFAcesso::GravaListaCupomFiscal(CCFArray<CCFDadosCupom>* lista) {
     const HRESULT hr = EnviaComPosicoes<&S::GravaLista>(Operacao().SoRemota(Msg::GravaListaCupomFiscalSoNoServidor),
                                                         lista, &_REG_CF_CUPOMPS::cIntegradoBaseCentral, &recusado);
     // The server stops at the refused coupon, the first that it did not take.
-    if (hr == Falha(Msg::CupomComOutroConteudo) && recusado < static_cast<size_t>(lista->GetSize()))
-        return RecusaCupomComOutroConteudo(*this, lista->GetAt(recusado).GetDados());
+    if (EhCupomRecusado(hr) && recusado < static_cast<size_t>(lista->GetSize()))
+        return RecusaCupom(*this, lista->GetAt(recusado).GetDados(), hr);
     return hr;
 }
 

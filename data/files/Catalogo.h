@@ -115,6 +115,8 @@ inline constexpr ArquivoDe<REG_CF_CUPOM_NOTA_FISCAL> CupomNotaFiscal{"CFCXNF", D
 inline constexpr ArquivoDe<REG_CF_CUPOM_ESPELHO> CupomEspelho{"CFCXES", Diario};
 inline constexpr ArquivoDeTextos CupomTexto{"CFCXTX", Diario};
 
+inline constexpr ArquivoDe<REG_CF_INDICE_COO> IndiceCOO{"CFIDXCOO.DAT", Unico};
+
 inline constexpr ArquivoDe<REG_CF_LOG_COO> ControleCOO{"CFCOO", Diario};
 
 inline constexpr ArquivoDe<REG_CF_MAPA_RESUMO> MapaResumo{"CFMRCAB", Diario};

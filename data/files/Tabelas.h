@@ -168,6 +168,12 @@ struct CCFArqBufferCupom : CCFArqBufferPeriodo {
     Membro<Catalogo::CupomTexto> textos{this};
 };
 
+// Written with the coupons, under their lock.
+struct CCFArqBufferIndiceCOO : CCFArqBufferFixo {
+    using CCFArqBufferFixo::CCFArqBufferFixo;
+    Membro<Catalogo::IndiceCOO> entradas{this};
+};
+
 // By movement day.
 struct CCFArqBufferCOO : CCFArqBufferPeriodo {
     using CCFArqBufferPeriodo::CCFArqBufferPeriodo;

@@ -303,6 +303,18 @@ struct REG_CF_CUPOM_ESPELHO {
 static_assert(RegistroGravado<REG_CF_CUPOM_ESPELHO, 8>);
 static_assert(offsetof(REG_CF_CUPOM_ESPELHO, cTipoMovimentacao) == 4);
 
+// CFIDXCOO: where each coupon that a printer numbered lies, over all the days of the folder, so that a COO that the
+// printer already gave on another day is found without reading every day. Record 0 holds in ulDataMovimentacao the day
+// on which the index was built from the day files, 0 while it has not been. Not sealed: it is rebuilt from the coupons,
+// and every place that it names is read back before anything is decided from it.
+struct REG_CF_INDICE_COO {
+    uint32_t ulPonteiroEmissorECF;
+    uint32_t ulNumeroCOO;
+    uint32_t ulDataMovimentacao;  // the day file
+    uint32_t ulPosicao;           // the coupon's record in it
+};
+static_assert(RegistroGravado<REG_CF_INDICE_COO, 16>);
+
 // CFCXMC: the day's total of one kind of cash movement on one printer, rewritten in place.
 struct REG_CF_CUPOM_MOVIMENTO_CAIXA {
     CURRENCY vVlrAcumulado;

@@ -21,6 +21,7 @@
 #include "data/records/pvdav/SituacaoPVDAV.h"
 #include "data/services/MsgServicos.h"
 #include "data/services/cupom/AgregacoesCupom.h"
+#include "data/services/cupom/IndiceCOOs.h"
 #include "data/services/cupom/IndiceCupons.h"
 
 // What one store comes to.
@@ -78,6 +79,11 @@ bool EhAMesmaVenda(const REG_CF_CUPOM& gravado, const _REG_CF_CUPOMPS& cupom, co
     enviado.ulQuantPagamentos = cupom.ulQuantPagamentos;
     enviado.ulQuantItemEspelho = cupom.ulQuantItemEspelho;
     return venda(gravado) == venda(enviado);
+}
+
+// What a printer numbered: neither a twin, which carries a handwritten invoice's number, nor a sale without a COO.
+bool TemCOODaImpressora(uint8_t origem) {
+    return !EhSemCOO(origem) && IndiceCupons::SerieDe(origem) == IndiceCupons::Serie::Impressora;
 }
 
 // A day that no calendar has would be filed where no search by date looks.
@@ -185,9 +191,15 @@ HRESULT CServidorCupomFiscal::GravaCupomFiscal(Posicao entrada, _REG_CF_CUPOMPS 
                                       : PreparaRegravacao(cupom, gravacao, tabela));
 
     if (!gravacao.semEfeito) {
+        const bool acrescimo = !gravacao.lido && gravacao.posicao == 0;
         CF_RETORNA_SE_FALHA(gravacao.lido
                                 ? IndiceCupons::Altera(tabela.cupons, gravacao.posicao, *gravacao.lido, gravacao.reg)
                                 : IndiceCupons::Grava(tabela.cupons, gravacao.posicao, gravacao.reg));
+        if (acrescimo && !GetBaseLocal() && TemCOODaImpressora(gravacao.reg.cTipoOrigem)) {
+            CCFArqBufferIndiceCOO indice(*this, GetBaseLocal());
+            CF_RETORNA_SE_FALHA(IndiceCOOs::Acrescenta(indice, gravacao.reg.ulPonteiroEmissorECF,
+                                                       gravacao.reg.ulNumeroCOO, gravacao.dia, gravacao.posicao));
+        }
     }
     CF_RETORNA_SE_FALHA(tabela.Sincroniza());
     if (gravacao.posicao != 0)
@@ -219,8 +231,11 @@ HRESULT CServidorCupomFiscal::PreparaNovo(const _REG_CF_CUPOMPS& cupom, Gravacao
                                                   cupom.ulPonteiroEmissorECF, cupom.ulNumeroCOO, gravacao.posicao,
                                                   gravado));
     }
-    if (gravacao.posicao == 0)
+    if (gravacao.posicao == 0) {
+        if (!GetBaseLocal() && TemCOODaImpressora(cupom.cTipoOrigem))
+            CF_RETORNA_SE_FALHA(RecusaCOODeOutroDia(cupom, gravacao.dia));
         return GravaAgregacoes(cupom, gravacao.reg, tabela);
+    }
 
     // Only the server meets two tills; a twin's number is a handwritten invoice's, which no printer gave.
     const bool daImpressora = IndiceCupons::SerieDe(cupom.cTipoOrigem) == IndiceCupons::Serie::Impressora;
@@ -244,6 +259,28 @@ HRESULT CServidorCupomFiscal::PreparaNovo(const _REG_CF_CUPOMPS& cupom, Gravacao
     // makes the coming sync cover them before the sender is told that it may forget the coupon.
     gravacao.semEfeito = true;
     return tabela.cupons.GravaRegistro(gravacao.posicao, &gravado);
+}
+
+// A printer numbers each coupon once over all its days, until its counter comes round: the COO on another day is a
+// cloned or misconfigured printer's, or a till whose date is wrong, and the printer counted that sale only once.
+HRESULT CServidorCupomFiscal::RecusaCOODeOutroDia(const _REG_CF_CUPOMPS& cupom, uint32_t dia) {
+    CCFArqBufferIndiceCOO indice(*this, GetBaseLocal());
+    std::vector<IndiceCOOs::Achado> achados;
+    CF_RETORNA_SE_FALHA(IndiceCOOs::Procura(indice, cupom.ulPonteiroEmissorECF, cupom.ulNumeroCOO, achados));
+    for (const IndiceCOOs::Achado& achado : achados) {
+        if (achado.dia == dia || achado.deVoltaAnterior)
+            continue;
+        REG_CF_CUPOM gravado{};
+        bool existe = false;
+        CF_RETORNA_SE_FALHA(IndiceCOOs::LeCupom(indice, achado.dia, achado.posicao, gravado, existe));
+        if (existe && !gravado.ucExcluido && gravado.ulPonteiroEmissorECF == cupom.ulPonteiroEmissorECF &&
+            gravado.ulNumeroCOO == cupom.ulNumeroCOO && TemCOODaImpressora(gravado.cTipoOrigem)) {
+            GravaTrace("Cupom recusado: COO %u do emissor ECF %u, dia %u, já gravado no dia %u, posição %u",
+                       cupom.ulNumeroCOO, cupom.ulPonteiroEmissorECF, dia, achado.dia, achado.posicao);
+            return Falha(Msg::COOGravadoEmOutroDia);
+        }
+    }
+    return S_OK;
 }
 
 HRESULT CServidorCupomFiscal::PreparaRegravacao(const _REG_CF_CUPOMPS& cupom, Gravacao& gravacao,

@@ -94,6 +94,7 @@ private:
     // A step within a coupon's operation, undone alone when it fails.
     static HRESULT Complementa(CCFArqBufferCupom& tabela, const std::function<HRESULT()>& passo);
     HRESULT PreparaNovo(const _REG_CF_CUPOMPS& cupom, Gravacao& gravacao, CCFArqBufferCupom& tabela);
+    HRESULT RecusaCOODeOutroDia(const _REG_CF_CUPOMPS& cupom, uint32_t dia);
     HRESULT PreparaRegravacao(const _REG_CF_CUPOMPS& cupom, Gravacao& gravacao, CCFArqBufferCupom& tabela);
     HRESULT RelacionaPVDAV(const Gravacao& gravacao);
     HRESULT GravaMovimentacaoEstoque(const REG_CF_CUPOM& reg, bool novo, CCFArqBufferCupom& tabela);

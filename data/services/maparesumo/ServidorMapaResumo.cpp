@@ -2,15 +2,19 @@
 
 #include "data/services/maparesumo/ServidorMapaResumo.h"
 
+#include "base/Trace.h"
 #include "base/dates/CFChaveComposta.h"
 #include "base/dates/CFDataEx.h"
+#include "base/settings/Paths.h"
 #include "data/access/CFBufferDados.h"
 #include "data/files/CFArqIntencao.h"
+#include "data/files/Catalogo.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsDocumentos.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/services/Filtros.h"
 #include "data/services/ListasGravadas.h"
+#include "data/services/MsgServicos.h"
 
 namespace {
 
@@ -117,6 +121,40 @@ HRESULT ProcuraGravado(const Mapa& mapa, const Reg& reg, CCFArqBufferMapaResumo&
     });
 }
 
+// Whether the folder holds another summary of the printer's reduction: in the open day, or in the daily-summary file of
+// any other day, read with no file created. A printer makes each reduction once, so a second copy of its CRZ would
+// count the day twice in every book.
+HRESULT ProcuraCRZ(const Reg& reg, CCFArqBufferMapaResumo& tabela, uint32_t dia, uint32_t& diaGravado) {
+    diaGravado = 0;
+    const auto mesmo = [&](const Reg& gravado) {
+        return gravado.ulPonteiroECF == reg.ulPonteiroECF && gravado.ulCRZ == reg.ulCRZ;
+    };
+    uint32_t posicao = 0;
+    Reg gravado{};
+    CF_RETORNA_SE_FALHA(tabela.mapas.Procura(mesmo, posicao, gravado));
+    if (posicao != 0) {
+        diaGravado = dia;
+        return S_OK;
+    }
+    std::vector<uint32_t> dias;
+    CF_RETORNA_SE_FALHA(CCFArquivos::ListaPeriodos(tabela.GetDiretorio(), Catalogo::MapaResumo, dias));
+    for (const uint32_t outro : dias) {
+        if (outro == dia)
+            continue;
+        CCFArqRegistros<Reg> mapas;
+        CF_RETORNA_SE_FALHA(
+            mapas.Abrir(PathDentroDe(tabela.GetDiretorio(), CCFArquivos::MontaNome(Catalogo::MapaResumo, outro)),
+                        ModoArquivo::Leitura, Criacao::Nunca));
+        CF_RETORNA_SE_FALHA(mapas.Procura(mesmo, posicao, gravado));
+        CF_RETORNA_SE_FALHA(mapas.Fechar());
+        if (posicao != 0) {
+            diaGravado = outro;
+            return S_OK;
+        }
+    }
+    return S_OK;
+}
+
 }  // namespace
 
 HRESULT CServidorMapaResumo::Grava(uint64_t chaveEntrada, const Mapa& mapa, uint64_t* chaveSaida) {
@@ -146,6 +184,16 @@ HRESULT CServidorMapaResumo::GravaMapa(uint64_t chaveEntrada, const Mapa& mapa, 
         CF_RETORNA_SE_FALHA(tabela.Abrir(dia, ModoArquivo::Gravacao));
         CF_RETORNA_SE_FALHA(ProcuraGravado(mapa, reg, tabela, posicao));
         jaGravado = posicao != 0;
+        // Only the server meets two tills, or a summary sent again with other figures.
+        if (!jaGravado && !GetBaseLocal() && reg.ulCRZ != 0) {
+            uint32_t diaGravado = 0;
+            CF_RETORNA_SE_FALHA(ProcuraCRZ(reg, tabela, dia, diaGravado));
+            if (diaGravado != 0) {
+                GravaTrace("Mapa resumo recusado: CRZ %u do ECF %u, movimento %u, já gravado no movimento %u",
+                           reg.ulCRZ, reg.ulPonteiroECF, dia, diaGravado);
+                return Falha(Msg::CRZJaGravado);
+            }
+        }
     } else {
         CF_RETORNA_SE_FALHA(AbreChave(chaveEntrada, ModoArquivo::Gravacao, tabela));
         CF_RETORNA_SE_FALHA(tabela.mapas.Le(posicao, gravado));

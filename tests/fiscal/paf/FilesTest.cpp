@@ -328,7 +328,7 @@ TEST_F(PafFiles, IdentifiedSalesCoverTheWholeMonth) {
          {std::tuple{20261210u, "202612", "20261201|20261231"}, std::tuple{20280210u, "202802", "20280201|20280229"}}) {
         Till till = till_;
         till.day = day;
-        Store(FullCoupon(till, day % 100));
+        Store(FullCoupon(till, day / 100 % 10000));  // a COO of its own, as the printer gives it
         auto generator = Start<CCFGeradorArquivoVendasIdentificadas>();
         ASSERT_TRUE(generator.GerarArquivo(till_.branch, "", CCFDataEx(day / 100)));
         Load(generator);

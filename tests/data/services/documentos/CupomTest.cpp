@@ -1,10 +1,12 @@
 #include <thread>
 
+#include "base/dates/CFDataEx.h"
 #include "base/text/Formata.h"
 #include "base/text/Mensagens.h"
 #include "data/files/Tabelas.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "data/records/pvdav/SituacaoPVDAV.h"
+#include "data/services/cupom/IndiceCOOs.h"
 #include "data/services/cupom/ServidorCupomFiscal.h"
 #include "platform/FileSystem.h"
 #include "tests/data/services/documentos/DocumentsFixture.h"
@@ -195,6 +197,32 @@ TEST_F(DocumentsInRealHost, ACouponThatTheServerHoldsWithOtherContentIsRefusedAn
     EXPECT_EQ(Stock(server, rice), Held(2_cy * static_cast<int64_t>(stored), 0));
 }
 
+// A printer numbers each COO once over all its days. The clone's COO dated the next day, ten days later or the day
+// before is refused naming printer, COO and day, alone or behind a new sale in a list, and never acknowledged; the
+// server keeps the COO once, and the first till's coupon sent again is still taken.
+TEST_F(DocumentsInRealHost, ACOOThatThePrinterGaveOnAnotherDayIsRefused) {
+    const auto tillA = company.Connect(false), tillB = company.Connect(false);
+    const CCFDadosCupom first = CashCoupon(till, 21);
+    ASSERT_OK(Store(*tillA, first));
+    uint32_t next = 30;
+    for (const uint32_t day : {till.day + 1, till.day + 10, till.day - 1}) {
+        CCFDadosCupom clone = CashCoupon(On(day), 21);
+        clone.SetHoraEmissao(101501);
+        const std::string text =
+            PreencheMensagem(LeTextoMensagem(Msg::COOGravadoEmOutroDia), "BE0001", 21, CCFDataEx(day).GetData("/"));
+        EXPECT_EQ(Store(*tillB, clone), Falha(Msg::COOGravadoEmOutroDia)) << day;
+        EXPECT_EQ(tillB->GetUltimoErro()->GetMensagemErro(), text);
+        CCFArray<CCFDadosCupom> list{CashCoupon(On(day), next++), clone};
+        EXPECT_EQ(tillB->GravaListaCupomFiscal(&list), Falha(Msg::COOGravadoEmOutroDia)) << day;
+        EXPECT_TRUE(list[0].GetIntegradoBaseCentral());
+        EXPECT_FALSE(list[1].GetIntegradoBaseCentral());
+        EXPECT_EQ(tillB->GetUltimoErro()->GetMensagemErro(), text);
+    }
+    ASSERT_OK(Store(*tillA, first));
+    EXPECT_THAT(Coos(server), ElementsAre(32, 21, 30, 31));
+    EXPECT_EQ(Stock(server, rice), Held(2_cy * 4, 0));
+}
+
 TEST_F(DocumentsInRealHost, PendingCouponsReachTheServerOnceAndAreConfirmed) {
     ASSERT_OK(Store(replica, FullCoupon(till, 1)));
     ASSERT_OK(Store(replica, FullCoupon(On(20270102), 2)));
@@ -257,6 +285,46 @@ TEST_F(Documents, ACouponWrittenByAnotherProcessIsRecognisedToo) {
     ASSERT_OK(file.Fechar());
     ASSERT_OK(Store(replica, CashCoupon(till, 2)));
     EXPECT_THAT(Coos(replica), ElementsAre(1, 2));
+}
+
+// The index of the printer's COOs is built from the day files where it is missing, so that a folder of coupons stored
+// before it, or one whose index was removed, refuses their COOs too; a coupon whose store was undone leaves no COO
+// behind; and a COO that comes again after the printer's counter came round is taken.
+TEST_F(Documents, TheCOOsOfEveryDayAreKnownWhateverStoredThem) {
+    const auto writeDirectly = [&](uint32_t day, uint32_t coo) {
+        CCFArqRegistros<REG_CF_CUPOM> file;
+        ASSERT_OK(file.Abrir(company.Folder() + "CFCXCF" + std::to_string(day) + ".DAT", ModoArquivo::Gravacao,
+                             Criacao::SeFaltar));
+        ASSERT_OK(file.Acrescenta({.ulNumeroCOO = coo,
+                                   .ulPonteiroEmissorECF = till.printer,
+                                   .ulDataMovimentacao = day,
+                                   .ulPonteiroFilial = branch}));
+        ASSERT_OK(file.Fechar());
+    };
+    writeDirectly(20260301, 5);
+    writeDirectly(20260302, 7);
+    EXPECT_EQ(Store(server, CashCoupon(till, 5)), Falha(Msg::COOGravadoEmOutroDia));
+    ASSERT_TRUE(platform::RemoveFile(company.Folder() + "CFIDXCOO.DAT"));
+    EXPECT_EQ(Store(server, CashCoupon(On(20260312), 7)), Falha(Msg::COOGravadoEmOutroDia));
+    // Another printer's, and a handwritten invoice's twin, are other numberings.
+    CCFDadosCupom otherPrinter = CashCoupon(till, 5);
+    otherPrinter.SetPonteiroEmissorECF(till.printer + 1);
+    ASSERT_OK(Store(server, otherPrinter));
+    {
+        FailingWrites disk("CFSLDES");
+        disk.FailWrite(1, {.lasting = true});
+        EXPECT_NE(Store(server, CashCoupon(till, 8)), S_OK);
+    }
+    ASSERT_OK(Store(server, CashCoupon(On(20260311), 8)));
+
+    // The counter's last COO, then COO 1 and on: the printer's COO 5 and 7 are numbers of an earlier turn.
+    EXPECT_EQ(Store(server, CashCoupon(On(20260303), 5)), Falha(Msg::COOGravadoEmOutroDia));
+    ASSERT_OK(Store(server, CashCoupon(On(20260305), IndiceCOOs::kUltimoCOO)));
+    ASSERT_OK(Store(server, CashCoupon(On(20260306), 1)));
+    ASSERT_OK(Store(server, CashCoupon(till, 5)));
+    ASSERT_OK(Store(server, CashCoupon(till, 7)));
+    EXPECT_EQ(Store(server, CashCoupon(On(20260313), 7)), Falha(Msg::COOGravadoEmOutroDia));
+    EXPECT_EQ(Store(replica, CashCoupon(On(20260313), 7)), S_OK);
 }
 
 TEST_F(Documents, ARewriteReplacesAHandwrittenSaleButCanOnlyCancelAPrintersCoupon) {

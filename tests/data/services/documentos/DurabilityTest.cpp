@@ -86,29 +86,32 @@ TEST_F(Durability, TheNotesOfAnOperationReachTheDiskBeforeItsFilesAndAllBeforeTh
 }
 
 TEST_F(Durability, WhicheverWriteOrSyncFailsNoCouponIsLostOrHalfVisible) {
-    // Each round has a day of its own, so that the creation of the files fails too.
+    // Each round has a day of its own, so that the creation of the files fails too, and COOs of its own, which the
+    // printer gives once over all its days.
     uint32_t day = 20300101;
     for (CCFAcesso* road : {&replica, &server}) {
         ASSERT_OK(Store(*road, FullCoupon(till, 1)));
+        uint32_t coo = 2;
         for (const bool sync : {false, true}) {
-            for (int n = 1;; ++n, day += 10000) {
+            for (int n = 1;; ++n, day += 10000, coo += 2) {
                 SCOPED_TRACE(testing::Message() << (sync ? "sync " : "write ") << n);
                 const Till where = On(day);
                 FailingWrites disk;
                 sync ? disk.FailSync(n) : disk.FailWrite(n, {.bytesWritten = 5});
-                const HRESULT result = Store(*road, FullCoupon(where, 1));
+                const HRESULT result = Store(*road, FullCoupon(where, coo));
                 disk.Heal();
-                ExpectWhole(*road, where, result == S_OK ? std::vector{1u} : std::vector<uint32_t>{});
+                ExpectWhole(*road, where, result == S_OK ? std::vector{coo} : std::vector<uint32_t>{});
                 if (disk.Failures() == 0) {
                     EXPECT_EQ(result, S_OK);
                     EXPECT_GT(n, 12);
                     day += 10000;
+                    coo += 2;
                     break;
                 }
                 // A failure past the coupon's operation, in the stock's copies, leaves its answer done.
-                ASSERT_OK(Store(*road, FullCoupon(where, 1)));
-                ASSERT_OK(Store(*road, FullCoupon(where, 2)));
-                ExpectWhole(*road, where, {1, 2});
+                ASSERT_OK(Store(*road, FullCoupon(where, coo)));
+                ASSERT_OK(Store(*road, FullCoupon(where, coo + 1)));
+                ExpectWhole(*road, where, {coo, coo + 1});
             }
         }
     }
@@ -116,12 +119,14 @@ TEST_F(Durability, WhicheverWriteOrSyncFailsNoCouponIsLostOrHalfVisible) {
 
 TEST_F(Durability, AListThatFailsAnywhereMarksOnlyWholeCouponsAndItsResendStoresEachOnce) {
     uint32_t day = 20300101;
+    uint32_t coo = 1;
     for (const bool sync : {false, true}) {
-        for (int n = 1;; ++n, day += 10000) {
+        for (int n = 1;; ++n, day += 10000, coo += 3) {
             SCOPED_TRACE(testing::Message() << (sync ? "sync " : "write ") << n);
             const Till where = On(day);
             const auto list = [&] {
-                return CCFArray<CCFDadosCupom>{FullCoupon(where, 1), FullCoupon(where, 2), FullCoupon(where, 3)};
+                return CCFArray<CCFDadosCupom>{FullCoupon(where, coo), FullCoupon(where, coo + 1),
+                                               FullCoupon(where, coo + 2)};
             };
             CCFArray<CCFDadosCupom> sent = list();
             FailingWrites disk;
@@ -136,12 +141,13 @@ TEST_F(Durability, AListThatFailsAnywhereMarksOnlyWholeCouponsAndItsResendStores
             ExpectWhole(server, where, marked);
             if (disk.Failures() == 0) {
                 EXPECT_EQ(result, S_OK);
+                coo += 3;
                 break;
             }
             // A failure past the operation, in the stock's copies, leaves the answer done.
             CCFArray<CCFDadosCupom> again = list();
             ASSERT_OK(server.GravaListaCupomFiscal(&again));
-            ExpectWhole(server, where, {1, 2, 3});
+            ExpectWhole(server, where, {coo, coo + 1, coo + 2});
         }
     }
 }

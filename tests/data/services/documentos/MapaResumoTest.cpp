@@ -76,21 +76,47 @@ TEST_F(DocumentsInRealHost, PendingSummariesReachTheServerOnceAndAreConfirmed) {
 }
 
 TEST_F(Documents, ASynchronisedSummaryStartsRightAfterThePreviousReduction) {
-    Save(server, DailySummary(till, 5));
+    const auto on = [&](uint32_t crz) { return On(20260301 + crz); };
+    for (const uint32_t crz : {5, 7, 9})
+        Save(server, DailySummary(on(crz), crz));
     Summaries sent;
-    // Three different summaries, which the server keeps apart: the same one sent again is stored once.
-    for (const uint32_t first : {500, 620, 450}) {
-        sent.Adiciona(DailySummary(On(20260311), 6));
+    // Each after a reduction whose COO is its CRZ times 100: one that starts at that COO, one past it, one before it.
+    for (const auto& [crz, first] : {std::pair{6u, 500u}, {8u, 820u}, {10u, 450u}}) {
+        sent.Adiciona(DailySummary(on(crz), crz));
         sent[sent.GetSize() - 1].SetCOOInicial(first);
-        sent[sent.GetSize() - 1].SetHoraEmissao(first);
     }
     ASSERT_OK(server.GravaListaMapaResumoSincronizacao(&sent));
-    const Summaries stored = Find(server, {.ulCRZ = 6});
-    ASSERT_EQ(stored.size(), 3u);
-    EXPECT_EQ(std::tuple(stored[0].GetCOOInicial(), stored[1].GetCOOInicial(), stored[2].GetCOOInicial()),
-              std::tuple(501u, 501u, 450u));
+    std::vector<uint32_t> firsts;
+    for (const uint32_t crz : {6, 8, 10}) {
+        const Summaries stored = Find(server, {.ulCRZ = crz});
+        ASSERT_EQ(stored.size(), 1u) << crz;
+        firsts.push_back(stored[0].GetCOOInicial());
+    }
+    EXPECT_THAT(firsts, ElementsAre(501, 701, 450));
     // The records sent stay as they were, on either road.
     EXPECT_EQ(sent[0].GetCOOInicial(), 500u);
+}
+
+// A printer makes each reduction once. On the server, a second summary of its CRZ with other figures, on its day or
+// another, through the store or the synchronisation, is refused and stored nowhere; the same summary sent again is
+// still taken, and another printer's CRZ of the same number is its own.
+TEST_F(DocumentsInRealHost, ASecondSummaryOfAReductionIsRefusedOnTheServer) {
+    const uint64_t key = Save(server, DailySummary(till, 2));
+    CCFDadosMapaResumo otherFigures = DailySummary(till, 2);
+    otherFigures.SetVendaBruta(0);
+    for (const CCFDadosMapaResumo& copy : {otherFigures, DailySummary(On(20260311), 2)}) {
+        uint64_t out = 0;
+        EXPECT_EQ(server.GravaMapaResumo(0, &copy, &out), Falha(Msg::CRZJaGravado));
+        EXPECT_EQ(out, 0u);
+        Summaries synchronised{copy};
+        EXPECT_EQ(server.GravaListaMapaResumoSincronizacao(&synchronised), Falha(Msg::CRZJaGravado));
+    }
+    EXPECT_EQ(Save(server, DailySummary(till, 2)), key);
+    Till otherPrinter = till;
+    otherPrinter.printer = till.printer + 1;
+    Save(server, DailySummary(otherPrinter, 2));
+    EXPECT_THAT(Reductions(server), ElementsAre(2, 2));
+    EXPECT_THAT(Reductions(server, {.ulPonteiroECF = till.printer}), ElementsAre(2));
 }
 
 TEST_F(Documents, ASummarySentAgainIsStoredOnceAndWritesNothing) {

@@ -186,8 +186,8 @@ TEST_F(Printing, EachRateHasOneLineThoughAPrinterSoldAtItOnTwoTotalisersOrSoldSe
                  0},
          }) {
         SCOPED_TRACE(day.name);
-        ++till.day;  // a day of its own for each
-        CCFDadosMapaResumo summary = DailySummary(till, 1);
+        ++till.day;  // a day of its own for each, closed by a reduction of its own
+        CCFDadosMapaResumo summary = DailySummary(till, till.day % 100);
         summary.RemoveTodosTotalizadorICMS();
         summary.RemoveTodosTotalizadorISSQN();
         uint8_t sequence = 1;
