@@ -232,9 +232,11 @@ bool MovimentoDoECF::AdicionaLinhasR02eR03() {
 bool MovimentoDoECF::AdicionaLinhasDosCupons() {
     constexpr uint32_t kPartes = LeituraCupom::Cabecalho | LeituraCupom::Itens | LeituraCupom::Pagamentos |
                                  LeituraCupom::FormasPagamento | LeituraCupom::DadosCliente;
+    // By the day that the reduction closed, as the summaries and the log are: a sale after midnight belongs to the day
+    // before, whose R02 and R03 count it.
     const _REG_CF_FILTRO_CUPOMPS filtro{.ulPonteiroEmissorECF = ecf.GetPonteiroECF(),
-                                        .ulDataEmissaoInicial = periodo.inicio,
-                                        .ulDataEmissaoFinal = periodo.fim,
+                                        .ulDataMovimentacaoInicial = periodo.inicio,
+                                        .ulDataMovimentacaoFinal = periodo.fim,
                                         .ulPonteiroFilial = filial,
                                         .cTipoOrigem = kOrigensCupomFiscal};
     return ParaCadaCupom(dados, filtro, kPartes, [&](const CCFDadosCupom& cupom) {

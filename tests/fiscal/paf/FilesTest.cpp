@@ -146,6 +146,25 @@ TEST_F(PafFiles, RegistersListCouponsItemsAndPayments) {
     EXPECT_THAT(Lines("E3"), ElementsAre(StartsWith("E3" + Pad("", 68))));
 }
 
+// A sale after midnight, before the reduction, is of the day before: the file of its movement's month lists it with its
+// items and payments, under the reduction that counts it, and the next month's has no movement at all.
+TEST_F(PafFiles, ASaleAfterMidnightIsInTheFileOfItsMovementDay) {
+    Till lastDay = till_;
+    lastDay.day = 20260131;
+    CCFDadosCupom afterMidnight = CashCoupon(lastDay, 21);
+    afterMidnight.SetDataEmissao(20260201);
+    afterMidnight.SetHoraEmissao(3000);
+    Store(CashCoupon(lastDay, 20));
+    Store(afterMidnight);
+
+    ASSERT_TRUE(Registers(January()));
+    EXPECT_THAT(Lines("R04"),
+                ElementsAre(HasSubstr("000000020000000020202601310"), HasSubstr("000000021000000021202602010")));
+    EXPECT_THAT(Lines("R05"), SizeIs(2));
+    EXPECT_THAT(Lines("R07"), SizeIs(2));
+    EXPECT_FALSE(Registers({.ulPonteiroFilial = till_.branch, .ulDataInicial = 20260201, .ulDataFinal = 20260228}));
+}
+
 // The server holds the stock of its last update alone: a period that ended before it has no stock to declare, and its
 // E3 still says when the stock that the server holds was taken.
 TEST_F(PafFiles, RegistersOfAPeriodBeforeTheStocksUpdateDeclareNoStock) {
