@@ -34,6 +34,15 @@ HRESULT AplicaStatus(const Status& status, REG_CF_CUPOM& reg, CCFArqBufferCupom&
     return S_OK;
 }
 
+// A cancelled sale stays cancelled whatever document is linked to it later, or the books would count it again and a
+// cancellation sent again would return its stock once more: an invoice issued in its place makes it "NF c/ CF
+// Cancelado", and an NFC-e, an ERP's late one or a retry, leaves it as it was.
+uint8_t SituacaoAposVinculo(uint8_t atual, uint8_t documento) {
+    if ((atual & SituacaoCupom::Cancelado) == 0)
+        return documento;
+    return documento == SituacaoCupom::NotaFiscal ? uint8_t{SituacaoCupom::NotaFiscalCupomCancelado} : atual;
+}
+
 }  // namespace
 
 // Every change in place of a coupon comes through here: what it writes beside the header (its items, an invoice link)
@@ -47,6 +56,9 @@ HRESULT CServidorCupomFiscal::AlteraCupom(const Posicao& posicao, CCFArqBufferCu
         REG_CF_CUPOM reg = lido;
         const HRESULT hr = altera(reg, tabela);
         CF_RETORNA_SE_FALHA(hr);
+        // No change in place takes a cancellation back.
+        if ((lido.cSituacao & SituacaoCupom::Cancelado) != 0 && (reg.cSituacao & SituacaoCupom::Cancelado) == 0)
+            return E_UNEXPECTED;
         return hr == S_FALSE ? S_OK : IndiceCupons::Altera(tabela.cupons, registro, lido, reg);
     });
 }
@@ -148,10 +160,7 @@ HRESULT CServidorCupomFiscal::VinculaNota(const Posicao& posicao, const _REG_CF_
         REG_CF_CUPOM_NOTA_FISCAL vinculo;
         PsToReg(nota, &vinculo);
         reg.cGerouNotaFiscal = 1;
-        // An invoice issued in place of a cancelled coupon keeps the cancellation, or the sale would count again.
-        reg.cSituacao = situacao == SituacaoCupom::NotaFiscal && (reg.cSituacao & SituacaoCupom::Cancelado) != 0
-                            ? uint8_t{SituacaoCupom::NotaFiscalCupomCancelado}
-                            : situacao;
+        reg.cSituacao = SituacaoAposVinculo(reg.cSituacao, situacao);
         CF_RETORNA_SE_FALHA(tabela.notasFiscais.AcrescentaLista({vinculo}, reg.ulPosicaoNotaFiscal));
         return tabela.Sincroniza();
     });

@@ -532,6 +532,48 @@ TEST_F(Documents, InvoiceLinksComeAndGoWithoutRevivingACancelledCoupon) {
     EXPECT_EQ(Stored<REG_CF_CUPOM>(file, 3).cGerouNotaFiscal, 0);
 }
 
+// An NFC-e that the ERP links late, a catch-up or a retry, to a coupon cancelled meanwhile leaves it cancelled, as an
+// invoice does: the sale is not counted again, and its cancellation sent again, with or without its position, returns
+// no stock a second time. On either road.
+template <class Road>
+class LateNFCe : public Road {
+protected:
+    void Run() {
+        auto& server = this->server;
+        const Till& till = this->till;
+        ASSERT_OK(this->Store(server, CashCoupon(till, 1)));
+        ASSERT_OK(this->Store(server, Cancelled(CashCoupon(till, 1))));
+        ASSERT_OK(this->Store(server, Cancelled(CashCoupon(till, 2))));
+        const auto key = [&](uint32_t position) { return CCFChaveComposta::DoCupomFiscal(till.day, position); };
+        const auto invoice = Make<CCFDadosCupomNotaFiscal>({55});
+        ASSERT_OK(server.GravaIntegracaoNotaFiscal(key(2), &invoice));
+        const auto held = this->Stock(server, this->rice);
+
+        for (const uint32_t position : {1, 2})
+            ASSERT_OK(server.GravaIntegracaoNFCe(key(position), &invoice));
+        auto stored = this->Coupons(server);
+        ASSERT_EQ(stored.size(), 2u);
+        EXPECT_EQ(stored[0].GetSituacao(), SituacaoCupom::Cancelado);
+        EXPECT_EQ(stored[1].GetSituacao(), SituacaoCupom::NotaFiscalCupomCancelado);
+        EXPECT_EQ(stored[0].GetQuantidadeNotaFiscal(), 1);
+        for (const CCFDadosCupom& coupon : {stored[0], stored[1]}) {
+            ASSERT_OK(this->Store(server, Cancelled(coupon)));
+            ASSERT_OK(this->Store(server, Cancelled(CashCoupon(till, coupon.GetNumeroCOO()))));
+        }
+        EXPECT_EQ(this->Stock(server, this->rice), held);
+        EXPECT_EQ(this->Coupons(server)[0].GetSituacao(), SituacaoCupom::Cancelado);
+        EXPECT_THAT(this->Coos(server, {.cSituacao = SituacaoCupom::Emitido | SituacaoCupom::NFCe}), IsEmpty());
+    }
+};
+using LateNFCeInProcess = LateNFCe<Documents>;
+using LateNFCeInRealHost = LateNFCe<DocumentsInRealHost>;
+TEST_F(LateNFCeInProcess, LeavesACancelledCouponCancelled) {
+    Run();
+}
+TEST_F(LateNFCeInRealHost, LeavesACancelledCouponCancelled) {
+    Run();
+}
+
 TEST_F(Documents, IntegrationMarksAreStoredAndResealed) {
     ASSERT_OK(Store(server, CashCoupon(till, 1)));
     _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAO_ITEMPS items[] = {{0}, {1}};
