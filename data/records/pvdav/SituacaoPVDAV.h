@@ -41,9 +41,11 @@ constexpr bool SituacaoPVDAVValida(uint8_t situacao) {
     return situacao != 0 && (situacao & (Aberto | 128)) == 0 && (finais & (finais - 1)) == 0;
 }
 
-// The state after the bits of the mask have been set or cleared.
+// The state after the bits of the mask have been set or cleared. The 128 of older programs stands alone as open does,
+// and goes as open goes: a document of that state that is acquired is acquired, 8, as any open one. Whether the result
+// is a state at all is SituacaoPVDAVValida's to say.
 constexpr uint8_t NovaSituacaoPVDAV(uint8_t situacao, uint8_t mascara, bool ligar) {
-    const uint8_t anterior = situacao & ~SituacaoPVDAV::Aberto;
+    const uint8_t anterior = situacao == 128 ? 0 : situacao & ~SituacaoPVDAV::Aberto;
     const uint8_t nova = ligar ? anterior | mascara : anterior & ~mascara;
     return nova != 0 ? nova : uint8_t{SituacaoPVDAV::Aberto};
 }

@@ -3,6 +3,7 @@
 #include "data/services/pvdav/ServidorPVDAV.h"
 
 #include "base/Codigos.h"
+#include "base/Trace.h"
 #include "base/dates/CFChaveComposta.h"
 #include "base/money/Moeda.h"
 #include "data/access/CFBufferDados.h"
@@ -181,20 +182,23 @@ HRESULT CServidorPVDAV::AdquirePVDAV(uint64_t chave, _REG_CF_PVDAVPS* documento)
         if (PVDAVEncerrado(reg.cSituacao))
             return Falha(Msg::DadosInvalidos);
         CF_RETORNA_SE_FALHA(LeDocumento(chave, reg, documento, LeituraPVDAV::Completa, tabela));
-        reg.cSituacao = NovaSituacaoPVDAV(reg.cSituacao, SituacaoPVDAV::Adquirido, true);
-        return S_OK;
+        return MudaSituacao(reg, SituacaoPVDAV::Adquirido, true);
     });
 }
 
+// Every change of a stored document's state: one that would give no state that a document can have, such as sold and
+// cancelled at once, which no reader of the documents would tell apart, is refused as the check would report it.
+HRESULT CServidorPVDAV::MudaSituacao(REG_CF_PVDAV& reg, uint8_t mascara, bool ligar) {
+    const uint8_t nova = NovaSituacaoPVDAV(reg.cSituacao, mascara, ligar);
+    if (!SituacaoPVDAVValida(nova))
+        return Falha(Msg::DadosInvalidos);
+    reg.cSituacao = nova;
+    return S_OK;
+}
+
 HRESULT CServidorPVDAV::AlteraSituacao(uint64_t chave, uint8_t alteracao, uint8_t valor) {
-    return AlteraDocumento(chave, "CServidorPVDAV::AlteraSituacao", [&](REG_CF_PVDAV& reg, auto&) {
-        // Such as sold and cancelled at once, which no reader of the documents would tell apart.
-        const uint8_t nova = NovaSituacaoPVDAV(reg.cSituacao, alteracao, valor != 0);
-        if (!SituacaoPVDAVValida(nova))
-            return Falha(Msg::DadosInvalidos);
-        reg.cSituacao = nova;
-        return S_OK;
-    });
+    return AlteraDocumento(chave, "CServidorPVDAV::AlteraSituacao",
+                           [&](REG_CF_PVDAV& reg, auto&) { return MudaSituacao(reg, alteracao, valor != 0); });
 }
 
 HRESULT CServidorPVDAV::RelacionaCupom(const _REG_CF_PVDAV_RELACAO_CUPOMPS& relacao) {
@@ -209,8 +213,14 @@ HRESULT CServidorPVDAV::RelacionaCupom(const _REG_CF_PVDAV_RELACAO_CUPOMPS& rela
                 reg.ulPonteiroCF = relacao.ulPonteiroCupom;
                 reg.ulDataEmissaoCF = relacao.ulDataEmissaoCupom;
             }
-            reg.cSituacao =
-                NovaSituacaoPVDAV(reg.cSituacao, relacao.cFlagAlteracaoSituacao, relacao.cValorAlteracaoSituacao != 0);
-            return S_OK;
+            // A coupon that sold a document cancelled or closed meanwhile is linked to it, and the document keeps the
+            // state that ended it: refusing the link would fail every resend of the coupon behind it.
+            const HRESULT hr = MudaSituacao(reg, relacao.cFlagAlteracaoSituacao, relacao.cValorAlteracaoSituacao != 0);
+            if (hr == Falha(Msg::DadosInvalidos))
+                GravaTrace("O documento %u de %u ficou na situação %u ao ser ligado ao COO %u",
+                           CCFChaveComposta::GetPosicao(relacao.ulChaveCompostaPVDAV),
+                           CCFChaveComposta::GetPeriodo(relacao.ulChaveCompostaPVDAV), uint32_t{reg.cSituacao},
+                           relacao.ulNumeroCOOCF != 0 ? relacao.ulNumeroCOOCF : relacao.ulNumeroCOOCNF);
+            return hr == Falha(Msg::DadosInvalidos) ? S_OK : hr;
         });
 }

@@ -53,6 +53,8 @@ private:
     using Visita = std::function<HRESULT(uint64_t chave, const REG_CF_PVDAV&, CCFArqBufferPVDAV&)>;
     using Alteracao = std::function<HRESULT(REG_CF_PVDAV&, CCFArqBufferPVDAV&)>;
 
+    // Sets or clears the bits of the mask in the stored state, refusing a result that is no state.
+    static HRESULT MudaSituacao(REG_CF_PVDAV& reg, uint8_t mascara, bool ligar);
     // Numbers a document that has no number, and keeps the counter from falling behind one that has.
     HRESULT AtualizaSequencia(REG_CF_PVDAV& reg);
     // A whole operation that changes a header in place.

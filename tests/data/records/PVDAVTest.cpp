@@ -46,6 +46,17 @@ TEST(DadosPVDAV, EachListAndTextCrossesInItsOwnBlock) {
     EXPECT_EQ(flat.pregListaItens->pregComposicao[1].cPossuiLote, 1);
 }
 
+// The service stores every change through the rule and the check accepts what the rule accepts, so a document that
+// can be acquired, in any state that the check knows, is acquired into one that it knows too.
+TEST(SituacaoPVDAV, EveryStateThatCanBeAcquiredIsAcquiredIntoOneThatTheCheckKnows) {
+    for (unsigned state = 0; state <= 255; ++state) {
+        const auto situacao = static_cast<uint8_t>(state);
+        if (SituacaoPVDAVValida(situacao) && !PVDAVEncerrado(situacao)) {
+            EXPECT_TRUE(SituacaoPVDAVValida(NovaSituacaoPVDAV(situacao, SituacaoPVDAV::Adquirido, true))) << state;
+        }
+    }
+}
+
 TEST(SituacaoPVDAV, IsOpenExactlyWhenNoOtherBitRemains) {
     const struct {
         uint8_t before, mask;

@@ -188,6 +188,22 @@ TEST_F(Documents, APreSaleIsTakenByOneTerminalAndClosedByItsCoupon) {
     EXPECT_EQ(server.AdquirePVDAV(CCFChaveComposta::DoPVDAV(202601, 1), &taken), Falha(Msg::DadosInvalidos));
 }
 
+// A coupon that sold a pre-sale cancelled meanwhile is stored and linked to it, sent again too, and the pre-sale
+// keeps its cancellation rather than a state of sold and cancelled at once, which the check would call damage.
+TEST_F(Documents, ACouponOfAPreSaleCancelledMeanwhileLinksItAndLeavesItCancelled) {
+    const uint64_t key = Save(server, PlainPreSale(till)).key;
+    ASSERT_OK(server.AlteraSituacaoPVDAV(key, SituacaoPVDAV::Cancelado, 1));
+    CCFDadosCupom coupon = CashCoupon(till, 31);
+    coupon.SetTipoOrigem(OrigemVenda::PreVenda);
+    coupon.SetChaveCompostaPVDAV(key);
+    ASSERT_OK(Store(server, coupon));
+    ASSERT_OK(Store(server, coupon));
+    const CCFDadosPVDAV sold = Read(server, key);
+    EXPECT_EQ(sold.GetSituacao(), SituacaoPVDAV::Cancelado);
+    EXPECT_EQ(sold.GetNumeroCOOCF(), 31u);
+    EXPECT_THAT(Coos(server), ElementsAre(31));
+}
+
 TEST_F(Documents, TheOpenBitStandsAloneAndAPrintedDocumentCanStillBeTaken) {
     using namespace SituacaoPVDAV;
     const uint64_t key = Save(server, PlainPreSale(till)).key;
@@ -246,6 +262,26 @@ TEST_F(Documents, SavesAndSituationChangesKeepATamperedPreSaleReportedAndResealA
         EXPECT_EQ(stored.cSituacao, SituacaoPVDAV::ImpressoPDF | SituacaoPVDAV::Adquirido);
         EXPECT_EQ(TemSeloValido(stored), key == keys[0]);
     }
+}
+
+// A document that an older program stored as 128 is open, and acquiring it gives what acquiring any open document
+// gives, a state that the check knows, through the real host.
+TEST_F(DocumentsInRealHost, ADocumentOfAnOlderProgramsOpenStateIsAcquiredAsAnyOpenOne) {
+    const uint64_t key = Save(server, PlainPreSale(till)).key;
+    CCFArqBufferPVDAV table;
+    ASSERT_OK(table.Inicializa(TestCompany::Identity()));
+    ASSERT_OK(table.Abrir(CCFChaveComposta::GetPeriodo(key), ModoArquivo::Gravacao));
+    ASSERT_OK(
+        table.documentos.Altera(CCFChaveComposta::GetPosicao(key), [](REG_CF_PVDAV& reg) { reg.cSituacao = 128; }));
+    const std::string file = table.documentos.GetNome();
+    ASSERT_OK(table.Fechar());
+
+    CCFDadosPVDAV taken;
+    ASSERT_OK(server.AdquirePVDAV(key, &taken));
+    const REG_CF_PVDAV stored = Stored<REG_CF_PVDAV>(file, CCFChaveComposta::GetPosicao(key));
+    EXPECT_EQ(stored.cSituacao, SituacaoPVDAV::Adquirido);
+    EXPECT_TRUE(SituacaoPVDAVValida(stored.cSituacao));
+    EXPECT_TRUE(TemSeloValido(stored));
 }
 
 // A save over a document and a change of its situation both rewrite its header in place; a write of it that fails
