@@ -267,11 +267,14 @@ HRESULT CServidorMapaResumo::BuscaNumeroRelatorioMap(const _REG_CF_CTRL_IMPRESSA
                                                      _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS* saida) {
     *saida = controle;
     CF_RETORNA_SE_FALHA(VerificaInicializado());
-    // Opening a day's files makes them, and no day 0 has any number.
+    // Opening a day's files makes them, which a read must not: a day without its print records, day 0 among them,
+    // has no number.
     if (controle.ulData == 0)
         return S_OK;
     CCFArqBufferMapaResumo tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(tabela.VerificaInicializacao());
+    if (!tabela.ExistePeriodo(controle.ulData) || !tabela.ExisteArquivo(tabela.impressoes, controle.ulData))
+        return S_OK;
     CF_RETORNA_SE_FALHA(tabela.Abrir(controle.ulData, ModoArquivo::Leitura));
     REG_CF_MAPA_RESUMO_IMPRESSAO impressao{};
     uint32_t posicao = 0;

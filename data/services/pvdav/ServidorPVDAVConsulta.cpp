@@ -125,9 +125,17 @@ HRESULT CServidorPVDAV::BuscaListaDAVsSubstituidos(uint64_t chave, _REG_CF_LISTA
     CCFArqBufferPVDAV tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(tabela.VerificaInicializacao());
     std::vector<int64_t> numeros;
-    // A key of month or position 0 names no document: it would read the file's header as one.
+    // A key of month or position 0 names no document: it would read the file's header as one. Nor does a key of a month
+    // that has no files, which a read must not make, or of a position past the end of its month: the chain of
+    // replaced documents ends where a key names none that is stored.
     for (std::set<uint64_t> vistas; CCFChaveComposta::EhValida(chave) && vistas.insert(chave).second;) {
+        if (!tabela.ExistePeriodo(CCFChaveComposta::GetPeriodo(chave)))
+            break;
         CF_RETORNA_SE_FALHA(tabela.Abrir(CCFChaveComposta::GetPeriodo(chave), ModoArquivo::Leitura));
+        uint32_t documentos = 0;
+        CF_RETORNA_SE_FALHA(tabela.documentos.Conta(documentos));
+        if (CCFChaveComposta::GetPosicao(chave) > documentos)
+            break;
         REG_CF_PVDAV reg;
         CF_RETORNA_SE_FALHA(tabela.documentos.Le(CCFChaveComposta::GetPosicao(chave), reg));
         CCFDono<_REG_CF_PVDAVPS> documento;

@@ -264,6 +264,24 @@ TEST_F(Documents, SavesAndSituationChangesKeepATamperedPreSaleReportedAndResealA
     }
 }
 
+// A replaced DAV's key that names no stored DAV, in a month without files, past the end of a month or in a month that
+// no calendar has, ends the chain: the read gives what it found and makes no file.
+TEST_F(DocumentsInRealHost, AReplacedKeyThatNamesNoDocumentEndsTheChainAndMakesNoFile) {
+    const uint64_t key = Save(server, PlainPreSale(till)).key;
+    const uint32_t month = CCFChaveComposta::GetPeriodo(key);
+    for (const uint64_t missing : {CCFChaveComposta::DoPVDAV(202605, 1), CCFChaveComposta::DoPVDAV(month, 99),
+                                   CCFChaveComposta::DoPVDAV(202613, 1)}) {
+        CCFArray<uint64_t> numbers;
+        EXPECT_EQ(server.BuscaListaDAVsSubstituidos(missing, &numbers), S_OK) << missing;
+        EXPECT_EQ(numbers.GetSize(), 0) << missing;
+    }
+    for (const char* pattern : {"CF??202605.DAT", "CF??202613.DAT"})
+        EXPECT_THAT(platform::ListFiles(company.Folder(), pattern), IsEmpty()) << pattern;
+    CCFArray<uint64_t> numbers;
+    ASSERT_OK(server.BuscaListaDAVsSubstituidos(key, &numbers));
+    EXPECT_EQ(numbers.GetSize(), 1);
+}
+
 // A document that an older program stored as 128 is open, and acquiring it gives what acquiring any open document
 // gives, a state that the check knows, through the real host.
 TEST_F(DocumentsInRealHost, ADocumentOfAnOlderProgramsOpenStateIsAcquiredAsAnyOpenOne) {

@@ -266,6 +266,8 @@ TEST_F(Printing, TheNumberOfAPrintedDayIsKeptPerBranchAndOnlyTheServerHasIt) {
     anotherDay.ulData = 20260101;
     ASSERT_EQ(server.BuscaNumeroRelatorioMap(&anotherDay), S_OK) << "a day without files has no number";
     EXPECT_EQ(anotherDay.ulNrMapa, 7u) << "and leaves the one asked with";
+    EXPECT_THAT(platform::ListFiles(shop.Folder(), "CFMR???20260101.DAT"), IsEmpty())
+        << "and is read without making any";
     for (const auto& [day, branch] : {std::pair{0u, printed.ulPonteiroFilial}, {printed.ulData, 0u}}) {
         Control incomplete = printed;
         incomplete.ulData = day;
