@@ -24,6 +24,7 @@ inline constexpr NumeroMensagem ParcelaSemVencimento = 140;
 inline constexpr NumeroMensagem VencimentosForaDeOrdem = 141;
 inline constexpr NumeroMensagem ParcelaSemValor = 142;
 inline constexpr NumeroMensagem VendaSemFormaPagto = 143;
+inline constexpr NumeroMensagem VencimentoForaDoCalendario = 144;
 inline constexpr NumeroMensagem TotalAPagarInvalido = 145;
 inline constexpr NumeroMensagem ParcelasDiferemDoTotal = 147;
 inline constexpr NumeroMensagem KitMaisCaroQueComponentes = 153;

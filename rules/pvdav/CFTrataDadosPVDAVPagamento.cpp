@@ -1,5 +1,6 @@
 // Discounts, the payment condition and its instalments.
 
+#include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/CFDadosCondicaoPagto.h"
 #include "data/records/cadastro/LeituraCadastro.h"
@@ -130,6 +131,9 @@ bool CCFTrataDadosPVDAV::ValidarPagamento(const CCFDadosPVDAV* pv) {
     for (const CCFDadosPVDAVParcela& parcela : pv->GetRefListaParcela()) {
         if (parcela.GetDataVencimento() == 0)
             return Recusa(Msg::ParcelaSemVencimento, CampoPVDAV::Vencimento);
+        // Such as the ERP's 31 February: no bill could fall due on it.
+        if (!CCFDataEx(parcela.GetDataVencimento()).EhDataValida())
+            return Recusa(Msg::VencimentoForaDoCalendario, CampoPVDAV::Vencimento);
         if (parcela.GetDataVencimento() < vencimentoAnterior)
             return Recusa(Msg::VencimentosForaDeOrdem, CampoPVDAV::Vencimento);
         if (parcela.GetVlrParcela() <= 0)

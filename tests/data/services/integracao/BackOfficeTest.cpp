@@ -14,9 +14,9 @@
 #include "data/records/notafiscal/ConsultaNotaFiscal.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "data/services/integracao/MsgIntegracao.h"
-#include "rules/MsgVenda.h"
 #include "fiscal/paf/MsgPAF.h"
 #include "platform/FileSystem.h"
+#include "rules/MsgVenda.h"
 #include "sim/erp/BackOffice.h"
 #include "tests/data/services/integracao/Shop.h"
 
@@ -185,6 +185,22 @@ TEST_F(BackOffice, InstalmentsThatDoNotAddUpToTheAmountGiveWayToTheConditions) {
     EXPECT_EQ(document.GetParcela(0).GetVlrParcela() + document.GetParcela(1).GetVlrParcela(), 49.80_cy);
     EXPECT_EQ(document.GetVlrTotalAPagar(), 49.80_cy);
     EXPECT_NE(document.GetParcela(1).GetDataVencimento(), 20270301u);
+}
+
+// An ERP's instalment that falls due on a day that no calendar has is refused as any document's is, and stores nothing.
+TEST_F(BackOffice, InstalmentsDueOnADayThatNoCalendarHasAreRefused) {
+    clock.Set({2027, 1, 10, 9, 0, 0});
+    Order order = TwoBagsOfRice();
+    order.condition = demo::kTwoInstalments.key;
+    order.form = demo::kCheque.key;
+    order.discount = 1.795_cy;
+    for (const uint32_t due : {20270231u, 20271301u}) {
+        order.instalments = {{40_cy, 20270201}, {8_cy, due}};
+        EXPECT_EQ(office.HandOver(order, &reference), Falha(Msg::VencimentoForaDoCalendario)) << due;
+    }
+    CCFArray<CCFDadosPVDAV> documents;
+    ASSERT_EQ(server.BuscaPVDAV({.cTipoPVDAV = TipoPVDAV::PreVenda}, &documents, LeituraPVDAV::Completa), S_OK);
+    EXPECT_EQ(documents.size(), 0u);
 }
 
 // The ERP's condition discount or surcharge changes the amount to pay after the condition has cut its instalments.
