@@ -24,6 +24,8 @@ constexpr int kVersaoLeiaute = 6;
 }  // namespace
 
 bool CCFGeradorArquivoSped1600::GerarArquivo(const _REG_CF_PARAMETROS_COTEPE_0908PS& parametros) {
+    m_dataInicial = parametros.ulDataInicial;
+    m_dataFinal = parametros.ulDataFinal;
     Sped::Escrituracao livro(*GetConexoes(), {.ulPonteiroFilial = parametros.ulPonteiroFilial,
                                               .ulDataInicial = parametros.ulDataInicial,
                                               .ulDataFinal = parametros.ulDataFinal,
@@ -50,7 +52,7 @@ bool CCFGeradorArquivoSped1600::GerarArquivo(const _REG_CF_PARAMETROS_COTEPE_090
 }
 
 std::string CCFGeradorArquivoSped1600::GetNomeArquivo() {
-    if (m_nomeArquivo.empty())
-        m_nomeArquivo = ConcatenaPath(GetDiretorioDestino(), "SPED_1600_" + CCFDataEx::Hoje().GetMesAno("") + ".txt");
-    return m_nomeArquivo;
+    const std::string periodo =
+        m_dataInicial != 0 ? PeriodoDoNome(m_dataInicial, m_dataFinal) : CCFDataEx::Hoje().GetMesAno("");
+    return ConcatenaPath(GetDiretorioDestino(), "SPED_1600_" + periodo + ".txt");
 }

@@ -13,9 +13,11 @@ public:
     // The profile and purpose are written into 0000; the report number is not used.
     bool GerarArquivo(const _REG_CF_PARAMETROS_COTEPE_0908PS& parametros);
 
-    // "SPED_1600_mmyyyy.txt" of the month it is first asked for, in the electronic files' folder.
+    // "SPED_1600_" and the period of the last generation (PeriodoDoNome), in the electronic files' folder; before
+    // any, of the current month.
     std::string GetNomeArquivo() override;
 
 private:
-    std::string m_nomeArquivo;
+    uint32_t m_dataInicial = 0;
+    uint32_t m_dataFinal = 0;
 };

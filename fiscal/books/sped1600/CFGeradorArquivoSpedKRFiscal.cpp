@@ -42,6 +42,8 @@ std::string Linha(std::initializer_list<std::string> campos) {
 }  // namespace
 
 bool CCFGeradorArquivoSpedKRFiscal::GerarArquivo(const _REG_CF_PARAMETROS_COTEPE_0908PS& parametros) {
+    m_dataInicial = parametros.ulDataInicial;
+    m_dataFinal = parametros.ulDataFinal;
     CCFBufferDados& dados = *GetConexoes();
     CCFDadosFilial filial;
     TotaisCartoes totais;
@@ -67,8 +69,7 @@ bool CCFGeradorArquivoSpedKRFiscal::GerarArquivo(const _REG_CF_PARAMETROS_COTEPE
 }
 
 std::string CCFGeradorArquivoSpedKRFiscal::GetNomeArquivo() {
-    if (m_nomeArquivo.empty())
-        m_nomeArquivo =
-            ConcatenaPath(GetDiretorioDestino(), "SPED_1600_FORMATO_KR_" + CCFDataEx::Hoje().GetMesAno("") + ".txt");
-    return m_nomeArquivo;
+    const std::string periodo =
+        m_dataInicial != 0 ? PeriodoDoNome(m_dataInicial, m_dataFinal) : CCFDataEx::Hoje().GetMesAno("");
+    return ConcatenaPath(GetDiretorioDestino(), "SPED_1600_FORMATO_KR_" + periodo + ".txt");
 }

@@ -12,12 +12,14 @@ class CCFGeradorArquivoSpedKRFiscal : public CCFGeradorArquivo {
 public:
     bool GerarArquivo(const _REG_CF_PARAMETROS_COTEPE_0908PS& parametros);
 
-    // "SPED_1600_FORMATO_KR_mmyyyy.txt" of the month it is first asked for, in the electronic files' folder.
+    // "SPED_1600_FORMATO_KR_" and the period of the last generation (PeriodoDoNome), in the electronic files' folder;
+    // before any, of the current month.
     std::string GetNomeArquivo() override;
 
     // What joins the quoted fields of a line.
     static constexpr char GetSeparador() { return ','; }
 
 private:
-    std::string m_nomeArquivo;
+    uint32_t m_dataInicial = 0;
+    uint32_t m_dataFinal = 0;
 };

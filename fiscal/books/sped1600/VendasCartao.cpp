@@ -1,5 +1,6 @@
 #include "fiscal/books/sped1600/VendasCartao.h"
 
+#include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/cupom/ConsultaCupom.h"
@@ -45,4 +46,14 @@ bool SomaVendasCartao(CCFBufferDados& dados, const CCFDadosFilial& filial,
             return false;
     }
     return true;
+}
+
+std::string PeriodoDoNome(uint32_t dataInicial, uint32_t dataFinal) {
+    const CCFDataEx inicio(dataInicial), fim(dataFinal);
+    CCFDataEx seguinte = fim;
+    seguinte.SomaDias(1);
+    if (inicio.GetDia() != 1 || seguinte.GetDia() != 1)
+        return inicio.GetData("") + "_" + fim.GetData("");
+    return inicio.GetMesAno("") == fim.GetMesAno("") ? inicio.GetMesAno("")
+                                                     : inicio.GetMesAno("") + "_" + fim.GetMesAno("");
 }

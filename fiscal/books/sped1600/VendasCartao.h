@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "data/records/empresa/CFDadosFilial.h"
 #include "data/records/livros/ParametrosArquivoFiscal.h"
 #include "fiscal/books/sped/Cartoes.h"
@@ -11,3 +13,8 @@
 // with the reason in the connection's last error.
 bool SomaVendasCartao(CCFBufferDados& dados, const CCFDadosFilial& filial,
                       const _REG_CF_PARAMETROS_COTEPE_0908PS& parametros, TotaisCartoes& totais);
+
+// What names the record-1600 files of a period, so that each period has files of its own and none is replaced by
+// another's: "mmyyyy" for a whole month, "mmyyyy_mmyyyy" for whole months from the first to the last, and
+// "ddmmyyyy_ddmmyyyy" for any other period.
+std::string PeriodoDoNome(uint32_t dataInicial, uint32_t dataFinal);

@@ -156,21 +156,39 @@ TEST_F(Registro1600, TheKRLineCutsItsFields) {
               "\"0123\",\"01/2026\",\"\",\"0.00\",\"123456789012.3\"\r\n");
 }
 
-// Named by the month they are made in, which is not the period's.
-TEST_F(Registro1600, AnEmptyPeriodHasOnlyItsOpeningAndTheNamesAreOfTheMonthOfGeneration) {
+// Named by the period that they cover, whatever the month they are made in: December's, made in February, and then
+// January's leave each other's files as they are, and a period of some days has a name of its own.
+TEST_F(Registro1600, AnEmptyPeriodHasOnlyItsOpeningAndTheNamesAreOfThePeriod) {
     const _REG_CF_PARAMETROS_COTEPE_0908PS december = Parameters({.ulDataInicial = 20251201,
                                                                   .ulDataFinal = 20251231,
                                                                   .ucPerfil = PerfilCotepe0908::B,
                                                                   .ucFinalidadeArquivo = 1});
     auto generator = Start<CCFGeradorArquivoSped1600>();
     ASSERT_TRUE(generator.GerarArquivo(december)) << LastMessage();
-    EXPECT_THAT(generator.GetNomeArquivo(), EndsWith("/SPED_1600_022026.txt"));
-    EXPECT_THAT(SeparaLinhas(Read(generator.GetNomeArquivo())), ElementsAre(StartsWith("|0000|006|1|01122025|")));
+    const std::string decemberFile = generator.GetNomeArquivo();
+    EXPECT_THAT(decemberFile, EndsWith("/SPED_1600_122025.txt"));
+    EXPECT_THAT(SeparaLinhas(Read(decemberFile)), ElementsAre(StartsWith("|0000|006|1|01122025|")));
 
     auto kr = Start<CCFGeradorArquivoSpedKRFiscal>();
     ASSERT_TRUE(kr.GerarArquivo(december)) << LastMessage();
-    EXPECT_THAT(kr.GetNomeArquivo(), EndsWith("/SPED_1600_FORMATO_KR_022026.txt"));
+    EXPECT_THAT(kr.GetNomeArquivo(), EndsWith("/SPED_1600_FORMATO_KR_122025.txt"));
     EXPECT_EQ(Read(kr.GetNomeArquivo()), "");
+
+    _REG_CF_PARAMETROS_COTEPE_0908PS january = december;
+    january.ulDataInicial = 20260101;
+    january.ulDataFinal = 20260131;
+    ASSERT_TRUE(generator.GerarArquivo(january)) << LastMessage();
+    EXPECT_THAT(generator.GetNomeArquivo(), EndsWith("/SPED_1600_012026.txt"));
+    EXPECT_THAT(SeparaLinhas(Read(decemberFile)), ElementsAre(StartsWith("|0000|006|1|01122025|")));
+
+    for (const auto& [from, to, name] :
+         {std::tuple{20251201u, 20260131u, "122025_012026"}, std::tuple{20251201u, 20251215u, "01122025_15122025"},
+          std::tuple{20260201u, 20260228u, "022026"}}) {
+        january.ulDataInicial = from;
+        january.ulDataFinal = to;
+        ASSERT_TRUE(kr.GerarArquivo(january)) << LastMessage();
+        EXPECT_THAT(kr.GetNomeArquivo(), EndsWith(std::string("/SPED_1600_FORMATO_KR_") + name + ".txt"));
+    }
 }
 
 // An instalment whose form of payment the shop does not have fails the file, which keeps the earlier one.
