@@ -69,7 +69,9 @@ HRESULT CServidorMestre::LeControleECF(std::string_view numeroSerial, _REG_CF_CT
 
 HRESULT CServidorMestre::LeLogCOO(uint32_t data, uint32_t posicao, _REG_CF_CTRL_EMISSOR_ECFPS* entrada) const {
     CCFArqBufferCOO tabela(*this, GetBaseLocal());
-    CF_RETORNA_SE_FALHA(AbreParaLer(tabela, data));
+    CF_RETORNA_SE_FALHA(VerificaInicializado());
+    // The day of a control record whose log file is gone is not made again, empty, by reading it.
+    CF_RETORNA_SE_FALHA(AbreExistente(tabela, data, posicao, ModoArquivo::Leitura));
     REG_CF_LOG_COO reg;
     CF_RETORNA_SE_FALHA(tabela.log.Le(posicao, reg));
     if (TemSeloValido(reg))

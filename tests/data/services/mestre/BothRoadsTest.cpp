@@ -186,6 +186,11 @@ TEST_P(MasterRoads, KeepAndSearchTheLog) {
     ASSERT_OK(road.LeControleECF(kSerial, &last));
     EXPECT_EQ(last.GetNumeroCOO(), 0u);
     EXPECT_THAT(Log(road, {.ulDataInicio = 20310101}), ElementsAre(12));
+
+    // A day whose log is gone fails the read of its last entry, and is not made again by it.
+    ASSERT_TRUE(platform::RemoveFile(folder + "CFCOO20310101.DAT"));
+    EXPECT_EQ(road.LeControleECF(kSerial, &last), Falha(Msg::FimDeArquivo));
+    EXPECT_FALSE(platform::FileExists(folder + "CFCOO20310101.DAT"));
 }
 
 TEST_P(MasterRoads, TheLastReductionSentOnlyGrowsUnlessForced) {
