@@ -57,7 +57,9 @@ void CCFCheckValoresCupom::ConfereMovimento() {
         return;
     std::vector<DivergenciaMovimento> divergencias;
     if (!m_conferencia.ConfereDias(*dados, divergencias, m_TravaConexao)) {
-        AdicionaMensagem(TipoMensagem::Erro, T::FalhaInicializacao);
+        // The read that failed names its day and files where it can.
+        const std::string motivo = dados->GetUltimoErro()->GetMensagemErro();
+        AdicionaMensagem(TipoMensagem::Erro, motivo.empty() ? std::string(T::FalhaInicializacao) : motivo);
         return;
     }
     for (const DivergenciaMovimento& divergencia : divergencias)

@@ -211,7 +211,7 @@ bool MovimentoDoECF::AdicionaLinhasR02eR03() {
                                               .ulDataInicial = periodo.inicio,
                                               .ulDataFinal = periodo.fim};
     CCFArray<CCFDadosMapaResumo> resumos;
-    if (!FoiAtendida(dados, dados.BuscaMapaResumo(filtro, &resumos)))
+    if (!BuscaMapasResumo(dados, filtro, &resumos))
         return false;
     for (const CCFDadosMapaResumo& resumo : resumos) {
         const _REG_CF_MAPA_RESUMOPS& reg = resumo.GetDados();

@@ -4,12 +4,15 @@
 #include <optional>
 
 #include "base/Codigos.h"
+#include "base/dates/CFDataEx.h"
 #include "base/money/Moeda.h"
 #include "base/text/Campos.h"
 #include "base/text/Formata.h"
 #include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/Catalogo.h"
 #include "data/files/records/RegCupom.h"
+#include "data/records/RegistrosComuns.h"
 #include "data/records/cadastro/TipoAliquota.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/cupom/ConsultaCupom.h"
@@ -199,6 +202,136 @@ bool LeDiaInteiro(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf, uint32
     return true;
 }
 
+// ---- The chain of what a printer counted
+
+// A COO has six digits and a CRZ four: after the last, the printer counts again from 1. A counter follows another when
+// it is ahead of it by less than half the round, so that a COO that wraps is told from one that went back.
+constexpr uint32_t kVoltaCOO = 1'000'000;
+constexpr uint32_t kVoltaCRZ = 10'000;
+
+bool Segue(uint32_t anterior, uint32_t seguinte, uint32_t volta) {
+    const uint32_t distancia = (seguinte + volta - anterior % volta) % volta;
+    return distancia != 0 && distancia < volta / 2;
+}
+
+uint32_t CRZSeguinte(uint32_t crz) {
+    return crz % (kVoltaCRZ - 1) + 1;
+}
+
+std::string NomeArquivo(const DescricaoArquivo& arquivo, uint32_t dia) {
+    return std::string(arquivo.nome) + Formata("%u.DAT", dia);
+}
+
+// The counters that the printer held after one operation, as its COO log keeps them.
+struct EntradaLog {
+    uint32_t dia = 0;
+    uint32_t coo = 0;
+    uint32_t crz = 0;
+    uint32_t cro = 0;
+    CURRENCY grandeTotal = 0;
+};
+
+using Resumo = _REG_CF_MAPA_RESUMOPS;
+
+bool AntesNaCadeia(const Resumo* a, const Resumo* b) {
+    return std::pair(a->ulDataMovimentacao, a->ulCRZ) < std::pair(b->ulDataMovimentacao, b->ulCRZ);
+}
+
+std::string Figura(std::string_view nome, const std::string& valor, const std::string& esperado) {
+    return Formata("%s é %s e deveria ser %s", std::string(nome).c_str(), valor.c_str(), esperado.c_str());
+}
+
+// Each summary follows the previous one: the next CRZ, a CRO that never goes back (an intervention moves it on), a COO
+// of reduction ahead of the previous one's, and the grand total moved on by the day's gross sales. A summary stored
+// twice is told once, and the chain goes on from its first copy.
+void ConfereSequencia(const std::string& nome, const Resumo* anterior, std::vector<const Resumo*> resumos,
+                      std::vector<DivergenciaMovimento>& divergencias) {
+    std::ranges::stable_sort(resumos, AntesNaCadeia);
+    std::map<uint32_t, std::vector<const Resumo*>> porCRZ;
+    for (const Resumo* resumo : resumos)
+        porCRZ[resumo->ulCRZ].push_back(resumo);
+    for (const auto& [crz, copias] : porCRZ) {
+        const size_t vezes = copias.size() + (anterior != nullptr && anterior->ulCRZ == crz ? 1 : 0);
+        if (vezes > 1)
+            divergencias.push_back(Divergencia(true, Msg::MapaResumoRepetido, nome, Formata("%u", crz),
+                                               Formata("%u", static_cast<uint32_t>(vezes)),
+                                               FormataDataDMA(copias.front()->ulDataMovimentacao, "/"),
+                                               NomeArquivo(Catalogo::MapaResumo, copias.front()->ulDataMovimentacao)));
+    }
+    const Resumo* antes = anterior;
+    std::set<uint32_t> vistos;
+    if (anterior != nullptr)
+        vistos.insert(anterior->ulCRZ);
+    for (const Resumo* resumo : resumos) {
+        if (!vistos.insert(resumo->ulCRZ).second)
+            continue;
+        if (antes != nullptr) {
+            std::vector<std::string> quebras;
+            if (resumo->ulCRZ != CRZSeguinte(antes->ulCRZ))
+                quebras.push_back(
+                    Figura("o CRZ", Formata("%u", resumo->ulCRZ), Formata("%u", CRZSeguinte(antes->ulCRZ))));
+            if (resumo->ulCRO < antes->ulCRO)
+                quebras.push_back(Figura("o CRO", Formata("%u", resumo->ulCRO), Formata("%u", antes->ulCRO)));
+            if (!Segue(antes->ulCOOReducaoZ, resumo->ulCOOReducaoZ, kVoltaCOO))
+                quebras.push_back(Formata("o COO da redução é %u e deveria vir depois de %u", resumo->ulCOOReducaoZ,
+                                          antes->ulCOOReducaoZ));
+            if (const CURRENCY esperado = antes->vTotalizadorGeral + resumo->vVendaBruta;
+                resumo->vTotalizadorGeral != esperado)
+                quebras.push_back(Figura("o grande total", FormataValorMonetario(resumo->vTotalizadorGeral),
+                                         FormataValorMonetario(esperado)));
+            for (const std::string& quebra : quebras)
+                divergencias.push_back(Divergencia(true, Msg::MapaResumoForaDaSequencia, nome,
+                                                   FormataDataDMA(resumo->ulDataMovimentacao, "/"),
+                                                   NomeArquivo(Catalogo::MapaResumo, resumo->ulDataMovimentacao),
+                                                   FormataDataDMA(antes->ulDataMovimentacao, "/"), quebra));
+        }
+        antes = resumo;
+    }
+}
+
+// The printer's log holds its counters at every COO: each summary's reduction is an entry of its day, with the same
+// CRZ, CRO and grand total, and each reduction that the log shows (its CRZ moving on) has its summary.
+void ConfereComLog(const std::string& nome, const std::vector<EntradaLog>& log, const Resumo* anterior,
+                   const std::vector<const Resumo*>& resumos, std::vector<DivergenciaMovimento>& divergencias) {
+    for (const Resumo* resumo : resumos) {
+        const uint32_t dia = resumo->ulDataMovimentacao;
+        const EntradaLog* entrada = nullptr;
+        for (const EntradaLog& e : log)
+            if (e.dia == dia && e.coo == resumo->ulCOOReducaoZ)
+                entrada = &e;
+        const std::string arquivo = NomeArquivo(Catalogo::MapaResumo, dia);
+        if (entrada == nullptr) {
+            divergencias.push_back(Divergencia(true, Msg::MapaResumoSemLog, nome, FormataDataDMA(dia, "/"), arquivo,
+                                               Formata("%u", resumo->ulCOOReducaoZ),
+                                               NomeArquivo(Catalogo::ControleCOO, dia)));
+            continue;
+        }
+        const auto difere = [&](std::string_view figura, const std::string& doResumo, const std::string& doLog) {
+            if (doResumo != doLog)
+                divergencias.push_back(Divergencia(true, Msg::MapaResumoDifereDoLog, nome, FormataDataDMA(dia, "/"),
+                                                   arquivo, figura, doResumo, doLog,
+                                                   Formata("%u", resumo->ulCOOReducaoZ)));
+        };
+        difere("o CRZ", Formata("%u", resumo->ulCRZ), Formata("%u", entrada->crz));
+        difere("o CRO", Formata("%u", resumo->ulCRO), Formata("%u", entrada->cro));
+        difere("o grande total", FormataValorMonetario(resumo->vTotalizadorGeral),
+               FormataValorMonetario(entrada->grandeTotal));
+    }
+    std::set<uint32_t> comResumo;
+    for (const Resumo* resumo : resumos)
+        comResumo.insert(resumo->ulCRZ);
+    if (anterior != nullptr)
+        comResumo.insert(anterior->ulCRZ);
+    for (size_t i = 1; i < log.size(); ++i) {
+        const EntradaLog& e = log[i];
+        if (e.crz == log[i - 1].crz || e.crz == 0 || comResumo.contains(e.crz))
+            continue;
+        divergencias.push_back(Divergencia(true, Msg::MapaResumoAusente, nome, Formata("%u", e.crz),
+                                           FormataDataDMA(e.dia, "/"), NomeArquivo(Catalogo::MapaResumo, e.dia)));
+        comResumo.insert(e.crz);
+    }
+}
+
 }  // namespace
 
 void SomaItensCupom(FigurasMovimento& figuras, bool cancelado, std::span<const REG_CF_CUPOM_ITEM> itens) {
@@ -293,6 +426,7 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
     // one; the cancellation of a coupon already finished is logged under the COO of its own document.
     std::map<Chave, std::vector<uint32_t>> logados;
     std::map<Chave, std::set<uint32_t>> abertos;
+    std::map<uint32_t, std::vector<EntradaLog>> logDoECF;
     {
         CCFArray<CCFDadosControleEmissorECF> log;
         const _REG_CF_FILTRO_LOG_COOPS filtro{.ulDataInicio = inicio, .ulDataFinal = fim, .cOrdemGravacao = 1};
@@ -302,6 +436,11 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
             const Chave chave{registro.GetPonteiroECF(), registro.GetDataMovimentacao()};
             if (!noPeriodo(chave.first, chave.second))
                 continue;
+            logDoECF[chave.first].push_back({.dia = chave.second,
+                                             .coo = registro.GetNumeroCOO(),
+                                             .crz = registro.GetNumeroCRZ(),
+                                             .cro = registro.GetNumeroCRO(),
+                                             .grandeTotal = registro.GetGrandeTotal()});
             const uint16_t operacao = registro.GetTipoOperacao();
             if (operacao == TipoOperacao::AberturaCupom)
                 abertos[chave].insert(registro.GetNumeroCOO());
@@ -312,12 +451,55 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
     }
     std::map<Chave, std::vector<const CCFDadosMapaResumo*>> resumosDoDia;
     CCFArray<CCFDadosMapaResumo> resumos;
-    const _REG_CF_FILTRO_MAPA_RESUMOPS filtroResumos{.ulDataInicial = inicio, .ulDataFinal = fim};
-    if (Failed(ComTrava(trava, [&] { return dados.BuscaMapaResumo(filtroResumos, &resumos); })))
+    if (!BuscaMapasResumo(dados, {.ulDataInicial = inicio, .ulDataFinal = fim}, &resumos, trava))
         return false;
+    std::map<uint32_t, std::vector<const Resumo*>> resumosDoECF;
     for (const CCFDadosMapaResumo& resumo : resumos)
-        if (noPeriodo(resumo.GetPonteiroECF(), resumo.GetDataMovimentacao()))
+        if (noPeriodo(resumo.GetPonteiroECF(), resumo.GetDataMovimentacao())) {
             resumosDoDia[{resumo.GetPonteiroECF(), resumo.GetDataMovimentacao()}].push_back(&resumo);
+            resumosDoECF[resumo.GetPonteiroECF()].push_back(&resumo.GetDados());
+        }
+    // The summary before the period, from which its first one follows.
+    CCFArray<CCFDadosMapaResumo> antes;
+    if (inicio > 1) {
+        CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> chavesAntes;
+        const _REG_CF_FILTRO_MAPA_RESUMOPS filtroAntes{.ulDataInicial = 1, .ulDataFinal = inicio - 1};
+        if (Failed(ComTrava(trava, [&] { return dados.BuscaPonteirosMapaResumo(filtroAntes, &chavesAntes); })) ||
+            Failed(ComTrava(trava, [&] {
+                return dados.LePonteirosMapaResumo(std::span(chavesAntes.pLista, chavesAntes.ulQuantidade), &antes,
+                                                   LeituraMapaResumo::Cabecalho);
+            })))
+            return false;
+    }
+    std::map<uint32_t, const Resumo*> anteriorDoECF;
+    for (const CCFDadosMapaResumo& resumo : antes) {
+        const Resumo*& anterior = anteriorDoECF[resumo.GetPonteiroECF()];
+        if (anterior == nullptr || AntesNaCadeia(anterior, &resumo.GetDados()))
+            anterior = &resumo.GetDados();
+    }
+    std::set<uint32_t> ecfsDaCadeia;
+    for (const auto& [ecf, doECF] : resumosDoECF)
+        ecfsDaCadeia.insert(ecf);
+    for (const auto& [ecf, log] : logDoECF)
+        ecfsDaCadeia.insert(ecf);
+    for (const uint32_t ecf : ecfsDaCadeia) {
+        const std::string nome = ComTrava(trava, [&] { return NomeECF(dados, ecf); });
+        const auto anterior = anteriorDoECF.find(ecf);
+        const Resumo* doAnterior = anterior == anteriorDoECF.end() ? nullptr : anterior->second;
+        if (const auto log = logDoECF.find(ecf); log != logDoECF.end()) {
+            // The control record names the printer's last entry, which a log cut off at its end no longer holds.
+            CCFDadosControleEmissorECF ultimo;
+            const HRESULT lido = ComTrava(trava, [&] { return dados.LeControleECF(nome, &ultimo); });
+            if (Failed(lido) || ultimo.GetNumeroCOO() == 0) {
+                const std::string motivo = dados.GetUltimoErro()->GetMensagemErro();
+                divergencias.push_back(Divergencia(true, Msg::UltimoLogCOOAusente, nome,
+                                                   std::string(Catalogo::ControleCOO.nome),
+                                                   motivo.empty() ? TextoDaFalha(lido) : motivo));
+            }
+            ConfereComLog(nome, log->second, doAnterior, resumosDoECF[ecf], divergencias);
+        }
+        ConfereSequencia(nome, doAnterior, resumosDoECF[ecf], divergencias);
+    }
 
     // Every day that holds a coupon, a logged one or a summary.
     std::set<Chave> chaves;
@@ -374,8 +556,13 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
 
         // The figures are held only where the COOs agree, and against a single reduction: a coupon missing, cut
         // short or stored twice is already told, and explains any figure.
+        // A reduction stored twice is told by the chain, and the day is held against its first copy; a day reduced
+        // twice counts under the later reduction, whose figures are not the day's alone.
+        std::set<uint32_t> crzs;
+        for (const CCFDadosMapaResumo* resumo : doDia)
+            crzs.insert(resumo->GetCRZ());
         const bool repetido = std::adjacent_find(guardados.begin(), guardados.end()) != guardados.end();
-        if (doDia.size() != 1 || repetido || !faltam.empty() || !sobram.empty() || !interrompidos.empty())
+        if (crzs.size() != 1 || repetido || !faltam.empty() || !sobram.empty() || !interrompidos.empty())
             continue;
         // A coupon that cannot be read whole is a damage that its own record's rules report.
         if (!comFiguras) {
@@ -405,12 +592,24 @@ void CCFConferenciaMovimento::ConfereOrdem(CCFBufferDados& dados, std::vector<Di
         if (dia.coos.empty())
             continue;
         const auto [menor, maior] = std::minmax_element(dia.coos.begin(), dia.coos.end());
-        if (*menor < maiorAnterior)
+        // After the printer's last COO it counts from 1 again, which is no going back.
+        const bool deuVolta = maiorAnterior != 0 && Segue(maiorAnterior, *menor, kVoltaCOO) && *menor < maiorAnterior;
+        if (deuVolta)
+            maiorAnterior = 0;
+        if (maiorAnterior != 0 && *menor <= maiorAnterior)
             divergencias.push_back(Divergencia(true, Msg::COOAnteriorNoTempo,
                                                ComTrava(trava, [&] { return NomeECF(dados, ecf); }),
                                                Formata("%u", *menor), FormataDataDMA(data, "/"),
                                                Formata("%u", maiorAnterior), FormataDataDMA(diaDoMaior, "/")));
-        if (*maior > maiorAnterior)
-            maiorAnterior = *maior, diaDoMaior = data;
+        // A day whose COOs wrap ends on the highest of those counted again from 1.
+        uint32_t ultimo = *maior;
+        if (*maior - *menor >= kVoltaCOO / 2) {
+            ultimo = 0;
+            for (const uint32_t coo : dia.coos)
+                if (coo < kVoltaCOO / 2)
+                    ultimo = std::max(ultimo, coo);
+        }
+        if (maiorAnterior == 0 || Segue(maiorAnterior, ultimo, kVoltaCOO))
+            maiorAnterior = ultimo, diaDoMaior = data;
     }
 }

@@ -77,8 +77,12 @@ public:
     void DefineBuscaPorEmissao();
 
     // Each day against the COOs that its printer logged as coupons finished or cancelled while open, and against its
-    // daily summary: COOs missing or extra, and, on a day whose COOs agree, figures that differ. False, with the reason
-    // in the connection's last error, when a read failed.
+    // daily summary: COOs missing or extra, and, on a day whose COOs agree, figures that differ. Then each printer's
+    // summaries as one chain: each follows the one before (the next CRZ, a CRO that never goes back, a later COO of
+    // reduction, the grand total moved on by the day's gross), none is stored twice, each reduction is an entry of its
+    // day's log with the same CRZ, CRO and grand total, each reduction that the log shows has its summary, and the
+    // printer's last entry, which its control record names, is still in the log. False, with the reason in the
+    // connection's last error, when a read failed.
     bool ConfereDias(CCFBufferDados& dados, std::vector<DivergenciaMovimento>& divergencias,
                      std::mutex* trava = nullptr) const;
     // One printer's COOs never go back in time: a day whose lowest COO is below a COO of an earlier day.

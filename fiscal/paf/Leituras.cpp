@@ -4,12 +4,14 @@
 #include <set>
 #include <utility>
 
+#include "base/dates/CFDataEx.h"
 #include "base/text/Campos.h"
 #include "base/text/Formata.h"
 #include "base/text/LimpezaTexto.h"
 #include "base/text/Mensagens.h"
 #include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/Catalogo.h"
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/cadastro/LeituraCadastro.h"
@@ -17,6 +19,8 @@
 #include "data/records/cupom/CFDadosValorFormaPagamento.h"
 #include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/cupom/NumeroCOO.h"
+#include "data/records/maparesumo/CFDadosMapaResumo.h"
+#include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "data/records/notafiscal/CFDadosNotaFiscal.h"
 #include "data/records/notafiscal/ConsultaNotaFiscal.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
@@ -48,9 +52,7 @@ struct Conferencia {
     _REG_CF_FILTRO_CUPOMPS busca{};
     uint8_t situacoes = 0;  // those visited; 0: all
 
-    bool Visita(const _REG_CF_CUPOMPS& cupom) const {
-        return situacoes == 0 || (cupom.cSituacao & ~situacoes) == 0;
-    }
+    bool Visita(const _REG_CF_CUPOMPS& cupom) const { return situacoes == 0 || (cupom.cSituacao & ~situacoes) == 0; }
 };
 
 Conferencia ConferenciaDo(const _REG_CF_FILTRO_CUPOMPS& filtro) {
@@ -197,6 +199,41 @@ bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, 
         }
     }
     return !confere.inteira || ConfereMovimento(dados, conferencia);
+}
+
+bool BuscaMapasResumo(CCFBufferDados& dados, const _REG_CF_FILTRO_MAPA_RESUMOPS& filtro,
+                      CCFArray<CCFDadosMapaResumo>* mapas, std::mutex* trava) {
+    const auto busca = [&](const _REG_CF_FILTRO_MAPA_RESUMOPS& qual, CCFArray<CCFDadosMapaResumo>* lidos) {
+        std::unique_lock<std::mutex> travado;
+        if (trava != nullptr)
+            travado = std::unique_lock(*trava);
+        return dados.BuscaMapaResumo(qual, lidos);
+    };
+    const HRESULT hr = busca(filtro, mapas);
+    if (Succeeded(hr))
+        return !dados.FoiRecusada();
+    const auto falha = [&](const std::string& dias, const std::string& arquivos, HRESULT motivo) {
+        const std::string texto = dados.GetUltimoErro()->GetMensagemErro();
+        return FalhaCom(dados, Msg::MapaResumoIlegivel,
+                        PreencheMensagem(LeTextoMensagem(Msg::MapaResumoIlegivel), dias, arquivos,
+                                         texto.empty() ? TextoDaFalha(motivo) : texto));
+    };
+    // A day whose files cannot be read, such as one whose totalisers are gone, is named with them.
+    constexpr int kDiasProcurados = 3700;
+    CCFDataEx dia(filtro.ulDataInicial);
+    for (int i = 0; i < kDiasProcurados && dia.EhDataValida() && dia.GetData() <= filtro.ulDataFinal;
+         ++i, dia.SomaDias(1)) {
+        _REG_CF_FILTRO_MAPA_RESUMOPS doDia = filtro;
+        doDia.ulDataInicial = doDia.ulDataFinal = dia.GetData();
+        CCFArray<CCFDadosMapaResumo> lidos;
+        if (const HRESULT falhou = busca(doDia, &lidos); Failed(falhou))
+            return falha(FormataDataDMA(dia.GetData(), "/"),
+                         std::string(Catalogo::MapaResumo.nome) + Formata("%u.DAT, ", dia.GetData()) +
+                             std::string(Catalogo::MapaResumoTotalizador.nome) + Formata("%u.DAT", dia.GetData()),
+                         falhou);
+    }
+    return falha(FormataDataDMA(filtro.ulDataInicial, "/") + " a " + FormataDataDMA(filtro.ulDataFinal, "/"),
+                 std::string(Catalogo::MapaResumo.nome), hr);
 }
 
 std::string NomeECF(CCFBufferDados& dados, uint32_t ecf) {

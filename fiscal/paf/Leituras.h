@@ -3,6 +3,7 @@
 // The reads that the generators share. Each gives false with the reason in the connection's last error.
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -45,13 +46,19 @@ bool FalhaFormaDaParcela(CCFBufferDados& dados, const CCFDadosNotaFiscal& nota, 
 bool FoiAtendida(CCFBufferDados& dados, HRESULT resultado);
 
 // Visits the coupons that pass the filter, in stored order and with the LeituraCupom parts asked for, until a visit
-// gives false or the work is stopped (Prossegue, before each coupon). Only a batch is in memory at a time. A COO that a printer gave twice in a day (a copy of a coupon's
-// record) ends the visits with false and a warning that names it, since a file would declare that sale twice. When
-// the filter takes every coupon of its printers' days (no filter but branch, printer, dates and origins that hold
-// every printed one), the days visited are then held against what their printers counted (CCFConferenciaMovimento):
-// a damage gives false with a warning that names printer, day and what disagrees. A sale cut short is no damage.
+// gives false or the work is stopped (Prossegue, before each coupon). Only a batch is in memory at a time. A COO that a
+// printer gave twice in a day (a copy of a coupon's record) ends the visits with false and a warning that names it,
+// since a file would declare that sale twice. When the filter takes every coupon of its printers' days (no filter but
+// branch, printer, dates and origins that hold every printed one), the days visited are then held against what their
+// printers counted (CCFConferenciaMovimento): a damage gives false with a warning that names printer, day and what
+// disagrees. A sale cut short is no damage.
 bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, uint32_t partes,
                    const std::function<bool(const CCFDadosCupom&)>& visita);
+
+// The daily summaries that pass the filter. A read that fails leaves a warning that names the day whose files could not
+// be read and why; `trava`, when given, is held around each read.
+bool BuscaMapasResumo(CCFBufferDados& dados, const _REG_CF_FILTRO_MAPA_RESUMOPS& filtro,
+                      CCFArray<CCFDadosMapaResumo>* mapas, std::mutex* trava = nullptr);
 
 // The printer's serial number, or its position where the serial cannot be read.
 std::string NomeECF(CCFBufferDados& dados, uint32_t ecf);

@@ -24,4 +24,11 @@ inline constexpr NumeroMensagem VendaInterrompida = 1144;
 inline constexpr NumeroMensagem CompradorSemVendas = 1152;
 inline constexpr NumeroMensagem MapaResumoNaoFecha = 1210;
 inline constexpr NumeroMensagem MapaResumoDifereDosCupons = 1211;
+inline constexpr NumeroMensagem MapaResumoAusente = 1213;
+inline constexpr NumeroMensagem MapaResumoForaDaSequencia = 1214;
+inline constexpr NumeroMensagem MapaResumoSemLog = 1215;
+inline constexpr NumeroMensagem MapaResumoDifereDoLog = 1216;
+inline constexpr NumeroMensagem MapaResumoRepetido = 1217;
+inline constexpr NumeroMensagem MapaResumoIlegivel = 1218;
+inline constexpr NumeroMensagem UltimoLogCOOAusente = 1219;
 }  // namespace Msg

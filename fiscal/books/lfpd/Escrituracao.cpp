@@ -60,7 +60,7 @@ const CCFDadosMapaResumo* Escrituracao::GetMapaResumo(uint32_t emissorECF, uint3
     const _REG_CF_FILTRO_MAPA_RESUMOPS filtro{
         .ulPonteiroECF = emissorECF, .ulDataInicial = dataMovimentacao, .ulDataFinal = dataMovimentacao};
     CCFArray<CCFDadosMapaResumo> mapas;
-    if (Failed(dados.BuscaMapaResumo(filtro, &mapas)))
+    if (!BuscaMapasResumo(dados, filtro, &mapas))
         return nullptr;
     // A day without a summary is kept too, so that it is searched once.
     CCFDadosMapaResumo& mapa = m_mapas[chave];

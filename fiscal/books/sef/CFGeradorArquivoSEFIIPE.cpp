@@ -50,7 +50,7 @@ bool Escrituracao::LeEstabelecimento() {
     const _REG_CF_FILTRO_MAPA_RESUMOPS porPeriodo{.ulPonteiroFilial = filtro.ulPonteiroFilial,
                                                   .ulDataInicial = filtro.ulDataInicial,
                                                   .ulDataFinal = filtro.ulDataFinal};
-    if (Failed(dados.BuscaMapaResumo(porPeriodo, &m_mapas)))
+    if (!BuscaMapasResumo(dados, porPeriodo, &m_mapas))
         return false;
     for (const CCFDadosMapaResumo& mapa : m_mapas)
         m_mapasPorDia.try_emplace({mapa.GetPonteiroECF(), mapa.GetDataMovimentacao()}, &mapa);

@@ -184,7 +184,7 @@ bool SubBlocoC4::LeReducoes() {
     const _REG_CF_FILTRO_MAPA_RESUMOPS filtro{.ulPonteiroFilial = m_livro.parametros.ulPonteiroFilial,
                                               .ulDataInicial = m_livro.parametros.ulDataInicial,
                                               .ulDataFinal = m_livro.parametros.ulDataFinal};
-    if (Failed(m_livro.dados.BuscaMapaResumo(filtro, &m_mapas)))
+    if (!BuscaMapasResumo(m_livro.dados, filtro, &m_mapas))
         return false;
     // Of two reductions of one day, the later stands.
     for (const CCFDadosMapaResumo& mapa : m_mapas)

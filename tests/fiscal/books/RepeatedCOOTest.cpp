@@ -41,6 +41,7 @@ protected:
 
     // Writes each file, then removes them; gives their folder.
     std::string ExpectEveryFileWritten() {
+        LogReductionOnce();
         std::string folder;
         for (const File& file : files_) {
             std::string path;
@@ -52,6 +53,16 @@ protected:
         return folder;
     }
 
+    // The day's reduction joins the printer's log once the day's coupons are counted, where a test logs the day.
+    void LogReductionOnce() {
+        if (logsTheDay_ && !reductionLogged_) {
+            ASSERT_EQ(day_.LogReduction(shop_.Server(), demo::kPrinter.serial), S_OK);
+        }
+        reductionLogged_ = reductionLogged_ || logsTheDay_;
+    }
+
+    bool logsTheDay_ = false;
+    bool reductionLogged_ = false;
     const uint32_t branch_ = till_.branch;
     const _REG_CF_PARAMETROS_COTEPE_0908PS month_{.ulDataInicial = 20260101,
                                                   .ulDataFinal = 20260131,
@@ -124,6 +135,7 @@ class CountedCoupons : public RepeatedCOO {
 protected:
     void SetUp() override {
         RepeatedCOO::SetUp();
+        logsTheDay_ = true;
         for (const uint32_t coo : {601u, 602u, 603u})
             ASSERT_NO_FATAL_FAILURE(LogFinished(coo, kDay));
     }
@@ -154,6 +166,7 @@ protected:
     }
 
     void ExpectEveryFileRefuses(NumeroMensagem message, const std::string& said) {
+        LogReductionOnce();
         for (const File& file : files_) {
             std::string path;
             EXPECT_FALSE(file.generate(*this, path)) << file.name;
@@ -388,6 +401,159 @@ TEST_F(SummaryFigures, AFigureChangedInTheSummaryOrACouponCancelledAndSealedAgai
         ExpectEveryFileRefuses(damage.message, damage.said);
         for (size_t i = 0; i < summary.size(); ++i)
             platform::ReplaceFile(summary[i], whole[i]);
+    }
+    ExpectEveryFileWritten();
+}
+
+}  // namespace
+
+namespace {
+
+// Three days of the printer, the 13th and the 14th without sales, each closed by its reduction, which the COO log holds
+// with the counters after it: CRZ 5, 6 and 7, COO of reduction 580, 590 and 616, the grand total moving on by each
+// day's gross. Whatever of what the printer counted is removed, cut short or changed and sealed again, every file of
+// the month is refused with a message that names the printer and the day.
+class PrinterChain : public SummaryFigures {
+public:
+    static constexpr uint32_t kDays[] = {20260113, 20260114};
+
+    void SetUp() override {
+        SummaryFigures::SetUp();
+        const _REG_CF_MAPA_RESUMOPS& last = day_.Summary().GetDados();
+        const CURRENCY before = last.vTotalizadorGeral - last.vVendaBruta;
+        for (uint32_t i = 0; i < 2; ++i) {
+            auto summary = Make<CCFDadosMapaResumo>({.vTotalizadorGeral = before,
+                                                     .ulPonteiroECF = till_.printer,
+                                                     .ulPonteiroFilial = till_.branch,
+                                                     .ulDataMovimentacao = kDays[i],
+                                                     .ulDataEmissao = kDays[i],
+                                                     .ulHoraEmissao = 200000,
+                                                     .ulCRO = 1,
+                                                     .ulCRZ = 5 + i,
+                                                     .ulCOOReducaoZ = 580 + 10 * i,
+                                                     .ulCOOInicial = 571 + 10 * i,
+                                                     .ulCOOFinal = 579 + 10 * i,
+                                                     .cOrigem = OrigemMapaResumo::ReducaoZ});
+            uint64_t key = 0;
+            ASSERT_EQ(shop_.Server().GravaMapaResumo(0, &summary, &key), S_OK);
+            CountedDay reduced;
+            ASSERT_EQ(reduced.Begin(shop_.Server(), summary), S_OK);
+            ASSERT_EQ(reduced.LogReduction(shop_.Server(), demo::kPrinter.serial), S_OK);
+        }
+        // Begin stored each a second time: the chain keeps the first copy of each day.
+        for (const uint32_t day : kDays) {
+            const std::string file = Summary(day);
+            platform::ReplaceFile(file, Read(file).substr(0, 2 * sizeof(REG_CF_MAPA_RESUMO)));
+        }
+    }
+
+    std::string Summary(uint32_t day) const { return shop_.Folder() + Formata("CFMRCAB%u.DAT", day); }
+
+    void Patch(uint32_t day, const std::function<void(REG_CF_MAPA_RESUMO&)>& change) {
+        CCFArqRegistros<REG_CF_MAPA_RESUMO> open;
+        ASSERT_EQ(open.Abrir(Summary(day), ModoArquivo::Gravacao, Criacao::Nunca), S_OK);
+        REG_CF_MAPA_RESUMO summary{};
+        uint32_t position = 1;
+        ASSERT_EQ(open.Le(position, summary), S_OK);
+        change(summary);
+        ASSERT_EQ(open.Grava(position, summary), S_OK);
+        ASSERT_EQ(open.Fechar(), S_OK);
+    }
+
+    void RemoveDay(uint32_t day, std::string_view prefix = "") {
+        const std::string ending = Formata("%u.DAT", day);
+        for (const std::string& name : platform::ListFiles(shop_.Folder()))
+            if (name.starts_with(prefix) && name.ends_with(ending))
+                platform::RemoveFile(shop_.Folder() + name);
+    }
+
+    // Every file refuses, with one of the messages of the chain, naming the printer and the day.
+    void ExpectEveryFileRefusesTheDay(const std::string& day) {
+        LogReductionOnce();
+        for (const File& file : files_) {
+            std::string path;
+            EXPECT_FALSE(file.generate(*this, path)) << file.name;
+            const std::string said = shop_.Server().GetUltimoErro()->GetMensagemErro();
+            EXPECT_THAT(said, HasSubstr(day)) << file.name;
+            // Totalisers that cannot be read name no printer.
+            if (LastMessage() != Msg::MapaResumoIlegivel) {
+                EXPECT_THAT(said, HasSubstr(demo::kPrinter.serial)) << file.name << " " << said;
+            }
+            EXPECT_FALSE(platform::FileExists(path)) << file.name;
+        }
+    }
+};
+
+TEST_F(PrinterChain, ASoundMonthOfReductionsRefusesNothing) {
+    ExpectEveryFileWritten();
+}
+
+TEST_F(PrinterChain, WhatThePrinterCountedRemovedCutOrChangedAndSealedAgainRefusesEveryFile) {
+    LogReductionOnce();
+    std::map<std::string, std::string> whole;
+    for (const std::string& name : platform::ListFiles(shop_.Folder()))
+        if (name.ends_with(".DAT"))
+            whole[name] = Read(shop_.Folder() + name);
+    const struct {
+        const char* damage;
+        std::function<void(PrinterChain&)> apply;
+        const char* day;
+        NumeroMensagem message;  // 0: any that names the day
+    } kCases[] = {
+        {"the 14th's summary removed", [](PrinterChain& t) { platform::RemoveFile(t.Summary(20260114)); }, "14/01/2026",
+         Msg::MapaResumoAusente},
+        {"the 14th's summary cut to its header",
+         [](PrinterChain& t) {
+             platform::ReplaceFile(t.Summary(20260114),
+                                   Read(t.Summary(20260114)).substr(0, sizeof(REG_CF_MAPA_RESUMO)));
+         },
+         "14/01/2026", Msg::MapaResumoAusente},
+        {"every summary file of the 14th removed", [](PrinterChain& t) { t.RemoveDay(20260114, "CFMR"); }, "14/01/2026",
+         Msg::MapaResumoAusente},
+        {"the whole 14th removed", [](PrinterChain& t) { t.RemoveDay(20260114); }, "15/01/2026", 0},
+        {"the 15th's summary and log removed, its coupons kept",
+         [](PrinterChain& t) {
+             t.RemoveDay(20260115, "CFMR");
+             t.RemoveDay(20260115, "CFCOO");
+         },
+         "", Msg::UltimoLogCOOAusente},
+        {"the 15th's totalisers removed", [](PrinterChain& t) { t.RemoveDay(20260115, "CFMRTOT"); }, "15/01/2026", 0},
+        {"a million on the 14th's grand total",
+         [](PrinterChain& t) {
+             t.Patch(20260114, [](REG_CF_MAPA_RESUMO& summary) { summary.vTotalizadorGeral += 1'000'000_cy; });
+         },
+         "14/01/2026", Msg::MapaResumoDifereDoLog},
+        {"the 14th's CRZ made 7",
+         [](PrinterChain& t) { t.Patch(20260114, [](REG_CF_MAPA_RESUMO& summary) { summary.ulCRZ = 7; }); },
+         "14/01/2026", Msg::MapaResumoDifereDoLog},
+        {"the 15th's CRO made 2",
+         [](PrinterChain& t) { t.Patch(20260115, [](REG_CF_MAPA_RESUMO& summary) { summary.ulCRO = 2; }); },
+         "15/01/2026", Msg::MapaResumoDifereDoLog},
+        {"the 15th's CRZ one more, its COO of reduction one less",
+         [](PrinterChain& t) {
+             t.Patch(20260115, [](REG_CF_MAPA_RESUMO& summary) { ++summary.ulCRZ, --summary.ulCOOReducaoZ; });
+         },
+         "15/01/2026", Msg::MapaResumoSemLog},
+        {"the 15th's summary stored twice",
+         [](PrinterChain& t) {
+             const std::string bytes = Read(t.Summary(20260115));
+             platform::ReplaceFile(t.Summary(20260115), bytes + bytes.substr(sizeof(REG_CF_MAPA_RESUMO)));
+         },
+         "15/01/2026", Msg::MapaResumoRepetido},
+    };
+    ExpectEveryFileWritten();
+    for (const auto& damage : kCases) {
+        SCOPED_TRACE(damage.damage);
+        ASSERT_NO_FATAL_FAILURE(damage.apply(*this));
+        ExpectEveryFileRefusesTheDay(damage.day);
+        if (damage.message != 0) {
+            EXPECT_EQ(LastMessage(), damage.message);
+        }
+        for (const std::string& name : platform::ListFiles(shop_.Folder()))
+            if (name.ends_with(".DAT") && !whole.contains(name))
+                platform::RemoveFile(shop_.Folder() + name);
+        for (const auto& [name, bytes] : whole)
+            platform::ReplaceFile(shop_.Folder() + name, bytes);
     }
     ExpectEveryFileWritten();
 }

@@ -92,6 +92,7 @@ TEST_F(SpedFiscalPrinters, OnlyABranchInBahiaSumsTheItems) {
 // A counter that the field can't hold is not cut into another one: CRO 1234 is no CRO 123.
 TEST_F(SpedFiscalPrinters, ACounterTooWideForItsFieldRefusesTheFile) {
     auto summary = Make<CCFDadosMapaResumo>({.vVendaBruta = 1_cy,
+                                             .vTotalizadorGeral = day_.Summary().GetDados().vTotalizadorGeral + 1_cy,
                                              .ulPonteiroECF = till_.printer,
                                              .ulPonteiroFilial = till_.branch,
                                              .ulDataMovimentacao = kDay,
@@ -99,7 +100,7 @@ TEST_F(SpedFiscalPrinters, ACounterTooWideForItsFieldRefusesTheFile) {
                                              .ulHoraEmissao = 210000,
                                              .ulCRO = 1234,
                                              .ulCRZ = 8,
-                                             .ulCOOReducaoZ = 606,
+                                             .ulCOOReducaoZ = 620,
                                              .cOrigem = OrigemMapaResumo::ReducaoZ});
     uint64_t key = 0;
     ASSERT_EQ(shop_.Server().GravaMapaResumo(0, &summary, &key), S_OK);
@@ -119,6 +120,9 @@ TEST_F(SpedFiscalPrinters, TheLaterOfTwoReductionsOfADayStands) {
     again.GetDados().ulDataMovimentacao = kDay;
     again.GetDados().ulCOOInicial = 601;
     again.GetDados().ulCOOFinal = 605;
+    // It follows reduction 7 as the printer counted on.
+    again.GetDados().ulCOOReducaoZ = 620;
+    again.GetDados().vTotalizadorGeral = day_.Summary().GetDados().vTotalizadorGeral + again.GetDados().vVendaBruta;
     uint64_t key = 0;
     ASSERT_EQ(shop_.Server().GravaMapaResumo(0, &again, &key), S_OK);
 

@@ -184,6 +184,7 @@ TEST_F(PafFiles, RegistersListReductionsOtherDocumentsPricesAndStock) {
     Log(TipoOperacao::SangriaCheque, 2);
     Log(TipoOperacao::RelatorioDAVOS, 3);
     Log(TipoOperacao::ComprovanteCredito, 4);
+    ASSERT_EQ(day_.LogReduction(shop_.Server(), demo::kPrinter.serial), S_OK);
     const CCFArray<uint32_t> products{shop_.Item(demo::kCheese), shop_.Item(demo::kRice)};
 
     ASSERT_TRUE(Registers(

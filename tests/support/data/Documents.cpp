@@ -4,6 +4,7 @@
 
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/TipoAliquota.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
 
 namespace {
 
@@ -236,9 +237,9 @@ CCFDadosMapaResumo CountedSummary(const Till& till, uint32_t crz) {
     CCFDadosMapaResumo summary = DailySummary(till, crz);
     _REG_CF_MAPA_RESUMOPS& reg = summary.GetDados();
     const CURRENCY grandTotal = reg.vTotalizadorGeral - reg.vVendaBruta;
-    for (CURRENCY* figure : {&reg.vVendaBruta, &reg.vVendaLiquida, &reg.vTotalizadorIsencaoICMS,
-                             &reg.vTotalizadorSubstituicaoICMS, &reg.vTotalizadorDescontoICMS,
-                             &reg.vTotalizadorCancelamentoICMS})
+    for (CURRENCY* figure :
+         {&reg.vVendaBruta, &reg.vVendaLiquida, &reg.vTotalizadorIsencaoICMS, &reg.vTotalizadorSubstituicaoICMS,
+          &reg.vTotalizadorDescontoICMS, &reg.vTotalizadorCancelamentoICMS})
         *figure = 0;
     reg.vTotalizadorGeral = grandTotal;
     for (auto* rates : {summary.GetPtrListaTotalizadorICMS(), summary.GetPtrListaTotalizadorISSQN()})
@@ -283,7 +284,8 @@ void CountCoupon(CCFDadosMapaResumo& summary, const CCFDadosCupom& coupon) {
         }
         CCFArray<CCFDadosMapaResumoTotalizador>& rates =
             *(service ? summary.GetPtrListaTotalizadorISSQN() : summary.GetPtrListaTotalizadorICMS());
-        auto rate = std::ranges::find_if(rates, [&](const auto& total) { return total.GetAliquota() == item.vAliquota; });
+        auto rate =
+            std::ranges::find_if(rates, [&](const auto& total) { return total.GetAliquota() == item.vAliquota; });
         if (rate == rates.end()) {
             rates.Adiciona(Make<CCFDadosMapaResumoTotalizador>(
                 {0, item.vAliquota, static_cast<uint8_t>(rates.GetSize() + 1),
@@ -298,6 +300,21 @@ HRESULT CountedDay::Begin(CCFBufferDados& server, CCFDadosMapaResumo summary) {
     summary_ = std::move(summary);
     key_ = 0;
     return server.GravaMapaResumo(0, &summary_, &key_);
+}
+
+HRESULT CountedDay::LogReduction(CCFBufferDados& server, std::string_view serial) const {
+    const _REG_CF_MAPA_RESUMOPS& reg = summary_.GetDados();
+    auto entry = Make<CCFDadosControleEmissorECF>({.vGrandeTotal = reg.vTotalizadorGeral,
+                                                   .ulPonteiroECF = reg.ulPonteiroECF,
+                                                   .ulNumeroCOO = reg.ulCOOReducaoZ,
+                                                   .ulNumeroCRO = reg.ulCRO,
+                                                   .ulNumeroCRZ = reg.ulCRZ,
+                                                   .ulDataMovimentacao = reg.ulDataMovimentacao,
+                                                   .ulDataRegistro = reg.ulDataEmissao,
+                                                   .ulHoraRegistro = reg.ulHoraEmissao,
+                                                   .usTipoOperacao = TipoOperacao::InformacaoMapaResumo});
+    entry.SetNumeroSerial(serial);
+    return server.GravaControleECF(serial, &entry);
 }
 
 HRESULT CountedDay::Count(CCFBufferDados& server, const CCFDadosCupom& coupon) {

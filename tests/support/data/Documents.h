@@ -62,6 +62,9 @@ public:
     HRESULT Count(CCFBufferDados& server, const CCFDadosCupom& coupon);
 
     const CCFDadosMapaResumo& Summary() const { return summary_; }
+    // Logs the reduction in the printer's COO log as the till does once it has read the printer's summary: its COO,
+    // CRZ, CRO and grand total.
+    HRESULT LogReduction(CCFBufferDados& server, std::string_view serial) const;
 
 private:
     CCFDadosMapaResumo summary_;
