@@ -2,13 +2,17 @@
 
 #include "base/Codigos.h"
 #include "base/settings/Paths.h"
+#include "base/text/CampoTexto.h"
 #include "base/text/Campos.h"
 #include "base/text/LimpezaTexto.h"
 #include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
+#include "data/records/RegistrosComuns.h"
 #include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/cupom/ConsultaCupom.h"
+#include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
 #include "data/records/produto/LeituraProduto.h"
 #include "platform/FileSystem.h"
@@ -144,6 +148,42 @@ std::string CCFGeradorXMLReducaoZFisco::GetCodigoTotalizador(const CCFDadosMapaR
     return codigo.empty() ? "IDENTIFICAO PENDENTE" : codigo;
 }
 
+HRESULT LeReducoesDoECF(CCFAcesso& dados, const CCFDadosEmissorECF& emissor, ReducoesDoECF* reducoes) {
+    *reducoes = {};
+    CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> chaves;
+    CF_RETORNA_SE_FALHA(dados.BuscaPonteirosMapaResumo(
+        FiltroTodosMapasECF(emissor.GetPonteiroFilial(), emissor.GetPonteiroECF()), &chaves));
+    CCFArray<CCFDadosMapaResumo> mapas;
+    if (chaves.ulQuantidade != 0) {
+        const uint64_t pontas[] = {chaves.pLista[0], chaves.pLista[chaves.ulQuantidade - 1]};
+        CF_RETORNA_SE_FALHA(dados.LePonteirosMapaResumo(pontas, &mapas, LeituraMapaResumo::Cabecalho));
+        if (mapas.size() != 2)
+            return E_FAIL;
+    }
+    const std::string serial = emissor.GetNumeroSerial();
+    // The log up to the day of the first summary, which holds the printer's first entry.
+    _REG_CF_FILTRO_LOG_COOPS filtro{.ulDataFinal = mapas.IsEmpty() ? 0 : mapas[0].GetDataMovimentacao(),
+                                    .cOrdemGravacao = 1};
+    GravaCampo(filtro.szNumeroSerial, serial);
+    CCFArray<CCFDadosControleEmissorECF> log;
+    CF_RETORNA_SE_FALHA(dados.BuscaLogCOO(filtro, &log));
+    CCFDadosControleEmissorECF ultima;
+    if (!log.IsEmpty() && Failed(dados.LeControleECF(serial, &ultima)))
+        ultima = {};
+    // The first reduction that the log shows: the entry that the till writes once the reduction is made, where the
+    // CRZ moves on. A CRZ that moved on elsewhere is of reductions that the printer made outside this system.
+    for (size_t i = 1; i < log.size() && reducoes->primeiro == 0; ++i)
+        if (log[i].GetTipoOperacao() == TipoOperacao::InformacaoMapaResumo &&
+            log[i].GetNumeroCRZ() > log[i - 1].GetNumeroCRZ())
+            reducoes->primeiro = log[i].GetNumeroCRZ();
+    if (reducoes->primeiro == 0 && !mapas.IsEmpty())
+        reducoes->primeiro = mapas[0].GetCRZ();
+    reducoes->ultimo = std::max(mapas.IsEmpty() ? 0 : mapas[1].GetCRZ(), ultima.GetNumeroCRZ());
+    if (reducoes->ultimo < reducoes->primeiro)
+        *reducoes = {};
+    return S_OK;
+}
+
 bool CCFGeradorXMLReducaoZFisco::SetDadosMapaResumo(const CCFDadosMapaResumo& reducao) {
     m_reducao = reducao;
     return CarregaRegistrosAuxiliares();
@@ -271,7 +311,8 @@ bool CCFGeradorXMLReducaoZFisco::AssinaArquivo(std::string_view nome) {
                          GetPathArquivo(numeroSerie, crz, SituacaoXML::Assinado));
 }
 
-std::optional<bool> CCFGeradorXMLReducaoZFisco::AssinaArquivoGerado(uint32_t filial, std::string_view numeroSerie, uint32_t crz) {
+std::optional<bool> CCFGeradorXMLReducaoZFisco::AssinaArquivoGerado(uint32_t filial, std::string_view numeroSerie,
+                                                                    uint32_t crz) {
     for (const bool local : {false, true}) {
         const std::string pasta = GetDiretorio(GetEmpresa(), local);
         if (pasta.empty())

@@ -8,8 +8,21 @@
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "xml/CFGeradorXMLFisco.h"
 
+class CCFAcesso;
+
 // The document that tells the tax office of one Z reduction: the day's counters and totals, and what was sold under
 // each totaliser. The folder that holds its file tells its state. The till generates it; the server signs and sends it.
+// The reductions that a printer made, as the tax office must receive them, every one from the first: `primeiro` is its
+// first reduction, the first that its COO log shows up to the day of its first summary (a printer enrolled with
+// reductions behind it starts there), or without one its first summary; `ultimo` the later of its last summary and
+// the CRZ of the last entry that its log holds, so that a summary missing at either end is a reduction still to go.
+// Both 0 when the printer made none that the server knows.
+struct ReducoesDoECF {
+    uint32_t primeiro = 0;
+    uint32_t ultimo = 0;
+};
+HRESULT LeReducoesDoECF(CCFAcesso& dados, const CCFDadosEmissorECF& emissor, ReducoesDoECF* reducoes);
+
 class CCFGeradorXMLReducaoZFisco : public CCFGeradorXMLFisco {
 public:
     enum class SituacaoXML : uint32_t { Gerado = 1, Assinado = 2, Enviado = 3 };

@@ -220,12 +220,11 @@ HRESULT CServidorIntegracao::EnviarArquivosXMLReducaoZ(std::string_view numeroSe
         CF_RETORNA_SE_FALHA(Prepara(*rotina));
     gerador.SetUsarDiretorioLocal(false);
 
-    // Nothing ever went: the printer's first reduction that the server knows starts the sending.
+    // Nothing ever went: the printer's first reduction starts the sending, even one whose summary is missing.
     if (enviado == 0) {
-        CCFArray<CCFDadosMapaResumo> primeiro;
-        CF_RETORNA_SE_FALHA(LeMapaDoECF(*GetConexoes(), emissor, 0, LeituraMapaResumo::Cabecalho, &primeiro));
-        enviado = primeiro.IsEmpty() || primeiro[0].GetCRZ() == 0 ? crzFinal - std::min(crzFinal, 1u)
-                                                                   : primeiro[0].GetCRZ() - 1;
+        ReducoesDoECF reducoes;
+        CF_RETORNA_SE_FALHA(LeReducoesDoECF(*GetConexoes(), emissor, &reducoes));
+        enviado = reducoes.primeiro == 0 ? crzFinal - std::min(crzFinal, 1u) : reducoes.primeiro - 1;
     }
     HRESULT hr = S_OK;
     while (enviado < crzFinal && Succeeded(hr))

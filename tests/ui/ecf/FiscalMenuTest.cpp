@@ -8,6 +8,7 @@
 #include "base/settings/Paths.h"
 #include "base/text/Campos.h"
 #include "base/text/Descricoes.h"
+#include "base/text/Formata.h"
 #include "base/text/Mensagens.h"
 #include "base/text/Texto.h"
 #include "data/files/ChaveEAD.h"
@@ -15,6 +16,7 @@
 #include "data/records/livros/ParametrosArquivoFiscal.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/mestre/TransferenciaArquivos.h"
 #include "platform/FileSystem.h"
 #include "sim/demo/TaxOffice.h"
@@ -39,7 +41,6 @@
 #include "ui/fiscal/menu/CFMenuFiscalVendasPeriodoDlg.h"
 #include "ui/fiscal/menu/CFPosDesbloqueioECFDlg.h"
 #include "ui/framework/controles/consulta/EditsCadastro.h"
-#include "data/records/mestre/CFDadosMestre.h"
 #include "ui/framework/controles/edicao/CFEditData.h"
 #include "ui/framework/controles/edicao/CFEditValor.h"
 
@@ -634,13 +635,106 @@ TEST_F(FiscalMenu, EveryReductionOfAFreshPrinterGoesOnceAndInOrder) {
                 ElementsAre(HasSubstr("dados locais"), "As Reduções Z de CRZ 0001 a 0003 do ECF " + serial +
                                                            " foram enviadas ao Fisco. O que foi enviado está em:\n" +
                                                            GetPathEmpresa(TestCompany::kName) + "ReducaoZ/Enviados/"));
-    const auto accepted = ElementsAre("ReducaoZ " + serial + " 1", "ReducaoZ " + serial + " 2",
-                                      "ReducaoZ " + serial + " 3");
+    const auto accepted =
+        ElementsAre("ReducaoZ " + serial + " 1", "ReducaoZ " + serial + " 2", "ReducaoZ " + serial + " 3");
     EXPECT_THAT(sim::fisco::Accepted(), accepted);
 
     EXPECT_EQ(send(), IDOK);
-    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("dados locais"), "Não há arquivos pendentes de envio ao Fisco."));
+    EXPECT_THAT(messages.Texts(),
+                ElementsAre(HasSubstr("dados locais"), "Não há arquivos pendentes de envio ao Fisco."));
     EXPECT_THAT(sim::fisco::Accepted(), accepted);
+}
+
+// The server lacks the daily summary of one of the printer's three reductions, which its COO log holds: the first, a
+// middle or the last. The sending names that CRZ and why it cannot go, says that only those before it went, and leaves
+// it and those after it pending.
+class MissingSummary : public FiscalMenu {
+protected:
+    void SendWithout(uint32_t missing) {
+        sim::demo::SetUpTaxOffice(shop.Identity());
+        Reload();
+        uint32_t crz = 0;
+        for (const platform::LocalTime morning :
+             {platform::LocalTime{2026, 12, 29, 8}, platform::LocalTime{2026, 12, 30, 8},
+              platform::LocalTime{2026, 12, 31, 8}}) {
+            clock.Set(morning);
+            OpenDay();
+            CloseDay();
+            const uint32_t day = static_cast<uint32_t>(morning.year * 10000 + morning.month * 100 + morning.day);
+            CCFArray<CCFDadosMapaResumo> summaries;
+            ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = day, .ulDataFinal = day}, &summaries), S_OK);
+            ASSERT_EQ(summaries.GetSize(), 1u);
+            crz = summaries[0].GetCRZ();
+            if (crz != missing) {
+                ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
+                continue;
+            }
+            // Gone from the server and from the terminal's data.
+            for (const std::string& folder : {shop.Folder(), shop.ReplicaFolder()})
+                for (const std::string& name : platform::ListFiles(folder))
+                    if (name.starts_with("CFMR") && name.ends_with(Formata("%u.DAT", day)))
+                        platform::RemoveFile(folder + name);
+        }
+        ASSERT_EQ(crz, 3u);
+        // And the file that the till made of it at the reduction, from which it could go without its summary.
+        const std::string file = Formata("REDUCAO_Z_%s_%04u.xml", serial.c_str(), missing);
+        for (const std::string& root :
+             {GetPathEmpresa(TestCompany::kName), GetPathArquivosEletronicos(TestCompany::kName) + "/"})
+            for (const char* folder : {"Locais", "Gerados", "Assinados"})
+                if (platform::FileExists(root + "ReducaoZ/" + folder + "/" + file))
+                    platform::RemoveFile(root + "ReducaoZ/" + folder + "/" + file);
+        // The printer's log reaches the server, as the terminal's synchronisation brings it.
+        CCFArray<CCFDadosControleEmissorECF> log;
+        ASSERT_EQ(shop.Replica().BuscaLogCOO({.ulDataFinal = 20261231, .cOrdemGravacao = 1}, &log), S_OK);
+        ASSERT_FALSE(log.IsEmpty());
+        for (CCFDadosControleEmissorECF& entry : log) {
+            entry.SetPosicao(0);
+            ASSERT_EQ(shop.Server().GravaControleECF(serial, &entry), S_OK);
+        }
+        const std::string refused = Formata(
+            "A Redução Z de CRZ %04u do ECF %s não foi enviada ao Fisco: o servidor não tem o seu mapa resumo nem o "
+            "seu arquivo. As Reduções Z seguintes esperam por ela. Sincronize o terminal deste ECF com o servidor e "
+            "repita o envio.",
+            missing, serial.c_str());
+        std::vector<std::string> went;
+        for (uint32_t sent = 1; sent < missing; ++sent)
+            went.push_back(Formata("ReducaoZ %s %u", serial.c_str(), sent));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            SCOPED_TRACE(attempt);
+            messages.Clear();
+            messages.Answer(Resposta::Sim);
+            EXPECT_EQ(Run("Envio ao FISCO-REDUÇÃO Z", nullptr, [&](QWidget&) { screen.Click(screen.Find("ok")); }),
+                      IDCANCEL);
+            EXPECT_THAT(messages.Texts(), testing::Contains(refused));
+            EXPECT_THAT(messages.Texts(), testing::Contains("O envio ao Fisco não foi concluído."));
+            if (attempt == 0 && missing == 2) {
+                EXPECT_THAT(messages.Texts(), testing::Contains(HasSubstr("A Redução Z de CRZ 0001 do ECF " + serial +
+                                                                          " foi enviada ao Fisco.")));
+            } else if (attempt == 0 && missing == 3) {
+                EXPECT_THAT(messages.Texts(), testing::Contains(HasSubstr("As Reduções Z de CRZ 0001 a 0002 do ECF " +
+                                                                          serial + " foram enviadas ao Fisco.")));
+            } else {
+                EXPECT_THAT(messages.Texts(), testing::Not(testing::Contains(HasSubstr("foram enviadas ao Fisco"))));
+                EXPECT_THAT(messages.Texts(), testing::Not(testing::Contains(HasSubstr("foi enviada ao Fisco."))));
+            }
+            EXPECT_EQ(sim::fisco::Accepted(), went);
+            uint32_t sent = 0;
+            ASSERT_EQ(shop.Server().LeCRZEnvioFisco(serial, &sent), S_OK);
+            EXPECT_EQ(sent, missing - 1);
+        }
+    }
+};
+
+TEST_F(MissingSummary, TheFirstIsToldAndNothingGoes) {
+    SendWithout(1);
+}
+
+TEST_F(MissingSummary, AMiddleOneIsToldAndOnlyThoseBeforeItGo) {
+    SendWithout(2);
+}
+
+TEST_F(MissingSummary, TheLastIsToldAndThoseBeforeItGo) {
+    SendWithout(3);
 }
 
 // The tax office takes the first of two reductions and refuses the second: the menu names the one that went, beside
@@ -1204,7 +1298,8 @@ TEST_F(FiscalMenu, EachTaxBookIsWrittenForABranchAndPeriodOnceTheyCheck) {
         std::function<std::unique_ptr<CCFDialogEx>()> make;
         std::string refusal;  // of an empty branch, or of the dates first
         std::function<void()> choose;
-        bool writtenByTheErp = false;  // and the box says so, and a file that it can't write is told by the system's cause
+        bool writtenByTheErp =
+            false;  // and the box says so, and a file that it can't write is told by the system's cause
     };
     const auto sped = [](bool record1600) {
         return [record1600]() -> std::unique_ptr<CCFDialogEx> {

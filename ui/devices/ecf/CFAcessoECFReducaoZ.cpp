@@ -252,19 +252,14 @@ bool CCFAcessoECF::VerificaPendenciasEnvioRDZ(std::string& aviso) {
     }
     CCFDadosMapaResumo ultima;
     CarregarDadosMapaResumo(&ultima);
-    // A printer that has sent nothing has every reduction pending from its first that the data know, as the fiscal
-    // menu sends them.
+    // A printer that has sent nothing has every reduction pending from its first, as the fiscal menu sends them.
     if (enviado == 0 && ultima.GetCRZ() != 0) {
-        CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> chaves;
-        CCFArray<CCFDadosMapaResumo> primeiro;
-        if (Failed(dados->BuscaPonteirosMapaResumo(
-                FiltroTodosMapasECF(m_emissor.GetPonteiroFilial(), m_emissor.GetPonteiroECF()), &chaves)) ||
-            (chaves.ulQuantidade != 0 &&
-             Failed(dados->LePonteirosMapaResumo({chaves.pLista, 1}, &primeiro, LeituraMapaResumo::Cabecalho)))) {
+        ReducoesDoECF reducoes;
+        if (Failed(LeReducoesDoECF(*dados, m_emissor, &reducoes))) {
             dados->GetUltimoErro()->SetCodigoErro(Msg::ReducaoZNaoLidaDoECF);
             return true;
         }
-        const uint32_t crz = primeiro.IsEmpty() ? ultima.GetCRZ() : std::min(primeiro[0].GetCRZ(), ultima.GetCRZ());
+        const uint32_t crz = reducoes.primeiro == 0 ? ultima.GetCRZ() : std::min(reducoes.primeiro, ultima.GetCRZ());
         enviado = crz - std::min(crz, 1u);
     }
     if (ultima.GetCRZ() <= enviado)

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr uint16_t kLeituraCompletaMapaResumo = 0xFFFF;
-
 // The tax office's own words for a refusal, when it gave any.
 void ExibeRetorno(const CCFDadosRetornoFisco& retorno, bool silencioso) {
     if (!silencioso && !retorno.GetMensagem().empty())
@@ -44,42 +42,27 @@ int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosRDZPendentes(uint32_t pontei
         Avisa(Msg::EmissorDoCupomNaoEncontrado, silencioso);
         return hr;
     }
-    // Whatever days the company has chosen to see: the printer's last reduction must be found to be sent.
-    const _REG_CF_FILTRO_MAPA_RESUMOPS filtro = FiltroTodosMapasECF(emissor.GetPonteiroFilial(), emissor.GetPonteiroECF());
-    CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> chaves;
-    const HRESULT busca = Resultado(dados.BuscaPonteirosMapaResumo(filtro, &chaves));
-    if (Failed(busca)) {
-        Avisa(Msg::ReducaoZNaoLidaDoECF, silencioso);
-        return busca;
-    }
-    // A printer without a daily summary has nothing to send, which is no sending.
-    if (chaves.ulQuantidade == 0) {
-        Avisa(Msg::NadaPendenteFisco, silencioso, true);
-        return kNadaPendente;
-    }
-
-    const std::span<const uint64_t> lista(chaves.pLista, chaves.ulQuantidade);
-    uint32_t crz = 0;
-    if (const HRESULT hr = LeCRZ(lista.back(), &crz); Failed(hr)) {
+    // Every reduction that the printer made, from its first to its last, whatever days the company has chosen to see:
+    // one whose summary is missing is still to go, and the sending says so.
+    ReducoesDoECF reducoes;
+    if (const HRESULT hr = Resultado(LeReducoesDoECF(dados, emissor, &reducoes)); Failed(hr)) {
         Avisa(Msg::ReducaoZNaoLidaDoECF, silencioso);
         return hr;
     }
+    // A printer without a reduction has nothing to send, which is no sending.
+    if (reducoes.ultimo == 0) {
+        Avisa(Msg::NadaPendenteFisco, silencioso, true);
+        return kNadaPendente;
+    }
+    const uint32_t crz = reducoes.ultimo;
     uint32_t enviado = 0;
     if (const HRESULT hr = Resultado(dados.LeCRZEnvioFisco(emissor.GetNumeroSerial(), &enviado)); Failed(hr)) {
         Avisa(Msg::CRZEnviadoNaoLido, silencioso);
         return hr;
     }
-    // A printer that has sent nothing sends from its first reduction that the data know, as the data services do.
-    uint32_t anterior = enviado;
-    if (enviado == 0) {
-        uint32_t primeiro = 0;
-        if (const HRESULT hr = LeCRZ(lista.front(), &primeiro); Failed(hr)) {
-            Avisa(Msg::ReducaoZNaoLidaDoECF, silencioso);
-            return hr;
-        }
-        anterior = primeiro - std::min(primeiro, 1u);
-    }
-    // A last CRZ sent at or beyond the printer's last summary leaves nothing to send, which the data services would
+    // A printer that has sent nothing sends from its first reduction, as the data services do.
+    const uint32_t anterior = enviado != 0 ? enviado : reducoes.primeiro - 1;
+    // A last CRZ sent at or beyond the printer's last reduction leaves nothing to send, which the data services would
     // answer as a success.
     if (crz <= anterior) {
         Avisa(Msg::NadaPendenteFisco, silencioso, true);
@@ -103,15 +86,6 @@ int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosRDZPendentes(uint32_t pontei
             ? CCFGeradorXMLReducaoZFisco::GetPathArquivoServidor(GetEmpresa(), serial, ultimoEnviado, Situacao::Enviado)
             : CCFGeradorXMLReducaoZFisco::GetDiretorioSituacaoServidor(GetEmpresa(), Situacao::Enviado)};
     return hr;
-}
-
-HRESULT CCFControleEnvioArquivosFISCO::LeCRZ(uint64_t chave, uint32_t* crz) {
-    CCFArray<CCFDadosMapaResumo> mapas;
-    const HRESULT hr = Resultado(GetConexoes()->LePonteirosMapaResumo({&chave, 1}, &mapas, kLeituraCompletaMapaResumo));
-    if (Failed(hr) || mapas.IsEmpty())
-        return Failed(hr) ? hr : E_FAIL;
-    *crz = mapas[0].GetCRZ();
-    return S_OK;
 }
 
 int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosEstoquePendentes(uint32_t ponteiroFilial, bool silencioso) {

@@ -39,8 +39,6 @@ private:
     // A call that the connection refused leaves its reason and S_OK: that is no success here.
     HRESULT Resultado(HRESULT hr);
     void Avisa(NumeroMensagem mensagem, bool silencioso, bool informacao = false) const;
-    // The CRZ of the daily summary of that key.
-    HRESULT LeCRZ(uint64_t chave, uint32_t* crz);
 
     std::optional<EstoqueEnviado> m_estoqueEnviado;
     std::optional<ReducoesEnviadas> m_reducoesEnviadas;
