@@ -289,10 +289,11 @@ public:
         FAIL() << "no totaliser of " << value;
     }
 
-    // Rewrites the day's summary through the record engine, which seals it again.
-    void PatchSummary(const std::function<void(REG_CF_MAPA_RESUMO&)>& change) {
+    // Rewrites a day's summary through the record engine, which seals it again.
+    void PatchSummary(const std::function<void(REG_CF_MAPA_RESUMO&)>& change, uint32_t day = kDay) {
         CCFArqRegistros<REG_CF_MAPA_RESUMO> open;
-        ASSERT_EQ(open.Abrir(shop_.Folder() + "CFMRCAB20260115.DAT", ModoArquivo::Gravacao, Criacao::Nunca), S_OK);
+        ASSERT_EQ(open.Abrir(shop_.Folder() + Formata("CFMRCAB%u.DAT", day), ModoArquivo::Gravacao, Criacao::Nunca),
+                  S_OK);
         REG_CF_MAPA_RESUMO summary{};
         uint32_t position = 1;
         ASSERT_EQ(open.Le(position, summary), S_OK);
@@ -449,16 +450,7 @@ public:
 
     std::string Summary(uint32_t day) const { return shop_.Folder() + Formata("CFMRCAB%u.DAT", day); }
 
-    void Patch(uint32_t day, const std::function<void(REG_CF_MAPA_RESUMO&)>& change) {
-        CCFArqRegistros<REG_CF_MAPA_RESUMO> open;
-        ASSERT_EQ(open.Abrir(Summary(day), ModoArquivo::Gravacao, Criacao::Nunca), S_OK);
-        REG_CF_MAPA_RESUMO summary{};
-        uint32_t position = 1;
-        ASSERT_EQ(open.Le(position, summary), S_OK);
-        change(summary);
-        ASSERT_EQ(open.Grava(position, summary), S_OK);
-        ASSERT_EQ(open.Fechar(), S_OK);
-    }
+    void Patch(uint32_t day, const std::function<void(REG_CF_MAPA_RESUMO&)>& change) { PatchSummary(change, day); }
 
     void RemoveDay(uint32_t day, std::string_view prefix = "") {
         const std::string ending = Formata("%u.DAT", day);
