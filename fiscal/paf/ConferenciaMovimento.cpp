@@ -490,6 +490,9 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
             // The control record names the printer's last entry, which a log cut off at its end no longer holds.
             CCFDadosControleEmissorECF ultimo;
             const HRESULT lido = ComTrava(trava, [&] { return dados.LeControleECF(nome, &ultimo); });
+            // A road to the host that failed is no damage of the log.
+            if (Failed(lido) && MensagemDaFalha(lido) == 0)
+                return false;
             if (Failed(lido) || ultimo.GetNumeroCOO() == 0) {
                 const std::string motivo = dados.GetUltimoErro()->GetMensagemErro();
                 divergencias.push_back(Divergencia(true, Msg::UltimoLogCOOAusente, nome,

@@ -212,13 +212,11 @@ bool BuscaMapasResumo(CCFBufferDados& dados, const _REG_CF_FILTRO_MAPA_RESUMOPS&
     const HRESULT hr = busca(filtro, mapas);
     if (Succeeded(hr))
         return !dados.FoiRecusada();
-    const auto falha = [&](const std::string& dias, const std::string& arquivos, HRESULT motivo) {
-        const std::string texto = dados.GetUltimoErro()->GetMensagemErro();
-        return FalhaCom(dados, Msg::MapaResumoIlegivel,
-                        PreencheMensagem(LeTextoMensagem(Msg::MapaResumoIlegivel), dias, arquivos,
-                                         texto.empty() ? TextoDaFalha(motivo) : texto));
-    };
-    // A day whose files cannot be read, such as one whose totalisers are gone, is named with them.
+    // A day whose files cannot be read, such as one whose totalisers are gone, is named with them. A failure of the
+    // road to the host, or one that no single day gives, is left as it came.
+    if (MensagemDaFalha(hr) == 0)
+        return false;
+    const CCFDadosErro doPeriodo = *dados.GetUltimoErro();
     constexpr int kDiasProcurados = 3700;
     CCFDataEx dia(filtro.ulDataInicial);
     for (int i = 0; i < kDiasProcurados && dia.EhDataValida() && dia.GetData() <= filtro.ulDataFinal;
@@ -226,14 +224,21 @@ bool BuscaMapasResumo(CCFBufferDados& dados, const _REG_CF_FILTRO_MAPA_RESUMOPS&
         _REG_CF_FILTRO_MAPA_RESUMOPS doDia = filtro;
         doDia.ulDataInicial = doDia.ulDataFinal = dia.GetData();
         CCFArray<CCFDadosMapaResumo> lidos;
-        if (const HRESULT falhou = busca(doDia, &lidos); Failed(falhou))
-            return falha(FormataDataDMA(dia.GetData(), "/"),
-                         std::string(Catalogo::MapaResumo.nome) + Formata("%u.DAT, ", dia.GetData()) +
-                             std::string(Catalogo::MapaResumoTotalizador.nome) + Formata("%u.DAT", dia.GetData()),
-                         falhou);
+        const HRESULT falhou = busca(doDia, &lidos);
+        if (Succeeded(falhou))
+            continue;
+        if (MensagemDaFalha(falhou) == 0)
+            return false;
+        const std::string texto = dados.GetUltimoErro()->GetMensagemErro();
+        const std::string arquivos = std::string(Catalogo::MapaResumo.nome) + Formata("%u.DAT, ", dia.GetData()) +
+                                     std::string(Catalogo::MapaResumoTotalizador.nome) +
+                                     Formata("%u.DAT", dia.GetData());
+        return FalhaCom(dados, Msg::MapaResumoIlegivel,
+                        PreencheMensagem(LeTextoMensagem(Msg::MapaResumoIlegivel), FormataDataDMA(dia.GetData(), "/"),
+                                         arquivos, texto.empty() ? TextoDaFalha(falhou) : texto));
     }
-    return falha(FormataDataDMA(filtro.ulDataInicial, "/") + " a " + FormataDataDMA(filtro.ulDataFinal, "/"),
-                 std::string(Catalogo::MapaResumo.nome), hr);
+    *dados.GetUltimoErro() = doPeriodo;
+    return false;
 }
 
 std::string NomeECF(CCFBufferDados& dados, uint32_t ecf) {

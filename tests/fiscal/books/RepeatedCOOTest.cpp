@@ -431,9 +431,9 @@ public:
                                                      .ulHoraEmissao = 200000,
                                                      .ulCRO = 1,
                                                      .ulCRZ = 5 + i,
-                                                     .ulCOOReducaoZ = 580 + 10 * i,
-                                                     .ulCOOInicial = 571 + 10 * i,
-                                                     .ulCOOFinal = 579 + 10 * i,
+                                                     .ulCOOReducaoZ = firstReduction_ + 10 * i,
+                                                     .ulCOOInicial = firstReduction_ - 9 + 10 * i,
+                                                     .ulCOOFinal = firstReduction_ - 1 + 10 * i,
                                                      .cOrigem = OrigemMapaResumo::ReducaoZ});
             uint64_t key = 0;
             ASSERT_EQ(shop_.Server().GravaMapaResumo(0, &summary, &key), S_OK);
@@ -449,6 +449,8 @@ public:
     }
 
     std::string Summary(uint32_t day) const { return shop_.Folder() + Formata("CFMRCAB%u.DAT", day); }
+
+    uint32_t firstReduction_ = 580;  // the COO of the 13th's reduction
 
     void Patch(uint32_t day, const std::function<void(REG_CF_MAPA_RESUMO&)>& change) { PatchSummary(change, day); }
 
@@ -477,6 +479,16 @@ public:
 };
 
 TEST_F(PrinterChain, ASoundMonthOfReductionsRefusesNothing) {
+    ExpectEveryFileWritten();
+}
+
+// The printer's COO passed 999999 on the 14th and counts from 1 again: no COO went back.
+class WrappedCOO : public PrinterChain {
+protected:
+    WrappedCOO() { firstReduction_ = 999'980; }
+};
+
+TEST_F(WrappedCOO, ACOOThatWrapsIsNoBreak) {
     ExpectEveryFileWritten();
 }
 
