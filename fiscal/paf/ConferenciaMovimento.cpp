@@ -459,11 +459,15 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
             resumosDoDia[{resumo.GetPonteiroECF(), resumo.GetDataMovimentacao()}].push_back(&resumo);
             resumosDoECF[resumo.GetPonteiroECF()].push_back(&resumo.GetDados());
         }
-    // The summary before the period, from which its first one follows.
+    // The summary before the period, from which its first one follows. It is looked for in the year before, so that
+    // a check of every month reads each summary a bounded number of times; a printer idle for longer starts its chain
+    // at the period, where its log still holds it.
     CCFArray<CCFDadosMapaResumo> antes;
-    if (inicio > 1) {
+    if (CCFDataEx desde(inicio); desde.EhDataValida()) {
+        constexpr int32_t kDiasAntes = 400;
+        desde.SomaDias(-kDiasAntes);
         CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> chavesAntes;
-        const _REG_CF_FILTRO_MAPA_RESUMOPS filtroAntes{.ulDataInicial = 1, .ulDataFinal = inicio - 1};
+        const _REG_CF_FILTRO_MAPA_RESUMOPS filtroAntes{.ulDataInicial = desde.GetData(), .ulDataFinal = inicio - 1};
         if (Failed(ComTrava(trava, [&] { return dados.BuscaPonteirosMapaResumo(filtroAntes, &chavesAntes); })) ||
             Failed(ComTrava(trava, [&] {
                 return dados.LePonteirosMapaResumo(std::span(chavesAntes.pLista, chavesAntes.ulQuantidade), &antes,
