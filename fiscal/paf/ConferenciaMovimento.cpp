@@ -427,6 +427,7 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
     std::map<Chave, std::vector<uint32_t>> logados;
     std::map<Chave, std::set<uint32_t>> abertos;
     std::map<uint32_t, std::vector<EntradaLog>> logDoECF;
+    std::map<uint32_t, std::string> serialDoECF;  // as its log names it
     {
         CCFArray<CCFDadosControleEmissorECF> log;
         const _REG_CF_FILTRO_LOG_COOPS filtro{.ulDataInicio = inicio, .ulDataFinal = fim, .cOrdemGravacao = 1};
@@ -436,6 +437,8 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
             const Chave chave{registro.GetPonteiroECF(), registro.GetDataMovimentacao()};
             if (!noPeriodo(chave.first, chave.second))
                 continue;
+            if (!serialDoECF.contains(chave.first))
+                serialDoECF[chave.first] = registro.GetNumeroSerial();
             logDoECF[chave.first].push_back({.dia = chave.second,
                                              .coo = registro.GetNumeroCOO(),
                                              .crz = registro.GetNumeroCRZ(),
@@ -493,7 +496,8 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
         if (const auto log = logDoECF.find(ecf); log != logDoECF.end()) {
             // The control record names the printer's last entry, which a log cut off at its end no longer holds.
             CCFDadosControleEmissorECF ultimo;
-            const HRESULT lido = ComTrava(trava, [&] { return dados.LeControleECF(nome, &ultimo); });
+            const std::string& serial = serialDoECF[ecf];
+            const HRESULT lido = ComTrava(trava, [&] { return dados.LeControleECF(serial, &ultimo); });
             // A road to the host that failed is no damage of the log.
             if (Failed(lido) && MensagemDaFalha(lido) == 0)
                 return false;
