@@ -161,8 +161,14 @@ bool EhPeriodo(Periodicidade periodicidade, uint32_t periodo) {
             return periodo > 10000 && periodo <= 99991231 && periodo % 100 != 0 && CCFDataEx(periodo).EhDataValida();
         case Periodicidade::Mensal:
             return periodo > 100 && periodo <= 999912 && periodo % 100 >= 1 && periodo % 100 <= 12;
-        case Periodicidade::Unico:
-        case Periodicidade::Sequencial: break;
+        case Periodicidade::Sequencial: {
+            // Its name holds the sequence in so many digits: a longer one would be cut to another's name.
+            uint64_t limite = 1;
+            for (uint16_t i = 0; i < CCFArquivos::kDigitosSequencia; ++i)
+                limite *= 10;
+            return periodo >= 1 && periodo < limite;
+        }
+        case Periodicidade::Unico: break;
     }
     return true;
 }

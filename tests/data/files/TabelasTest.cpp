@@ -77,6 +77,17 @@ TEST_F(Tabelas, APeriodOutsideTheCalendarIsRefusedAndMakesNoFile) {
     EXPECT_EQ(CCFArqBufferSaldoEstoque(owner, false).Abrir(7, Leitura), S_OK);
 }
 
+// A balance file is named after its control record in four digits: record 0 is none, and 10007 would open the file of
+// record 1000, another branch's balances.
+TEST_F(Tabelas, ASequenceOutsideItsFourDigitsIsRefusedAndOpensNoOtherFile) {
+    for (const uint32_t sequence : {0u, 10000u, 10007u, UINT32_MAX})
+        EXPECT_EQ(CCFArqBufferSaldoEstoque(owner, false).Abrir(sequence, Gravacao), Falha(Msg::AberturaInvalida))
+            << sequence;
+    EXPECT_THAT(platform::ListFiles(folder), IsEmpty());
+    EXPECT_EQ(CCFArqBufferSaldoEstoque(owner, false).Abrir(9999, Leitura), S_OK);
+    EXPECT_THAT(platform::ListFiles(folder), ElementsAre("CFSLDES9999.DAT"));
+}
+
 TEST_F(Tabelas, TheMasterAndVersionFilesAreCreatedOnlyOnRequest) {
     CCFArqBufferMestre table(owner, false);
     EXPECT_EQ(table.Abrir(Gravacao), MakeResult(0x80043EB7));
