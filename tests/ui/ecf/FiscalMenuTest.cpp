@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <functional>
 
 #include "base/dates/CFDataEx.h"
 #include "base/settings/Paths.h"
@@ -899,10 +900,8 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
                             built + "\nO Menu Fiscal o envia ao Fisco, em Envio ao FISCO-REDUÇÃO Z, com as Reduções Z "
                                     "deste ECF que ainda não foram enviadas."));
     EXPECT_TRUE(platform::FileExists(reductionFile(1, "Gerados")));
-    {
-        // A file that can't be written is no end of the program: it is told, and the dialog stays for another try.
-        FailingWrites disk(GetPathEmpresa(TestCompany::kName) + "ReducaoZ/");
-        disk.FailWrite(1, {.lasting = true});
+    // A failure is no end of the program: it is told, and the dialog stays for another try.
+    const auto toldAndStays = [&](const std::function<void()>& told) {
         messages.Clear();
         CCFEnvioFiscoReducaoZDlg dialog;
         dialog.InicializaDlgCom(manager, false);
@@ -910,16 +909,33 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
             screen.Type("01\nECF01\n");
             screen.Find<CCFEditData>("data").SetData(kToday);
             screen.Click(screen.Find("ok"));
-            ASSERT_EQ(messages.Boxes().size(), 1u);
-            EXPECT_EQ(messages.Boxes()[0].estilo, kCaixaAviso);
-            // By its cause, and naming the file that was being written rather than a draft of it.
-            EXPECT_THAT(messages.Boxes()[0].texto, testing::HasSubstr("disco"));
-            EXPECT_THAT(messages.Boxes()[0].texto, testing::ContainsRegex("ReducaoZ/[A-Za-z]+/REDUCAO_Z_[^/]*\\.xml"));
+            told();
             EXPECT_TRUE(window.isVisible());
             screen.Press(Qt::Key_Escape);
         });
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
         messages.Clear();
+    };
+    {
+        // A file that can't be written.
+        FailingWrites disk(GetPathEmpresa(TestCompany::kName) + "ReducaoZ/");
+        disk.FailWrite(1, {.lasting = true});
+        toldAndStays([&] {
+            ASSERT_EQ(messages.Boxes().size(), 1u);
+            EXPECT_EQ(messages.Boxes()[0].estilo, kCaixaAviso);
+            // By its cause, and naming the file that was being written rather than a draft of it.
+            EXPECT_THAT(messages.Boxes()[0].texto, testing::HasSubstr("disco"));
+            EXPECT_THAT(messages.Boxes()[0].texto, testing::ContainsRegex("ReducaoZ/[A-Za-z]+/REDUCAO_Z_[^/]*\\.xml"));
+        });
+    }
+    {
+        // A summary file that can't be read, while a folder stands in its place: the search tells its reason.
+        const std::string summaries = GetPathEmpresa(TestCompany::kName) + "CFMRCAB" + std::to_string(kToday) + ".DAT";
+        std::filesystem::rename(summaries, summaries + ".aside");
+        platform::CreateFolder(summaries);
+        toldAndStays([&] { EXPECT_THAT(messages.Texts(), ElementsAre(testing::Not(IsEmpty()))); });
+        platform::RemoveFolder(summaries);
+        std::filesystem::rename(summaries + ".aside", summaries);
     }
     CCFControleEnvioArquivosFISCO sending;
     ASSERT_EQ(sending.Inicializa(shop.Identity()), S_OK);

@@ -23,15 +23,18 @@
 
 namespace {
 
-constexpr int32_t kLocalBuscaMapaResumo = 433373;
-
 // A refusal of the connection, which leaves its reason and S_OK, is no success.
 HRESULT Resultado(CCFBufferDados& dados, HRESULT hr) {
     return Succeeded(hr) && dados.GetUltimoErro()->GetCodigoErro() != 0 ? E_FAIL : hr;
 }
 
-[[noreturn]] void FalhaFatal(CCFBufferDados& dados, HRESULT hr, int32_t local) {
-    ErroFatal(hr, local, static_cast<int32_t>(dados.GetUltimoErro()->GetCodigoServidor()));
+// A failure of the data, or a file that can't be built or signed, as on a full disk, is told by its reason, and the
+// dialog stays for another try; so is a connection that refused without one.
+void ExibeFalha(CCFBaseParaRotinas& rotina, CCFBufferDados& dados, HRESULT hr) {
+    CCFDadosErro& erro = *dados.GetUltimoErro();
+    if (Failed(hr) && Succeeded(erro.GetHr()) && erro.GetCodigoErro() == 0)
+        erro.SetHr(hr);
+    ExibeUltimoErro(rotina);
 }
 
 }  // namespace
@@ -85,18 +88,11 @@ void CCFEnvioFiscoReducaoZDlg::OnOK() {
         .ulPonteiroFilial = filial, .ulPonteiroECF = ecf, .ulDataInicial = data, .ulDataFinal = data};
     CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> chaves;
     if (const HRESULT hr = dados.BuscaPonteirosMapaResumo(filtro, &chaves); Failed(hr))
-        FalhaFatal(dados, hr, kLocalBuscaMapaResumo);
+        return ExibeFalha(*this, dados, hr);
     if (chaves.ulQuantidade == 0)
         return recusa(m_data, Msg::MapaResumoNaoEncontrado);
-    // A file that can't be built or signed, as on a full disk, is told by its reason, and another try can follow; so
-    // is a connection that can't build it, and nothing was built.
-    if (const HRESULT hr = dados.GerarArquivoXMLReducaoZ(chaves.pLista[0]); Failed(Resultado(dados, hr))) {
-        CCFDadosErro& erro = *dados.GetUltimoErro();
-        if (Failed(hr) && Succeeded(erro.GetHr()) && erro.GetCodigoErro() == 0)
-            erro.SetHr(hr);
-        ExibeUltimoErro(*this);
-        return;
-    }
+    if (const HRESULT hr = dados.GerarArquivoXMLReducaoZ(chaves.pLista[0]); Failed(Resultado(dados, hr)))
+        return ExibeFalha(*this, dados, hr);
     ExibeReducaoGerada(dados, chaves.pLista[0], ecf, data);
     EndDialog(IDOK);
 }
