@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "data/files/CFArqDyn.h"
@@ -64,6 +65,10 @@ protected:
     // A file of the table, of the class that its line of the catalogue gives.
     template <const auto& kDescricao>
     struct Membro : std::remove_cvref_t<decltype(kDescricao)>::Classe {
+        // So that whatever must hold of every file of records, as the catalogue lists them, holds of this one too.
+        static_assert(std::is_same_v<typename std::remove_cvref_t<decltype(kDescricao)>::Classe, CCFArqDyn> ||
+                          Catalogo::VezesListado(kDescricao) == 1,
+                      "a file of records that Catalogo::kArquivosDeRegistros does not list");
         explicit Membro(CCFArqBuffer* tabela) { tabela->m_membros.push_back({this, &kDescricao}); }
     };
 
@@ -136,8 +141,8 @@ public:
 
     // Closes the period that is open and opens this one, creating its missing files even to read: a search asks first
     // which periods exist. Does nothing when it is open in that mode. A period that is not one of the table's (day 0,
-    // 31/02, month 13) is refused with Msg::AberturaInvalida before anything is closed or made: its files would bear a
-    // name that no period has.
+    // 31/02, month 13, a sequence of 0 or of more digits than its names hold) is refused with Msg::AberturaInvalida
+    // before anything is closed or made: its files would bear a name that no period has, or another period's.
     [[nodiscard]] HRESULT Abrir(uint32_t periodo, ModoArquivo modo);
 
     bool ExisteArquivo(uint32_t periodo) const { return Existe(nullptr, periodo); }  // the main one

@@ -3,6 +3,7 @@
 // Every table file of a data folder: its record, its name, how it is split into periods and whether the ERP import
 // rebuilds it in the work folder. The record type tells the length and whether it is sealed.
 
+#include <cstddef>
 #include <tuple>
 
 #include "data/files/DescricaoArquivo.h"
@@ -144,7 +145,8 @@ inline constexpr ArquivoDe<REG_CF_INTEGRACAO_TALVO> Integracao{"CFITG", Mensal};
 // Comes with the installation, in the registers folder, and belongs to no table.
 inline constexpr ArquivoDe<REG_CF_CREDENCIAMENTO_PAF> CredenciamentoPAF{"CFCREDPAF.DAT", Unico, Ignorada, Nunca};
 
-// Every file of fixed records above, for whatever must hold of them all.
+// Every file of fixed records above, for whatever must hold of them all: a table cannot hold one that is missing here
+// (CCFArqBuffer::Membro), and none is here twice.
 inline constexpr std::tuple kArquivosDeRegistros{
     &Mestre,
     &MestreAuxiliar,
@@ -207,6 +209,7 @@ inline constexpr std::tuple kArquivosDeRegistros{
     &CupomDadosCliente,
     &CupomNotaFiscal,
     &CupomEspelho,
+    &IndiceCOO,
     &ControleCOO,
     &MapaResumo,
     &MapaResumoTotalizador,
@@ -227,5 +230,18 @@ inline constexpr std::tuple kArquivosDeRegistros{
     &Integracao,
     &CredenciamentoPAF,
 };
+
+// How many times a line of the catalogue is in kArquivosDeRegistros.
+constexpr size_t VezesListado(const DescricaoArquivo& descricao) {
+    return std::apply(
+        [&](const auto*... arquivos) {
+            return (size_t{0} + ... + size_t{static_cast<const DescricaoArquivo*>(arquivos) == &descricao});
+        },
+        kArquivosDeRegistros);
+}
+
+static_assert(std::apply([](const auto*... arquivos) { return ((VezesListado(*arquivos) == 1) && ...); },
+                         kArquivosDeRegistros),
+              "a file of records is listed twice");
 
 }  // namespace Catalogo
