@@ -47,10 +47,14 @@ public:
     // it delivers it), so that it keeps its new seal over a stored record whose seal did not hold.
     template <class Gravacao>
     [[nodiscard]] HRESULT DeFora(Gravacao&& grava) {
+        // Cleared however the write ends, an exception too, or the next writer would seal anew over a broken seal.
+        struct Limpa {
+            bool& deFora;
+            ~Limpa() { deFora = false; }
+        };
         m_deFora = true;
-        const HRESULT hr = grava();
-        m_deFora = false;
-        return hr;
+        const Limpa limpa{m_deFora};
+        return grava();
     }
 
     // Sends the next read of every object of the process to the disk.

@@ -2,6 +2,7 @@
 // outside: for every sealed table of the catalogue and every road by which the engine writes over a stored record.
 
 #include <functional>
+#include <new>
 
 #include "tests/data/files/FilesFixture.h"
 
@@ -151,6 +152,18 @@ TEST_F(Selos, EveryWriteOverATamperedRecordOfEverySealedTableKeepsItReported) {
 TEST_F(Selos, ARecordTakenWholeFromOutsideIsSealedAnew) {
     std::apply([&](const auto*... descricoes) { (SweepFromOutside(*descricoes), ...); },
                Catalogo::kArquivosDeRegistros);
+}
+
+// A write from outside that ends in an exception leaves the file's next writer under the rule, not sealing anew.
+TEST_F(Selos, AWriteFromOutsideThatThrowsLeavesTheNextWriteUnderTheRule) {
+    using Reg = REG_CF_VENDEDOR;
+    const Road<Reg> throwsThenWrites = [](CCFArqRegistros<Reg>& file, uint32_t position, const Reg& read) {
+        EXPECT_THROW((void)file.DeFora([]() -> HRESULT { throw std::bad_alloc(); }), std::bad_alloc);
+        Reg reg = read;
+        Change(reg);
+        return file.Grava(position, reg);
+    };
+    EXPECT_FALSE(TemSeloValido(After<Reg>(Stored<Reg>(Catalogo::Vendedor, 1, true), 1, throwsThenWrites)));
 }
 
 // A gap that nobody wrote holds no seal to keep, and so does a record that ends the file cut short.
