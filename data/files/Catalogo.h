@@ -231,12 +231,11 @@ inline constexpr std::tuple kArquivosDeRegistros{
     &CredenciamentoPAF,
 };
 
-// How many times a line of the catalogue is in kArquivosDeRegistros.
+// How many times a line of the catalogue is in kArquivosDeRegistros, known by its file's name, which no two lines
+// share: the addresses of two lines are no constant to compare under every compiler's options.
 constexpr size_t VezesListado(const DescricaoArquivo& descricao) {
     return std::apply(
-        [&](const auto*... arquivos) {
-            return (size_t{0} + ... + size_t{static_cast<const DescricaoArquivo*>(arquivos) == &descricao});
-        },
+        [&](const auto*... arquivos) { return (size_t{0} + ... + size_t{arquivos->nome == descricao.nome}); },
         kArquivosDeRegistros);
 }
 
