@@ -919,6 +919,11 @@ TEST_F(Host, ServesOtherMachinesOnlyWithACertificateOfItsAuthority) {
 // The library's TCP listener stopped for good when one of its accepts found no descriptor: every later terminal waited
 // in its queue, while local clients were served and the host kept its lock. The host makes such a listener again.
 TEST_F(Host, ATerminalIsServedAgainAfterAMomentWithoutDescriptors) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The undefined-behaviour sanitizer that comes with it checks the type of a caught exception through a pipe of its
+    // own, and a process without a descriptor to spare has none to give it.
+    GTEST_SKIP() << "the sanitizer needs descriptors of its own to check a caught exception";
+#endif
     ASSERT_EQ(RunProgram("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
                                      "-subj", "/CN=shop", "-addext", "subjectAltName=DNS:localhost", "-keyout",
                                      "shop.key", "-out", "shop.pem"}),
