@@ -203,10 +203,12 @@ bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, 
 
 bool BuscaMapasResumo(CCFBufferDados& dados, const _REG_CF_FILTRO_MAPA_RESUMOPS& filtro,
                       CCFArray<CCFDadosMapaResumo>* mapas, std::mutex* trava) {
+    // The connection and its last error are shared by the threads that hold the lock: the read, what it left as the
+    // last error and what this tells of it are all done under it.
+    std::unique_lock<std::mutex> travado;
+    if (trava != nullptr)
+        travado = std::unique_lock(*trava);
     const auto busca = [&](const _REG_CF_FILTRO_MAPA_RESUMOPS& qual, CCFArray<CCFDadosMapaResumo>* lidos) {
-        std::unique_lock<std::mutex> travado;
-        if (trava != nullptr)
-            travado = std::unique_lock(*trava);
         return dados.BuscaMapaResumo(qual, lidos);
     };
     const HRESULT hr = busca(filtro, mapas);
