@@ -57,6 +57,18 @@ class FiscalMenu : public Till {
 protected:
     FiscalMenu() { InstalaChaveEAD(); }
 
+    // Opens and closes the day of that morning, and gives its daily summary as the till's replica holds it.
+    CCFArray<CCFDadosMapaResumo> DayClosedOn(const platform::LocalTime& morning) {
+        clock.Set(morning);
+        OpenDay();
+        CloseDay();
+        const uint32_t day = static_cast<uint32_t>(morning.year * 10000 + morning.month * 100 + morning.day);
+        CCFArray<CCFDadosMapaResumo> summaries;
+        EXPECT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = day, .ulDataFinal = day}, &summaries), S_OK);
+        EXPECT_EQ(summaries.GetSize(), 1u);
+        return summaries;
+    }
+
     // CRZ 10 and 11, of two days, on the server, with CRZ 9 the last one sent, and a tax office to send them to.
     void TwoReductionsAfterTheLastSent() {
         sim::demo::SetUpTaxOffice(shop.Identity());
@@ -605,13 +617,7 @@ TEST_F(FiscalMenu, EveryReductionOfAFreshPrinterGoesOnceAndInOrder) {
     Reload();
     for (const platform::LocalTime morning : {platform::LocalTime{2026, 12, 31, 8}, platform::LocalTime{2027, 1, 1, 8},
                                               platform::LocalTime{2027, 1, 2, 8}}) {
-        clock.Set(morning);
-        OpenDay();
-        CloseDay();
-        const uint32_t day = static_cast<uint32_t>(morning.year * 10000 + morning.month * 100 + morning.day);
-        CCFArray<CCFDadosMapaResumo> summaries;
-        ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = day, .ulDataFinal = day}, &summaries), S_OK);
-        ASSERT_EQ(summaries.GetSize(), 1u);
+        CCFArray<CCFDadosMapaResumo> summaries = DayClosedOn(morning);
         ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
     }
     CCFDadosMestre company;
@@ -658,12 +664,8 @@ protected:
         for (const platform::LocalTime morning :
              {platform::LocalTime{2026, 12, 29, 8}, platform::LocalTime{2026, 12, 30, 8},
               platform::LocalTime{2026, 12, 31, 8}}) {
-            clock.Set(morning);
-            OpenDay();
-            CloseDay();
             const uint32_t day = static_cast<uint32_t>(morning.year * 10000 + morning.month * 100 + morning.day);
-            CCFArray<CCFDadosMapaResumo> summaries;
-            ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = day, .ulDataFinal = day}, &summaries), S_OK);
+            CCFArray<CCFDadosMapaResumo> summaries = DayClosedOn(morning);
             ASSERT_EQ(summaries.GetSize(), 1u);
             crz = summaries[0].GetCRZ();
             if (crz != missing) {
