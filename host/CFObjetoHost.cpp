@@ -125,12 +125,12 @@ std::string CCFObjetoHost::AtendeChamada(std::string_view bytes) {
 }
 
 HRESULT CCFObjetoHost::Executa(CCFLeitorMensagem& pedido, CCFEscritorMensagem& saidas) {
-    const auto [metodo, despacho] = BuscaMetodo(m_classe, pedido.Le<uint16_t>());
-    if (despacho == nullptr)
+    const MetodoHost metodo = BuscaMetodo(m_classe, pedido.Le<uint16_t>());
+    if (metodo.despacho == nullptr)
         return RPC_S_PROCNUM_OUT_OF_RANGE;
-    if (metodo.comVersao && pedido.Le<uint16_t>() != kVersaoInterface)
+    if (metodo.metodo.comVersao && pedido.Le<uint16_t>() != kVersaoInterface)
         return Falha(Msg::VersaoIncompativel);
-    return despacho(*m_servidor, pedido, saidas);
+    return metodo.despacho(*m_servidor, pedido, saidas);
 }
 
 std::string CCFObjetoHost::RespostaDaFalhaAnterior() const {

@@ -18,6 +18,8 @@ using Despacho = HRESULT (*)(CServidor& servidor, CCFLeitorMensagem& pedido, CCF
 struct MetodoHost {
     MetodoRemoto metodo;
     Despacho despacho;
+    Natureza natureza = Natureza::Leitura;
+    std::string_view nome;
 };
 
 // One class that the host serves.
@@ -80,16 +82,24 @@ HRESULT DespachoDe(CServidor& servidor, CCFLeitorMensagem& pedido, CCFEscritorMe
     return Despacha<Funcao>(Funcao, servidor, pedido, saidas);
 }
 
+// Number 0 is no number on the wire, and may be listed for several methods.
 consteval bool SaoDistintos(std::initializer_list<uint16_t> numeros) {
-    return std::ranges::all_of(numeros, [&](uint16_t numero) { return std::ranges::count(numeros, numero) == 1; });
+    return std::ranges::all_of(
+        numeros, [&](uint16_t numero) { return numero == 0 || std::ranges::count(numeros, numero) == 1; });
 }
 
-template <uint16_t... Numeros, auto... Funcoes, bool... ComVersao>
-std::vector<MetodoHost> MetodosHost(ListaMetodos<Metodo<Numeros, Funcoes, ComVersao>...>) {
+// The methods that the wire has: those of number 0 are the in-process road's alone.
+template <class... Metodos>
+std::vector<MetodoHost> MetodosHost(ListaMetodos<Metodos...>) {
     static_assert(SaoDistintos({kMetodoInicializa, kMetodoFinaliza, kMetodoFalhaAnterior, kMetodoIdentificado,
-                                kMetodoProgresso, Numeros...}),
+                                kMetodoProgresso, Metodos::numero...}),
                   "two methods have one number");
-    return {{{Numeros, ComVersao}, &DespachoDe<Funcoes>}...};
+    std::vector<MetodoHost> metodos;
+    ((Metodos::numero != 0 ? void(metodos.push_back({DescreveMetodo<Metodos>().Remoto(), &DespachoDe<Metodos::funcao>,
+                                                     Metodos::natureza, NomeMetodo<Metodos::funcao>()}))
+                           : void()),
+     ...);
+    return metodos;
 }
 
 }  // namespace detalhe

@@ -25,7 +25,7 @@ private:
 template <>
 struct InterfaceDe<CZQCF_Log> {
     static constexpr const ClasseHost& classe = kZQCF_Log;
-    using Metodos = ListaMetodos<Metodo<3, &CZQCF_Log::FuncaoGenerica>>;
+    using Metodos = ListaMetodos<Metodo<3, &CZQCF_Log::FuncaoGenerica, Natureza::Leitura>>;
 };
 
 std::vector<ClasseServida> ClassesServidas() {

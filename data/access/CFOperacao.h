@@ -102,7 +102,8 @@ private:
     HRESULT Executa(P... parametros) {
         const DescricaoServico servico{InterfaceDe<S>::classe, &Cria<S>};
         const DestinoOperacao destino = GetDestino(servico);
-        constexpr MetodoRemoto metodo = BuscaMetodo<Funcao>(typename InterfaceDe<S>::Metodos());
+        constexpr DescricaoMetodo metodo = BuscaMetodo<Funcao>(typename InterfaceDe<S>::Metodos());
+        static_assert(metodo.listado, "the service's interface does not list this method, with its nature");
         if (destino.servidor != nullptr) {
             const CCFEscopoChamada chamada;
             S& servidor = *static_cast<S*>(destino.servidor);
@@ -118,7 +119,7 @@ private:
         if constexpr (metodo.numero == 0)
             return Julga(E_NOTIMPL, servico);
         else
-            return Julga(ChamaRemoto<P...>(*destino.objeto, metodo, parametros...), servico);
+            return Julga(ChamaRemoto<P...>(*destino.objeto, metodo.Remoto(), parametros...), servico);
     }
 
     // As the host serves an identified call: the answer that is kept is the one that the host would send, so a call

@@ -7,11 +7,13 @@
 //     struct InterfaceDe<CServidorAviso> {
 //         using S = CServidorAviso;
 //         static constexpr const ClasseHost& classe = kZQCF_Aviso;
-//         using Metodos = ListaMetodos<Metodo<3, &S::Grava>, Metodo<4, &S::Le>>;
+//         using Metodos = ListaMetodos<Metodo<3, &S::Grava, Natureza::Operacao>, Metodo<4, &S::Le, Natureza::Leitura>>;
 //     };
 //
-// Numbers 1 and 2 are Inicializa and Finaliza in every interface, and are not listed. What crosses follows from the
-// types of a method's parameters:
+// Numbers 1 and 2 are Inicializa and Finaliza in every interface, and are not listed; number 0 is a method that only
+// the in-process road has. Each method states its nature (Natureza), which its call's scope holds it to on both
+// roads: the facade calls no method that its interface does not list. What crosses follows from the types of a
+// method's parameters:
 //
 //     number, enumeration, bool     in
 //     std::string_view              in
@@ -22,6 +24,7 @@
 //     std::vector<uint8_t>*         out: the content of a file
 //     R&                            in and out
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
@@ -71,8 +74,45 @@ inline constexpr const ClasseHost* kClassesHost[] = {
 // A method that may be called before Inicializa, and so has the host test the interface version itself.
 inline constexpr bool kComVersao = true;
 
-template <uint16_t Numero, auto Funcao, bool ComVersao = false>
-struct Metodo {};
+// What a call of a method may do to the record files, which its scope holds it to whichever road it comes by.
+enum class Natureza : uint8_t {
+    // Changes nothing: a write of a record file within its call is refused, and traced with the method's name.
+    Leitura,
+    // A change that is one operation: its call's scope opens the operation before the method and ends it after, so
+    // that all of its writes stand when it answers success and none of them when it answers a failure.
+    Operacao,
+    // A change of several steps, each of them one operation that stands when it ends (a record of a list, a batch
+    // between two renewals of its lock): a failed answer keeps the steps that ended before it, as its outputs say.
+    EmPassos,
+    // A change whose scope is its own, and which the call's scope leaves to it: a long work that commits as it goes
+    // (an import, a conversion, a maintenance run), whole files that it replaces (a transfer, a generated file), or
+    // the work of an outside program or library that an undo could not take back.
+    Propria,
+};
+
+inline constexpr std::string_view NomeNatureza(Natureza natureza) {
+    switch (natureza) {
+        case Natureza::Leitura: return "leitura";
+        case Natureza::Operacao: return "operação";
+        case Natureza::EmPassos: return "em passos";
+        case Natureza::Propria: return "própria";
+    }
+    return "?";
+}
+
+inline constexpr bool Altera(Natureza natureza) {
+    return natureza != Natureza::Leitura;
+}
+
+// One method of an interface: its number on the wire (0 for the in-process road alone), the service's member function
+// and its nature, which has no default, so that a method listed without one does not compile.
+template <uint16_t Numero, auto Funcao, Natureza Tipo, bool ComVersao = false>
+struct Metodo {
+    static constexpr uint16_t numero = Numero;
+    static constexpr auto funcao = Funcao;
+    static constexpr Natureza natureza = Tipo;
+    static constexpr bool comVersao = ComVersao;
+};
 
 template <class... Metodos>
 struct ListaMetodos {};
@@ -86,9 +126,49 @@ struct MetodoRemoto {
     bool comVersao = false;
 };
 
-template <auto Funcao, uint16_t... Numeros, auto... Funcoes, bool... ComVersao>
-consteval MetodoRemoto BuscaMetodo(ListaMetodos<Metodo<Numeros, Funcoes, ComVersao>...>) {
-    MetodoRemoto metodo;
-    ((std::is_same_v<Metodo<0, Funcao>, Metodo<0, Funcoes>> ? void(metodo = {Numeros, ComVersao}) : void()), ...);
+// The name of a member function, "CServidorPVDAV::Grava", for traces and sweeps.
+template <auto Funcao>
+consteval std::string_view NomeMetodo() {
+    constexpr std::string_view assinatura = __PRETTY_FUNCTION__;
+    constexpr std::string_view marca = "Funcao = &";
+    constexpr size_t inicio = assinatura.find(marca) + marca.size();
+    constexpr size_t fim = assinatura.find_first_of(";]", inicio);
+    static_assert(assinatura.find(marca) != std::string_view::npos && fim != std::string_view::npos);
+    return assinatura.substr(inicio, fim - inicio);
+}
+
+// A listed method, as its call's scope and a sweep over an interface see it.
+struct DescricaoMetodo {
+    uint16_t numero = 0;
+    bool comVersao = false;
+    Natureza natureza = Natureza::Leitura;
+    std::string_view nome;
+    bool listado = false;
+
+    constexpr MetodoRemoto Remoto() const { return {numero, comVersao}; }
+};
+
+template <class M>
+consteval DescricaoMetodo DescreveMetodo() {
+    return {M::numero, M::comVersao, M::natureza, NomeMetodo<M::funcao>(), true};
+}
+
+// The description of a member function in a list, or one not listed (number 0, `listado` false).
+template <auto Funcao, class... Metodos>
+consteval DescricaoMetodo BuscaMetodo(ListaMetodos<Metodos...>) {
+    DescricaoMetodo metodo;
+    ((std::is_same_v<Metodo<0, Funcao, Natureza::Leitura>, Metodo<0, Metodos::funcao, Natureza::Leitura>>
+          ? void(metodo = DescreveMetodo<Metodos>())
+          : void()),
+     ...);
     return metodo;
 }
+
+template <class... Metodos>
+consteval auto DescreveMetodos(ListaMetodos<Metodos...>) {
+    return std::array<DescricaoMetodo, sizeof...(Metodos)>{DescreveMetodo<Metodos>()...};
+}
+
+// Every method of a service's interface with its nature, in the order of its list, the in-process ones too.
+template <class Servico>
+inline constexpr auto kMetodosDe = DescreveMetodos(typename InterfaceDe<Servico>::Metodos());

@@ -3,9 +3,9 @@
 
 #include <numeric>
 
+#include "base/Contencao.h"
 #include "data/access/remote/Parametros.h"
 #include "host/CFObjetoHost.h"
-#include "base/Contencao.h"
 #include "tests/fuzz/Target.h"
 #include "tests/support/data/Documents.h"
 
@@ -49,8 +49,10 @@ template <>
 struct InterfaceDe<Mirror> {
     using S = Mirror;
     static constexpr const ClasseHost& classe = kZQCF_Mestre;
-    using Metodos = ListaMetodos<Metodo<3, &S::Version, kComVersao>, Metodo<4, &S::Who>, Metodo<5, &S::Coupons>,
-                                 Metodo<6, &S::Reverse>, Metodo<7, &S::Keep>, Metodo<8, &S::Sum>>;
+    using Metodos =
+        ListaMetodos<Metodo<3, &S::Version, Natureza::Leitura, kComVersao>, Metodo<4, &S::Who, Natureza::Leitura>,
+                     Metodo<5, &S::Coupons, Natureza::Leitura>, Metodo<6, &S::Reverse, Natureza::Leitura>,
+                     Metodo<7, &S::Keep, Natureza::Leitura>, Metodo<8, &S::Sum, Natureza::Leitura>>;
 };
 
 namespace {

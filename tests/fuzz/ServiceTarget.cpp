@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "base/Contencao.h"
 #include "data/access/remote/Parametros.h"
 #include "data/services/cupom/IZQCF_CupomFiscal.h"
 #include "data/services/integracao/IZQCF_Integracao.h"
@@ -13,7 +14,6 @@
 #include "data/services/relatorios/IZQCF_Relatorios.h"
 #include "data/services/talvo/IZQCF_ConexaoTalvo.h"
 #include "host/CFObjetoHost.h"
-#include "base/Contencao.h"
 #include "sim/erp/Simulator.h"
 #include "tests/fuzz/Target.h"
 #include "tests/support/data/TestCompany.h"
@@ -50,10 +50,12 @@ struct Method {
     std::string request;
 };
 
-template <class S, uint16_t... Numbers, auto... Functions, bool... WithVersion>
-void AddMethods(const ClasseServida& served, ListaMetodos<Metodo<Numbers, Functions, WithVersion>...>,
-                std::vector<Method>& methods) {
-    (methods.push_back({&served, ZeroRequest(Numbers, WithVersion, Functions)}), ...);
+template <class S, class... Methods>
+void AddMethods(const ClasseServida& served, ListaMetodos<Methods...>, std::vector<Method>& methods) {
+    ((Methods::numero != 0
+          ? methods.push_back({&served, ZeroRequest(Methods::numero, Methods::comVersao, Methods::funcao)})
+          : void()),
+     ...);
 }
 
 HRESULT ResultOf(const std::string& reply) {

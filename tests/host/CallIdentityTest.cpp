@@ -42,7 +42,7 @@ template <>
 struct InterfaceDe<Counter> {
     using S = Counter;
     static constexpr const ClasseHost& classe = kZQCF_Mestre;
-    using Metodos = ListaMetodos<Metodo<3, &S::Add>, Metodo<4, &S::Bytes>>;
+    using Metodos = ListaMetodos<Metodo<3, &S::Add, Natureza::Operacao>, Metodo<4, &S::Bytes, Natureza::Operacao>>;
 };
 
 namespace {
@@ -289,7 +289,7 @@ TEST(CallIdentity, AnIdentityWhoseAnswerWasTornStillTellsItsCallApplied) {
         const uint8_t byte = static_cast<uint8_t>(bytes[at] ^ 0x01);
         torn.WriteAt(at, std::span(&byte, 1));
     };
-    flip(first + CCFArqChamadas::kCabecalhoSlot);    // in the answer
+    flip(first + CCFArqChamadas::kCabecalhoSlot);     // in the answer
     flip(first + CCFArqChamadas::kTamanhoSlot + 20);  // in the next slot's key
 
     CCFArqChamadas::Escopo call(InOneBucket(1, 1), true);

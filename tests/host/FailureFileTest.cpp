@@ -28,7 +28,7 @@ template <>
 struct InterfaceDe<Opener> {
     using S = Opener;
     static constexpr const ClasseHost& classe = kZQCF_Mestre;
-    using Metodos = ListaMetodos<Metodo<3, &S::Open>>;
+    using Metodos = ListaMetodos<Metodo<3, &S::Open, Natureza::Leitura>>;
 };
 
 namespace {

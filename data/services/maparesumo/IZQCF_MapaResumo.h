@@ -9,17 +9,18 @@ struct InterfaceDe<CServidorMapaResumo> {
     static constexpr const ClasseHost& classe = kZQCF_MapaResumo;
     // clang-format off
     using Metodos = ListaMetodos<
-        Metodo<3, &S::FuncaoGenerica>,
-        Metodo<4, &S::Grava>,
-        Metodo<5, &S::GravaLista>,
-        Metodo<6, &S::GravaListaSincronizacao>,
-        Metodo<7, &S::BuscaPonteiros>,
-        Metodo<8, &S::BuscaMapaResumo>,
-        Metodo<9, &S::LePonteiros>,
-        Metodo<10, &S::AtualizaStatusIntegracao>,
-        Metodo<11, &S::ImprimeMapaResumo>,
-        Metodo<12, &S::BuscaNumeroRelatorioMap>,
-        Metodo<13, &S::GravaImpressaoMapaResumo>,
-        Metodo<14, &S::BuscaStatusSincronizacao>>;
+        Metodo<3, &S::FuncaoGenerica, Natureza::Leitura>,
+        Metodo<4, &S::Grava, Natureza::Operacao>,
+        Metodo<5, &S::GravaLista, Natureza::EmPassos>,
+        Metodo<6, &S::GravaListaSincronizacao, Natureza::EmPassos>,
+        Metodo<7, &S::BuscaPonteiros, Natureza::Leitura>,
+        Metodo<8, &S::BuscaMapaResumo, Natureza::Leitura>,
+        Metodo<9, &S::LePonteiros, Natureza::Leitura>,
+        Metodo<10, &S::AtualizaStatusIntegracao, Natureza::Operacao>,
+        Metodo<11, &S::ImprimeMapaResumo, Natureza::Propria>,
+        Metodo<12, &S::BuscaNumeroRelatorioMap, Natureza::Leitura>,
+        Metodo<13, &S::GravaImpressaoMapaResumo, Natureza::Operacao>,
+        Metodo<14, &S::BuscaStatusSincronizacao, Natureza::Leitura>,
+        Metodo<0, &S::SetIntegracaoBaseServidor, Natureza::EmPassos>>;
     // clang-format on
 };

@@ -9,16 +9,16 @@ struct InterfaceDe<CServidorPVDAV> {
     static constexpr const ClasseHost& classe = kZQCF_PVDAV;
     // clang-format off
     using Metodos = ListaMetodos<
-        Metodo<3, &S::BuscaPonteiros>,
-        Metodo<4, &S::LePonteiros>,
-        Metodo<5, &S::BuscaPVDAV>,
-        Metodo<6, &S::Grava>,
-        Metodo<7, &S::RelacionaCupom>,
-        Metodo<8, &S::AlteraSituacao>,
-        Metodo<9, &S::AdquirePVDAV>,
-        Metodo<10, &S::ImprimeDAV>,
-        Metodo<11, &S::BuscaListaDAVsSubstituidos>,
-        Metodo<12, &S::BuscaQuantidadesPreBaixadas>,
-        Metodo<13, &S::FuncaoGenerica>>;
+        Metodo<3, &S::BuscaPonteiros, Natureza::Leitura>,
+        Metodo<4, &S::LePonteiros, Natureza::Leitura>,
+        Metodo<5, &S::BuscaPVDAV, Natureza::Leitura>,
+        Metodo<6, &S::Grava, Natureza::Operacao>,
+        Metodo<7, &S::RelacionaCupom, Natureza::Operacao>,
+        Metodo<8, &S::AlteraSituacao, Natureza::Operacao>,
+        Metodo<9, &S::AdquirePVDAV, Natureza::Operacao>,
+        Metodo<10, &S::ImprimeDAV, Natureza::Propria>,
+        Metodo<11, &S::BuscaListaDAVsSubstituidos, Natureza::Leitura>,
+        Metodo<12, &S::BuscaQuantidadesPreBaixadas, Natureza::Leitura>,
+        Metodo<13, &S::FuncaoGenerica, Natureza::Leitura>>;
     // clang-format on
 };

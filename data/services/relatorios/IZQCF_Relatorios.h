@@ -9,15 +9,15 @@ struct InterfaceDe<CServidorRelatorios> {
     static constexpr const ClasseHost& classe = kZQCF_Relatorios;
     // clang-format off
     using Metodos = ListaMetodos<
-        Metodo<3, &S::FuncaoGenerica>,
-        Metodo<4, &S::RelatorioCuponsEmitidos>,
-        Metodo<5, &S::RelatorioMapaResumo>,
-        Metodo<6, &S::RelatorioLogCOO>,
-        Metodo<7, &S::RelatorioTotalizadores>,
-        Metodo<8, &S::RelatorioTrocaOperador>,
-        Metodo<9, &S::RelatorioTotalizadoresAliquotas>,
-        Metodo<10, &S::RelatorioTotalVendas>,
-        Metodo<11, &S::RelatorioTransacoesTEF>,
-        Metodo<12, &S::RelatorioPagamentosPorCupom>>;
+        Metodo<3, &S::FuncaoGenerica, Natureza::Leitura>,
+        Metodo<4, &S::RelatorioCuponsEmitidos, Natureza::Leitura>,
+        Metodo<5, &S::RelatorioMapaResumo, Natureza::Leitura>,
+        Metodo<6, &S::RelatorioLogCOO, Natureza::Leitura>,
+        Metodo<7, &S::RelatorioTotalizadores, Natureza::Leitura>,
+        Metodo<8, &S::RelatorioTrocaOperador, Natureza::Leitura>,
+        Metodo<9, &S::RelatorioTotalizadoresAliquotas, Natureza::Leitura>,
+        Metodo<10, &S::RelatorioTotalVendas, Natureza::Leitura>,
+        Metodo<11, &S::RelatorioTransacoesTEF, Natureza::Leitura>,
+        Metodo<12, &S::RelatorioPagamentosPorCupom, Natureza::Leitura>>;
     // clang-format on
 };

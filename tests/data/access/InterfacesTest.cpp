@@ -20,9 +20,12 @@ struct Table {
     uint16_t generic;
 };
 
-template <uint16_t... Numeros, auto... Funcoes, bool... ComVersao>
-std::vector<uint16_t> Slots(ListaMetodos<Metodo<Numeros, Funcoes, ComVersao>...>) {
-    return {Numeros...};
+// The in-process methods, of number 0, have no slot.
+template <class... Metodos>
+std::vector<uint16_t> Slots(ListaMetodos<Metodos...>) {
+    std::vector<uint16_t> slots;
+    ((Metodos::numero != 0 ? slots.push_back(Metodos::numero) : void()), ...);
+    return slots;
 }
 
 template <class S>
@@ -274,5 +277,31 @@ TEST(Interfaces, ServeEachMethodAtTheSlotOfTheTypeLibrary) {
 }
 
 #undef N
+
+static_assert(NomeMetodo<&CServidorPVDAV::Grava>() == "CServidorPVDAV::Grava");
+
+// Each listed method is named by its own class and member, once, so that a sweep or a trace can tell which it met.
+template <class S>
+std::vector<std::string> NamesOf(std::string_view classe) {
+    std::vector<std::string> names;
+    for (const DescricaoMetodo& metodo : kMetodosDe<S>) {
+        EXPECT_TRUE(metodo.listado);
+        EXPECT_TRUE(metodo.nome.starts_with(std::string(classe) + "::")) << metodo.nome;
+        names.emplace_back(metodo.nome);
+    }
+    return names;
+}
+
+TEST(Interfaces, NameEachMethodOnceWithItsClass) {
+    for (const auto& names :
+         {NamesOf<Mestre>("CServidorMestre"), NamesOf<Talvo>("CServidorConexaoTalvo"),
+          NamesOf<CServidorCupomFiscal>("CServidorCupomFiscal"), NamesOf<CServidorMapaResumo>("CServidorMapaResumo"),
+          NamesOf<CServidorPVDAV>("CServidorPVDAV"), NamesOf<CServidorRelatorios>("CServidorRelatorios"),
+          NamesOf<CServidorIntegracao>("CServidorIntegracao")}) {
+        std::vector<std::string> sorted = names;
+        std::ranges::sort(sorted);
+        EXPECT_EQ(std::ranges::adjacent_find(sorted), sorted.end()) << *std::ranges::adjacent_find(sorted);
+    }
+}
 
 }  // namespace

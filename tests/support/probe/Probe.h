@@ -177,10 +177,14 @@ private:
 template <>
 struct InterfaceDe<Probe> {
     static constexpr const ClasseHost& classe = kZQCF_Mestre;
-    using Metodos = ListaMetodos<Metodo<3, &Probe::Census, kComVersao>, Metodo<4, &Probe::Who>, Metodo<5, &Probe::Echo>,
-                                 Metodo<6, &Probe::Repeat>, Metodo<7, &Probe::Reverse>, Metodo<8, &Probe::Cause>,
-                                 Metodo<9, &Probe::Fill>, Metodo<10, &Probe::CauseOnThread>, Metodo<11, &Probe::Read>,
-                                 Metodo<12, &Probe::Reads>, Metodo<13, &Probe::Room>, Metodo<14, &Probe::ReadInTrouble>,
-                                 Metodo<15, &Probe::Calls>, Metodo<16, &Probe::Fills>, Metodo<17, &Probe::Work>,
-                                 Metodo<18, &Probe::Store>, Metodo<19, &Probe::Litter>>;
+    using Metodos =
+        ListaMetodos<Metodo<3, &Probe::Census, Natureza::Leitura, kComVersao>,
+                     Metodo<4, &Probe::Who, Natureza::Leitura>, Metodo<5, &Probe::Echo, Natureza::Leitura>,
+                     Metodo<6, &Probe::Repeat, Natureza::Leitura>, Metodo<7, &Probe::Reverse, Natureza::Leitura>,
+                     Metodo<8, &Probe::Cause, Natureza::Propria>, Metodo<9, &Probe::Fill, Natureza::Leitura>,
+                     Metodo<10, &Probe::CauseOnThread, Natureza::Propria>, Metodo<11, &Probe::Read, Natureza::Leitura>,
+                     Metodo<12, &Probe::Reads, Natureza::Leitura>, Metodo<13, &Probe::Room, Natureza::Leitura>,
+                     Metodo<14, &Probe::ReadInTrouble, Natureza::Propria>, Metodo<15, &Probe::Calls, Natureza::Leitura>,
+                     Metodo<16, &Probe::Fills, Natureza::Leitura>, Metodo<17, &Probe::Work, Natureza::Propria>,
+                     Metodo<18, &Probe::Store, Natureza::Propria>, Metodo<19, &Probe::Litter, Natureza::Leitura>>;
 };
