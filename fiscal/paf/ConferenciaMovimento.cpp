@@ -13,6 +13,8 @@
 #include "data/files/Catalogo.h"
 #include "data/files/records/RegCupom.h"
 #include "data/records/RegistrosComuns.h"
+#include "data/records/cadastro/CFDadosEmissorECF.h"
+#include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/cadastro/TipoAliquota.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/cupom/ConsultaCupom.h"
@@ -332,6 +334,25 @@ void ConfereComLog(const std::string& nome, const std::vector<EntradaLog>& log, 
     }
 }
 
+// Whether the printer's control record names a last entry of its COO log, which it does from its first logged
+// operation on; that entry may since have been removed. None when the registration or the control record could not be
+// read for a failure of the road to the host, which the connection's last error tells.
+std::optional<bool> TeveLogCOO(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf) {
+    CCFDadosEmissorECF emissor;
+    const HRESULT cadastro =
+        ComTrava(trava, [&] { return dados.LeBufferEmissorECF(ecf, &emissor, LeituraCadastro::Cabecalho); });
+    if (Failed(cadastro) && MensagemDaFalha(cadastro) == 0)
+        return std::nullopt;
+    // A printer without its registration is told by the rules of the coupons and summaries that name it.
+    if (Failed(cadastro) || emissor.GetNumeroSerial().empty())
+        return false;
+    CCFDadosControleEmissorECF ultimo;
+    const HRESULT lido = ComTrava(trava, [&] { return dados.LeControleECF(emissor.GetNumeroSerial(), &ultimo); });
+    if (Failed(lido) && MensagemDaFalha(lido) == 0)
+        return std::nullopt;
+    return Failed(lido) || ultimo.GetNumeroCOO() != 0;
+}
+
 }  // namespace
 
 void SomaItensCupom(FigurasMovimento& figuras, bool cancelado, std::span<const REG_CF_CUPOM_ITEM> itens) {
@@ -484,15 +505,43 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
         if (anterior == nullptr || AntesNaCadeia(anterior, &resumo.GetDados()))
             anterior = &resumo.GetDados();
     }
-    std::set<uint32_t> ecfsDaCadeia;
+    // The days on which each printer counted something that the server holds: its summaries and its coupons.
+    std::map<uint32_t, std::pair<uint32_t, uint32_t>> diasDoECF;
+    const auto contou = [&](uint32_t ecf, uint32_t dia) {
+        auto& [primeiro, ultimo] = diasDoECF.try_emplace(ecf, dia, dia).first->second;
+        primeiro = std::min(primeiro, dia), ultimo = std::max(ultimo, dia);
+    };
     for (const auto& [ecf, doECF] : resumosDoECF)
+        for (const Resumo* resumo : doECF)
+            contou(ecf, resumo->ulDataMovimentacao);
+    for (const auto& [chave, dia] : m_dias)
+        if (noPeriodo(chave.first, chave.second))
+            contou(chave.first, chave.second);
+    std::set<uint32_t> ecfsDaCadeia;
+    for (const auto& [ecf, dias] : diasDoECF)
         ecfsDaCadeia.insert(ecf);
     for (const auto& [ecf, log] : logDoECF)
         ecfsDaCadeia.insert(ecf);
+    static const std::vector<EntradaLog> kSemLog;
     for (const uint32_t ecf : ecfsDaCadeia) {
         const std::string nome = ComTrava(trava, [&] { return NomeECF(dados, ecf); });
         const auto anterior = anteriorDoECF.find(ecf);
         const Resumo* doAnterior = anterior == anteriorDoECF.end() ? nullptr : anterior->second;
+        if (!logDoECF.contains(ecf)) {
+            // None of the printer's operations of the period is in the log. One that never had a log (its summaries
+            // typed in from a printer that this system never drove) has no entry in its control record; one that had
+            // a log, whose control record names its last entry, logged every coupon and reduction of those days.
+            const std::optional<bool> teveLog = TeveLogCOO(dados, trava, ecf);
+            if (!teveLog)
+                return false;
+            if (*teveLog) {
+                const auto [primeiro, ultimo] = diasDoECF[ecf];
+                divergencias.push_back(Divergencia(
+                    true, Msg::LogCOODoPeriodoAusente, nome, FormataDataDMA(primeiro, "/"), FormataDataDMA(ultimo, "/"),
+                    NomeArquivo(Catalogo::ControleCOO, primeiro), std::string(Catalogo::ControleECF.nome)));
+                ConfereComLog(nome, kSemLog, doAnterior, resumosDoECF[ecf], divergencias);
+            }
+        }
         if (const auto log = logDoECF.find(ecf); log != logDoECF.end()) {
             // The control record names the printer's last entry, which a log cut off at its end no longer holds.
             CCFDadosControleEmissorECF ultimo;

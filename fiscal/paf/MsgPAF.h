@@ -31,4 +31,5 @@ inline constexpr NumeroMensagem MapaResumoDifereDoLog = 1216;
 inline constexpr NumeroMensagem MapaResumoRepetido = 1217;
 inline constexpr NumeroMensagem MapaResumoIlegivel = 1218;
 inline constexpr NumeroMensagem UltimoLogCOOAusente = 1219;
+inline constexpr NumeroMensagem LogCOODoPeriodoAusente = 1229;
 }  // namespace Msg
