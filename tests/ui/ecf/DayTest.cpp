@@ -9,7 +9,6 @@
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "platform/FileSystem.h"
-#include "rules/CFTrataDadosCheck.h"
 #include "sim/demo/TaxOffice.h"
 #include "sim/demo/till/Cashier.h"
 #include "sim/demo/till/Pending.h"
@@ -40,27 +39,6 @@ protected:
 class TillOfAHost : public Till {
 protected:
     TillOfAHost() : Till(Model::Bematech, Host::Real) {}
-
-    // Those of every family of the server's tables, as the manager's check finds them.
-    std::vector<std::string> ErrorsOnTheServer() {
-        CCFTrataDadosCheck check;
-        EXPECT_EQ(check.Inicializa(shop.Identity()), S_OK);
-        check.SetConexoes(&shop.Server());
-        EXPECT_EQ(check.ExecutaCheck({.ucMestre = 1,
-                                      .ucConexaoTalvo = 1,
-                                      .ucCupom = 1,
-                                      .ucIntegracao = 1,
-                                      .ucMapaResumo = 1,
-                                      .ucPVDAV = 1,
-                                      .ucReplicado = 1}),
-                  S_OK);
-        std::vector<std::string> errors;
-        for (const CCFDadosTipoMensagem& message : check.GetMensagens()) {
-            if (message.GetTipoMensagem() == TipoMensagem::Erro)
-                errors.push_back(message.GetMensagem());
-        }
-        return errors;
-    }
 };
 
 }  // namespace

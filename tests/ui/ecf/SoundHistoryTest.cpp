@@ -2,7 +2,6 @@
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "platform/FileSystem.h"
-#include "rules/CFTrataDadosCheck.h"
 #include "sim/demo/till/Cashier.h"
 #include "sim/demo/till/Pending.h"
 #include "tests/support/fiscal/EveryBook.h"
@@ -22,26 +21,6 @@ protected:
     void Sell(sim::demo::Cashier& cashier, const platform::LocalTime& at) {
         clock.Set(at);
         cashier.Begin().Sell(cashier.Find(demo::kRice.code)).Pay(demo::kCash).Finish();
-    }
-
-    // Those of every family of the server's tables.
-    std::vector<std::string> ErrorsOnTheServer() {
-        CCFTrataDadosCheck check;
-        EXPECT_EQ(check.Inicializa(shop.Identity()), S_OK);
-        check.SetConexoes(&shop.Server());
-        EXPECT_EQ(check.ExecutaCheck({.ucMestre = 1,
-                                      .ucConexaoTalvo = 1,
-                                      .ucCupom = 1,
-                                      .ucIntegracao = 1,
-                                      .ucMapaResumo = 1,
-                                      .ucPVDAV = 1,
-                                      .ucReplicado = 1}),
-                  S_OK);
-        std::vector<std::string> errors;
-        for (const CCFDadosTipoMensagem& message : check.GetMensagens())
-            if (message.GetTipoMensagem() == TipoMensagem::Erro)
-                errors.push_back(message.GetMensagem());
-        return errors;
     }
 
     // Writes every file of the period; gives the lines of its registers file.

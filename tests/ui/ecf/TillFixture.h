@@ -6,6 +6,7 @@
 #include "base/text/CampoTexto.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "rules/CFTrataDadosCheck.h"
 #include "sim/demo/till/Till.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/data/DemoShop.h"
@@ -105,6 +106,27 @@ protected:
         Sell(Item(demo::kRice, 1_cy, 7_cy));
         Pay(demo::kCash, 30_cy);
         Must(ecf.FinalizaVenda(coupon));
+    }
+
+    // The errors of every family of the server's tables, as the manager's check finds them.
+    std::vector<std::string> ErrorsOnTheServer() {
+        CCFTrataDadosCheck check;
+        EXPECT_EQ(check.Inicializa(shop.Identity()), S_OK);
+        check.SetConexoes(&shop.Server());
+        EXPECT_EQ(check.ExecutaCheck({.ucMestre = 1,
+                                      .ucConexaoTalvo = 1,
+                                      .ucCupom = 1,
+                                      .ucIntegracao = 1,
+                                      .ucMapaResumo = 1,
+                                      .ucPVDAV = 1,
+                                      .ucReplicado = 1}),
+                  S_OK);
+        std::vector<std::string> errors;
+        for (const CCFDadosTipoMensagem& message : check.GetMensagens()) {
+            if (message.GetTipoMensagem() == TipoMensagem::Erro)
+                errors.push_back(message.GetMensagem());
+        }
+        return errors;
     }
 
     // The kinds that were logged since the last time.
