@@ -81,8 +81,9 @@ public:
     // summaries as one chain: each follows the one before (the next CRZ, a CRO that never goes back, a later COO of
     // reduction, the grand total moved on by the day's gross), none is stored twice, each reduction is an entry of its
     // day's log with the same CRZ, CRO and grand total, each reduction that the log shows has its summary, and the
-    // printer's last entry, which its control record names, is still in the log. False, with the reason in the
-    // connection's last error, when a read failed.
+    // printer's last entry, which its control record names, is still in the log; a printer whose control record names
+    // an entry and whose log holds none of the period's operations, where its coupons or summaries stand, lost its log.
+    // False, with the reason in the connection's last error, when a read failed.
     bool ConfereDias(CCFBufferDados& dados, std::vector<DivergenciaMovimento>& divergencias,
                      std::mutex* trava = nullptr) const;
     // One printer's COOs never go back in time: a day whose lowest COO is below a COO of an earlier day.
