@@ -25,7 +25,7 @@ using R = CCFCheckValoresMapaResumo;
 
 #define C(campo) CF_CAMPO_GRAVADO(REG_CF_MAPA_RESUMO, campo)
 constexpr Regra kRegrasMapaResumo[] = {
-    ValorMaiorQueZero("Totalizador Geral", C(vTotalizadorGeral)),
+    CodigoDe<&R::VerificaTotalizadorGeral>(),
     ChaveOpcional(C(ulChaveCompostaIntegracao)),
     Bloco<&R::ArquivoTotalizadores>("Totalizador ICMS", C(ulPosicaoTotalizadoresICMS), C(usQtdTotalizadoresICMS)),
     Bloco<&R::ArquivoTotalizadores>("Totalizador ISS", C(ulPosicaoTotalizadoresISSQN), C(usQtdTotalizadoresISSQN)),
@@ -229,6 +229,17 @@ void CCFCheckValoresMapaResumo::VerificaMapaRepetido(const uint8_t* registro) {
     if (const auto primeiro = m_ECFs.Registra(m_PeriodoArquivo, mapa.ulPonteiroECF, m_PosicaoRegistro))
         AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::MapaRepetido, m_PosicaoRegistro, mapa.ulPonteiroECF,
                                                              *primeiro, GetNomeArquivoPeriodo()));
+}
+
+// A printer's grand total holds every gross sale that it counted, so it is above 0 but on a printer that has sold
+// nothing yet, whose first days may be reduced without a sale. How it follows the day before is the chain's.
+void CCFCheckValoresMapaResumo::VerificaTotalizadorGeral(const uint8_t* registro) {
+    REG_CF_MAPA_RESUMO mapa;
+    std::memcpy(&mapa, registro, sizeof mapa);
+    const int64_t minimo = mapa.vVendaBruta == 0 ? 0 : 1;
+    if (mapa.vTotalizadorGeral < minimo)
+        AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::ForaDaFaixa64, m_PosicaoRegistro, "Totalizador Geral",
+                                                             mapa.vTotalizadorGeral, minimo, Verificacao::kMaximo64));
 }
 
 // The day's opening prints its cash-in and its reading in one command and is logged once, under its last COO, and the

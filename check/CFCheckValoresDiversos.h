@@ -15,6 +15,8 @@ public:
     // The day's totaliser and counter files, or null having said why.
     CCFArqEx* ArquivoTotalizadores();
     CCFArqEx* ArquivoContadores();
+    // The grand total, above 0 once the printer has sold.
+    void VerificaTotalizadorGeral(const uint8_t* registro);
     // The first COO of the movement, in the day's COO log.
     void VerificaCOOInicial(const uint8_t* registro);
     // A printer has one summary a day: a second one would count the day twice.

@@ -89,3 +89,34 @@ TEST_F(HistoryOfAHost, ADayAfterMidnightAndTwoReductionsOnOneDateAreNoBreak) {
 }
 
 }  // namespace
+
+// The last day of December sells nothing; the first of January is left open, and reduced at the opening of the second,
+// which the printer asks for before it sells again.
+TEST_F(HistoryOfAHost, ADayWithoutSalesAndADayReducedTheNextMorningAreNoBreak) {
+    sim::demo::Cashier cashier(shop.Identity());
+    cashier.OpenDay(50_cy);
+    clock.Set({2026, 12, 31, 20, 0, 0});
+    cashier.CloseDay();
+    clock.Set({2027, 1, 1, 8, 0, 0});
+    cashier.OpenDay(50_cy);
+    Sell(cashier, {2027, 1, 1, 9, 0, 0});
+    clock.Set({2027, 1, 2, 8, 0, 0});
+    cashier.CloseDay();
+    cashier.OpenDay(50_cy);
+    Sell(cashier, {2027, 1, 2, 9, 0, 0});
+    clock.Set({2027, 1, 2, 20, 0, 0});
+    cashier.CloseDay();
+    sim::demo::SendPending(*cashier.Printer().GetConexoes(), shop.Server());
+
+    CCFArray<CCFDadosMapaResumo> summaries;
+    ASSERT_EQ(shop.Server().BuscaMapaResumo({.ulDataInicial = 20261201, .ulDataFinal = 20270131}, &summaries), S_OK);
+    ASSERT_EQ(summaries.GetSize(), 3);
+    EXPECT_EQ(summaries[0].GetVendaBruta(), 0);
+    EXPECT_EQ(summaries[1].GetDataMovimentacao(), 20270101u);
+    EXPECT_EQ(summaries[1].GetDataEmissao(), 20270102u);
+    EXPECT_THAT(ErrorsOnTheServer(), IsEmpty());
+    EXPECT_EQ(Count(EveryFileOf(20261201, 20261231), "R02"), 1u);
+    const std::vector<std::string> january = EveryFileOf(20270101, 20270131);
+    EXPECT_EQ(Count(january, "R02"), 2u);
+    EXPECT_EQ(Count(january, "R04"), 2u);
+}
