@@ -29,8 +29,8 @@ protected:
         for (const auto& [name, write] : fiscal::EveryBook()) {
             std::string path;
             clock.Advance(std::chrono::seconds(1));  // each names a file of its own
-            EXPECT_TRUE(write(shop.Server(), shop.Identity(), {.branch = shop.Branch(), .first = first, .last = last},
-                              path))
+            EXPECT_TRUE(
+                write(shop.Server(), shop.Identity(), {.branch = shop.Branch(), .first = first, .last = last}, path))
                 << name << " " << first << ": " << shop.Server().GetUltimoErro()->GetMensagemErro();
             if (name == "registers" && platform::FileExists(path))
                 lines = Split(platform::ReadFile(path));
@@ -88,8 +88,6 @@ TEST_F(HistoryOfAHost, ADayAfterMidnightAndTwoReductionsOnOneDateAreNoBreak) {
     EXPECT_EQ(Count(january, "R04"), 1u);
 }
 
-}  // namespace
-
 // The last day of December sells nothing; the first of January is left open, and reduced at the opening of the second,
 // which the printer asks for before it sells again.
 TEST_F(HistoryOfAHost, ADayWithoutSalesAndADayReducedTheNextMorningAreNoBreak) {
@@ -120,3 +118,29 @@ TEST_F(HistoryOfAHost, ADayWithoutSalesAndADayReducedTheNextMorningAreNoBreak) {
     EXPECT_EQ(Count(january, "R02"), 2u);
     EXPECT_EQ(Count(january, "R04"), 2u);
 }
+
+// A technician's intervention between two days moves the printer's CRO on; the next day's reduction carries it.
+TEST_F(HistoryOfAHost, AnInterventionBetweenTwoDaysIsNoBreak) {
+    sim::demo::Cashier cashier(shop.Identity());
+    cashier.OpenDay(50_cy);
+    Sell(cashier, {2026, 12, 31, 10, 0, 0});
+    clock.Set({2026, 12, 31, 20, 0, 0});
+    cashier.CloseDay();
+    Change([](State& s) { ++s.counters.cro; });
+    clock.Set({2027, 1, 1, 8, 0, 0});
+    cashier.OpenDay(50_cy);
+    Sell(cashier, {2027, 1, 1, 9, 0, 0});
+    clock.Set({2027, 1, 1, 20, 0, 0});
+    cashier.CloseDay();
+    sim::demo::SendPending(*cashier.Printer().GetConexoes(), shop.Server());
+
+    CCFArray<CCFDadosMapaResumo> summaries;
+    ASSERT_EQ(shop.Server().BuscaMapaResumo({.ulDataInicial = 20261201, .ulDataFinal = 20270131}, &summaries), S_OK);
+    ASSERT_EQ(summaries.GetSize(), 2);
+    EXPECT_EQ(summaries[1].GetCRO(), summaries[0].GetCRO() + 1);
+    EXPECT_THAT(ErrorsOnTheServer(), IsEmpty());
+    EXPECT_EQ(Count(EveryFileOf(20261201, 20261231), "R04"), 1u);
+    EXPECT_EQ(Count(EveryFileOf(20270101, 20270131), "R04"), 1u);
+}
+
+}  // namespace
