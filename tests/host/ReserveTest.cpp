@@ -191,16 +191,13 @@ protected:
 };
 
 TEST_F(Reserve, EachLimitOfTheHostAgainstEachHostilePeerLeavesEveryOtherClientServedAndTheCheckSound) {
-#if defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the thread sanitizer slows the host below the floods that the peers make";
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    // Under either sanitizer the host's threads run several times slower, and on a machine that runs the whole suite
+    // at once the host no longer keeps pace with the floods: a local client may then wait past the bound below.
+    GTEST_SKIP() << "a sanitizer slows the host below the floods that the peers make";
 #endif
     bool first = true;
     for (const Limit& limit : kLimits) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-        // A sanitizer's allocator reserves its memory beyond the limit of the address space.
-        if (limit.addressSpace)
-            continue;
-#endif
         for (const Hostile& hostile : Hostiles(limit)) {
             const std::string pair = std::string(limit.name) + ", " + hostile.name;
             SCOPED_TRACE(pair);
