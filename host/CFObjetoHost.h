@@ -92,7 +92,7 @@ consteval bool SaoDistintos(std::initializer_list<uint16_t> numeros) {
 template <class... Metodos>
 std::vector<MetodoHost> MetodosHost(ListaMetodos<Metodos...>) {
     static_assert(SaoDistintos({kMetodoInicializa, kMetodoFinaliza, kMetodoFalhaAnterior, kMetodoIdentificado,
-                                kMetodoProgresso, Metodos::numero...}),
+                                kMetodoProgresso, kMetodoAdmissao, Metodos::numero...}),
                   "two methods have one number");
     std::vector<MetodoHost> metodos;
     ((Metodos::numero != 0 ? void(metodos.push_back({DescreveMetodo<Metodos>().Remoto(), &DespachoDe<Metodos::funcao>,

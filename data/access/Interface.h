@@ -40,6 +40,11 @@ inline constexpr uint16_t kMetodoFalhaAnterior = UINT16_MAX;
 // Asks that the object's long calls tell their progress on the way and take a stop (ProgressoRemoto.h). A host that
 // has no such method answers RPC_S_PROCNUM_OUT_OF_RANGE, and its calls run to their end without a word.
 inline constexpr uint16_t kMetodoProgresso = UINT16_MAX - 2;
+// Not a call: what a client sends, with the size of its next message, before a large message (Transporte.h). A host
+// that knows it answers S_OK once it has room for the message and holds that room for it, RPC_S_SERVER_TOO_BUSY when
+// it found none in time, and E_OUTOFMEMORY for a message that it can never take; a host that does not answers as to
+// a method that it lacks, and its client sends its messages without asking from then on.
+inline constexpr uint16_t kMetodoAdmissao = UINT16_MAX - 3;
 
 // The identity of one of the host's classes and of its one interface.
 struct ClasseHost {

@@ -578,53 +578,6 @@ protected:
     }
 };
 
-// What the host's connections may hold of messages still arriving bounds the writes that it takes at once: each write
-// that it takes is done and told so, and each that it cannot take is told so and not done, however many come at once.
-// One cut off after it had arrived is told as a call that may have been done, never as refused.
-TEST_F(Host, EachOfFiveLargeWritesAtOnceIsDoneExactlyWhenItsAnswerSaysSo) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer's allocator reserves its memory beyond the limit of the address space";
-#endif
-    // A host under this bound gives its connections about 400 MB, fewer than the five writes.
-    platform::Process capped(BuildPath("bin/probe_host"), {"capped", std::to_string(uint64_t{2048} << 20)});
-    ASSERT_TRUE(Eventually([&] { return host.Id() == capped.Id(); }));
-    ProbeClient keeper;
-    ASSERT_EQ(keeper.Process(), capped.Id());
-    constexpr uint32_t kBytes = 160 << 20;
-    std::vector<std::future<HRESULT>> writes;
-    for (int file = 0; file < 5; ++file) {
-        writes.push_back(std::async(std::launch::async, [file] {
-            ProbeClient client;
-            const std::vector<uint8_t> bytes(kBytes, static_cast<uint8_t>('a' + file));
-            return client.Call<&Probe::Store>(TestPath("file-" + std::to_string(file)), bytes);
-        }));
-    }
-    std::map<HRESULT, int> answers;
-    for (int file = 0; file < 5; ++file) {
-        const HRESULT answer = writes[file].get();
-        ++answers[answer];
-        const std::string path = TestPath("file-" + std::to_string(file));
-        SCOPED_TRACE(testing::Message() << "file " << file << ", answer " << std::hex << answer);
-        if (answer == RPC_S_CALL_FAILED)
-            continue;
-        if (answer == S_OK) {
-            ASSERT_TRUE(platform::FileExists(path));
-            const std::string stored = platform::ReadFile(path);
-            EXPECT_EQ(stored.size(), kBytes);
-            EXPECT_EQ(stored.find_first_not_of(static_cast<char>('a' + file)), std::string::npos);
-        } else {
-            // Told that the host, or its service, had no memory for it: once it was the host gone instead.
-            EXPECT_THAT(answer, testing::AnyOf(E_OUTOFMEMORY, RPC_S_SERVER_TOO_BUSY, kNoMemoryInTheHost));
-            EXPECT_FALSE(platform::FileExists(path)) << "a write told as refused was done";
-        }
-    }
-    EXPECT_GE(answers[S_OK], 1);
-    EXPECT_EQ(capped.TryWait(), std::nullopt) << "the host died";
-    int32_t calls = 0;
-    EXPECT_EQ(keeper.Call<&Probe::Calls>(&calls), S_OK) << "an object held beside the writes";
-    EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == capped.Id(); }));
-}
-
 // The most of its address space that a process has held, from its status.
 uint64_t PeakAddressSpace(int32_t process) {
     std::istringstream status(platform::ReadFile("/proc/" + std::to_string(process) + "/status"));
@@ -633,6 +586,50 @@ uint64_t PeakAddressSpace(int32_t process) {
             return std::stoull(line.substr(7)) << 10;
     }
     return 0;
+}
+
+// Large writes sent at once come into the host one after another, each once it has room for it: every one is done and
+// told so, an object held beside them is served while they go, and the host keeps its reserve. They once arrived all
+// together into memory that held none of them whole: under this bound, five writes of 300 to 400 MB took the host to
+// 2,035 MB, and at times none of them was served.
+TEST_F(Host, EachOfFiveLargeWritesAtOnceIsDoneExactlyWhenItsAnswerSaysSo) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator reserves its memory beyond the limit of the address space";
+#endif
+    // A host under this bound gives the requests some 450 MB, for about one of these writes at a time.
+    constexpr uint64_t kBound = uint64_t{2048} << 20;
+    platform::Process capped(BuildPath("bin/probe_host"), {"capped", std::to_string(kBound)});
+    ASSERT_TRUE(Eventually([&] { return host.Id() == capped.Id(); }));
+    ProbeClient keeper;
+    ASSERT_EQ(keeper.Process(), capped.Id());
+    constexpr uint32_t kBytes = 200 << 20;
+    std::vector<std::future<HRESULT>> writes;
+    for (int file = 0; file < 5; ++file) {
+        writes.push_back(std::async(std::launch::async, [file] {
+            ProbeClient client;
+            const std::vector<uint8_t> bytes(kBytes, static_cast<uint8_t>('a' + file));
+            return client.Call<&Probe::Store>(TestPath("file-" + std::to_string(file)), bytes);
+        }));
+    }
+    // Ordinary calls of an object held beside them, until the last write has been answered.
+    std::map<HRESULT, int> calls;
+    for (auto& write : writes) {
+        while (write.wait_for(20ms) != std::future_status::ready) {
+            int32_t count = 0;
+            ++calls[keeper.Call<&Probe::Calls>(&count)];
+        }
+    }
+    for (int file = 0; file < 5; ++file) {
+        SCOPED_TRACE(testing::Message() << "file " << file);
+        EXPECT_EQ(writes[file].get(), S_OK);
+        EXPECT_EQ(platform::ReadFile(TestPath("file-" + std::to_string(file))),
+                  std::string(kBytes, static_cast<char>('a' + file)));
+    }
+    EXPECT_THAT(calls, testing::ElementsAre(testing::Pair(S_OK, testing::Gt(0))))
+        << "the object held beside the writes was not served";
+    ASSERT_EQ(capped.TryWait(), std::nullopt) << "the host died";
+    EXPECT_LT(PeakAddressSpace(capped.Id()), kBound - (uint64_t{128} << 20)) << "the host came near its bound";
+    EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == capped.Id(); }));
 }
 
 // A host short of memory frees what messages arrive in while the library waits for memory to be given back: it once
@@ -672,20 +669,38 @@ TEST_F(CappedHost, RoundsOfLargeWritesAtOnceUnderABoundLeaveEachWholeOrAbsentAnd
         }
         ASSERT_EQ(capped->TryWait(), std::nullopt) << "the host died in round " << round;
     }
-    EXPECT_GE(answers[S_OK], 4);
+    EXPECT_THAT(answers, testing::ElementsAre(testing::Pair(S_OK, 4 * kWrites))) << "each write waits its turn";
     EXPECT_LT(PeakAddressSpace(capped->Id()), kBound - (uint64_t{128} << 20)) << "the host came near its bound";
     EXPECT_TRUE(Eventually([&] { return ProbeClient().Process() == capped->Id(); }));
 }
 
 // The share of the requests that have arrived bounds those held at once, not the largest: one alone always goes.
 TEST_F(CappedHost, AWriteLargerThanTheShareOfRequestsIsServedAlone) {
-    // About 1.3 GB left when it starts gives requests some 330 MB, which this write counts twice.
+    // About 1.8 GB left once it has started gives requests some 450 MB, which this write counts twice.
     const auto capped = StartCapped(uint64_t{2048} << 20);
     ASSERT_EQ(host.Id(), capped->Id());
     constexpr uint32_t kBytes = 300 << 20;
     ProbeClient client;
     EXPECT_EQ(client.Call<&Probe::Store>(TestPath("file"), std::vector<uint8_t>(kBytes, 'w')), S_OK);
     EXPECT_EQ(platform::ReadFile(TestPath("file")), std::string(kBytes, 'w'));
+    EXPECT_EQ(capped->TryWait(), std::nullopt) << "the host died";
+}
+
+// A write that the host could not hold even alone is refused before it is sent, and its object serves on: it once came
+// in whole, to find no memory for what its call made of it, or to take the host to its bound.
+TEST_F(CappedHost, AWriteThatTheHostCouldNeverHoldIsRefusedBeforeItIsSent) {
+    // About 930 MB left once it has started, of which new objects need 192 MB: this write would take twice its size.
+    const auto capped = StartCapped(uint64_t{1200} << 20);
+    ASSERT_EQ(host.Id(), capped->Id());
+    ProbeClient client;
+    int32_t calls = 0;
+    ASSERT_EQ(client.Call<&Probe::Calls>(&calls), S_OK);
+    constexpr uint32_t kBytes = 480 << 20;
+    EXPECT_EQ(client.Call<&Probe::Store>(TestPath("file"), std::vector<uint8_t>(kBytes, 'n')), E_OUTOFMEMORY);
+    EXPECT_FALSE(platform::FileExists(TestPath("file")));
+    EXPECT_LT(PeakAddressSpace(capped->Id()), uint64_t{kBytes}) << "the write came into the host";
+    EXPECT_EQ(client.Call<&Probe::Calls>(&calls), S_OK);
+    EXPECT_EQ(calls, 2) << "the object was made anew";
     EXPECT_EQ(capped->TryWait(), std::nullopt) << "the host died";
 }
 

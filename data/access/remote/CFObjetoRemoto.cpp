@@ -74,8 +74,11 @@ public:
             const EmChamada emChamada(m_emChamada);
             respondida = TrocaComProgresso(*m_fluxo, pedido, resposta, progresso);
         }
-        if (!respondida)
+        if (!respondida) {
+            // A large request that the host refused to make room for never left, on whichever road it went.
+            m_pedidoRetido = m_pedidoRetido || m_fluxo->Recusada();
             return ResultadoDoFim(m_fluxo->GetFim());
+        }
         // The host drops a service that faulted and answers every later call on its object so: the object is as good
         // as gone, and its holder makes another.
         m_semServico = resposta->size() == sizeof RPC_E_DISCONNECTED &&

@@ -34,7 +34,9 @@ struct CCFIdentidadeChamadas {
 // A service's calls go identified (Identidade.h) to a host that knows identities, so that the same call sent again on
 // the holder's next object after its answer was lost is not applied twice.
 // A host that serves as many objects as it may refuses a new one with RPC_S_SERVER_TOO_BUSY. A message that one end
-// cannot hold ends the object with E_OUTOFMEMORY; a reply that fits the wire but not this process fails its call alone.
+// cannot hold ends the object with E_OUTOFMEMORY; a large request that the host would not take, refused before it went
+// with RPC_S_SERVER_TOO_BUSY or E_OUTOFMEMORY, and a reply that fits the wire but not this process fail their call
+// alone.
 class CCFObjetoRemoto {
 public:
     virtual ~CCFObjetoRemoto() = default;

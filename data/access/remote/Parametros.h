@@ -129,6 +129,23 @@ struct Parametro<std::span<const T>> : SemSaida {
     Registros<T> m_valor;
 };
 
+// The bytes of a file that a client sends stay in the request, which outlives its call: a copy of them would add a
+// third of what a large write holds in the host.
+template <>
+struct Parametro<std::span<const uint8_t>> : SemSaida {
+    static void Envia(CCFEscritorMensagem& pedido, std::span<const uint8_t> bytes) {
+        EscreveSequencia(pedido, bytes.data(), bytes.size());
+    }
+    Parametro(CCFLeitorMensagem& pedido, Contexto& contexto) {
+        const std::string_view bytes = LeSequencia(pedido);
+        contexto.quantidade = bytes.size();
+        m_valor = {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
+    }
+    std::span<const uint8_t> Passa() { return m_valor; }
+
+    std::span<const uint8_t> m_valor;
+};
+
 template <class T>
 struct Parametro<std::span<T>> : SemEntrada {
     static void Recebe(CCFLeitorMensagem& resposta, std::span<T> saida) {

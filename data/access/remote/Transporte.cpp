@@ -23,8 +23,11 @@
 #include <openssl/evp.h>
 #include <openssl/ssl.h>
 
+#include "base/ResultadosConexao.h"
 #include "base/Trace.h"
+#include "data/access/Interface.h"
 #include "data/access/remote/ProgressoRemoto.h"
+#include "data/records/Transmissao.h"
 #include "platform/Descriptors.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
@@ -44,19 +47,22 @@ constexpr const char* kHostOcupado = "PXHOST busy";
 constexpr std::string_view kFimPeloHost = "Received RST_STREAM";
 
 // Twice the largest message: one can arrive whole while others are on their way. A host under a bound on its address
-// space gives them at most half of what it has left when it starts: beyond it the library ends streams at random, also
+// space gives them at most half of what it has left once started: beyond it the library ends streams at random, also
 // those whose request has arrived whole and whose call runs, so the host's own share below refuses first.
 constexpr size_t kMemoriaConexoes = 2 * kMaiorMensagem;
-// What the requests that have arrived may hold in the host itself, beside what the library holds of those arriving:
-// each counts twice, for the host's copy of it and for what its call decodes of that. A host under a bound on its
-// address space gives them at most a quarter of what it has left when it starts: the last quarter is for its threads,
+// What the requests that have arrived may hold in the host itself: each counts twice, for what the library and the
+// host hold of it as it arrives and for the host's copy and what its call decodes of that. A host under a bound on its
+// address space gives them at most a quarter of what it has left once started: the last quarter is for its threads,
 // its replies, and what arrives beyond the library's share before the library ends streams.
 constexpr size_t kMemoriaPedidos = 2 * kMemoriaConexoes;
 constexpr size_t kCopiasPedido = 2;
-// A request this small always fits, so that a crowd of large ones leaves every object its ordinary calls; and a large
-// one fits while no other large one is held, so that a share below the largest message slows its writes but never
-// refuses one for ever.
-constexpr size_t kPedidoPequeno = size_t{64} << 10;
+// A request of kMensagemPequena or less always fits, so that a crowd of large ones leaves every object its ordinary
+// calls; and a large one fits while no other large one is held, so that a share below the largest message slows its
+// writes but never refuses one for ever. A large one that its client announces waits its turn for that room, first come
+// first served, for at most this long, and then must arrive within the second time, or its stream is ended: the room
+// that it holds meanwhile keeps every other large one waiting.
+constexpr auto kEsperaAdmissao = std::chrono::seconds(60);
+constexpr auto kEsperaAdmitido = std::chrono::seconds(120);
 // Under such a bound, a new object is refused while less than this is left: the library ends the process where it
 // cannot map what it needs, so the host stops taking objects well before that.
 constexpr uint64_t kReservaEnderecos = uint64_t{192} << 20;
@@ -211,6 +217,37 @@ void LimitaArenasCliente() {
     }();
 }
 
+// The question that goes before a large message, and its answer (kMetodoAdmissao).
+std::string MensagemAdmissao(uint64_t tamanho) {
+    CCFEscritorMensagem mensagem;
+    mensagem.Escreve(kMetodoAdmissao);
+    mensagem.Escreve(tamanho);
+    return std::move(mensagem.Bytes());
+}
+
+std::optional<uint64_t> LeMensagemAdmissao(std::string_view bytes) {
+    if (bytes.size() != sizeof kMetodoAdmissao + sizeof(uint64_t) ||
+        std::memcmp(bytes.data(), &kMetodoAdmissao, sizeof kMetodoAdmissao) != 0)
+        return std::nullopt;
+    uint64_t tamanho = 0;
+    std::memcpy(&tamanho, bytes.data() + sizeof kMetodoAdmissao, sizeof tamanho);
+    return tamanho;
+}
+
+std::string RespostaAdmissao(HRESULT hr) {
+    CCFEscritorMensagem resposta;
+    resposta.Escreve(hr);
+    return std::move(resposta.Bytes());
+}
+
+std::optional<HRESULT> LeRespostaAdmissao(std::string_view bytes) {
+    HRESULT hr = S_OK;
+    if (bytes.size() != sizeof hr)
+        return std::nullopt;
+    std::memcpy(&hr, bytes.data(), sizeof hr);
+    return hr;
+}
+
 std::string EnderecoLocal(const platform::SocketFolder& pasta) {
     return "unix:" + pasta.Address(kSocketHost);
 }
@@ -333,6 +370,11 @@ public:
 
     // The answer to a progress message goes while its request is in the host, and leaves it there: its call runs.
     bool Envia(std::string mensagem) override {
+        m_recusa.reset();
+        if (mensagem.size() > kMensagemPequena && !Admitida(mensagem.size())) {
+            m_pedidoEnviado = false;
+            return false;
+        }
         const bool enviada = m_aberto && m_fila.Envia(*m_stream, std::move(mensagem));
         if (!std::exchange(m_emProgresso, false))
             m_pedidoEnviado = enviada;
@@ -358,6 +400,8 @@ public:
     // the request has arrived: so a request that went whole, and whose stream the host's library then ended, may have
     // been done.
     FimFluxo GetFim() const override {
+        if (m_recusa)
+            return *m_recusa;
         if (m_status.error_code() != grpc::StatusCode::RESOURCE_EXHAUSTED)
             return FimFluxo::Perdido;
         if (m_status.error_message() == kHostOcupado)
@@ -366,7 +410,29 @@ public:
                                                                                      : FimFluxo::SemMemoria;
     }
 
+    bool Recusada() const override { return m_recusa.has_value(); }
+
 private:
+    // Asks the host for room for a large message before sending it, and waits for it. False when the stream has ended
+    // or the host refused, which m_recusa then tells. A host that does not know the question is sent its messages
+    // without it from then on.
+    bool Admitida(size_t tamanho) {
+        if (!m_aberto || !m_admissao)
+            return true;
+        std::string resposta;
+        if (!Continua(m_fila.Envia(*m_stream, MensagemAdmissao(tamanho))))
+            return false;
+        LimitaMemoria();
+        if (!Continua(m_fila.Recebe(*m_stream, &resposta)))
+            return false;
+        switch (LeRespostaAdmissao(resposta).value_or(RPC_S_PROCNUM_OUT_OF_RANGE)) {
+            case S_OK: return true;
+            case RPC_S_SERVER_TOO_BUSY: m_recusa = FimFluxo::Ocupado; return false;
+            case E_OUTOFMEMORY: m_recusa = FimFluxo::SemMemoria; return false;
+            default: m_admissao = false; return true;
+        }
+    }
+
     std::shared_ptr<grpc::Channel> AbreCanal(const ConfiguracaoHost& configuracao) {
         grpc::ChannelArguments argumentos;
         for (const auto& [nome, valor] : kArgumentosComuns)
@@ -425,36 +491,94 @@ private:
     bool m_pedidoEnviado = false;
     // From a progress message until its answer has been sent.
     bool m_emProgresso = false;
+    // Until a host of an older build answers the question as a call that it does not know.
+    bool m_admissao = true;
+    // Why the host would not take the last message given to Envia, which did not go.
+    std::optional<FimFluxo> m_recusa;
     grpc::Status m_status;
 };
 
-// What the requests that have arrived hold in the host, from their arrival until the host has done with them. For any
-// thread.
+// What the requests that have arrived hold in the host, from their arrival until the host has done with them, and what
+// the large ones that their clients announced hold before they arrive. For any thread.
 class MemoriaPedidos {
 public:
-    void Define(size_t limite) { m_limite = limite; }
+    // `sozinho` is the most that one request may hold even alone.
+    void Define(size_t limite, size_t sozinho) {
+        const std::lock_guard guarda(m_mutex);
+        m_limite = limite;
+        m_sozinho = sozinho;
+    }
 
-    // `grande` for a request above kPedidoPequeno.
+    // Whether a request that holds that much can ever be taken.
+    bool CabeSozinho(size_t bytes) {
+        const std::lock_guard guarda(m_mutex);
+        return bytes <= m_sozinho;
+    }
+
+    // `grande` for a request above kMensagemPequena. A large one that arrives unannounced goes only where the
+    // announced ones leave it room, and never ahead of one that waits.
     bool Reserva(size_t bytes, bool grande) {
         const std::lock_guard guarda(m_mutex);
-        if (grande && m_grandes > 0 && m_bytes + bytes > m_limite)
+        if (grande && (!m_vez.empty() || !Cabe(bytes)))
             return false;
         m_bytes += bytes;
         m_grandes += grande;
         return true;
     }
 
+    // For a large request that is still to come: waits until it fits as one that has arrived would, first come first
+    // served, for at most `espera`, and then holds it as Reserva does. False when it did not fit in that time, or the
+    // host is ending.
+    bool Admite(size_t bytes, std::chrono::steady_clock::duration espera) {
+        std::unique_lock trava(m_mutex);
+        const uint64_t vez = ++m_ultimaVez;
+        m_vez.push_back(vez);
+        const bool admitido =
+            m_aviso.wait_for(trava, espera, [&] { return m_fim || (m_vez.front() == vez && Cabe(bytes)); }) && !m_fim;
+        m_vez.erase(std::ranges::find(m_vez, vez));
+        if (admitido) {
+            m_bytes += bytes;
+            ++m_grandes;
+        }
+        trava.unlock();
+        // The next in line may fit beside it, and fits once this one has given its turn up.
+        m_aviso.notify_all();
+        return admitido;
+    }
+
     void Libera(size_t bytes, size_t grandes) {
-        const std::lock_guard guarda(m_mutex);
-        m_bytes -= bytes;
-        m_grandes -= grandes;
+        {
+            const std::lock_guard guarda(m_mutex);
+            m_bytes -= bytes;
+            m_grandes -= grandes;
+        }
+        if (grandes > 0)
+            m_aviso.notify_all();
+    }
+
+    // No request waits any longer.
+    void Encerra() {
+        {
+            const std::lock_guard guarda(m_mutex);
+            m_fim = true;
+        }
+        m_aviso.notify_all();
     }
 
 private:
+    // Under the lock.
+    bool Cabe(size_t bytes) const { return bytes <= m_sozinho && (m_grandes == 0 || m_bytes + bytes <= m_limite); }
+
     std::mutex m_mutex;
+    std::condition_variable m_aviso;
     size_t m_limite = kMemoriaPedidos;
+    size_t m_sozinho = kCopiasPedido * kMaiorMensagem;
     size_t m_bytes = 0;
     size_t m_grandes = 0;
+    // The announced requests that wait, in their order.
+    std::list<uint64_t> m_vez;
+    uint64_t m_ultimaVez = 0;
+    bool m_fim = false;
 };
 
 class FluxoServidor : public CCFFluxo {
@@ -515,16 +639,21 @@ public:
     void Prepara() { m_fila.Terminou(); }
 
     bool Envia(std::string mensagem) override { return m_fila.Envia(m_stream, std::move(mensagem)); }
-    // A peer that opens an object sends its first message at once; one that does not holds a thread for nothing.
+    // The question that a client asks before a large request is answered here, once its object is open and while the
+    // stream holds no request, and the request follows it. As the first message it is no question, so that a peer
+    // cannot pass for one that has opened its object.
     bool Recebe(std::string* mensagem) override {
-        const auto admite = [this](size_t tamanho) { Reserva(tamanho); };
-        if (const auto prazo = std::exchange(m_prazo, std::nullopt)) {
-            const bool recebida = m_fila.Recebe(
-                m_stream, mensagem, prazo, [this] { m_contexto.TryCancel(); }, admite);
-            m_silencioso = false;
-            return recebida;
+        for (;;) {
+            const bool livre = m_reservado == 0 && !m_silencioso.load();
+            if (!RecebeMensagem(mensagem))
+                return false;
+            const std::optional<uint64_t> anunciada = livre ? LeMensagemAdmissao(*mensagem) : std::nullopt;
+            if (!anunciada)
+                return true;
+            LiberaRecebidas();
+            if (!Envia(RespostaAdmissao(Admite(*anunciada))))
+                return false;
         }
-        return m_fila.Recebe(m_stream, mensagem, std::nullopt, {}, admite);
     }
     void LiberaRecebidas() override { m_memoria.Libera(std::exchange(m_reservado, 0), std::exchange(m_grandes, 0)); }
 
@@ -537,10 +666,46 @@ private:
         m_fila.Espera();
     }
 
-    // A request that does not fit is refused before the host copies it, as one that finds no memory is.
-    void Reserva(size_t tamanho) {
+    // A peer that opens an object sends its first message at once, and one whose large request the host has made room
+    // for sends it at once; one that does not holds a thread, or that room, for nothing.
+    bool RecebeMensagem(std::string* mensagem) {
+        const auto admite = [this](size_t tamanho) { Reserva(tamanho); };
+        if (const auto prazo = std::exchange(m_prazo, std::nullopt)) {
+            const bool recebida = m_fila.Recebe(
+                m_stream, mensagem, prazo, [this] { m_contexto.TryCancel(); }, admite);
+            m_silencioso = false;
+            return recebida;
+        }
+        return m_fila.Recebe(m_stream, mensagem, std::nullopt, {}, admite);
+    }
+
+    // The answer to a client that announces a request of `tamanho` bytes. The room that it is given is held for that
+    // request, which must come next.
+    HRESULT Admite(uint64_t tamanho) {
+        if (tamanho <= kMensagemPequena)
+            return S_OK;
         const size_t bytes = kCopiasPedido * tamanho;
-        const bool grande = tamanho > kPedidoPequeno;
+        if (tamanho > kMaiorMensagem || !m_memoria.CabeSozinho(bytes))
+            return E_OUTOFMEMORY;
+        if (!m_memoria.Admite(bytes, kEsperaAdmissao))
+            return RPC_S_SERVER_TOO_BUSY;
+        m_reservado = bytes;
+        m_grandes = 1;
+        m_admitida = tamanho;
+        m_prazo = std::chrono::system_clock::now() + kEsperaAdmitido;
+        return S_OK;
+    }
+
+    // A request that does not fit is refused before the host copies it, as one that finds no memory is. One that
+    // was announced has its room already, unless it came larger than it was announced.
+    void Reserva(size_t tamanho) {
+        if (const size_t admitida = std::exchange(m_admitida, 0); admitida != 0) {
+            if (tamanho <= admitida)
+                return;
+            LiberaRecebidas();
+        }
+        const size_t bytes = kCopiasPedido * tamanho;
+        const bool grande = tamanho > kMensagemPequena;
         if (!m_memoria.Reserva(bytes, grande))
             throw std::bad_alloc();
         m_reservado += bytes;
@@ -550,6 +715,8 @@ private:
     MemoriaPedidos& m_memoria;
     size_t m_reservado = 0;
     size_t m_grandes = 0;
+    // The size of the request announced, whose room is held, until it arrives.
+    size_t m_admitida = 0;
     Fila m_fila;
     grpc::GenericServerContext m_contexto;
     grpc::GenericServerAsyncReaderWriter m_stream{&m_contexto};
@@ -697,6 +864,7 @@ public:
 
     ~Escuta() override {
         m_parando = true;
+        m_memoriaPedidos.Encerra();
         // Waits for a file that is being opened and asks for room meanwhile.
         platform::SetDescriptorReserve(0, {});
         if (m_vigia.joinable())
@@ -716,16 +884,7 @@ public:
     bool Falhou() const override { return m_falhou.load(); }
 
     bool Inicia(const ConfiguracaoHost& configuracao) {
-        // What the connections hold of messages that are still arriving, beyond which the library ends streams, and
-        // what the requests that have arrived hold in the host.
-        size_t memoria = kMemoriaConexoes;
-        size_t pedidos = kMemoriaPedidos;
-        if (const std::optional<uint64_t> livre = platform::AddressSpaceLeft()) {
-            memoria = static_cast<size_t>(std::min<uint64_t>(memoria, *livre / 2));
-            pedidos = static_cast<size_t>(std::min<uint64_t>(pedidos, *livre / 4));
-        }
-        m_cota.Resize(memoria);
-        m_memoriaPedidos.Define(pedidos);
+        DefineMemoria();
         m_limite = configuracao.limiteObjetos;
         m_reservaOutros = GetReservaOutros(configuracao);
         m_esperaAbertura = std::chrono::seconds(configuracao.esperaAberturaSegundos);
@@ -759,10 +918,29 @@ public:
         // library need; idle connections give way to them as they do to a new connection.
         platform::SetDescriptorReserve(kReservaHost, [this] { DaLugar(); });
         m_vigia = std::thread([this] { Vigia(); });
+        // The library's threads and the C library's arenas take their address space as the servers start, by more
+        // or less from one start to the next: what is left once they have is what the shares are made of.
+        DefineMemoria();
         return true;
     }
 
 private:
+    // What the connections hold of messages that are still arriving, beyond which the library ends streams, and what
+    // the requests that have arrived hold in the host: under a bound on the address space, shares of what it leaves.
+    void DefineMemoria() {
+        size_t memoria = kMemoriaConexoes;
+        size_t pedidos = kMemoriaPedidos;
+        size_t sozinho = kCopiasPedido * kMaiorMensagem;
+        if (const std::optional<uint64_t> livre = platform::AddressSpaceLeft()) {
+            memoria = static_cast<size_t>(std::min<uint64_t>(memoria, *livre / 2));
+            pedidos = static_cast<size_t>(std::min<uint64_t>(pedidos, *livre / 4));
+            // One request alone leaves the host what new objects need.
+            sozinho = static_cast<size_t>(std::min<uint64_t>(sozinho, *livre - std::min(*livre, kReservaEnderecos)));
+        }
+        m_cota.Resize(memoria);
+        m_memoriaPedidos.Define(pedidos, sozinho);
+    }
+
     struct ConexaoLocal {
         platform::UnixListener::Connection conexao;
         std::chrono::steady_clock::time_point ociosaDesde;

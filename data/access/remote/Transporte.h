@@ -14,6 +14,11 @@ inline constexpr size_t kMaiorMensagem = size_t{512} << 20;
 // A client opens one connection for each object, so more than this on one connection is a peer that misbehaves.
 inline constexpr int kFluxosPorConexao = 8;
 
+// A message above this size is a large one. A client asks the host for room before it sends one (kMetodoAdmissao), so
+// that large requests sent at once arrive in the host one after another, each once the host has room for it, instead
+// of all together into memory that holds none of them whole.
+inline constexpr size_t kMensagemPequena = size_t{64} << 10;
+
 // Why a stream ended before its time.
 enum class FimFluxo {
     Perdido,     // the peer died, closed the stream, or never answered
@@ -27,7 +32,9 @@ class CCFFluxo {
 public:
     virtual ~CCFFluxo() = default;
 
-    // The message is handed to the library as it is, without a copy.
+    // The message is handed to the library as it is, without a copy. A client's large message first waits for the
+    // host's room for it, and Envia is false, with the stream still open, when the host will not take it: Recusada
+    // and GetFim tell so.
     virtual bool Envia(std::string mensagem) = 0;
     virtual bool Recebe(std::string* mensagem) = 0;
     // The host's end counts what each message received holds in the host, its copy and what its call decodes of it,
@@ -38,6 +45,9 @@ public:
     virtual bool Perdido() const { return false; }
     // After a call that was false.
     virtual FimFluxo GetFim() const { return FimFluxo::Perdido; }
+    // After Envia was false: the host refused the message before it went, as busy or as one that it has no memory
+    // for, and the stream can still be used.
+    virtual bool Recusada() const { return false; }
 };
 
 // A stream to the host that the settings name. A host that is not there shows in its first use.

@@ -141,6 +141,9 @@ void CuttingHost::Serve(int socket) {
         }
         if (Is(message, kMetodoIdentificado))
             return cutOr(Cut::AtIdentityQuestion, RPC_S_PROCNUM_OUT_OF_RANGE);
+        // As a host of an older build, which asks for no room before a large request.
+        if (Is(message, kMetodoAdmissao))
+            return reply(id, stream, Result(RPC_S_PROCNUM_OUT_OF_RANGE));
         if (message == PedidoProgresso())
             return cutOr(Cut::AtProgressQuestion, S_OK);
         if (Is(message, kMetodoProgresso) && LeRespostaProgresso(message))

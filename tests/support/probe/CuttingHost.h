@@ -13,8 +13,9 @@
 // A host on the installation's socket that speaks just enough of the protocol, frame by frame, to make objects and to
 // answer their calls with S_OK, and that ends the stream of each request of at least `bytes` bytes (or the one that
 // `Cut` names) with a reset, as the library of a real host ends a stream when it runs short of memory. It knows no call
-// identities, and tells the progress of a call to a client that asks for it. For one test at a time; serves each
-// connection on a thread of its own until it is destroyed.
+// identities and, as a host of an older build, no question before a large request, and tells the progress of a call
+// to a client that asks for it. For one test at a time; serves each connection on a thread of its own until it is
+// destroyed.
 class CuttingHost {
 public:
     enum class Cut {
