@@ -398,7 +398,20 @@ HRESULT CCFArqBase::Mede(uint64_t& tamanho, bool inteiro) {
         return Traduz(ErrorOf([&] { m_tamanho = tamanho = m_arquivo.Size(); }), Operacao::Ler);
     if (inteiro)
         return Traduz(ErrorOf([&] { tamanho = m_arquivo.Size(); }), Operacao::Ler);
-    return Traduz(ErrorOf([&] { tamanho = FimParaLeitor(m_arquivo.Size()); }), Operacao::Ler);
+    return TraduzLeitura([&] { tamanho = FimParaLeitor(m_arquivo.Size()); });
+}
+
+HRESULT CCFArqBase::TraduzLeitura(const std::function<void()>& leitura) const {
+    try {
+        leitura();
+        return S_OK;
+    } catch (const platform::FileError& erro) {
+        if (erro.Path().empty() || erro.Path() == m_nome)
+            return Traduz(erro.Code(), Operacao::Ler);
+        const HRESULT hr = FalhaDaCausa(erro.Code());
+        GuardaArquivoDaFalha(hr, erro.Path());
+        return hr;
+    }
 }
 
 uint64_t CCFArqBase::FimParaLeitor(std::optional<uint64_t> tamanho) {
@@ -461,14 +474,13 @@ HRESULT CCFArqBase::LeBytes(uint64_t inicio, std::span<uint8_t> destino, size_t&
     // writes there, and an undo that takes them away shows in the size. Those before it stand.
     if (!inteiro && !(m_fimLido && inicio + lidos <= m_fimLido->fim)) {
         uint64_t fim = 0;
-        CF_RETORNA_SE_FALHA(Traduz(ErrorOf([&] { fim = FimParaLeitor(std::nullopt); }), Operacao::Ler));
+        CF_RETORNA_SE_FALHA(TraduzLeitura([&] { fim = FimParaLeitor(std::nullopt); }));
         lidos = fim > inicio ? static_cast<size_t>(std::min<uint64_t>(lidos, fim - inicio)) : 0;
     }
-    return Traduz(ErrorOf([&] {
-                      lidos = CCFArqIntencao::ComoAntesDasOperacoes(m_nome, m_arquivo, inicio, destino.first(lidos),
-                                                                    *apos, m_semOperacao);
-                  }),
-                  Operacao::Ler);
+    return TraduzLeitura([&] {
+        lidos = CCFArqIntencao::ComoAntesDasOperacoes(m_nome, m_arquivo, inicio, destino.first(lidos), *apos,
+                                                      m_semOperacao);
+    });
 }
 
 HRESULT CCFArqBase::AbreParaGravar() {

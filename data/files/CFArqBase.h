@@ -102,6 +102,10 @@ private:
 
     void AbreDescritor();
     HRESULT AbreParaGravar();
+    // A reader's read, which looks at the operations of the file's folder: a failure of this file as Traduz tells it;
+    // one of a file of the operations (an intent record, the folder's numbers) is a failure to reach that file, told
+    // with its cause and its name, never as a state of this one.
+    HRESULT TraduzLeitura(const std::function<void()>& leitura) const;
     // AbrirArquivo, and for a writer the repair of a failed write of the process that could not be undone at once.
     HRESULT Prepara();
     HRESULT Repara();

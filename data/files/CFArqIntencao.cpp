@@ -306,47 +306,62 @@ void EncerraRegistro(platform::File& registro) {
 enum class Situacao {
     Pendente,  // holds an operation's mark
     Livre,     // missing, or ended with nobody at it
-    Incerta,   // ended but locked, by an operation that may be opening it; or it could not be read
+    Incerta,   // ended but locked, by an operation that may be opening it
 };
 
-Situacao Examina(const std::string& nome) {
-    std::optional<platform::File> registro;
+// A group's intent record opened to be read; none when it is missing. Every read of a record opens it here and reads
+// through what this gives: an open or a read that fails throws the FileError of the record, with its own cause and its
+// name. Taken for a record that may be opening, such a failure would keep each reader looking again, while the disk
+// or the descriptors stay short, until it gave up on the file that it reads, told as that file in use.
+std::optional<platform::File> AbreRegistro(const std::string& nome) {
     try {
-        registro.emplace(nome, platform::OpenMode::Read);
+        return platform::File(nome, platform::OpenMode::Read);
     } catch (const platform::FileError& erro) {
-        return erro.Code() == SystemError::FileNotFound ? Situacao::Livre : Situacao::Incerta;
+        if (erro.Code() == SystemError::FileNotFound)
+            return std::nullopt;
+        throw;
     }
-    Situacao situacao = Situacao::Incerta;
-    std::ignore = platform::Attempt([&] {
-        const auto marcado = [&] {
-            std::array<uint8_t, kTamanhoCabecalho> cabecalho{};
-            return registro->ReadAt(0, cabecalho) == cabecalho.size() &&
-                   std::equal(kAssinatura.begin(), kAssinatura.end(), cabecalho.begin());
-        };
-        // Read again under the lock: an operation that took the record between the first read and the lock, and ended
-        // with its process, has left its mark.
-        if (marcado())
-            situacao = Situacao::Pendente;
-        else if (registro->TryLock())
-            situacao = marcado() ? Situacao::Pendente : Situacao::Livre;
-    });
-    return situacao;
 }
 
-// The notes of a group's intent record while its operation is open; none for an ended record, a record too short for a
-// head, or one that cannot be read, which leaves the reader to see the files as they are.
+// Throws FileError (AbreRegistro).
+Situacao Examina(const std::string& nome) {
+    std::optional<platform::File> registro = AbreRegistro(nome);
+    if (!registro)
+        return Situacao::Livre;
+    const auto marcado = [&] {
+        std::array<uint8_t, kTamanhoCabecalho> cabecalho{};
+        return registro->ReadAt(0, cabecalho) == cabecalho.size() &&
+               std::equal(kAssinatura.begin(), kAssinatura.end(), cabecalho.begin());
+    };
+    // Read again under the lock: an operation that took the record between the first read and the lock, and ended
+    // with its process, has left its mark.
+    if (marcado())
+        return Situacao::Pendente;
+    if (registro->TryLock())
+        return marcado() ? Situacao::Pendente : Situacao::Livre;
+    return Situacao::Incerta;
+}
+
+// The notes of a group's intent record while its operation is open; none for an ended record or a record too short for
+// a head, which leaves the reader to see the files as they are. Throws FileError (AbreRegistro).
 Notas NotasAbertas(const std::string& diretorio, const std::string& nome) {
     const auto info = platform::GetFileInfo(nome);
     if (!info || info->isFolder || info->size < kTamanhoCabecalho)
         return {};
     std::string conteudo;
-    std::ignore = platform::Attempt([&] {
-        const platform::File registro(nome, platform::OpenMode::Read);
+    if (const std::optional<platform::File> registro = AbreRegistro(nome)) {
         std::array<uint8_t, kAssinatura.size()> marca{};
-        if (registro.ReadAt(0, marca) == marca.size() && std::equal(marca.begin(), marca.end(), kAssinatura.begin()))
-            conteudo = registro.ReadAll();
-    });
+        if (registro->ReadAt(0, marca) == marca.size() && std::equal(marca.begin(), marca.end(), kAssinatura.begin()))
+            conteudo = registro->ReadAll();
+    }
     return LeNotas(diretorio, {reinterpret_cast<const uint8_t*>(conteudo.data()), conteudo.size()});
+}
+
+// A failure to reach a file of the operations' folder, as a result kept with that file's name.
+HRESULT FalhaDoArquivo(const platform::FileError& erro) {
+    const HRESULT hr = FalhaDaCausa(erro.Code());
+    GuardaArquivoDaFalha(hr, erro.Path());
+    return hr;
 }
 
 // Whether a note's file is the one that a reader names: by its name as it stands, or else through every link.
@@ -382,13 +397,14 @@ using EscolheNotas = std::function<void(std::vector<Nota>& lidas, std::vector<No
 // A record that the thread found ended with nobody at it (VistosDe) is passed over while its number stays:
 // an operation that opens it changes the number before its first note. Another is looked into, and remembered so when
 // it is found ended. `propria`, the thread's own record, is passed over. Numbers that cannot be read leave every record
-// to be looked into; a record that cannot be read counts as one that may be opening. `examinou` tells whether any
-// record was looked into.
+// to be looked into. `examinou` tells whether any record was looked into. A numbers file or a record that cannot be
+// read throws its FileError, which names it: no later look would find more, and no reader may vouch for bytes without
+// it.
 Olhada Olha(const std::string& diretorio, const std::string* propria, std::array<std::optional<Visto>, kGrupos>& vistos,
             bool& examinou, const EscolheNotas& escolhe) {
     Olhada olhada;
     examinou = false;
-    std::ignore = platform::Attempt([&] { olhada.numeros = LeNumeros(diretorio); });
+    olhada.numeros = LeNumeros(diretorio);
     for (size_t grupo = 0; grupo < kGrupos; ++grupo) {
         auto& visto = vistos[grupo];
         if (olhada.numeros && visto && visto->numero == (*olhada.numeros)[grupo])
@@ -715,7 +731,15 @@ HRESULT CCFArqIntencao::Recupera(std::string_view diretorioMarca) {
         if (numeros && visto && visto->numero == (*numeros)[static_cast<size_t>(grupo)] && visto->estado == estado)
             continue;
         visto.reset();
-        switch (Examina(nome)) {
+        Situacao situacao = Situacao::Incerta;
+        // A record that cannot be read may hold an operation that no one has undone: no writer may go on over it.
+        try {
+            situacao = Examina(nome);
+        } catch (const platform::FileError& erro) {
+            GravaTrace("Erro ao ler %s (DWORD = %d)", nome, erro.Code());
+            return FalhaDoArquivo(erro);
+        }
+        switch (situacao) {
             case Situacao::Pendente: pendentes.emplace_back(grupo, std::move(nome)); break;
             case Situacao::Livre:
                 if (numeros)
@@ -728,7 +752,8 @@ HRESULT CCFArqIntencao::Recupera(std::string_view diretorioMarca) {
         return S_OK;
 
     std::string danificado;
-    const SystemError erro = platform::ErrorOf([&] {
+    std::optional<platform::FileError> falha;
+    try {
         platform::File vez(NomeRecuperacao(diretorioMarca), platform::OpenMode::OpenOrCreate);
         vez.Lock();
         for (const auto& [grupo, nome] : pendentes) {
@@ -741,7 +766,7 @@ HRESULT CCFArqIntencao::Recupera(std::string_view diretorioMarca) {
                 LeNotas(diretorio, {reinterpret_cast<const uint8_t*>(conteudo.data()), conteudo.size()});
             if (notas.danificadas) {
                 danificado = nome;
-                return;
+                break;
             }
             if (notas.lidas.empty() && !conteudo.starts_with(std::string_view(kAssinatura.data(), kAssinatura.size())))
                 continue;
@@ -753,7 +778,9 @@ HRESULT CCFArqIntencao::Recupera(std::string_view diretorioMarca) {
                 Lembra(vistos[static_cast<size_t>(grupo)],
                        Visto{(*numeros)[static_cast<size_t>(grupo)], EstadoDe(nome)});
         }
-    });
+    } catch (const platform::FileError& erro) {
+        falha = erro;
+    }
     CCFArqEx::DescartaBuffers();
     if (!danificado.empty()) {
         // It stays as it is, for whoever restores the folder: cleared, it would let writers go on over a half
@@ -763,9 +790,10 @@ HRESULT CCFArqIntencao::Recupera(std::string_view diretorioMarca) {
         GuardaArquivoDaFalha(hr, danificado);
         return hr;
     }
-    if (erro != SystemError::None) {
-        GravaTrace("Uma operação interrompida na pasta %s não pôde ser desfeita (DWORD = %d)", diretorio, erro);
-        return FalhaDaCausa(erro);
+    if (falha) {
+        GravaTrace("Uma operação interrompida na pasta %s não pôde ser desfeita (DWORD = %d)", diretorio,
+                   falha->Code());
+        return FalhaDoArquivo(*falha);
     }
     return S_OK;
 }

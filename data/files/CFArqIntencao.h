@@ -77,7 +77,8 @@ public:
     // one; an operation whose owner is at work, the thread's own too, is left to it. A record that the thread found
     // ended with nobody at it is looked at again only once an operation has opened it since, which costs one read of
     // the folder's numbers to tell. A record whose notes are damaged is left as it is, and gives
-    // Msg::RegistroIntencaoDanificado with its name (ArquivoDaFalha).
+    // Msg::RegistroIntencaoDanificado with its name (ArquivoDaFalha); a record or a file of the undo that cannot be
+    // reached gives its cause (FalhaDaCausa), with its name.
     [[nodiscard]] static HRESULT Recupera(std::string_view diretorioMarca);
     // Recupera, for a reader that opens a table without a lock. Within one call (CCFEscopoChamada) each folder is
     // looked at once, until a look fails or an operation of this process, on any thread, ends without the undo that it
@@ -96,8 +97,9 @@ public:
     // of an operation still open in its folder, whether its owner is at work or gone and not yet undone, when that is
     // less. The thread's own operation is none of them. Costs a size and a read of the folder's numbers when every
     // group's record is one that the thread found ended with nobody at it and no operation has opened since; else a
-    // look at each of the others and a read of the open ones, between two sizes. A record that cannot be read is taken
-    // for none. `mede` may throw FileError.
+    // look at each of the others and a read of the open ones, between two sizes. `mede` may throw FileError; so does a
+    // record, or the folder's numbers, that cannot be read, with that file's name and cause: what its failure leaves
+    // unknown is no state of the file measured.
     [[nodiscard]] static uint64_t TamanhoParaLeitor(const std::string& arquivo, const std::function<uint64_t()>& mede);
     // The same for several files of one folder with one look, between the sizes of them all: what a table does for the
     // files that a reader opens. `mede(i)` measures `arquivos[i]`.
@@ -129,7 +131,7 @@ public:
     // caller keeps) costs nothing more; one in a folder where no operation has opened since the thread last looked
     // costs a read of the folder's numbers; any other read is made again between two looks at the intent records,
     // until two agree; when operations keep opening and ending around it for two seconds, the read fails with
-    // SharingViolation. Throws FileError.
+    // SharingViolation. Throws FileError: a record or the folder's numbers that cannot be read throw theirs at once.
     [[nodiscard]] static size_t ComoAntesDasOperacoes(const std::string& arquivo, const platform::File& aberto,
                                                       uint64_t inicio, std::span<uint8_t> lidos,
                                                       const AposLeitura& apos,

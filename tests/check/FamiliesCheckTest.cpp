@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -1232,6 +1233,36 @@ TEST_F(SalesCheck, AFileThatCannotBeReadFailsTheRunAndIsNeverAFinding) {
             }
         }
         EXPECT_GT(failedRuns, 0);
+    }
+}
+
+// An intent record that stays unreadable once kept a run of another thread looking again for seconds, and then failed
+// it with the version file "em uso". The run fails at once with the record's cause and its name.
+TEST_F(SalesCheck, AnIntentRecordThatStaysUnreadableFailsTheRunWithItsCauseAndName) {
+    Sell(demo::kCash);
+    std::vector<std::string> records;
+    // Those of the replica, where the till sold.
+    for (const std::string& name : platform::ListFiles(shop_.ReplicaFolder())) {
+        if (name.starts_with("XXINTENCAO") && name != "XXINTENCAO.DAT")
+            records.push_back(shop_.ReplicaFolder() + name);
+    }
+    _REG_CF_FILTRO_CHECKPS replica = kAll;
+    replica.ucBaseLocal = 1;
+    ASSERT_THAT(records, Not(IsEmpty()));
+    for (const std::string& path : records) {
+        FailingWrites faults(path);
+        faults.FailRead(1, {.error = EIO, .lasting = true});
+        // A thread that has not looked at the folder yet, as a host's call is.
+        std::thread([&] {
+            CCFCheckFacade facade;
+            facade.SetConexoes(&shop_.Server());
+            ASSERT_EQ(facade.Inicializa(TestCompany::Identity()), S_OK);
+            CCFDono<_REG_CF_LISTA_TIPO_MENSAGEMPS> list;
+            const HRESULT hr = facade.Executa(replica, &list);
+            EXPECT_EQ(hr, Falha(Msg::FalhaNoDisco)) << path;
+            EXPECT_EQ(ArquivoDaFalha(hr), path);
+            EXPECT_EQ(list.ulQuantidade, 0u) << path;
+        }).join();
     }
 }
 

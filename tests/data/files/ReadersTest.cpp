@@ -11,11 +11,13 @@
 #include "data/files/CFArqIntencao.h"
 #include "tests/data/files/FilesFixture.h"
 #include "tests/data/files/SmallRows.h"
+#include "tests/support/FailingWrites.h"
 
 namespace {
 
 using enum ModoArquivo;
 using testing::ElementsAre;
+using testing::SizeIs;
 
 using Row = SmallRow;
 using Rows = SmallRows;
@@ -413,6 +415,60 @@ TEST_F(Readers, AReaderBesideOperationsThatFollowEachOtherSeesEachRecordAsBefore
     kill(loop, SIGKILL);
     ASSERT_EQ(waitpid(loop, &status, 0), loop);
     EXPECT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
+}
+
+// An intent record, or the folder's numbers, that could not be opened or read (no descriptor left, a disk that fails)
+// once kept a reader looking again for seconds, and then told the file that it read as in use; and the undo that a
+// writer's lock and a table's opening run first passed over the record, as if it held no operation. Either is a failure
+// to reach that file: the read fails at once with its cause and its name, and so does the undo.
+TEST_F(Readers, AnIntentRecordThatCannotBeReadFailsTheReaderAtOnceWithItsCauseAndName) {
+    Prepare();
+    StartWriter();
+    Tell('c');
+    std::vector<std::string> records;
+    for (const std::string& name : platform::ListFiles(folder)) {
+        if (name.starts_with("XXINTENCAO") && name != "XXINTENCAO.DAT")
+            records.push_back(folder + name);
+    }
+    ASSERT_THAT(records, SizeIs(1));
+    const struct {
+        std::string path;
+        void (FailingWrites::*fail)(int, FailingWrites::Fault);
+        int error;
+        HRESULT expected;
+        bool undone;  // whether the undo needs the file
+    } kFaults[] = {
+        {records.front(), &FailingWrites::FailOpen, EMFILE, Falha(Msg::MuitosArquivosAbertos), true},
+        {records.front(), &FailingWrites::FailRead, EIO, Falha(Msg::FalhaNoDisco), true},
+        {folder + "XXINTENCAO.DAT", &FailingWrites::FailRead, EIO, Falha(Msg::FalhaNoDisco), false},
+    };
+    for (const auto& fault : kFaults) {
+        for (const bool lasting : {false, true}) {
+            SCOPED_TRACE(fault.path + (lasting ? ", for good" : ", once"));
+            // A thread that has not looked at the folder yet, as a call of the check or of a service is.
+            std::thread([&] {
+                FailingWrites faults(fault.path);
+                std::invoke(fault.fail, faults, 1, FailingWrites::Fault{.error = fault.error, .lasting = lasting});
+                Rows read;
+                HRESULT hr = read.Abrir(coupons, Leitura, Criacao::Nunca);
+                Row row{};
+                if (Succeeded(hr))
+                    hr = read.Le(1, row);
+                EXPECT_EQ(hr, fault.expected);
+                EXPECT_EQ(ArquivoDaFalha(hr), fault.path);
+                EXPECT_GE(faults.Failures(), 1);
+                if (fault.undone && lasting) {
+                    const HRESULT undo = CCFArqIntencao::Recupera(folder);
+                    EXPECT_EQ(undo, fault.expected);
+                    EXPECT_EQ(ArquivoDaFalha(undo), fault.path);
+                }
+                faults.Heal();
+                EXPECT_EQ(CCFArqIntencao::Recupera(folder), S_OK);
+                EXPECT_EQ(read.Le(1, row), S_OK);
+                EXPECT_EQ(row.value, 1u);
+            }).join();
+        }
+    }
 }
 
 }  // namespace
