@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <span>
 
 #include <zlib.h>
@@ -191,7 +192,8 @@ HRESULT CCFArqChamadas::AoMarcar(std::string_view diretorio) {
     if (escopo->m_achada)
         return Falha(Msg::ChamadaJaFeita);
     const IdentidadeChamada& identidade = escopo->m_identidade;
-    const platform::SystemError erro = platform::ErrorOf([&] {
+    std::optional<platform::FileError> falha;
+    try {
         for (int grupo = 0; grupo < kGrupos && !escopo->m_achada; ++grupo) {
             const std::string nome = NomeArquivo(diretorio, grupo);
             if (!platform::FileExists(nome))
@@ -220,11 +222,16 @@ HRESULT CCFArqChamadas::AoMarcar(std::string_view diretorio) {
                 break;
             }
         }
-    });
-    if (erro != platform::SystemError::None) {
-        GravaTrace("Erro ao procurar a chamada repetida na pasta %s (DWORD = %d)", diretorio, erro);
+    } catch (const platform::FileError& erro) {
+        falha = erro;
+    }
+    if (falha) {
+        GravaTrace("Erro ao procurar a chamada repetida na pasta %s (DWORD = %d)", diretorio, falha->Code());
         escopo->m_indeterminada = true;
-        return FalhaDaCausa(erro);
+        // The calls' file that could not be read, never the lock that its writer had just taken.
+        const HRESULT hr = FalhaDaCausa(falha->Code());
+        GuardaArquivoDaFalha(hr, falha->Path());
+        return hr;
     }
     if (!escopo->m_achada)
         return S_OK;

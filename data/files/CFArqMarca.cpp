@@ -71,14 +71,16 @@ HRESULT CCFArqMarca::Marcar(std::string_view diretorio, GrupoMarca grupo, std::s
     HRESULT hr = EstaMarcado()  ? Falha(Msg::MarcaOcupada)
                  : nome.empty() ? Falha(Msg::AberturaInvalida)
                                 : MarcaArquivo(nome, grupo, origem);
+    if (Failed(hr)) {
+        GuardaArquivoDaFalha(hr, nome);
+        return hr;
+    }
     // No writer starts on files that an operation which ended with its process has left half changed.
     // A call sent again that was applied before finds it here, where what it did stands once that is done.
-    if (Succeeded(hr) &&
-        (Failed(hr = CCFArqIntencao::Recupera(diretorio)) || Failed(hr = CCFArqChamadas::AoMarcar(diretorio))))
+    // Their failures keep the file that each met (an intent record, a file that the undo puts back, the calls' own):
+    // a failure to reach one of those says nothing of the lock.
+    if (Failed(hr = CCFArqIntencao::Recupera(diretorio)) || Failed(hr = CCFArqChamadas::AoMarcar(diretorio)))
         Desmarcar();
-    // A damaged intent record is named itself, for whoever must restore it.
-    if (hr != Falha(Msg::RegistroIntencaoDanificado))
-        GuardaArquivoDaFalha(hr, nome);
     return hr;
 }
 

@@ -420,7 +420,7 @@ TEST_F(Readers, AReaderBesideOperationsThatFollowEachOtherSeesEachRecordAsBefore
 // An intent record, or the folder's numbers, that could not be opened or read (no descriptor left, a disk that fails)
 // once kept a reader looking again for seconds, and then told the file that it read as in use; and the undo that a
 // writer's lock and a table's opening run first passed over the record, as if it held no operation. Either is a failure
-// to reach that file: the read fails at once with its cause and its name, and so does the undo.
+// to reach that file: the read fails at once with its cause and its name, and so do the undo and the lock.
 TEST_F(Readers, AnIntentRecordThatCannotBeReadFailsTheReaderAtOnceWithItsCauseAndName) {
     Prepare();
     StartWriter();
@@ -461,6 +461,12 @@ TEST_F(Readers, AnIntentRecordThatCannotBeReadFailsTheReaderAtOnceWithItsCauseAn
                     const HRESULT undo = CCFArqIntencao::Recupera(folder);
                     EXPECT_EQ(undo, fault.expected);
                     EXPECT_EQ(ArquivoDaFalha(undo), fault.path);
+                    // Named as the lock that was just taken, it sent whoever mends it to a sound file.
+                    CCFArqMarca lock;
+                    const HRESULT locked = lock.Marcar(folder, CF_MARCA_PVDAV, "Readers");
+                    EXPECT_EQ(locked, fault.expected);
+                    EXPECT_EQ(ArquivoDaFalha(locked), fault.path);
+                    EXPECT_FALSE(lock.EstaMarcado());
                 }
                 faults.Heal();
                 EXPECT_EQ(CCFArqIntencao::Recupera(folder), S_OK);
