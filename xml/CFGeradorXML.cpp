@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
+#include "base/GravacaoDoTrabalho.h"
+#include "base/Progresso.h"
 #include "base/money/Moeda.h"
 #include "base/text/Formata.h"
+#include "base/text/Mensagens.h"
 #include "base/text/Texto.h"
 #include "data/files/CFArqBase.h"
 #include "data/files/CFGeradorMD5.h"
@@ -342,6 +345,11 @@ bool CCFGeradorXML::GravarArquivo(std::string_view path, bool comMD5, std::strin
     std::string texto;
     if (path.empty() || m_documento->RootElement() == nullptr || !ImprimeArquivo(comMD5, texto))
         return false;
+    if (!GravacaoPermitida()) {
+        m_falhaGravacao = LeTextoMensagem(Msg::TrabalhoCancelado);
+        m_resultadoGravacao = Falha(Msg::TrabalhoCancelado);
+        return false;
+    }
     try {
         if (reserva.empty())
             platform::ReplaceFile(path, texto);

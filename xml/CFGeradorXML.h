@@ -55,7 +55,8 @@ public:
 
     // Replaces the file whole: after any failure, or a power cut, the previous one is still there. For a file that is
     // saved over and over, `reserva` names a file kept beside it that trades names with it (ReplaceFileThroughSpare),
-    // so that no file is made and deleted at each save.
+    // so that no file is made and deleted at each save. Within a long work, only while the work may write its file
+    // (GravacaoPermitida): after a stop nothing is written, and the result is TrabalhoCancelado.
     bool GravarArquivo(std::string_view path, bool comMD5, std::string_view reserva = {});
     // After GravarArquivo failed to write, which file and why, in words; empty after a success.
     const std::string& GetFalhaGravacao() const { return m_falhaGravacao; }

@@ -1,5 +1,7 @@
 #include "fiscal/exports/ControleIntegracaoIntranetZafirela.h"
 
+#include "base/GravacaoDoTrabalho.h"
+#include "base/Progresso.h"
 #include "base/dates/CFDataEx.h"
 #include "base/money/Moeda.h"
 #include "base/settings/Paths.h"
@@ -20,6 +22,7 @@
 #include "data/records/produto/CFDadosUnidadeMedida.h"
 #include "data/records/produto/LeituraProduto.h"
 #include "fiscal/paf/CFGeradorArquivo.h"
+#include "fiscal/paf/Leituras.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -116,12 +119,16 @@ HRESULT CControleIntegracaoIntranetZafirela::GeraIntegracao(const _REG_CF_FILTRO
     CF_RETORNA_SE_FALHA(dados.BuscaPonteirosCupomFiscal(filtro, &posicoes));
     m_registros.clear();
     std::span<const _REG_CF_POSICAO_CUPOMPS> restantes = LeLista(posicoes, &_REG_CF_LISTA_POSICAO_CUPOMPS::pLista);
+    const uint64_t total = restantes.size();
+    uint64_t vistos = 0;
     while (!restantes.empty()) {
         const auto lote = restantes.first(std::min(restantes.size(), kCuponsPorLeitura));
         restantes = restantes.subspan(lote.size());
         CCFArray<CCFDadosCupom> cupons;
         CF_RETORNA_SE_FALHA(dados.LePonteirosCupomFiscal(lote, &cupons, kLeituraCupom));
         for (const CCFDadosCupom& cupom : cupons) {
+            if (!Prossegue(dados, "Cupons", vistos++, total))
+                return dados.GetUltimoErro()->GetHr();
             if (todosCupons || cupom.GetIntegradoIntranetZafirela() == 0)
                 CF_RETORNA_SE_FALHA(GeraRegistros(cupom));
         }
@@ -203,6 +210,11 @@ void CControleIntegracaoIntranetZafirela::GeraRegistro9() {
 }
 
 HRESULT CControleIntegracaoIntranetZafirela::GravaArquivo(uint32_t filial) {
+    // Asked before the marks and the date too, which come after it and change what the next export takes.
+    if (!GravacaoPermitida()) {
+        FalhaCom(*GetConexoes(), Msg::TrabalhoCancelado);
+        return Falha(Msg::TrabalhoCancelado);
+    }
     if (m_registros.size() <= 1)
         return S_OK;
     CCFDadosFilial dadosFilial;

@@ -1,5 +1,6 @@
 #include "fiscal/paf/CFGeradorArquivo.h"
 
+#include "base/GravacaoDoTrabalho.h"
 #include "base/Progresso.h"
 #include "base/money/Moeda.h"
 #include "base/settings/Paths.h"
@@ -62,6 +63,11 @@ bool CCFGeradorArquivo::EscreveLinhas(std::string_view nome, const CCFLinhas& li
             *falha = TextoDoExcesso(*excesso);
         return false;
     }
+    if (!GravacaoPermitida()) {
+        if (falha)
+            *falha = LeTextoMensagem(Msg::TrabalhoCancelado);
+        return false;
+    }
     const bool existia = platform::GetFileInfo(nome).has_value();
     try {
         platform::ReplaceFileWith(
@@ -94,11 +100,11 @@ std::string CCFGeradorArquivo::GetDiretorioDestino() {
 }
 
 bool CCFGeradorArquivo::GravaArquivo(const CCFLinhas& linhas, Assinatura assinatura, NumeroMensagem mensagem) {
-    if (!Prossegue(*GetConexoes(), kEtapaGravacao, 0, 0))
-        return false;
     std::string falha;
     if (EscreveLinhas(GetNomeArquivo(), linhas, assinatura, &falha))
         return true;
+    if (ProgressoDaThread().Parou())
+        return FalhaCom(*GetConexoes(), Msg::TrabalhoCancelado);
     return FalhaCom(*GetConexoes(), linhas.GetExcesso() ? Msg::CampoNaoCabeNoLeiaute : mensagem, falha);
 }
 

@@ -30,9 +30,11 @@ public:
     // In lower case; empty when the file can't be read.
     static std::string GerarMD5Arquivo(std::string_view nome);
 
-    // Ends each line with NewLine. The file appears whole, with its signature, or an earlier one stays as it was; after
-    // a failure there is no file where there was none, and `falha`, when given, says which file failed and why. Lines
-    // that hold a number too wide for its field are refused, and `falha` names the record and the field.
+    // Ends each line with NewLine, once the thread's long work may write its file (GravacaoPermitida): after a stop,
+    // nothing is written and `falha` tells the stop. The file appears whole, with its signature, or an earlier one
+    // stays as it was; after a failure there is no file where there was none, and `falha`, when given, says which file
+    // failed and why. Lines that hold a number too wide for its field are refused, and `falha` names the record and the
+    // field.
     static bool EscreveLinhas(std::string_view nome, const CCFLinhas& linhas, Assinatura assinatura,
                               std::string* falha = nullptr);
 
@@ -52,7 +54,7 @@ protected:
     std::string GetDiretorioDestino();
 
     // EscreveLinhas to GetNomeArquivo. A failure leaves `mensagem` in the connection, told with the file and the cause;
-    // a number too wide leaves CampoNaoCabeNoLeiaute, told with the record and the field.
+    // a number too wide leaves CampoNaoCabeNoLeiaute, told with the record and the field, and a stop TrabalhoCancelado.
     bool GravaArquivo(const CCFLinhas& linhas, Assinatura assinatura,
                       NumeroMensagem mensagem = Msg::ArquivoFiscalNaoGerado);
 };

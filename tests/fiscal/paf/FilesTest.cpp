@@ -1,3 +1,4 @@
+#include "base/Progresso.h"
 #include "base/ResultadosConexao.h"
 #include "base/settings/ArquivoIni.h"
 #include "base/settings/CFAcessoRegistry.h"
@@ -406,6 +407,26 @@ TEST_F(PafFiles, IdentificationDigestsTheProgramsFilesAndThenItself) {
     EXPECT_THAT(names, Each(Not(AnyOf(HasSubstr(".dll"), HasSubstr(".DLL"), HasSubstr(".EXE")))));
     EXPECT_EQ(lines_.back(), Formata("N911111111000191111111111     %06d", names.size()));
     EXPECT_EQ(CCFAcessoRegistry::GetIdentificacaoPAF(), generator.GerarMD5Arquivo(GetPathInstalacao() + "ZQ ECF.TXT"));
+}
+
+// The file is written only once the work that asks for it may write, as every file of a long work: a stop that came
+// before leaves the file as it was. A start-up, which no one waits for, writes it.
+TEST_F(PafFiles, IdentificationIsNotWrittenOnceTheWorkThatAsksForItIsStopped) {
+    const std::string path = GetPathInstalacao() + "ZQ ECF.TXT";
+    std::ignore = platform::RemoveFile(path);
+    {
+        CCFProgresso waiter;
+        waiter.Cancela();
+        const CCFEsperaDaThread lent(waiter);
+        CCFGeradorArquivoIdentificacao generator;
+        EXPECT_FALSE(generator.GerarArquivo());
+        EXPECT_TRUE(waiter.Parou());
+        EXPECT_EQ(generator.GetFalha(), LeTextoMensagem(Msg::TrabalhoCancelado));
+        EXPECT_FALSE(platform::FileExists(path));
+    }
+    CCFGeradorArquivoIdentificacao generator;
+    EXPECT_TRUE(generator.GerarArquivo());
+    EXPECT_TRUE(platform::FileExists(path));
 }
 
 // Whatever the maker, every library of the installation that the programs load has its line and its digest.

@@ -4,19 +4,23 @@
 #include "base/text/Mensagens.h"
 #include "data/files/ChaveEAD.h"
 #include "data/records/livros/ParametrosArquivoFiscal.h"
+#include "data/records/mestre/CFDadosParametrosIntegracaoZafirela.h"
 #include "platform/FileSystem.h"
 #include "sim/demo/TaxOffice.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/TestRoot.h"
 #include "tests/support/data/Sale.h"
 #include "tests/support/ui/LongWork.h"
 #include "tests/support/ui/Screen.h"
 #include "tests/ui/ecf/TillFixture.h"
+#include "ui/admin/integracao/CFIntegracaoIntranetZafirelaDlg.h"
 #include "ui/fiscal/livros/CFAtoCotepe3505Dlg.h"
 #include "ui/fiscal/livros/CFRelatorioSEFIIPEDlg.h"
 #include "ui/fiscal/livros/CFSintegraDlg.h"
 #include "ui/fiscal/livros/CFSpedFiscalDlg.h"
 #include "ui/fiscal/menu/CFEnvioFiscoReducaoZDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalRegistrosPAFDlg.h"
+#include "ui/fiscal/menu/CFMenuFiscalVendasIdentificadasDlg.h"
 #include "ui/fiscal/menu/CFMenuFiscalVendasPeriodoDlg.h"
 #include "ui/framework/controles/CFComboBox.h"
 #include "ui/framework/controles/edicao/CFEditData.h"
@@ -49,6 +53,14 @@ public:
             names = platform::ListFiles(folder);
         std::ranges::sort(names);
         return names;
+    }
+
+    // Into that folder, from the start of the year on.
+    void ExportsToTheIntranet(const std::string& folder) {
+        CCFDadosParametrosIntegracaoZafirela settings;
+        settings.SetDataInicioIntegracao(20260101);
+        settings.SetDiretorioGravacao(folder);
+        EXPECT_EQ(shop.Server().GravaParametrosIntegracaoZafirela(&settings), S_OK);
     }
 
     Screen screen;
@@ -84,6 +96,8 @@ void ProfileA(Screen& screen) {
 // same run, not stopped, then writes its file, so the stop came before the work was done. Over the host the work runs
 // there as one call, or here with a call to the host for each read.
 void StopsEachFileHalfWay(LongWork& test, Screen& screen, MessageRecorder& messages, CCFBaseParaRotinas& manager) {
+    const std::string intranet = TestPath("intranet");
+    test.ExportsToTheIntranet(intranet);
     const std::string stock = CCFGeradorXMLEstoqueFisco::GetDiretorioSituacao(
         TestCompany::kName, CCFGeradorXMLEstoqueFisco::SituacaoXML::Assinado);
     const Kind kinds[] = {
@@ -106,6 +120,16 @@ void StopsEachFileHalfWay(LongWork& test, Screen& screen, MessageRecorder& messa
          false},
         {"Envio FISCO-ESTOQUE", [] { return std::make_unique<CCFEnvioFiscoEstoqueDlg>(); }, nullptr, "Produtos", false,
          stock, "O arquivo do estoque"},
+        {"Vendas pelo CPF/CNPJ", [] { return std::make_unique<CCFMenuFiscalVendasIdentificadasDlg>(); }, nullptr,
+         "Cupons"},
+        // Every coupon of the month, so that each run finds those that the run before it marked.
+        {"Integração Intranet", [] { return std::make_unique<CCFIntegracaoIntranetZafirelaDlg>(); },
+         [](Screen& screen) {
+             screen.Click(screen.Find("periodo"), QPoint(6, screen.Find("periodo").height() / 2));
+             screen.Find<CCFEditData>("dataInicial").SetData(20261201);
+             screen.Find<CCFEditData>("dataFinal").SetData(20261231);
+         },
+         "Cupons", true, intranet},
     };
     const std::string stopped = LeTextoMensagem(Msg::TrabalhoCancelado);
     for (Kind kind : kinds) {
@@ -128,7 +152,7 @@ void StopsEachFileHalfWay(LongWork& test, Screen& screen, MessageRecorder& messa
                 std::unique_ptr<CCFDialogEx> dialog = kind.make();
                 dialog->InicializaDlgCom(manager, false);
                 screen.OnNextModal([&](QWidget& window) {
-                    EXPECT_EQ(DeQt(window.windowTitle()), kind.caption);
+                    EXPECT_THAT(DeQt(window.windowTitle()), StartsWith(kind.caption));
                     screen.Click(screen.Find("filial"));
                     screen.Type("01\n");
                     if (kind.choose)

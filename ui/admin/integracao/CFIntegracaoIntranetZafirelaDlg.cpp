@@ -9,6 +9,7 @@
 #include "rules/fiscal/MsgInfoFiscal.h"
 #include "ui/admin/exportacao/MsgExportacao.h"
 #include "ui/admin/integracao/MsgIntegracao.h"
+#include "ui/framework/dialogo/CFTrabalhoLongo.h"
 #include "ui/framework/util/CFMensagemErro.h"
 #include "ui/framework/util/Espera.h"
 
@@ -143,7 +144,18 @@ bool CCFIntegracaoIntranetZafirelaDlg::ExecutaIntegracao() {
     controle.SetConexoes(&conexao);
     if (const HRESULT hr = controle.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()); Failed(hr))
         falha(hr, kLocalInicializacao);
-    if (const HRESULT hr = controle.EfetuaIntegracao(&m_filtro, m_periodo.isChecked()); Failed(hr)) {
+    HRESULT hr = S_OK;
+    {
+        // Ended before any box, which must take the keys.
+        const CCFTrabalhoLongo trabalho(*this, conexao);
+        hr = controle.EfetuaIntegracao(&m_filtro, m_periodo.isChecked());
+        // The row under the controls tells it; the branch under way has neither file nor marks.
+        if (Failed(hr) && trabalho.Parou()) {
+            controle.Finaliza();
+            return false;
+        }
+    }
+    if (Failed(hr)) {
         // A refusal with its reason, such as a folder that can't be written, is the user's to mend: the branches
         // exported before it keep their files and marks, the rest stay pending, and the dialog stays open.
         const NumeroMensagem motivo = conexao.GetUltimoErro()->GetCodigoErro() != 0
