@@ -28,10 +28,11 @@ HRESULT NadaFaz(CServidor&, CCFLeitorMensagem&, CCFEscritorMensagem&) {
 
 // With a null dispatcher when the class has no such method.
 MetodoHost BuscaMetodo(const ClasseServida& classe, uint16_t numero) {
+    // A service's start and end set up and close its files, as the in-process road does outside any method's scope.
     if (numero == kMetodoInicializa)
-        return {{numero, kComVersao}, DespachaInicializa};
+        return {{numero, kComVersao}, DespachaInicializa, Natureza::Propria, "Inicializa"};
     if (numero == kMetodoFinaliza)
-        return {{numero}, classe.repassaFinaliza ? DespachaFinaliza : NadaFaz};
+        return {{numero}, classe.repassaFinaliza ? DespachaFinaliza : NadaFaz, Natureza::Propria, "Finaliza"};
     const auto metodo = std::ranges::find(classe.metodos, numero, [](const MetodoHost& m) { return m.metodo.numero; });
     return metodo != classe.metodos.end() ? *metodo : MetodoHost{};
 }
@@ -130,7 +131,8 @@ HRESULT CCFObjetoHost::Executa(CCFLeitorMensagem& pedido, CCFEscritorMensagem& s
         return RPC_S_PROCNUM_OUT_OF_RANGE;
     if (metodo.metodo.comVersao && pedido.Le<uint16_t>() != kVersaoInterface)
         return Falha(Msg::VersaoIncompativel);
-    return metodo.despacho(*m_servidor, pedido, saidas);
+    CCFEscopoMetodo escopo(metodo.natureza, metodo.nome);
+    return escopo.Termina(metodo.despacho(*m_servidor, pedido, saidas));
 }
 
 std::string CCFObjetoHost::RespostaDaFalhaAnterior() const {

@@ -107,12 +107,15 @@ private:
         if (destino.servidor != nullptr) {
             const CCFEscopoChamada chamada;
             S& servidor = *static_cast<S*>(destino.servidor);
+            // As the host runs it: the method's nature holds within the same scope on both roads.
+            CCFEscopoMetodo escopo(metodo.natureza, metodo.nome);
             // A method that the host serves is the one kind whose answer has a form to keep.
             if constexpr (metodo.numero != 0) {
                 if (m_identificada)
-                    return Julga(ChamaIdentificada<Funcao, S, P...>(servidor, *m_identificada, parametros...), servico);
+                    return Julga(ChamaIdentificada<Funcao, S, P...>(servidor, *m_identificada, escopo, parametros...),
+                                 servico);
             }
-            return Julga((servidor.*Funcao)(parametros...), servico);
+            return Julga(escopo.Termina((servidor.*Funcao)(parametros...)), servico);
         }
         if (destino.objeto == nullptr)
             return m_erro->GetHr();
@@ -125,13 +128,14 @@ private:
     // As the host serves an identified call: the answer that is kept is the one that the host would send, so a call
     // found applied before gets its outputs from it.
     template <auto Funcao, class S, class... P>
-    static HRESULT ChamaIdentificada(S& servidor, const ChamadaIdentificada& chamada, P... parametros) {
+    static HRESULT ChamaIdentificada(S& servidor, const ChamadaIdentificada& chamada, CCFEscopoMetodo& escopo,
+                                     P... parametros) {
         HRESULT hr = S_OK;
         std::string resposta;
         const auto desfecho = CCFArqChamadas::Atende(
             chamada,
             [&] {
-                hr = (servidor.*Funcao)(parametros...);
+                hr = escopo.Termina((servidor.*Funcao)(parametros...));
                 CCFEscritorMensagem saidas;
                 saidas.Escreve(hr);
                 (detalhe::Parametro<P>::Devolve(saidas, parametros), ...);

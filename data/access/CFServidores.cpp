@@ -7,6 +7,7 @@
 #include "data/access/remote/CFObjetoRemoto.h"
 #include "data/access/remote/RegistroHost.h"
 #include "data/files/CFArqBase.h"
+#include "data/files/CFEscopoMetodo.h"
 #include "data/services/Servidor.h"
 #include "erp/link/ConexaoTalvo.h"
 #include "erp/link/MsgLigacaoERP.h"
@@ -44,7 +45,10 @@ CServidor* CCFServidoresLocais::GetServidor(const DescricaoServico& servico, Par
         servidor->SetBaseLocal(m_baseLocal);
     }
     if (partida == Partida::Inicializa && !servidor->EstaInicializado()) {
-        if (const HRESULT hr = servidor->Inicializa(GetDadosInicializa().GetDados()); Failed(hr))
+        // As the host starts a service: its start sets up its files in a scope of its own, also when it comes within
+        // the call of another service's read.
+        CCFEscopoMetodo escopo(Natureza::Propria, "Inicializa");
+        if (const HRESULT hr = escopo.Termina(servidor->Inicializa(GetDadosInicializa().GetDados())); Failed(hr))
             return Falhou(m_ultimoErro, hr, servico.classe);
     }
     return servidor.get();

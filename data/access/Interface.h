@@ -29,6 +29,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "data/files/CFEscopoMetodo.h"
 #include "data/records/CFDadosErro.h"
 
 inline constexpr uint16_t kVersaoInterface = 11;
@@ -78,32 +79,6 @@ inline constexpr const ClasseHost* kClassesHost[] = {
 
 // A method that may be called before Inicializa, and so has the host test the interface version itself.
 inline constexpr bool kComVersao = true;
-
-// What a call of a method may do to the record files, which its scope holds it to whichever road it comes by.
-enum class Natureza : uint8_t {
-    // Changes nothing: a write of a record file within its call is refused, and traced with the method's name.
-    Leitura,
-    // A change that is one operation: its call's scope opens the operation before the method and ends it after, so
-    // that all of its writes stand when it answers success and none of them when it answers a failure.
-    Operacao,
-    // A change of several steps, each of them one operation that stands when it ends (a record of a list, a batch
-    // between two renewals of its lock): a failed answer keeps the steps that ended before it, as its outputs say.
-    EmPassos,
-    // A change whose scope is its own, and which the call's scope leaves to it: a long work that commits as it goes
-    // (an import, a conversion, a maintenance run), whole files that it replaces (a transfer, a generated file), or
-    // the work of an outside program or library that an undo could not take back.
-    Propria,
-};
-
-inline constexpr std::string_view NomeNatureza(Natureza natureza) {
-    switch (natureza) {
-        case Natureza::Leitura: return "leitura";
-        case Natureza::Operacao: return "operação";
-        case Natureza::EmPassos: return "em passos";
-        case Natureza::Propria: return "própria";
-    }
-    return "?";
-}
 
 inline constexpr bool Altera(Natureza natureza) {
     return natureza != Natureza::Leitura;

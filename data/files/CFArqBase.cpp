@@ -10,6 +10,7 @@
 #include "base/text/Mensagens.h"
 #include "data/files/CFArqChamadas.h"
 #include "data/files/CFArqIntencao.h"
+#include "data/files/CFEscopoMetodo.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/CFDadosErro.h"
 #include "platform/FileSystem.h"
@@ -26,34 +27,34 @@ constexpr unsigned kSempre = kAoAbrir | kAoLer | kAoGravar | kAoFechar;
 
 // Whether a cause tells of the file as it is (missing, misnamed, ending early), or only that the system could not
 // reach it: see EhFalhaDeAcesso.
-enum class Natureza : bool { DoArquivo, DeAcesso };
+enum class TipoCausa : bool { DoArquivo, DeAcesso };
 
 struct Causa {
     SystemError erro;
     NumeroMensagem mensagem;
     unsigned operacoes;
-    Natureza natureza;
+    TipoCausa natureza;
 };
 
 constexpr Causa kCausas[] = {
-    {SystemError::FileNotFound, Msg::ArquivoNaoEncontrado, kAoAbrir | kAoGravar, Natureza::DoArquivo},
-    {SystemError::PathNotFound, Msg::CaminhoInvalido, kAoAbrir | kAoGravar, Natureza::DoArquivo},
-    {SystemError::InvalidName, Msg::CaminhoInvalido, kAoAbrir | kAoGravar, Natureza::DoArquivo},
-    {SystemError::NameTooLong, Msg::CaminhoInvalido, kAoAbrir | kAoGravar, Natureza::DoArquivo},
-    {SystemError::TooManyOpenFiles, Msg::MuitosArquivosAbertos, kAoAbrir, Natureza::DeAcesso},
-    {SystemError::AccessDenied, Msg::AcessoNegadoAoArquivo, kSempre, Natureza::DeAcesso},
-    {SystemError::WriteProtected, Msg::AcessoNegadoAoArquivo, kSempre, Natureza::DeAcesso},
+    {SystemError::FileNotFound, Msg::ArquivoNaoEncontrado, kAoAbrir | kAoGravar, TipoCausa::DoArquivo},
+    {SystemError::PathNotFound, Msg::CaminhoInvalido, kAoAbrir | kAoGravar, TipoCausa::DoArquivo},
+    {SystemError::InvalidName, Msg::CaminhoInvalido, kAoAbrir | kAoGravar, TipoCausa::DoArquivo},
+    {SystemError::NameTooLong, Msg::CaminhoInvalido, kAoAbrir | kAoGravar, TipoCausa::DoArquivo},
+    {SystemError::TooManyOpenFiles, Msg::MuitosArquivosAbertos, kAoAbrir, TipoCausa::DeAcesso},
+    {SystemError::AccessDenied, Msg::AcessoNegadoAoArquivo, kSempre, TipoCausa::DeAcesso},
+    {SystemError::WriteProtected, Msg::AcessoNegadoAoArquivo, kSempre, TipoCausa::DeAcesso},
     // Its message is also that of a file that is not of the system (CCFArqDyn), which is the file's own fault.
-    {SystemError::InvalidHandle, Msg::ArquivoInvalido, kSempre, Natureza::DoArquivo},
-    {SystemError::BadSeek, Msg::PosicaoInvalidaNoArquivo, kAoLer | kAoGravar, Natureza::DoArquivo},
-    {SystemError::DeviceFailure, Msg::FalhaNoDisco, kAoLer | kAoGravar | kAoFechar, Natureza::DeAcesso},
-    {SystemError::SharingViolation, Msg::ArquivoEmUso, kSempre, Natureza::DeAcesso},
-    {SystemError::LockViolation, Msg::ArquivoBloqueado, kSempre, Natureza::DeAcesso},
-    {SystemError::DiskFull, Msg::DiscoCheio, kAoAbrir | kAoGravar, Natureza::DeAcesso},
-    {SystemError::EndOfFile, Msg::FimDeArquivo, kAoLer, Natureza::DoArquivo},
-    {SystemError::NotAFile, Msg::NaoEhArquivo, kSempre, Natureza::DoArquivo},
-    {SystemError::LinkLoop, Msg::AtalhosEmLaco, kSempre, Natureza::DoArquivo},
-    {SystemError::GeneralFailure, Msg::ErroDeArquivo, kSempre, Natureza::DeAcesso},
+    {SystemError::InvalidHandle, Msg::ArquivoInvalido, kSempre, TipoCausa::DoArquivo},
+    {SystemError::BadSeek, Msg::PosicaoInvalidaNoArquivo, kAoLer | kAoGravar, TipoCausa::DoArquivo},
+    {SystemError::DeviceFailure, Msg::FalhaNoDisco, kAoLer | kAoGravar | kAoFechar, TipoCausa::DeAcesso},
+    {SystemError::SharingViolation, Msg::ArquivoEmUso, kSempre, TipoCausa::DeAcesso},
+    {SystemError::LockViolation, Msg::ArquivoBloqueado, kSempre, TipoCausa::DeAcesso},
+    {SystemError::DiskFull, Msg::DiscoCheio, kAoAbrir | kAoGravar, TipoCausa::DeAcesso},
+    {SystemError::EndOfFile, Msg::FimDeArquivo, kAoLer, TipoCausa::DoArquivo},
+    {SystemError::NotAFile, Msg::NaoEhArquivo, kSempre, TipoCausa::DoArquivo},
+    {SystemError::LinkLoop, Msg::AtalhosEmLaco, kSempre, TipoCausa::DoArquivo},
+    {SystemError::GeneralFailure, Msg::ErroDeArquivo, kSempre, TipoCausa::DeAcesso},
 };
 
 // What the layer makes of a cause that it does not tell by itself, and of an access refused to a read-only file.
@@ -152,14 +153,14 @@ bool EhFalhaDeAcesso(HRESULT hr) {
     if ((codigo & 0xFFFF0000u) == 0x80070000u) {
         // A cause that the layer does not know is no fact about the file either.
         const Causa* causa = BuscaCausa(SystemError{codigo & 0xFFFFu});
-        return causa == nullptr || causa->natureza == Natureza::DeAcesso;
+        return causa == nullptr || causa->natureza == TipoCausa::DeAcesso;
     }
     const NumeroMensagem mensagem = MensagemDaFalha(hr);
     if (mensagem == 0)
         return false;
     return std::ranges::find(kOutrasFalhasDeAcesso, mensagem) != std::end(kOutrasFalhasDeAcesso) ||
            std::ranges::any_of(kCausas, [mensagem](const Causa& causa) {
-               return causa.mensagem == mensagem && causa.natureza == Natureza::DeAcesso;
+               return causa.mensagem == mensagem && causa.natureza == TipoCausa::DeAcesso;
            });
 }
 
@@ -257,6 +258,8 @@ HRESULT CCFArqBase::AbrirArquivo() {
         return S_OK;
     if (m_nome.empty() || (m_modo != Leitura && m_modo != Gravacao && m_modo != Recriacao))
         return Falha(Msg::AberturaInvalida);
+    if (CCFEscopoMetodo::EmLeitura() && m_modo == Recriacao)
+        CF_RETORNA_SE_FALHA(ComNome(CCFEscopoMetodo::AntesDeCriar(m_nome)));
 
     HRESULT hr = Traduz(ErrorOf([&] { AbreDescritor(); }), Operacao::Abrir);
     if (Succeeded(hr))
@@ -489,6 +492,7 @@ HRESULT CCFArqBase::AbreParaGravar() {
 }
 
 HRESULT CCFArqBase::AntesDeAlterar(uint64_t inicio, uint64_t quantidade, std::span<const uint8_t> atuais) {
+    CF_RETORNA_SE_FALHA(ComNome(CCFEscopoMetodo::AntesDeGravar(m_nome)));
     if (!CCFArqIntencao::EmOperacao())
         return ComNome(CCFArqChamadas::ForaDeOperacao());
     uint64_t tamanho = 0;

@@ -8,6 +8,7 @@
 #include "data/files/CFArqChamadas.h"
 #include "data/files/CFArqEx.h"
 #include "data/files/CFArqIntencao.h"
+#include "data/files/CFEscopoMetodo.h"
 #include "data/files/MsgArquivos.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -78,8 +79,9 @@ HRESULT CCFArqMarca::Marcar(std::string_view diretorio, GrupoMarca grupo, std::s
     // No writer starts on files that an operation which ended with its process has left half changed.
     // A call sent again that was applied before finds it here, where what it did stands once that is done.
     // Their failures keep the file that each met (an intent record, a file that the undo puts back, the calls' own):
-    // a failure to reach one of those says nothing of the lock.
-    if (Failed(hr = CCFArqIntencao::Recupera(diretorio)) || Failed(hr = CCFArqChamadas::AoMarcar(diretorio)))
+    // a failure to reach one of those says nothing of the lock. A method of one operation opens it under its first lock.
+    if (Failed(hr = CCFArqIntencao::Recupera(diretorio)) || Failed(hr = CCFArqChamadas::AoMarcar(diretorio)) ||
+        Failed(hr = CCFEscopoMetodo::AoMarcar(diretorio, grupo)))
         Desmarcar();
     return hr;
 }

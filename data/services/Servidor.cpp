@@ -187,8 +187,11 @@ void CServidor::PublicaEstoqueDaChamadaAchada(HRESULT hr) const {
 }
 
 void CServidor::PublicaEstoqueAposOperacao() const {
-    if (const HRESULT publicada = PublicaEstoque(); Failed(publicada))
-        GravaTrace("As cópias do estoque não foram refeitas (0x%08X): quem as ler as refaz", publicada);
+    // Within the call's operation, once it has ended: the copies are made of the files as it left them.
+    CCFArqIntencao::AoTerminar([this] {
+        if (const HRESULT publicada = PublicaEstoque(); Failed(publicada))
+            GravaTrace("As cópias do estoque não foram refeitas (0x%08X): quem as ler as refaz", publicada);
+    });
 }
 
 HRESULT CServidor::PublicaEstoque() const {

@@ -69,8 +69,8 @@ protected:
     // now stand, whoever changed them and however the process that did so ended: the copies carry the version of the
     // files that they were made from. Requests made at the same time share one copy. Does nothing on a replica.
     [[nodiscard]] HRESULT PublicaEstoque() const;
-    // PublicaEstoque once a call's operation stands: the call's answer is its outcome, so a failure goes to the trace
-    // and leaves the copies stale, for the next request or reader to make.
+    // PublicaEstoque once the thread's operation has ended, or at once outside one: the call's answer is its outcome,
+    // so a failure goes to the trace and leaves the copies stale, for the next request or reader to make.
     void PublicaEstoqueAposOperacao() const;
     // After a call found applied before, as MarcaPublicando: its first sending may have ended before its copies.
     void PublicaEstoqueDaChamadaAchada(HRESULT hr) const;

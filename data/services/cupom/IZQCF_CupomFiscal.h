@@ -13,7 +13,7 @@ struct InterfaceDe<CServidorCupomFiscal> {
         Metodo<4, &S::BuscaCupomFiscal, Natureza::Leitura>,
         Metodo<5, &S::LePonteiros, Natureza::Leitura>,
         Metodo<6, &S::LeUltimoCupomFiscalEmitido, Natureza::Leitura>,
-        Metodo<7, &S::Grava, Natureza::Operacao>,
+        Metodo<7, &S::Grava, Natureza::EmPassos>,
         Metodo<8, &S::GravaLista, Natureza::EmPassos>,
         Metodo<9, &S::GravarDadosNotaFiscal, Natureza::Operacao>,
         Metodo<10, &S::Remove, Natureza::Operacao>,

@@ -16,7 +16,7 @@ struct InterfaceDe<CServidorMapaResumo> {
         Metodo<7, &S::BuscaPonteiros, Natureza::Leitura>,
         Metodo<8, &S::BuscaMapaResumo, Natureza::Leitura>,
         Metodo<9, &S::LePonteiros, Natureza::Leitura>,
-        Metodo<10, &S::AtualizaStatusIntegracao, Natureza::Operacao>,
+        Metodo<10, &S::AtualizaStatusIntegracao, Natureza::EmPassos>,
         Metodo<11, &S::ImprimeMapaResumo, Natureza::Propria>,
         Metodo<12, &S::BuscaNumeroRelatorioMap, Natureza::Leitura>,
         Metodo<13, &S::GravaImpressaoMapaResumo, Natureza::Operacao>,

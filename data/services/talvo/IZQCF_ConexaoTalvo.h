@@ -78,7 +78,7 @@ struct InterfaceDe<CServidorConexaoTalvo> {
         Metodo<69, &S::ExisteMarcaModelo, Natureza::Leitura>,
         Metodo<70, &S::BuscaMarcaModelo, Natureza::Leitura>,
         Metodo<71, &S::LeNaturezaOperacao, Natureza::Leitura>,
-        Metodo<72, &S::AtualizaEmissorECF, Natureza::Operacao>,
+        Metodo<72, &S::AtualizaEmissorECF, Natureza::EmPassos>,
         Metodo<73, &S::BuscaListaNotaFiscal, Natureza::Leitura>,
         Metodo<74, &S::GetDadosAtoCotepe, Natureza::Leitura>,
         Metodo<75, &S::LeCategoriaProduto, Natureza::Leitura>,
