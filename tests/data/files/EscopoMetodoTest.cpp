@@ -1,0 +1,111 @@
+// A method's call holds to its nature: a change of one operation stands whole on success and leaves nothing on a
+// failure, whatever its body did, and writes only within it; a read writes nothing.
+
+#include "data/files/CFArqBase.h"
+#include "data/files/CFEscopoMetodo.h"
+#include "tests/data/files/FilesFixture.h"
+#include "tests/data/files/SmallRows.h"
+#include "tests/support/FailingWrites.h"
+
+namespace {
+
+using enum ModoArquivo;
+using testing::ElementsAre;
+
+class EscopoMetodo : public FilesFixture {
+protected:
+    void SetUp() override {
+        for (const std::string& name : {first, second})
+            WriteSmallRows(name, {{1}, {2}});
+    }
+
+    // A body as a service writes it, with no operation of its own: a lock, then two files, each written in place and
+    // appended to, the lock given back before the end.
+    HRESULT Body() const {
+        CCFArqMarca marca;
+        CF_RETORNA_SE_FALHA(marca.Marcar(folder, CF_MARCA_CUPOM, "EscopoMetodo"));
+        CF_RETORNA_SE_FALHA(Change(first, 7));
+        CF_RETORNA_SE_FALHA(Change(second, 8));
+        marca.Desmarcar();
+        return S_OK;
+    }
+
+    static HRESULT Change(const std::string& name, uint32_t value) {
+        SmallRows file;
+        CF_RETORNA_SE_FALHA(file.Abrir(name, Gravacao, Criacao::Nunca));
+        CF_RETORNA_SE_FALHA(file.Regrava(1, {value}));
+        uint32_t position = 0;
+        CF_RETORNA_SE_FALHA(file.Grava(position, {value}));
+        return file.Fechar();
+    }
+
+    static std::vector<uint32_t> Values(const std::string& name) {
+        SmallRows file;
+        std::vector<uint32_t> values;
+        EXPECT_EQ(file.Abrir(name, Leitura, Criacao::Nunca), S_OK);
+        EXPECT_EQ(file.Percorre([&](uint32_t, const SmallRow& row) { values.push_back(row.value); }), S_OK);
+        return values;
+    }
+
+    const std::string first = folder + "CFUM.DAT", second = folder + "CFDOIS.DAT";
+};
+
+TEST_F(EscopoMetodo, AChangeOfOneOperationStandsOnSuccessAndLeavesNothingOnAFailure) {
+    {
+        CCFEscopoMetodo escopo(Natureza::Operacao, "Teste::Falha");
+        ASSERT_EQ(Body(), S_OK);
+        EXPECT_EQ(escopo.Termina(E_FAIL), E_FAIL);
+    }
+    EXPECT_THAT(Values(first), ElementsAre(1, 2));
+    EXPECT_THAT(Values(second), ElementsAre(1, 2));
+
+    // A conclusion that cannot sync is the answer, and undoes what the body wrote.
+    {
+        FailingWrites disk(folder);
+        CCFEscopoMetodo escopo(Natureza::Operacao, "Teste::Sincronia");
+        ASSERT_EQ(Body(), S_OK);
+        disk.FailSync(1);
+        EXPECT_TRUE(Failed(escopo.Termina(S_OK)));
+    }
+    EXPECT_THAT(Values(first), ElementsAre(1, 2));
+    EXPECT_THAT(Values(second), ElementsAre(1, 2));
+
+    {
+        CCFEscopoMetodo escopo(Natureza::Operacao, "Teste::Sucesso");
+        ASSERT_EQ(Body(), S_OK);
+        EXPECT_EQ(escopo.Termina(S_FALSE), S_FALSE);
+    }
+    EXPECT_THAT(Values(first), ElementsAre(7, 2, 7));
+    EXPECT_THAT(Values(second), ElementsAre(8, 2, 8));
+}
+
+TEST_F(EscopoMetodo, AWriteOutsideTheOperationOfAChangeOrWithinAReadIsRefusedBeforeItIsMade) {
+    const std::string before = platform::ReadFile(first);
+    {
+        CCFEscopoMetodo escopo(Natureza::Operacao, "Teste::SemMarca");
+        EXPECT_EQ(Change(first, 7), Falha(Msg::GravacaoForaDeOperacao));
+        EXPECT_EQ(escopo.Termina(S_OK), S_OK);
+    }
+    {
+        CCFEscopoMetodo escopo(Natureza::Leitura, "Teste::Leitura");
+        EXPECT_EQ(Body(), Falha(Msg::LeituraGravaria));
+        SmallRows remade;
+        EXPECT_EQ(remade.Abrir(first, Recriacao, Criacao::Nunca), Falha(Msg::LeituraGravaria));
+        EXPECT_EQ(escopo.Termina(S_OK), S_OK);
+    }
+    EXPECT_EQ(platform::ReadFile(first), before);
+    EXPECT_THAT(Values(second), ElementsAre(1, 2));
+
+    // A method of its own scope within a read's, as a service started by a read, writes as it would alone.
+    CCFEscopoMetodo leitura(Natureza::Leitura, "Teste::Leitura");
+    {
+        CCFEscopoMetodo propria(Natureza::Propria, "Teste::Inicializa");
+        EXPECT_EQ(Change(first, 7), S_OK);
+        EXPECT_EQ(propria.Termina(S_OK), S_OK);
+    }
+    EXPECT_EQ(Change(first, 8), Falha(Msg::LeituraGravaria));
+    EXPECT_EQ(leitura.Termina(S_OK), S_OK);
+    EXPECT_THAT(Values(first), ElementsAre(7, 2, 7));
+}
+
+}  // namespace
