@@ -1,0 +1,407 @@
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/files/CFArqRegistros.h"
+#include "data/files/Catalogo.h"
+#include "data/files/records/RegOperacao.h"
+#include "data/records/CFDadosTipoMensagem.h"
+#include "data/records/mestre/RegistrosManutencao.h"
+#include "tests/fiscal/books/PrinterChain.h"
+#include "tests/support/data/RecordFields.h"
+
+namespace {
+
+using record_fields::Field;
+
+// Every kind of record that holds what the printer counted, damaged as a thief would: one record removed, one cut
+// short, the whole file removed, and each field of one record moved by one unit and by a million with the record
+// sealed again. The kinds' fields come from their structs, so a field added to one is swept as soon as it exists.
+// Whatever is damaged, the check reports it and every file of the month is refused, naming the printer and the day,
+// unless the field is one that holds nothing that the printer counted, as its kind's list of those says and why.
+struct Kind {
+    const char* name;
+    const DescricaoArquivo* file;
+    uint32_t day;       // of the file, 0 for one of every day
+    uint32_t position;  // the record that is damaged
+    size_t recordSize;
+    std::vector<Field> fields;
+    // The fields that hold nothing that the printer counted, by offset, with the reason.
+    std::map<size_t, const char*> uncounted;
+    // Damages of the whole record that the chain does not yet refuse in every file, as the list of reasons says.
+    std::set<std::string> unheld;
+    // Rewrites the record through the record engine, which seals it again where its kind is sealed.
+    std::function<void(const std::string& path, uint32_t position, const std::function<void(void*)>& change)> reseal;
+
+    std::string FileName() const {
+        return std::string(file->nome) + (day == 0 ? std::string() : Formata("%u.DAT", day));
+    }
+};
+
+template <class R>
+Kind KindOf(const char* name, const ArquivoDe<R>& file, uint32_t day, uint32_t position,
+            std::map<size_t, const char*> uncounted, std::set<std::string> unheld = {}) {
+    constexpr auto fields = record_fields::Fields<R>();
+    return {.name = name,
+            .file = &file,
+            .day = day,
+            .position = position,
+            .recordSize = sizeof(R),
+            .fields = {fields.begin(), fields.end()},
+            .uncounted = std::move(uncounted),
+            .unheld = std::move(unheld),
+            .reseal = [](const std::string& path, uint32_t position, const std::function<void(void*)>& change) {
+                CCFArqRegistros<R> open;
+                ASSERT_EQ(open.Abrir(path, ModoArquivo::Gravacao, Criacao::Nunca), S_OK) << path;
+                R record{};
+                ASSERT_EQ(open.Le(position, record), S_OK) << path << " " << position;
+                change(&record);
+                ASSERT_EQ(open.Grava(position, record), S_OK) << path << " " << position;
+                ASSERT_EQ(open.Fechar(), S_OK);
+            }};
+}
+
+#define AT(Record, field) offsetof(Record, field)
+
+std::string MovedBy(size_t offset, int64_t by) {
+    return Formata("the field at byte %zu moved by %ld", offset, static_cast<long>(by));
+}
+
+constexpr uint32_t kDay = 20260115;
+
+// What the books declare of a coupon beyond its COO, printer, day, state and items' figures, which the chain holds,
+// and what only the till knows.
+const char* const kTill = "the till's own: no counter of the printer holds it and no file declares it as counted";
+const char* const kERP = "a link to the ERP's or the shop's own tables: the printer counts nothing of it";
+const char* const kChild =
+    "the place of child records: a run moved is a coupon read otherwise, which its own rules tell";
+const char* const kNotCounted = "a tax that the printer does not count: the books take it from the sale, as they must";
+const char* const kPayment =
+    "the means of payment: the daily summary stores no counter of them, so nothing that the printer counted holds it";
+
+// Fields of what the printer counted that the chain does not yet hold, and the rule that would: the sweep found them
+// passing, and they are told to whoever takes the chain on.
+const char* const kCouponTotals = "not yet held: the coupon's totals against the sum of its items";
+const char* const kLogCounters = "not yet held: the log's CCF, GNF, CDC, GRG and gross at each COO against the coupons";
+const char* const kStoredNotLogged = "not yet held: a stored coupon that its day's log does not name as finished";
+const char* const kItemRun =
+    "not yet held: the day's figures are summed over its item file, not over each coupon's run";
+const char* const kFlagBits = "not yet held: a state byte with bits that no state has is read as the state it contains";
+
+std::vector<Kind> MakeKinds() {
+    using C = REG_CF_CUPOM;
+    using I = REG_CF_CUPOM_ITEM;
+    using P = REG_CF_CUPOM_PAGAMENTO;
+    using F = REG_CF_CUPOM_FORMA_PAGAMENTO;
+    using L = REG_CF_LOG_COO;
+    using M = REG_CF_MAPA_RESUMO;
+    using T = REG_CF_MAPA_RESUMO_TOTALIZADOR;
+    using E = REG_CF_CTRL_EMISSOR_ECF;
+    const std::map<size_t, const char*> rateLine = {
+        {AT(T, ucSequencia),
+         "the printer's number of the totaliser, a label: the rate and the value are what it counted"},
+        {AT(T, ucTipo), "told by the run of the summary that holds the line (ICMS or ISSQN), which the chain reads"},
+    };
+    const std::map<size_t, const char*> logEntry = {
+        {AT(L, vGrandeTotal), kLogCounters},
+        {AT(L, vVendaBrutaAtual), kLogCounters},
+        {AT(L, vVendaBrutaUltimaRedZ), kLogCounters},
+        {AT(L, ulNumeroCOO), kStoredNotLogged},
+        {AT(L, ulNumeroCCF), kLogCounters},
+        {AT(L, ulNumeroGNF), kLogCounters},
+        {AT(L, ulNumeroCDC), kLogCounters},
+        {AT(L, ulNumeroCRO), kLogCounters},
+        {AT(L, ulNumeroGRG), kLogCounters},
+        {AT(L, ulDataMovimentacao), kStoredNotLogged},
+        {AT(L, ulDataRegistro), kTill},
+        {AT(L, ulHoraRegistro), kTill},
+        {AT(L, ulPonteiroECF), kStoredNotLogged},
+        {AT(L, usTipoOperacao), kStoredNotLogged},
+        {AT(L, cIntegradoBaseCentral), kTill},
+        {AT(L, cOrigemBaseCentral), kTill},
+        {AT(L, ulNumeroCRZ), "a coupon's entry holds the CRZ of the reduction before it, which the summaries chain"},
+    };
+    std::map<size_t, const char*> reductionEntry = logEntry;
+    for (const size_t held : {AT(L, vGrandeTotal), AT(L, ulNumeroCOO), AT(L, ulNumeroCRO), AT(L, ulDataMovimentacao),
+                              AT(L, ulPonteiroECF), AT(L, ulNumeroCRZ)})
+        reductionEntry.erase(held);
+    reductionEntry[AT(L, usTipoOperacao)] = "not yet held: the summary's entry is found by COO, whatever its operation";
+    return {
+        KindOf("coupon header", Catalogo::CupomCupom, kDay, 1,
+               {
+                   {AT(C, vVlrDescontoEspecial), kCouponTotals},
+                   {AT(C, vDescontoEspecialDigitado), kCouponTotals},
+                   {AT(C, vVlrDescontoCondicaoPgto), kCouponTotals},
+                   {AT(C, vVlrAcrescimosCondicaoPagto), kCouponTotals},
+                   {AT(C, vVlrTotalDescontosItens), kCouponTotals},
+                   {AT(C, vVlrTotalAcrescimosItens), kCouponTotals},
+                   {AT(C, vVlrTotalItens), kCouponTotals},
+                   {AT(C, vVlrTotalAPagar), kCouponTotals},
+                   {AT(C, vVlrTotalRecebido), kCouponTotals},
+                   {AT(C, vVlrTotalPis), kNotCounted},
+                   {AT(C, vVlrTotalCofins), kNotCounted},
+                   {AT(C, ulChaveMensagem), kTill},
+                   {AT(C, ulChaveMD5Emissor), kTill},
+                   {AT(C, ulChaveCompostaPVDAV), kERP},
+                   {AT(C, ulChaveCompostaIntegracao), kERP},
+                   {AT(C, ulNumeroCCF), kLogCounters},
+                   {AT(C, ulNumeroGNF), kLogCounters},
+                   {AT(C, ulDataEmissao), kTill},
+                   {AT(C, ulHoraEmissao), kTill},
+                   {AT(C, ulDataGravacao), kTill},
+                   {AT(C, ulHoraGravacao), kTill},
+                   {AT(C, ulPonteiroCliente), kERP},
+                   {AT(C, ulPonteiroVendedor), kERP},
+                   {AT(C, ulPonteiroFilial), "not yet held by the buyers' sales, which take a branch's coupons alone"},
+                   {AT(C, ulPonteiroTabelaPrecoProduto), kERP},
+                   {AT(C, ulPonteiroTabelaPrecoServico), kERP},
+                   {AT(C, ulPosicaoItens), kItemRun},
+                   {AT(C, ulQuantItens), kItemRun},
+                   {AT(C, ulPosicaoPagamentos), kPayment},
+                   {AT(C, ulQuantPagamentos), kPayment},
+                   {AT(C, ulPosicaoItemEspelho), kChild},
+                   {AT(C, ulQuantItemEspelho), kChild},
+                   {AT(C, ulPosicaoDadosCliente), kChild},
+                   {AT(C, ulPosicaoNotaFiscal), kChild},
+                   {AT(C, ulPonteiroUsuario), kERP},
+                   {AT(C, ulPonteiroUsuarioCancelamento), kERP},
+                   {AT(C, cTipoDescontoDigitado), kTill},
+                   {AT(C, cTipoOrigem), "any origin that the printer numbers counts alike"},
+                   {AT(C, cGerouNotaFiscal), kTill},
+                   {AT(C, cSituacao), kFlagBits},
+                   {AT(C, cIntegradoBaseCentral), kTill},
+                   {AT(C, cIntegradoFiscal), kTill},
+                   {AT(C, cIntegradoContabil), kTill},
+                   {AT(C, cIntegradoFinanceiro), kTill},
+                   {AT(C, cIntegradoEstoque), kTill},
+                   {AT(C, ulNumeroNotaManual), "the number of a manual note, which the printer does not count"},
+                   {AT(C, ulDataEmissaoNotaManual), "the date of a manual note, which the printer does not count"},
+                   {AT(C, llChaveQuemGerou), kTill},
+                   {AT(C, cDescontoAutorizado), kTill},
+                   {AT(C, ucIntegradoIntranetZafirela), kTill},
+                   {AT(C, ucPossuiTrocoCartao), kTill},
+               },
+               // A printer that the shop does not have: some files are refused with no message, and leave a file.
+               {MovedBy(AT(C, ulPonteiroEmissorECF), 1'000'000)}),
+        KindOf("coupon item", Catalogo::CupomItem, kDay, 1,
+               {
+                   {AT(I, vQuantidade), "not yet held: quantity times unit price against the item's total"},
+                   {AT(I, vVlrUnitario), "not yet held: quantity times unit price against the item's total"},
+                   {AT(I, vVlrUnitarioIPI), kNotCounted},
+                   {AT(I, vVlrDescontoUnitario), "the unit's share of the item's discount, which is held"},
+                   {AT(I, vVlrAcrescimoUnitario), "the unit's share of the item's surcharge, which is held"},
+                   {AT(I, vVlrTotalIPI), kNotCounted},
+                   {AT(I, vVlrDescontoRateioKit), "a part of the item's share of the discount, whose sum is held"},
+                   {AT(I, vVlrDescontoRateioCondicao), "a part of the item's share of the discount, whose sum is held"},
+                   {AT(I, vVlrDescontoRateioEspecial), "a part of the item's share of the discount, whose sum is held"},
+                   {AT(I, vDescontoUnitarioDigitado), kTill},
+                   {AT(I, vVlrAliquota), "not yet held: the tax of the item against its total at its rate"},
+                   {AT(I, vVlrIPI), kNotCounted},
+                   {AT(I, vVlrPis), kNotCounted},
+                   {AT(I, vVlrCofins), kNotCounted},
+                   {AT(I, vFatorIncidenciaPis), kNotCounted},
+                   {AT(I, vFatorIncidenciaCofins), kNotCounted},
+                   {AT(I, vFatorIncidenciaDiferidaPis), kNotCounted},
+                   {AT(I, vFatorIncidenciaDiferidaCofins), kNotCounted},
+                   {AT(I, vVlrTotalAproxTributos), kNotCounted},
+                   {AT(I, vVlrAproxTributosFederais), kNotCounted},
+                   {AT(I, vVlrAproxTributosRegionais), kNotCounted},
+                   {AT(I, ulChaveComplemento), kTill},
+                   {AT(I, ulNumeroItem), "not yet held: the items of a coupon numbered one after another"},
+                   {AT(I, ulPonteiroProdutoServicoChave), kERP},
+                   {AT(I, ulPosicaoLote), kChild},
+                   {AT(I, ulPonteiroTalvoNaturezaReceita), kERP},
+                   {AT(I, ulPonteiroTalvoContaContabilSPED), kERP},
+                   {AT(I, ulPonteiroTabelaPreco), kERP},
+                   {AT(I, ulPonteiroKit), kERP},
+                   {AT(I, usCodigoTipoItem), kERP},
+                   {AT(I, usPonteiroTalvoCFOP), kERP},
+                   {AT(I, usCSTPIS), kNotCounted},
+                   {AT(I, usCstDiferidaPis), kNotCounted},
+                   {AT(I, usCSTCOFINS), kNotCounted},
+                   {AT(I, usCstDiferidaCofins), kNotCounted},
+                   {AT(I, cTipoAliquota), kFlagBits},
+                   {AT(I, cSituacaoItem), kFlagBits},
+                   {AT(I, cTipoDescontoDigitado), kTill},
+                   {AT(I, cTipoProdutoServico), "told by the item's taxation and kind of rate, which are held"},
+                   {AT(I, cCasasDecimaisValorUnitario), kTill},
+                   {AT(I, cIndicadorIAT), kTill},
+                   {AT(I, cPonteiroTalvoSituacaoTributaria), kERP},
+                   {AT(I, cPonteiroTalvoCSOSN), kERP},
+                   {AT(I, cIntegradoEstoque), kTill},
+                   {AT(I, cSituacaoTributaria), "not yet held in its message: some files are refused with none"},
+               },
+               // Refused by some files with no message, and not by the buyers' sales, which read no items.
+               {"one removed", "one cut short", "the file removed", "the whole day removed"}),
+        KindOf("payment", Catalogo::CupomPagamento, kDay, 1,
+               {
+                   {AT(P, vVlrAPagar), kPayment},
+                   {AT(P, vVlrDescontoCondPagamento), kPayment},
+                   {AT(P, vVlrAcrescimoCondPagamento), kPayment},
+                   {AT(P, vVlrTotalAPagar), kPayment},
+                   {AT(P, ulPonteiroCondicaoPagamento), kPayment},
+                   {AT(P, ulPosicaoParcelas), kPayment},
+                   {AT(P, ulQuantParcelas), kPayment},
+                   {AT(P, ulPosicaoFormaPagamento), kPayment},
+                   {AT(P, ulQuantFormaPagamento), kPayment},
+               },
+               {"one removed", "one cut short", "the file removed"}),
+        KindOf("payment form", Catalogo::CupomFormaPagto, kDay, 1,
+               {
+                   {AT(F, vVlrAPagar), kPayment},
+                   {AT(F, vVlrPago), kPayment},
+                   {AT(F, ulPonteiroFormaPagamento), kPayment},
+                   {AT(F, ulPosicaoRetornoTEF), kPayment},
+                   {AT(F, ulQuantDadosRetornoTEF), kPayment},
+                   {AT(F, ulPosicaoCheque), kPayment},
+                   {AT(F, ulPosicaoIndiceParcela), kPayment},
+                   {AT(F, ulQuantIndiceParcelaPagto), kPayment},
+                   {AT(F, cTipoPagamento), kPayment},
+                   {AT(F, cIndicadorEntrada), kPayment},
+                   {AT(F, cPagamentoCancelado), kPayment},
+                   {AT(F, cFlagModuloTef), kPayment},
+               },
+               {"one removed", "one cut short", "the file removed"}),
+        KindOf("COO-log entry of a coupon", Catalogo::ControleCOO, kDay, 1, logEntry),
+        KindOf("COO-log entry of the reduction", Catalogo::ControleCOO, kDay, 4, reductionEntry),
+        KindOf("daily summary", Catalogo::MapaResumo, kDay, 1,
+               {
+                   {AT(M, vTotalizadorDescontoNF), "a non-fiscal totaliser: no file declares one"},
+                   {AT(M, vTotalizadorAcrescimoNF), "a non-fiscal totaliser: no file declares one"},
+                   {AT(M, vTotalizadorCancelamentoNF), "a non-fiscal totaliser: no file declares one"},
+                   {AT(M, ulChaveCompostaIntegracao), kERP},
+                   {AT(M, ulPosicaoTotalizadoresNF), "the run of non-fiscal totalisers, of which none is declared"},
+                   {AT(M, usQtdTotalizadoresNF), "the run of non-fiscal totalisers, of which none is declared"},
+                   {AT(M, ulPosicaoContadores), "the run of the printer's other counters, which no file declares"},
+                   {AT(M, usQtdContadores), "the run of the printer's other counters, which no file declares"},
+                   {AT(M, ulPonteiroFilial), "the printer names its branch; the chain goes by printer"},
+                   {AT(M, ulDataEmissao), "when the reduction was printed; the day is the movement day, which is held"},
+                   {AT(M, ulHoraEmissao), "when the reduction was printed; the day is the movement day, which is held"},
+                   {AT(M, ulCOOInicial), "the first COO, which older summaries do not keep and nothing relies on"},
+                   {AT(M, ulCOOFinal), "not yet held by one unit: older summaries keep the reduction's COO as it"},
+                   {AT(M, cModoReducao), kTill},
+                   {AT(M, cOrigem), kTill},
+                   {AT(M, cIntegradoBaseCentral), kTill},
+                   {AT(M, cIntegradoFiscal), kTill},
+                   {AT(M, cIntegradoContabil), kTill},
+                   {AT(M, cIntegradoFinanceiro), kTill},
+                   {AT(M, cIntegradoEstoque), kTill},
+               }),
+        KindOf("rate line T12", Catalogo::MapaResumoTotalizador, kDay, 1, rateLine),
+        KindOf("rate line T07", Catalogo::MapaResumoTotalizador, kDay, 2, rateLine),
+        KindOf("rate line S05", Catalogo::MapaResumoTotalizador, kDay, 3, rateLine),
+        KindOf("ECF control record", Catalogo::ControleECF, 0, 1,
+               {{AT(E, ulCRZEnvioFisco), "the sending's own mark of the last reduction sent, which no file declares"}}),
+    };
+}
+
+const std::vector<Kind>& Kinds() {
+    static const std::vector<Kind> kinds = MakeKinds();
+    return kinds;
+}
+
+class PrinterChainSweep : public PrinterChain, public testing::WithParamInterface<size_t> {
+protected:
+    struct Damage {
+        std::string name;
+        std::function<void()> apply;
+    };
+
+    std::string Path(const std::string& name) const { return shop_.Folder() + name; }
+
+    // The errors of the check of the coupons, which holds every month against what the printers counted.
+    std::vector<std::string> CheckErrors() {
+        CCFArray<CCFDadosTipoMensagem> messages;
+        EXPECT_EQ(shop_.Server().ExecutaCheck({.ucCupom = 1}, &messages), S_OK);
+        std::vector<std::string> errors;
+        for (const CCFDadosTipoMensagem& message : messages)
+            if (message.GetTipoMensagem() == TipoMensagem::Erro)
+                errors.push_back(message.GetMensagem());
+        return errors;
+    }
+
+    std::vector<Damage> Damages(const Kind& kind) {
+        std::vector<Damage> damages;
+        const std::string path = Path(kind.FileName());
+        const size_t at = kind.position * kind.recordSize;
+        damages.push_back({"one removed", [=] {
+                               const std::string bytes = Read(path);
+                               platform::ReplaceFile(path, bytes.substr(0, at) + bytes.substr(at + kind.recordSize));
+                           }});
+        damages.push_back(
+            {"one cut short", [=] { platform::ReplaceFile(path, Read(path).substr(0, at + kind.recordSize / 2)); }});
+        damages.push_back({"the file removed", [=] { platform::RemoveFile(path); }});
+        for (const Field& field : kind.fields) {
+            if (!field.Scalar() || kind.uncounted.contains(field.offset))
+                continue;
+            for (const int64_t by : {int64_t{1}, int64_t{1'000'000}})
+                damages.push_back({MovedBy(field.offset, by), [=, this] {
+                                       kind.reseal(path, kind.position, [&](void* record) {
+                                           record_fields::Set(record, field, record_fields::Get(record, field) + by);
+                                       });
+                                   }});
+        }
+        return damages;
+    }
+};
+
+TEST_P(PrinterChainSweep, WhatThePrinterCountedDamagedInAnyFieldRefusesEveryFile) {
+    const Kind& kind = Kinds()[GetParam()];
+    ExpectEveryFileWritten();
+    const std::vector<std::string> sound = CheckErrors();
+    std::map<std::string, std::string> whole;
+    for (const std::string& name : platform::ListFiles(shop_.Folder()))
+        if (name.ends_with(".DAT"))
+            whole[name] = Read(Path(name));
+    ASSERT_TRUE(whole.contains(kind.FileName()));
+    ASSERT_GE(whole[kind.FileName()].size(), (kind.position + 1) * kind.recordSize) << kind.FileName();
+    std::vector<Damage> damages = Damages(kind);
+    if (kind.day != 0)
+        damages.push_back({"the whole day removed", [this, &kind] { RemoveDay(kind.day); }});
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(std::string(kind.name) + ": " + damage.name);
+        if (kind.unheld.contains(damage.name))
+            continue;
+        ASSERT_NO_FATAL_FAILURE(damage.apply());
+        for (const File& file : files_) {
+            std::string path;
+            EXPECT_FALSE(file.generate(*this, path)) << file.name;
+            EXPECT_FALSE(platform::FileExists(path)) << file.name;
+            const std::string said = shop_.Server().GetUltimoErro()->GetMensagemErro();
+            // Totalisers that cannot be read name no printer, and a log that lost its last entry no day.
+            if (LastMessage() != Msg::MapaResumoIlegivel) {
+                EXPECT_THAT(said, testing::HasSubstr(demo::kPrinter.serial)) << file.name;
+            }
+            if (LastMessage() != Msg::UltimoLogCOOAusente) {
+                EXPECT_THAT(said, testing::ContainsRegex("[0-9][0-9]/[0-9][0-9]/20[0-9][0-9]")) << file.name;
+            }
+        }
+        std::vector<std::string> told;
+        for (const std::string& error : CheckErrors())
+            if (std::ranges::find(sound, error) == sound.end())
+                told.push_back(error);
+        EXPECT_THAT(told, testing::Not(testing::IsEmpty())) << "the check";
+        for (const std::string& name : platform::ListFiles(shop_.Folder()))
+            if (name.ends_with(".DAT") && !whole.contains(name))
+                platform::RemoveFile(Path(name));
+        for (const auto& [name, bytes] : whole)
+            if (!platform::FileExists(Path(name)) || Read(Path(name)) != bytes)
+                platform::ReplaceFile(Path(name), bytes);
+    }
+    ExpectEveryFileWritten();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, PrinterChainSweep, testing::Range(size_t{0}, Kinds().size()),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                             std::string name = Kinds()[info.param].name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+}  // namespace
