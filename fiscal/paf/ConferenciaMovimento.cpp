@@ -613,6 +613,19 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
         if (!interrompidos.empty())
             divergencias.push_back(
                 Divergencia(false, Msg::VendaInterrompida, nome, dataTexto, ListaCOOs(interrompidos)));
+        // Where the log holds the day's coupons, each coupon stored is one of them: a COO that the log names neither as
+        // opened nor as finished was not counted by this printer on this day.
+        std::vector<uint32_t> semLog;
+        if (const std::vector<uint32_t>& doLog = logados[chave]; !doLog.empty()) {
+            const std::set<uint32_t> registrados(doLog.begin(), doLog.end());
+            const std::set<uint32_t>& doDia = abertos[chave];
+            for (const uint32_t coo : guardados)
+                if (!registrados.contains(coo) && !doDia.contains(coo) && (semLog.empty() || semLog.back() != coo))
+                    semLog.push_back(coo);
+        }
+        if (!semLog.empty())
+            divergencias.push_back(Divergencia(true, Msg::COOsSemLog, nome, dataTexto, ListaCOOs(semLog),
+                                               NomeArquivo(Catalogo::ControleCOO, data)));
 
         // The figures are held only where the COOs agree, and against a single reduction: a coupon missing, cut
         // short or stored twice is already told, and explains any figure.
@@ -622,7 +635,8 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
         for (const CCFDadosMapaResumo* resumo : doDia)
             crzs.insert(resumo->GetCRZ());
         const bool repetido = std::adjacent_find(guardados.begin(), guardados.end()) != guardados.end();
-        if (crzs.size() != 1 || repetido || !faltam.empty() || !sobram.empty() || !interrompidos.empty())
+        if (crzs.size() != 1 || repetido || !faltam.empty() || !sobram.empty() || !interrompidos.empty() ||
+            !semLog.empty())
             continue;
         // A coupon that cannot be read whole is a damage that its own record's rules report.
         if (!comFiguras) {

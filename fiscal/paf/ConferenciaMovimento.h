@@ -77,7 +77,8 @@ public:
     void DefineBuscaPorEmissao();
 
     // Each day against the COOs that its printer logged as coupons finished or cancelled while open, and against its
-    // daily summary: COOs missing or extra, and, on a day whose COOs agree, figures that differ. Then each printer's
+    // daily summary: COOs missing or extra, COOs stored that a log holding the day's coupons does not name, and, on a
+    // day whose COOs agree, figures that differ. Then each printer's
     // summaries as one chain: each follows the one before (the next CRZ, a CRO that never goes back, a later COO of
     // reduction, the grand total moved on by the day's gross), none is stored twice, each reduction is an entry of its
     // day's log with the same CRZ, CRO and grand total, each reduction that the log shows has its summary, and the

@@ -19,6 +19,7 @@ inline constexpr NumeroMensagem ParcelaSemFormaPagamento = 1090;
 inline constexpr NumeroMensagem CampoNaoCabeNoLeiaute = 1091;
 inline constexpr NumeroMensagem COOsNaoGravados = 1140;
 inline constexpr NumeroMensagem COOsForaDaReducaoZ = 1141;
+inline constexpr NumeroMensagem COOsSemLog = 1142;
 inline constexpr NumeroMensagem COOAnteriorNoTempo = 1143;
 inline constexpr NumeroMensagem VendaInterrompida = 1144;
 inline constexpr NumeroMensagem CompradorSemVendas = 1152;

@@ -87,7 +87,6 @@ const char* const kPayment =
 // passing, and they are told to whoever takes the chain on.
 const char* const kCouponTotals = "not yet held: the coupon's totals against the sum of its items";
 const char* const kLogCounters = "not yet held: the log's CCF, GNF, CDC, GRG and gross at each COO against the coupons";
-const char* const kStoredNotLogged = "not yet held: a stored coupon that its day's log does not name as finished";
 const char* const kItemRun =
     "not yet held: the day's figures are summed over its item file, not over each coupon's run";
 const char* const kFlagBits = "not yet held: a state byte with bits that no state has is read as the state it contains";
@@ -110,17 +109,13 @@ std::vector<Kind> MakeKinds() {
         {AT(L, vGrandeTotal), kLogCounters},
         {AT(L, vVendaBrutaAtual), kLogCounters},
         {AT(L, vVendaBrutaUltimaRedZ), kLogCounters},
-        {AT(L, ulNumeroCOO), kStoredNotLogged},
         {AT(L, ulNumeroCCF), kLogCounters},
         {AT(L, ulNumeroGNF), kLogCounters},
         {AT(L, ulNumeroCDC), kLogCounters},
         {AT(L, ulNumeroCRO), kLogCounters},
         {AT(L, ulNumeroGRG), kLogCounters},
-        {AT(L, ulDataMovimentacao), kStoredNotLogged},
         {AT(L, ulDataRegistro), kTill},
         {AT(L, ulHoraRegistro), kTill},
-        {AT(L, ulPonteiroECF), kStoredNotLogged},
-        {AT(L, usTipoOperacao), kStoredNotLogged},
         {AT(L, cIntegradoBaseCentral), kTill},
         {AT(L, cOrigemBaseCentral), kTill},
         {AT(L, ulNumeroCRZ), "a coupon's entry holds the CRZ of the reduction before it, which the summaries chain"},
@@ -129,7 +124,9 @@ std::vector<Kind> MakeKinds() {
     for (const size_t held : {AT(L, vGrandeTotal), AT(L, ulNumeroCOO), AT(L, ulNumeroCRO), AT(L, ulDataMovimentacao),
                               AT(L, ulPonteiroECF), AT(L, ulNumeroCRZ)})
         reductionEntry.erase(held);
-    reductionEntry[AT(L, usTipoOperacao)] = "not yet held: the summary's entry is found by COO, whatever its operation";
+    reductionEntry[AT(L, usTipoOperacao)] =
+        "not held: the summary's entry is found by COO alone, since logs kept before the conversion hold the reduction "
+        "under the operations of their time";
     return {
         KindOf("coupon header", Catalogo::CupomCupom, kDay, 1,
                {

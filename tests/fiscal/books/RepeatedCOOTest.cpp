@@ -132,6 +132,7 @@ TEST_F(SummaryFigures, WhatOnlyThePrinterCountedOrSpreadOtherwiseRefusesNothing)
     spread.GetDados().vVlrDescontoEspecial = 1_cy;
     spread.GetDados().vVlrTotalAPagar = 19_cy;
     Store(spread);
+    ASSERT_NO_FATAL_FAILURE(LogFinished(605, kDay));
     PatchTotaliser(24.5_cy, [](REG_CF_MAPA_RESUMO_TOTALIZADOR& total) { total.vValor -= 0.01_cy; });
     PatchTotaliser(34.4_cy, [](REG_CF_MAPA_RESUMO_TOTALIZADOR& total) { total.vValor += 0.01_cy; });
     ExpectEveryFileWritten();
