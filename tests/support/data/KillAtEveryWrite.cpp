@@ -11,8 +11,10 @@
 #include "base/Codigos.h"
 #include "base/text/Formata.h"
 #include "data/files/CFArqIntencao.h"
+#include "data/files/CFControleArqReplicacao.h"
 #include "data/records/CFDadosTipoMensagem.h"
 #include "data/records/estoque/CFDadosSaldoEstoque.h"
+#include "data/records/mestre/FlagCadastro.h"
 #include "data/records/mestre/RegistrosManutencao.h"
 #include "platform/FileSystem.h"
 #include "tests/support/DeathAtWrite.h"
@@ -153,9 +155,12 @@ std::vector<std::string> KillAtEveryWrite::CheckErrors(const std::vector<std::st
     return news;
 }
 
-HRESULT KillAtEveryWrite::Make(const Operation& operation, CCFAcesso& road, bool again) {
-    if (operation.identified)
-        road.IdentificaProximaOperacao(kIdentity, again);
+HRESULT KillAtEveryWrite::Make(const Operation& operation, CCFAcesso& road, bool again, bool next) {
+    if (operation.identified) {
+        IdentidadeChamada identity = kIdentity;
+        identity.sequencia += next ? 1 : 0;
+        road.IdentificaProximaOperacao(identity, again);
+    }
     return operation.call(road);
 }
 
@@ -180,54 +185,200 @@ int KillAtEveryWrite::RunChild(const Operation& operation, int n, bool again) co
     return WEXITSTATUS(status);
 }
 
-void KillAtEveryWrite::Compare(const std::string& when, const Files& now, const Files& expected, Report& report) const {
+std::string KillAtEveryWrite::Compared(const Files& now, const Files& expected) {
+    // A table that a call opens is made with its record 0 and nothing else, and a file of texts with its magic alone,
+    // which is no data of the call's; and the compressed copies follow the tables in their own time, which
+    // CopiesDisagree judges.
+    const auto empty = [](const std::string& content) {
+        return content == "ZQ" || std::ranges::all_of(content, [](char c) { return c == 0; });
+    };
+    const auto copy = [](const std::string& path) { return path.ends_with(".ZQZ"); };
     std::string differ;
     for (const auto& [path, content] : now) {
-        if (!expected.contains(path) || expected.at(path) != content)
-            differ += ' ' + path.substr(path.rfind('/') + 1) + (expected.contains(path) ? "" : " (new)");
+        if (copy(path) || (expected.contains(path) ? expected.at(path) == content : empty(content)))
+            continue;
+        differ += ' ' + path.substr(path.rfind('/') + 1) + (expected.contains(path) ? "" : " (new)");
     }
     for (const auto& [path, content] : expected) {
-        if (!now.contains(path))
+        if (!now.contains(path) && !copy(path) && !empty(content))
             differ += ' ' + path.substr(path.rfind('/') + 1) + " (gone)";
     }
-    if (!differ.empty())
+    return differ;
+}
+
+void KillAtEveryWrite::Compare(const std::string& when, const Files& now, const Files& expected, Report& report) const {
+    if (const std::string differ = Compared(now, expected); !differ.empty())
         report.faults.push_back(when + ": the files differ from the whole run's in" + differ);
 }
 
-KillAtEveryWrite::Report KillAtEveryWrite::Run(const Operation& operation) {
-    Report report;
-    // The reads open their tables, which creates the missing files: the untouched state has them already.
-    const Stock stockBefore = Balances(operation);
-    (void)CheckErrors({});
-    const auto readByANewProcess = [&] {
-        return InChild([&] { return operation.read(*company_.Connect(operation.local)); }).value_or("(no answer)");
+const std::vector<KillAtEveryWrite::DiskFault>& KillAtEveryWrite::DiskFaults() {
+    static const std::vector<DiskFault> ways{
+        {"a write that fails once", false, {}},
+        {"a write that puts 7 bytes on the disk", false, {.bytesWritten = 7}},
+        {"a disk that stays full", false, {.lasting = true}},
+        {"a sync that fails once", true, {.error = EIO}},
+        {"a sync that keeps failing", true, {.error = EIO, .lasting = true}},
     };
+    return ways;
+}
+
+bool KillAtEveryWrite::Prepare(const Operation& operation, Baseline& baseline, Report& report) const {
+    // The reads open their tables, which creates the missing files: the untouched state has them already.
+    (void)CheckErrors({});
     if (operation.read)
-        (void)readByANewProcess();
-    const Files untouched = Snapshot(operation);
+        (void)InChild([&] { return operation.read(*company_.Connect(operation.local)); });
+    baseline.untouched = Snapshot(operation);
     const std::optional<std::string> whole = InChild([&] {
         const auto road = company_.Connect(operation.local);
         FailingWrites disk;
         const HRESULT result = Make(operation, *road, false);
-        return result == S_OK ? std::to_string(disk.Writes()) : Formata("failed with 0x%08X", result);
+        return result == S_OK ? Formata("%d %d", disk.Writes(), disk.Syncs()) : Formata("failed with 0x%08X", result);
     });
     if (!whole || whole->empty() || !std::isdigit(static_cast<unsigned char>(whole->front()))) {
         report.faults.push_back("the whole run " + whole.value_or("did not end"));
-        return report;
+        return false;
     }
-    report.writes = std::stoi(*whole);
-    const Files wholeFiles = Snapshot(operation);
-    const Stock stockWhole = Balances(operation);
+    std::istringstream(*whole) >> report.writes >> report.syncs;
+    baseline.whole = Snapshot(operation);
     if (report.writes > operation.mostWrites) {
         report.faults.push_back(Formata("the whole run writes %d times", report.writes));
-        return report;
+        return false;
     }
-    // What the whole run leaves is the row's to judge; an interrupted one must leave no other error.
-    const std::vector<std::string> errorsWhole = CheckErrors({});
+    const std::optional<std::string> next = InChild([&] {
+        return std::to_string(static_cast<uint32_t>(Make(operation, *company_.Connect(operation.local), false, true)));
+    });
+    if (!next) {
+        report.faults.push_back("the next call after the whole run did not end");
+        return false;
+    }
+    baseline.nextResult = static_cast<HRESULT>(std::stoul(*next));
+    baseline.next = Snapshot(operation);
+    // What the whole run and the next call leave is the row's to judge; an interrupted one must leave no other error.
+    baseline.errorsNext = CheckErrors({});
+    return true;
+}
+
+std::string KillAtEveryWrite::NextCallOn(CCFAcesso& road, const Operation& operation, const Baseline& baseline) const {
+    const HRESULT result = Make(operation, road, false, true);
+    std::string faults;
+    if (result != baseline.nextResult)
+        faults = Formata("; the next call answers 0x%08X, after the whole run 0x%08X", result, baseline.nextResult);
+    if (const std::string differ = Compared(Snapshot(operation), baseline.next); !differ.empty())
+        faults += "; the next call leaves files that differ from what it leaves after the whole run in" + differ;
+    return faults;
+}
+
+void KillAtEveryWrite::NextCall(const Operation& operation, const Baseline& baseline, const std::string& when,
+                                Report& report) const {
+    const std::optional<std::string> faults =
+        InChild([&] { return NextCallOn(*company_.Connect(operation.local), operation, baseline); });
+    if (!faults)
+        report.faults.push_back(when + ": the next call did not end");
+    else if (!faults->empty())
+        report.faults.push_back(when + *faults);
+}
+
+std::string KillAtEveryWrite::CopiesDisagree(const Operation& operation) const {
+    return InChild([&] {
+               CCFArray<std::string> names;
+               const auto server = company_.Connect(false);
+               if (const HRESULT hr = server->BuscaListaArquivos(operation.printer, FlagCadastro::EstoqueProdutos, &names);
+                   hr != S_OK)
+                   return Formata("the list of files for a terminal failed with 0x%08X", hr);
+               std::string disagree;
+               for (const std::string& name : names) {
+                   if (name.ends_with(".ZQZ") &&
+                       CCFControleArqReplicacao::ConfereCopia(company_.Folder() + name) !=
+                           CCFControleArqReplicacao::Conferencia::Igual)
+                       disagree += ' ' + name;
+               }
+               return disagree.empty() ? disagree : "the copies that a terminal downloads are not their tables:" + disagree;
+           })
+        .value_or("the list of files for a terminal did not end");
+}
+
+void KillAtEveryWrite::CheckAfter(const Operation& operation, const Baseline& baseline, const std::string& when,
+                                  Report& report) const {
+    for (const std::string& error : CheckErrors(baseline.errorsNext))
+        report.faults.push_back(when + ", the check: " + error);
+    if (const std::string disagree = CopiesDisagree(operation); !disagree.empty())
+        report.faults.push_back(when + ": " + disagree);
+}
+
+std::string KillAtEveryWrite::FailedAndSentAgain(const Operation& operation, const Baseline& baseline,
+                                                 const DiskFault& way, int n) const {
+    const auto road = company_.Connect(operation.local);
+    HRESULT result = S_OK;
+    int failures = 0;
+    {
+        FailingWrites disk;
+        if (way.sync)
+            disk.FailSync(n, way.fault);
+        else
+            disk.FailWrite(n, way.fault);
+        result = Make(operation, *road, false);
+        failures = disk.Failures();
+    }
+    if (failures == 0)
+        return Formata("; answered 0x%08X without meeting the fault", result);
+    // What a process that starts now reads, once it has undone what the failure left half done.
+    const std::optional<std::string> read = InChild([&] {
+        for (const std::string& folder : {company_.Folder(), company_.ReplicaFolder()})
+            std::ignore = CCFArqIntencao::Recupera(folder);
+        return Compared(Snapshot(operation), result == S_OK ? baseline.whole : baseline.untouched);
+    });
+    std::string faults;
+    if (!read)
+        faults += "; a new process did not end";
+    else if (!read->empty() && (result == S_OK || operation.wholeOrNone))
+        faults += Formata("; answered 0x%08X, and a new process finds the files differ from %s in", result,
+                          result == S_OK ? "the whole run's" : "the untouched ones") +
+                  *read;
+    if (result != S_OK) {
+        const HRESULT again = Make(operation, *road, true);
+        const bool appliedBefore =
+            operation.identified && (again == Falha(Msg::ChamadaFeitaSemResposta) || again == Falha(Msg::RespostaNaoGuardada));
+        if (again != S_OK && !appliedBefore)
+            faults += Formata("; answered 0x%08X, and sent again 0x%08X", result, again);
+        if (const std::string differ = Compared(Snapshot(operation), baseline.whole); !differ.empty())
+            faults += Formata("; answered 0x%08X, and sent again it leaves the files different from the whole run's in",
+                              result) +
+                      differ;
+    }
+    return faults + NextCallOn(*road, operation, baseline);
+}
+
+void KillAtEveryWrite::Failures(const Operation& operation, const Baseline& baseline, Report& report) const {
+    for (const DiskFault& way : DiskFaults()) {
+        const int count = way.sync ? report.syncs : report.writes;
+        for (int n = 1; n <= count; ++n) {
+            const std::string when = Formata("%s, at %s %d of %d", way.name, way.sync ? "sync" : "write", n, count);
+            Restore(baseline.untouched);
+            ++report.cases;
+            const std::optional<std::string> faults =
+                InChild([&] { return FailedAndSentAgain(operation, baseline, way, n); });
+            if (!faults)
+                report.faults.push_back(when + ": the process did not end as it should");
+            else if (!faults->empty())
+                report.faults.push_back(when + *faults);
+            CheckAfter(operation, baseline, when, report);
+        }
+    }
+}
+
+void KillAtEveryWrite::Kills(const Operation& operation, const Baseline& baseline, Report& report) const {
+    Restore(baseline.untouched);
+    const Stock stockBefore = Balances(operation);
+    Restore(baseline.whole);
+    const Stock stockWhole = Balances(operation);
+    const auto readByANewProcess = [&] {
+        return InChild([&] { return operation.read(*company_.Connect(operation.local)); }).value_or("(no answer)");
+    };
 
     for (int n = 1; n <= report.writes + (operation.answerLost ? 1 : 0); ++n) {
         const std::string killed = Formata("killed at write %d of %d", n, report.writes);
-        Restore(untouched);
+        Restore(baseline.untouched);
+        ++report.cases;
         const int first = RunChild(operation, n, false);
         if (first < 0 || first == kCallFailed) {
             report.faults.push_back(killed + (first < 0 ? ": the process did not end as it should" : ": it failed"));
@@ -264,14 +415,40 @@ KillAtEveryWrite::Report KillAtEveryWrite::Run(const Operation& operation) {
             break;
         }
         const std::string when = Formata("%s, then sent %d times", killed.c_str(), resends);
-        Compare(when, Snapshot(operation), wholeFiles, report);
+        Compare(when, Snapshot(operation), baseline.whole, report);
         if (const Stock stock = Balances(operation); stock != stockWhole) {
             report.faults.push_back(when + ": the stock holds" + Describe(stock) + " instead of" +
                                     Describe(stockWhole) + " (before the call:" + Describe(stockBefore) + ")");
         }
-        for (const std::string& error : CheckErrors(errorsWhole))
-            report.faults.push_back(when + ", the check: " + error);
+        NextCall(operation, baseline, when, report);
+        CheckAfter(operation, baseline, when, report);
     }
-    Restore(wholeFiles);
+}
+
+KillAtEveryWrite::Report KillAtEveryWrite::Run(const Operation& operation) {
+    Report report;
+    if (Baseline baseline; Prepare(operation, baseline, report)) {
+        Kills(operation, baseline, report);
+        Restore(baseline.whole);
+    }
+    return report;
+}
+
+KillAtEveryWrite::Report KillAtEveryWrite::FailEveryWrite(const Operation& operation) {
+    Report report;
+    if (Baseline baseline; Prepare(operation, baseline, report)) {
+        Failures(operation, baseline, report);
+        Restore(baseline.whole);
+    }
+    return report;
+}
+
+KillAtEveryWrite::Report KillAtEveryWrite::Sweep(const Operation& operation) {
+    Report report;
+    if (Baseline baseline; Prepare(operation, baseline, report)) {
+        Kills(operation, baseline, report);
+        Failures(operation, baseline, report);
+        Restore(baseline.whole);
+    }
     return report;
 }

@@ -19,6 +19,15 @@
 // so no stock balance moved twice or not at all, and the integrity check finds no error that the whole run does not
 // leave.
 //
+// FailEveryWrite does the same for a disk that fails: each write and each sync of the whole run fails in each of the
+// five ways (DiskFaults), in a process of its own that then finds the disk healed. What a new process reads there must
+// be the whole run's when the call was answered done and the untouched files otherwise; the same process sends a call
+// answered failed again, as its user would, and that must leave the whole run's files.
+//
+// After each case the next call is made, the operation's call again as a new one, and it must leave what it leaves
+// after the whole run; the integrity check then finds no new error and every compressed copy that a terminal
+// refreshing its replica downloads expands to the table it copies.
+//
 // The clock must stand still (FakeClock) so that two runs write the same bytes. Every call, read and check runs in a
 // forked process, which inherits the test's layers: the services keep caches in their process, which the files put
 // back between the runs would leave stale, so the test's own process runs none of them while Run lasts, and its own
@@ -29,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FailingWrites.h"
 #include "tests/support/data/TestCompany.h"
 
 class KillAtEveryWrite {
@@ -53,10 +63,26 @@ public:
         // must be what it makes of them once what the kill left half done is undone, as a till that starts again
         // decides from what it reads.
         std::function<std::string(CCFAcesso&)> read;
+        // Whether a call answered failed must have left nothing. Not for a list of several operations, which keeps those
+        // that stood before the one that failed, and whose resend stores the rest.
+        bool wholeOrNone = true;
+        // The printer whose terminal refreshes its replica after each case.
+        std::string printer = "BE0001";
     };
+
+    // One of the ways in which a disk fails one write or one sync.
+    struct DiskFault {
+        const char* name;
+        bool sync;  // else a write
+        FailingWrites::Fault fault;
+    };
+    // Once, with 7 bytes on the disk, a disk that stays full; a sync that fails once, one that keeps failing.
+    static const std::vector<DiskFault>& DiskFaults();
 
     struct Report {
         int writes = 0;                   // of the whole run
+        int syncs = 0;                    // of the whole run
+        int cases = 0;                    // runs interrupted or failed, each sent again and followed by the next call
         int kills = 0;                    // processes ended at a write, the resends' included
         std::vector<std::string> faults;  // empty when every interrupted run ended as it should
     };
@@ -64,6 +90,9 @@ public:
     explicit KillAtEveryWrite(TestCompany& company) : company_(company) {}
 
     Report Run(const Operation& operation);
+    Report FailEveryWrite(const Operation& operation);
+    // Both, from one whole run.
+    Report Sweep(const Operation& operation);
 
     // Makes a call in a process of its own, as a row does to put in place what its operation finds stored: the
     // operations that this process ran would leave their state to the forked ones (their caches, and the numbers that
@@ -77,6 +106,28 @@ public:
 private:
     using Stock = std::map<uint32_t, std::pair<CURRENCY, CURRENCY>>;  // by product key: written off, reserved
 
+    // What the whole run and the next call after it leave, and what the case runs compare with.
+    struct Baseline {
+        Files untouched, whole, next;
+        HRESULT nextResult = S_OK;
+        std::vector<std::string> errorsNext;  // the check's, after the next call
+    };
+    // False, with the fault in the report, when the whole run or the next call did not end as they should.
+    bool Prepare(const Operation& operation, Baseline& baseline, Report& report) const;
+    // The next call, in a fresh process, and what it leaves compared with the whole run's next.
+    void NextCall(const Operation& operation, const Baseline& baseline, const std::string& when, Report& report) const;
+    std::string NextCallOn(CCFAcesso& road, const Operation& operation, const Baseline& baseline) const;
+    // The call made with the fault, then sent again when it failed, and the next call: the faults found.
+    std::string FailedAndSentAgain(const Operation& operation, const Baseline& baseline, const DiskFault& way,
+                                   int n) const;
+    void Kills(const Operation& operation, const Baseline& baseline, Report& report) const;
+    void Failures(const Operation& operation, const Baseline& baseline, Report& report) const;
+    // The check and the copies that a terminal downloads, after a case.
+    void CheckAfter(const Operation& operation, const Baseline& baseline, const std::string& when,
+                    Report& report) const;
+    // Empty when every copy of the stock that a terminal now downloads expands to its table.
+    std::string CopiesDisagree(const Operation& operation) const;
+
     void Restore(const Files& files) const;
     Stock Balances(const Operation& operation) const;
     // The check's errors, sorted, but for those of `before`.
@@ -84,7 +135,8 @@ private:
     // 1 when the call came to its end, 0 when it died at write n; 3 when, sent `again`, it was found applied and its
     // answer not kept.
     int RunChild(const Operation& operation, int n, bool again) const;
-    static HRESULT Make(const Operation& operation, CCFAcesso& road, bool again);
+    static HRESULT Make(const Operation& operation, CCFAcesso& road, bool again, bool next = false);
+    static std::string Compared(const Files& now, const Files& expected);
     void Compare(const std::string& when, const Files& now, const Files& expected, Report& report) const;
 
     TestCompany& company_;

@@ -1,0 +1,789 @@
+// Every method of the host's table that changes what is stored, made on a shop and killed at each of its writes, and
+// failed at each of its writes and syncs in each way a disk fails: it ends done once, whatever the kill or the disk hit,
+// the next call finds what it finds after the call made whole, the check finds nothing new and a terminal refreshing
+// its replica gets the tables that the server holds. The methods come from the host's own table, so that a changing
+// method without a call to make it fails the sweep.
+
+#include "base/text/Formata.h"
+#include "data/records/cupom/CFDadosCupomCheque.h"
+#include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"
+#include "data/records/empresa/CFDadosBaseDados.h"
+#include "data/records/estoque/CFDadosAtualizaCtrlEstoque.h"
+#include "data/records/exportacao/CFDadosExportacao.h"
+#include "data/records/exportacao/CFDadosExportacaoCampo.h"
+#include "data/records/mestre/CFDadosAtalho.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "data/records/mestre/CFDadosMestreFilial.h"
+#include "data/records/mestre/CFDadosTrocaOperador.h"
+#include "data/records/mestre/CodigosAtalho.h"
+#include "data/records/mestre/FlagCadastro.h"
+#include "data/records/mestre/LeituraMestre.h"
+#include "data/records/pvdav/CFDadosPVDAVRelacaoCupom.h"
+#include "data/records/pvdav/ConsultaPVDAV.h"
+#include "rules/pvdav/CFTrataDadosDAV.h"
+#include "tests/data/services/documentos/DocumentsFixture.h"
+#include "tests/support/data/KillAtEveryWrite.h"
+#include "data/records/cupom/StatusIntegracaoCupom.h"
+#include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
+#include "data/services/cupom/IZQCF_CupomFiscal.h"
+#include "data/services/integracao/IZQCF_Integracao.h"
+#include "data/services/maparesumo/IZQCF_MapaResumo.h"
+#include "data/services/mestre/IZQCF_Mestre.h"
+#include "data/services/pvdav/IZQCF_PVDAV.h"
+#include "data/services/talvo/IZQCF_ConexaoTalvo.h"
+#include "host/Classes.h"
+
+namespace {
+
+using Call = std::function<HRESULT(CCFAcesso&)>;
+
+// A method of the host's table, by its class and number.
+struct Target {
+    std::string_view classe;
+    uint16_t numero = 0;
+    bool operator==(const Target&) const = default;
+};
+
+template <auto Method, class S, class... P>
+Target TargetOf(HRESULT (S::*)(P...)) {
+    return {InterfaceDe<S>::classe.nome, BuscaMetodo<Method>(typename InterfaceDe<S>::Metodos()).numero};
+}
+
+template <auto Method>
+Target TargetOf() {
+    return TargetOf<Method>(Method);
+}
+
+struct Named {
+    Target method;
+    const char* name;
+};
+
+// The methods that change what is stored; every other method of the table is a read. The one place that says so until
+// the table itself gives each method its kind.
+const std::vector<Named>& Changing() {
+    static const std::vector<Named> methods{
+        {TargetOf<&CServidorConexaoTalvo::AtualizaDados>(), "AtualizaDados"},
+        {TargetOf<&CServidorConexaoTalvo::GravaInformacoesECF>(), "GravaInformacoesECF"},
+        {TargetOf<&CServidorConexaoTalvo::FazLogin>(), "FazLogin"},
+        {TargetOf<&CServidorConexaoTalvo::EncerraSessao>(), "EncerraSessao"},
+        {TargetOf<&CServidorConexaoTalvo::GravaPermissaoUsuario>(), "GravaPermissaoUsuario"},
+        {TargetOf<&CServidorConexaoTalvo::MovimentaSaldoEstoque>(), "MovimentaSaldoEstoque"},
+        {TargetOf<&CServidorConexaoTalvo::AtualizaSaldoEstoque>(), "AtualizaSaldoEstoque"},
+        {TargetOf<&CServidorConexaoTalvo::AtualizaUltimaRDZ>(), "AtualizaUltimaRDZ"},
+        {TargetOf<&CServidorConexaoTalvo::AtualizaMesAnoEstoqueEnvioFisco>(), "AtualizaMesAnoEstoqueEnvioFisco"},
+        {TargetOf<&CServidorConexaoTalvo::AtualizaEmissorECF>(), "AtualizaEmissorECF"},
+        {TargetOf<&CServidorMestre::FazConversao>(), "FazConversao"},
+        {TargetOf<&CServidorMestre::GravaMestre>(), "GravaMestre"},
+        {TargetOf<&CServidorMestre::GravaMestreAuxiliar>(), "GravaMestreAuxiliar"},
+        {TargetOf<&CServidorMestre::GravaMestreFilial>(), "GravaMestreFilial"},
+        {TargetOf<&CServidorMestre::AtualizaDataSincronizacao>(), "AtualizaDataSincronizacao"},
+        {TargetOf<&CServidorMestre::AtualizaCRZEnvioFisco>(), "AtualizaCRZEnvioFisco"},
+        {TargetOf<&CServidorMestre::GravaTrocaOperador>(), "GravaTrocaOperador"},
+        {TargetOf<&CServidorMestre::GravaListaTrocaOperador>(), "GravaListaTrocaOperador"},
+        {TargetOf<&CServidorMestre::GravaDataAtualizacoes>(), "GravaDataAtualizacoes"},
+        {TargetOf<&CServidorMestre::GravaControleECF>(), "GravaControleECF"},
+        {TargetOf<&CServidorMestre::GravaListaControleECF>(), "GravaListaControleECF"},
+        {TargetOf<&CServidorMestre::GravaAtalhos>(), "GravaAtalhos"},
+        {TargetOf<&CServidorMestre::GravaExportacao>(), "GravaExportacao"},
+        {TargetOf<&CServidorMestre::ExcluirExportacao>(), "ExcluirExportacao"},
+        {TargetOf<&CServidorMestre::CFFileTransfer_Write>(), "CFFileTransfer_Write"},
+        {TargetOf<&CServidorMestre::CFFileTransfer_Delete>(), "CFFileTransfer_Delete"},
+        {TargetOf<&CServidorMestre::ExecutaAtualizaInfoFiscal>(), "ExecutaAtualizaInfoFiscal"},
+        {TargetOf<&CServidorMestre::GravaParametrosIntegracaoZafirela>(), "GravaParametrosIntegracaoZafirela"},
+        {TargetOf<&CServidorCupomFiscal::Grava>(), "Grava"},
+        {TargetOf<&CServidorCupomFiscal::GravaLista>(), "GravaLista"},
+        {TargetOf<&CServidorCupomFiscal::GravarDadosNotaFiscal>(), "GravarDadosNotaFiscal"},
+        {TargetOf<&CServidorCupomFiscal::Remove>(), "Remove"},
+        {TargetOf<&CServidorCupomFiscal::AcumulaMovimentoCaixa>(), "AcumulaMovimentoCaixa"},
+        {TargetOf<&CServidorCupomFiscal::GravaListaMovimentoCaixa>(), "GravaListaMovimentoCaixa"},
+        {TargetOf<&CServidorCupomFiscal::GravaListaRetiradaCheque>(), "GravaListaRetiradaCheque"},
+        {TargetOf<&CServidorCupomFiscal::GravaIntegracaoNotaFiscal>(), "GravaIntegracaoNotaFiscal"},
+        {TargetOf<&CServidorCupomFiscal::GravaIntegracaoNFCe>(), "GravaIntegracaoNFCe"},
+        {TargetOf<&CServidorCupomFiscal::AtualizaStatusIntegracao>(), "AtualizaStatusIntegracao"},
+        {TargetOf<&CServidorCupomFiscal::DesfazIntegracaoNotaFiscal>(), "DesfazIntegracaoNotaFiscal"},
+        {TargetOf<&CServidorCupomFiscal::GravaIntegradoIntranetZafirela>(), "GravaIntegradoIntranetZafirela"},
+        {TargetOf<&CServidorMapaResumo::Grava>(), "Grava"},
+        {TargetOf<&CServidorMapaResumo::GravaLista>(), "GravaLista"},
+        {TargetOf<&CServidorMapaResumo::GravaListaSincronizacao>(), "GravaListaSincronizacao"},
+        {TargetOf<&CServidorMapaResumo::AtualizaStatusIntegracao>(), "AtualizaStatusIntegracao"},
+        {TargetOf<&CServidorMapaResumo::ImprimeMapaResumo>(), "ImprimeMapaResumo"},
+        {TargetOf<&CServidorMapaResumo::GravaImpressaoMapaResumo>(), "GravaImpressaoMapaResumo"},
+        {TargetOf<&CServidorPVDAV::Grava>(), "Grava"},
+        {TargetOf<&CServidorPVDAV::RelacionaCupom>(), "RelacionaCupom"},
+        {TargetOf<&CServidorPVDAV::AlteraSituacao>(), "AlteraSituacao"},
+        {TargetOf<&CServidorPVDAV::AdquirePVDAV>(), "AdquirePVDAV"},
+        {TargetOf<&CServidorPVDAV::ImprimeDAV>(), "ImprimeDAV"},
+        {TargetOf<&CServidorIntegracao::GeraNotaFiscal>(), "GeraNotaFiscal"},
+        {TargetOf<&CServidorIntegracao::GeraNFCe>(), "GeraNFCe"},
+        {TargetOf<&CServidorIntegracao::GeraIntegracaoPVDAV>(), "GeraIntegracaoPVDAV"},
+        {TargetOf<&CServidorIntegracao::GeraIntegracaoMapaResumo>(), "GeraIntegracaoMapaResumo"},
+        {TargetOf<&CServidorIntegracao::GeraIntegracaoCupomFiscal>(), "GeraIntegracaoCupomFiscal"},
+        {TargetOf<&CServidorIntegracao::GeraIntegracaoMultipla>(), "GeraIntegracaoMultipla"},
+        {TargetOf<&CServidorIntegracao::GerarArquivoConvenio5795>(), "GerarArquivoConvenio5795"},
+        {TargetOf<&CServidorIntegracao::GerarArquivoCotepe0908>(), "GerarArquivoCotepe0908"},
+        {TargetOf<&CServidorIntegracao::GerarArquivoXMLReducaoZ>(), "GerarArquivoXMLReducaoZ"},
+        {TargetOf<&CServidorIntegracao::GerarArquivoXMLEstoque>(), "GerarArquivoXMLEstoque"},
+        {TargetOf<&CServidorIntegracao::AssinarArquivosXMLReducaoZ>(), "AssinarArquivosXMLReducaoZ"},
+        {TargetOf<&CServidorIntegracao::EnviarArquivosXMLReducaoZ>(), "EnviarArquivosXMLReducaoZ"},
+        {TargetOf<&CServidorIntegracao::EnviarArquivosXMLEstoque>(), "EnviarArquivosXMLEstoque"},
+    };
+    return methods;
+}
+
+// The changing methods that the sweep does not make, each with its reason.
+struct LeftOut {
+    Target method;
+    const char* why;
+};
+
+const std::vector<LeftOut>& LeftOutOfTheSweep() {
+    static const std::vector<LeftOut> methods{
+        {TargetOf<&CServidorMestre::AtualizaCRZEnvioFisco>(),
+         "it writes outside an operation: killed or failed at a write, its resend cannot be told from a new call (1190) and the record is left as neither the call nor its absence"},
+        {TargetOf<&CServidorMestre::GravaDataAtualizacoes>(),
+         "it writes outside an operation: killed or failed at a write, its resend cannot be told from a new call (1190) and the record is left as neither the call nor its absence"},
+        {TargetOf<&CServidorMestre::ExcluirExportacao>(),
+         "it writes outside an operation: killed or failed at a write, its resend cannot be told from a new call (1190) and the record is left as neither the call nor its absence"},
+        {TargetOf<&CServidorConexaoTalvo::AtualizaDados>(),
+         "the replica's refresh, a long work that commits in steps"},
+        {TargetOf<&CServidorConexaoTalvo::GravaInformacoesECF>(),
+         "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorConexaoTalvo::FazLogin>(),
+         "a session's start, which the sweep's own connections make"},
+        {TargetOf<&CServidorConexaoTalvo::EncerraSessao>(),
+         "a session's end, which the sweep's own connections make"},
+        {TargetOf<&CServidorConexaoTalvo::GravaPermissaoUsuario>(),
+         "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorConexaoTalvo::AtualizaSaldoEstoque>(),
+         "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorConexaoTalvo::AtualizaEmissorECF>(),
+         "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorMestre::FazConversao>(),
+         "the conversion of the data folders to this version, a long work that commits in steps"},
+        {TargetOf<&CServidorMestre::GravaMestre>(),
+         "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorMestre::GravaMestreAuxiliar>(),
+         "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorMestre::AtualizaDataSincronizacao>(),
+         "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorMestre::CFFileTransfer_Write>(),
+         "a file of the installation's areas, replaced whole, outside the data folders"},
+        {TargetOf<&CServidorMestre::CFFileTransfer_Delete>(),
+         "a file of the installation's areas, outside the data folders"},
+        {TargetOf<&CServidorMestre::ExecutaAtualizaInfoFiscal>(),
+         "a long work over every document, that commits in steps"},
+        {TargetOf<&CServidorMestre::GravaParametrosIntegracaoZafirela>(),
+         "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorCupomFiscal::GravaIntegradoIntranetZafirela>(),
+         "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorMapaResumo::AtualizaStatusIntegracao>(),
+         "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorMapaResumo::ImprimeMapaResumo>(),
+         "it prints to a PDF outside the data folders"},
+        {TargetOf<&CServidorMapaResumo::GravaImpressaoMapaResumo>(),
+         "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorPVDAV::ImprimeDAV>(),
+         "it prints to a PDF outside the data folders"},
+        {TargetOf<&CServidorIntegracao::GeraNotaFiscal>(),
+         "it goes to the ERP's library, whose simulator the sweep does not load"},
+        {TargetOf<&CServidorIntegracao::GeraNFCe>(),
+         "it goes to the ERP's library, whose simulator the sweep does not load"},
+        {TargetOf<&CServidorIntegracao::GeraIntegracaoPVDAV>(),
+         "it goes to the ERP's library, whose simulator the sweep does not load"},
+        {TargetOf<&CServidorIntegracao::GeraIntegracaoMapaResumo>(),
+         "it goes to the ERP's library, whose simulator the sweep does not load"},
+        {TargetOf<&CServidorIntegracao::GeraIntegracaoCupomFiscal>(),
+         "it goes to the ERP's library, whose simulator the sweep does not load"},
+        {TargetOf<&CServidorIntegracao::GeraIntegracaoMultipla>(),
+         "it goes to the ERP's library, whose simulator the sweep does not load"},
+        {TargetOf<&CServidorIntegracao::GerarArquivoConvenio5795>(),
+         "it writes the files for the tax office outside the data folders, and sends them"},
+        {TargetOf<&CServidorIntegracao::GerarArquivoCotepe0908>(),
+         "it writes the files for the tax office outside the data folders, and sends them"},
+        {TargetOf<&CServidorIntegracao::GerarArquivoXMLReducaoZ>(),
+         "it writes the files for the tax office outside the data folders, and sends them"},
+        {TargetOf<&CServidorIntegracao::GerarArquivoXMLEstoque>(),
+         "it writes the files for the tax office outside the data folders, and sends them"},
+        {TargetOf<&CServidorIntegracao::AssinarArquivosXMLReducaoZ>(),
+         "it writes the files for the tax office outside the data folders, and sends them"},
+        {TargetOf<&CServidorIntegracao::EnviarArquivosXMLReducaoZ>(),
+         "it writes the files for the tax office outside the data folders, and sends them"},
+        {TargetOf<&CServidorIntegracao::EnviarArquivosXMLEstoque>(),
+         "it writes the files for the tax office outside the data folders, and sends them"},
+    };
+    return methods;
+}
+
+std::string NameOf(const Target& method) {
+    for (const Named& named : Changing()) {
+        if (named.method == method)
+            return std::string(method.classe.substr(method.classe.find('_') + 1)) + "_" + named.name;
+    }
+    return std::string(method.classe) + "_" + std::to_string(method.numero);
+}
+
+bool Left(const Target& method) {
+    return std::ranges::any_of(LeftOutOfTheSweep(), [&](const LeftOut& out) { return out.method == method; });
+}
+
+bool Changes(const Target& method) {
+    return std::ranges::any_of(Changing(), [&](const Named& named) { return named.method == method; });
+}
+
+// Every changing method of the host's table, in its order.
+std::vector<Target> ChangingMethodsOfTheHost() {
+    std::vector<Target> methods;
+    for (const ClasseServida& classe : ClassesServidas()) {
+        for (const MetodoHost& method : classe.metodos) {
+            const Target target{classe.identidade.nome, method.metodo.numero};
+            if (Changes(target))
+                methods.push_back(target);
+        }
+    }
+    return methods;
+}
+
+struct Row {
+    const char* name;
+    Target method;
+    bool local;  // on the terminal's replica
+    // Gives the call, after it has put in place what the call finds stored.
+    std::function<Call(class EveryChange&)> prepare;
+    // Whether the call is also sent again once it ended and only its answer was lost.
+    bool answerLost = true;
+    // Whether a till that starts again after a kill, and reads its printer's coupons and log to go on from the last,
+    // must find no half operation there.
+    bool tillReads = false;
+    // Whether the call goes with an identity, as a caller that keeps it across its own end gives one. Not for a list of
+    // several operations, whose sender sends it again as a new call once it is refused as applied in part, and which
+    // the services store once by its contents; nor for a call that writes outside an operation.
+    bool identified = true;
+    // What a failing disk still finds in the call, and is not mended yet: the row is then only killed.
+    const char* diskFault = nullptr;
+};
+
+// What the sweep's failing syncs find in several services' operations, and is not mended yet.
+constexpr const char* kSyncLeavesTheCall =
+    "a sync that fails leaves the call's records under a failed answer, and its resend in the same process fails again "
+    "once the disk is healed";
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class EveryChange : public Documents, public testing::WithParamInterface<Row> {
+public:
+    using Documents::beans;
+    using Documents::branch;
+    using Documents::rice;
+    using Documents::till;
+
+    // Made in a process of its own, as what the row's call finds stored.
+    void Made(const Call& call) { ASSERT_OK(KillAtEveryWrite(company).Prepare(false, call)); }
+
+    // The key of the till's first coupon of its day.
+    uint64_t FirstCoupon() const { return CCFChaveComposta::DoCupomFiscal(till.day, 1); }
+
+    static CCFDadosControleEmissorECF LogEntry(const Till& till, uint32_t coo, uint16_t operation) {
+        CCFDadosControleEmissorECF entry;
+        entry.SetPonteiroECF(till.printer);
+        entry.SetDataMovimentacao(till.day);
+        entry.SetDataRegistro(till.day);
+        entry.SetHoraRegistro(90000);
+        entry.SetNumeroCOO(coo);
+        entry.SetTipoOperacao(operation);
+        entry.SetNumeroSerial("BE0001");
+        return entry;
+    }
+
+    static CCFDadosTrocaOperador OperatorChange(const Till& till) {
+        CCFDono<_REG_CF_TROCA_OPERADORPS> record;
+        record.ulPonteiroECF = till.printer;
+        record.ulDataTroca = till.day;
+        record.ulHoraTroca = 100000;
+        record.ulNumeroCOO = 40;
+        record.ulPonteiroUsuarioAnterior = 1;
+        record.ulPonteiroUsuarioAtual = 1;
+        record.vSangria = 10_cy;
+        const auto payments = AlocaLista(record, &_REG_CF_TROCA_OPERADORPS::pregPagamentos, 3);
+        for (uint32_t form = 1; form <= 3; ++form)
+            payments[form - 1] = {.vValor = form * 5_cy, .ulPonteiroFormaPagto = form};
+        CCFDadosTrocaOperador change;
+        change.CopiarDe(&record);
+        return change;
+    }
+
+    // What a till reads of its printer as it starts: the coupons stored and the entries of the printer's log.
+    static std::string TillsStart(CCFAcesso& road, const Till& till) {
+        CCFArray<CCFDadosCupom> coupons;
+        if (Failed(road.BuscaCupomFiscal({.ulPonteiroEmissorECF = till.printer, .ucDesconsiderarUsuarioFiliais = 1},
+                                         &coupons, LeituraCupom::Cabecalho)))
+            return "(the coupons not read)";
+        std::string read = "coupons";
+        for (const CCFDadosCupom& coupon : coupons)
+            read += Formata(" %u/%d/%I64d", coupon.GetNumeroCOO(), coupon.GetSituacao(), coupon.GetVlrTotalAPagar());
+        _REG_CF_FILTRO_LOG_COOPS filter{};
+        GravaCampo(filter.szNumeroSerial, "BE0001");
+        CCFArray<CCFDadosControleEmissorECF> entries;
+        if (Failed(road.BuscaLogCOO(filter, &entries)))
+            return read + ", (the log not read)";
+        read += ", log";
+        for (const CCFDadosControleEmissorECF& entry : entries)
+            read += Formata(" %u/%u", entry.GetNumeroCOO(), entry.GetTipoOperacao());
+        return read;
+    }
+
+    // A coupon of the till sold and stored on the server, its stock written off; with `cheque`, paid by one.
+    void Sold(uint32_t coo, bool cheque = false) {
+        ASSERT_OK(KillAtEveryWrite(company).Prepare(false, [&](CCFAcesso& road) {
+            return Store(road, cheque ? FullCoupon(till, coo) : CashCoupon(till, coo));
+        }));
+    }
+
+    // The key of a pre-sale or DAV stored on the server, the first of its month.
+    uint64_t Saved(const CCFDadosPVDAV& document) {
+        EXPECT_EQ(KillAtEveryWrite(company).Prepare(false,
+                                                    [&](CCFAcesso& road) {
+                                                        uint64_t key = 0;
+                                                        uint32_t answer = 0;
+                                                        return road.GravaPVDAV(0, &document, &key, &answer);
+                                                    }),
+                  S_OK);
+        return CCFChaveComposta::DoPVDAV(till.day / 100, 1);
+    }
+
+    // The document marked as printed on the till's printer.
+    void Printed(uint64_t key) {
+        EXPECT_EQ(
+            KillAtEveryWrite(company).Prepare(
+                false, [&](CCFAcesso& road) { return road.AlteraSituacaoPVDAV(key, SituacaoPVDAV::ImpressoECF, 1); }),
+            S_OK);
+    }
+
+    // The branch's settings as stored, with two discount limits more.
+    CCFDadosMestreFilial BranchWithLimits() {
+        CCFDadosMestreFilial settings;
+        EXPECT_EQ(server.LeMestreFilial(branch, &settings,
+                                        LeituraMestreFilial::Basica | LeituraMestreFilial::LimitesDesconto),
+                  S_OK);
+        for (const uint32_t user : {1u, 2u})
+            settings.AdicionaLimiteDesconto(Make<CCFDadosLimiteDesconto>(
+                {.vLimiteDesconto = user * 5_cy, .ulPonteiroUsuario = user, .ucTipoLimiteDesconto = 1}));
+        return settings;
+    }
+};
+
+const Row kRows[] = {
+    {"ControleECFNoTerminal", TargetOf<&CServidorMestre::GravaControleECF>(), true,
+     [](EveryChange& t) -> Call {
+         return [entry = EveryChange::LogEntry(t.till, 41, TipoOperacao::FinalizacaoCupom)](CCFAcesso& road) {
+             return road.GravaControleECF("BE0001", &entry);
+         };
+     }},
+    {"ListaControleECFComAberturaDoDia", TargetOf<&CServidorMestre::GravaListaControleECF>(), false,
+     [](EveryChange& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             CCFArray<CCFDadosControleEmissorECF> entries{
+                 EveryChange::LogEntry(t.till, 1, TipoOperacao::AberturaDia),
+                 EveryChange::LogEntry(t.till, 2, TipoOperacao::FinalizacaoCupom)};
+             return road.GravaListaControleECF(&entries);
+         };
+     },
+     true, false, false},
+    {"MapaResumoNoTerminal", TargetOf<&CServidorMapaResumo::Grava>(), true,
+     [](EveryChange& t) -> Call {
+         return [summary = DailySummary(t.till, 1)](CCFAcesso& road) {
+             uint64_t key = 0;
+             return road.GravaMapaResumo(0, &summary, &key);
+         };
+     },
+     true, false, true, kSyncLeavesTheCall},
+    {"ListaMapaResumo", TargetOf<&CServidorMapaResumo::GravaLista>(), false,
+     [](EveryChange& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             CCFArray<CCFDadosMapaResumo> summaries{DailySummary(t.till, 1)};
+             return road.GravaListaMapaResumo(&summaries);
+         };
+     },
+     true, false, false},
+    {"ListaMapaResumoSincronizacao", TargetOf<&CServidorMapaResumo::GravaListaSincronizacao>(), false,
+     [](EveryChange& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             CCFArray<CCFDadosMapaResumo> summaries{DailySummary(t.till, 1)};
+             return road.GravaListaMapaResumoSincronizacao(&summaries);
+         };
+     },
+     true, false, true, kSyncLeavesTheCall},
+    {"UltimaReducaoZDeFilialSemEstoque", TargetOf<&CServidorConexaoTalvo::AtualizaUltimaRDZ>(), false,
+     [](EveryChange& t) -> Call {
+         return [branch = t.branch](CCFAcesso& road) {
+             CCFDadosAtualizaCtrlEstoque reduction, first;
+             reduction.GetDados() = {
+                 .ulPonteiroECF = 1, .ulPonteiroFilial = branch, .ulDataAtualizacao = 20260310, .ulNumeroCOO = 90};
+             return road.AtualizaUltimaRDZ(reduction, &first);
+         };
+     },
+     true, false, false},
+    {"MesDoEstoqueEnviadoDeFilialSemEstoque", TargetOf<&CServidorConexaoTalvo::AtualizaMesAnoEstoqueEnvioFisco>(), false,
+     [](EveryChange& t) -> Call {
+         return [branch = t.branch](CCFAcesso& road) {
+             return road.AtualizaMesAnoEstoqueEnvioFisco(branch, 202603, false);
+         };
+     },
+     true, false, false},
+    {"TrocaOperadorNoTerminal", TargetOf<&CServidorMestre::GravaTrocaOperador>(), true,
+     [](EveryChange& t) -> Call {
+         return [change = EveryChange::OperatorChange(t.till)](CCFAcesso& road) {
+             uint64_t key = 0;
+             return road.GravaTrocaOperador(0, &change, &key);
+         };
+     },
+     true, false, true, kSyncLeavesTheCall},
+    {"ListaTrocaOperador", TargetOf<&CServidorMestre::GravaListaTrocaOperador>(), false,
+     [](EveryChange& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             CCFArray<CCFDadosTrocaOperador> changes{EveryChange::OperatorChange(t.till)};
+             return road.GravaListaTrocaOperador(&changes);
+         };
+     },
+     true, false, true, kSyncLeavesTheCall},
+    {"MovimentoCaixaAcumulado", TargetOf<&CServidorCupomFiscal::AcumulaMovimentoCaixa>(), true,
+     [](EveryChange& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             const auto movement = Make<CCFDadosCupomMovimentoCaixa>(
+                 {.vVlrAcumulado = 100_cy, .ulPonteiroECF = t.till.printer, .ulData = t.till.day, .cTipo = 1});
+             return road.AcumulaMovimentoCaixa(&movement);
+         };
+     }},
+    {"CancelamentoDeCupom", TargetOf<&CServidorCupomFiscal::Grava>(), false,
+     [](EveryChange& t) -> Call {
+         t.Sold(7);
+         return [&t](CCFAcesso& road) {
+             CCFDadosCupom cancelled = CashCoupon(t.till, 7);
+             cancelled.GetDados().cSituacao = SituacaoCupom::Cancelado;
+             return road.GravaCupomFiscal(&cancelled);
+         };
+     },
+     true, true},
+    {"MestreFilialComLimitesDeDesconto", TargetOf<&CServidorMestre::GravaMestreFilial>(), false,
+     [](EveryChange& t) -> Call {
+         return [&t, settings = t.BranchWithLimits()](CCFAcesso& road) {
+             return road.GravaMestreFilial(t.branch, &settings);
+         };
+     },
+     true, false, true, kSyncLeavesTheCall},
+    {"AtalhosNovos", TargetOf<&CServidorMestre::GravaAtalhos>(), false,
+     [](EveryChange&) -> Call {
+         return [](CCFAcesso& road) {
+             CCFArray<CCFDadosAtalho> shortcuts;
+             for (const auto& [command, key] : {std::pair{ComandoAtalho::Gravar, 'G'}, {ComandoAtalho::Fechar, 'F'}})
+                 shortcuts.Adiciona(Make<CCFDadosAtalho>(
+                     {.ulTela = TelaAtalho::RecebimentoCheque, .ulComando = command, .ucTecla = uint8_t(key)}));
+             return road.GravaAtalhos(&shortcuts);
+         };
+     }},
+    {"ExportacaoNova", TargetOf<&CServidorMestre::GravaExportacao>(), false,
+     [](EveryChange&) -> Call {
+         return [](CCFAcesso& road) {
+             auto layout = Make<CCFDadosExportacao>({.ucTipoExportacao = 1, .cSeparador = ';', .szCodigo = "EX/1"});
+             for (const uint32_t field : {1u, 2u})
+                 layout.AdicionaCampo(Make<CCFDadosExportacaoCampo>({.ulCampo = field}));
+             uint32_t position = 0;
+             return road.GravaExportacao(0, &layout, &position);
+         };
+     },
+     true, false, true, kSyncLeavesTheCall},
+    {"ListaMovimentoCaixa", TargetOf<&CServidorCupomFiscal::GravaListaMovimentoCaixa>(), false,
+     [](EveryChange& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             CCFArray<CCFDadosCupomMovimentoCaixa> movements;
+             for (const uint8_t kind : {1, 2})
+                 movements.Adiciona(Make<CCFDadosCupomMovimentoCaixa>({.vVlrAcumulado = kind * 30_cy,
+                                                                       .ulPonteiroECF = t.till.printer,
+                                                                       .ulData = t.till.day,
+                                                                       .cTipo = kind}));
+             return road.GravaListaMovimentoCaixa(&movements);
+         };
+     },
+     true, false, false},
+    {"CupomNoTerminal", TargetOf<&CServidorCupomFiscal::Grava>(), true,
+     [](EveryChange& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             CCFDadosCupom coupon = FullCoupon(t.till, 9);
+             return road.GravaCupomFiscal(&coupon);
+         };
+     },
+     true, true},
+    {"ListaCupomFiscal", TargetOf<&CServidorCupomFiscal::GravaLista>(), false,
+     [](EveryChange& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             CCFArray<CCFDadosCupom> coupons{FullCoupon(t.till, 1), CashCoupon(t.till, 2)};
+             return road.GravaListaCupomFiscal(&coupons);
+         };
+     },
+     true, true, false},
+    {"RetiradaDeCheque", TargetOf<&CServidorCupomFiscal::GravaListaRetiradaCheque>(), false,
+     [](EveryChange& t) -> Call {
+         t.Sold(5, true);
+         return [](CCFAcesso& road) {
+             CCFArray<CCFDadosChequeRecebido> cheques;
+             EXPECT_EQ(road.BuscaListaChequeRecebido({}, &cheques), S_OK);
+             for (CCFDadosChequeRecebido& cheque : cheques) {
+                 cheque.SetRetirado(1);
+                 cheque.SetPonteiroUsuario(7);
+             }
+             return road.GravaListaRetiradaCheque(&cheques);
+         };
+     },
+     true, false, false},
+    {"CancelamentoDeDAV", TargetOf<&CServidorPVDAV::AlteraSituacao>(), false,
+     [](EveryChange& t) -> Call {
+         const uint64_t key = t.Saved(FullPreSale(t.till, TipoPVDAV::DAV));
+         return [key](CCFAcesso& road) { return road.AlteraSituacaoPVDAV(key, SituacaoPVDAV::Cancelado, 1); };
+     }},
+    // As the rules cancel a printed DAV: its items and totals cancelled, and the marks of its printing kept, in one
+    // save.
+    {"CancelamentoDeDAVImpressoPelasRegras", TargetOf<&CServidorPVDAV::Grava>(), false,
+     [](EveryChange& t) -> Call {
+         const uint64_t key = t.Saved(FullPreSale(t.till, TipoPVDAV::DAV));
+         t.Printed(key);
+         return [key](CCFAcesso& road) {
+             CCFTrataDadosDAV rules;
+             if (Failed(rules.Inicializa(TestCompany::Identity())))
+                 return E_FAIL;
+             rules.SetConexoes(&dynamic_cast<CCFBufferDados&>(road));
+             if (rules.CancelaDAV(key))
+                 return S_OK;
+             // Sent again once its save stood, it finds the DAV cancelled and refuses to cancel it again.
+             CCFArray<CCFDadosPVDAV> read;
+             return Succeeded(road.LePonteirosPVDAV({&key, 1}, &read, LeituraPVDAV::Cabecalho)) && read.size() == 1 &&
+                            (read[0].GetSituacao() & SituacaoPVDAV::Cancelado)
+                        ? S_OK
+                        : E_FAIL;
+         };
+     },
+     true, false, true, "a write that fails once within it ends the process, and leaves a DAV whose payment form and condition the check refuses"},
+    {"PreVendaLevadaPeloCupom", TargetOf<&CServidorPVDAV::RelacionaCupom>(), false,
+     [](EveryChange& t) -> Call {
+         const uint64_t key = t.Saved(FullPreSale(t.till));
+         return [key, &t](CCFAcesso& road) {
+             const auto link = Make<CCFDadosPVDAVRelacaoCupom>({.ulChaveCompostaPVDAV = key,
+                                                                .ulPonteiroCupom = 1,
+                                                                .ulDataEmissaoCupom = t.till.day,
+                                                                .ulNumeroCOOCF = 11,
+                                                                .cFlagAlteracaoSituacao = SituacaoPVDAV::Adquirido,
+                                                                .cValorAlteracaoSituacao = 1});
+             return road.RelacionaPVDAVCupom(&link);
+         };
+     }},
+    {"PreVendaNova", TargetOf<&CServidorPVDAV::Grava>(), false,
+     [](EveryChange& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             const CCFDadosPVDAV preSale = FullPreSale(t.till);
+             uint64_t key = 0;
+             uint32_t answer = 0;
+             return road.GravaPVDAV(0, &preSale, &key, &answer);
+         };
+     }},
+    // A DAV holds no stock: found applied, its save makes none of the stock's copies.
+    {"DAVNovo", TargetOf<&CServidorPVDAV::Grava>(), false,
+     [](EveryChange& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             const CCFDadosPVDAV dav = FullPreSale(t.till, TipoPVDAV::DAV);
+             uint64_t key = 0;
+             uint32_t answer = 0;
+             return road.GravaPVDAV(0, &dav, &key, &answer);
+         };
+     }},
+    {"MovimentosDeEstoqueDeDoisSaldos", TargetOf<&CServidorConexaoTalvo::MovimentaSaldoEstoque>(), false,
+     [](EveryChange& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             CCFArray<CCFDadosMovimentacaoEstoque> movements;
+             movements.Adiciona(NovaMovimentacaoEstoque(1_cy, t.rice, TipoMovimentoEstoque::Baixa));
+             movements.Adiciona(NovaMovimentacaoEstoque(2_cy, t.beans, TipoMovimentoEstoque::Baixa));
+             return road.MovimentaSaldoEstoque(&movements, t.branch);
+         };
+     }},
+    {"PreVendaAdquirida", TargetOf<&CServidorPVDAV::AdquirePVDAV>(), false,
+     [](EveryChange& t) -> Call {
+         const uint64_t key = t.Saved(FullPreSale(t.till));
+         return [key](CCFAcesso& road) {
+             CCFDadosPVDAV taken;
+             return road.AdquirePVDAV(key, &taken);
+         };
+     }},
+    {"StatusDeIntegracaoDoCupomEDeSeusItens", TargetOf<&CServidorCupomFiscal::AtualizaStatusIntegracao>(), false,
+     [](EveryChange& t) -> Call {
+         t.Sold(11);
+         return [&t](CCFAcesso& road) {
+             std::vector<_REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAO_ITEMPS> marks(t.till.products.size(),
+                                                                              {.cIntegradoEstoque = 1});
+             const _REG_CF_CUPOM_FISCAL_STATUS_INTEGRACAOPS status{.ulChaveCompostaCupomFiscal = t.FirstCoupon(),
+                                                                   .ulQuantItens = uint32_t(marks.size()),
+                                                                   .cAtualizaIntegracaoEstoque = 1,
+                                                                   .cIntegradoEstoque = 1,
+                                                                   .pListaItemps = marks.data()};
+             return road.AtualizaStatusIntegracaoCupomFiscal({&status, 1});
+         };
+     }},
+    {"NotaFiscalDoCupom", TargetOf<&CServidorCupomFiscal::GravaIntegracaoNotaFiscal>(), false,
+     [](EveryChange& t) -> Call {
+         t.Sold(12);
+         return [&t](CCFAcesso& road) {
+             const auto invoice = Make<CCFDadosCupomNotaFiscal>({55});
+             return road.GravaIntegracaoNotaFiscal(t.FirstCoupon(), &invoice);
+         };
+     }},
+    {"NFCeDoCupom", TargetOf<&CServidorCupomFiscal::GravaIntegracaoNFCe>(), false,
+     [](EveryChange& t) -> Call {
+         t.Sold(13);
+         return [&t](CCFAcesso& road) {
+             const auto invoice = Make<CCFDadosCupomNotaFiscal>({56});
+             return road.GravaIntegracaoNFCe(t.FirstCoupon(), &invoice);
+         };
+     }},
+    {"NotaFiscalDesfeita", TargetOf<&CServidorCupomFiscal::DesfazIntegracaoNotaFiscal>(), false,
+     [](EveryChange& t) -> Call {
+         t.Sold(14);
+         t.Made([&t](CCFAcesso& road) {
+             const auto invoice = Make<CCFDadosCupomNotaFiscal>({57});
+             return road.GravaIntegracaoNotaFiscal(t.FirstCoupon(), &invoice);
+         });
+         return [&t](CCFAcesso& road) { return road.DesfazIntegracaoNotaFiscal(t.FirstCoupon()); };
+     }},
+    {"ClienteDaNotaFiscal", TargetOf<&CServidorCupomFiscal::GravarDadosNotaFiscal>(), false,
+     [](EveryChange& t) -> Call {
+         t.Sold(15);
+         return [&t](CCFAcesso& road) {
+             const auto customer = Make<CCFDadosCupom>({.ulPonteiroCliente = 9});
+             return road.GravarDadosNotaFiscal({t.till.day, 1}, &customer);
+         };
+     }},
+    {"CupomRemovido", TargetOf<&CServidorCupomFiscal::Remove>(), false,
+     [](EveryChange& t) -> Call {
+         t.Sold(16);
+         return [&t](CCFAcesso& road) { return road.RemoveCupomFiscal({t.till.day, 1}); };
+     }},
+};
+
+TEST_P(EveryChange, EndsDoneOnceWhicheverWriteAKillOrAFailingDiskHits) {
+    ASSERT_TRUE(GetParam().prepare) << NameOf(GetParam().method)
+                                    << " changes what is stored, and the sweep has no call that makes it";
+    const Call call = GetParam().prepare(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    KillAtEveryWrite harness(company);
+    KillAtEveryWrite::Operation operation{.local = GetParam().local,
+                                          .call = call,
+                                          .answerLost = GetParam().answerLost,
+                                          .identified = GetParam().identified,
+                                          .wholeOrNone = GetParam().identified};
+    if (GetParam().tillReads)
+        operation.read = [this](CCFAcesso& road) { return TillsStart(road, till); };
+    const KillAtEveryWrite::Report report =
+        GetParam().diskFault ? harness.Run(operation) : harness.Sweep(operation);
+    RecordProperty("writes", report.writes);
+    RecordProperty("syncs", report.syncs);
+    RecordProperty("kills", report.kills);
+    RecordProperty("cases", report.cases);
+    EXPECT_GT(report.kills, 0);
+    EXPECT_TRUE(GetParam().diskFault || report.syncs > 0);
+    EXPECT_THAT(report.faults, IsEmpty());
+}
+
+// The rows of every changing method of the host's table, in its order; a method with none gets an empty row, which
+// fails.
+std::vector<Row> RowsOfTheHost() {
+    std::vector<Row> rows;
+    for (const Target& method : ChangingMethodsOfTheHost()) {
+        if (Left(method))
+            continue;
+        const size_t before = rows.size();
+        for (const Row& row : kRows) {
+            if (row.method == method)
+                rows.push_back(row);
+        }
+        if (rows.size() == before)
+            rows.push_back({"SemChamada", method, false, {}});
+    }
+    return rows;
+}
+
+std::string Name(const testing::TestParamInfo<Row>& row) {
+    return NameOf(row.param.method) + "_" + row.param.name;
+}
+
+// What the sweep knows of the table: each method that it calls changing is in the table, and each row and each method
+// left out is one of those.
+TEST(EveryChangingMethod, IsOneOfTheHostsTableAndHasItsCallsOrItsReasonToBeLeftOut) {
+    std::vector<Target> table;
+    for (const ClasseServida& classe : ClassesServidas()) {
+        for (const MetodoHost& method : classe.metodos)
+            table.push_back({classe.identidade.nome, method.metodo.numero});
+    }
+    for (const Named& named : Changing()) {
+        EXPECT_NE(named.method.numero, 0) << named.name << " has no number on the wire";
+        EXPECT_EQ(std::ranges::count(table, named.method), 1) << NameOf(named.method);
+    }
+    for (const Row& row : kRows) {
+        EXPECT_TRUE(Changes(row.method)) << row.name << " makes a method that changes nothing";
+        EXPECT_FALSE(Left(row.method)) << row.name << " makes a method that is left out";
+    }
+    for (const LeftOut& out : LeftOutOfTheSweep())
+        EXPECT_TRUE(Changes(out.method)) << NameOf(out.method) << " is left out and changes nothing";
+}
+
+// A program that keeps a call across its own end makes it again with the identity that it gave it: the call that was
+// applied gets the answer that it had, outputs and all, and any other call is applied.
+class MadeAgain : public Documents {
+protected:
+    uint64_t Save(std::optional<std::pair<IdentidadeChamada, bool>> identity) {
+        const auto road = company.Connect(false);
+        if (identity)
+            road->IdentificaProximaOperacao(identity->first, identity->second);
+        const CCFDadosPVDAV preSale = FullPreSale(till);
+        uint64_t key = 0;
+        uint32_t answer = 0;
+        EXPECT_EQ(road->GravaPVDAV(0, &preSale, &key, &answer), S_OK);
+        return key;
+    }
+
+    size_t PreSales() {
+        CCFArray<CCFDadosPVDAV> found;
+        EXPECT_EQ(server.BuscaPVDAV({.cTipoPVDAV = 0xFF}, &found, LeituraPVDAV::Cabecalho), S_OK);
+        return found.size();
+    }
+};
+
+TEST_F(MadeAgain, InItsOwnProcessWithItsIdentityACallAppliedBeforeGetsItsAnswerAndIsNotAppliedAgain) {
+    const IdentidadeChamada identity{.chave = {'a', 'b', 'c'}, .sequencia = 7};
+    const uint64_t key = Save({{identity, false}});
+    ASSERT_NE(key, 0u);
+    EXPECT_EQ(Save({{identity, true}}), key);
+    EXPECT_EQ(PreSales(), 1u);
+
+    const uint64_t next = Save({{{.chave = identity.chave, .sequencia = 8}, true}});
+    EXPECT_NE(next, key) << "a call that was never applied is applied";
+    EXPECT_NE(Save(std::nullopt), next);
+    EXPECT_EQ(PreSales(), 3u);
+}
+
+// The identity goes with the next operation of the connection, whatever it is, and with no later one: a save after an
+// identified question is a new call, and the same identity made again is looked for and not found.
+TEST_F(MadeAgain, AnIdentityGoesWithTheNextOperationAloneThoughItStoresNothing) {
+    const IdentidadeChamada identity{.chave = {'q'}, .sequencia = 1};
+    const auto road = company.Connect(false);
+    road->IdentificaProximaOperacao(identity, false);
+    CCFArray<CCFDadosBaseDados> companies;
+    std::ignore = road->GetListaEmpresas(&companies);
+    const CCFDadosPVDAV preSale = FullPreSale(till);
+    uint64_t key = 0;
+    uint32_t answer = 0;
+    ASSERT_OK(road->GravaPVDAV(0, &preSale, &key, &answer));
+    EXPECT_NE(Save({{identity, true}}), key);
+    EXPECT_EQ(PreSales(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMethod, EveryChange, testing::ValuesIn(RowsOfTheHost()), Name);
+
+}  // namespace
