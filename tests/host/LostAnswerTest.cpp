@@ -34,23 +34,9 @@
 #include "tests/support/data/Documents.h"
 #include "tests/support/data/StoredTables.h"
 #include "tests/support/data/TestCompany.h"
+#include "tests/support/host/MethodTarget.h"
 
 namespace {
-
-struct Target {
-    std::string_view clsid;
-    uint16_t method = 0;
-};
-
-template <auto Method, class S, class... P>
-Target TargetOf(HRESULT (S::*)(P...)) {
-    return {InterfaceDe<S>::classe.clsid, BuscaMetodo<Method>(typename InterfaceDe<S>::Metodos()).numero};
-}
-
-template <auto Method>
-Target TargetOf() {
-    return TargetOf<Method>(Method);
-}
 
 // While it lives, the next answer to a call of the target is dropped as it arrives, and its stream cut: the host has
 // applied the call and answered, and the client never hears.

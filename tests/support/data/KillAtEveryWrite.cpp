@@ -425,29 +425,13 @@ void KillAtEveryWrite::Kills(const Operation& operation, const Baseline& baselin
     }
 }
 
-KillAtEveryWrite::Report KillAtEveryWrite::Run(const Operation& operation) {
+KillAtEveryWrite::Report KillAtEveryWrite::Runs(const Operation& operation, bool kills, bool failures) const {
     Report report;
     if (Baseline baseline; Prepare(operation, baseline, report)) {
-        Kills(operation, baseline, report);
-        Restore(baseline.whole);
-    }
-    return report;
-}
-
-KillAtEveryWrite::Report KillAtEveryWrite::FailEveryWrite(const Operation& operation) {
-    Report report;
-    if (Baseline baseline; Prepare(operation, baseline, report)) {
-        Failures(operation, baseline, report);
-        Restore(baseline.whole);
-    }
-    return report;
-}
-
-KillAtEveryWrite::Report KillAtEveryWrite::Sweep(const Operation& operation) {
-    Report report;
-    if (Baseline baseline; Prepare(operation, baseline, report)) {
-        Kills(operation, baseline, report);
-        Failures(operation, baseline, report);
+        if (kills)
+            Kills(operation, baseline, report);
+        if (failures)
+            Failures(operation, baseline, report);
         Restore(baseline.whole);
     }
     return report;

@@ -89,10 +89,10 @@ public:
 
     explicit KillAtEveryWrite(TestCompany& company) : company_(company) {}
 
-    Report Run(const Operation& operation);
-    Report FailEveryWrite(const Operation& operation);
+    Report Run(const Operation& operation) { return Runs(operation, true, false); }
+    Report FailEveryWrite(const Operation& operation) { return Runs(operation, false, true); }
     // Both, from one whole run.
-    Report Sweep(const Operation& operation);
+    Report Sweep(const Operation& operation) { return Runs(operation, true, true); }
 
     // Makes a call in a process of its own, as a row does to put in place what its operation finds stored: the
     // operations that this process ran would leave their state to the forked ones (their caches, and the numbers that
@@ -120,6 +120,7 @@ private:
     // The call made with the fault, then sent again when it failed, and the next call: the faults found.
     std::string FailedAndSentAgain(const Operation& operation, const Baseline& baseline, const DiskFault& way,
                                    int n) const;
+    Report Runs(const Operation& operation, bool kills, bool failures) const;
     void Kills(const Operation& operation, const Baseline& baseline, Report& report) const;
     void Failures(const Operation& operation, const Baseline& baseline, Report& report) const;
     // The check and the copies that a terminal downloads, after a case.

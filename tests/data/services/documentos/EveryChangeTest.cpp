@@ -32,27 +32,11 @@
 #include "data/services/pvdav/IZQCF_PVDAV.h"
 #include "data/services/talvo/IZQCF_ConexaoTalvo.h"
 #include "host/Classes.h"
+#include "tests/support/host/MethodTarget.h"
 
 namespace {
 
 using Call = std::function<HRESULT(CCFAcesso&)>;
-
-// A method of the host's table, by its class and number.
-struct Target {
-    std::string_view classe;
-    uint16_t numero = 0;
-    bool operator==(const Target&) const = default;
-};
-
-template <auto Method, class S, class... P>
-Target TargetOf(HRESULT (S::*)(P...)) {
-    return {InterfaceDe<S>::classe.nome, BuscaMetodo<Method>(typename InterfaceDe<S>::Metodos()).numero};
-}
-
-template <auto Method>
-Target TargetOf() {
-    return TargetOf<Method>(Method);
-}
 
 struct Named {
     Target method;
@@ -216,11 +200,16 @@ const std::vector<LeftOut>& LeftOutOfTheSweep() {
 }
 
 std::string NameOf(const Target& method) {
+    std::string_view classe = method.clsid;
+    for (const ClasseHost* host : kClassesHost) {
+        if (host->clsid == method.clsid)
+            classe = host->nome.substr(host->nome.find('_') + 1);
+    }
     for (const Named& named : Changing()) {
         if (named.method == method)
-            return std::string(method.classe.substr(method.classe.find('_') + 1)) + "_" + named.name;
+            return std::string(classe) + "_" + named.name;
     }
-    return std::string(method.classe) + "_" + std::to_string(method.numero);
+    return std::string(classe) + "_" + std::to_string(method.method);
 }
 
 bool Left(const Target& method) {
@@ -236,7 +225,7 @@ std::vector<Target> ChangingMethodsOfTheHost() {
     std::vector<Target> methods;
     for (const ClasseServida& classe : ClassesServidas()) {
         for (const MetodoHost& method : classe.metodos) {
-            const Target target{classe.identidade.nome, method.metodo.numero};
+            const Target target{classe.identidade.clsid, method.metodo.numero};
             if (Changes(target))
                 methods.push_back(target);
         }
@@ -719,10 +708,10 @@ TEST(EveryChangingMethod, IsOneOfTheHostsTableAndHasItsCallsOrItsReasonToBeLeftO
     std::vector<Target> table;
     for (const ClasseServida& classe : ClassesServidas()) {
         for (const MetodoHost& method : classe.metodos)
-            table.push_back({classe.identidade.nome, method.metodo.numero});
+            table.push_back({classe.identidade.clsid, method.metodo.numero});
     }
     for (const Named& named : Changing()) {
-        EXPECT_NE(named.method.numero, 0) << named.name << " has no number on the wire";
+        EXPECT_NE(named.method.method, 0) << named.name << " has no number on the wire";
         EXPECT_EQ(std::ranges::count(table, named.method), 1) << NameOf(named.method);
     }
     for (const Row& row : kRows) {
