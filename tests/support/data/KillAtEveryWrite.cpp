@@ -282,17 +282,18 @@ std::string KillAtEveryWrite::CopiesDisagree(const Operation& operation) const {
     return InChild([&] {
                CCFArray<std::string> names;
                const auto server = company_.Connect(false);
-               if (const HRESULT hr = server->BuscaListaArquivos(operation.printer, FlagCadastro::EstoqueProdutos, &names);
+               if (const HRESULT hr =
+                       server->BuscaListaArquivos(operation.printer, FlagCadastro::EstoqueProdutos, &names);
                    hr != S_OK)
                    return Formata("the list of files for a terminal failed with 0x%08X", hr);
                std::string disagree;
                for (const std::string& name : names) {
-                   if (name.ends_with(".ZQZ") &&
-                       CCFControleArqReplicacao::ConfereCopia(company_.Folder() + name) !=
-                           CCFControleArqReplicacao::Conferencia::Igual)
+                   if (name.ends_with(".ZQZ") && CCFControleArqReplicacao::ConfereCopia(company_.Folder() + name) !=
+                                                     CCFControleArqReplicacao::Conferencia::Igual)
                        disagree += ' ' + name;
                }
-               return disagree.empty() ? disagree : "the copies that a terminal downloads are not their tables:" + disagree;
+               return disagree.empty() ? disagree
+                                       : "the copies that a terminal downloads are not their tables:" + disagree;
            })
         .value_or("the list of files for a terminal did not end");
 }
@@ -336,8 +337,8 @@ std::string KillAtEveryWrite::FailedAndSentAgain(const Operation& operation, con
                   *read;
     if (result != S_OK) {
         const HRESULT again = Make(operation, *road, true);
-        const bool appliedBefore =
-            operation.identified && (again == Falha(Msg::ChamadaFeitaSemResposta) || again == Falha(Msg::RespostaNaoGuardada));
+        const bool appliedBefore = operation.identified && (again == Falha(Msg::ChamadaFeitaSemResposta) ||
+                                                            again == Falha(Msg::RespostaNaoGuardada));
         if (again != S_OK && !appliedBefore)
             faults += Formata("; answered 0x%08X, and sent again 0x%08X", result, again);
         if (const std::string differ = Compared(Snapshot(operation), baseline.whole); !differ.empty())

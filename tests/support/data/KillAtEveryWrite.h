@@ -63,8 +63,8 @@ public:
         // must be what it makes of them once what the kill left half done is undone, as a till that starts again
         // decides from what it reads.
         std::function<std::string(CCFAcesso&)> read;
-        // Whether a call answered failed must have left nothing. Not for a list of several operations, which keeps those
-        // that stood before the one that failed, and whose resend stores the rest.
+        // Whether a call answered failed must have left nothing. Not for a list of several operations, which keeps
+        // those that stood before the one that failed, and whose resend stores the rest.
         bool wholeOrNone = true;
         // The printer whose terminal refreshes its replica after each case.
         std::string printer = "BE0001";

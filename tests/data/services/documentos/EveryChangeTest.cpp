@@ -1,14 +1,16 @@
 // Every method of the host's table that changes what is stored, made on a shop and killed at each of its writes, and
-// failed at each of its writes and syncs in each way a disk fails: it ends done once, whatever the kill or the disk hit,
-// the next call finds what it finds after the call made whole, the check finds nothing new and a terminal refreshing
-// its replica gets the tables that the server holds. The methods come from the host's own table, so that a changing
-// method without a call to make it fails the sweep.
+// failed at each of its writes and syncs in each way a disk fails: it ends done once, whatever the kill or the disk
+// hit, the next call finds what it finds after the call made whole, the check finds nothing new and a terminal
+// refreshing its replica gets the tables that the server holds. The methods come from the host's own table, so that a
+// changing method without a call to make it fails the sweep.
 
 #include "base/text/Formata.h"
 #include "data/records/cupom/CFDadosCupomCheque.h"
 #include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"
+#include "data/records/cupom/StatusIntegracaoCupom.h"
 #include "data/records/empresa/CFDadosBaseDados.h"
 #include "data/records/estoque/CFDadosAtualizaCtrlEstoque.h"
+#include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
 #include "data/records/exportacao/CFDadosExportacao.h"
 #include "data/records/exportacao/CFDadosExportacaoCampo.h"
 #include "data/records/mestre/CFDadosAtalho.h"
@@ -20,11 +22,6 @@
 #include "data/records/mestre/LeituraMestre.h"
 #include "data/records/pvdav/CFDadosPVDAVRelacaoCupom.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
-#include "rules/pvdav/CFTrataDadosDAV.h"
-#include "tests/data/services/documentos/DocumentsFixture.h"
-#include "tests/support/data/KillAtEveryWrite.h"
-#include "data/records/cupom/StatusIntegracaoCupom.h"
-#include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
 #include "data/services/cupom/IZQCF_CupomFiscal.h"
 #include "data/services/integracao/IZQCF_Integracao.h"
 #include "data/services/maparesumo/IZQCF_MapaResumo.h"
@@ -32,88 +29,31 @@
 #include "data/services/pvdav/IZQCF_PVDAV.h"
 #include "data/services/talvo/IZQCF_ConexaoTalvo.h"
 #include "host/Classes.h"
+#include "rules/pvdav/CFTrataDadosDAV.h"
+#include "tests/data/services/documentos/DocumentsFixture.h"
+#include "tests/support/data/KillAtEveryWrite.h"
 #include "tests/support/host/MethodTarget.h"
 
 namespace {
 
 using Call = std::function<HRESULT(CCFAcesso&)>;
 
-struct Named {
-    Target method;
-    const char* name;
-};
-
-// The methods that change what is stored; every other method of the table is a read. The one place that says so until
-// the table itself gives each method its kind.
-const std::vector<Named>& Changing() {
-    static const std::vector<Named> methods{
-        {TargetOf<&CServidorConexaoTalvo::AtualizaDados>(), "AtualizaDados"},
-        {TargetOf<&CServidorConexaoTalvo::GravaInformacoesECF>(), "GravaInformacoesECF"},
-        {TargetOf<&CServidorConexaoTalvo::FazLogin>(), "FazLogin"},
-        {TargetOf<&CServidorConexaoTalvo::EncerraSessao>(), "EncerraSessao"},
-        {TargetOf<&CServidorConexaoTalvo::GravaPermissaoUsuario>(), "GravaPermissaoUsuario"},
-        {TargetOf<&CServidorConexaoTalvo::MovimentaSaldoEstoque>(), "MovimentaSaldoEstoque"},
-        {TargetOf<&CServidorConexaoTalvo::AtualizaSaldoEstoque>(), "AtualizaSaldoEstoque"},
-        {TargetOf<&CServidorConexaoTalvo::AtualizaUltimaRDZ>(), "AtualizaUltimaRDZ"},
-        {TargetOf<&CServidorConexaoTalvo::AtualizaMesAnoEstoqueEnvioFisco>(), "AtualizaMesAnoEstoqueEnvioFisco"},
-        {TargetOf<&CServidorConexaoTalvo::AtualizaEmissorECF>(), "AtualizaEmissorECF"},
-        {TargetOf<&CServidorMestre::FazConversao>(), "FazConversao"},
-        {TargetOf<&CServidorMestre::GravaMestre>(), "GravaMestre"},
-        {TargetOf<&CServidorMestre::GravaMestreAuxiliar>(), "GravaMestreAuxiliar"},
-        {TargetOf<&CServidorMestre::GravaMestreFilial>(), "GravaMestreFilial"},
-        {TargetOf<&CServidorMestre::AtualizaDataSincronizacao>(), "AtualizaDataSincronizacao"},
-        {TargetOf<&CServidorMestre::AtualizaCRZEnvioFisco>(), "AtualizaCRZEnvioFisco"},
-        {TargetOf<&CServidorMestre::GravaTrocaOperador>(), "GravaTrocaOperador"},
-        {TargetOf<&CServidorMestre::GravaListaTrocaOperador>(), "GravaListaTrocaOperador"},
-        {TargetOf<&CServidorMestre::GravaDataAtualizacoes>(), "GravaDataAtualizacoes"},
-        {TargetOf<&CServidorMestre::GravaControleECF>(), "GravaControleECF"},
-        {TargetOf<&CServidorMestre::GravaListaControleECF>(), "GravaListaControleECF"},
-        {TargetOf<&CServidorMestre::GravaAtalhos>(), "GravaAtalhos"},
-        {TargetOf<&CServidorMestre::GravaExportacao>(), "GravaExportacao"},
-        {TargetOf<&CServidorMestre::ExcluirExportacao>(), "ExcluirExportacao"},
-        {TargetOf<&CServidorMestre::CFFileTransfer_Write>(), "CFFileTransfer_Write"},
-        {TargetOf<&CServidorMestre::CFFileTransfer_Delete>(), "CFFileTransfer_Delete"},
-        {TargetOf<&CServidorMestre::ExecutaAtualizaInfoFiscal>(), "ExecutaAtualizaInfoFiscal"},
-        {TargetOf<&CServidorMestre::GravaParametrosIntegracaoZafirela>(), "GravaParametrosIntegracaoZafirela"},
-        {TargetOf<&CServidorCupomFiscal::Grava>(), "Grava"},
-        {TargetOf<&CServidorCupomFiscal::GravaLista>(), "GravaLista"},
-        {TargetOf<&CServidorCupomFiscal::GravarDadosNotaFiscal>(), "GravarDadosNotaFiscal"},
-        {TargetOf<&CServidorCupomFiscal::Remove>(), "Remove"},
-        {TargetOf<&CServidorCupomFiscal::AcumulaMovimentoCaixa>(), "AcumulaMovimentoCaixa"},
-        {TargetOf<&CServidorCupomFiscal::GravaListaMovimentoCaixa>(), "GravaListaMovimentoCaixa"},
-        {TargetOf<&CServidorCupomFiscal::GravaListaRetiradaCheque>(), "GravaListaRetiradaCheque"},
-        {TargetOf<&CServidorCupomFiscal::GravaIntegracaoNotaFiscal>(), "GravaIntegracaoNotaFiscal"},
-        {TargetOf<&CServidorCupomFiscal::GravaIntegracaoNFCe>(), "GravaIntegracaoNFCe"},
-        {TargetOf<&CServidorCupomFiscal::AtualizaStatusIntegracao>(), "AtualizaStatusIntegracao"},
-        {TargetOf<&CServidorCupomFiscal::DesfazIntegracaoNotaFiscal>(), "DesfazIntegracaoNotaFiscal"},
-        {TargetOf<&CServidorCupomFiscal::GravaIntegradoIntranetZafirela>(), "GravaIntegradoIntranetZafirela"},
-        {TargetOf<&CServidorMapaResumo::Grava>(), "Grava"},
-        {TargetOf<&CServidorMapaResumo::GravaLista>(), "GravaLista"},
-        {TargetOf<&CServidorMapaResumo::GravaListaSincronizacao>(), "GravaListaSincronizacao"},
-        {TargetOf<&CServidorMapaResumo::AtualizaStatusIntegracao>(), "AtualizaStatusIntegracao"},
-        {TargetOf<&CServidorMapaResumo::ImprimeMapaResumo>(), "ImprimeMapaResumo"},
-        {TargetOf<&CServidorMapaResumo::GravaImpressaoMapaResumo>(), "GravaImpressaoMapaResumo"},
-        {TargetOf<&CServidorPVDAV::Grava>(), "Grava"},
-        {TargetOf<&CServidorPVDAV::RelacionaCupom>(), "RelacionaCupom"},
-        {TargetOf<&CServidorPVDAV::AlteraSituacao>(), "AlteraSituacao"},
-        {TargetOf<&CServidorPVDAV::AdquirePVDAV>(), "AdquirePVDAV"},
-        {TargetOf<&CServidorPVDAV::ImprimeDAV>(), "ImprimeDAV"},
-        {TargetOf<&CServidorIntegracao::GeraNotaFiscal>(), "GeraNotaFiscal"},
-        {TargetOf<&CServidorIntegracao::GeraNFCe>(), "GeraNFCe"},
-        {TargetOf<&CServidorIntegracao::GeraIntegracaoPVDAV>(), "GeraIntegracaoPVDAV"},
-        {TargetOf<&CServidorIntegracao::GeraIntegracaoMapaResumo>(), "GeraIntegracaoMapaResumo"},
-        {TargetOf<&CServidorIntegracao::GeraIntegracaoCupomFiscal>(), "GeraIntegracaoCupomFiscal"},
-        {TargetOf<&CServidorIntegracao::GeraIntegracaoMultipla>(), "GeraIntegracaoMultipla"},
-        {TargetOf<&CServidorIntegracao::GerarArquivoConvenio5795>(), "GerarArquivoConvenio5795"},
-        {TargetOf<&CServidorIntegracao::GerarArquivoCotepe0908>(), "GerarArquivoCotepe0908"},
-        {TargetOf<&CServidorIntegracao::GerarArquivoXMLReducaoZ>(), "GerarArquivoXMLReducaoZ"},
-        {TargetOf<&CServidorIntegracao::GerarArquivoXMLEstoque>(), "GerarArquivoXMLEstoque"},
-        {TargetOf<&CServidorIntegracao::AssinarArquivosXMLReducaoZ>(), "AssinarArquivosXMLReducaoZ"},
-        {TargetOf<&CServidorIntegracao::EnviarArquivosXMLReducaoZ>(), "EnviarArquivosXMLReducaoZ"},
-        {TargetOf<&CServidorIntegracao::EnviarArquivosXMLEstoque>(), "EnviarArquivosXMLEstoque"},
-    };
-    return methods;
+// A method of the host's table as the table describes it; nullptr when the table has no such method.
+const MetodoHost* InTable(const Target& target) {
+    static const std::vector<ClasseServida> classes = ClassesServidas();
+    for (const ClasseServida& classe : classes) {
+        for (const MetodoHost& method : classe.metodos) {
+            if (classe.identidade.clsid == target.clsid && method.metodo.numero == target.method)
+                return &method;
+        }
+    }
+    return nullptr;
 }
+
+// What the sweep finds of a method that claims one operation, and is not mended yet.
+constexpr const char* kOutsideAnOperation =
+    "it writes outside an operation: killed or failed at a write, its resend cannot be told from a new call (1190) "
+    "and the record is left as neither the call nor its absence";
 
 // The changing methods that the sweep does not make, each with its reason.
 struct LeftOut {
@@ -123,52 +63,36 @@ struct LeftOut {
 
 const std::vector<LeftOut>& LeftOutOfTheSweep() {
     static const std::vector<LeftOut> methods{
-        {TargetOf<&CServidorMestre::AtualizaCRZEnvioFisco>(),
-         "it writes outside an operation: killed or failed at a write, its resend cannot be told from a new call (1190) and the record is left as neither the call nor its absence"},
-        {TargetOf<&CServidorMestre::GravaDataAtualizacoes>(),
-         "it writes outside an operation: killed or failed at a write, its resend cannot be told from a new call (1190) and the record is left as neither the call nor its absence"},
-        {TargetOf<&CServidorMestre::ExcluirExportacao>(),
-         "it writes outside an operation: killed or failed at a write, its resend cannot be told from a new call (1190) and the record is left as neither the call nor its absence"},
-        {TargetOf<&CServidorConexaoTalvo::AtualizaDados>(),
-         "the replica's refresh, a long work that commits in steps"},
-        {TargetOf<&CServidorConexaoTalvo::GravaInformacoesECF>(),
-         "no call of the sweep makes it yet"},
-        {TargetOf<&CServidorConexaoTalvo::FazLogin>(),
-         "a session's start, which the sweep's own connections make"},
-        {TargetOf<&CServidorConexaoTalvo::EncerraSessao>(),
-         "a session's end, which the sweep's own connections make"},
-        {TargetOf<&CServidorConexaoTalvo::GravaPermissaoUsuario>(),
-         "no call of the sweep makes it yet"},
-        {TargetOf<&CServidorConexaoTalvo::AtualizaSaldoEstoque>(),
-         "no call of the sweep makes it yet"},
-        {TargetOf<&CServidorConexaoTalvo::AtualizaEmissorECF>(),
-         "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorMestre::AtualizaCRZEnvioFisco>(), kOutsideAnOperation},
+        {TargetOf<&CServidorMestre::GravaDataAtualizacoes>(), kOutsideAnOperation},
+        {TargetOf<&CServidorMestre::ExcluirExportacao>(), kOutsideAnOperation},
+        {TargetOf<&CServidorCupomFiscal::FuncaoGenerica>(),
+         "its one function integrates coupons through the ERP's library, whose simulator the sweep does not load"},
+        {TargetOf<&CServidorMestre::ExecutaCheck>(), "the integrity check, which the sweep runs after every case"},
+        {TargetOf<&CServidorConexaoTalvo::AtualizaDados>(), "the replica's refresh, a long work that commits in steps"},
+        {TargetOf<&CServidorConexaoTalvo::GravaInformacoesECF>(), "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorConexaoTalvo::FazLogin>(), "a session's start, which the sweep's own connections make"},
+        {TargetOf<&CServidorConexaoTalvo::EncerraSessao>(), "a session's end, which the sweep's own connections make"},
+        {TargetOf<&CServidorConexaoTalvo::GravaPermissaoUsuario>(), "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorConexaoTalvo::AtualizaSaldoEstoque>(), "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorConexaoTalvo::AtualizaEmissorECF>(), "no call of the sweep makes it yet"},
         {TargetOf<&CServidorMestre::FazConversao>(),
          "the conversion of the data folders to this version, a long work that commits in steps"},
-        {TargetOf<&CServidorMestre::GravaMestre>(),
-         "no call of the sweep makes it yet"},
-        {TargetOf<&CServidorMestre::GravaMestreAuxiliar>(),
-         "no call of the sweep makes it yet"},
-        {TargetOf<&CServidorMestre::AtualizaDataSincronizacao>(),
-         "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorMestre::GravaMestre>(), "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorMestre::GravaMestreAuxiliar>(), "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorMestre::AtualizaDataSincronizacao>(), "no call of the sweep makes it yet"},
         {TargetOf<&CServidorMestre::CFFileTransfer_Write>(),
          "a file of the installation's areas, replaced whole, outside the data folders"},
         {TargetOf<&CServidorMestre::CFFileTransfer_Delete>(),
          "a file of the installation's areas, outside the data folders"},
         {TargetOf<&CServidorMestre::ExecutaAtualizaInfoFiscal>(),
          "a long work over every document, that commits in steps"},
-        {TargetOf<&CServidorMestre::GravaParametrosIntegracaoZafirela>(),
-         "no call of the sweep makes it yet"},
-        {TargetOf<&CServidorCupomFiscal::GravaIntegradoIntranetZafirela>(),
-         "no call of the sweep makes it yet"},
-        {TargetOf<&CServidorMapaResumo::AtualizaStatusIntegracao>(),
-         "no call of the sweep makes it yet"},
-        {TargetOf<&CServidorMapaResumo::ImprimeMapaResumo>(),
-         "it prints to a PDF outside the data folders"},
-        {TargetOf<&CServidorMapaResumo::GravaImpressaoMapaResumo>(),
-         "no call of the sweep makes it yet"},
-        {TargetOf<&CServidorPVDAV::ImprimeDAV>(),
-         "it prints to a PDF outside the data folders"},
+        {TargetOf<&CServidorMestre::GravaParametrosIntegracaoZafirela>(), "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorCupomFiscal::GravaIntegradoIntranetZafirela>(), "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorMapaResumo::AtualizaStatusIntegracao>(), "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorMapaResumo::ImprimeMapaResumo>(), "it prints to a PDF outside the data folders"},
+        {TargetOf<&CServidorMapaResumo::GravaImpressaoMapaResumo>(), "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorPVDAV::ImprimeDAV>(), "it prints to a PDF outside the data folders"},
         {TargetOf<&CServidorIntegracao::GeraNotaFiscal>(),
          "it goes to the ERP's library, whose simulator the sweep does not load"},
         {TargetOf<&CServidorIntegracao::GeraNFCe>(),
@@ -200,24 +124,28 @@ const std::vector<LeftOut>& LeftOutOfTheSweep() {
 }
 
 std::string NameOf(const Target& method) {
-    std::string_view classe = method.clsid;
-    for (const ClasseHost* host : kClassesHost) {
-        if (host->clsid == method.clsid)
-            classe = host->nome.substr(host->nome.find('_') + 1);
-    }
-    for (const Named& named : Changing()) {
-        if (named.method == method)
-            return std::string(classe) + "_" + named.name;
-    }
-    return std::string(classe) + "_" + std::to_string(method.method);
+    const MetodoHost* found = InTable(method);
+    if (!found)
+        return std::string(method.clsid) + "_" + std::to_string(method.method);
+    std::string name(found->nome.substr(found->nome.find('C') == 0 ? 1 : 0));
+    std::ranges::replace(name, ':', '_');
+    return name.substr(name.find("Servidor") == 0 ? 8 : 0);
 }
 
 bool Left(const Target& method) {
     return std::ranges::any_of(LeftOutOfTheSweep(), [&](const LeftOut& out) { return out.method == method; });
 }
 
+// Whether the table's kind of the method says that it changes what is stored.
 bool Changes(const Target& method) {
-    return std::ranges::any_of(Changing(), [&](const Named& named) { return named.method == method; });
+    const MetodoHost* found = InTable(method);
+    return found && Altera(found->natureza);
+}
+
+// Whether a failed answer of the method keeps the steps that ended before it.
+bool InSteps(const Target& method) {
+    const MetodoHost* found = InTable(method);
+    return found && found->natureza == Natureza::EmPassos;
 }
 
 // Every changing method of the host's table, in its order.
@@ -225,9 +153,8 @@ std::vector<Target> ChangingMethodsOfTheHost() {
     std::vector<Target> methods;
     for (const ClasseServida& classe : ClassesServidas()) {
         for (const MetodoHost& method : classe.metodos) {
-            const Target target{classe.identidade.clsid, method.metodo.numero};
-            if (Changes(target))
-                methods.push_back(target);
+            if (Altera(method.natureza))
+                methods.push_back({classe.identidade.clsid, method.metodo.numero});
         }
     }
     return methods;
@@ -413,14 +340,19 @@ const Row kRows[] = {
              return road.AtualizaUltimaRDZ(reduction, &first);
          };
      },
-     true, false, false},
-    {"MesDoEstoqueEnviadoDeFilialSemEstoque", TargetOf<&CServidorConexaoTalvo::AtualizaMesAnoEstoqueEnvioFisco>(), false,
+     true, false, false,
+     "it writes the stock control outside an operation: a write or sync that fails leaves it changed under a failed "
+     "answer"},
+    {"MesDoEstoqueEnviadoDeFilialSemEstoque", TargetOf<&CServidorConexaoTalvo::AtualizaMesAnoEstoqueEnvioFisco>(),
+     false,
      [](EveryChange& t) -> Call {
          return [branch = t.branch](CCFAcesso& road) {
              return road.AtualizaMesAnoEstoqueEnvioFisco(branch, 202603, false);
          };
      },
-     true, false, false},
+     true, false, false,
+     "it writes the stock control outside an operation: a write or sync that fails leaves it changed under a failed "
+     "answer"},
     {"TrocaOperadorNoTerminal", TargetOf<&CServidorMestre::GravaTrocaOperador>(), true,
      [](EveryChange& t) -> Call {
          return [change = EveryChange::OperatorChange(t.till)](CCFAcesso& road) {
@@ -552,7 +484,9 @@ const Row kRows[] = {
                         : E_FAIL;
          };
      },
-     true, false, true, "a write that fails once within it ends the process, and leaves a DAV whose payment form and condition the check refuses"},
+     true, false, true,
+     "a write that fails once within it ends the process, and leaves a DAV whose payment form and condition the check "
+     "refuses"},
     {"PreVendaLevadaPeloCupom", TargetOf<&CServidorPVDAV::RelacionaCupom>(), false,
      [](EveryChange& t) -> Call {
          const uint64_t key = t.Saved(FullPreSale(t.till));
@@ -666,11 +600,10 @@ TEST_P(EveryChange, EndsDoneOnceWhicheverWriteAKillOrAFailingDiskHits) {
                                           .call = call,
                                           .answerLost = GetParam().answerLost,
                                           .identified = GetParam().identified,
-                                          .wholeOrNone = GetParam().identified};
+                                          .wholeOrNone = !InSteps(GetParam().method)};
     if (GetParam().tillReads)
         operation.read = [this](CCFAcesso& road) { return TillsStart(road, till); };
-    const KillAtEveryWrite::Report report =
-        GetParam().diskFault ? harness.Run(operation) : harness.Sweep(operation);
+    const KillAtEveryWrite::Report report = GetParam().diskFault ? harness.Run(operation) : harness.Sweep(operation);
     RecordProperty("writes", report.writes);
     RecordProperty("syncs", report.syncs);
     RecordProperty("kills", report.kills);
@@ -702,18 +635,8 @@ std::string Name(const testing::TestParamInfo<Row>& row) {
     return NameOf(row.param.method) + "_" + row.param.name;
 }
 
-// What the sweep knows of the table: each method that it calls changing is in the table, and each row and each method
-// left out is one of those.
-TEST(EveryChangingMethod, IsOneOfTheHostsTableAndHasItsCallsOrItsReasonToBeLeftOut) {
-    std::vector<Target> table;
-    for (const ClasseServida& classe : ClassesServidas()) {
-        for (const MetodoHost& method : classe.metodos)
-            table.push_back({classe.identidade.clsid, method.metodo.numero});
-    }
-    for (const Named& named : Changing()) {
-        EXPECT_NE(named.method.method, 0) << named.name << " has no number on the wire";
-        EXPECT_EQ(std::ranges::count(table, named.method), 1) << NameOf(named.method);
-    }
+// What the sweep knows of the table: each row and each method left out is a changing method of the table.
+TEST(EveryChangingMethod, OfTheSweepIsAChangingMethodOfTheHostsTable) {
     for (const Row& row : kRows) {
         EXPECT_TRUE(Changes(row.method)) << row.name << " makes a method that changes nothing";
         EXPECT_FALSE(Left(row.method)) << row.name << " makes a method that is left out";
