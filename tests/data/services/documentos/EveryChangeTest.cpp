@@ -9,12 +9,15 @@
 #include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"
 #include "data/records/cupom/StatusIntegracaoCupom.h"
 #include "data/records/empresa/CFDadosBaseDados.h"
+#include "data/records/empresa/CFDadosUsuarioPermissao.h"
 #include "data/records/estoque/CFDadosAtualizaCtrlEstoque.h"
 #include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
 #include "data/records/exportacao/CFDadosExportacao.h"
 #include "data/records/exportacao/CFDadosExportacaoCampo.h"
 #include "data/records/mestre/CFDadosAtalho.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "data/records/mestre/CFDadosMestre.h"
+#include "data/records/mestre/CFDadosMestreAuxiliar.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
 #include "data/records/mestre/CFDadosTrocaOperador.h"
 #include "data/records/mestre/CodigosAtalho.h"
@@ -66,6 +69,7 @@ const std::vector<LeftOut>& LeftOutOfTheSweep() {
         {TargetOf<&CServidorMestre::AtualizaCRZEnvioFisco>(), kOutsideAnOperation},
         {TargetOf<&CServidorMestre::GravaDataAtualizacoes>(), kOutsideAnOperation},
         {TargetOf<&CServidorMestre::ExcluirExportacao>(), kOutsideAnOperation},
+        {TargetOf<&CServidorMestre::GravaParametrosIntegracaoZafirela>(), kOutsideAnOperation},
         {TargetOf<&CServidorCupomFiscal::FuncaoGenerica>(),
          "its one function integrates coupons through the ERP's library, whose simulator the sweep does not load"},
         {TargetOf<&CServidorMestre::ExecutaCheck>(), "the integrity check, which the sweep runs after every case"},
@@ -73,13 +77,10 @@ const std::vector<LeftOut>& LeftOutOfTheSweep() {
         {TargetOf<&CServidorConexaoTalvo::GravaInformacoesECF>(), "no call of the sweep makes it yet"},
         {TargetOf<&CServidorConexaoTalvo::FazLogin>(), "a session's start, which the sweep's own connections make"},
         {TargetOf<&CServidorConexaoTalvo::EncerraSessao>(), "a session's end, which the sweep's own connections make"},
-        {TargetOf<&CServidorConexaoTalvo::GravaPermissaoUsuario>(), "no call of the sweep makes it yet"},
         {TargetOf<&CServidorConexaoTalvo::AtualizaSaldoEstoque>(), "no call of the sweep makes it yet"},
         {TargetOf<&CServidorConexaoTalvo::AtualizaEmissorECF>(), "no call of the sweep makes it yet"},
         {TargetOf<&CServidorMestre::FazConversao>(),
          "the conversion of the data folders to this version, a long work that commits in steps"},
-        {TargetOf<&CServidorMestre::GravaMestre>(), "no call of the sweep makes it yet"},
-        {TargetOf<&CServidorMestre::GravaMestreAuxiliar>(), "no call of the sweep makes it yet"},
         {TargetOf<&CServidorMestre::AtualizaDataSincronizacao>(), "no call of the sweep makes it yet"},
         {TargetOf<&CServidorMestre::CFFileTransfer_Write>(),
          "a file of the installation's areas, replaced whole, outside the data folders"},
@@ -87,7 +88,6 @@ const std::vector<LeftOut>& LeftOutOfTheSweep() {
          "a file of the installation's areas, outside the data folders"},
         {TargetOf<&CServidorMestre::ExecutaAtualizaInfoFiscal>(),
          "a long work over every document, that commits in steps"},
-        {TargetOf<&CServidorMestre::GravaParametrosIntegracaoZafirela>(), "no call of the sweep makes it yet"},
         {TargetOf<&CServidorCupomFiscal::GravaIntegradoIntranetZafirela>(), "no call of the sweep makes it yet"},
         {TargetOf<&CServidorMapaResumo::AtualizaStatusIntegracao>(), "no call of the sweep makes it yet"},
         {TargetOf<&CServidorMapaResumo::ImprimeMapaResumo>(), "it prints to a PDF outside the data folders"},
@@ -127,9 +127,12 @@ std::string NameOf(const Target& method) {
     const MetodoHost* found = InTable(method);
     if (!found)
         return std::string(method.clsid) + "_" + std::to_string(method.method);
-    std::string name(found->nome.substr(found->nome.find('C') == 0 ? 1 : 0));
-    std::ranges::replace(name, ':', '_');
-    return name.substr(name.find("Servidor") == 0 ? 8 : 0);
+    // "CServidorPVDAV::Grava" gives "PVDAV_Grava".
+    std::string_view name = found->nome;
+    if (name.starts_with("CServidor"))
+        name.remove_prefix(std::string_view("CServidor").size());
+    const size_t colons = name.find("::");
+    return std::string(name.substr(0, colons)) + "_" + std::string(name.substr(colons + 2));
 }
 
 bool Left(const Target& method) {
@@ -183,6 +186,9 @@ struct Row {
 constexpr const char* kSyncLeavesTheCall =
     "a sync that fails leaves the call's records under a failed answer, and its resend in the same process fails again "
     "once the disk is healed";
+
+// What a failing sync finds in a call that rewrites one record in place, and is not mended yet.
+constexpr const char* kSyncLeavesTheRecord = "a sync that fails leaves the record rewritten under a failed answer";
 
 void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
@@ -394,6 +400,36 @@ const Row kRows[] = {
          };
      },
      true, false, true, kSyncLeavesTheCall},
+    {"MestreComLimiteDeSangria", TargetOf<&CServidorMestre::GravaMestre>(), false,
+     [](EveryChange&) -> Call {
+         return [](CCFAcesso& road) {
+             CCFDadosMestre master;
+             CF_RETORNA_SE_FALHA(road.LeMestre(&master));
+             master.SetLimiteParaSangria(250_cy);
+             return road.GravaMestre(&master);
+         };
+     },
+     true, false, true, kSyncLeavesTheRecord},
+    {"MestreAuxiliarComImpressora", TargetOf<&CServidorMestre::GravaMestreAuxiliar>(), false,
+     [](EveryChange&) -> Call {
+         return [](CCFAcesso& road) {
+             CCFDadosMestreAuxiliar auxiliary;
+             CF_RETORNA_SE_FALHA(road.LeMestreAuxiliar(&auxiliary));
+             auxiliary.SetNomeImpressora("Balcao 2");
+             return road.GravaMestreAuxiliar(&auxiliary);
+         };
+     },
+     true, false, true, kSyncLeavesTheRecord},
+    {"PermissaoDoUsuario", TargetOf<&CServidorConexaoTalvo::GravaPermissaoUsuario>(), false,
+     [](EveryChange&) -> Call {
+         return [](CCFAcesso& road) {
+             CCFDadosUsuarioPermissao permissions;
+             CF_RETORNA_SE_FALHA(road.LePermissaoUsuario(TestCompany::kUser, &permissions));
+             permissions.SetPermissao_ManterPropriedadesFilial(1);
+             return road.GravaPermissaoUsuario(TestCompany::kUser, &permissions);
+         };
+     },
+     true, false, true, kSyncLeavesTheRecord},
     {"AtalhosNovos", TargetOf<&CServidorMestre::GravaAtalhos>(), false,
      [](EveryChange&) -> Call {
          return [](CCFAcesso& road) {
