@@ -274,7 +274,15 @@ struct Pedacos {
 // without a hand-over between threads.
 class Fila {
 public:
-    ~Fila() {
+    ~Fila() { Drena(); }
+
+    // Takes the events of every operation still in flight; once done, the queue takes no more. The library finishes
+    // each event through the object that made it (the stream's operations, its context's own), so the owner of the
+    // queue drains it while those still live: drained after them, an event left in it named an object already gone,
+    // and the process ended.
+    void Drena() {
+        if (std::exchange(m_drenada, true))
+            return;
         m_fila.Shutdown();
         for (void* marca = nullptr; Proximo(m_fila, &marca, &m_sucesso);) {
         }
@@ -353,6 +361,7 @@ public:
 private:
     grpc::CompletionQueue m_fila;
     bool m_sucesso = false;
+    bool m_drenada = false;
 };
 
 class FluxoCliente : public CCFFluxo {
@@ -366,6 +375,7 @@ public:
     ~FluxoCliente() override {
         m_contexto.TryCancel();
         Termina();
+        m_fila.Drena();
     }
 
     // The answer to a progress message goes while its request is in the host, and leaves it there: its call runs.
@@ -584,7 +594,15 @@ private:
 class FluxoServidor : public CCFFluxo {
 public:
     explicit FluxoServidor(MemoriaPedidos& memoria) : m_memoria(memoria) {}
-    ~FluxoServidor() override { LiberaRecebidas(); }
+    // The context keeps an operation of its own in flight until its call has ended, which a silent stream given up or
+    // a refusal that its peer never read may not have: the call ends here, and its queue is drained while the stream
+    // and the context that its events name still live.
+    ~FluxoServidor() override {
+        if (m_contexto.c_call() != nullptr)
+            m_contexto.TryCancel();
+        m_fila.Drena();
+        LiberaRecebidas();
+    }
 
     // False when the server has been shut down. The stream's first message is awaited for at most `espera`.
     bool Aceita(grpc::AsyncGenericService& servico, grpc::ServerCompletionQueue& chegadas,
