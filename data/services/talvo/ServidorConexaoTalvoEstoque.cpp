@@ -3,7 +3,6 @@
 #include "base/Trace.h"
 #include "base/dates/CFDataEx.h"
 #include "data/access/CFBufferDados.h"
-#include "data/files/CFArqIntencao.h"
 #include "data/records/pvdav/CFDadosPVDAV_QuantPreBaixada.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
 #include "data/records/pvdav/SituacaoPVDAV.h"
@@ -112,9 +111,8 @@ HRESULT CServidorConexaoTalvo::MovimentaSaldoEstoque(std::span<const _REG_CF_MOV
     const HRESULT hr = EstoqueDe(*this).Movimenta(movimentos, filial);
     PublicaEstoqueDaChamadaAchada(hr);
     CF_RETORNA_SE_FALHA(hr);
-    // Within a larger operation the copy waits for its end, which may still undo these balances.
-    if (!CCFArqIntencao::EmOperacao())
-        PublicaEstoqueAposOperacao();
+    // The copy is made once the call's operation has ended, of the balances as it left them.
+    PublicaEstoqueAposOperacao();
     return S_OK;
 }
 
