@@ -21,8 +21,8 @@ inline constexpr uint32_t kUltimoCOO = 999999;
 struct Achado {
     uint32_t dia;
     uint32_t posicao;
-    // The printer has given, on a later day, a COO below this one or its counter's last: the counter has come round
-    // since, and the coupon of that day is of an earlier turn.
+    // The printer has given, on later days, a COO half a round away from this one and a COO below it or its
+    // counter's last: the counter has come round since, and the coupon of that day is of an earlier turn.
     bool deVoltaAnterior;
 };
 

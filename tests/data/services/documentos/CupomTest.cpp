@@ -317,8 +317,10 @@ TEST_F(Documents, TheCOOsOfEveryDayAreKnownWhateverStoredThem) {
     }
     ASSERT_OK(Store(server, CashCoupon(On(20260311), 8)));
 
-    // The counter's last COO, then COO 1 and on: the printer's COO 5 and 7 are numbers of an earlier turn.
+    // Half the round, the counter's last COO, then COO 1 and on: the printer's COO 5 and 7 are numbers of an earlier
+    // turn.
     EXPECT_EQ(Store(server, CashCoupon(On(20260303), 5)), Falha(Msg::COOGravadoEmOutroDia));
+    ASSERT_OK(Store(server, CashCoupon(On(20260304), 500000)));
     ASSERT_OK(Store(server, CashCoupon(On(20260305), IndiceCOOs::kUltimoCOO)));
     ASSERT_OK(Store(server, CashCoupon(On(20260306), 1)));
     ASSERT_OK(Store(server, CashCoupon(till, 5)));
