@@ -231,6 +231,7 @@ struct EntradaLog {
     uint32_t crz = 0;
     uint32_t cro = 0;
     CURRENCY grandeTotal = 0;
+    uint16_t operacao = 0;
 };
 
 using Resumo = _REG_CF_MAPA_RESUMOPS;
@@ -292,7 +293,8 @@ void ConfereSequencia(const std::string& nome, const Resumo* anterior, std::vect
 }
 
 // The printer's log holds its counters at every COO: each summary's reduction is an entry of its day, with the same
-// CRZ, CRO and grand total, and each reduction that the log shows (its CRZ moving on) has its summary.
+// CRZ, CRO and grand total, and each reduction that the log shows (its CRZ moving on, or the entry that the till writes
+// once a reduction is made, also the first of the period) has its summary.
 void ConfereComLog(const std::string& nome, const std::vector<EntradaLog>& log, const Resumo* anterior,
                    const std::vector<const Resumo*>& resumos, std::vector<DivergenciaMovimento>& divergencias) {
     for (const Resumo* resumo : resumos) {
@@ -324,9 +326,11 @@ void ConfereComLog(const std::string& nome, const std::vector<EntradaLog>& log, 
         comResumo.insert(resumo->ulCRZ);
     if (anterior != nullptr)
         comResumo.insert(anterior->ulCRZ);
-    for (size_t i = 1; i < log.size(); ++i) {
+    for (size_t i = 0; i < log.size(); ++i) {
         const EntradaLog& e = log[i];
-        if (e.crz == log[i - 1].crz || e.crz == 0 || comResumo.contains(e.crz))
+        const bool reducao =
+            e.operacao == TipoOperacao::InformacaoMapaResumo || (i > 0 && e.crz != log[i - 1].crz);
+        if (!reducao || e.crz == 0 || comResumo.contains(e.crz))
             continue;
         divergencias.push_back(Divergencia(true, Msg::MapaResumoAusente, nome, Formata("%u", e.crz),
                                            FormataDataDMA(e.dia, "/"), NomeArquivo(Catalogo::MapaResumo, e.dia)));
@@ -464,7 +468,8 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
                                              .coo = registro.GetNumeroCOO(),
                                              .crz = registro.GetNumeroCRZ(),
                                              .cro = registro.GetNumeroCRO(),
-                                             .grandeTotal = registro.GetGrandeTotal()});
+                                             .grandeTotal = registro.GetGrandeTotal(),
+                                             .operacao = registro.GetTipoOperacao()});
             const uint16_t operacao = registro.GetTipoOperacao();
             if (operacao == TipoOperacao::AberturaCupom)
                 abertos[chave].insert(registro.GetNumeroCOO());
