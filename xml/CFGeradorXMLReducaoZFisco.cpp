@@ -5,8 +5,10 @@
 #include "base/text/CampoTexto.h"
 #include "base/text/Campos.h"
 #include "base/text/LimpezaTexto.h"
+#include "base/text/Mensagens.h"
 #include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/MsgArquivos.h"
 #include "data/records/RegistrosComuns.h"
 #include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/cupom/CFDadosCupom.h"
@@ -167,9 +169,16 @@ HRESULT LeReducoesDoECF(CCFAcesso& dados, const CCFDadosEmissorECF& emissor, Red
     GravaCampo(filtro.szNumeroSerial, serial);
     CCFArray<CCFDadosControleEmissorECF> log;
     CF_RETORNA_SE_FALHA(dados.BuscaLogCOO(filtro, &log));
+    // The control record names the printer's last entry, whose CRZ counts a last reduction whose summary is missing. An
+    // entry gone, with its day's file or past its end, leaves that to the summaries, as the check reports; a read that
+    // failed for any other cause, such as a failing disk or road to the host, leaves the last reduction unknown.
     CCFDadosControleEmissorECF ultima;
-    if (!log.IsEmpty() && Failed(dados.LeControleECF(serial, &ultima)))
+    if (const HRESULT lido = log.IsEmpty() ? S_OK : dados.LeControleECF(serial, &ultima); Failed(lido)) {
+        if (const NumeroMensagem causa = MensagemDaFalha(lido);
+            causa != Msg::FimDeArquivo && causa != Msg::ArquivoNaoEncontrado)
+            return lido;
         ultima = {};
+    }
     // The first reduction that the log shows: the entry that the till writes once the reduction is made, where the
     // CRZ moves on. A CRZ that moved on elsewhere is of reductions that the printer made outside this system.
     for (size_t i = 1; i < log.size() && reducoes->primeiro == 0; ++i)

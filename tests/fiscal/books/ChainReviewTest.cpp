@@ -1,11 +1,14 @@
 #include "base/text/Formata.h"
 #include "base/text/Mensagens.h"
+#include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "fiscal/books/lfpd/CFGeradorArquivoCotepe3505.h"
 #include "fiscal/books/sped/CFGeradorArquivoCotepe0908.h"
 #include "fiscal/paf/CFGeradorArquivoRegistrosPAF.h"
 #include "fiscal/paf/MsgPAF.h"
 #include "tests/fiscal/books/SmallShop.h"
+#include "tests/support/FailingWrites.h"
+#include "xml/CFGeradorXMLReducaoZFisco.h"
 
 namespace {
 
@@ -96,6 +99,39 @@ TEST_F(FirstReductionOfTheChain, ItsSummaryRemovedRefusesEveryFile) {
             platform::ReplaceFile(shop_.Folder() + name, bytes);
     }
     ASSERT_THAT(Written(said), Each(true)) << said;
+}
+
+// The sending goes up to the CRZ of the printer's last logged entry, which counts a last reduction whose summary the
+// server lacks. That entry read from a disk that fails is no entry gone: the reductions are unknown, and the sending
+// must not take the summaries' last for the printer's.
+TEST_F(FirstReductionOfTheChain, TheLastReductionIsUnknownWhileItsEntryCannotBeRead) {
+    auto entry = Make<CCFDadosControleEmissorECF>({.ulPonteiroECF = till_.printer,
+                                                   .ulNumeroCOO = 700,
+                                                   .ulNumeroCRO = 1,
+                                                   .ulNumeroCRZ = day_.Summary().GetCRZ() + 1,
+                                                   .ulDataMovimentacao = 20260116,
+                                                   .ulDataRegistro = 20260116,
+                                                   .ulHoraRegistro = 200000,
+                                                   .usTipoOperacao = TipoOperacao::InformacaoMapaResumo});
+    entry.SetNumeroSerial(demo::kPrinter.serial);
+    ASSERT_EQ(shop_.Server().GravaControleECF(demo::kPrinter.serial, &entry), S_OK);
+    CCFDadosEmissorECF printer;
+    ASSERT_EQ(shop_.Server().LeEmissorECF(till_.printer, &printer, 1), S_OK);
+    ReducoesDoECF reductions;
+    ASSERT_EQ(LeReducoesDoECF(shop_.Server(), printer, &reductions), S_OK);
+    EXPECT_EQ(reductions.primeiro, day_.Summary().GetCRZ() - 1);
+    EXPECT_EQ(reductions.ultimo, day_.Summary().GetCRZ() + 1);
+    for (const char* file : {"CFCTRECF", "CFCOO20260116"}) {
+        SCOPED_TRACE(file);
+        FailingWrites disk(file);
+        disk.FailRead(1, {.error = EIO, .lasting = true});
+        EXPECT_TRUE(Failed(LeReducoesDoECF(shop_.Server(), printer, &reductions)));
+        EXPECT_GT(disk.Failures(), 0);
+    }
+    // The entry gone, as a log cut at its end, leaves the summaries' last, and the check refuses the period.
+    ASSERT_TRUE(platform::RemoveFile(shop_.Folder() + "CFCOO20260116.DAT"));
+    ASSERT_EQ(LeReducoesDoECF(shop_.Server(), printer, &reductions), S_OK);
+    EXPECT_EQ(reductions.ultimo, day_.Summary().GetCRZ());
 }
 
 }  // namespace
