@@ -30,22 +30,9 @@ protected:
         return S_OK;
     }
 
-    static HRESULT Change(const std::string& name, uint32_t value) {
-        SmallRows file;
-        CF_RETORNA_SE_FALHA(file.Abrir(name, Gravacao, Criacao::Nunca));
-        CF_RETORNA_SE_FALHA(file.Regrava(1, {value}));
-        uint32_t position = 0;
-        CF_RETORNA_SE_FALHA(file.Grava(position, {value}));
-        return file.Fechar();
-    }
+    static HRESULT Change(const std::string& name, uint32_t value) { return ChangeSmallRows(name, value); }
 
-    static std::vector<uint32_t> Values(const std::string& name) {
-        SmallRows file;
-        std::vector<uint32_t> values;
-        EXPECT_EQ(file.Abrir(name, Leitura, Criacao::Nunca), S_OK);
-        EXPECT_EQ(file.Percorre([&](uint32_t, const SmallRow& row) { values.push_back(row.value); }), S_OK);
-        return values;
-    }
+    static std::vector<uint32_t> Values(const std::string& name) { return SmallRowValues(name); }
 
     const std::string first = folder + "CFUM.DAT", second = folder + "CFDOIS.DAT";
 };

@@ -38,22 +38,9 @@ protected:
             WriteSmallRows(Many(i), {{1}, {2}});
     }
 
-    static HRESULT Change(const std::string& name, uint32_t value) {
-        Rows file;
-        CF_RETORNA_SE_FALHA(file.Abrir(name, Gravacao, Criacao::Nunca));
-        CF_RETORNA_SE_FALHA(file.Regrava(1, {value}));
-        uint32_t position = 0;
-        CF_RETORNA_SE_FALHA(file.Grava(position, {value}));
-        return file.Fechar();
-    }
+    static HRESULT Change(const std::string& name, uint32_t value) { return ChangeSmallRows(name, value); }
 
-    static std::vector<uint32_t> Values(const std::string& name) {
-        Rows file;
-        std::vector<uint32_t> values;
-        EXPECT_EQ(file.Abrir(name, Leitura, Criacao::Nunca), S_OK);
-        EXPECT_EQ(file.Percorre([&](uint32_t, const Row& row) { values.push_back(row.value); }), S_OK);
-        return values;
-    }
+    static std::vector<uint32_t> Values(const std::string& name) { return SmallRowValues(name); }
 
     // Changes both files in an operation whose undo meets a disk that stays full.
     void NotUndoneOnAFullDisk(FailingWrites& disk) const {

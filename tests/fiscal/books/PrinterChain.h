@@ -123,14 +123,7 @@ protected:
     }
 
     void LogFinished(uint32_t coo, uint32_t day, uint16_t operation = TipoOperacao::FinalizacaoCupom) {
-        auto entry = Make<CCFDadosControleEmissorECF>({.ulPonteiroECF = till_.printer,
-                                                       .ulNumeroCOO = coo,
-                                                       .ulDataMovimentacao = day,
-                                                       .ulDataRegistro = day,
-                                                       .ulHoraRegistro = 90000,
-                                                       .usTipoOperacao = operation});
-        entry.SetNumeroSerial(demo::kPrinter.serial);
-        ASSERT_EQ(shop_.Server().GravaControleECF(demo::kPrinter.serial, &entry), S_OK);
+        Log(coo, day, operation);
     }
 
     // The day file without the record of `coo` and all after it, or without that one alone.

@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include "data/records/livros/ParametrosArquivoFiscal.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "platform/FileSystem.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/data/DemoShop.h"
@@ -51,6 +52,17 @@ protected:
         ASSERT_EQ(day_.Count(shop_.Server(), coupon), S_OK);
     }
     uint32_t LastMessage() { return shop_.Server().GetUltimoErro()->GetCodigoErro(); }
+    // An entry of the printer's COO log at 09:00 of `day`, as the till writes one for each of its operations.
+    void Log(uint32_t coo, uint32_t day, uint16_t operation) {
+        auto entry = Make<CCFDadosControleEmissorECF>({.ulPonteiroECF = till_.printer,
+                                                       .ulNumeroCOO = coo,
+                                                       .ulDataMovimentacao = day,
+                                                       .ulDataRegistro = day,
+                                                       .ulHoraRegistro = 90000,
+                                                       .usTipoOperacao = operation});
+        entry.SetNumeroSerial(demo::kPrinter.serial);
+        ASSERT_EQ(shop_.Server().GravaControleECF(demo::kPrinter.serial, &entry), S_OK);
+    }
 
     static std::string Read(const std::string& path) { return platform::ReadFile(path); }
     static std::vector<std::string> Texts(const fiscal::TaxFile& file, std::string_view type);

@@ -15,17 +15,6 @@ using namespace testing;
 // for both, and refused for the first once its log is gone.
 class PrinterLog : public SmallShop {
 protected:
-    void Log(uint32_t coo, uint32_t day, uint16_t operation) {
-        auto entry = Make<CCFDadosControleEmissorECF>({.ulPonteiroECF = till_.printer,
-                                                       .ulNumeroCOO = coo,
-                                                       .ulDataMovimentacao = day,
-                                                       .ulDataRegistro = day,
-                                                       .ulHoraRegistro = 90000,
-                                                       .usTipoOperacao = operation});
-        entry.SetNumeroSerial(demo::kPrinter.serial);
-        ASSERT_EQ(shop_.Server().GravaControleECF(demo::kPrinter.serial, &entry), S_OK);
-    }
-
     // The day as its printer logged it: each coupon, then the reduction with its counters.
     void LogTheDay() {
         for (const uint32_t coo : {601u, 602u, 603u})
