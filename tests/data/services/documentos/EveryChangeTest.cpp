@@ -19,6 +19,7 @@
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/mestre/CFDadosMestreAuxiliar.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
+#include "data/records/mestre/CFDadosParametrosIntegracaoZafirela.h"
 #include "data/records/mestre/CFDadosTrocaOperador.h"
 #include "data/records/mestre/CodigosAtalho.h"
 #include "data/records/mestre/FlagCadastro.h"
@@ -53,11 +54,6 @@ const MetodoHost* InTable(const Target& target) {
     return nullptr;
 }
 
-// What the sweep finds of a method that claims one operation, and is not mended yet.
-constexpr const char* kOutsideAnOperation =
-    "it writes outside an operation: killed or failed at a write, its resend cannot be told from a new call (1190) "
-    "and the record is left as neither the call nor its absence";
-
 // The changing methods that the sweep does not make, each with its reason.
 struct LeftOut {
     Target method;
@@ -66,10 +62,6 @@ struct LeftOut {
 
 const std::vector<LeftOut>& LeftOutOfTheSweep() {
     static const std::vector<LeftOut> methods{
-        {TargetOf<&CServidorMestre::AtualizaCRZEnvioFisco>(), kOutsideAnOperation},
-        {TargetOf<&CServidorMestre::GravaDataAtualizacoes>(), kOutsideAnOperation},
-        {TargetOf<&CServidorMestre::ExcluirExportacao>(), kOutsideAnOperation},
-        {TargetOf<&CServidorMestre::GravaParametrosIntegracaoZafirela>(), kOutsideAnOperation},
         {TargetOf<&CServidorMestre::LeMestreFilial>(),
          "a read that stores the branch's fiscal settings the first time it reads the branch, a fault of its own"},
         {TargetOf<&CServidorMestre::LeCredenciamentoPAF>(),
@@ -202,6 +194,7 @@ class EveryChange : public Documents, public testing::WithParamInterface<Row> {
 public:
     using Documents::beans;
     using Documents::branch;
+    using Documents::company;
     using Documents::rice;
     using Documents::till;
 
@@ -350,9 +343,26 @@ const Row kRows[] = {
              return road.AtualizaUltimaRDZ(reduction, &first);
          };
      },
-     true, false, false,
-     "it writes the stock control outside an operation: a write or sync that fails leaves it changed under a failed "
-     "answer"},
+     true, false, false},
+    // A branch whose stock has moved: its control record is rewritten where it lies, and the stock's copies made again.
+    {"UltimaReducaoZDeFilialComEstoque", TargetOf<&CServidorConexaoTalvo::AtualizaUltimaRDZ>(), false,
+     [](EveryChange& t) -> Call {
+         t.Made([&t](CCFAcesso& road) {
+             CCFArray<CCFDadosMovimentacaoEstoque> movements;
+             movements.Adiciona(NovaMovimentacaoEstoque(3_cy, t.rice, TipoMovimentoEstoque::Baixa));
+             return road.MovimentaSaldoEstoque(&movements, t.branch);
+         });
+         return [branch = t.branch](CCFAcesso& road) {
+             CCFDadosAtualizaCtrlEstoque reduction, first;
+             reduction.GetDados() = {.ulPonteiroECF = 1,
+                                     .ulPonteiroFilial = branch,
+                                     .ulDataAtualizacao = 20260311,
+                                     .ulHoraAtualizacao = 183000,
+                                     .ulNumeroCOO = 91};
+             return road.AtualizaUltimaRDZ(reduction, &first);
+         };
+     },
+     true, false, false},
     {"MesDoEstoqueEnviadoDeFilialSemEstoque", TargetOf<&CServidorConexaoTalvo::AtualizaMesAnoEstoqueEnvioFisco>(),
      false,
      [](EveryChange& t) -> Call {
@@ -360,9 +370,7 @@ const Row kRows[] = {
              return road.AtualizaMesAnoEstoqueEnvioFisco(branch, 202603, false);
          };
      },
-     true, false, false,
-     "it writes the stock control outside an operation: a write or sync that fails leaves it changed under a failed "
-     "answer"},
+     true, false, false},
     {"TrocaOperadorNoTerminal", TargetOf<&CServidorMestre::GravaTrocaOperador>(), true,
      [](EveryChange& t) -> Call {
          return [change = EveryChange::OperatorChange(t.till)](CCFAcesso& road) {
@@ -455,6 +463,44 @@ const Row kRows[] = {
          };
      },
      true, false, true, kSyncLeavesTheCall},
+    {"CRZEnviadoAoFisco", TargetOf<&CServidorMestre::AtualizaCRZEnvioFisco>(), false,
+     [](EveryChange&) -> Call {
+         return [](CCFAcesso& road) { return road.AtualizaCRZEnvioFisco("BE0001", 12, false); };
+     }},
+    // As a till notes the last reduction that it sent, on its replica, whatever the replica held.
+    {"CRZEnviadoAoFiscoNoTerminal", TargetOf<&CServidorMestre::AtualizaCRZEnvioFisco>(), true,
+     [](EveryChange&) -> Call {
+         return [](CCFAcesso& road) { return road.AtualizaCRZEnvioFisco("BE0001", 3, true); };
+     }},
+    {"DataDasImportacoes", TargetOf<&CServidorMestre::GravaDataAtualizacoes>(), false,
+     [](EveryChange&) -> Call {
+         return [](CCFAcesso& road) {
+             return road.GravaDataAtualizacoes(FlagCadastro::ProdutosServicos | FlagCadastro::AtualizacaoAutomatica);
+         };
+     }},
+    {"ExportacaoExcluida", TargetOf<&CServidorMestre::ExcluirExportacao>(), false,
+     [](EveryChange& t) -> Call {
+         t.Made([](CCFAcesso& road) {
+             auto layout = Make<CCFDadosExportacao>({.ucTipoExportacao = 1, .cSeparador = ';', .szCodigo = "EX/2"});
+             layout.AdicionaCampo(Make<CCFDadosExportacaoCampo>({.ulCampo = 1}));
+             uint32_t position = 0;
+             return road.GravaExportacao(0, &layout, &position);
+         });
+         CCFDono<_REG_CF_PONTEIROSPS> found;
+         EXPECT_EQ(
+             t.company.Connect(false)->BuscaPonteirosExportacao({.szCodigo = "EX/2", .ucTipoExportacao = 1}, &found),
+             S_OK);
+         const uint32_t position = found.ulQuantidade == 1 ? found.pLista[0] : 0;
+         return [position](CCFAcesso& road) { return road.ExcluirExportacao(position); };
+     }},
+    {"ParametrosDaIntegracaoDaIntranet", TargetOf<&CServidorMestre::GravaParametrosIntegracaoZafirela>(), false,
+     [](EveryChange&) -> Call {
+         return [](CCFAcesso& road) {
+             CCFDadosParametrosIntegracaoZafirela settings;
+             settings.SetDataInicioIntegracao(20260101);
+             return road.GravaParametrosIntegracaoZafirela(&settings);
+         };
+     }},
     {"ListaMovimentoCaixa", TargetOf<&CServidorCupomFiscal::GravaListaMovimentoCaixa>(), false,
      [](EveryChange& t) -> Call {
          return [&t](CCFAcesso& road) {
