@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "data/files/CFArqChamadas.h"
 #include "host/CFObjetoHost.h"
 
 namespace {
@@ -28,7 +29,8 @@ std::string CCFMemoriaChamadas::Atende(const CabecalhoIdentificado& cabecalho,
         cliente = m_porCliente.find(cabecalho.chave);
         return cliente == m_porCliente.end() || !cliente->second->emCurso;
     });
-    if (cliente != m_porCliente.end() && cliente->second->sequencia == cabecalho.sequencia) {
+    if (cliente != m_porCliente.end() && cliente->second->sequencia == cabecalho.sequencia &&
+        !cliente->second->falhou) {
         m_chamadas.splice(m_chamadas.begin(), m_chamadas, cliente->second);
         const Chamada& chamada = *cliente->second;
         return chamada.guardada ? chamada.resposta : RespostaSemSaidas(Falha(Msg::RespostaNaoGuardada));
@@ -38,8 +40,9 @@ std::string CCFMemoriaChamadas::Atende(const CabecalhoIdentificado& cabecalho,
         trava.unlock();
         return executa(Envio::Avulso);
     }
-    // A first sending names no host.
-    const Envio envio = cabecalho.encarnacao != 0 ? Envio::Reenviado : Envio::Novo;
+    // A first sending names no host; a call that this memory saw fail left no identity to look for.
+    const bool falhou = cliente != m_porCliente.end() && cliente->second->falhou;
+    const Envio envio = cabecalho.encarnacao != 0 && !falhou ? Envio::Reenviado : Envio::Novo;
 
     if (cliente != m_porCliente.end()) {
         m_bytes -= cliente->second->resposta.size();
@@ -70,7 +73,8 @@ std::string CCFMemoriaChamadas::Executa(Lista::iterator chamada, Envio envio,
     {
         const std::lock_guard guarda(m_mutex);
         chamada->emCurso = false;
-        chamada->guardada = resposta.size() <= kMaiorGuardada;
+        chamada->falhou = CCFArqChamadas::RespostaDeFalha(resposta);
+        chamada->guardada = !chamada->falhou && resposta.size() <= kMaiorGuardada;
         if (chamada->guardada) {
             chamada->resposta = resposta;
             m_bytes += resposta.size();

@@ -14,7 +14,8 @@
 // as it was the first time instead of being applied again. A client sends one call at a time and sends again only its
 // last, so the host keeps the last call of each client: of kClientes clients at most, and kBytes of answers, forgetting
 // first the client that has been silent longest. An answer larger than kMaiorGuardada is not kept; the call sent again
-// is refused with RespostaNaoGuardada. Nothing is kept here across the host's end: a call sent again that this memory
+// is refused with RespostaNaoGuardada. A call that failed is applied again when it is sent again, as the data files
+// would have it (they keep no identity of a failed call): its failure is never replayed. Nothing is kept here across the host's end: a call sent again that this memory
 // lacks, after a restart or once forgotten, is left to the data files, which keep the identity of each call with what
 // it wrote (CCFArqChamadas). Thread-safe.
 class CCFMemoriaChamadas {
@@ -44,6 +45,8 @@ private:
         uint64_t sequencia = 0;
         bool emCurso = true;
         bool guardada = false;
+        // Its answer tells a failure: sent again, it runs again.
+        bool falhou = false;
         std::string resposta;
     };
     using Lista = std::list<Chamada>;

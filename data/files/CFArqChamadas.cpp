@@ -249,7 +249,15 @@ HRESULT CCFArqChamadas::ForaDeOperacao() {
     return Falha(Msg::ChamadaSemRespostaAntesDoReinicio);
 }
 
+bool CCFArqChamadas::RespostaDeFalha(std::string_view resposta) {
+    HRESULT hr = S_OK;
+    if (resposta.size() >= sizeof hr)
+        std::memcpy(&hr, resposta.data(), sizeof hr);
+    return Failed(hr);
+}
+
 void CCFArqChamadas::Escopo::GuardaResposta(std::string_view resposta) {
+    const bool falhou = RespostaDeFalha(resposta);
     const bool cabe = resposta.size() <= kMaiorResposta;
     for (const auto& [nome, posicao] : m_gravadas) {
         const platform::SystemError erro = platform::ErrorOf([&] {
@@ -260,8 +268,13 @@ void CCFArqChamadas::Escopo::GuardaResposta(std::string_view resposta) {
             // Undone with its operation, or taken since by another client.
             if (!cabecalho || cabecalho->chave != m_identidade.chave || cabecalho->sequencia != m_identidade.sequencia)
                 return;
-            cabecalho->resposta = static_cast<uint8_t>(cabe ? Resposta::Guardada : Resposta::Grande);
-            Sela(slot, *cabecalho, cabe ? resposta : std::string_view());
+            if (falhou) {
+                // A slot never written: the call's sending again finds nothing of it, and the slot is free.
+                slot.fill(0);
+            } else {
+                cabecalho->resposta = static_cast<uint8_t>(cabe ? Resposta::Guardada : Resposta::Grande);
+                Sela(slot, *cabecalho, cabe ? resposta : std::string_view());
+            }
             arquivo.WriteAt(posicao, slot);
         });
         if (erro != platform::SystemError::None)

@@ -23,7 +23,9 @@
 // identity into its group's identity file ("XXCHAMADASn.DAT", beside the group's lock) as one more write of the
 // operation: after a kill the data and the identity are both there or both gone. Once the call has its answer,
 // GuardaResposta puts the answer beside the identity, without a sync of its own: it outlives a kill of the process, and
-// a power cut may leave the identity without it.
+// a power cut may leave the identity without it. A call that answers a failure keeps no identity once it has its
+// answer, whatever steps of it stood (a failed call of several steps keeps those that ended): sent again, it is
+// applied again, as its sender would make it anew.
 //
 // A call sent again that the host does not remember is served under an Escopo that looks for it: the first lock that
 // the call takes in a folder, once the operations that ended with their processes there are undone, looks for its
@@ -99,8 +101,10 @@ public:
         // Whether the call's identity files could not be read: it may have been applied, or not.
         bool Indeterminada() const { return m_indeterminada; }
 
-        // Puts the answer beside each identity that the call wrote and that is still there. A failure goes to the trace
-        // and leaves the identity without its answer.
+        // Puts the answer beside each identity that the call wrote and that is still there. The answer of a failure
+        // takes the identity away instead: a call that failed is applied again when it is sent again, and its failure
+        // is never its answer then. A failure of the write goes to the trace and leaves the identity without its
+        // answer.
         void GuardaResposta(std::string_view resposta);
 
     private:
@@ -139,4 +143,7 @@ public:
     [[nodiscard]] static HRESULT ForaDeOperacao();
 
     static std::string NomeArquivo(std::string_view diretorio, int grupo);
+
+    // Whether an answer, as a reply goes on the wire, tells that its call failed.
+    static bool RespostaDeFalha(std::string_view resposta);
 };

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include "base/text/Formata.h"
+#include "data/files/CFArqBase.h"
 #include "data/files/CFArqChamadas.h"
 #include "data/files/CFArqIntencao.h"
 #include "host/CFObjetoHost.h"
@@ -297,6 +298,32 @@ TEST(CallIdentity, AnIdentityWhoseAnswerWasTornStillTellsItsCallApplied) {
     ASSERT_TRUE(call.GetAchada());
     EXPECT_EQ(call.GetAchada()->tipo, CCFArqChamadas::Resposta::Nenhuma);
     EXPECT_EQ(Kept(folder, InOneBucket(2, 1)), "") << "a key torn is no key";
+}
+
+// A call that answered a failure, whatever steps of it stood, is applied again when it is sent again, by the host that
+// answered and by the next one: a failure of a disk since healed is never its answer again.
+TEST(CallIdentity, ACallThatAnsweredAFailureIsAppliedAgainWhenSentAgainAndItsFailureIsNeverReplayed) {
+    CCFMemoriaChamadas memory;
+    std::vector<CCFMemoriaChamadas::Envio> runs;
+    const auto send = [&](uint64_t incarnation, HRESULT hr) {
+        return memory.Atende({.chave = {8}, .sequencia = 1, .encarnacao = incarnation},
+                             [&](CCFMemoriaChamadas::Envio envio) {
+                                 runs.push_back(envio);
+                                 return RespostaSemSaidas(hr);
+                             });
+    };
+    const HRESULT failedSync = FalhaDaCausa(platform::SystemError::DeviceFailure);
+    EXPECT_EQ(send(0, failedSync), RespostaSemSaidas(failedSync));
+    EXPECT_EQ(send(memory.GetEncarnacao(), S_OK), RespostaSemSaidas(S_OK));
+    EXPECT_EQ(send(memory.GetEncarnacao(), E_FAIL), RespostaSemSaidas(S_OK)) << "a call that succeeded is not made again";
+    EXPECT_THAT(runs, testing::ElementsAre(CCFMemoriaChamadas::Envio::Novo, CCFMemoriaChamadas::Envio::Novo));
+
+    const std::string folder = TestPath("data/");
+    platform::CreateFolders(folder);
+    StoreCall(folder, InOneBucket(1, 1), RespostaSemSaidas(E_FAIL));
+    EXPECT_EQ(Kept(folder, InOneBucket(1, 1)), "") << "an operation of the failed call stood, and keeps no identity";
+    StoreCall(folder, InOneBucket(1, 2), RespostaSemSaidas(S_OK));
+    EXPECT_EQ(Kept(folder, InOneBucket(1, 2)), RespostaSemSaidas(S_OK));
 }
 
 // A call sent again that its first sending did not make is applied anew, and the identity that its own first operation

@@ -178,14 +178,6 @@ struct Row {
     const char* diskFault = nullptr;
 };
 
-// What the sweep's failing syncs find in several services' operations, and is not mended yet.
-constexpr const char* kSyncLeavesTheCall =
-    "a sync that fails leaves the call's records under a failed answer, and its resend in the same process fails again "
-    "once the disk is healed";
-
-// What a failing sync finds in a call that rewrites one record in place, and is not mended yet.
-constexpr const char* kSyncLeavesTheRecord = "a sync that fails leaves the record rewritten under a failed answer";
-
 void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
 }
@@ -317,7 +309,7 @@ const Row kRows[] = {
              return road.GravaMapaResumo(0, &summary, &key);
          };
      },
-     true, false, true, kSyncLeavesTheCall},
+     true, false, true},
     {"ListaMapaResumo", TargetOf<&CServidorMapaResumo::GravaLista>(), false,
      [](EveryChange& t) -> Call {
          return [&t](CCFAcesso& road) {
@@ -333,7 +325,7 @@ const Row kRows[] = {
              return road.GravaListaMapaResumoSincronizacao(&summaries);
          };
      },
-     true, false, true, kSyncLeavesTheCall},
+     true, false, true},
     {"UltimaReducaoZDeFilialSemEstoque", TargetOf<&CServidorConexaoTalvo::AtualizaUltimaRDZ>(), false,
      [](EveryChange& t) -> Call {
          return [branch = t.branch](CCFAcesso& road) {
@@ -378,7 +370,7 @@ const Row kRows[] = {
              return road.GravaTrocaOperador(0, &change, &key);
          };
      },
-     true, false, true, kSyncLeavesTheCall},
+     true, false, true},
     {"ListaTrocaOperador", TargetOf<&CServidorMestre::GravaListaTrocaOperador>(), false,
      [](EveryChange& t) -> Call {
          return [&t](CCFAcesso& road) {
@@ -386,7 +378,7 @@ const Row kRows[] = {
              return road.GravaListaTrocaOperador(&changes);
          };
      },
-     true, false, true, kSyncLeavesTheCall},
+     true, false, true},
     {"MovimentoCaixaAcumulado", TargetOf<&CServidorCupomFiscal::AcumulaMovimentoCaixa>(), true,
      [](EveryChange& t) -> Call {
          return [&t](CCFAcesso& road) {
@@ -411,7 +403,7 @@ const Row kRows[] = {
              return road.GravaMestreFilial(t.branch, &settings);
          };
      },
-     true, false, true, kSyncLeavesTheCall},
+     true, false, true},
     {"MestreComLimiteDeSangria", TargetOf<&CServidorMestre::GravaMestre>(), false,
      [](EveryChange&) -> Call {
          return [](CCFAcesso& road) {
@@ -421,7 +413,7 @@ const Row kRows[] = {
              return road.GravaMestre(&master);
          };
      },
-     true, false, true, kSyncLeavesTheRecord},
+     true, false, true},
     {"MestreAuxiliarComImpressora", TargetOf<&CServidorMestre::GravaMestreAuxiliar>(), false,
      [](EveryChange&) -> Call {
          return [](CCFAcesso& road) {
@@ -431,7 +423,7 @@ const Row kRows[] = {
              return road.GravaMestreAuxiliar(&auxiliary);
          };
      },
-     true, false, true, kSyncLeavesTheRecord},
+     true, false, true},
     {"PermissaoDoUsuario", TargetOf<&CServidorConexaoTalvo::GravaPermissaoUsuario>(), false,
      [](EveryChange&) -> Call {
          return [](CCFAcesso& road) {
@@ -441,7 +433,7 @@ const Row kRows[] = {
              return road.GravaPermissaoUsuario(TestCompany::kUser, &permissions);
          };
      },
-     true, false, true, kSyncLeavesTheRecord},
+     true, false, true},
     {"AtalhosNovos", TargetOf<&CServidorMestre::GravaAtalhos>(), false,
      [](EveryChange&) -> Call {
          return [](CCFAcesso& road) {
@@ -462,7 +454,7 @@ const Row kRows[] = {
              return road.GravaExportacao(0, &layout, &position);
          };
      },
-     true, false, true, kSyncLeavesTheCall},
+     true, false, true},
     {"CRZEnviadoAoFisco", TargetOf<&CServidorMestre::AtualizaCRZEnvioFisco>(), false,
      [](EveryChange&) -> Call {
          return [](CCFAcesso& road) { return road.AtualizaCRZEnvioFisco("BE0001", 12, false); };
