@@ -227,6 +227,12 @@ int32_t StartStrict(int objects, ProbeClient& keeper) {
 
 // A peer that reads nothing has its refusals fill its socket; the host accepts everyone else's streams meanwhile.
 TEST_F(Host, APeerThatReadsNothingOfItsRefusalsHoldsUpNoOtherClient) {
+#if defined(__SANITIZE_THREAD__)
+    // The thread sanitizer slows the host's taking of the peer's 20,000 streams many times over: beside other tests an
+    // ordinary client then waits behind them, and now and then past its ping's bound of 20 s, longer than the test
+    // allows for a host that holds up no one.
+    GTEST_SKIP() << "the thread sanitizer slows the host below the flood that the test makes";
+#endif
     ProbeClient keeper;
     const int32_t process = StartStrict(16, keeper);
     ASSERT_NE(process, 0);
