@@ -180,10 +180,11 @@ HRESULT LeReducoesDoECF(CCFAcesso& dados, const CCFDadosEmissorECF& emissor, Red
         ultima = {};
     }
     // The first reduction that the log shows: the entry that the till writes once the reduction is made, where the
-    // CRZ moves on. A CRZ that moved on elsewhere is of reductions that the printer made outside this system.
-    for (size_t i = 1; i < log.size() && reducoes->primeiro == 0; ++i)
+    // CRZ moves on, or which is the log's first. A CRZ that moved on elsewhere is of reductions that the printer made
+    // outside this system.
+    for (size_t i = 0; i < log.size() && reducoes->primeiro == 0; ++i)
         if (log[i].GetTipoOperacao() == TipoOperacao::InformacaoMapaResumo &&
-            log[i].GetNumeroCRZ() > log[i - 1].GetNumeroCRZ())
+            (i == 0 || log[i].GetNumeroCRZ() > log[i - 1].GetNumeroCRZ()))
             reducoes->primeiro = log[i].GetNumeroCRZ();
     if (reducoes->primeiro == 0 && !mapas.IsEmpty())
         reducoes->primeiro = mapas[0].GetCRZ();

@@ -1,18 +1,27 @@
 // The Z-reduction and stock files of the tax office: made, signed and sent in order.
 
+#include <map>
+#include <ranges>
+
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
+#include "base/text/CampoTexto.h"
 #include "base/text/Campos.h"
 #include "base/text/Mensagens.h"
 #include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/files/MsgArquivos.h"
+#include "data/records/RegistrosComuns.h"
 #include "data/records/cadastro/LeituraCadastro.h"
+#include "data/records/cupom/CFDadosCupom.h"
+#include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/estoque/CFDadosCtrlEstoque.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "data/records/mestre/CFDadosCredenciamentoPAF.h"
 #include "data/services/integracao/MsgIntegracao.h"
 #include "data/services/integracao/ServidorIntegracao.h"
+#include "fiscal/paf/Leituras.h"
 #include "platform/FileSystem.h"
 #include "xml/CFGeradorXMLEstoqueFisco.h"
 #include "xml/CFGeradorXMLReciboFisco.h"
@@ -46,6 +55,98 @@ HRESULT LeMapaDoECF(CCFAcesso& dados, const CCFDadosEmissorECF& emissor, uint32_
     if (chaves.ulQuantidade == 0)
         return S_OK;
     return dados.LePonteirosMapaResumo({&chaves.pLista[0], 1}, mapas, leitura);
+}
+
+// The first reduction to go that breaks the chain of what its printer counted, and what disagrees.
+struct QuebraDaCadeia {
+    uint32_t crz = 0;  // 0: every one holds
+    uint32_t dia = 0;
+    NumeroMensagem mensagem = 0;
+    std::string motivo;  // names the printer, the day and what disagrees
+};
+
+// Each reduction goes only once its day, and every day since the last reduction sent, hold against what the printer
+// counted as the check and every tax file hold them: its coupons, its COO log and the chain of its daily summaries. A
+// reduction of which neither a summary nor the log tells the day is judged with the one before it, and goes no
+// further than its file does. A failure to read is the result, with no reduction judged.
+HRESULT ProcuraQuebraDaCadeia(CCFBufferDados& dados, const CCFDadosEmissorECF& emissor, uint32_t enviado,
+                              uint32_t crzFinal, QuebraDaCadeia& quebra) {
+    quebra = {};
+    CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> chaves;
+    CF_RETORNA_SE_FALHA(dados.BuscaPonteirosMapaResumo(
+        FiltroTodosMapasECF(emissor.GetPonteiroFilial(), emissor.GetPonteiroECF()), &chaves));
+    CCFArray<CCFDadosMapaResumo> mapas;
+    if (chaves.ulQuantidade != 0)
+        CF_RETORNA_SE_FALHA(dados.LePonteirosMapaResumo(std::span(chaves.pLista, chaves.ulQuantidade), &mapas,
+                                                        LeituraMapaResumo::Cabecalho));
+    // By day: of a CRZ that came round, the latest is the one to go.
+    std::map<uint32_t, uint32_t> diaDoCRZ;
+    for (const CCFDadosMapaResumo& mapa : mapas) {
+        uint32_t& dia = diaDoCRZ[mapa.GetCRZ()];
+        dia = std::max(dia, mapa.GetDataMovimentacao());
+    }
+    // One whose summary is missing lies on the day of the entry that the till logged once it was made.
+    const auto semMapa = [&](uint32_t crz) { return crz > enviado && crz <= crzFinal && !diaDoCRZ.contains(crz); };
+    if (std::ranges::any_of(std::views::iota(enviado + 1, crzFinal + 1), semMapa)) {
+        _REG_CF_FILTRO_LOG_COOPS filtro{.usTipoOperacao = TipoOperacao::InformacaoMapaResumo, .cOrdemGravacao = 1};
+        GravaCampo(filtro.szNumeroSerial, emissor.GetNumeroSerial());
+        CCFArray<CCFDadosControleEmissorECF> log;
+        CF_RETORNA_SE_FALHA(dados.BuscaLogCOO(filtro, &log));
+        std::map<uint32_t, uint32_t> doLog;
+        for (const CCFDadosControleEmissorECF& entrada : log)
+            if (semMapa(entrada.GetNumeroCRZ()))
+                doLog[entrada.GetNumeroCRZ()] = std::max(doLog[entrada.GetNumeroCRZ()], entrada.GetDataMovimentacao());
+        diaDoCRZ.merge(doLog);
+    }
+    struct Pendente {
+        uint32_t crz;
+        uint32_t ate;  // the last day that it and those before it reach
+    };
+    std::vector<Pendente> pendentes;
+    uint32_t ate = 0;
+    for (uint32_t crz = enviado; crz < crzFinal;) {
+        ++crz;
+        if (const auto dia = diaDoCRZ.find(crz); dia != diaDoCRZ.end())
+            ate = std::max(ate, dia->second);
+        if (ate != 0)
+            pendentes.push_back({crz, ate});
+    }
+    if (pendentes.empty())
+        return S_OK;
+    const auto sent = diaDoCRZ.find(enviado);
+    const uint32_t inicio = sent != diaDoCRZ.end() && sent->second <= pendentes.front().ate ? sent->second
+                                                                                              : pendentes.front().ate;
+    // False with the reason as the connection's last error when the days up to `fim` do not hold.
+    const auto confere = [&](uint32_t fim) {
+        const _REG_CF_FILTRO_CUPOMPS filtro{.ulPonteiroEmissorECF = emissor.GetPonteiroECF(),
+                                            .ulDataMovimentacaoInicial = inicio,
+                                            .ulDataMovimentacaoFinal = fim,
+                                            .ulPonteiroFilial = emissor.GetPonteiroFilial(),
+                                            .cTipoOrigem = kOrigensCupomFiscal};
+        return ParaCadaCupom(dados, filtro, LeituraCupom::Cabecalho, [](const CCFDadosCupom&) { return true; });
+    };
+    // What holds up to a day holds up to every day before it: the first day that does not is found by halves, and
+    // the connection's last error is then that of its look.
+    size_t baixo = 0, alto = pendentes.size() - 1;
+    if (confere(pendentes[alto].ate))
+        return S_OK;
+    bool ultimaFalhou = true;  // of the look at pendentes[alto]
+    while (baixo < alto) {
+        const size_t meio = baixo + (alto - baixo) / 2;
+        ultimaFalhou = !confere(pendentes[meio].ate);
+        if (ultimaFalhou)
+            alto = meio;
+        else
+            baixo = meio + 1;
+    }
+    if (!ultimaFalhou && confere(pendentes[alto].ate))
+        return E_FAIL;  // a day that changed between two looks
+    const CCFDadosErro& erro = *dados.GetUltimoErro();
+    if (erro.GetCodigoErro() == 0)
+        return Failed(erro.GetHr()) ? erro.GetHr() : E_FAIL;
+    quebra = {pendentes[alto].crz, pendentes[alto].ate, static_cast<NumeroMensagem>(erro.GetCodigoErro()),
+              erro.GetMensagemErro()};
+    return S_OK;
 }
 
 // One run of documents to one address.
@@ -226,9 +327,19 @@ HRESULT CServidorIntegracao::EnviarArquivosXMLReducaoZ(std::string_view numeroSe
         CF_RETORNA_SE_FALHA(LeReducoesDoECF(*GetConexoes(), emissor, &reducoes));
         enviado = reducoes.primeiro == 0 ? crzFinal - std::min(crzFinal, 1u) : reducoes.primeiro - 1;
     }
+    QuebraDaCadeia quebra;
+    CF_RETORNA_SE_FALHA(ProcuraQuebraDaCadeia(*GetConexoes(), emissor, enviado, crzFinal, quebra));
     HRESULT hr = S_OK;
-    while (enviado < crzFinal && Succeeded(hr))
-        hr = EnviaReducao(remessa, gerador, emissor, ++enviado);
+    while (enviado < crzFinal && Succeeded(hr)) {
+        if (++enviado != quebra.crz) {
+            hr = EnviaReducao(remessa, gerador, emissor, enviado);
+            continue;
+        }
+        GravaTrace("Redução Z não enviada: CRZ %u do ECF %s, movimento %u: %s", quebra.crz, emissor.GetNumeroSerial(),
+                   quebra.dia, quebra.motivo);
+        hr = remessa.Recusa(Falha(quebra.mensagem), Msg::ReducaoZForaDaCadeia, FormataInteiroCampo(quebra.crz, 4, true),
+                            emissor.GetNumeroSerial(), FormataDataDMA(quebra.dia, "/"), quebra.motivo);
+    }
     return remessa.Conclui(hr, retorno);
 }
 

@@ -19,6 +19,8 @@
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/mestre/TransferenciaArquivos.h"
+#include "data/services/integracao/MsgIntegracao.h"
+#include "fiscal/paf/MsgPAF.h"
 #include "platform/FileSystem.h"
 #include "sim/demo/TaxOffice.h"
 #include "sim/erp/Company.h"
@@ -653,8 +655,8 @@ TEST_F(FiscalMenu, EveryReductionOfAFreshPrinterGoesOnceAndInOrder) {
 }
 
 // The server lacks the daily summary of one of the printer's three reductions, which its COO log holds: the first, a
-// middle or the last. The sending names that CRZ and why it cannot go, says that only those before it went, and leaves
-// it and those after it pending.
+// middle or the last. The sending names that CRZ, its day and why it cannot go, says that only those before it went,
+// and leaves it and those after it pending.
 class MissingSummary : public FiscalMenu {
 protected:
     void SendWithout(uint32_t missing) {
@@ -694,11 +696,12 @@ protected:
             entry.SetPosicao(0);
             ASSERT_EQ(shop.Server().GravaControleECF(serial, &entry), S_OK);
         }
-        const std::string refused = Formata(
-            "A Redução Z de CRZ %04u do ECF %s não foi enviada ao Fisco: o servidor não tem o seu mapa resumo nem o "
-            "seu arquivo. As Reduções Z seguintes esperam por ela. Sincronize o terminal deste ECF com o servidor e "
-            "repita o envio.",
-            missing, serial.c_str());
+        // Told as the check and every tax file tell it: the log holds the reduction, its summary is gone.
+        const std::string day = Formata("%02u/12/2026", 28 + missing);
+        const std::string refused = PreencheMensagem(
+            LeTextoMensagem(Msg::ReducaoZForaDaCadeia), Formata("%04u", missing), serial, day,
+            PreencheMensagem(LeTextoMensagem(Msg::MapaResumoAusente), serial, Formata("%u", missing), day,
+                             Formata("CFMRCAB202612%02u.DAT", 28 + missing)));
         std::vector<std::string> went;
         for (uint32_t sent = 1; sent < missing; ++sent)
             went.push_back(Formata("ReducaoZ %s %u", serial.c_str(), sent));

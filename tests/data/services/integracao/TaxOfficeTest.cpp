@@ -20,11 +20,16 @@ class TaxOffice : public Integration {
 protected:
     TaxOffice() { sim::demo::SetUpTaxOffice(shop.Identity()); }
 
-    // The printer's daily summary of that CRZ, on a day of its own, as the terminal's synchronisation brings it.
+    // The printer's daily summary of that CRZ, on a day of its own without sales, as the terminal's synchronisation
+    // brings it: what the printer counted holds, so the sending is held up by nothing but what a test does.
     uint64_t Summarise(uint32_t crz) {
         till.day = 20260200 + crz;
-        return shop.Store(DailySummary(till, crz));
+        CCFDadosMapaResumo summary = CountedSummary(till, crz);
+        summary.SetTotalizadorGeral(kGrandTotal);
+        return shop.Store(summary);
     }
+
+    static constexpr CURRENCY kGrandTotal = 5000_cy;
 
     void Sign(uint32_t crz) { ASSERT_EQ(server.GerarArquivoXMLReducaoZ(Summarise(crz)), S_OK); }
 
