@@ -121,21 +121,52 @@ HRESULT ProcuraGravado(const Mapa& mapa, const Reg& reg, CCFArqBufferMapaResumo&
     });
 }
 
+// A printer's CRZ has four digits: after the last it counts again from 1.
+constexpr uint32_t kUltimoCRZ = 9999;
+
+// Of a printer's summaries, held with `crz` on day `dia`, whether its counter has come round since: a new summary of
+// that CRZ is then a reduction of a later round. It takes a later day, a grand total and a CRO that never went back,
+// and, on the days from the held one's to the new one's, reductions half a round away from that CRZ and reductions
+// below it or at the counter's last. A clone or a till with a wrong date gives a CRZ again with none of those behind it.
+struct ReducoesDoECF {
+    std::vector<std::pair<uint32_t, uint32_t>> crzPorDia;  // (day, CRZ)
+
+    bool DeuVolta(const Reg& gravado, uint32_t diaGravado, const Reg& novo, uint32_t diaNovo) const {
+        if (diaNovo <= diaGravado || novo.vTotalizadorGeral < gravado.vTotalizadorGeral || novo.ulCRO < gravado.ulCRO)
+            return false;
+        const uint32_t crz = gravado.ulCRZ;
+        const auto longe = [&](uint32_t outro) {
+            const uint32_t distancia = (outro + kUltimoCRZ - crz % kUltimoCRZ) % kUltimoCRZ;
+            return distancia >= kUltimoCRZ / 4 && distancia <= 3 * kUltimoCRZ / 4;
+        };
+        bool afastou = false, voltou = false;
+        for (const auto& [dia, outro] : crzPorDia) {
+            if (dia <= diaGravado || dia > diaNovo || outro == 0 || outro > kUltimoCRZ)
+                continue;
+            afastou |= longe(outro);
+            voltou |= outro < crz || outro == kUltimoCRZ;
+        }
+        return afastou && voltou;
+    }
+};
+
 // Whether the folder holds another summary of the printer's reduction: in the open day, or in the daily-summary file of
 // any other day, read with no file created. A printer makes each reduction once, so a second copy of its CRZ would
-// count the day twice in every book.
+// count the day twice in every book; one of a round of its counter before this one is another reduction.
 HRESULT ProcuraCRZ(const Reg& reg, CCFArqBufferMapaResumo& tabela, uint32_t dia, uint32_t& diaGravado) {
     diaGravado = 0;
-    const auto mesmo = [&](const Reg& gravado) {
-        return gravado.ulPonteiroECF == reg.ulPonteiroECF && gravado.ulCRZ == reg.ulCRZ;
+    ReducoesDoECF doECF;
+    std::vector<std::pair<uint32_t, Reg>> mesmos;  // (day, summary) of the same CRZ
+    const auto anota = [&](uint32_t diaDoArquivo) {
+        return [&, diaDoArquivo](uint32_t, const Reg& gravado) {
+            if (gravado.ulPonteiroECF != reg.ulPonteiroECF)
+                return;
+            doECF.crzPorDia.emplace_back(diaDoArquivo, gravado.ulCRZ);
+            if (gravado.ulCRZ == reg.ulCRZ)
+                mesmos.emplace_back(diaDoArquivo, gravado);
+        };
     };
-    uint32_t posicao = 0;
-    Reg gravado{};
-    CF_RETORNA_SE_FALHA(tabela.mapas.Procura(mesmo, posicao, gravado));
-    if (posicao != 0) {
-        diaGravado = dia;
-        return S_OK;
-    }
+    CF_RETORNA_SE_FALHA(tabela.mapas.Percorre(anota(dia)));
     std::vector<uint32_t> dias;
     CF_RETORNA_SE_FALHA(CCFArquivos::ListaPeriodos(tabela.GetDiretorio(), Catalogo::MapaResumo, dias));
     for (const uint32_t outro : dias) {
@@ -145,13 +176,14 @@ HRESULT ProcuraCRZ(const Reg& reg, CCFArqBufferMapaResumo& tabela, uint32_t dia,
         CF_RETORNA_SE_FALHA(
             mapas.Abrir(PathDentroDe(tabela.GetDiretorio(), CCFArquivos::MontaNome(Catalogo::MapaResumo, outro)),
                         ModoArquivo::Leitura, Criacao::Nunca));
-        CF_RETORNA_SE_FALHA(mapas.Procura(mesmo, posicao, gravado));
+        CF_RETORNA_SE_FALHA(mapas.Percorre(anota(outro)));
         CF_RETORNA_SE_FALHA(mapas.Fechar());
-        if (posicao != 0) {
-            diaGravado = outro;
+    }
+    for (const auto& [diaDoMesmo, gravado] : mesmos)
+        if (!doECF.DeuVolta(gravado, diaDoMesmo, reg, dia)) {
+            diaGravado = diaDoMesmo;
             return S_OK;
         }
-    }
     return S_OK;
 }
 
