@@ -41,6 +41,10 @@ std::string ListaCOOs(const std::vector<uint32_t>& coos) {
     return lista;
 }
 
+std::string NomeArquivo(const DescricaoArquivo& arquivo, uint32_t dia) {
+    return std::string(arquivo.nome) + Formata("%u.DAT", dia);
+}
+
 template <class... Valores>
 DivergenciaMovimento Divergencia(bool dano, NumeroMensagem mensagem, const Valores&... valores) {
     return {dano, mensagem, PreencheMensagem(LeTextoMensagem(mensagem), valores...)};
@@ -147,17 +151,20 @@ std::string NomeTotalizador(const Totalizador& totalizador) {
 // when its till was stopped in the middle of it, the printer may count more cancellations than the server holds, never
 // fewer.
 void ConfereFiguras(const FigurasMovimento& resumo, const FigurasMovimento& cupons, bool cortado,
-                    const std::string& nome, const std::string& dia, std::vector<DivergenciaMovimento>& divergencias) {
+                    const std::string& nome, uint32_t data, std::vector<DivergenciaMovimento>& divergencias) {
+    const std::string dia = FormataDataDMA(data, "/");
+    const std::string arquivoResumo = NomeArquivo(Catalogo::MapaResumo, data);
     CURRENCY somaTotalizadores = 0;
     for (const auto& [totalizador, valor] : resumo.porTotalizador)
         somaTotalizadores += valor;
     const CURRENCY deduzida = resumo.bruta - resumo.cancelamentos - resumo.descontos;
     if (deduzida != resumo.liquida || somaTotalizadores != resumo.liquida)
-        divergencias.push_back(Divergencia(true, Msg::MapaResumoNaoFecha, nome, dia, FormataValorMonetario(deduzida),
-                                           FormataValorMonetario(resumo.liquida),
+        divergencias.push_back(Divergencia(true, Msg::MapaResumoNaoFecha, nome, dia, arquivoResumo,
+                                           FormataValorMonetario(deduzida), FormataValorMonetario(resumo.liquida),
                                            FormataValorMonetario(somaTotalizadores)));
     const auto difere = [&](std::string_view figura, CURRENCY doResumo, CURRENCY dosCupons) {
-        divergencias.push_back(Divergencia(true, Msg::MapaResumoDifereDosCupons, nome, dia, figura,
+        divergencias.push_back(Divergencia(true, Msg::MapaResumoDifereDosCupons, nome, dia, arquivoResumo,
+                                           NomeArquivo(Catalogo::CupomCupom, data), figura,
                                            FormataValorMonetario(doResumo), FormataValorMonetario(dosCupons)));
     };
     if (resumo.liquida != cupons.liquida)
@@ -218,10 +225,6 @@ bool Segue(uint32_t anterior, uint32_t seguinte, uint32_t volta) {
 
 uint32_t CRZSeguinte(uint32_t crz) {
     return crz % (kVoltaCRZ - 1) + 1;
-}
-
-std::string NomeArquivo(const DescricaoArquivo& arquivo, uint32_t dia) {
-    return std::string(arquivo.nome) + Formata("%u.DAT", dia);
 }
 
 // The counters that the printer held after one operation, as its COO log keeps them.
@@ -328,8 +331,7 @@ void ConfereComLog(const std::string& nome, const std::vector<EntradaLog>& log, 
         comResumo.insert(anterior->ulCRZ);
     for (size_t i = 0; i < log.size(); ++i) {
         const EntradaLog& e = log[i];
-        const bool reducao =
-            e.operacao == TipoOperacao::InformacaoMapaResumo || (i > 0 && e.crz != log[i - 1].crz);
+        const bool reducao = e.operacao == TipoOperacao::InformacaoMapaResumo || (i > 0 && e.crz != log[i - 1].crz);
         if (!reducao || e.crz == 0 || comResumo.contains(e.crz))
             continue;
         divergencias.push_back(Divergencia(true, Msg::MapaResumoAusente, nome, Formata("%u", e.crz),
@@ -611,7 +613,8 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
         std::sort(faltam.begin(), faltam.end());
         faltam.erase(std::unique(faltam.begin(), faltam.end()), faltam.end());
         if (!faltam.empty())
-            divergencias.push_back(Divergencia(true, Msg::COOsNaoGravados, nome, dataTexto, ListaCOOs(faltam)));
+            divergencias.push_back(Divergencia(true, Msg::COOsNaoGravados, nome, dataTexto,
+                                               NomeArquivo(Catalogo::CupomCupom, data), ListaCOOs(faltam)));
         if (!sobram.empty())
             divergencias.push_back(Divergencia(true, Msg::COOsForaDaReducaoZ, nome, dataTexto, ListaCOOs(sobram),
                                                Formata("%u", cooFinalZ)));
@@ -656,7 +659,7 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
         }
         const bool cortado = std::ranges::any_of(
             abertos[chave], [&](uint32_t coo) { return !std::binary_search(guardados.begin(), guardados.end(), coo); });
-        ConfereFiguras(FigurasDoResumo(*doDia.front()), figuras, cortado, nome, dataTexto, divergencias);
+        ConfereFiguras(FigurasDoResumo(*doDia.front()), figuras, cortado, nome, data, divergencias);
     }
     return true;
 }

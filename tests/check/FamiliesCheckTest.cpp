@@ -411,7 +411,8 @@ TEST_F(FamiliesCheck, ACouponThatThePrinterLoggedAndTheDayFileLacksIsAnError) {
     const std::string bytes = platform::ReadFile(day);
     ASSERT_EQ(bytes.size(), 3 * sizeof(REG_CF_CUPOM));
     const auto missing = [&](std::string_view coo) {
-        return "0 " + PreencheMensagem(LeTextoMensagem(Msg::COOsNaoGravados), demo::kPrinter.serial, "15/01/2026", coo);
+        return "0 " + PreencheMensagem(LeTextoMensagem(Msg::COOsNaoGravados), demo::kPrinter.serial, "15/01/2026",
+                                       kCoupons, coo);
     };
     platform::ReplaceFile(day, bytes.substr(0, 2 * sizeof(REG_CF_CUPOM)));
     EXPECT_THAT(Added(before, Run(Family::Coupons)), testing::Contains(missing("2")));
@@ -437,7 +438,7 @@ TEST_F(FamiliesCheck, ACouponCancelledWhileOpenThatTheDayFileLacksIsAnError) {
     platform::ReplaceFile(day, platform::ReadFile(day).substr(0, 2 * sizeof(REG_CF_CUPOM)));
     EXPECT_THAT(Added(before, Run(Family::Coupons)),
                 ElementsAre("0 " + PreencheMensagem(LeTextoMensagem(Msg::COOsNaoGravados), demo::kPrinter.serial,
-                                                    "15/01/2026", "2")));
+                                                    "15/01/2026", kCoupons, "2")));
 }
 
 // Both coupons that the printer logged are gone, and their day file holds none at all: the day is examined all the
@@ -449,8 +450,8 @@ TEST_F(FamiliesCheck, ADayWhoseCouponsAreAllGoneIsAnError) {
     const std::string day = Path(kCoupons);
     platform::ReplaceFile(day, platform::ReadFile(day).substr(0, sizeof(REG_CF_CUPOM)));
     EXPECT_THAT(Added(before, Run(Family::Coupons)),
-                testing::Contains("0 " + PreencheMensagem(LeTextoMensagem(Msg::COOsNaoGravados),
-                                                          demo::kPrinter.serial, "15/01/2026", "1, 2")));
+                testing::Contains("0 " + PreencheMensagem(LeTextoMensagem(Msg::COOsNaoGravados), demo::kPrinter.serial,
+                                                          "15/01/2026", kCoupons, "1, 2")));
 }
 
 // Every file of the day's coupons is gone, and no other coupon is stored in its month: the run of every month holds it
@@ -466,10 +467,11 @@ TEST_F(FamiliesCheck, AMonthWhoseCouponFilesAreAllGoneIsHeldAgainstThePrinter) {
         EXPECT_EQ(shop_.Server().ExecutaCheck({.ucCupom = 1}, &messages), S_OK);
         return AsLines(messages);
     };
-    EXPECT_THAT(run(), testing::Contains(said(Msg::MapaResumoDifereDosCupons, "a venda líquida", "20,00", "0,00")));
+    EXPECT_THAT(run(), testing::Contains(said(Msg::MapaResumoDifereDosCupons, "CFMRCAB20260115.DAT", kCoupons,
+                                              "a venda líquida", "20,00", "0,00")));
     Log(1, TipoOperacao::FinalizacaoCupom);
     Log(2, TipoOperacao::FinalizacaoCupom);
-    EXPECT_THAT(run(), testing::Contains(said(Msg::COOsNaoGravados, "1, 2")));
+    EXPECT_THAT(run(), testing::Contains(said(Msg::COOsNaoGravados, kCoupons, "1, 2")));
 }
 
 // The daily summary counts the day's two coupons, 10.00 each at 17%. Its totalisers bear no seal and a coupon's seal
@@ -489,21 +491,23 @@ TEST_F(FamiliesCheck, AFigureOfTheSummaryThatTheCouponsDoNotGiveIsAnError) {
         });
     };
     rate([](REG_CF_MAPA_RESUMO_TOTALIZADOR& total) { total.vValor += 1'000'000_cy; });
-    EXPECT_THAT(Added(before, Run(Family::Coupons)),
-                testing::Contains(said(Msg::MapaResumoNaoFecha, "20,00", "20,00", "1.000.020,00")));
+    EXPECT_THAT(
+        Added(before, Run(Family::Coupons)),
+        testing::Contains(said(Msg::MapaResumoNaoFecha, "CFMRCAB20260115.DAT", "20,00", "20,00", "1.000.020,00")));
     platform::ReplaceFile(totalisers, whole);
     rate([](REG_CF_MAPA_RESUMO_TOTALIZADOR& total) { total.vValor ^= int64_t{1} << 20; });
     EXPECT_THAT(Added(before, Run(Family::Coupons)),
-                testing::Contains(said(Msg::MapaResumoNaoFecha, "20,00", "20,00", "124,8576")));
+                testing::Contains(said(Msg::MapaResumoNaoFecha, "CFMRCAB20260115.DAT", "20,00", "20,00", "124,8576")));
     platform::ReplaceFile(totalisers, whole);
 
     Patch<REG_CF_CUPOM>(kCoupons, 2, [](REG_CF_CUPOM& coupon) { coupon.cSituacao = SituacaoCupom::Cancelado; });
     EXPECT_THAT(Added(before, Run(Family::Coupons)),
-                testing::IsSupersetOf({said(Msg::MapaResumoDifereDosCupons, "a venda líquida", "20,00", "10,00"),
-                                       said(Msg::MapaResumoDifereDosCupons, "o totalizador de ICMS a 17,00%", "20,00",
-                                            "10,00"),
-                                       said(Msg::MapaResumoDifereDosCupons, "o total de cancelamentos", "0,00",
-                                            "10,00")}));
+                testing::IsSupersetOf({said(Msg::MapaResumoDifereDosCupons, "CFMRCAB20260115.DAT", kCoupons,
+                                            "a venda líquida", "20,00", "10,00"),
+                                       said(Msg::MapaResumoDifereDosCupons, "CFMRCAB20260115.DAT", kCoupons,
+                                            "o totalizador de ICMS a 17,00%", "20,00", "10,00"),
+                                       said(Msg::MapaResumoDifereDosCupons, "CFMRCAB20260115.DAT", kCoupons,
+                                            "o total de cancelamentos", "0,00", "10,00")}));
 }
 
 // The record of coupon 2's item is cut off the day's item file: that is the damage told, and the day's figures, which
@@ -516,7 +520,7 @@ TEST_F(FamiliesCheck, ACouponWhoseItemsCannotBeReadLeavesTheDaysFiguresUnheld) {
     const std::vector<std::string> lines = Run(Family::Coupons);
     EXPECT_THAT(lines, testing::Contains("0 Falha ao ler registro na posição 2."));
     const std::string differs = PreencheMensagem(LeTextoMensagem(Msg::MapaResumoDifereDosCupons), demo::kPrinter.serial,
-                                                 "15/01/2026", "", "", "");
+                                                 "15/01/2026", "CFMRCAB20260115.DAT", kCoupons, "", "", "");
     for (const std::string& line : lines)
         EXPECT_FALSE(line.starts_with("0 " + differs.substr(0, differs.find(':')))) << line;
 }

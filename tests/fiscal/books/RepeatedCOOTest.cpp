@@ -32,8 +32,8 @@ TEST_F(CountedCoupons, ACouponCutOffTheDayFileOrRemovedFromItsMiddleRefusesEvery
     const std::string whole = platform::ReadFile(day);
     for (const auto& [coo, toTheEnd] : {std::pair(603u, true), std::pair(602u, false)}) {
         ASSERT_NO_FATAL_FAILURE(Cut(coo, toTheEnd));
-        ExpectEveryFileRefuses(Msg::COOsNaoGravados,
-                               Said(Msg::COOsNaoGravados, demo::kPrinter.serial, "15/01/2026", Formata("%u", coo)));
+        ExpectEveryFileRefuses(Msg::COOsNaoGravados, Said(Msg::COOsNaoGravados, demo::kPrinter.serial, "15/01/2026",
+                                                          "CFCXCF20260115.DAT", Formata("%u", coo)));
         platform::ReplaceFile(day, whole);
     }
 }
@@ -51,8 +51,8 @@ TEST_F(CountedCoupons, ACouponCancelledWhileOpenAndCutOffTheDayFileRefusesEveryF
     ASSERT_NO_FATAL_FAILURE(LogFinished(605, kDay, TipoOperacao::CupomCancelado));
     ExpectEveryFileWritten();
     ASSERT_NO_FATAL_FAILURE(Cut(604, true));
-    ExpectEveryFileRefuses(Msg::COOsNaoGravados,
-                           Said(Msg::COOsNaoGravados, demo::kPrinter.serial, "15/01/2026", "604"));
+    ExpectEveryFileRefuses(Msg::COOsNaoGravados, Said(Msg::COOsNaoGravados, demo::kPrinter.serial, "15/01/2026",
+                                                      "CFCXCF20260115.DAT", "604"));
 }
 
 // The 15th's last coupon was issued ten minutes after midnight, before its reduction: the registers file of a period
@@ -74,7 +74,7 @@ TEST_F(CountedCoupons, ADayThatCrossesMidnightRefusesNoFileOfAPeriodThatEndsOnIt
     ASSERT_NO_FATAL_FAILURE(Cut(603, false));
     EXPECT_FALSE(Run<CCFGeradorArquivoRegistrosPAF>(*this, path, &parameters, nullptr));
     EXPECT_EQ(shop_.Server().GetUltimoErro()->GetMensagemErro(),
-              Said(Msg::COOsNaoGravados, demo::kPrinter.serial, "15/01/2026", "603"));
+              Said(Msg::COOsNaoGravados, demo::kPrinter.serial, "15/01/2026", "CFCXCF20260115.DAT", "603"));
 }
 
 TEST_F(CountedCoupons, ACouponAfterTheReductionsLastCOORefusesEveryFile) {
@@ -98,8 +98,8 @@ TEST_F(CountedCoupons, ADayWhoseCouponsAreAllGoneRefusesEveryFile) {
     ExpectEveryFileWritten();
     const std::string day = shop_.Folder() + "CFCXCF20260115.DAT";
     platform::ReplaceFile(day, platform::ReadFile(day).substr(0, sizeof(REG_CF_CUPOM)));
-    ExpectEveryFileRefuses(Msg::COOsNaoGravados,
-                           Said(Msg::COOsNaoGravados, demo::kPrinter.serial, "15/01/2026", "601, 602, 603"));
+    ExpectEveryFileRefuses(Msg::COOsNaoGravados, Said(Msg::COOsNaoGravados, demo::kPrinter.serial, "15/01/2026",
+                                                      "CFCXCF20260115.DAT", "601, 602, 603"));
 }
 
 // 620 was logged after the reduction's last COO and no coupon came after it: the till stopped in the middle of it.
@@ -140,9 +140,10 @@ TEST_F(SummaryFigures, WhatOnlyThePrinterCountedOrSpreadOtherwiseRefusesNothing)
     // Three cents off a rate where one item shares the discount is more than the spread explains.
     PatchTotaliser(24.49_cy, [](REG_CF_MAPA_RESUMO_TOTALIZADOR& total) { total.vValor -= 0.02_cy; });
     PatchTotaliser(34.41_cy, [](REG_CF_MAPA_RESUMO_TOTALIZADOR& total) { total.vValor += 0.02_cy; });
-    ExpectEveryFileRefuses(Msg::MapaResumoDifereDosCupons,
-                           Said(Msg::MapaResumoDifereDosCupons, demo::kPrinter.serial, "15/01/2026",
-                                "o totalizador de ICMS a 7,00%", "34,43", "34,40"));
+    ExpectEveryFileRefuses(
+        Msg::MapaResumoDifereDosCupons,
+        Said(Msg::MapaResumoDifereDosCupons, demo::kPrinter.serial, "15/01/2026", "CFMRCAB20260115.DAT",
+             "CFCXCF20260115.DAT", "o totalizador de ICMS a 7,00%", "34,43", "34,40"));
 }
 
 TEST_F(SummaryFigures, AFigureChangedInTheSummaryOrACouponCancelledAndSealedAgainRefusesEveryFile) {
@@ -164,13 +165,15 @@ TEST_F(SummaryFigures, AFigureChangedInTheSummaryOrACouponCancelledAndSealedAgai
              t.PatchTotaliser(15_cy, [](REG_CF_MAPA_RESUMO_TOTALIZADOR& total) { total.vValor += 1'000'000_cy; });
          },
          Msg::MapaResumoNaoFecha,
-         Said(Msg::MapaResumoNaoFecha, demo::kPrinter.serial, "15/01/2026", "50,90", "50,90", "1.000.050,90")},
+         Said(Msg::MapaResumoNaoFecha, demo::kPrinter.serial, "15/01/2026", "CFMRCAB20260115.DAT", "50,90", "50,90",
+              "1.000.050,90")},
         {"a bit of T07",
          [](SummaryFigures& t) {
              t.PatchTotaliser(24.9_cy, [](REG_CF_MAPA_RESUMO_TOTALIZADOR& total) { total.vValor ^= int64_t{1} << 20; });
          },
          Msg::MapaResumoNaoFecha,
-         Said(Msg::MapaResumoNaoFecha, demo::kPrinter.serial, "15/01/2026", "50,90", "50,90", "155,7576")},
+         Said(Msg::MapaResumoNaoFecha, demo::kPrinter.serial, "15/01/2026", "CFMRCAB20260115.DAT", "50,90", "50,90",
+              "155,7576")},
         // The printer's arithmetic holds, and no sale cut short explains cancellations beyond the coupons'.
         {"a million more sold and cancelled",
          [](SummaryFigures& t) {
@@ -180,15 +183,15 @@ TEST_F(SummaryFigures, AFigureChangedInTheSummaryOrACouponCancelledAndSealedAgai
              });
          },
          Msg::MapaResumoDifereDosCupons,
-         Said(Msg::MapaResumoDifereDosCupons, demo::kPrinter.serial, "15/01/2026", "o total de cancelamentos",
-              "1.000.005,58", "5,58")},
+         Said(Msg::MapaResumoDifereDosCupons, demo::kPrinter.serial, "15/01/2026", "CFMRCAB20260115.DAT",
+              "CFCXCF20260115.DAT", "o total de cancelamentos", "1.000.005,58", "5,58")},
         {"603 cancelled",
          [](SummaryFigures& t) {
              t.PatchCoupon(603, [](REG_CF_CUPOM& coupon) { coupon.cSituacao = SituacaoCupom::Cancelado; });
          },
          Msg::MapaResumoDifereDosCupons,
-         Said(Msg::MapaResumoDifereDosCupons, demo::kPrinter.serial, "15/01/2026", "a venda líquida", "50,90",
-              "26,00")},
+         Said(Msg::MapaResumoDifereDosCupons, demo::kPrinter.serial, "15/01/2026", "CFMRCAB20260115.DAT",
+              "CFCXCF20260115.DAT", "a venda líquida", "50,90", "26,00")},
     };
     for (const auto& damage : kCases) {
         SCOPED_TRACE(damage.damage);
