@@ -190,15 +190,21 @@ void ConfereFiguras(const FigurasMovimento& resumo, const FigurasMovimento& cupo
         difere("a venda bruta", resumo.bruta, cupons.bruta);
 }
 
-// Every coupon of a printer's movement day, with its items: the COOs that its printer counted and their figures.
-bool LeDiaInteiro(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf, uint32_t data, std::vector<uint32_t>& coos,
-                  FigurasMovimento& figuras) {
-    CCFArray<CCFDadosCupom> cupons;
+// Every coupon of a printer's movement day, with its items.
+bool LeCuponsDoDia(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf, uint32_t data,
+                   CCFArray<CCFDadosCupom>& cupons) {
     const _REG_CF_FILTRO_CUPOMPS filtro{.ulPonteiroEmissorECF = ecf,
                                         .ulDataMovimentacaoInicial = data,
                                         .ulDataMovimentacaoFinal = data,
                                         .ucDesconsiderarUsuarioFiliais = 1};
-    if (Failed(ComTrava(trava, [&] { return dados.BuscaCupomFiscal(filtro, &cupons, LeituraCupom::Itens); })))
+    return Succeeded(ComTrava(trava, [&] { return dados.BuscaCupomFiscal(filtro, &cupons, LeituraCupom::Itens); }));
+}
+
+// Every coupon of a printer's movement day, with its items: the COOs that its printer counted and their figures.
+bool LeDiaInteiro(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf, uint32_t data, std::vector<uint32_t>& coos,
+                  FigurasMovimento& figuras) {
+    CCFArray<CCFDadosCupom> cupons;
+    if (!LeCuponsDoDia(dados, trava, ecf, data, cupons))
         return false;
     coos.clear();
     figuras = {};
@@ -357,6 +363,47 @@ std::optional<bool> TeveLogCOO(CCFBufferDados& dados, std::mutex* trava, uint32_
     if (Failed(lido) && MensagemDaFalha(lido) == 0)
         return std::nullopt;
     return Failed(lido) || ultimo.GetNumeroCOO() != 0;
+}
+
+// A movement day closed by more than one reduction, as a printer reduced again before the next date: each reduction
+// counts the day's coupons after the reduction before it, up to its own COO, and is held against those alone. A
+// reduction stored twice is held once, by its first copy. A day whose coupons cannot be read is told by their records'
+// rules.
+void ConfereCadaReducao(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf, uint32_t data,
+                        const std::vector<const CCFDadosMapaResumo*>& doDia, const std::set<uint32_t>& abertos,
+                        const std::string& nome, std::vector<DivergenciaMovimento>& divergencias) {
+    std::vector<const CCFDadosMapaResumo*> reducoes;
+    for (const CCFDadosMapaResumo* resumo : doDia)
+        if (std::ranges::none_of(reducoes, [&](const auto* r) { return r->GetCRZ() == resumo->GetCRZ(); }))
+            reducoes.push_back(resumo);
+    std::ranges::sort(reducoes, [](const CCFDadosMapaResumo* a, const CCFDadosMapaResumo* b) {
+        return Segue(a->GetCOOReducaoZ(), b->GetCOOReducaoZ(), kVoltaCOO);
+    });
+    // The reduction that counted a COO: the first whose COO comes after it.
+    const auto daReducao = [&](uint32_t coo) {
+        return static_cast<size_t>(
+            std::ranges::find_if(
+                reducoes, [&](const CCFDadosMapaResumo* r) { return Segue(coo, r->GetCOOReducaoZ(), kVoltaCOO); }) -
+            reducoes.begin());
+    };
+    CCFArray<CCFDadosCupom> cupons;
+    if (!LeCuponsDoDia(dados, trava, ecf, data, cupons))
+        return;
+    std::vector<FigurasMovimento> figuras(reducoes.size());
+    std::vector<bool> cortado(reducoes.size());
+    std::set<uint32_t> guardados;
+    for (const CCFDadosCupom& cupom : cupons) {
+        if (!ContadoPeloECF(cupom.GetDados()))
+            continue;
+        guardados.insert(cupom.GetDados().ulNumeroCOO);
+        if (const size_t reducao = daReducao(cupom.GetDados().ulNumeroCOO); reducao < reducoes.size())
+            SomaCupom(figuras[reducao], cupom);
+    }
+    for (const uint32_t coo : abertos)
+        if (const size_t reducao = daReducao(coo); reducao < reducoes.size() && !guardados.contains(coo))
+            cortado[reducao] = true;
+    for (size_t i = 0; i < reducoes.size(); ++i)
+        ConfereFiguras(FigurasDoResumo(*reducoes[i]), figuras[i], cortado[i], nome, data, divergencias);
 }
 
 }  // namespace
@@ -635,17 +682,19 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
             divergencias.push_back(Divergencia(true, Msg::COOsSemLog, nome, dataTexto, ListaCOOs(semLog),
                                                NomeArquivo(Catalogo::ControleCOO, data)));
 
-        // The figures are held only where the COOs agree, and against a single reduction: a coupon missing, cut
-        // short or stored twice is already told, and explains any figure.
-        // A reduction stored twice is told by the chain, and the day is held against its first copy; a day reduced
-        // twice counts under the later reduction, whose figures are not the day's alone.
+        // The figures are held only where the COOs agree: a coupon missing, cut short or stored twice is already
+        // told, and explains any figure. A reduction stored twice is told by the chain, and the day is held against
+        // its first copy; a day reduced twice is held reduction by reduction.
         std::set<uint32_t> crzs;
         for (const CCFDadosMapaResumo* resumo : doDia)
             crzs.insert(resumo->GetCRZ());
         const bool repetido = std::adjacent_find(guardados.begin(), guardados.end()) != guardados.end();
-        if (crzs.size() != 1 || repetido || !faltam.empty() || !sobram.empty() || !interrompidos.empty() ||
-            !semLog.empty())
+        if (crzs.empty() || repetido || !faltam.empty() || !sobram.empty() || !interrompidos.empty() || !semLog.empty())
             continue;
+        if (crzs.size() > 1) {
+            ConfereCadaReducao(dados, trava, ecf, data, doDia, abertos[chave], nome, divergencias);
+            continue;
+        }
         // A coupon that cannot be read whole is a damage that its own record's rules report.
         if (!comFiguras) {
             std::vector<uint32_t> lidos;

@@ -221,6 +221,48 @@ TEST_F(WrappedCOO, ACOOThatWrapsIsNoBreak) {
     ExpectEveryFileWritten();
 }
 
+// The 15th reduced twice: reduction 7 closed coupons 601 to 603, and the printer, reduced again before the next date,
+// counted coupon 620 under reduction 8 (COO 621). Each reduction is held against its own coupons: one of either made
+// cancelled and sealed again, which leaves each summary's own arithmetic whole, refuses every file.
+class ReducedTwice : public PrinterChain {
+protected:
+    void SetUp() override {
+        PrinterChain::SetUp();
+        LogReductionOnce();
+        const _REG_CF_MAPA_RESUMOPS& seventh = day_.Summary().GetDados();
+        CCFDadosMapaResumo eighth = CountedSummary(till_, 8);
+        eighth.GetDados().vTotalizadorGeral = seventh.vTotalizadorGeral;
+        eighth.GetDados().ulCRO = seventh.ulCRO;
+        eighth.GetDados().ulCOOReducaoZ = 621;
+        eighth.GetDados().ulCOOInicial = 617;
+        eighth.GetDados().ulCOOFinal = 620;
+        eighth.GetDados().ulHoraEmissao = 230000;
+        ASSERT_EQ(second_.Begin(shop_.Server(), eighth), S_OK);
+        CCFDadosCupom coffee = Coupon(620, {{coffee_, 1_cy, 18.5_cy, 12_cy, SituacaoTributaria::Tributado}},
+                                      shop_.PaymentForm(demo::kCash));
+        ASSERT_EQ(shop_.Server().GravaCupomFiscal(&coffee), S_OK);
+        ASSERT_EQ(second_.Count(shop_.Server(), coffee), S_OK);
+        ASSERT_NO_FATAL_FAILURE(LogFinished(620, kDay));
+        ASSERT_EQ(second_.LogReduction(shop_.Server(), demo::kPrinter.serial), S_OK);
+    }
+
+    CountedDay second_;
+};
+
+TEST_F(ReducedTwice, EachReductionOfTheDayIsHeldAgainstItsOwnCoupons) {
+    ExpectEveryFileWritten();
+    const std::string coupons = shop_.Folder() + "CFCXCF20260115.DAT";
+    const std::string whole = Read(coupons);
+    for (const uint32_t coo : {603u, 620u}) {
+        SCOPED_TRACE(coo);
+        PatchCoupon(coo, [](REG_CF_CUPOM& coupon) { coupon.cSituacao = SituacaoCupom::Cancelado; });
+        ExpectEveryFileRefusesTheDay("15/01/2026");
+        EXPECT_EQ(LastMessage(), Msg::MapaResumoDifereDosCupons);
+        platform::ReplaceFile(coupons, whole);
+    }
+    ExpectEveryFileWritten();
+}
+
 TEST_F(PrinterChain, WhatThePrinterCountedRemovedCutOrChangedAndSealedAgainRefusesEveryFile) {
     LogReductionOnce();
     std::map<std::string, std::string> whole;

@@ -91,8 +91,7 @@ TEST_F(SpedFiscalPrinters, OnlyABranchInBahiaSumsTheItems) {
 
 // A counter that the field can't hold is not cut into another one: CRO 1234 is no CRO 123.
 TEST_F(SpedFiscalPrinters, ACounterTooWideForItsFieldRefusesTheFile) {
-    auto summary = Make<CCFDadosMapaResumo>({.vVendaBruta = 1_cy,
-                                             .vTotalizadorGeral = day_.Summary().GetDados().vTotalizadorGeral + 1_cy,
+    auto summary = Make<CCFDadosMapaResumo>({.vTotalizadorGeral = day_.Summary().GetDados().vTotalizadorGeral,
                                              .ulPonteiroECF = till_.printer,
                                              .ulPonteiroFilial = till_.branch,
                                              .ulDataMovimentacao = kDay,
@@ -114,9 +113,10 @@ TEST_F(SpedFiscalPrinters, ACounterTooWideForItsFieldRefusesTheFile) {
     EXPECT_FALSE(platform::FileExists(generator.GetNomeArquivo()));
 }
 
-// A printer's day reduced twice: the later reduction stands, and the day's coupons count under it.
+// A printer's day reduced twice, the second time with nothing sold after the first: the later reduction stands, and
+// the day's coupons count under it.
 TEST_F(SpedFiscalPrinters, TheLaterOfTwoReductionsOfADayStands) {
-    CCFDadosMapaResumo again = DailySummary(till_, 8);
+    CCFDadosMapaResumo again = CountedSummary(till_, 8);
     again.GetDados().ulDataMovimentacao = kDay;
     again.GetDados().ulCOOInicial = 601;
     again.GetDados().ulCOOFinal = 605;
