@@ -113,7 +113,7 @@ void CCFCheckValoresCupom::PeriodoPercorrido(const DescricaoArquivo& arquivo, ui
             continue;
         }
         if (cupom.contado)
-            SomaItensCupom(*figuras, cupom.cancelado, itens);
+            SomaItensCupom(*figuras, cupom.coo, cupom.situacao, itens);
     }
     m_conferencia.DefineFigurasDoDia(periodo, std::move(porECF));
 }
@@ -137,7 +137,8 @@ void CCFCheckValoresCupom::VerificaCOORepetido(const uint8_t* registro) {
         m_cuponsDoDia.push_back({.ecf = cupom.ulPonteiroEmissorECF,
                                  .primeiroItem = cupom.ulPosicaoItens,
                                  .itens = cupom.ulQuantItens,
-                                 .cancelado = (cupom.cSituacao & SituacaoCupom::Cancelado) != 0,
+                                 .coo = cupom.ulNumeroCOO,
+                                 .situacao = cupom.cSituacao,
                                  .contado = numero && !numero->notaManual && cupom.ulDataMovimentacao != 0});
     if (!numero)
         return;

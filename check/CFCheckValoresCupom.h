@@ -56,8 +56,9 @@ private:
         uint32_t ecf;
         uint32_t primeiroItem;
         uint32_t itens;
-        bool cancelado;
-        bool contado;  // by its printer
+        uint32_t coo;
+        uint8_t situacao;  // SituacaoCupom
+        bool contado;      // by its printer
     };
 
     HRESULT VerificaCupons();

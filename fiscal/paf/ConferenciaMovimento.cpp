@@ -97,10 +97,35 @@ void SomaItem(FigurasMovimento& figuras, bool cancelado, const auto& item) {
         ++figuras.rateados[totalizador];
 }
 
+// The states that a coupon and its items are stored in. A byte with a bit that no state has would still be read as the
+// state that it contains, and counted as one that the printer never counted.
+bool SituacaoConhecida(uint8_t situacao) {
+    using namespace SituacaoCupom;
+    return situacao == NaoGravado || situacao == Emitido || situacao == Cancelado || situacao == NotaFiscal ||
+           situacao == NotaFiscalCupomCancelado || situacao == NFCe;
+}
+
+bool ItemConhecido(const auto& item) {
+    return (item.cSituacaoItem == SituacaoItem::Emitido || item.cSituacaoItem == SituacaoItem::Cancelado) &&
+           (item.cTipoAliquota == TipoAliquota::ICMS || item.cTipoAliquota == TipoAliquota::ISS);
+}
+
+// Adds a coupon's items, each record of which `registro` gives, as its printer counted them; a coupon or item in no
+// known state is set apart by its COO.
+void SomaItensDoCupom(FigurasMovimento& figuras, uint32_t coo, uint8_t situacao, const auto& itens, auto registro) {
+    const bool cancelado = (situacao & SituacaoCupom::Cancelado) != 0;
+    bool conhecido = SituacaoConhecida(situacao);
+    for (const auto& item : itens) {
+        conhecido = conhecido && ItemConhecido(registro(item));
+        SomaItem(figuras, cancelado, registro(item));
+    }
+    if (!conhecido)
+        figuras.semEstado.push_back(coo);
+}
+
 void SomaCupom(FigurasMovimento& figuras, const CCFDadosCupom& cupom) {
-    const bool cancelado = (cupom.GetDados().cSituacao & SituacaoCupom::Cancelado) != 0;
-    for (const CCFDadosCupomItem& dados : cupom.GetRefListaItem())
-        SomaItem(figuras, cancelado, dados.GetDados());
+    SomaItensDoCupom(figuras, cupom.GetDados().ulNumeroCOO, cupom.GetDados().cSituacao, cupom.GetRefListaItem(),
+                     [](const CCFDadosCupomItem& item) -> const _REG_CF_CUPOM_ITEMPS& { return item.GetDados(); });
 }
 
 FigurasMovimento FigurasDoResumo(const CCFDadosMapaResumo& resumo) {
@@ -154,6 +179,13 @@ void ConfereFiguras(const FigurasMovimento& resumo, const FigurasMovimento& cupo
                     const std::string& nome, uint32_t data, std::vector<DivergenciaMovimento>& divergencias) {
     const std::string dia = FormataDataDMA(data, "/");
     const std::string arquivoResumo = NomeArquivo(Catalogo::MapaResumo, data);
+    if (!cupons.semEstado.empty()) {
+        std::vector<uint32_t> coos = cupons.semEstado;
+        std::ranges::sort(coos);
+        divergencias.push_back(Divergencia(true, Msg::CupomEmSituacaoDesconhecida, nome, dia,
+                                           NomeArquivo(Catalogo::CupomCupom, data), ListaCOOs(coos)));
+        return;
+    }
     CURRENCY somaTotalizadores = 0;
     for (const auto& [totalizador, valor] : resumo.porTotalizador)
         somaTotalizadores += valor;
@@ -408,9 +440,10 @@ void ConfereCadaReducao(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf, 
 
 }  // namespace
 
-void SomaItensCupom(FigurasMovimento& figuras, bool cancelado, std::span<const REG_CF_CUPOM_ITEM> itens) {
-    for (const REG_CF_CUPOM_ITEM& item : itens)
-        SomaItem(figuras, cancelado, item);
+void SomaItensCupom(FigurasMovimento& figuras, uint32_t coo, uint8_t situacao,
+                    std::span<const REG_CF_CUPOM_ITEM> itens) {
+    SomaItensDoCupom(figuras, coo, situacao, itens,
+                     [](const REG_CF_CUPOM_ITEM& item) -> const REG_CF_CUPOM_ITEM& { return item; });
 }
 
 void FigurasMovimento::Soma(const FigurasMovimento& outras) {
@@ -418,6 +451,7 @@ void FigurasMovimento::Soma(const FigurasMovimento& outras) {
         porTotalizador[totalizador] += valor;
     for (const auto& [totalizador, itens] : outras.rateados)
         rateados[totalizador] += itens;
+    semEstado.insert(semEstado.end(), outras.semEstado.begin(), outras.semEstado.end());
     liquida += outras.liquida;
     bruta += outras.bruta;
     descontos += outras.descontos;

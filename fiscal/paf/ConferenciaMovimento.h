@@ -43,13 +43,17 @@ struct FigurasMovimento {
     CURRENCY descontos = 0;
     CURRENCY acrescimos = 0;
     CURRENCY cancelamentos = 0;
+    // The COOs of coupons whose state, or one of whose items' state or kind of rate, is none that is stored: what
+    // they add is not what the printer counted.
+    std::vector<uint32_t> semEstado;
 
     void Soma(const FigurasMovimento& outras);
 };
 
-// Adds the items of a coupon as its printer counts them: those of a cancelled coupon, and cancelled items, to the gross
-// sales and the cancellations alone.
-void SomaItensCupom(FigurasMovimento& figuras, bool cancelado, std::span<const REG_CF_CUPOM_ITEM> itens);
+// Adds the items of coupon `coo`, stored in state `situacao` (SituacaoCupom), as its printer counts them: those of a
+// cancelled coupon, and cancelled items, to the gross sales and the cancellations alone.
+void SomaItensCupom(FigurasMovimento& figuras, uint32_t coo, uint8_t situacao,
+                    std::span<const REG_CF_CUPOM_ITEM> itens);
 
 // Gathers the stored coupons of some printer days, then holds each day against its printer's COO log and daily
 // summary and each printer's days against each other. The costs are linear in the coupons, with one read of the log

@@ -1055,11 +1055,15 @@ TEST_P(DamageTable, GivesItsExactMessage) {
     CCFControleArqReplicacao copies;
     ASSERT_EQ(copies.Inicializa(TestCompany::Identity()), S_OK);
     ASSERT_TRUE(copies.CompactarArquivos(FlagCadastro::Todos));
-    // A damaged coupon also leaves its day's figures apart from the daily summary's, which the tests of the day's
-    // figures hold; this table holds each record's own messages.
+    // A damaged coupon also leaves its day's figures apart from the daily summary's, or in a state that nothing
+    // counts, which the tests of the day's figures hold; this table holds each record's own messages.
     auto added = Added(before, Run(damage.family));
     const std::string summary = LeTextoMensagem(Msg::MapaResumoDifereDosCupons).substr(0, 20);
-    std::erase_if(added, [&](const std::string& line) { return line.find(summary) != std::string::npos; });
+    const std::string state = LeTextoMensagem(Msg::CupomEmSituacaoDesconhecida);
+    const std::string unknownState = state.substr(state.rfind("%s") + 2, 30);
+    std::erase_if(added, [&](const std::string& line) {
+        return line.find(summary) != std::string::npos || line.find(unknownState) != std::string::npos;
+    });
     EXPECT_THAT(added, ElementsAreArray(damage.messages(*this)));
 }
 

@@ -89,7 +89,6 @@ const char* const kCouponTotals = "not yet held: the coupon's totals against the
 const char* const kLogCounters = "not yet held: the log's CCF, GNF, CDC, GRG and gross at each COO against the coupons";
 const char* const kItemRun =
     "not yet held: the day's figures are summed over its item file, not over each coupon's run";
-const char* const kFlagBits = "not yet held: a state byte with bits that no state has is read as the state it contains";
 
 std::vector<Kind> MakeKinds() {
     using C = REG_CF_CUPOM;
@@ -169,7 +168,6 @@ std::vector<Kind> MakeKinds() {
                    {AT(C, cTipoDescontoDigitado), kTill},
                    {AT(C, cTipoOrigem), "any origin that the printer numbers counts alike"},
                    {AT(C, cGerouNotaFiscal), kTill},
-                   {AT(C, cSituacao), kFlagBits},
                    {AT(C, cIntegradoBaseCentral), kTill},
                    {AT(C, cIntegradoFiscal), kTill},
                    {AT(C, cIntegradoContabil), kTill},
@@ -221,8 +219,6 @@ std::vector<Kind> MakeKinds() {
                    {AT(I, usCstDiferidaPis), kNotCounted},
                    {AT(I, usCSTCOFINS), kNotCounted},
                    {AT(I, usCstDiferidaCofins), kNotCounted},
-                   {AT(I, cTipoAliquota), kFlagBits},
-                   {AT(I, cSituacaoItem), kFlagBits},
                    {AT(I, cTipoDescontoDigitado), kTill},
                    {AT(I, cTipoProdutoServico), "told by the item's taxation and kind of rate, which are held"},
                    {AT(I, cCasasDecimaisValorUnitario), kTill},
