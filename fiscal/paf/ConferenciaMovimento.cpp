@@ -333,34 +333,67 @@ void ConfereSequencia(const std::string& nome, const Resumo* anterior, std::vect
     }
 }
 
+// The entries that the till writes of a reduction, under its COO: the one that records it, and those that copy it once
+// its summary is read and stored, or fails to be. A log kept before the conversion records the reduction as the
+// closing of the day, under the reduction's COO; the till of today logs that closing before the reduction, under the
+// COO of the document before it.
+bool RegistraReducao(uint16_t operacao) {
+    using namespace TipoOperacao;
+    return operacao == InformacaoMapaResumo || operacao == FechamentoDia;
+}
+
+bool CopiaReducao(uint16_t operacao) {
+    using namespace TipoOperacao;
+    return operacao == InformacaoMapaResumoErro || operacao == MapaResumoErro || operacao == MapaResumoOk ||
+           operacao == FechamentoDiaOk;
+}
+
+// The entries of a summary's reduction in its day's log; none unless one of them records the reduction itself, since a
+// copy is never written without it.
+std::vector<const EntradaLog*> EntradasDaReducao(const std::vector<EntradaLog>& log, uint32_t dia, uint32_t coo) {
+    std::vector<const EntradaLog*> entradas;
+    bool registrada = false;
+    for (const EntradaLog& e : log)
+        if (e.dia == dia && e.coo == coo && (RegistraReducao(e.operacao) || CopiaReducao(e.operacao))) {
+            entradas.push_back(&e);
+            registrada = registrada || RegistraReducao(e.operacao);
+        }
+    if (!registrada)
+        entradas.clear();
+    return entradas;
+}
+
 // The printer's log holds its counters at every COO: each summary's reduction is an entry of its day, with the same
-// CRZ, CRO and grand total, and each reduction that the log shows (its CRZ moving on, or the entry that the till writes
-// once a reduction is made, also the first of the period) has its summary.
+// CRZ, CRO and grand total in it and in each of its copies, and each reduction that the log shows (its CRZ moving on,
+// or the entry that the till writes once a reduction is made, also the first of the period) has its summary.
 void ConfereComLog(const std::string& nome, const std::vector<EntradaLog>& log, const Resumo* anterior,
                    const std::vector<const Resumo*>& resumos, std::vector<DivergenciaMovimento>& divergencias) {
     for (const Resumo* resumo : resumos) {
         const uint32_t dia = resumo->ulDataMovimentacao;
-        const EntradaLog* entrada = nullptr;
-        for (const EntradaLog& e : log)
-            if (e.dia == dia && e.coo == resumo->ulCOOReducaoZ)
-                entrada = &e;
+        const std::vector<const EntradaLog*> entradas = EntradasDaReducao(log, dia, resumo->ulCOOReducaoZ);
         const std::string arquivo = NomeArquivo(Catalogo::MapaResumo, dia);
-        if (entrada == nullptr) {
+        if (entradas.empty()) {
             divergencias.push_back(Divergencia(true, Msg::MapaResumoSemLog, nome, FormataDataDMA(dia, "/"), arquivo,
                                                Formata("%u", resumo->ulCOOReducaoZ),
                                                NomeArquivo(Catalogo::ControleCOO, dia)));
             continue;
         }
+        std::set<std::string> ditas;
         const auto difere = [&](std::string_view figura, const std::string& doResumo, const std::string& doLog) {
-            if (doResumo != doLog)
-                divergencias.push_back(Divergencia(true, Msg::MapaResumoDifereDoLog, nome, FormataDataDMA(dia, "/"),
-                                                   arquivo, figura, doResumo, doLog,
-                                                   Formata("%u", resumo->ulCOOReducaoZ)));
+            if (doResumo == doLog)
+                return;
+            DivergenciaMovimento divergencia =
+                Divergencia(true, Msg::MapaResumoDifereDoLog, nome, FormataDataDMA(dia, "/"), arquivo, figura, doResumo,
+                            doLog, Formata("%u", resumo->ulCOOReducaoZ));
+            if (ditas.insert(divergencia.texto).second)
+                divergencias.push_back(std::move(divergencia));
         };
-        difere("o CRZ", Formata("%u", resumo->ulCRZ), Formata("%u", entrada->crz));
-        difere("o CRO", Formata("%u", resumo->ulCRO), Formata("%u", entrada->cro));
-        difere("o grande total", FormataValorMonetario(resumo->vTotalizadorGeral),
-               FormataValorMonetario(entrada->grandeTotal));
+        for (const EntradaLog* entrada : entradas) {
+            difere("o CRZ", Formata("%u", resumo->ulCRZ), Formata("%u", entrada->crz));
+            difere("o CRO", Formata("%u", resumo->ulCRO), Formata("%u", entrada->cro));
+            difere("o grande total", FormataValorMonetario(resumo->vTotalizadorGeral),
+                   FormataValorMonetario(entrada->grandeTotal));
+        }
     }
     std::set<uint32_t> comResumo;
     for (const Resumo* resumo : resumos)

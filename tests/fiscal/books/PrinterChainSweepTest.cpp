@@ -123,9 +123,6 @@ std::vector<Kind> MakeKinds() {
     for (const size_t held : {AT(L, vGrandeTotal), AT(L, ulNumeroCOO), AT(L, ulNumeroCRO), AT(L, ulDataMovimentacao),
                               AT(L, ulPonteiroECF), AT(L, ulNumeroCRZ)})
         reductionEntry.erase(held);
-    reductionEntry[AT(L, usTipoOperacao)] =
-        "not held: the summary's entry is found by COO alone, since logs kept before the conversion hold the reduction "
-        "under the operations of their time";
     return {
         KindOf("coupon header", Catalogo::CupomCupom, kDay, 1,
                {

@@ -1,3 +1,4 @@
+#include "data/files/records/RegOperacao.h"
 #include "tests/fiscal/books/PrinterChain.h"
 
 namespace {
@@ -261,6 +262,34 @@ TEST_F(ReducedTwice, EachReductionOfTheDayIsHeldAgainstItsOwnCoupons) {
         platform::ReplaceFile(coupons, whole);
     }
     ExpectEveryFileWritten();
+}
+
+// The 14th's reduction as a log kept before the conversion records it, as the closing of the day under the
+// reduction's COO, is no break; a copy of the reduction's entry with no entry that records the reduction is none of
+// the printer's reductions, and refuses every file.
+TEST_F(PrinterChain, AReductionLoggedAsAnOlderLogDidIsNoBreakAndACopyAloneIsNone) {
+    const std::string log = shop_.Folder() + "CFCOO20260114.DAT";
+    const std::string whole = Read(log);
+    const auto logAs = [&](uint16_t operation) {
+        CCFArqRegistros<REG_CF_LOG_COO> open;
+        ASSERT_EQ(open.Abrir(log, ModoArquivo::Gravacao, Criacao::Nunca), S_OK);
+        REG_CF_LOG_COO entry{};
+        uint32_t position = 1;
+        ASSERT_EQ(open.Le(position, entry), S_OK);
+        ASSERT_EQ(entry.usTipoOperacao, TipoOperacao::InformacaoMapaResumo);
+        entry.usTipoOperacao = operation;
+        ASSERT_EQ(open.Grava(position, entry), S_OK);
+        ASSERT_EQ(open.Fechar(), S_OK);
+    };
+    ASSERT_NO_FATAL_FAILURE(logAs(TipoOperacao::FechamentoDia));
+    ExpectEveryFileWritten();
+    for (const uint16_t copy : {TipoOperacao::MapaResumoOk, TipoOperacao::FechamentoDiaOk}) {
+        SCOPED_TRACE(copy);
+        platform::ReplaceFile(log, whole);
+        ASSERT_NO_FATAL_FAILURE(logAs(copy));
+        ExpectEveryFileRefusesTheDay("14/01/2026");
+        EXPECT_EQ(LastMessage(), Msg::MapaResumoSemLog);
+    }
 }
 
 TEST_F(PrinterChain, WhatThePrinterCountedRemovedCutOrChangedAndSealedAgainRefusesEveryFile) {
