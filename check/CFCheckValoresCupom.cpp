@@ -143,7 +143,7 @@ void CCFCheckValoresCupom::VerificaCOORepetido(const uint8_t* registro) {
     if (!numero)
         return;
     m_conferencia.AdicionaCupom(cupom.ulPonteiroEmissorECF, cupom.ulDataMovimentacao, cupom.cTipoOrigem,
-                                cupom.ulNumeroCOO);
+                                cupom.ulNumeroCOO, cupom.ulNumeroCCF, cupom.ulNumeroGNF);
     if (const auto primeiro = m_numeros.Registra(m_PeriodoArquivo, *numero, m_PosicaoRegistro))
         AdicionaMensagem(TipoMensagem::Erro,
                          FormataMensagem(T::COORepetido, m_PosicaoRegistro, cupom.ulNumeroCOO,

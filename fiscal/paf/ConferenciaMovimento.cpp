@@ -471,6 +471,27 @@ void ConfereCadaReducao(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf, 
         ConfereFiguras(FigurasDoResumo(*reducoes[i]), figuras[i], cortado[i], nome, data, divergencias);
 }
 
+// A coupon keeps the printer's CCF and GNF as its log holds them at its opening, and the printer prints nothing between
+// the opening and the finishing: each entry of either under its COO holds the same. A coupon that keeps no counters,
+// and an entry that holds none, are held by their COOs alone.
+void ConfereContadores(const std::map<uint32_t, std::pair<uint32_t, uint32_t>>& doCupom,
+                       const std::multimap<uint32_t, std::pair<uint32_t, uint32_t>>& doLog, const std::string& nome,
+                       uint32_t data, std::vector<DivergenciaMovimento>& divergencias) {
+    for (const auto& [coo, contadores] : doCupom) {
+        std::set<std::pair<std::string_view, uint32_t>> ditos;
+        const auto [inicio, fim] = doLog.equal_range(coo);
+        for (auto entrada = inicio; entrada != fim; ++entrada)
+            for (const auto& [figura, noCupom, noLog] :
+                 {std::tuple(std::string_view("o CCF"), contadores.first, entrada->second.first),
+                  std::tuple(std::string_view("o GNF"), contadores.second, entrada->second.second)})
+                if (noCupom != noLog && ditos.emplace(figura, noLog).second)
+                    divergencias.push_back(Divergencia(
+                        true, Msg::ContadorDoCupomDifereDoLog, nome, FormataDataDMA(data, "/"), Formata("%u", coo),
+                        NomeArquivo(Catalogo::CupomCupom, data), NomeArquivo(Catalogo::ControleCOO, data), figura,
+                        Formata("%u", noCupom), Formata("%u", noLog)));
+    }
+}
+
 }  // namespace
 
 void SomaItensCupom(FigurasMovimento& figuras, uint32_t coo, uint8_t situacao,
@@ -492,10 +513,15 @@ void FigurasMovimento::Soma(const FigurasMovimento& outras) {
     cancelamentos += outras.cancelamentos;
 }
 
-void CCFConferenciaMovimento::AdicionaCupom(uint32_t ecf, uint32_t dia, uint8_t origem, uint32_t coo) {
+void CCFConferenciaMovimento::AdicionaCupom(uint32_t ecf, uint32_t dia, uint8_t origem, uint32_t coo, uint32_t ccf,
+                                            uint32_t gnf) {
     const std::optional<NumeroCOO> numero = NumeroCOODe(origem, ecf, coo);
-    if (numero && !numero->notaManual && ecf != 0 && dia != 0)
-        m_dias[{ecf, dia}].coos.push_back(coo);
+    if (!numero || numero->notaManual || ecf == 0 || dia == 0)
+        return;
+    Dia& doDia = m_dias[{ecf, dia}];
+    doDia.coos.push_back(coo);
+    if (ccf != 0)
+        doDia.contadores.try_emplace(coo, ccf, gnf);
 }
 
 void CCFConferenciaMovimento::Adiciona(const CCFDadosCupom& cupom) {
@@ -504,6 +530,8 @@ void CCFConferenciaMovimento::Adiciona(const CCFDadosCupom& cupom) {
         return;
     Dia& dia = m_dias[{reg.ulPonteiroEmissorECF, reg.ulDataMovimentacao}];
     dia.coos.push_back(reg.ulNumeroCOO);
+    if (reg.ulNumeroCCF != 0)
+        dia.contadores.try_emplace(reg.ulNumeroCOO, reg.ulNumeroCCF, reg.ulNumeroGNF);
     dia.comFiguras = true;
     SomaCupom(dia.figuras, cupom);
 }
@@ -526,6 +554,7 @@ void CCFConferenciaMovimento::Junta(CCFConferenciaMovimento&& outra) {
     for (auto& [chave, dia] : outra.m_dias) {
         const auto [junto, novo] = m_dias.try_emplace(chave);
         junto->second.coos.insert(junto->second.coos.end(), dia.coos.begin(), dia.coos.end());
+        junto->second.contadores.merge(dia.contadores);
         junto->second.figuras.Soma(dia.figuras);
         junto->second.comFiguras = (novo || junto->second.comFiguras) && dia.comFiguras;
     }
@@ -568,7 +597,8 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
     std::map<Chave, std::vector<uint32_t>> logados;
     std::map<Chave, std::set<uint32_t>> abertos;
     std::map<uint32_t, std::vector<EntradaLog>> logDoECF;
-    std::map<uint32_t, std::string> serialDoECF;  // as its log names it
+    std::map<uint32_t, std::string> serialDoECF;                                              // as its log names it
+    std::map<Chave, std::multimap<uint32_t, std::pair<uint32_t, uint32_t>>> contadoresDoLog;  // CCF, GNF by COO
     {
         CCFArray<CCFDadosControleEmissorECF> log;
         const _REG_CF_FILTRO_LOG_COOPS filtro{.ulDataInicio = inicio, .ulDataFinal = fim, .cOrdemGravacao = 1};
@@ -587,6 +617,10 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
                                              .grandeTotal = registro.GetGrandeTotal(),
                                              .operacao = registro.GetTipoOperacao()});
             const uint16_t operacao = registro.GetTipoOperacao();
+            if ((operacao == TipoOperacao::AberturaCupom || operacao == TipoOperacao::FinalizacaoCupom) &&
+                registro.GetNumeroCCF() != 0)
+                contadoresDoLog[chave].emplace(registro.GetNumeroCOO(),
+                                               std::pair(registro.GetNumeroCCF(), registro.GetNumeroGNF()));
             if (operacao == TipoOperacao::AberturaCupom)
                 abertos[chave].insert(registro.GetNumeroCOO());
             else if (operacao == TipoOperacao::FinalizacaoCupom ||
@@ -748,6 +782,7 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
         if (!semLog.empty())
             divergencias.push_back(Divergencia(true, Msg::COOsSemLog, nome, dataTexto, ListaCOOs(semLog),
                                                NomeArquivo(Catalogo::ControleCOO, data)));
+        ConfereContadores(dia.contadores, contadoresDoLog[chave], nome, data, divergencias);
 
         // The figures are held only where the COOs agree: a coupon missing, cut short or stored twice is already
         // told, and explains any figure. A reduction stored twice is told by the chain, and the day is held against

@@ -193,7 +193,8 @@ bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, 
                 conferencia.Adiciona(cupom);
             else if (confere.inteira)
                 conferencia.AdicionaCupom(cupom.GetDados().ulPonteiroEmissorECF, cupom.GetDados().ulDataMovimentacao,
-                                          cupom.GetDados().cTipoOrigem, cupom.GetDados().ulNumeroCOO);
+                                          cupom.GetDados().cTipoOrigem, cupom.GetDados().ulNumeroCOO,
+                                          cupom.GetDados().ulNumeroCCF, cupom.GetDados().ulNumeroGNF);
             if (confere.Visita(cupom.GetDados()) && !visita(cupom))
                 return false;
         }

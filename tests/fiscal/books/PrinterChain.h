@@ -122,8 +122,9 @@ protected:
             ASSERT_NO_FATAL_FAILURE(LogFinished(coo, kDay));
     }
 
+    // With the printer's CCF that the shop's coupons keep, their COO.
     void LogFinished(uint32_t coo, uint32_t day, uint16_t operation = TipoOperacao::FinalizacaoCupom) {
-        Log(coo, day, operation);
+        Log(coo, day, operation, coo);
     }
 
     // The day file without the record of `coo` and all after it, or without that one alone.

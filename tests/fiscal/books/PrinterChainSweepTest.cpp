@@ -86,7 +86,9 @@ const char* const kPayment =
 // Fields of what the printer counted that the chain does not yet hold, and the rule that would: the sweep found them
 // passing, and they are told to whoever takes the chain on.
 const char* const kCouponTotals = "not yet held: the coupon's totals against the sum of its items";
-const char* const kLogCounters = "not yet held: the log's CCF, GNF, CDC, GRG and gross at each COO against the coupons";
+const char* const kLogCounters =
+    "not yet held: the log's CDC, GRG, gross and grand total at each COO, and its CCF and GNF at a reduction, against "
+    "the coupons";
 const char* const kItemRun =
     "not yet held: the day's figures are summed over its item file, not over each coupon's run";
 
@@ -108,8 +110,6 @@ std::vector<Kind> MakeKinds() {
         {AT(L, vGrandeTotal), kLogCounters},
         {AT(L, vVendaBrutaAtual), kLogCounters},
         {AT(L, vVendaBrutaUltimaRedZ), kLogCounters},
-        {AT(L, ulNumeroCCF), kLogCounters},
-        {AT(L, ulNumeroGNF), kLogCounters},
         {AT(L, ulNumeroCDC), kLogCounters},
         {AT(L, ulNumeroCRO), kLogCounters},
         {AT(L, ulNumeroGRG), kLogCounters},
@@ -120,6 +120,8 @@ std::vector<Kind> MakeKinds() {
         {AT(L, ulNumeroCRZ), "a coupon's entry holds the CRZ of the reduction before it, which the summaries chain"},
     };
     std::map<size_t, const char*> reductionEntry = logEntry;
+    reductionEntry[AT(L, ulNumeroCCF)] = kLogCounters;
+    reductionEntry[AT(L, ulNumeroGNF)] = kLogCounters;
     for (const size_t held : {AT(L, vGrandeTotal), AT(L, ulNumeroCOO), AT(L, ulNumeroCRO), AT(L, ulDataMovimentacao),
                               AT(L, ulPonteiroECF), AT(L, ulNumeroCRZ)})
         reductionEntry.erase(held);
@@ -141,8 +143,6 @@ std::vector<Kind> MakeKinds() {
                    {AT(C, ulChaveMD5Emissor), kTill},
                    {AT(C, ulChaveCompostaPVDAV), kERP},
                    {AT(C, ulChaveCompostaIntegracao), kERP},
-                   {AT(C, ulNumeroCCF), kLogCounters},
-                   {AT(C, ulNumeroGNF), kLogCounters},
                    {AT(C, ulDataEmissao), kTill},
                    {AT(C, ulHoraEmissao), kTill},
                    {AT(C, ulDataGravacao), kTill},

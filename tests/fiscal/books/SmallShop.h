@@ -53,9 +53,10 @@ protected:
     }
     uint32_t LastMessage() { return shop_.Server().GetUltimoErro()->GetCodigoErro(); }
     // An entry of the printer's COO log at 09:00 of `day`, as the till writes one for each of its operations.
-    void Log(uint32_t coo, uint32_t day, uint16_t operation) {
+    void Log(uint32_t coo, uint32_t day, uint16_t operation, uint32_t ccf = 0) {
         auto entry = Make<CCFDadosControleEmissorECF>({.ulPonteiroECF = till_.printer,
                                                        .ulNumeroCOO = coo,
+                                                       .ulNumeroCCF = ccf,
                                                        .ulDataMovimentacao = day,
                                                        .ulDataRegistro = day,
                                                        .ulHoraRegistro = 90000,
