@@ -285,6 +285,19 @@ std::string Figura(std::string_view nome, const std::string& valor, const std::s
     return Formata("%s é %s e deveria ser %s", std::string(nome).c_str(), valor.c_str(), esperado.c_str());
 }
 
+// The last COO of a summary is that of the day's last document before its reduction or, in the summaries of older
+// tills and of the printers that report no other, the reduction's own: never one after it, nor a number of more digits
+// than a COO has.
+void ConfereUltimoCOO(const std::string& nome, const Resumo& resumo, std::vector<DivergenciaMovimento>& divergencias) {
+    if (resumo.ulCOOFinal < kVoltaCOO &&
+        (resumo.ulCOOFinal == resumo.ulCOOReducaoZ || Segue(resumo.ulCOOFinal, resumo.ulCOOReducaoZ, kVoltaCOO)))
+        return;
+    divergencias.push_back(Divergencia(true, Msg::UltimoCOOAposReducaoZ, nome,
+                                       FormataDataDMA(resumo.ulDataMovimentacao, "/"),
+                                       NomeArquivo(Catalogo::MapaResumo, resumo.ulDataMovimentacao),
+                                       Formata("%u", resumo.ulCOOFinal), Formata("%u", resumo.ulCOOReducaoZ)));
+}
+
 // Each summary follows the previous one: the next CRZ, a CRO that never goes back (an intervention moves it on), a COO
 // of reduction ahead of the previous one's, and the grand total moved on by the day's gross sales. A summary stored
 // twice is told once, and the chain goes on from its first copy.
@@ -309,6 +322,7 @@ void ConfereSequencia(const std::string& nome, const Resumo* anterior, std::vect
     for (const Resumo* resumo : resumos) {
         if (!vistos.insert(resumo->ulCRZ).second)
             continue;
+        ConfereUltimoCOO(nome, *resumo, divergencias);
         if (antes != nullptr) {
             std::vector<std::string> quebras;
             if (resumo->ulCRZ != CRZSeguinte(antes->ulCRZ))

@@ -34,5 +34,6 @@ inline constexpr NumeroMensagem MapaResumoIlegivel = 1218;
 inline constexpr NumeroMensagem UltimoLogCOOAusente = 1219;
 inline constexpr NumeroMensagem CupomEmSituacaoDesconhecida = 1226;
 inline constexpr NumeroMensagem ContadorDoCupomDifereDoLog = 1227;
+inline constexpr NumeroMensagem UltimoCOOAposReducaoZ = 1228;
 inline constexpr NumeroMensagem LogCOODoPeriodoAusente = 1229;
 }  // namespace Msg

@@ -90,7 +90,8 @@ const char* const kLogCounters =
     "not yet held: the log's CDC, GRG, gross and grand total at each COO, and its CCF and GNF at a reduction, against "
     "the coupons";
 const char* const kItemRun =
-    "not yet held: the day's figures are summed over its item file, not over each coupon's run";
+    "not yet held in its message: a run moved by one is read as other items, which the summary refuses, but one moved "
+    "past the item file fails the files' read of the coupons, which refuse with no message";
 
 std::vector<Kind> MakeKinds() {
     using C = REG_CF_CUPOM;
@@ -272,7 +273,9 @@ std::vector<Kind> MakeKinds() {
                    {AT(M, ulDataEmissao), "when the reduction was printed; the day is the movement day, which is held"},
                    {AT(M, ulHoraEmissao), "when the reduction was printed; the day is the movement day, which is held"},
                    {AT(M, ulCOOInicial), "the first COO, which older summaries do not keep and nothing relies on"},
-                   {AT(M, ulCOOFinal), "not yet held by one unit: older summaries keep the reduction's COO as it"},
+                   {AT(M, ulCOOFinal),
+                    "not yet held by one unit: older summaries, and printers that report no other, keep the "
+                    "reduction's own COO as the last, which one more gives; past the reduction it refuses every file"},
                    {AT(M, cModoReducao), kTill},
                    {AT(M, cOrigem), kTill},
                    {AT(M, cIntegradoBaseCentral), kTill},

@@ -338,6 +338,11 @@ TEST_F(PrinterChain, WhatThePrinterCountedRemovedCutOrChangedAndSealedAgainRefus
              t.Patch(20260115, [](REG_CF_MAPA_RESUMO& summary) { ++summary.ulCRZ, --summary.ulCOOReducaoZ; });
          },
          "15/01/2026", Msg::MapaResumoSemLog},
+        {"the 15th's last COO a million on, past its reduction",
+         [](PrinterChain& t) {
+             t.Patch(20260115, [](REG_CF_MAPA_RESUMO& summary) { summary.ulCOOFinal += 1'000'000; });
+         },
+         "15/01/2026", Msg::UltimoCOOAposReducaoZ},
         {"the 15th's summary stored twice",
          [](PrinterChain& t) {
              const std::string bytes = Read(t.Summary(20260115));
