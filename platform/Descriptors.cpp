@@ -95,6 +95,21 @@ bool NearDescriptorLimit(int reserve) {
     return !DentroDaReserva(lowest, reserve);
 }
 
+int DescriptorsLeft() {
+    const uint64_t limit = Limite();
+    if (limit == UINT64_MAX)
+        return INT32_MAX;
+    DIR* folder = ::opendir("/proc/self/fd");
+    if (folder == nullptr)
+        return 0;
+    uint64_t held = 0;
+    while (const dirent* entry = ::readdir(folder))
+        held += entry->d_name[0] != '.';
+    ::closedir(folder);
+    // The folder's own descriptor was among them.
+    return static_cast<int>(std::min<uint64_t>(limit - std::min(limit, held - std::min<uint64_t>(held, 1)), INT32_MAX));
+}
+
 void SpareDescriptor::Release() {
     if (descriptor_ >= 0)
         ::close(std::exchange(descriptor_, -1));

@@ -21,6 +21,11 @@ int OpenWithinReserve(const std::function<int()>& open);
 // free. Takes none of them.
 bool NearDescriptorLimit(int reserve);
 
+// How many descriptors the process may still open below its limit, counting each that it holds: where descriptors
+// below the highest have been closed, the lowest free tells far more than are left. One for the moment it counts, and
+// none when it cannot.
+int DescriptorsLeft();
+
 // One descriptor held aside, so that a listener can still take a connection, or be made again, when the process has
 // none left: Release gives it back for that moment, and Keep takes it again once there is one. For one thread.
 class SpareDescriptor {

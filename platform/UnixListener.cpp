@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -48,12 +49,23 @@ std::optional<struct stat> Identify(int descriptor) {
     return status;
 }
 
-std::optional<uint32_t> PeerUser(int descriptor) {
+std::optional<ucred> Peer(int descriptor) {
     ucred credentials{};
     socklen_t size = sizeof credentials;
     if (::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || size != sizeof credentials)
         return std::nullopt;
-    return credentials.uid;
+    return credentials;
+}
+
+// A peer that has closed its end, or shut down its writing: no client of a server that answers does either while it
+// waits for its answers.
+bool PeerClosed(int descriptor) {
+    pollfd watched{.fd = descriptor, .events = POLLRDHUP, .revents = 0};
+    return ::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+bool Same(const UnixListener::Connection& connection, const std::optional<struct stat>& status) {
+    return status && status->st_dev == connection.device && status->st_ino == connection.inode;
 }
 
 }  // namespace
@@ -83,14 +95,33 @@ std::optional<UnixListener::Connection> UnixListener::Accept(const std::function
             }
             return std::nullopt;
         }
+        if (PeerClosed(connection)) {
+            ::close(connection);
+            continue;
+        }
         const std::optional<struct stat> status = Identify(connection);
-        return Connection{connection, status ? status->st_dev : 0, status ? status->st_ino : 0, PeerUser(connection)};
+        const std::optional<ucred> peer = Peer(connection);
+        return Connection{connection, status ? status->st_dev : 0, status ? status->st_ino : 0,
+                          peer ? std::optional(peer->uid) : std::nullopt,
+                          peer ? std::optional(static_cast<int32_t>(peer->pid)) : std::nullopt};
     }
 }
 
+bool UnixListener::Ready(std::chrono::milliseconds wait) const {
+    pollfd watched{.fd = descriptor_, .events = POLLIN, .revents = 0};
+    return Uninterrupted([&] { return ::poll(&watched, 1, static_cast<int>(wait.count())); }) != 0;
+}
+
+bool UnixListener::Held(const Connection& connection) {
+    return Same(connection, Identify(connection.descriptor));
+}
+
+bool UnixListener::Gone(const Connection& connection) {
+    return !Held(connection) || PeerClosed(connection.descriptor);
+}
+
 bool UnixListener::HangUp(const Connection& connection) {
-    const std::optional<struct stat> status = Identify(connection.descriptor);
-    if (!status || status->st_dev != connection.device || status->st_ino != connection.inode)
+    if (!Held(connection))
         return false;
     return ::shutdown(connection.descriptor, SHUT_RDWR) == 0;
 }

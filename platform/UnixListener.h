@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -19,19 +20,29 @@ public:
     ~UnixListener();
 
     // An accepted connection: its descriptor, what tells it from whatever takes that number once it is closed, and
-    // the user that its peer's process ran as when it connected, as the system tells it.
+    // the user and the process that its peer ran as when it connected, as the system tells them.
     struct Connection {
         int descriptor = -1;
         uint64_t device = 0;
         uint64_t inode = 0;
         std::optional<uint32_t> user;
+        std::optional<int32_t> process;
     };
 
     // Waits for the next connection, and gives its descriptor, non-blocking and closed on exec, to the caller; empty
     // once Stop has been called. While the process has no descriptor to spare, calls `whenShort` before each new try;
     // a descriptor held aside takes the connection all the same, so that none waits in the queue for a room that only
-    // its taking would tell. For one thread at a time.
+    // its taking would tell. A connection whose peer has already gone is closed as it is taken, and the next one is
+    // waited for: a crowd of them in the queue costs no turn. For one thread at a time.
     std::optional<Connection> Accept(const std::function<void()>& whenShort = {});
+
+    // Whether Accept would return at once, within `wait`: a connection waits in the queue, or Stop has been called.
+    bool Ready(std::chrono::milliseconds wait) const;
+
+    // Whether its descriptor is still that connection, which its owner has not closed.
+    static bool Held(const Connection& connection);
+    // Whether the connection's peer has closed it, or its descriptor is no longer that connection.
+    static bool Gone(const Connection& connection);
 
     // Makes the connection's reader see it closed, so that its owner closes it; nothing when its descriptor is no
     // longer that connection. False then.

@@ -286,6 +286,30 @@ TEST_F(Host, IdleConnectionsGiveWayWhenTheHostRunsShortOfDescriptors) {
     EXPECT_EQ(limited.TryWait(), std::nullopt) << "the host died";
 }
 
+// The connections that one process queues while the host has no room for them wait beside it, and another process's
+// connection, of the same user, goes before them: the host takes every connection from its queue as it arrives, the
+// process that holds the most gives way, and one that queues more than may wait has its newest refused. Without it, a
+// client waited in the queue behind the peer's 2,000 connections, which the host took one at a time as room came.
+// Connections whose peer has gone cost no turn either: the peer's, killed, leave a queue of dead ones behind.
+TEST_F(Host, NoProcessKeepsAnotherWaitingBehindTheConnectionsThatItQueues) {
+    platform::Process limited(BuildPath("bin/probe_host"), {"files", "120"});
+    ASSERT_TRUE(Eventually([&] { return host.Id() == limited.Id(); }));
+    ProbeClient keeper;
+    ASSERT_EQ(keeper.Process(), limited.Id());
+    {
+        const Peer idle({"idle", "2000"});
+        for (int calls = 0; calls < 5; ++calls)
+            ASSERT_TRUE(ServedSoon(host, limited.Id())) << "behind the peer's queue, after " << calls << " calls";
+        const Peer more({"idle", "2000"});
+        ASSERT_TRUE(ServedSoon(host, limited.Id())) << "behind two peers' queues";
+    }
+    for (int calls = 0; calls < 5; ++calls)
+        ASSERT_TRUE(ServedSoon(host, limited.Id())) << "behind the gone peers' queues, after " << calls << " calls";
+    int32_t calls = 0;
+    EXPECT_EQ(keeper.Call<&Probe::Calls>(&calls), S_OK) << "an object that it held";
+    EXPECT_EQ(limited.TryWait(), std::nullopt) << "the host died";
+}
+
 // Each stream being served takes a descriptor of its own, and a few connections may bring many streams: a host limited
 // to 120 descriptors refuses those that it has no room for and serves on. It died when 25 connections opened 8 streams
 // each ("pure virtual method called").

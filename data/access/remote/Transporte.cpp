@@ -98,6 +98,9 @@ constexpr int kReservaDescritores = 32;
 // connections let in up to the streams' own reserve had the next client's stream refused as busy.
 constexpr int kReservaConexao = kReservaDescritores + 2 * kFluxosPorConexao;
 constexpr auto kEsperaDescritores = std::chrono::milliseconds(10);
+// The local connections that may wait beside the listener for room, each holding a descriptor meanwhile; beyond them,
+// the newest of the process that holds and asks for the most is refused.
+constexpr size_t kConexoesEsperando = 4;
 // The silent streams that may be ending at once to make room for the host's reserve.
 constexpr size_t kDespejadosEmCurso = kFluxosPorConexao;
 // The last descriptors below the limit, which no file of the host's own work takes: the library's own, an accept of
@@ -925,13 +928,7 @@ public:
             m_tcp.back().escutas = platform::NewListeningSockets({});
         }
         m_pasta.Share(kSocketHost);
-        m_conexoes = std::thread([this] {
-            while (const auto conexao = m_local->Accept([this] { DaLugar(); })) {
-                EsperaDescritores();
-                Registra(*conexao);
-                grpc::AddInsecureChannelFromFd(m_portaLocal.servidor.get(), conexao->descriptor);
-            }
-        });
+        m_conexoes = std::thread([this] { AdmiteLocais(); });
         // The files of the host's own work may take every descriptor but the last few, which its listeners and the
         // library need; idle connections give way to them as they do to a new connection.
         platform::SetDescriptorReserve(kReservaHost, [this] { DaLugar(); });
@@ -962,6 +959,7 @@ private:
     struct ConexaoLocal {
         platform::UnixListener::Connection conexao;
         std::chrono::steady_clock::time_point ociosaDesde;
+        std::chrono::steady_clock::time_point desde;
     };
 
     struct Atendimento {
@@ -1175,26 +1173,156 @@ private:
     static std::string NomeLocal(int descritor) { return "fd:" + std::to_string(descritor); }
 
     void Registra(const platform::UnixListener::Connection& conexao) {
+        const auto agora = std::chrono::steady_clock::now();
         const std::lock_guard guarda(m_mutexConexoes);
-        m_locais[NomeLocal(conexao.descriptor)] = {conexao, std::chrono::steady_clock::now()};
+        m_locais[NomeLocal(conexao.descriptor)] = {conexao, agora, agora};
     }
 
-    // Until the descriptors left are enough for the streams being served, ends idle connections, and the library closes
-    // them.
-    void EsperaDescritores() {
-        while (!m_parando.load() &&
-               platform::NearDescriptorLimit(kReservaConexao + 2 * static_cast<int>(m_servidos.load()))) {
-            DaLugar();
-            std::this_thread::sleep_for(kEsperaDescritores);
+    // The local connections are taken from the listener's queue as they arrive, whatever the room: a connection is
+    // handed to the library while the descriptors left are enough for the streams being served, and one that finds no
+    // room waits beside the listener, which goes on taking the others. When room comes, the waiting connection whose
+    // process holds the fewest local connections goes first; room is made by the process that holds the most, and a
+    // process that queues more than the few that may wait has its newest refused: its peer sees it closed. So no
+    // process, however many connections it opens and of whichever user, keeps another's waiting behind its own.
+    void AdmiteLocais() {
+        std::list<platform::UnixListener::Connection> esperando;
+        while (!m_parando.load()) {
+            for (auto vez = ProximaDaVez(esperando); vez != esperando.end() && TemLugar();
+                 vez = ProximaDaVez(esperando)) {
+                Registra(*vez);
+                grpc::AddInsecureChannelFromFd(m_portaLocal.servidor.get(), vez->descriptor);
+                esperando.erase(vez);
+            }
+            if (const auto vez = ProximaDaVez(esperando); vez != esperando.end()) {
+                DaLugar(&*vez);
+                if (!m_local->Ready(kEsperaDescritores))
+                    continue;
+            }
+            const std::optional<platform::UnixListener::Connection> conexao = m_local->Accept([this] { DaLugar(); });
+            if (!conexao)
+                break;
+            esperando.push_back(*conexao);
+            if (esperando.size() > kConexoesEsperando)
+                RecusaDoMaior(esperando);
         }
+        for (const platform::UnixListener::Connection& conexao : esperando)
+            ::close(conexao.descriptor);
     }
 
-    // What the peers hold gives way to what the host needs: an idle connection, and a silent stream.
-    void DaLugar() {
-        FechaOciosa();
+    // Room for one more connection: the descriptors left are enough for the streams being served and those that a new
+    // connection may open. Counted, since the connections that wait hold descriptors above those that the library
+    // closes meanwhile.
+    bool TemLugar() const {
+        return platform::DescriptorsLeft() >= kReservaConexao + 2 * static_cast<int>(m_servidos.load());
+    }
+
+    // A connection's process, or the connection itself when the system did not tell its process.
+    static std::string Processo(const platform::UnixListener::Connection& conexao) {
+        return conexao.process ? "processo:" + std::to_string(*conexao.process) : NomeLocal(conexao.descriptor);
+    }
+
+    // The local connections that each process holds in the library, those that it has left for ever no longer
+    // counted.
+    std::map<std::string, size_t> PorProcesso() {
+        std::map<std::string, size_t> porProcesso;
+        const std::lock_guard guarda(m_mutexConexoes);
+        std::erase_if(m_locais, [](const auto& local) { return !platform::UnixListener::Held(local.second.conexao); });
+        for (const auto& [nome, local] : m_locais)
+            ++porProcesso[Processo(local.conexao)];
+        return porProcesso;
+    }
+
+    // The waiting connection whose process holds the fewest connections, first come first served between equals;
+    // those whose peers have gone meanwhile are closed on the way, and cost no turn.
+    std::list<platform::UnixListener::Connection>::iterator ProximaDaVez(
+        std::list<platform::UnixListener::Connection>& esperando) {
+        std::erase_if(esperando, [](const platform::UnixListener::Connection& conexao) {
+            const bool foi = platform::UnixListener::Gone(conexao);
+            if (foi)
+                ::close(conexao.descriptor);
+            return foi;
+        });
+        if (esperando.size() < 2)
+            return esperando.begin();
+        const std::map<std::string, size_t> porProcesso = PorProcesso();
+        const auto detidas = [&](const platform::UnixListener::Connection& conexao) {
+            const auto doProcesso = porProcesso.find(Processo(conexao));
+            return doProcesso == porProcesso.end() ? size_t{0} : doProcesso->second;
+        };
+        return std::ranges::min_element(esperando, {}, detidas);
+    }
+
+    // Of the process that holds and asks for the most connections, the newest that waits is refused.
+    void RecusaDoMaior(std::list<platform::UnixListener::Connection>& esperando) {
+        std::map<std::string, size_t> porProcesso = PorProcesso();
+        for (const platform::UnixListener::Connection& conexao : esperando)
+            ++porProcesso[Processo(conexao)];
+        auto recusada = esperando.end();
+        for (auto conexao = esperando.begin(); conexao != esperando.end(); ++conexao) {
+            if (recusada == esperando.end() || porProcesso[Processo(*conexao)] >= porProcesso[Processo(*recusada)])
+                recusada = conexao;
+        }
+        GravaTrace("PXHOST: conexão local de %s recusada: sem descritores para ela", Processo(*recusada).c_str());
+        ::close(recusada->descriptor);
+        esperando.erase(recusada);
+    }
+
+    // What the peers hold gives way to what the host needs: an idle connection, and a silent stream. For a local
+    // connection that waits, the process that holds the most connections gives way first, when it holds at least two
+    // more than the waiting one's or is its own: its oldest idle connection, or else one whose streams have all sent
+    // nothing.
+    void DaLugar(const platform::UnixListener::Connection* esperando = nullptr) {
+        if (esperando == nullptr || !CedeDoMaior(Processo(*esperando)))
+            FechaOciosa();
         FechaPresas(m_recusas->Presas());
         const std::lock_guard guarda(m_mutexConexoes);
         DespejaParaReserva();
+    }
+
+    bool CedeDoMaior(const std::string& processo) {
+        const std::map<std::string, size_t> porProcesso = PorProcesso();
+        const auto maior = std::ranges::max_element(porProcesso, {}, [](const auto& par) { return par.second; });
+        if (maior == porProcesso.end())
+            return false;
+        const auto doProcesso = porProcesso.find(processo);
+        const size_t detidas = doProcesso == porProcesso.end() ? 0 : doProcesso->second;
+        if (maior->first != processo && maior->second <= detidas + 1)
+            return false;
+        const auto agora = std::chrono::steady_clock::now();
+        const std::lock_guard guarda(m_mutexConexoes);
+        auto escolhida = m_locais.end();
+        bool ociosa = false;
+        for (auto local = m_locais.begin(); local != m_locais.end(); ++local) {
+            if (Processo(local->second.conexao) != maior->first)
+                continue;
+            const bool estaOciosa = !m_porConexao.contains(local->first);
+            if (estaOciosa ? agora - local->second.ociosaDesde < kOciosaMinima
+                           : agora - local->second.desde < kOciosaMinima || !SoSilenciosos(local->first))
+                continue;
+            // An idle one before one whose streams are silent, and the oldest of each.
+            if (escolhida == m_locais.end() || (estaOciosa && !ociosa) ||
+                (estaOciosa == ociosa && local->second.ociosaDesde < escolhida->second.ociosaDesde)) {
+                escolhida = local;
+                ociosa = estaOciosa;
+            }
+        }
+        if (escolhida == m_locais.end())
+            return false;
+        platform::UnixListener::HangUp(escolhida->second.conexao);
+        m_locais.erase(escolhida);
+        return true;
+    }
+
+    // Under the lock: every stream of the connection that is being served has sent nothing yet.
+    bool SoSilenciosos(const std::string& conexao) {
+        for (Atendimento& atendimento : m_atendimentos) {
+            if (atendimento.conexao != conexao || atendimento.despejado || atendimento.terminou.load())
+                continue;
+            const std::lock_guard guarda(atendimento.mutex);
+            if (atendimento.fluxo != nullptr && !atendimento.fluxo->Silencioso())
+                return false;
+        }
+        return true;
     }
 
     // A local connection whose peer reads none of its refusals gives back what they hold by its end.
