@@ -40,6 +40,10 @@ struct Hostile {
     const char* name;
     // probe_host's role; none for the checks that the test itself runs at once.
     std::vector<std::string> role;
+    // The thread sanitizer slows the host's taking of the peer's 2,000 streams many times over, as it does for the
+    // host's own test of such a peer: beside other tests an ordinary client then waits behind them past the bound
+    // below.
+    bool underTheThreadSanitizer = true;
 };
 
 constexpr uint64_t kMegabyte = 1 << 20;
@@ -59,7 +63,7 @@ std::vector<Hostile> Hostiles(const Limit& limit) {
         {"idle connections", {"idle", std::to_string(limit.idleConnections)}},
         {"silent streams", {"flood", "5000", std::to_string(kFluxosPorConexao)}},
         {"a flood every few seconds", {"raw", "600", "3"}},
-        {"a peer that reads nothing", {"raw", "2000"}},
+        {"a peer that reads nothing", {"raw", "2000"}, false},
         {"many checks at once", {}},
     };
 }
@@ -191,14 +195,19 @@ protected:
 };
 
 TEST_F(Reserve, EachLimitOfTheHostAgainstEachHostilePeerLeavesEveryOtherClientServedAndTheCheckSound) {
-#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
-    // Under either sanitizer the host's threads run several times slower, and on a machine that runs the whole suite
-    // at once the host no longer keeps pace with the floods: a local client may then wait past the bound below.
-    GTEST_SKIP() << "a sanitizer slows the host below the floods that the peers make";
-#endif
     bool first = true;
     for (const Limit& limit : kLimits) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        // A sanitizer's allocator reserves its memory beyond any such limit, and no host of that build starts under
+        // one; the descriptors' limits are run.
+        if (limit.addressSpace)
+            continue;
+#endif
         for (const Hostile& hostile : Hostiles(limit)) {
+#if defined(__SANITIZE_THREAD__)
+            if (!hostile.underTheThreadSanitizer)
+                continue;
+#endif
             const std::string pair = std::string(limit.name) + ", " + hostile.name;
             SCOPED_TRACE(pair);
             ASSERT_TRUE(StartHost(limit)) << "no host started";
