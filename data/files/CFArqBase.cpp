@@ -510,7 +510,10 @@ HRESULT CCFArqBase::GravaBytes(uint64_t inicio, std::span<const uint8_t> bytes, 
     else
         m_tamanho.reset();  // a failed write may have put a part on the disk
     OnGravado();
-    return Traduz(erro, Operacao::Gravar);
+    const HRESULT hr = Traduz(erro, Operacao::Gravar);
+    if (Failed(hr))
+        CCFEscopoMetodo::AposFalhaDeGravacao(hr);
+    return hr;
 }
 
 HRESULT CCFArqBase::RegravaBytes(uint64_t inicio, std::span<const uint8_t> bytes) {
@@ -544,8 +547,12 @@ HRESULT CCFArqBase::Estende(uint64_t fim, uint64_t inicio, std::span<const uint8
         m_tamanho.reset();
         m_arquivo.Resize(fim);
     };
-    if (inicio > fim)
-        CF_RETORNA_SE_FALHA(Traduz(ErrorOf(corta), Operacao::Gravar));
+    if (inicio > fim) {
+        const HRESULT cortado = Traduz(ErrorOf(corta), Operacao::Gravar);
+        if (Failed(cortado))
+            CCFEscopoMetodo::AposFalhaDeGravacao(cortado);
+        CF_RETORNA_SE_FALHA(cortado);
+    }
     const HRESULT hr = GravaBytes(inicio, bytes);
     if (Failed(hr) && platform::Attempt(corta))
         OnGravado();

@@ -7,6 +7,7 @@
 #include "base/dates/CFDataEx.h"
 #include "base/settings/Paths.h"
 #include "data/files/CFArqIntencao.h"
+#include "data/files/CFEscopoMetodo.h"
 #include "data/files/MsgArquivos.h"
 #include "platform/FileSystem.h"
 
@@ -150,7 +151,8 @@ HRESULT CCFArqBuffer::Fechar() {
 HRESULT CCFArqBuffer::Conclui() {
     const HRESULT hr = Fechar();
     m_marca.Desmarcar();
-    return hr;
+    // A step of a method of steps ends with its lock: one that could not stand is the end's failure.
+    return Failed(hr) ? hr : CCFEscopoMetodo::FalhaDosPassos();
 }
 
 namespace {

@@ -79,9 +79,10 @@ HRESULT CCFArqMarca::Marcar(std::string_view diretorio, GrupoMarca grupo, std::s
     // No writer starts on files that an operation which ended with its process has left half changed.
     // A call sent again that was applied before finds it here, where what it did stands once that is done.
     // Their failures keep the file that each met (an intent record, a file that the undo puts back, the calls' own):
-    // a failure to reach one of those says nothing of the lock. A method of one operation opens it under its first lock.
+    // a failure to reach one of those says nothing of the lock. A method of one operation opens it under its first
+    // lock.
     if (Failed(hr = CCFArqIntencao::Recupera(diretorio)) || Failed(hr = CCFArqChamadas::AoMarcar(diretorio)) ||
-        Failed(hr = CCFEscopoMetodo::AoMarcar(diretorio, grupo)))
+        Failed(hr = CCFEscopoMetodo::AoMarcar(diretorio, grupo, nome)))
         Desmarcar();
     return hr;
 }
@@ -120,6 +121,8 @@ void CCFArqMarca::Desmarcar() {
     if (std::exchange(m_emprestada, false) || !m_arquivo.IsOpen())
         return;
     const std::string nome = m_arquivo.Path();
+    // A step of a method of steps, opened under this lock, ends before the lock goes.
+    CCFEscopoMetodo::AoDesmarcar(nome);
     if (CCFArqIntencao::GuardaMarca(m_arquivo)) {
         m_arquivo = {};
         GravaTrace("Marca %s mantida até o fim da operação", nome);

@@ -5,6 +5,7 @@
 // changing method without a call to make it fails the sweep.
 
 #include "base/text/Formata.h"
+#include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/cupom/CFDadosCupomCheque.h"
 #include "data/records/cupom/CFDadosCupomMovimentoCaixa.h"
 #include "data/records/cupom/StatusIntegracaoCupom.h"
@@ -14,8 +15,11 @@
 #include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
 #include "data/records/exportacao/CFDadosExportacao.h"
 #include "data/records/exportacao/CFDadosExportacaoCampo.h"
+#include "data/records/maparesumo/ImpressaoMapaResumo.h"
+#include "data/records/maparesumo/StatusIntegracaoMapaResumo.h"
 #include "data/records/mestre/CFDadosAtalho.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "data/records/mestre/CFDadosInfoSincronizacao.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/mestre/CFDadosMestreAuxiliar.h"
 #include "data/records/mestre/CFDadosMestreFilial.h"
@@ -34,6 +38,7 @@
 #include "data/services/talvo/IZQCF_ConexaoTalvo.h"
 #include "host/Classes.h"
 #include "rules/pvdav/CFTrataDadosDAV.h"
+#include "sim/erp/Simulator.h"
 #include "tests/data/services/documentos/DocumentsFixture.h"
 #include "tests/support/data/KillAtEveryWrite.h"
 #include "tests/support/host/MethodTarget.h"
@@ -70,24 +75,20 @@ const std::vector<LeftOut>& LeftOutOfTheSweep() {
          "its one function integrates coupons through the ERP's library, whose simulator the sweep does not load"},
         {TargetOf<&CServidorMestre::ExecutaCheck>(), "the integrity check, which the sweep runs after every case"},
         {TargetOf<&CServidorConexaoTalvo::AtualizaDados>(), "the replica's refresh, a long work that commits in steps"},
-        {TargetOf<&CServidorConexaoTalvo::GravaInformacoesECF>(), "no call of the sweep makes it yet"},
+        {TargetOf<&CServidorConexaoTalvo::GravaInformacoesECF>(),
+         "it writes the printer in the ERP through its library and imports the printers back, a long work that commits "
+         "in steps"},
         {TargetOf<&CServidorConexaoTalvo::FazLogin>(), "a session's start, which the sweep's own connections make"},
         {TargetOf<&CServidorConexaoTalvo::EncerraSessao>(), "a session's end, which the sweep's own connections make"},
-        {TargetOf<&CServidorConexaoTalvo::AtualizaSaldoEstoque>(), "no call of the sweep makes it yet"},
-        {TargetOf<&CServidorConexaoTalvo::AtualizaEmissorECF>(), "no call of the sweep makes it yet"},
         {TargetOf<&CServidorMestre::FazConversao>(),
          "the conversion of the data folders to this version, a long work that commits in steps"},
-        {TargetOf<&CServidorMestre::AtualizaDataSincronizacao>(), "no call of the sweep makes it yet"},
         {TargetOf<&CServidorMestre::CFFileTransfer_Write>(),
          "a file of the installation's areas, replaced whole, outside the data folders"},
         {TargetOf<&CServidorMestre::CFFileTransfer_Delete>(),
          "a file of the installation's areas, outside the data folders"},
         {TargetOf<&CServidorMestre::ExecutaAtualizaInfoFiscal>(),
          "a long work over every document, that commits in steps"},
-        {TargetOf<&CServidorCupomFiscal::GravaIntegradoIntranetZafirela>(), "no call of the sweep makes it yet"},
-        {TargetOf<&CServidorMapaResumo::AtualizaStatusIntegracao>(), "no call of the sweep makes it yet"},
         {TargetOf<&CServidorMapaResumo::ImprimeMapaResumo>(), "it prints to a PDF outside the data folders"},
-        {TargetOf<&CServidorMapaResumo::GravaImpressaoMapaResumo>(), "no call of the sweep makes it yet"},
         {TargetOf<&CServidorPVDAV::ImprimeDAV>(), "it prints to a PDF outside the data folders"},
         {TargetOf<&CServidorIntegracao::GeraNotaFiscal>(),
          "it goes to the ERP's library, whose simulator the sweep does not load"},
@@ -187,6 +188,7 @@ public:
     using Documents::beans;
     using Documents::branch;
     using Documents::company;
+    using Documents::On;
     using Documents::rice;
     using Documents::till;
 
@@ -659,6 +661,81 @@ const Row kRows[] = {
          return [&t](CCFAcesso& road) {
              const auto customer = Make<CCFDadosCupom>({.ulPonteiroCliente = 9});
              return road.GravarDadosNotaFiscal({t.till.day, 1}, &customer);
+         };
+     }},
+    {"DataDeSincronizacaoDoTerminal", TargetOf<&CServidorMestre::AtualizaDataSincronizacao>(), false,
+     [](EveryChange& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             CCFDadosInfoSincronizacao report;
+             report.SetFlagsAtualizacao(FlagCadastro::ProdutosServicos | FlagCadastro::EmissoresECF);
+             report.SetDataUltimoMovimento(t.till.day);
+             report.SetNumeroSerial("BE0001");
+             return road.AtualizaDataSincronizacao(&report);
+         };
+     }},
+    {"CuponsIntegradosNaIntranet", TargetOf<&CServidorCupomFiscal::GravaIntegradoIntranetZafirela>(), false,
+     [](EveryChange& t) -> Call {
+         t.Sold(17);
+         t.Sold(18);
+         return [&t](CCFAcesso& road) {
+             std::array<_REG_CF_POSICAO_CUPOMPS, 2> coupons{{{t.till.day, 1}, {t.till.day, 2}}};
+             const _REG_CF_LISTA_POSICAO_CUPOMPS list{.ulQuantidade = 2, .pLista = coupons.data()};
+             return road.GravaIntegradoIntranetZafirela(&list, 1);
+         };
+     }},
+    {"ImpressaoDoMapaResumo", TargetOf<&CServidorMapaResumo::GravaImpressaoMapaResumo>(), false,
+     [](EveryChange& t) -> Call {
+         return [&t](CCFAcesso& road) {
+             const _REG_CF_CTRL_IMPRESSAO_MAPA_RESUMOPS printed{
+                 .ulData = t.till.day, .ulNrMapa = 5, .ulPonteiroFilial = t.branch};
+             return road.GravaImpressaoMapaResumo(&printed);
+         };
+     }},
+    {"StatusDeIntegracaoDeDoisMapasResumo", TargetOf<&CServidorMapaResumo::AtualizaStatusIntegracao>(), false,
+     [](EveryChange& t) -> Call {
+         t.Made([&t](CCFAcesso& road) {
+             CCFArray<CCFDadosMapaResumo> summaries{DailySummary(t.till, 1), DailySummary(t.On(t.till.day + 1), 2)};
+             return road.GravaListaMapaResumo(&summaries);
+         });
+         return [&t](CCFAcesso& road) {
+             std::vector<_REG_CF_MAPA_RESUMO_STATUS_INTEGRACAOPS> status;
+             for (const uint32_t day : {t.till.day, t.till.day + 1})
+                 status.push_back({.ulChaveCompostaMapaResumo = CCFChaveComposta::DoMapaResumo(day, 1),
+                                   .cAtualizaIntegracaoFiscal = 1,
+                                   .cAtualizaIntegracaoEstoque = 1,
+                                   .cIntegradoFiscal = 1,
+                                   .cIntegradoEstoque = 1});
+             return road.AtualizaStatusIntegracaoMapaResumo(status);
+         };
+     }},
+    {"EmissorAtualizadoPeloTerminal", TargetOf<&CServidorConexaoTalvo::AtualizaEmissorECF>(), false,
+     [](EveryChange&) -> Call {
+         return [](CCFAcesso& road) {
+             const _REG_CF_INFO_EMISSOR_ECFPS info{20260101, 80000,   3,        "Marca", "Modelo",
+                                                   "BE0001", "01.00", "ECF-IF", 'A'};
+             CCFDadosEmissorECF printer;
+             return road.AtualizaEmissorECF(&info, &printer);
+         };
+     }},
+    {"EmissorAtualizadoNoTerminal", TargetOf<&CServidorConexaoTalvo::AtualizaEmissorECF>(), true,
+     [](EveryChange&) -> Call {
+         return [](CCFAcesso& road) {
+             const _REG_CF_INFO_EMISSOR_ECFPS info{20260101, 80000,   4,        "Marca", "Modelo",
+                                                   "BE0001", "01.00", "ECF-IF", 'A'};
+             CCFDadosEmissorECF printer;
+             return road.AtualizaEmissorECF(&info, &printer);
+         };
+     }},
+    // The stock of a branch refreshed from the ERP, once a sale has moved it: the balances set again as the ERP has
+    // them, the control's date moved on, and the stock's copies made again.
+    {"SaldoDoEstoqueAtualizadoPeloERP", TargetOf<&CServidorConexaoTalvo::AtualizaSaldoEstoque>(), false,
+     [](EveryChange& t) -> Call {
+         sim::erp::Install(TestCompany::kName);
+         t.Sold(19);
+         return [branch = t.branch](CCFAcesso& road) {
+             CCFDadosAtualizaCtrlEstoque day;
+             day.GetDados() = {.ulPonteiroECF = 1, .ulPonteiroFilial = branch, .ulDataAtualizacao = 20260311};
+             return road.AtualizaSaldoEstoque(&day);
          };
      }},
     {"CupomRemovido", TargetOf<&CServidorCupomFiscal::Remove>(), false,
