@@ -98,9 +98,11 @@ void CreateBranchSettings(CCFAcesso& server) {
     CCFArray<CCFDadosFilial> branches;
     Check(server, server.BuscaFiliais({}, &branches), "BuscaFiliais");
     for (const CCFDadosFilial& branch : branches) {
+        // A read gives the defaults of the branch's state, which the save stores, as the branch's form does.
         CCFDadosMestreFilial settings;
         Check(server, server.LeMestreFilial(branch.GetPonteiroFilial(), &settings, LeituraMestreFilial::Basica),
               "LeMestreFilial");
+        Check(server, server.GravaMestreFilial(branch.GetPonteiroFilial(), &settings), "GravaMestreFilial");
     }
 }
 

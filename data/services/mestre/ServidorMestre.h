@@ -139,7 +139,11 @@ private:
     HRESULT OnInicializa() override;
     HRESULT InicializarArquivoVersao(CCFArqBufferMestre& tabela) const;
     HRESULT InicializarArquivoAtalhos(CCFArqBufferMestre& tabela) const;
-    HRESULT InicializaConfiguracaoPAF(CCFArqBufferMestre& tabela, uint32_t filial, REG_CF_MESTRE_FILIAL& reg);
+    // The branch's PAF-ECF settings as a read gives them when none are stored with a state, without writing them: a
+    // record that is not there (`nova`) gets the defaults of the state that the registers give, one stored without a
+    // state gets them once the registers give its state, and until then keeps the settings saved in it. A branch that
+    // the registers do not have fails.
+    HRESULT InicializaConfiguracaoPAF(uint32_t filial, bool nova, REG_CF_MESTRE_FILIAL& reg);
 
     HRESULT LeControle(std::string_view numeroSerial, REG_CF_CTRL_EMISSOR_ECF& controle) const;
     // `iguaisAntes`, for an entry of a batch, is how many entries of the same bytes come before it in the batch.

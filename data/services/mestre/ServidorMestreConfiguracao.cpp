@@ -139,10 +139,7 @@ HRESULT CServidorMestre::LeMestreFilial(uint32_t filial, _REG_CF_MESTRE_FILIALPS
     uint32_t posicao = 0;
     REG_CF_MESTRE_FILIAL reg;
     CF_RETORNA_SE_FALHA(ProcuraFilial(tabela, filial, posicao, reg));
-    if (VeCampo(reg.szUFFilial).empty()) {
-        CF_RETORNA_SE_FALHA(InicializaConfiguracaoPAF(tabela, filial, reg));
-        CF_RETORNA_SE_FALHA(abre());
-    }
+    CF_RETORNA_SE_FALHA(InicializaConfiguracaoPAF(filial, posicao == 0, reg));
     RegToPs(reg, mestre);
     if (!limites)
         return S_OK;
@@ -150,27 +147,16 @@ HRESULT CServidorMestre::LeMestreFilial(uint32_t filial, _REG_CF_MESTRE_FILIALPS
                     &_REG_CF_MESTRE_FILIALPS::pListaLimiteDesconto);
 }
 
-// Looks again under the lock: whoever held it may have created the record, or saved settings in it. A new record gets
-// the defaults of its state; one whose state is still unknown gets them once the registers give its state, and until
-// then keeps the settings saved in it.
-HRESULT CServidorMestre::InicializaConfiguracaoPAF(CCFArqBufferMestre& tabela, uint32_t filial,
-                                                   REG_CF_MESTRE_FILIAL& reg) {
-    CF_RETORNA_SE_FALHA(AbreParaGravar(tabela, CF_MARCA_MESTRE, "CServidorMestre::InicializaConfiguracaoPAF"));
-    uint32_t posicao = 0;
-    CF_RETORNA_SE_FALHA(ProcuraFilial(tabela, filial, posicao, reg));
-    const bool nova = posicao == 0;
+HRESULT CServidorMestre::InicializaConfiguracaoPAF(uint32_t filial, bool nova, REG_CF_MESTRE_FILIAL& reg) {
     if (!VeCampo(reg.szUFFilial).empty())
-        return tabela.Conclui();
-    // Read before anything is written: a branch that the registers do not have gets no record.
+        return S_OK;
     CCFDadosFilial cadastro;
     CF_RETORNA_SE_FALHA(GetConexoes()->LeFilial(filial, &cadastro));
     if (!nova && cadastro.GetEstado().empty())
-        return tabela.Conclui();
-    const REG_CF_MESTRE_FILIAL lida = reg;
+        return S_OK;
     reg.ulPonteiroFilial = filial;
     InicializaPerfilPAF(cadastro.GetEstado(), reg);
-    CF_RETORNA_SE_FALHA(nova ? tabela.filiais.Grava(posicao, reg) : tabela.filiais.RegravaAlterado(posicao, lida, reg));
-    return tabela.Conclui();
+    return S_OK;
 }
 
 HRESULT CServidorMestre::GravaMestreFilial(uint32_t filial, const _REG_CF_MESTRE_FILIALPS& mestre) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Codigos.h"
+#include "base/Trace.h"
 #include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/files/Tabelas.h"
@@ -202,16 +203,24 @@ HRESULT CServidorMestre::RegistraInicioOperacao(CCFArqBufferMestre& tabela, uint
     REG_CF_MESTRE_FILIAL filial;
     const auto doEmissor = [&](const auto& lida) { return lida.ulPonteiroFilial == ponteiroFilial; };
     CF_RETORNA_SE_FALHA(tabela.filiais.Procura(doEmissor, posicao, filial));
-    if (posicao == 0 || filial.ulDataInicioOperacaoECF != 0)
+    if (filial.ulDataInicioOperacaoECF != 0)
         return S_OK;
     const REG_CF_MESTRE_FILIAL lida = filial;
+    // A branch whose settings were never saved gets its record here, with the defaults that a read of them gives,
+    // since reads store nothing. One that the registers cannot give is left without it, as the entry must stand.
+    if (posicao == 0) {
+        if (const HRESULT hr = InicializaConfiguracaoPAF(ponteiroFilial, true, filial); Failed(hr)) {
+            GravaTrace("Filial %u sem configurações: início de operação não registrado (0x%08X)", ponteiroFilial, hr);
+            return S_OK;
+        }
+    }
 
     _REG_CF_FILTRO_LOG_COOPS filtro{.usTipoOperacao = TipoOperacao::AberturaDia, .cOrdemGravacao = 1};
     GravaCampo(filtro.szNumeroSerial, numeroSerial);
     CCFDono<_REG_CF_LISTA_CTRL_EMISSOR_ECFPS> aberturas;
     CF_RETORNA_SE_FALHA(BuscaLogCOO(filtro, &aberturas));
     filial.ulDataInicioOperacaoECF = aberturas.ulQuantidade != 0 ? aberturas.pLista[0].ulDataMovimentacao : data;
-    return tabela.filiais.RegravaAlterado(posicao, lida, filial);
+    return posicao == 0 ? tabela.filiais.Grava(posicao, filial) : tabela.filiais.RegravaAlterado(posicao, lida, filial);
 }
 
 HRESULT CServidorMestre::SetIntegracaoBaseServidor(std::span<const _REG_CF_CTRL_EMISSOR_ECFPS> entradas) {

@@ -67,10 +67,6 @@ struct LeftOut {
 
 const std::vector<LeftOut>& LeftOutOfTheSweep() {
     static const std::vector<LeftOut> methods{
-        {TargetOf<&CServidorMestre::LeMestreFilial>(),
-         "a read that stores the branch's fiscal settings the first time it reads the branch, a fault of its own"},
-        {TargetOf<&CServidorMestre::LeCredenciamentoPAF>(),
-         "a read that stores the branch's fiscal settings the first time it reads the branch, a fault of its own"},
         {TargetOf<&CServidorCupomFiscal::FuncaoGenerica>(),
          "its one function integrates coupons through the ERP's library, whose simulator the sweep does not load"},
         {TargetOf<&CServidorMestre::ExecutaCheck>(), "the integrity check, which the sweep runs after every case"},

@@ -120,7 +120,7 @@ TEST_P(MasterRoads, AFailureOnADamagedFileNamesTheFile) {
     }
 }
 
-TEST_P(MasterRoads, TheFirstReadOfABranchGivesItTheProfileOfItsState) {
+TEST_P(MasterRoads, AReadOfABranchWithoutSettingsGivesItTheProfileOfItsState) {
     // The profile, DAV printer, NF-e, NFC-e, tax-office files, blocking, manual notes apart and Nota Legal.
     const std::map<std::string, std::array<int, 8>> states = {
         {"RN", {6, 1, 1, 1, 1, 1, 0, 0}}, {"PB", {3, 0, 1, 0, 0, 0, 1, 0}}, {"RJ", {5, 1, 0, 0, 0, 0, 0, 0}},
@@ -144,8 +144,9 @@ TEST_P(MasterRoads, TheFirstReadOfABranchGivesItTheProfileOfItsState) {
         ASSERT_OK(road.LeMestreFilial(added, &again, LeituraMestreFilial::Basica));
         EXPECT_TRUE(again == first);
     }
-    EXPECT_EQ(tables.Count(Catalogo::MestreFilial), states.size());
-    EXPECT_TRUE(TemSeloValido(tables.Get(Catalogo::MestreFilial, 1)));
+    // Given, and not stored: a read writes nothing.
+    const std::string file = tables.PathOf(Catalogo::MestreFilial);
+    EXPECT_TRUE(!platform::FileExists(file) || tables.Count(Catalogo::MestreFilial) == 0);
 }
 
 TEST_P(MasterRoads, FindTheAccreditationOfTheBranchsState) {

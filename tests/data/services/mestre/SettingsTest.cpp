@@ -9,6 +9,7 @@
 #include "data/access/CFTrocaArquivos.h"
 #include "data/access/remote/Transporte.h"
 #include "data/files/MsgArquivos.h"
+#include "data/records/mestre/CFDadosCredenciamentoPAF.h"
 #include "data/services/mestre/ServidorMestre.h"
 #include "platform/Path.h"
 #include "rules/CFRotinasAuxiliares.h"
@@ -67,6 +68,31 @@ TEST_F(Master, ABranchWithoutAStateKeepsItsSettingsUntilItHasOne) {
     ASSERT_OK(company.Server().LeMestreFilial(stateless, &settings, LeituraMestreFilial::Basica));
     EXPECT_EQ(VeCampo(settings.GetDados().szUFFilial), "RN");
     EXPECT_EQ(settings.GetDados().ucConfiguracaoPAF_Perfil, PerfilPAF::S);
+}
+
+// A read of the settings of a branch that has none stored gives its state's defaults and stores nothing, whichever
+// read it is: the record is made where the data is set up, by a save of the settings or by the first opening of a day
+// of one of the branch's printers, which notes the branch's start in it.
+TEST_F(Master, ABranchsDefaultSettingsAreReadWithoutBeingStoredUntilItsFirstDayIsOpened) {
+    const std::string file = company.Tables().PathOf(Catalogo::MestreFilial);
+    const auto stored = [&] { return platform::FileExists(file) ? company.Tables().Count(Catalogo::MestreFilial) : 0; };
+    for (int read = 0; read < 2; ++read) {
+        CCFDadosMestreFilial settings;
+        ASSERT_OK(server.LeMestreFilial(branch, &settings, LeituraMestreFilial::LimitesDesconto));
+        EXPECT_EQ(VeCampo(settings.GetDados().szUFFilial), "RN");
+        EXPECT_EQ(settings.GetDados().ucConfiguracaoPAF_Perfil, PerfilPAF::S);
+        CCFDadosCredenciamentoPAF accreditation;
+        std::ignore = server.LeCredenciamentoPAF(branch, &accreditation);
+    }
+    EXPECT_EQ(stored(), 0u);
+
+    CCFArray<CCFDadosControleEmissorECF> entries{Entry(20260105, 1, TipoOperacao::AberturaDia)};
+    ASSERT_OK(server.GravaListaControleECF(&entries));
+    const REG_CF_MESTRE_FILIAL record = Stored<REG_CF_MESTRE_FILIAL>(file, 1);
+    EXPECT_TRUE(TemSeloValido(record));
+    EXPECT_EQ(std::tuple(VeCampo(record.szUFFilial), record.ulPonteiroFilial, +record.ulDataInicioOperacaoECF),
+              std::tuple(std::string("RN"), branch, 20260105u));
+    EXPECT_EQ(record.ucConfiguracaoPAF_Perfil, PerfilPAF::S);
 }
 
 // A read of the settings of a branch that the registers do not have fails, and writes nothing for it: the check would

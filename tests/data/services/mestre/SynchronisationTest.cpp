@@ -260,7 +260,7 @@ TEST_F(MasterInRealHost, ABranchStartsOnItsEarliestOpeningAndOnlyOnce) {
         EXPECT_EQ(server.LeMestreFilial(branch, &settings, LeituraMestreFilial::Basica), S_OK);
         return settings.GetDados().ulDataInicioOperacaoECF;
     };
-    EXPECT_EQ(open(20260105), 0u);  // the branch had no record yet
+    EXPECT_EQ(open(20260105), 20260105u);  // the branch had no record yet, and gets one with its start
     EXPECT_EQ(open(20260107), 20260105u);
     EXPECT_EQ(open(20260101), 20260105u);
 }
