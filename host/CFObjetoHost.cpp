@@ -132,7 +132,11 @@ HRESULT CCFObjetoHost::Executa(CCFLeitorMensagem& pedido, CCFEscritorMensagem& s
     if (metodo.metodo.comVersao && pedido.Le<uint16_t>() != kVersaoInterface)
         return Falha(Msg::VersaoIncompativel);
     CCFEscopoMetodo escopo(metodo.natureza, metodo.nome);
-    return escopo.Termina(metodo.despacho(*m_servidor, pedido, saidas));
+    const HRESULT hr = escopo.Termina(metodo.despacho(*m_servidor, pedido, saidas));
+    // What a change of one operation gave out is of data that its failure undid: the reply carries none of it.
+    if (Failed(hr) && metodo.natureza == Natureza::Operacao)
+        saidas.Bytes().resize(sizeof hr);
+    return hr;
 }
 
 std::string CCFObjetoHost::RespostaDaFalhaAnterior() const {

@@ -9,7 +9,8 @@
 //     List*                  a CCFArray of data objects or values, by pointer
 //     std::span<R>           a CCFArray of data objects, by pointer; a std::vector<R>, by pointer
 //
-// An output is emptied first and filled on success. Saida(output, ...) says otherwise.
+// An output is emptied first and filled on success. Saida(output, ...) says otherwise. Descarta, in place of Conclui,
+// leaves each output as it was before the call, emptied as it was first: nothing of what the service gave reaches it.
 
 #include <span>
 #include <variant>
@@ -148,6 +149,7 @@ struct Argumento {
     Argumento(A& argumento, Contexto&) : m_valor(argumento) {}
     P Passa() { return m_valor; }
     void Conclui(bool) {}
+    void Descarta() {}
 
     P m_valor;
 };
@@ -159,6 +161,7 @@ struct Argumento<const R&, A> {
     Argumento(A& argumento, Contexto&) : m_valor(Valor(argumento)) {}
     const R& Passa() { return m_valor; }
     void Conclui(bool) {}
+    void Descarta() {}
 
     std::conditional_t<ObjetoDe<Origem, R>, CCFDono<R>, const R&> m_valor;
 };
@@ -179,6 +182,7 @@ struct Argumento<std::span<const R>, A> {
     }
     std::span<const R> Passa() { return m_valor; }
     void Conclui(bool) {}
+    void Descarta() {}
 
     Registros<R> m_registros;
     std::span<const R> m_valor;
@@ -211,6 +215,12 @@ struct Argumento<R*, A> {
             if (DeveEntregar(m_saida.modo, sucesso))
                 EntregaLista(LeLista(m_registro, std::get<0>(Blocos<R>::lista).ponteiro), m_saida);
         }
+    }
+
+    // What the service wrote to a direct output is put back as the output was made ready.
+    void Descarta() {
+        if constexpr (kDireto)
+            *m_saida.destino = Destino{};
     }
 
     static void Limpa(CCFDadosRegBase* dados) { dados->Limpar(); }
@@ -250,6 +260,11 @@ requires(!std::is_const_v<R>) struct Argumento<std::span<R>, A> {
             if (DeveEntregar(m_saida.modo, sucesso))
                 EntregaLista(m_registros.Todos(), m_saida);
         }
+    }
+
+    void Descarta() {
+        if constexpr (kDireto)
+            std::ranges::fill(*m_saida.destino, R{});
     }
 
     Saida<Destino> m_saida;

@@ -92,7 +92,13 @@ private:
             [[maybe_unused]] detalhe::EmOrdem<detalhe::Numerado<I, detalhe::Argumento<P, A>>...> todos{
                 {{argumentos, contexto}}...};
             const HRESULT hr = Executa<Funcao, S, P...>(detalhe::Item<I>(todos).Passa()...);
-            (detalhe::Item<I>(todos).Conclui(hr == S_OK), ...);
+            // What a change of one operation gave out is of data that its failure undid: none of it reaches the
+            // caller, on either road.
+            constexpr DescricaoMetodo metodo = BuscaMetodo<Funcao>(typename InterfaceDe<S>::Metodos());
+            if (Failed(hr) && metodo.natureza == Natureza::Operacao)
+                (detalhe::Item<I>(todos).Descarta(), ...);
+            else
+                (detalhe::Item<I>(todos).Conclui(hr == S_OK), ...);
             return hr;
         }
         (std::index_sequence_for<P...>());

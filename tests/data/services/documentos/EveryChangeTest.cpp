@@ -36,6 +36,7 @@
 #include "data/services/mestre/IZQCF_Mestre.h"
 #include "data/services/pvdav/IZQCF_PVDAV.h"
 #include "data/services/talvo/IZQCF_ConexaoTalvo.h"
+#include "host/CFObjetoHost.h"
 #include "host/Classes.h"
 #include "rules/pvdav/CFTrataDadosDAV.h"
 #include "sim/erp/Simulator.h"
@@ -845,6 +846,67 @@ TEST_F(MadeAgain, AnIdentityGoesWithTheNextOperationAloneThoughItStoresNothing) 
     ASSERT_OK(road->GravaPVDAV(0, &preSale, &key, &answer));
     EXPECT_NE(Save({{identity, true}}), key);
     EXPECT_EQ(PreSales(), 2u);
+}
+
+// A change of one operation whose operation cannot end answers its failure and gives out nothing of what it did, on
+// either road: no key nor number of a pre-sale that is not stored. Each sync of the save in turn keeps failing.
+class FailedChange : public Documents {
+protected:
+    static std::string SaveRequest(const CCFDadosPVDAV& preSale) {
+        CCFEscritorMensagem request = detalhe::IniciaPedido(InTable(TargetOf<&CServidorPVDAV::Grava>())->metodo);
+        detalhe::Parametro<uint64_t>::Envia(request, uint64_t{0});
+        detalhe::Parametro<const _REG_CF_PVDAVPS&>::Envia(request, CCFDono<_REG_CF_PVDAVPS>(preSale));
+        detalhe::Parametro<uint64_t*>::Envia(request, static_cast<uint64_t*>(nullptr));
+        detalhe::Parametro<uint32_t*>::Envia(request, static_cast<uint32_t*>(nullptr));
+        return request.Bytes();
+    }
+};
+
+TEST_F(FailedChange, GivesOutNothingOfWhatItsUndoneOperationDidOnEitherRoad) {
+    const ClasseServida served = Serve<CServidorPVDAV>();
+    CCFObjetoHost object(served);
+    CCFEscritorMensagem start = detalhe::IniciaPedido({kMetodoInicializa, kComVersao});
+    start.Escreve<_REG_CF_INICIALIZAPS>(CCFDono<_REG_CF_INICIALIZAPS>(TestCompany::Identity()));
+    ASSERT_EQ(object.Atende(start.Bytes()).size(), sizeof(HRESULT));
+    const auto road = company.Connect(false);
+    const CCFDadosPVDAV preSale = FullPreSale(till);
+
+    // The outputs of the call made with sync n failing for good, and whether it met the failure.
+    const std::function<std::pair<HRESULT, std::string>()> roads[] = {
+        [&] {
+            uint64_t key = 0;
+            uint32_t answer = 0;
+            const HRESULT hr = road->GravaPVDAV(0, &preSale, &key, &answer);
+            return std::pair(hr, key == 0 && answer == 0 ? "" : Formata("key %I64u, answer %u", key, answer));
+        },
+        [&] {
+            const std::string reply = object.Atende(SaveRequest(preSale));
+            HRESULT hr = S_OK;
+            std::memcpy(&hr, reply.data(), std::min(reply.size(), sizeof hr));
+            return std::pair(hr, reply.size() == sizeof hr ? "" : Formata("%u bytes of outputs", reply.size() - 4));
+        },
+    };
+    // A sync that fails after the operation stood, of the stock's copies, is no failure of the call.
+    size_t saved = 0;
+    for (const auto& call : roads) {
+        int failed = 0;
+        for (int n = 1; n < 100; ++n) {
+            FailingWrites disk;
+            disk.FailSync(n, {.error = EIO, .lasting = true});
+            const auto [hr, outputs] = call();
+            saved += Succeeded(hr);
+            if (disk.Failures() == 0)
+                break;
+            if (Succeeded(hr))
+                continue;
+            ++failed;
+            EXPECT_EQ(outputs, "") << "sync " << n << " failed, 0x" << std::hex << hr << ", road " << &call - roads;
+        }
+        EXPECT_GT(failed, 2);
+    }
+    CCFArray<CCFDadosPVDAV> stored;
+    EXPECT_EQ(server.BuscaPVDAV({.cTipoPVDAV = 0xFF}, &stored, LeituraPVDAV::Cabecalho), S_OK);
+    EXPECT_EQ(stored.size(), saved) << "one for each call answered done, and none of the others";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMethod, EveryChange, testing::ValuesIn(RowsOfTheHost()), Name);
