@@ -496,8 +496,13 @@ HRESULT CCFArqBase::AntesDeAlterar(uint64_t inicio, uint64_t quantidade, std::sp
     if (!CCFArqIntencao::EmOperacao())
         return ComNome(CCFArqChamadas::ForaDeOperacao());
     uint64_t tamanho = 0;
-    CF_RETORNA_SE_FALHA(Mede(tamanho));
-    return ComNome(CCFArqIntencao::AntesDeAlterar(m_nome, m_arquivo, inicio, quantidade, tamanho, atuais));
+    HRESULT hr = Mede(tamanho);
+    if (Succeeded(hr))
+        hr = ComNome(CCFArqIntencao::AntesDeAlterar(m_nome, m_arquivo, inicio, quantidade, tamanho, atuais));
+    // A change that its operation could not note is a failed write of the step that it was part of.
+    if (Failed(hr))
+        CCFEscopoMetodo::AposFalhaDeGravacao(hr);
+    return hr;
 }
 
 HRESULT CCFArqBase::GravaBytes(uint64_t inicio, std::span<const uint8_t> bytes, std::span<const uint8_t> atuais) {

@@ -22,6 +22,72 @@
 
 namespace {
 
+// Calls `atEnd` as each operation of the process ends, concluded or undone, once its files hold it whole: the last
+// thing that an end does is to zero the mark at the head of its intent record and sync that record.
+class OperationEnds : public EnvironmentLayer {
+public:
+    explicit OperationEnds(std::function<void()> atEnd) : atEnd_(std::move(atEnd)) {}
+
+    int Write(int descriptor, std::string_view path, uint64_t offset, std::span<const uint8_t> bytes) override {
+        if (IntentRecord(path)) {
+            if (offset == 0 && !bytes.empty() && std::ranges::all_of(bytes, [](uint8_t b) { return b == 0; }))
+                emptied_.push_back(descriptor);
+            else
+                std::erase(emptied_, descriptor);
+        }
+        return EnvironmentLayer::Write(descriptor, path, offset, bytes);
+    }
+
+    int Sync(int descriptor, std::string_view path) override {
+        const int result = EnvironmentLayer::Sync(descriptor, path);
+        if (result == 0 && IntentRecord(path) && std::erase(emptied_, descriptor) != 0)
+            atEnd_();
+        return result;
+    }
+
+private:
+    static bool IntentRecord(std::string_view path) { return path.find("XXINTENCAO") != std::string_view::npos; }
+
+    std::function<void()> atEnd_;
+    std::vector<int> emptied_;
+};
+
+// Files in one text that a pipe carries, and back: for each file its name and its bytes, each after its size.
+void Put(std::string& out, const std::string& text) {
+    out += std::to_string(text.size()) + ':' + text;
+}
+
+std::string Serialized(const std::vector<std::map<std::string, std::string>>& states) {
+    std::string out;
+    for (const auto& files : states) {
+        Put(out, std::to_string(files.size()));
+        for (const auto& [name, content] : files) {
+            Put(out, name);
+            Put(out, content);
+        }
+    }
+    return out;
+}
+
+std::vector<std::map<std::string, std::string>> Deserialized(std::string_view in) {
+    const auto take = [&in] {
+        const size_t colon = in.find(':');
+        const size_t size = std::stoul(std::string(in.substr(0, colon)));
+        std::string text(in.substr(colon + 1, size));
+        in.remove_prefix(colon + 1 + size);
+        return text;
+    };
+    std::vector<std::map<std::string, std::string>> states;
+    while (!in.empty()) {
+        auto& files = states.emplace_back();
+        for (size_t count = std::stoul(take()); count > 0; --count) {
+            std::string name = take();
+            files[name] = take();
+        }
+    }
+    return states;
+}
+
 constexpr int kCompleted = 1, kDied = 0, kCallFailed = 2, kAppliedBefore = 3;
 
 // Every run of an identified operation makes the same call again.
@@ -206,6 +272,11 @@ std::string KillAtEveryWrite::Compared(const Files& now, const Files& expected) 
     return differ;
 }
 
+bool KillAtEveryWrite::StepsWhole(const Files& now, const Baseline& baseline) {
+    return Compared(now, baseline.untouched).empty() || Compared(now, baseline.whole).empty() ||
+           std::ranges::any_of(baseline.steps, [&](const Files& step) { return Compared(now, step).empty(); });
+}
+
 void KillAtEveryWrite::Compare(const std::string& when, const Files& now, const Files& expected, Report& report) const {
     if (const std::string differ = Compared(now, expected); !differ.empty())
         report.faults.push_back(when + ": the files differ from the whole run's in" + differ);
@@ -231,14 +302,22 @@ bool KillAtEveryWrite::Prepare(const Operation& operation, Baseline& baseline, R
     const std::optional<std::string> whole = InChild([&] {
         const auto road = company_.Connect(operation.local);
         FailingWrites disk;
+        // A call of steps leaves the files at the end of one of its steps, or as they were.
+        std::vector<Files> steps;
+        std::optional<OperationEnds> ends;
+        if (!operation.wholeOrNone)
+            ends.emplace([&] { steps.push_back(Snapshot(operation)); });
         const HRESULT result = Make(operation, *road, false);
-        return result == S_OK ? Formata("%d %d", disk.Writes(), disk.Syncs()) : Formata("failed with 0x%08X", result);
+        ends.reset();
+        return result == S_OK ? Formata("%d %d\n", disk.Writes(), disk.Syncs()) + Serialized(steps)
+                              : Formata("failed with 0x%08X", result);
     });
     if (!whole || whole->empty() || !std::isdigit(static_cast<unsigned char>(whole->front()))) {
         report.faults.push_back("the whole run " + whole.value_or("did not end"));
         return false;
     }
     std::istringstream(*whole) >> report.writes >> report.syncs;
+    baseline.steps = Deserialized(std::string_view(*whole).substr(whole->find('\n') + 1));
     baseline.whole = Snapshot(operation);
     if (report.writes > operation.mostWrites) {
         report.faults.push_back(Formata("the whole run writes %d times", report.writes));
@@ -326,14 +405,19 @@ std::string KillAtEveryWrite::FailedAndSentAgain(const Operation& operation, con
     const std::optional<std::string> read = InChild([&] {
         for (const std::string& folder : {company_.Folder(), company_.ReplicaFolder()})
             std::ignore = CCFArqIntencao::Recupera(folder);
-        return Compared(Snapshot(operation), result == S_OK ? baseline.whole : baseline.untouched);
+        const Files now = Snapshot(operation);
+        if (result != S_OK && !operation.wholeOrNone && StepsWhole(now, baseline))
+            return std::string();
+        return Compared(now, result == S_OK ? baseline.whole : baseline.untouched);
     });
     std::string faults;
     if (!read)
         faults += "; a new process did not end";
-    else if (!read->empty() && (result == S_OK || operation.wholeOrNone))
+    else if (!read->empty())
         faults += Formata("; answered 0x%08X, and a new process finds the files differ from %s in", result,
-                          result == S_OK ? "the whole run's" : "the untouched ones") +
+                          result == S_OK          ? "the whole run's"
+                          : operation.wholeOrNone ? "the untouched ones"
+                                                  : "the untouched ones and from the end of each step") +
                   *read;
     if (result != S_OK) {
         const HRESULT again = Make(operation, *road, true);
@@ -389,6 +473,17 @@ void KillAtEveryWrite::Kills(const Operation& operation, const Baseline& baselin
         if (first == kCompleted && n <= report.writes) {
             report.faults.push_back(killed + ": it wrote less than the whole run");
             continue;
+        }
+        if (!operation.wholeOrNone && first == kDied) {
+            (void)InChild([&] {
+                for (const std::string& folder : {company_.Folder(), company_.ReplicaFolder()})
+                    std::ignore = CCFArqIntencao::Recupera(folder);
+                return std::string();
+            });
+            if (const Files now = Snapshot(operation); !StepsWhole(now, baseline))
+                report.faults.push_back(killed + ": once what it left half done is undone, the files hold no end of " +
+                                        "a step of it, and differ from the untouched ones in" +
+                                        Compared(now, baseline.untouched));
         }
         if (operation.read && first == kDied) {
             const std::string read = readByANewProcess();

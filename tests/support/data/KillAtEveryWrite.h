@@ -63,8 +63,10 @@ public:
         // must be what it makes of them once what the kill left half done is undone, as a till that starts again
         // decides from what it reads.
         std::function<std::string(CCFAcesso&)> read;
-        // Whether a call answered failed must have left nothing. Not for a list of several operations, which keeps
-        // those that stood before the one that failed, and whose resend stores the rest.
+        // Whether a call answered failed must have left nothing. Not for a call of several operations, which keeps
+        // those that stood before the one that failed, and whose resend stores the rest: a call answered failed, and
+        // one killed once what it left half done is undone, must then leave the files as the whole run left them at
+        // the end of one of its operations, or untouched.
         bool wholeOrNone = true;
         // The printer whose terminal refreshes its replica after each case.
         std::string printer = "BE0001";
@@ -109,6 +111,7 @@ private:
     // What the whole run and the next call after it leave, and what the case runs compare with.
     struct Baseline {
         Files untouched, whole, next;
+        std::vector<Files> steps;  // at the end of each operation of the whole run, of a call of several
         HRESULT nextResult = S_OK;
         std::vector<std::string> errorsNext;  // the check's, after the next call
     };
@@ -138,6 +141,8 @@ private:
     int RunChild(const Operation& operation, int n, bool again) const;
     static HRESULT Make(const Operation& operation, CCFAcesso& road, bool again, bool next = false);
     static std::string Compared(const Files& now, const Files& expected);
+    // Whether the files are untouched, the whole run's, or as it left them at the end of one of its operations.
+    static bool StepsWhole(const Files& now, const Baseline& baseline);
     void Compare(const std::string& when, const Files& now, const Files& expected, Report& report) const;
 
     TestCompany& company_;
