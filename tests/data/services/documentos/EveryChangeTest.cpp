@@ -224,6 +224,16 @@ public:
         return change;
     }
 
+    // The printer's figures as its terminal `till` reads them from it.
+    static Call PrinterUpdate(uint16_t till) {
+        return [till](CCFAcesso& road) {
+            const _REG_CF_INFO_EMISSOR_ECFPS info{20260101, 80000,   till,     "Marca", "Modelo",
+                                                  "BE0001", "01.00", "ECF-IF", 'A'};
+            CCFDadosEmissorECF printer;
+            return road.AtualizaEmissorECF(&info, &printer);
+        };
+    }
+
     // What a till reads of its printer as it starts: the coupons stored and the entries of the printer's log.
     static std::string TillsStart(CCFAcesso& road, const Till& till) {
         CCFArray<CCFDadosCupom> coupons;
@@ -705,24 +715,11 @@ const Row kRows[] = {
              return road.AtualizaStatusIntegracaoMapaResumo(status);
          };
      }},
+    // As a terminal updates its printer's own figures, on the server and on its replica.
     {"EmissorAtualizadoPeloTerminal", TargetOf<&CServidorConexaoTalvo::AtualizaEmissorECF>(), false,
-     [](EveryChange&) -> Call {
-         return [](CCFAcesso& road) {
-             const _REG_CF_INFO_EMISSOR_ECFPS info{20260101, 80000,   3,        "Marca", "Modelo",
-                                                   "BE0001", "01.00", "ECF-IF", 'A'};
-             CCFDadosEmissorECF printer;
-             return road.AtualizaEmissorECF(&info, &printer);
-         };
-     }},
+     [](EveryChange&) { return EveryChange::PrinterUpdate(3); }},
     {"EmissorAtualizadoNoTerminal", TargetOf<&CServidorConexaoTalvo::AtualizaEmissorECF>(), true,
-     [](EveryChange&) -> Call {
-         return [](CCFAcesso& road) {
-             const _REG_CF_INFO_EMISSOR_ECFPS info{20260101, 80000,   4,        "Marca", "Modelo",
-                                                   "BE0001", "01.00", "ECF-IF", 'A'};
-             CCFDadosEmissorECF printer;
-             return road.AtualizaEmissorECF(&info, &printer);
-         };
-     }},
+     [](EveryChange&) { return EveryChange::PrinterUpdate(4); }},
     // The stock of a branch refreshed from the ERP, once a sale has moved it: the balances set again as the ERP has
     // them, the control's date moved on, and the stock's copies made again.
     {"SaldoDoEstoqueAtualizadoPeloERP", TargetOf<&CServidorConexaoTalvo::AtualizaSaldoEstoque>(), false,
