@@ -11,6 +11,7 @@
 #include "data/access/CFBufferDados.h"
 #include "data/files/Catalogo.h"
 #include "data/files/Tabelas.h"
+#include "fiscal/paf/ConferenciaCupom.h"
 
 using namespace Verificacao;
 namespace T = TextoVerificacao;
@@ -91,6 +92,36 @@ CCFArqDyn* CCFCheckValoresCupom::ArquivoTextos() {
     return m_tabelaDoDia == nullptr ? nullptr : &m_tabelaDoDia->textos;
 }
 
+namespace {
+
+// A coupon's items to its printer's figures, held with its payments against itself; false when a block of them cannot
+// be read.
+bool SomaCupomDoDia(CCFArqBufferCupom& tabela, const REG_CF_CUPOM& cupom, FigurasMovimento& figuras) {
+    std::vector<REG_CF_CUPOM_ITEM> itens;
+    if (cupom.ulPosicaoItens != 0 && cupom.ulQuantItens != 0 &&
+        Failed(tabela.itens.LeLista(cupom.ulPosicaoItens, cupom.ulQuantItens, itens)))
+        return false;
+    std::vector<REG_CF_CUPOM_PAGAMENTO> pagamentos;
+    if (cupom.ulPosicaoPagamentos != 0 && cupom.ulQuantPagamentos != 0 &&
+        Failed(tabela.pagamentos.LeLista(cupom.ulPosicaoPagamentos, cupom.ulQuantPagamentos, pagamentos)))
+        return false;
+    std::vector<std::vector<REG_CF_CUPOM_FORMA_PAGAMENTO>> formas(pagamentos.size());
+    std::vector<PagamentoGravado> gravados;
+    for (size_t i = 0; i < pagamentos.size(); ++i) {
+        const REG_CF_CUPOM_PAGAMENTO& pagamento = pagamentos[i];
+        if (pagamento.ulPosicaoFormaPagamento != 0 && pagamento.ulQuantFormaPagamento != 0 &&
+            Failed(tabela.formasPagto.LeLista(pagamento.ulPosicaoFormaPagamento, pagamento.ulQuantFormaPagamento,
+                                              formas[i])))
+            return false;
+        gravados.push_back({&pagamento, formas[i]});
+    }
+    SomaItensCupom(figuras, cupom.ulNumeroCOO, cupom.cSituacao, itens);
+    figuras.Confere(cupom.ulNumeroCOO, QuebrasDoCupom(cupom, itens, gravados));
+    return true;
+}
+
+}  // namespace
+
 // The coupons of a day that its own file holds are all there is of that day, once every record of the file was read.
 // Their items are read from the group that the item rule opened for the file, as a search of the day reads them; a
 // block that cannot be read leaves the figures of its printer's day unheld, as it leaves such a search failed.
@@ -103,17 +134,14 @@ void CCFCheckValoresCupom::PeriodoPercorrido(const DescricaoArquivo& arquivo, ui
     if (!todos || GetBaseLocal())
         return;
     std::map<uint32_t, std::optional<FigurasMovimento>> porECF;
-    std::vector<REG_CF_CUPOM_ITEM> itens;
     for (const CupomDoDia& cupom : cupons) {
-        std::optional<FigurasMovimento>& figuras = porECF.try_emplace(cupom.ecf, FigurasMovimento{}).first->second;
-        if (!figuras || cupom.primeiroItem == 0 || cupom.itens == 0)
+        const REG_CF_CUPOM& reg = cupom.registro;
+        std::optional<FigurasMovimento>& figuras =
+            porECF.try_emplace(reg.ulPonteiroEmissorECF, FigurasMovimento{}).first->second;
+        if (!figuras || !cupom.contado)
             continue;
-        if (tabela == nullptr || Failed(tabela->itens.LeLista(cupom.primeiroItem, cupom.itens, itens))) {
+        if (tabela == nullptr || !SomaCupomDoDia(*tabela, reg, *figuras))
             figuras.reset();
-            continue;
-        }
-        if (cupom.contado)
-            SomaItensCupom(*figuras, cupom.coo, cupom.situacao, itens);
     }
     m_conferencia.DefineFigurasDoDia(periodo, std::move(porECF));
 }
@@ -134,12 +162,8 @@ void CCFCheckValoresCupom::VerificaCOORepetido(const uint8_t* registro) {
     if (cupom.ucExcluido)
         return;
     if (cupom.ulPonteiroEmissorECF != 0 && cupom.ulDataMovimentacao == m_PeriodoArquivo)
-        m_cuponsDoDia.push_back({.ecf = cupom.ulPonteiroEmissorECF,
-                                 .primeiroItem = cupom.ulPosicaoItens,
-                                 .itens = cupom.ulQuantItens,
-                                 .coo = cupom.ulNumeroCOO,
-                                 .situacao = cupom.cSituacao,
-                                 .contado = numero && !numero->notaManual && cupom.ulDataMovimentacao != 0});
+        m_cuponsDoDia.push_back(
+            {.registro = cupom, .contado = numero && !numero->notaManual && cupom.ulDataMovimentacao != 0});
     if (!numero)
         return;
     m_conferencia.AdicionaCupom(cupom.ulPonteiroEmissorECF, cupom.ulDataMovimentacao, cupom.cTipoOrigem,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "check/CFCheckValoresPeriodo.h"
+#include "data/files/records/RegCupom.h"
 #include "data/records/cupom/NumeroCOO.h"
 #include "fiscal/paf/ConferenciaMovimento.h"
 
@@ -53,12 +54,8 @@ protected:
 private:
     // A coupon of the day file being walked that belongs to that movement day, whose items give the day's figures.
     struct CupomDoDia {
-        uint32_t ecf;
-        uint32_t primeiroItem;
-        uint32_t itens;
-        uint32_t coo;
-        uint8_t situacao;  // SituacaoCupom
-        bool contado;      // by its printer
+        REG_CF_CUPOM registro;
+        bool contado;  // by its printer
     };
 
     HRESULT VerificaCupons();

@@ -22,6 +22,7 @@
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "fiscal/paf/ConferenciaCupom.h"
 #include "fiscal/paf/Leituras.h"
 #include "fiscal/paf/MsgPAF.h"
 
@@ -126,7 +127,11 @@ void SomaItensDoCupom(FigurasMovimento& figuras, uint32_t coo, uint8_t situacao,
 void SomaCupom(FigurasMovimento& figuras, const CCFDadosCupom& cupom) {
     SomaItensDoCupom(figuras, cupom.GetDados().ulNumeroCOO, cupom.GetDados().cSituacao, cupom.GetRefListaItem(),
                      [](const CCFDadosCupomItem& item) -> const _REG_CF_CUPOM_ITEMPS& { return item.GetDados(); });
+    figuras.Confere(cupom.GetDados().ulNumeroCOO, QuebrasDoCupom(cupom));
 }
+
+// The parts of a coupon that its figures and its own agreement are read from.
+constexpr uint32_t kPartesConferidas = LeituraCupom::Itens | LeituraCupom::Pagamentos | LeituraCupom::FormasPagamento;
 
 FigurasMovimento FigurasDoResumo(const CCFDadosMapaResumo& resumo) {
     using namespace TipoTotalizador;
@@ -222,6 +227,21 @@ void ConfereFiguras(const FigurasMovimento& resumo, const FigurasMovimento& cupo
         difere("a venda bruta", resumo.bruta, cupons.bruta);
 }
 
+// Each coupon of the day against itself, as its printer took it.
+void ConfereCupons(const FigurasMovimento& figuras, const std::string& nome, uint32_t data,
+                   std::vector<DivergenciaMovimento>& divergencias) {
+    constexpr size_t kQuebrasNaMensagem = 3;
+    for (const auto& [coo, quebras] : figuras.quebras) {
+        std::string texto;
+        for (size_t i = 0; i < quebras.size() && i < kQuebrasNaMensagem; ++i)
+            texto += (i == 0 ? "" : "; ") + quebras[i];
+        if (quebras.size() > kQuebrasNaMensagem)
+            texto += Formata("; e mais %u", static_cast<uint32_t>(quebras.size() - kQuebrasNaMensagem));
+        divergencias.push_back(Divergencia(true, Msg::CupomNaoConfere, Formata("%u", coo), nome,
+                                           FormataDataDMA(data, "/"), NomeArquivo(Catalogo::CupomCupom, data), texto));
+    }
+}
+
 // Every coupon of a printer's movement day, with its items.
 bool LeCuponsDoDia(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf, uint32_t data,
                    CCFArray<CCFDadosCupom>& cupons) {
@@ -229,7 +249,20 @@ bool LeCuponsDoDia(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf, uint3
                                         .ulDataMovimentacaoInicial = data,
                                         .ulDataMovimentacaoFinal = data,
                                         .ucDesconsiderarUsuarioFiliais = 1};
-    return Succeeded(ComTrava(trava, [&] { return dados.BuscaCupomFiscal(filtro, &cupons, LeituraCupom::Itens); }));
+    // The connection's last error is shared by the threads that hold the lock: the read and what is told of its
+    // failure are done under it. A road to the host that failed is left as it came; day files that cannot be read are
+    // named with the printer and the day.
+    const bool lido = ComTrava(trava, [&] {
+        const HRESULT hr = dados.BuscaCupomFiscal(filtro, &cupons, kPartesConferidas);
+        if (Succeeded(hr) || MensagemDaFalha(hr) == 0)
+            return Succeeded(hr);
+        const std::string motivo = dados.GetUltimoErro()->GetMensagemErro();
+        return FalhaCom(
+            dados, Msg::CuponsIlegiveis,
+            PreencheMensagem(LeTextoMensagem(Msg::CuponsIlegiveis), NomeECF(dados, ecf), FormataDataDMA(data, "/"),
+                             NomeArquivo(Catalogo::CupomCupom, data), motivo.empty() ? TextoDaFalha(hr) : motivo));
+    });
+    return lido;
 }
 
 // Every coupon of a printer's movement day, with its items: the COOs that its printer counted and their figures.
@@ -525,6 +558,13 @@ void FigurasMovimento::Soma(const FigurasMovimento& outras) {
     descontos += outras.descontos;
     acrescimos += outras.acrescimos;
     cancelamentos += outras.cancelamentos;
+    for (const auto& [coo, doCupom] : outras.quebras)
+        quebras[coo].insert(quebras[coo].end(), doCupom.begin(), doCupom.end());
+}
+
+void FigurasMovimento::Confere(uint32_t coo, std::vector<std::string> doCupom) {
+    if (!doCupom.empty())
+        quebras[coo] = std::move(doCupom);
 }
 
 void CCFConferenciaMovimento::AdicionaCupom(uint32_t ecf, uint32_t dia, uint8_t origem, uint32_t coo, uint32_t ccf,
@@ -755,8 +795,11 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
         FigurasMovimento figuras = dia.figuras;
         bool comFiguras = dia.comFiguras;
         // Coupons gathered by their emission date leave out those of the day issued after midnight, past the period.
-        if (m_porEmissao && LeDiaInteiro(dados, trava, ecf, data, guardados, figuras))
+        if (m_porEmissao) {
+            if (!LeDiaInteiro(dados, trava, ecf, data, guardados, figuras))
+                return false;
             comFiguras = true;
+        }
         std::sort(guardados.begin(), guardados.end());
         const uint32_t maiorGuardado = guardados.empty() ? 0 : guardados.back();
         std::vector<uint32_t> faltam, interrompidos, sobram;
@@ -805,13 +848,10 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
         for (const CCFDadosMapaResumo* resumo : doDia)
             crzs.insert(resumo->GetCRZ());
         const bool repetido = std::adjacent_find(guardados.begin(), guardados.end()) != guardados.end();
-        if (crzs.empty() || repetido || !faltam.empty() || !sobram.empty() || !interrompidos.empty() || !semLog.empty())
-            continue;
-        if (crzs.size() > 1) {
-            ConfereCadaReducao(dados, trava, ecf, data, doDia, abertos[chave], nome, divergencias);
-            continue;
-        }
-        // A coupon that cannot be read whole is a damage that its own record's rules report.
+        const bool comparaResumo = !crzs.empty() && !repetido && faltam.empty() && sobram.empty() &&
+                                   interrompidos.empty() && semLog.empty();
+        // A coupon that cannot be read whole from the day file that the check walked is a damage that its own record's
+        // rules report; a day that cannot be read otherwise is refused with its files.
         if (!comFiguras) {
             std::vector<uint32_t> lidos;
             if (const std::optional<FigurasMovimento>* doArquivo = FigurasDoArquivo(ecf, data)) {
@@ -819,8 +859,15 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
                     continue;
                 figuras = **doArquivo;
             } else if (!LeDiaInteiro(dados, trava, ecf, data, lidos, figuras)) {
-                continue;
+                return false;
             }
+        }
+        ConfereCupons(figuras, nome, data, divergencias);
+        if (!comparaResumo)
+            continue;
+        if (crzs.size() > 1) {
+            ConfereCadaReducao(dados, trava, ecf, data, doDia, abertos[chave], nome, divergencias);
+            continue;
         }
         const bool cortado = std::ranges::any_of(
             abertos[chave], [&](uint32_t coo) { return !std::binary_search(guardados.begin(), guardados.end(), coo); });

@@ -46,12 +46,17 @@ struct FigurasMovimento {
     // The COOs of coupons whose state, or one of whose items' state or kind of rate, is none that is stored: what
     // they add is not what the printer counted.
     std::vector<uint32_t> semEstado;
+    // What of each coupon, by COO, disagrees with what its printer took (QuebrasDoCupom): none where all agree.
+    std::map<uint32_t, std::vector<std::string>> quebras;
 
     void Soma(const FigurasMovimento& outras);
+    // Holds the coupon against itself, as its printer took it, and keeps what disagrees.
+    void Confere(uint32_t coo, std::vector<std::string> doCupom);
 };
 
 // Adds the items of coupon `coo`, stored in state `situacao` (SituacaoCupom), as its printer counts them: those of a
-// cancelled coupon, and cancelled items, to the gross sales and the cancellations alone.
+// cancelled coupon, and cancelled items, to the gross sales and the cancellations alone. The coupon's own records are
+// held against each other by whoever read them (FigurasMovimento::Confere).
 void SomaItensCupom(FigurasMovimento& figuras, uint32_t coo, uint8_t situacao,
                     std::span<const REG_CF_CUPOM_ITEM> itens);
 
@@ -66,7 +71,7 @@ public:
     // a sale without a printer's COO is ignored. Its figures are read by ConfereDias, unless DefineFigurasDoDia gave
     // them.
     void AdicionaCupom(uint32_t ecf, uint32_t dia, uint8_t origem, uint32_t coo, uint32_t ccf, uint32_t gnf);
-    // The same, read with its items, which give the day's figures.
+    // The same, read with its items, payments and payment forms, which give the day's figures.
     void Adiciona(const CCFDadosCupom& cupom);
     // The figures of a printer day's coupons as a walk of its day file summed them, by printer, which ConfereDias then
     // takes instead of reading the day again; empty for a printer one of whose coupons' items could not be read. A

@@ -1,6 +1,7 @@
 #include "fiscal/paf/Leituras.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
 #include "data/files/Catalogo.h"
+#include "data/records/CFDadosErro.h"
 #include "data/records/cadastro/CFDadosCliente.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/cadastro/LeituraCadastro.h"
@@ -109,6 +111,64 @@ bool ConfereMovimento(CCFBufferDados& dados, const CCFConferenciaMovimento& conf
     return true;
 }
 
+// The parts of a coupon that what its printer counted is held by: its items, payments and payment forms.
+constexpr uint32_t kPartesDaConferencia =
+    LeituraCupom::Itens | LeituraCupom::Pagamentos | LeituraCupom::FormasPagamento;
+
+std::string ArquivoDoDia(uint32_t dia) {
+    return std::string(Catalogo::CupomCupom.nome) + Formata("%u.DAT", dia);
+}
+
+// A batch of coupons that could not be read is refused with the first coupon of it that cannot be read whole, its
+// printer, day and file. A road to the host that failed is left as it came.
+bool FalhaLeituraCupons(CCFBufferDados& dados, std::span<const _REG_CF_POSICAO_CUPOMPS> lote, uint32_t partes,
+                        HRESULT lido) {
+    if (MensagemDaFalha(lido) == 0)
+        return false;
+    std::string motivo = dados.GetUltimoErro()->GetMensagemErro();
+    if (motivo.empty())
+        motivo = TextoDaFalha(lido);
+    for (size_t i = 0; i < lote.size(); ++i) {
+        CCFArray<CCFDadosCupom> cabecalho, inteiro;
+        if (Failed(dados.LePonteirosCupomFiscal(lote.subspan(i, 1), &cabecalho, LeituraCupom::Cabecalho)) ||
+            cabecalho.size() != 1)
+            return FalhaCom(
+                dados, Msg::CuponsIlegiveis,
+                PreencheMensagem(LeTextoMensagem(Msg::CuponsIlegiveis), "?", FormataDataDMA(lote[i].ulDataPosicao, "/"),
+                                 ArquivoDoDia(lote[i].ulDataPosicao), motivo));
+        const HRESULT hr = dados.LePonteirosCupomFiscal(lote.subspan(i, 1), &inteiro, partes);
+        if (Succeeded(hr))
+            continue;
+        const std::string doCupom = dados.GetUltimoErro()->GetMensagemErro();
+        const _REG_CF_CUPOMPS& reg = cabecalho[0].GetDados();
+        return FalhaCom(
+            dados, Msg::CuponsIlegiveis,
+            PreencheMensagem(LeTextoMensagem(Msg::CuponsIlegiveis), NomeECF(dados, reg.ulPonteiroEmissorECF),
+                             FormataDataDMA(reg.ulDataMovimentacao, "/"), ArquivoDoDia(lote[i].ulDataPosicao),
+                             Formata("o cupom de COO %u: %s", reg.ulNumeroCOO,
+                                     (doCupom.empty() ? TextoDaFalha(hr) : doCupom).c_str())));
+    }
+    return FalhaCom(
+        dados, Msg::CuponsIlegiveis,
+        PreencheMensagem(LeTextoMensagem(Msg::CuponsIlegiveis), "?", FormataDataDMA(lote.front().ulDataPosicao, "/"),
+                         ArquivoDoDia(lote.front().ulDataPosicao), motivo));
+}
+
+// A coupon that a file could not declare, told by `erro` without a word of why, is named with its printer, day and
+// file. The number of a message without its text stays, for callers that test for it.
+bool SemMotivoDito(CCFBufferDados& dados, const CCFDadosCupom& cupom, const CCFDadosErro& erro) {
+    const NumeroMensagem codigo = erro.GetCodigoErro();
+    const std::string motivo = codigo != 0            ? LeTextoMensagem(codigo)
+                               : Failed(erro.GetHr()) ? TextoDaFalha(erro.GetHr())
+                                                      : std::string("um dado do cupom não pôde ser lido");
+    const _REG_CF_CUPOMPS& reg = cupom.GetDados();
+    return FalhaCom(
+        dados, codigo != 0 ? codigo : Msg::CupomNaoDeclarado,
+        PreencheMensagem(LeTextoMensagem(Msg::CupomNaoDeclarado), Formata("%u", reg.ulNumeroCOO),
+                         NomeECF(dados, reg.ulPonteiroEmissorECF), FormataDataDMA(reg.ulDataMovimentacao, "/"),
+                         ArquivoDoDia(reg.ulDataPosicao), motivo));
+}
+
 template <class Digitado>
 bool LeCompradorDe(CCFBufferDados& dados, uint32_t cliente, const CCFArray<Digitado>& digitados, Comprador* comprador) {
     if (cliente != 0 || digitados.IsEmpty())
@@ -164,11 +224,12 @@ bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, 
     uint64_t visitados = 0;
     if (confere.inteira && !DefinePeriodo(dados, filtro, conferencia))
         return false;
-    // A day searched by movement date is whole in the search, so its figures come from the items read here; one
-    // searched by emission date may lack the coupons issued after midnight, and is read again whole.
+    // A day searched by movement date is whole in the search, so its figures come from the coupons read here, with
+    // the parts that they are held by; one searched by emission date may lack the coupons issued after midnight, and
+    // is read again whole.
     const bool figurasDaBusca = confere.inteira && filtro.ulDataEmissaoInicial == 0 && filtro.ulDataEmissaoFinal == 0;
     if (figurasDaBusca)
-        partes |= LeituraCupom::Itens;
+        partes |= kPartesDaConferencia;
     else if (confere.inteira)
         conferencia.DefineBuscaPorEmissao();
     const auto repete = [&](const CCFDadosCupom& cupom) {
@@ -176,12 +237,15 @@ bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, 
         const auto numero = NumeroCOODe(reg.cTipoOrigem, reg.ulPonteiroEmissorECF, reg.ulNumeroCOO);
         return numero && !numeros.emplace(reg.ulDataMovimentacao, *numero).second;
     };
+    // A coupon that its file could declare, and could not, without a word of why: the rest are still gathered, so that
+    // what their printers counted, which may explain it, is told before it.
+    std::optional<std::pair<CCFDadosCupom, CCFDadosErro>> semDeclaracao;
     while (!restantes.empty()) {
         const auto lote = restantes.first(std::min(restantes.size(), kCuponsPorLeitura));
         restantes = restantes.subspan(lote.size());
         CCFArray<CCFDadosCupom> cupons;
-        if (Failed(dados.LePonteirosCupomFiscal(lote, &cupons, partes)))
-            return false;
+        if (const HRESULT lido = dados.LePonteirosCupomFiscal(lote, &cupons, partes); Failed(lido))
+            return FalhaLeituraCupons(dados, lote, partes, lido);
         if (cupons.size() != lote.size())
             return FalhaCom(dados, Msg::ArquivoFiscalNaoGerado);
         for (const CCFDadosCupom& cupom : cupons) {
@@ -195,11 +259,19 @@ bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, 
                 conferencia.AdicionaCupom(cupom.GetDados().ulPonteiroEmissorECF, cupom.GetDados().ulDataMovimentacao,
                                           cupom.GetDados().cTipoOrigem, cupom.GetDados().ulNumeroCOO,
                                           cupom.GetDados().ulNumeroCCF, cupom.GetDados().ulNumeroGNF);
-            if (confere.Visita(cupom.GetDados()) && !visita(cupom))
+            if (semDeclaracao || !confere.Visita(cupom.GetDados()) || visita(cupom))
+                continue;
+            const CCFDadosErro& erro = *dados.GetUltimoErro();
+            if (!erro.GetMensagemErro().empty())
                 return false;
+            if (!confere.inteira)
+                return SemMotivoDito(dados, cupom, erro);
+            semDeclaracao.emplace(cupom, erro);
         }
     }
-    return !confere.inteira || ConfereMovimento(dados, conferencia);
+    if (confere.inteira && !ConfereMovimento(dados, conferencia))
+        return false;
+    return !semDeclaracao || SemMotivoDito(dados, semDeclaracao->first, semDeclaracao->second);
 }
 
 bool BuscaMapasResumo(CCFBufferDados& dados, const _REG_CF_FILTRO_MAPA_RESUMOPS& filtro,
@@ -277,12 +349,30 @@ bool BuscaNotasNormais(CCFBufferDados& dados, uint32_t filial, Periodo periodo, 
 bool BuscaValoresPagos(CCFBufferDados& dados, uint32_t filial, Periodo periodo, uint8_t origens,
                        CCFArray<CCFDadosValorFormaPagamento>* valores) {
     valores->RemoveAll();
-    return Succeeded(dados.BuscaListaValorFormaPagamento({.ulDataInicial = periodo.inicio,
-                                                          .ulDataFinal = periodo.fim,
-                                                          .ulPonteiroFilial = filial,
-                                                          .cTipoOrigem = origens,
-                                                          .cMeiosPagto = 1},
-                                                         valores));
+    const HRESULT hr = dados.BuscaListaValorFormaPagamento({.ulDataInicial = periodo.inicio,
+                                                            .ulDataFinal = periodo.fim,
+                                                            .ulPonteiroFilial = filial,
+                                                            .cTipoOrigem = origens,
+                                                            .cMeiosPagto = 1},
+                                                           valores);
+    if (Succeeded(hr) || !dados.GetUltimoErro()->GetMensagemErro().empty())
+        return Succeeded(hr);
+    // Which coupon's payments could not be read, of which printer, day and file, is told by reading them as every file
+    // reads its coupons.
+    const CCFDadosErro falha = *dados.GetUltimoErro();
+    if (!ParaCadaCupom(dados,
+                       {.ulDataMovimentacaoInicial = periodo.inicio,
+                        .ulDataMovimentacaoFinal = periodo.fim,
+                        .ulPonteiroFilial = filial,
+                        .cTipoOrigem = origens},
+                       LeituraCupom::Pagamentos | LeituraCupom::FormasPagamento | LeituraCupom::IndicesParcela,
+                       [](const CCFDadosCupom&) { return true; }))
+        return false;
+    *dados.GetUltimoErro() = falha;
+    return FalhaCom(dados, Msg::ArquivoFiscalNaoGerado,
+                    Formata("Os pagamentos dos cupons de %s a %s não puderam ser lidos: %s",
+                            FormataDataDMA(periodo.inicio, "/").c_str(), FormataDataDMA(periodo.fim, "/").c_str(),
+                            TextoDaFalha(hr).c_str()));
 }
 
 bool BuscaEmissoresDaFilial(CCFBufferDados& dados, uint32_t filial, CCFArray<CCFDadosEmissorECF>* emissores) {

@@ -1056,13 +1056,16 @@ TEST_P(DamageTable, GivesItsExactMessage) {
     ASSERT_EQ(copies.Inicializa(TestCompany::Identity()), S_OK);
     ASSERT_TRUE(copies.CompactarArquivos(FlagCadastro::Todos));
     // A damaged coupon also leaves its day's figures apart from the daily summary's, or in a state that nothing
-    // counts, which the tests of the day's figures hold; this table holds each record's own messages.
+    // counts, or its own totals apart from its items and payments, which the tests of what the printer counted hold;
+    // this table holds each record's own messages.
     auto added = Added(before, Run(damage.family));
     const std::string summary = LeTextoMensagem(Msg::MapaResumoDifereDosCupons).substr(0, 20);
     const std::string state = LeTextoMensagem(Msg::CupomEmSituacaoDesconhecida);
     const std::string unknownState = state.substr(state.rfind("%s") + 2, 30);
+    const std::string coupon = LeTextoMensagem(Msg::CupomNaoConfere).substr(0, 14);
     std::erase_if(added, [&](const std::string& line) {
-        return line.find(summary) != std::string::npos || line.find(unknownState) != std::string::npos;
+        return line.find(summary) != std::string::npos || line.find(unknownState) != std::string::npos ||
+               (line.find(coupon) != std::string::npos && line.find("o que o ECF registrou") != std::string::npos);
     });
     EXPECT_THAT(added, ElementsAreArray(damage.messages(*this)));
 }

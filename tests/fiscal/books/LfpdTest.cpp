@@ -1,3 +1,4 @@
+#include "base/money/Moeda.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "fiscal/books/lfpd/CFGeradorArquivoCotepe3505.h"
 #include "fiscal/paf/MsgPAF.h"
@@ -33,30 +34,27 @@ protected:
         CURRENCY discount = 0;
     };
 
-    // Each item a unit whose final value is its value.
+    // Each item a unit whose final value is its value, after its discount.
     CCFDadosCupom Coupon(uint32_t coo, uint8_t origin, std::vector<Sold> sold) {
         Till till = till_;
         till.products.assign(sold.size(), cheese_);
         CCFDadosCupom coupon = CashCoupon(till, coo);
         coupon.GetDados().cTipoOrigem = origin;
-        CURRENCY total = 0;
         for (size_t i = 0; i < sold.size(); ++i) {
             _REG_CF_CUPOM_ITEMPS& item = coupon.GetPtrListaItem()->GetAt(i).GetDados();
             const bool service = sold[i].product == delivery_;
             item.ulPonteiroProdutoServicoChave = sold[i].product;
             item.cTipoProdutoServico = service ? TipoProdutoServico::Servico : TipoProdutoServico::Produto;
             item.usPonteiroTalvoCFOP = service ? kServiceNature : 0;
+            // Sold at its value and its discount, taxed at the rate that gives its tax.
             item.vQuantidade = 1_cy;
-            item.vVlrUnitario = item.vVlrTotalItem = item.vVlrFinalItem = sold[i].value;
-            item.vVlrAliquota = sold[i].tax;
+            item.vVlrUnitario = item.vVlrTotalItem = sold[i].value + sold[i].discount;
+            item.vVlrTotalDesconto = sold[i].discount;
+            item.vAliquota = sold[i].value == 0 ? 0 : DivideCY(MultiplicaCY(sold[i].tax, 100_cy), sold[i].value);
             item.cSituacaoTributaria = service ? char{SituacaoTributaria::Servico} : sold[i].taxation;
             item.cSituacaoItem = sold[i].situation;
-            item.vVlrTotalDesconto = sold[i].discount;
-            coupon.GetDados().vVlrTotalDescontosItens += sold[i].discount;
-            if (sold[i].situation != SituacaoItem::Cancelado)
-                total += sold[i].value;
         }
-        coupon.GetDados().vVlrTotalAPagar = total;
+        Settle(coupon);
         return coupon;
     }
 

@@ -80,18 +80,21 @@ const char* const kERP = "a link to the ERP's or the shop's own tables: the prin
 const char* const kChild =
     "the place of child records: a run moved is a coupon read otherwise, which its own rules tell";
 const char* const kNotCounted = "a tax that the printer does not count: the books take it from the sale, as they must";
-const char* const kPayment =
-    "the means of payment: the daily summary stores no counter of them, so nothing that the printer counted holds it";
+const char* const kTyped =
+    "the discount as the operator typed it, money or a percentage: the printer counted the amount that it gave, which "
+    "is held";
+const char* const kInstalments =
+    "the instalments that a payment is due in and what each form paid of them: the printer counts what each form paid, "
+    "which is held, and no instalment";
+const char* const kForm =
+    "the shop's own form of payment and its kind: the printer registers what each form paid, which is held, and its "
+    "summary holds no counter of the forms";
 
 // Fields of what the printer counted that the chain does not yet hold, and the rule that would: the sweep found them
 // passing, and they are told to whoever takes the chain on.
-const char* const kCouponTotals = "not yet held: the coupon's totals against the sum of its items";
 const char* const kLogCounters =
     "not yet held: the log's CDC, GRG, gross and grand total at each COO, and its CCF and GNF at a reduction, against "
     "the coupons";
-const char* const kItemRun =
-    "not yet held in its message: a run moved by one is read as other items, which the summary refuses, but one moved "
-    "past the item file fails the files' read of the coupons, which refuse with no message";
 
 std::vector<Kind> MakeKinds() {
     using C = REG_CF_CUPOM;
@@ -129,15 +132,7 @@ std::vector<Kind> MakeKinds() {
     return {
         KindOf("coupon header", Catalogo::CupomCupom, kDay, 1,
                {
-                   {AT(C, vVlrDescontoEspecial), kCouponTotals},
-                   {AT(C, vDescontoEspecialDigitado), kCouponTotals},
-                   {AT(C, vVlrDescontoCondicaoPgto), kCouponTotals},
-                   {AT(C, vVlrAcrescimosCondicaoPagto), kCouponTotals},
-                   {AT(C, vVlrTotalDescontosItens), kCouponTotals},
-                   {AT(C, vVlrTotalAcrescimosItens), kCouponTotals},
-                   {AT(C, vVlrTotalItens), kCouponTotals},
-                   {AT(C, vVlrTotalAPagar), kCouponTotals},
-                   {AT(C, vVlrTotalRecebido), kCouponTotals},
+                   {AT(C, vDescontoEspecialDigitado), kTyped},
                    {AT(C, vVlrTotalPis), kNotCounted},
                    {AT(C, vVlrTotalCofins), kNotCounted},
                    {AT(C, ulChaveMensagem), kTill},
@@ -153,10 +148,6 @@ std::vector<Kind> MakeKinds() {
                    {AT(C, ulPonteiroFilial), "not yet held by the buyers' sales, which take a branch's coupons alone"},
                    {AT(C, ulPonteiroTabelaPrecoProduto), kERP},
                    {AT(C, ulPonteiroTabelaPrecoServico), kERP},
-                   {AT(C, ulPosicaoItens), kItemRun},
-                   {AT(C, ulQuantItens), kItemRun},
-                   {AT(C, ulPosicaoPagamentos), kPayment},
-                   {AT(C, ulQuantPagamentos), kPayment},
                    {AT(C, ulPosicaoItemEspelho), kChild},
                    {AT(C, ulQuantItemEspelho), kChild},
                    {AT(C, ulPosicaoDadosCliente), kChild},
@@ -177,13 +168,9 @@ std::vector<Kind> MakeKinds() {
                    {AT(C, cDescontoAutorizado), kTill},
                    {AT(C, ucIntegradoIntranetZafirela), kTill},
                    {AT(C, ucPossuiTrocoCartao), kTill},
-               },
-               // A printer that the shop does not have: some files are refused with no message, and leave a file.
-               {MovedBy(AT(C, ulPonteiroEmissorECF), 1'000'000)}),
+               }),
         KindOf("coupon item", Catalogo::CupomItem, kDay, 1,
                {
-                   {AT(I, vQuantidade), "not yet held: quantity times unit price against the item's total"},
-                   {AT(I, vVlrUnitario), "not yet held: quantity times unit price against the item's total"},
                    {AT(I, vVlrUnitarioIPI), kNotCounted},
                    {AT(I, vVlrDescontoUnitario), "the unit's share of the item's discount, which is held"},
                    {AT(I, vVlrAcrescimoUnitario), "the unit's share of the item's surcharge, which is held"},
@@ -192,7 +179,6 @@ std::vector<Kind> MakeKinds() {
                    {AT(I, vVlrDescontoRateioCondicao), "a part of the item's share of the discount, whose sum is held"},
                    {AT(I, vVlrDescontoRateioEspecial), "a part of the item's share of the discount, whose sum is held"},
                    {AT(I, vDescontoUnitarioDigitado), kTill},
-                   {AT(I, vVlrAliquota), "not yet held: the tax of the item against its total at its rate"},
                    {AT(I, vVlrIPI), kNotCounted},
                    {AT(I, vVlrPis), kNotCounted},
                    {AT(I, vVlrCofins), kNotCounted},
@@ -204,7 +190,6 @@ std::vector<Kind> MakeKinds() {
                    {AT(I, vVlrAproxTributosFederais), kNotCounted},
                    {AT(I, vVlrAproxTributosRegionais), kNotCounted},
                    {AT(I, ulChaveComplemento), kTill},
-                   {AT(I, ulNumeroItem), "not yet held: the items of a coupon numbered one after another"},
                    {AT(I, ulPonteiroProdutoServicoChave), kERP},
                    {AT(I, ulPosicaoLote), kChild},
                    {AT(I, ulPonteiroTalvoNaturezaReceita), kERP},
@@ -224,39 +209,25 @@ std::vector<Kind> MakeKinds() {
                    {AT(I, cPonteiroTalvoSituacaoTributaria), kERP},
                    {AT(I, cPonteiroTalvoCSOSN), kERP},
                    {AT(I, cIntegradoEstoque), kTill},
-                   {AT(I, cSituacaoTributaria), "not yet held in its message: some files are refused with none"},
-               },
-               // Refused by some files with no message, and not by the buyers' sales, which read no items.
-               {"one removed", "one cut short", "the file removed", "the whole day removed"}),
+               }),
         KindOf("payment", Catalogo::CupomPagamento, kDay, 1,
                {
-                   {AT(P, vVlrAPagar), kPayment},
-                   {AT(P, vVlrDescontoCondPagamento), kPayment},
-                   {AT(P, vVlrAcrescimoCondPagamento), kPayment},
-                   {AT(P, vVlrTotalAPagar), kPayment},
-                   {AT(P, ulPonteiroCondicaoPagamento), kPayment},
-                   {AT(P, ulPosicaoParcelas), kPayment},
-                   {AT(P, ulQuantParcelas), kPayment},
-                   {AT(P, ulPosicaoFormaPagamento), kPayment},
-                   {AT(P, ulQuantFormaPagamento), kPayment},
-               },
-               {"one removed", "one cut short", "the file removed"}),
+                   {AT(P, ulPonteiroCondicaoPagamento), kERP},
+                   {AT(P, ulPosicaoParcelas), kInstalments},
+                   {AT(P, ulQuantParcelas), kInstalments},
+               }),
         KindOf("payment form", Catalogo::CupomFormaPagto, kDay, 1,
                {
-                   {AT(F, vVlrAPagar), kPayment},
-                   {AT(F, vVlrPago), kPayment},
-                   {AT(F, ulPonteiroFormaPagamento), kPayment},
-                   {AT(F, ulPosicaoRetornoTEF), kPayment},
-                   {AT(F, ulQuantDadosRetornoTEF), kPayment},
-                   {AT(F, ulPosicaoCheque), kPayment},
-                   {AT(F, ulPosicaoIndiceParcela), kPayment},
-                   {AT(F, ulQuantIndiceParcelaPagto), kPayment},
-                   {AT(F, cTipoPagamento), kPayment},
-                   {AT(F, cIndicadorEntrada), kPayment},
-                   {AT(F, cPagamentoCancelado), kPayment},
-                   {AT(F, cFlagModuloTef), kPayment},
-               },
-               {"one removed", "one cut short", "the file removed"}),
+                   {AT(F, ulPonteiroFormaPagamento), kForm},
+                   {AT(F, ulPosicaoRetornoTEF), kChild},
+                   {AT(F, ulQuantDadosRetornoTEF), kChild},
+                   {AT(F, ulPosicaoCheque), kChild},
+                   {AT(F, ulPosicaoIndiceParcela), kInstalments},
+                   {AT(F, ulQuantIndiceParcelaPagto), kInstalments},
+                   {AT(F, cTipoPagamento), kForm},
+                   {AT(F, cIndicadorEntrada), kInstalments},
+                   {AT(F, cFlagModuloTef), kTill},
+               }),
         KindOf("COO-log entry of a coupon", Catalogo::ControleCOO, kDay, 1, logEntry),
         KindOf("COO-log entry of the reduction", Catalogo::ControleCOO, kDay, 4, reductionEntry),
         KindOf("daily summary", Catalogo::MapaResumo, kDay, 1,

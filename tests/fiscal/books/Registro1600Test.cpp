@@ -120,7 +120,7 @@ TEST_F(Registro1600, DeclaresEachAdministratorAsAParticipant) {
     shop_.Import();
     uint32_t coo = 610;
     for (const uint32_t form : {46u, 47u, 48u, 49u})
-        Store(Coupon(coo++, {{rice_, 1_cy, 10.5678_cy, 7_cy, SituacaoTributaria::Tributado}},
+        Store(Coupon(coo++, {{rice_, 1_cy, 10.567_cy, 7_cy, SituacaoTributaria::Tributado}},
                      shop_.PaymentForm({form, "F"})));
 
     const fiscal::TaxFile file(Generate<CCFGeradorArquivoSped1600>(Parameters()), fiscal::Registro1600());

@@ -126,12 +126,10 @@ TEST_F(SummaryFigures, WhatOnlyThePrinterCountedOrSpreadOtherwiseRefusesNothing)
                                   {{coffee_, 1_cy, 10_cy, 12_cy, SituacaoTributaria::Tributado},
                                    {rice_, 1_cy, 10_cy, 7_cy, SituacaoTributaria::Tributado}},
                                   cash);
-    for (CCFDadosCupomItem& item : *spread.GetPtrListaItem()) {
+    for (CCFDadosCupomItem& item : *spread.GetPtrListaItem())
         item.GetDados().vVlrDescontoRateioEspecial = item.GetDados().vVlrDescontoRateio = 0.5_cy;
-        item.GetDados().vVlrFinalItem = 9.5_cy;
-    }
     spread.GetDados().vVlrDescontoEspecial = 1_cy;
-    spread.GetDados().vVlrTotalAPagar = 19_cy;
+    Settle(spread);
     Store(spread);
     ASSERT_NO_FATAL_FAILURE(LogFinished(605, kDay));
     PatchTotaliser(24.5_cy, [](REG_CF_MAPA_RESUMO_TOTALIZADOR& total) { total.vValor -= 0.01_cy; });

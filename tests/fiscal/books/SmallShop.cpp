@@ -59,7 +59,7 @@ CCFDadosCupom SmallShop::Coupon(uint32_t coo, const std::vector<Sold>& sold, uin
         item.ulPonteiroProdutoServicoChave = line.product;
         item.vQuantidade = line.quantity;
         item.vVlrUnitario = line.price;
-        item.vVlrTotalItem = item.vVlrFinalItem = MultiplicaCY(line.quantity, line.price);
+        item.vVlrTotalItem = item.vVlrFinalItem = TruncaCentavos(MultiplicaCY(line.quantity, line.price));
         item.vAliquota = line.rate;
         item.vVlrAliquota = DivideCY(MultiplicaCY(item.vVlrFinalItem, line.rate), 100_cy);  // as the printer has it
         item.cSituacaoTributaria = line.taxation;

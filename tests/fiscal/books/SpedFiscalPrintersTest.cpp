@@ -11,7 +11,7 @@ namespace {
 using namespace testing;
 
 // The small shop's day as the fiscal printers' file declares it, with two more coupons: 604, soda under substitution
-// (0.50 off, 0.20 added) and a book not taxed; 605, a coffee. Each has a PIS of 0.0150.
+// at 7.80 (0.50 off, 0.20 added: 7.50) and a book not taxed; 605, a coffee. Each has a PIS of 0.0150.
 class SpedFiscalPrinters : public SmallShop {
 protected:
     void SetUp() override {
@@ -21,8 +21,10 @@ protected:
                                      {book_, 1_cy, 32_cy, 0, SituacaoTributaria::NaoTributado, "041"}},
                                     cash_);
         _REG_CF_CUPOM_ITEMPS& item = soda.GetPtrListaItem()->GetAt(0).GetDados();
+        item.vVlrUnitario = item.vVlrTotalItem = 7.8_cy;
         item.vVlrTotalDesconto = 0.5_cy;
         item.vVlrAcrescimoRateio = 0.2_cy;
+        Settle(soda);
         soda.GetDados().vVlrTotalPis = 0.015_cy;
         Store(soda);
         CCFDadosCupom coffee = Coupon(605, {{coffee_, 1_cy, 18.5_cy, 12_cy, SituacaoTributaria::Tributado}}, cash_);

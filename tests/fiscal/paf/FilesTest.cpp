@@ -98,7 +98,11 @@ TEST_F(PafFiles, RegistersListCouponsItemsAndPayments) {
     discounted.SetVlrDescontoEspecial(0.5_cy);
     discounted.GetDados().ulNumeroCCF = 3;
     discounted.GetDados().ucPossuiTrocoCartao = 1;
-    discounted.GetPtrListaItem()->GetAt(0).GetDados().vVlrDescontoRateio = 0.5_cy;
+    // Its item at 5.25 a kilo, 0.50 off the subtotal: 10.00 to pay, as before.
+    _REG_CF_CUPOM_ITEMPS& item = discounted.GetPtrListaItem()->GetAt(0).GetDados();
+    item.vVlrUnitario = 5.25_cy;
+    item.vVlrTotalItem = 10.5_cy;
+    item.vVlrDescontoRateio = item.vVlrDescontoRateioEspecial = 0.5_cy;
     discounted.GetPtrListaPagamento()->GetAt(0).GetPtrListaFormaPagamento()->Troca(0, 2);
     CCFDadosCupom cancelled = CashCoupon(till_, 14);
     cancelled.GetDados().cSituacao = SituacaoCupom::Cancelado;
@@ -135,7 +139,8 @@ TEST_F(PafFiles, RegistersListCouponsItemsAndPayments) {
     const std::string sold = "|001|" + kCheese + "|0002000|KG |00000500|00000000|00000000|";
     const std::string end = std::string(33, '0') + "|A|T|3|2";
     EXPECT_EQ(Lines("R05"),
-              Fields({"R05" + kPrinter + "000000013|000000003" + sold + "00000000001050|01T1700|N|" + end,
+              Fields({"R05" + kPrinter + "000000013|000000003|001|" + kCheese + "|0002000|KG |00000525|00000000|" +
+                          "00000000|00000000001050|01T1700|N|" + end,
                       "R05" + kPrinter + "000000014|000000014" + sold + "00000000001000|01T1700|N|" + end,
                       "R05" + kPrinter + "000000015|000000015" + sold + "00000000001000|I1     |S|" + end}));
     EXPECT_EQ(Lines("R07"),

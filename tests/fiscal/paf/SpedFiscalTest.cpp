@@ -60,6 +60,7 @@ protected:
             item.vAliquota = sold[i].rate;
             item.cSituacaoTributaria = sold[i].taxation;
         }
+        Settle(coupon);
         return coupon;
     }
 

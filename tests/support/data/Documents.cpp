@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/money/Moeda.h"
 #include "data/access/CFBufferDados.h"
 #include "data/records/cadastro/TipoAliquota.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
@@ -71,6 +72,37 @@ Batch StockBatch(uint32_t key) {
 }
 
 }  // namespace
+
+void Settle(CCFDadosCupom& coupon) {
+    _REG_CF_CUPOMPS& reg = coupon.GetDados();
+    reg.vVlrTotalItens = reg.vVlrTotalDescontosItens = reg.vVlrTotalAcrescimosItens = 0;
+    CURRENCY spreadDiscount = 0, spreadSurcharge = 0, finals = 0;
+    for (CCFDadosCupomItem& data : *coupon.GetPtrListaItem()) {
+        _REG_CF_CUPOM_ITEMPS& item = data.GetDados();
+        item.vVlrFinalItem = item.vVlrTotalItem + item.vVlrTotalAcrescimo + item.vVlrAcrescimoRateio -
+                             item.vVlrTotalDesconto - item.vVlrDescontoRateio;
+        item.vVlrAliquota = DivideCY(MultiplicaCY(item.vVlrFinalItem, item.vAliquota), 100_cy);
+        if (item.cSituacaoItem == SituacaoItem::Cancelado)
+            continue;
+        reg.vVlrTotalItens += item.vVlrTotalItem;
+        reg.vVlrTotalDescontosItens += item.vVlrTotalDesconto;
+        reg.vVlrTotalAcrescimosItens += item.vVlrTotalAcrescimo;
+        spreadDiscount += item.vVlrDescontoRateio;
+        spreadSurcharge += item.vVlrAcrescimoRateio;
+        finals += item.vVlrFinalItem;
+    }
+    reg.vVlrDescontoCondicaoPgto = spreadDiscount - reg.vVlrDescontoEspecial;
+    reg.vVlrAcrescimosCondicaoPagto = spreadSurcharge;
+    reg.vVlrTotalAPagar = reg.vVlrTotalRecebido = finals;
+    _REG_CF_CUPOM_PAGAMENTOPS& payment = coupon.GetPtrListaPagamento()->GetAt(0).GetDados();
+    payment.vVlrDescontoCondPagamento = reg.vVlrDescontoCondicaoPgto;
+    payment.vVlrAcrescimoCondPagamento = reg.vVlrAcrescimosCondicaoPagto;
+    payment.vVlrTotalAPagar = finals;
+    payment.vVlrAPagar = finals + payment.vVlrDescontoCondPagamento - payment.vVlrAcrescimoCondPagamento;
+    _REG_CF_CUPOM_FORMA_PAGAMENTOPS& form =
+        coupon.GetPtrListaPagamento()->GetAt(0).GetPtrListaFormaPagamento()->GetAt(0).GetDados();
+    form.vVlrAPagar = form.vVlrPago = finals;
+}
 
 CCFDadosCupom CashCoupon(const Till& till, uint32_t coo) {
     const CURRENCY total = TotalOf(till);

@@ -8,9 +8,8 @@
 
 #include <vector>
 
-#include "base/Tipos.h"
-
 #include "base/Codigos.h"
+#include "base/Tipos.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/pvdav/CFDadosPVDAV.h"
@@ -33,6 +32,10 @@ struct Till {
 
 // Paid exactly, in cash.
 CCFDadosCupom CashCoupon(const Till& till, uint32_t coo);
+// Closes a coupon whose items were given other values, discounts or surcharges, as the sale does: each item's final
+// value and tax at its rate, then the coupon's totals, the payment condition that the subtotal's discount and surcharge
+// beyond the special discount come from, and its first payment and form.
+void Settle(CCFDadosCupom& coupon);
 
 // Has every kind of child and text. One payment with three forms: 3.00 by cheque, 4.00 by card, and the rest in cash
 // with 1.00 of change.
