@@ -6,6 +6,8 @@
 
 #include "base/Codigos.h"
 #include "base/text/Formata.h"
+#include "data/files/CFArqRegistros.h"
+#include "data/files/records/RegCupom.h"
 #include "data/files/CFGeradorMD5.h"
 #include "data/files/records/RegMapaResumo.h"
 #include "data/records/CFDadosTipoMensagem.h"
@@ -180,6 +182,26 @@ TEST_P(CheckAfterConversion, TheRelationshipCheckFindsTheConditionDiscountBooked
                     coupon));
     }
     EXPECT_THAT(Faults(TipoExecucaoCheck::SemValoresCampos), testing::ElementsAreArray(expected));
+}
+
+// The older layouts kept the discount on the subtotal whole in each item and the condition's share of it nowhere else
+// than in the coupon, so their coupons are held by the whole discount: a converted coupon whose amount to pay is then
+// changed and sealed again is still told, by COO, printer and day file.
+TEST_P(CheckAfterConversion, AConvertedCouponIsStillHeldAgainstItsItemsAndPayments) {
+    CCFArqRegistros<REG_CF_CUPOM> coupons;
+    ASSERT_OK(coupons.Abrir(folder + Formata("CFCXCF%08u.DAT", kDay), ModoArquivo::Gravacao, Criacao::Nunca));
+    REG_CF_CUPOM coupon{};
+    uint32_t first = 1;
+    ASSERT_OK(coupons.Le(first, coupon));
+    coupon.vVlrTotalAPagar += 1.0_cy;
+    ASSERT_OK(coupons.Grava(first, coupon));
+    ASSERT_OK(coupons.Fechar());
+    EXPECT_THAT(Faults(TipoExecucaoCheck::Completa),
+                testing::Contains(testing::AllOf(
+                    testing::HasSubstr(Formata("O cupom de COO %u", coupon.ulNumeroCOO)),
+                    testing::HasSubstr(Formata("(CFCXCF%08u.DAT) n\xE3o confere com o que o ECF registrou", kDay)),
+                    testing::HasSubstr("o total a pagar \xE9 101,0000 e a soma dos valores finais dos itens d\xE1 "
+                                       "100,0000"))));
 }
 
 }  // namespace
