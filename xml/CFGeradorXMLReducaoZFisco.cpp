@@ -3,6 +3,7 @@
 #include "base/Codigos.h"
 #include "base/settings/Paths.h"
 #include "base/text/CampoTexto.h"
+#include "base/text/Formata.h"
 #include "base/text/Campos.h"
 #include "base/text/LimpezaTexto.h"
 #include "base/text/Mensagens.h"
@@ -14,6 +15,7 @@
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/maparesumo/ContagemCRZ.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "data/records/produto/CFDadosProdutoServico.h"
 #include "data/records/produto/LeituraProduto.h"
@@ -184,12 +186,12 @@ HRESULT LeReducoesDoECF(CCFAcesso& dados, const CCFDadosEmissorECF& emissor, Red
     // outside this system.
     for (size_t i = 0; i < log.size() && reducoes->primeiro == 0; ++i)
         if (log[i].GetTipoOperacao() == TipoOperacao::InformacaoMapaResumo &&
-            (i == 0 || log[i].GetNumeroCRZ() > log[i - 1].GetNumeroCRZ()))
+            (i == 0 || CRZPosterior(log[i].GetNumeroCRZ(), log[i - 1].GetNumeroCRZ())))
             reducoes->primeiro = log[i].GetNumeroCRZ();
     if (reducoes->primeiro == 0 && !mapas.IsEmpty())
         reducoes->primeiro = mapas[0].GetCRZ();
-    reducoes->ultimo = std::max(mapas.IsEmpty() ? 0 : mapas[1].GetCRZ(), ultima.GetNumeroCRZ());
-    if (reducoes->ultimo < reducoes->primeiro)
+    reducoes->ultimo = CRZMaisRecente(mapas.IsEmpty() ? 0 : mapas[1].GetCRZ(), ultima.GetNumeroCRZ());
+    if (reducoes->ultimo == 0 || CRZPosterior(reducoes->primeiro, reducoes->ultimo))
         *reducoes = {};
     return S_OK;
 }
@@ -354,6 +356,30 @@ bool CCFGeradorXMLReducaoZFisco::ValidaArquivoParaEnvio(std::string_view numeroS
 bool CCFGeradorXMLReducaoZFisco::LeBytesArquivo(std::string_view numeroSerie, uint32_t crz,
                                                 std::vector<uint8_t>* bytes) const {
     return LeBytes(GetPathArquivo(numeroSerie, crz, SituacaoXML::Assinado), bytes);
+}
+
+bool CCFGeradorXMLReducaoZFisco::GuardaEnviadoDaVoltaAnterior(std::string_view numeroSerie, uint32_t crz,
+                                                              const std::string& pathRecibo) {
+    const std::string enviado = GetPathArquivo(numeroSerie, crz, SituacaoXML::Enviado);
+    if (!platform::FileExists(enviado))
+        return true;
+    const auto guardado = [](const std::string& path, uint32_t volta) {
+        return PathDentroDe(PathDentroDe(platform::ParentFolder(path), Formata("Anteriores/%u/", volta)),
+                            ExtraiNomeArquivo(path));
+    };
+    uint32_t volta = 1;
+    while (platform::FileExists(guardado(enviado, volta)))
+        ++volta;
+    return Tenta([&] {
+        // The receipt first: a reduction moved without it would leave the earlier receipt to be replaced. One moved
+        // by an attempt that stopped before the reduction moved is already where it goes.
+        if (platform::FileExists(pathRecibo) && !platform::FileExists(guardado(pathRecibo, volta))) {
+            platform::CreateFolders(platform::ParentFolder(guardado(pathRecibo, volta)));
+            platform::RenameFile(pathRecibo, guardado(pathRecibo, volta), platform::IfExists::Fail);
+        }
+        platform::CreateFolders(platform::ParentFolder(guardado(enviado, volta)));
+        platform::RenameFile(enviado, guardado(enviado, volta), platform::IfExists::Fail);
+    });
 }
 
 bool CCFGeradorXMLReducaoZFisco::SetArquivoEnviado(std::string_view numeroSerie, uint32_t crz) const {

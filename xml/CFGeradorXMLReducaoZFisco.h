@@ -52,6 +52,12 @@ public:
     bool ValidaArquivoParaEnvio(std::string_view numeroSerie, uint32_t crz) const;
     bool LeBytesArquivo(std::string_view numeroSerie, uint32_t crz, std::vector<uint8_t>* bytes) const;
     bool SetArquivoEnviado(std::string_view numeroSerie, uint32_t crz) const;
+    // The tax office names a reduction's file and its receipt by the printer and the CRZ alone, so that a reduction of
+    // the round after 9999 bears the name of the one of the round before that went. Before one of a new round goes,
+    // the earlier one that went and its receipt at `pathRecibo` are moved aside, kept under those names in a folder of
+    // their own, "Anteriores/<n>/" beside each, the first number that neither holds: never replaced, nor taken for the
+    // new one's. False, with the cause as the last error, when they could not be moved.
+    bool GuardaEnviadoDaVoltaAnterior(std::string_view numeroSerie, uint32_t crz, const std::string& pathRecibo);
 
     // False for a name that is not "REDUCAO_Z_<serial>_<nnnn>.xml". Folders before it are skipped.
     static bool GetDadosOrigemArquivo(std::string_view path, std::string* numeroSerie, uint32_t* crz);

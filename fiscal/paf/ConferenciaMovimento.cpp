@@ -20,6 +20,7 @@
 #include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/cupom/NumeroCOO.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
+#include "data/records/maparesumo/ContagemCRZ.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "fiscal/paf/ConferenciaCupom.h"
@@ -284,18 +285,13 @@ bool LeDiaInteiro(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf, uint32
 
 // ---- The chain of what a printer counted
 
-// A COO has six digits and a CRZ four: after the last, the printer counts again from 1. A counter follows another when
-// it is ahead of it by less than half the round, so that a COO that wraps is told from one that went back.
+// A COO has six digits: after the last, the printer counts again from 1. A COO follows another when it is ahead of it
+// by less than half the round, so that a COO that wraps is told from one that went back. A CRZ follows its own rule.
 constexpr uint32_t kVoltaCOO = 1'000'000;
-constexpr uint32_t kVoltaCRZ = 10'000;
 
 bool Segue(uint32_t anterior, uint32_t seguinte, uint32_t volta) {
     const uint32_t distancia = (seguinte + volta - anterior % volta) % volta;
     return distancia != 0 && distancia < volta / 2;
-}
-
-uint32_t CRZSeguinte(uint32_t crz) {
-    return crz % (kVoltaCRZ - 1) + 1;
 }
 
 // The counters that the printer held after one operation, as its COO log keeps them.

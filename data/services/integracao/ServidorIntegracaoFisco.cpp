@@ -1,7 +1,7 @@
 // The Z-reduction and stock files of the tax office: made, signed and sent in order.
 
+#include <algorithm>
 #include <map>
-#include <ranges>
 
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
@@ -17,6 +17,7 @@
 #include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/estoque/CFDadosCtrlEstoque.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/maparesumo/ContagemCRZ.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "data/records/mestre/CFDadosCredenciamentoPAF.h"
 #include "data/services/integracao/MsgIntegracao.h"
@@ -85,9 +86,13 @@ HRESULT ProcuraQuebraDaCadeia(CCFBufferDados& dados, const CCFDadosEmissorECF& e
         uint32_t& dia = diaDoCRZ[mapa.GetCRZ()];
         dia = std::max(dia, mapa.GetDataMovimentacao());
     }
+    // The reductions to go, in the order that the printer made them, a new round's after the last of the one before.
+    std::vector<uint32_t> aEnviar;
+    for (uint32_t crz = enviado; CRZPosterior(crzFinal, crz);)
+        aEnviar.push_back(crz = CRZSeguinte(crz));
     // One whose summary is missing lies on the day of the entry that the till logged once it was made.
-    const auto semMapa = [&](uint32_t crz) { return crz > enviado && crz <= crzFinal && !diaDoCRZ.contains(crz); };
-    if (std::ranges::any_of(std::views::iota(enviado + 1, crzFinal + 1), semMapa)) {
+    const auto semMapa = [&](uint32_t crz) { return std::ranges::find(aEnviar, crz) != aEnviar.end() && !diaDoCRZ.contains(crz); };
+    if (std::ranges::any_of(aEnviar, semMapa)) {
         _REG_CF_FILTRO_LOG_COOPS filtro{.usTipoOperacao = TipoOperacao::InformacaoMapaResumo, .cOrdemGravacao = 1};
         GravaCampo(filtro.szNumeroSerial, emissor.GetNumeroSerial());
         CCFArray<CCFDadosControleEmissorECF> log;
@@ -104,8 +109,7 @@ HRESULT ProcuraQuebraDaCadeia(CCFBufferDados& dados, const CCFDadosEmissorECF& e
     };
     std::vector<Pendente> pendentes;
     uint32_t ate = 0;
-    for (uint32_t crz = enviado; crz < crzFinal;) {
-        ++crz;
+    for (const uint32_t crz : aEnviar) {
         if (const auto dia = diaDoCRZ.find(crz); dia != diaDoCRZ.end())
             ate = std::max(ate, dia->second);
         if (ate != 0)
@@ -206,8 +210,11 @@ HRESULT PreparaReducao(Remessa& remessa, GeradorReducao& gerador, const CCFDados
 }
 
 HRESULT EnviaReducao(Remessa& remessa, GeradorReducao& gerador, const CCFDadosEmissorECF& emissor, uint32_t crz) {
-    CF_RETORNA_SE_FALHA(PreparaReducao(remessa, gerador, emissor, crz));
     const std::string serie = emissor.GetNumeroSerial();
+    // A file of this CRZ that went is of the round before 9999: it and its receipt stay, apart from this one's.
+    if (!gerador.GuardaEnviadoDaVoltaAnterior(serie, crz, remessa.recibos.GetPathArquivoReducaoZ(serie, crz)))
+        return UltimaFalha(*gerador.GetConexoes());
+    CF_RETORNA_SE_FALHA(PreparaReducao(remessa, gerador, emissor, crz));
     Bytes documento;
     if (!gerador.LeBytesArquivo(serie, crz, &documento))
         return Falha(Msg::ErroDeArquivo);
@@ -330,8 +337,8 @@ HRESULT CServidorIntegracao::EnviarArquivosXMLReducaoZ(std::string_view numeroSe
     QuebraDaCadeia quebra;
     CF_RETORNA_SE_FALHA(ProcuraQuebraDaCadeia(*GetConexoes(), emissor, enviado, crzFinal, quebra));
     HRESULT hr = S_OK;
-    while (enviado < crzFinal && Succeeded(hr)) {
-        if (++enviado != quebra.crz) {
+    while (CRZPosterior(crzFinal, enviado) && Succeeded(hr)) {
+        if ((enviado = CRZSeguinte(enviado)) != quebra.crz) {
             hr = EnviaReducao(remessa, gerador, emissor, enviado);
             continue;
         }

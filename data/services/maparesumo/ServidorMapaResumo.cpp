@@ -11,6 +11,7 @@
 #include "data/files/Catalogo.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsDocumentos.h"
+#include "data/records/maparesumo/ContagemCRZ.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/services/Filtros.h"
 #include "data/services/ListasGravadas.h"
@@ -121,9 +122,6 @@ HRESULT ProcuraGravado(const Mapa& mapa, const Reg& reg, CCFArqBufferMapaResumo&
     });
 }
 
-// A printer's CRZ has four digits: after the last it counts again from 1.
-constexpr uint32_t kUltimoCRZ = 9999;
-
 // Of a printer's summaries, held with `crz` on day `dia`, whether its counter has come round since: a new summary of
 // that CRZ is then a reduction of a later round. It takes a later day, a grand total and a CRO that never went back,
 // and, on the days from the held one's to the new one's, reductions half a round away from that CRZ and reductions
@@ -136,7 +134,7 @@ struct ReducoesDoECF {
             return false;
         const uint32_t crz = gravado.ulCRZ;
         const auto longe = [&](uint32_t outro) {
-            const uint32_t distancia = (outro + kUltimoCRZ - crz % kUltimoCRZ) % kUltimoCRZ;
+            const uint32_t distancia = ReducoesAte(crz, outro);
             return distancia >= kUltimoCRZ / 4 && distancia <= 3 * kUltimoCRZ / 4;
         };
         bool afastou = false, voltou = false;

@@ -80,7 +80,8 @@ public:
     // Records in the replica which of these entries the server has accepted.
     HRESULT SetIntegracaoBaseServidor(std::span<const _REG_CF_CTRL_EMISSOR_ECFPS> entradas);
     HRESULT BuscaLogCOO(const _REG_CF_FILTRO_LOG_COOPS& filtro, _REG_CF_LISTA_CTRL_EMISSOR_ECFPS* lista);
-    // The last Z reduction sent to the tax office. It only grows, unless `ignorarAnterior`.
+    // The last Z reduction sent to the tax office. It only moves on, to a CRZ after it or of the next round after 9999,
+    // unless `ignorarAnterior`.
     HRESULT LeCRZEnvioFisco(std::string_view numeroSerial, uint32_t* crz);
     HRESULT AtualizaCRZEnvioFisco(std::string_view numeroSerial, uint32_t crz, bool ignorarAnterior);
 

@@ -11,6 +11,7 @@
 #include "data/files/records/RegPsOperacao.h"
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/cadastro/LeituraCadastro.h"
+#include "data/records/maparesumo/ContagemCRZ.h"
 #include "data/services/mestre/ServidorMestre.h"
 
 namespace {
@@ -286,7 +287,7 @@ HRESULT CServidorMestre::AtualizaCRZEnvioFisco(std::string_view numeroSerial, ui
     const REG_CF_CTRL_EMISSOR_ECF lido = controle;
     if (posicao == 0)
         GravaCampo(controle.szNumeroSerial, numeroSerial);
-    if (ignorarAnterior || controle.ulCRZEnvioFisco < crz) {
+    if (ignorarAnterior || CRZPosterior(crz, controle.ulCRZEnvioFisco)) {
         controle.ulCRZEnvioFisco = crz;
         CF_RETORNA_SE_FALHA(GravaControle(tabela, posicao, lido, controle));
     }

@@ -8,6 +8,7 @@
 #include "data/records/estoque/CFDadosCtrlEstoque.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/maparesumo/ContagemCRZ.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "ui/devices/ecf/CFAcessoECF.h"
 #include "ui/devices/ecf/MsgAcessoECF.h"
@@ -259,12 +260,14 @@ bool CCFAcessoECF::VerificaPendenciasEnvioRDZ(std::string& aviso) {
             dados->GetUltimoErro()->SetCodigoErro(Msg::ReducaoZNaoLidaDoECF);
             return true;
         }
-        const uint32_t crz = reducoes.primeiro == 0 ? ultima.GetCRZ() : std::min(reducoes.primeiro, ultima.GetCRZ());
+        const uint32_t crz = reducoes.primeiro == 0 || CRZPosterior(reducoes.primeiro, ultima.GetCRZ())
+                                 ? ultima.GetCRZ()
+                                 : reducoes.primeiro;
         enviado = crz - std::min(crz, 1u);
     }
-    if (ultima.GetCRZ() <= enviado)
+    if (!CRZPosterior(ultima.GetCRZ(), enviado))
         return true;
-    const uint32_t pendentes = ultima.GetCRZ() - enviado;
+    const uint32_t pendentes = ReducoesAte(enviado, ultima.GetCRZ());
     aviso = Formata(
         "HÁ %d (%s) ARQUIVOS COM INFORMAÇÕES DA REDUÇÃO Z DO PAF-ECF PENDENTES DE TRANSMISSÃO AO FISCO. \n"
         "O CONTRIBUINTE PODE TRANSMITIR OS ARQUIVOS PELO MENU FISCAL POR MEIO DO COMANDO "

@@ -10,6 +10,7 @@
 #include "data/records/integracao/CFDadosRetornoFisco.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/maparesumo/ContagemCRZ.h"
 #include "rules/cupom/MsgRegrasCupom.h"
 #include "ui/devices/ecf/MsgAcessoECF.h"
 #include "xml/CFGeradorXMLEstoqueFisco.h"
@@ -63,8 +64,8 @@ int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosRDZPendentes(uint32_t pontei
     // A printer that has sent nothing sends from its first reduction, as the data services do.
     const uint32_t anterior = enviado != 0 ? enviado : reducoes.primeiro - 1;
     // A last CRZ sent at or beyond the printer's last reduction leaves nothing to send, which the data services would
-    // answer as a success.
-    if (crz <= anterior) {
+    // answer as a success; a new round's reductions come after the last of the round before.
+    if (!CRZPosterior(crz, anterior)) {
         Avisa(Msg::NadaPendenteFisco, silencioso, true);
         return kNadaPendente;
     }
@@ -76,13 +77,13 @@ int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosRDZPendentes(uint32_t pontei
     uint32_t ultimoEnviado = crz;
     if (Failed(hr)) {
         ExibeRetorno(retorno, silencioso);
-        if (Failed(dados.LeCRZEnvioFisco(serial, &ultimoEnviado)) || ultimoEnviado <= anterior)
+        if (Failed(dados.LeCRZEnvioFisco(serial, &ultimoEnviado)) || !CRZPosterior(ultimoEnviado, anterior))
             return hr;
     }
     using Situacao = CCFGeradorXMLReducaoZFisco::SituacaoXML;
     m_reducoesEnviadas = {
-        serial, anterior + 1, ultimoEnviado,
-        anterior + 1 == ultimoEnviado
+        serial, CRZSeguinte(anterior), ultimoEnviado,
+        CRZSeguinte(anterior) == ultimoEnviado
             ? CCFGeradorXMLReducaoZFisco::GetPathArquivoServidor(GetEmpresa(), serial, ultimoEnviado, Situacao::Enviado)
             : CCFGeradorXMLReducaoZFisco::GetDiretorioSituacaoServidor(GetEmpresa(), Situacao::Enviado)};
     return hr;

@@ -9,6 +9,7 @@
 #include "data/records/estoque/CFDadosCtrlEstoque.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/maparesumo/ContagemCRZ.h"
 #include "fiscal/paf/MsgPAF.h"
 #include "rules/MsgVenda.h"
 #include "rules/configuracao/MsgConfiguracao.h"
@@ -115,7 +116,7 @@ void CCFEnvioFiscoReducaoZDlg::ExibeReducaoGerada(CCFBufferDados& dados, uint64_
         GetEmpresa(), serial, mapa.GetCRZ(), CCFGeradorXMLReducaoZFisco::SituacaoXML::Assinado);
     // A reduction up to the last one sent went and goes no more; the menu sends any other, with those before it.
     const NumeroMensagem mensagem =
-        mapa.GetCRZ() <= enviado ? Msg::ArquivoReducaoZJaEnviado : Msg::ArquivoReducaoZGerado;
+        !CRZPosterior(mapa.GetCRZ(), enviado) ? Msg::ArquivoReducaoZJaEnviado : Msg::ArquivoReducaoZGerado;
     const auto crz = [](uint32_t numero) { return FormataInteiroCampo(numero, 4, true); };
     ExibeMensagemFormatada(mensagem, kCaixaInformacao, crz(mapa.GetCRZ()), serial, CCFDataEx(data).GetData("/"),
                            arquivo, crz(enviado));

@@ -22,8 +22,9 @@ protected:
 
     // The printer's daily summary of that CRZ, on a day of its own without sales, as the terminal's synchronisation
     // brings it: what the printer counted holds, so the sending is held up by nothing but what a test does.
-    uint64_t Summarise(uint32_t crz) {
-        till.day = 20260200 + crz;
+    uint64_t Summarise(uint32_t crz) { return Summarise(20260200 + crz, crz); }
+    uint64_t Summarise(uint32_t day, uint32_t crz) {
+        till.day = day;
         CCFDadosMapaResumo summary = CountedSummary(till, crz);
         summary.SetTotalizadorGeral(kGrandTotal);
         return shop.Store(summary);
@@ -163,6 +164,36 @@ TEST_F(TaxOffice, EveryReductionOfThePrinterGoesOnceFromItsFirstWhereverItsFileL
     Summarise(7);
     EXPECT_EQ(Send(8), S_OK);
     EXPECT_THAT(AcceptedReductions(), testing::ElementsAre(3, 4, 5, 6, 7, 8));
+}
+
+// After CRZ 9999 the printer counts again from 1: the new round's reductions are pending and go after 9999, in order and
+// once each, and the files and receipts of the round before that bear their names stay apart from theirs.
+TEST_F(TaxOffice, ANewRoundOfTheCRZAfter9999GoesInOrderOnceAndKeepsTheRoundBeforeApart) {
+    const std::string folder = shop.Folder() + "ReducaoZ/";
+    const std::string earlier = Files({1})[0], receipt = Formata("RECIBO_%s_0001.xml", serial);
+    platform::CreateFolders(folder + "Enviados/");
+    platform::CreateFolders(folder + "Recibos/");
+    platform::ReplaceFile(folder + "Enviados/" + earlier, "<the round before/>");
+    platform::ReplaceFile(folder + "Recibos/" + receipt, "<its receipt/>");
+    Summarise(20260301, 9998);
+    Summarise(20260302, 9999);
+    EXPECT_EQ(Send(9999), S_OK) << answer.GetMensagem();
+    EXPECT_EQ(LastSent(), 9999u);
+    Summarise(20260303, 1);
+    Summarise(20260304, 2);
+    EXPECT_EQ(Send(2), S_OK) << answer.GetMensagem();
+    EXPECT_EQ(LastSent(), 2u);
+    EXPECT_EQ(Send(2), S_OK);
+    EXPECT_EQ(Send(9999), S_OK);
+    EXPECT_THAT(AcceptedReductions(), testing::ElementsAre(9998, 9999, 1, 2));
+    // A CRZ of the round before, stored as sent by a terminal, moves nothing back.
+    ASSERT_EQ(server.AtualizaCRZEnvioFisco(serial, 9999, false), S_OK);
+    EXPECT_EQ(LastSent(), 2u);
+    EXPECT_EQ(In("Enviados"), Files({1, 2, 9998, 9999}));
+    EXPECT_NE(platform::ReadFile(folder + "Enviados/" + earlier), "<the round before/>");
+    EXPECT_EQ(platform::ReadFile(folder + "Enviados/Anteriores/1/" + earlier), "<the round before/>");
+    EXPECT_EQ(platform::ReadFile(folder + "Recibos/Anteriores/1/" + receipt), "<its receipt/>");
+    EXPECT_NE(platform::ReadFile(folder + "Recibos/" + receipt), "<its receipt/>");
 }
 
 // A file that cannot be built is told by the reduction that waits, and nothing after it goes.
