@@ -190,7 +190,9 @@ void Printer::ReduceZ() {
     Require(!DayClosed(), Reason::DayClosed);
     if (state.day.movementDate == 0)
         state.day.movementDate = now_.date;
-    BeginDocument("REDUÇÃO Z", "CRZ:" + Digits(++state.counters.crz, 4));
+    // The counter has four digits: after 9999 it counts again from 1.
+    state.counters.crz = state.counters.crz % 9999 + 1;
+    BeginDocument("REDUÇÃO Z", "CRZ:" + Digits(state.counters.crz, 4));
     Print("MOVIMENTO DO DIA:", DateText(state.day.movementDate));
     PrintTotals();
     EndDocument("RZ");

@@ -71,11 +71,12 @@ protected:
         return summaries;
     }
 
-    // CRZ 10 and 11, of two days, on the server, with CRZ 9 the last one sent, and a tax office to send them to.
-    void TwoReductionsAfterTheLastSent() {
+    // The two reductions after `last` (CRZ 10 and 11), of two days, on the server, with `last` the last one sent, and
+    // a tax office to send them to.
+    void TwoReductionsAfterTheLastSent(uint32_t last = 9) {
         sim::demo::SetUpTaxOffice(shop.Identity());
         Reload();
-        Change([](State& s) { s.counters.crz = 9; });
+        Change([&](State& s) { s.counters.crz = static_cast<int>(last); });
         for (const auto& [day, morning] : {std::pair{kToday, platform::LocalTime{2026, 12, 31, 8}},
                                            std::pair{20270101u, platform::LocalTime{2027, 1, 1, 8}}}) {
             clock.Set(morning);
@@ -85,7 +86,7 @@ protected:
             ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = day, .ulDataFinal = day}, &summaries), S_OK);
             ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
         }
-        ASSERT_EQ(shop.Server().AtualizaCRZEnvioFisco(serial, 9, true), S_OK);
+        ASSERT_EQ(shop.Server().AtualizaCRZEnvioFisco(serial, last, true), S_OK);
     }
 
     // In the menu that is open, goes down the list to the line of that text and presses Enter on it.
@@ -610,6 +611,34 @@ TEST_F(FiscalMenu, ReductionsSentTogetherAreToldByTheirFirstAndLastCRZ) {
                                                            " foram enviadas ao Fisco. O que foi enviado está em:\n" +
                                                            GetPathEmpresa(TestCompany::kName) + "ReducaoZ/Enviados/"));
     EXPECT_THAT(sim::fisco::Accepted(), ElementsAre("ReducaoZ " + serial + " 10", "ReducaoZ " + serial + " 11"));
+}
+
+// After CRZ 9999 the printer counts again from 1: the till tells the new round's reduction as pending with the last
+// one of the round before, and the menu sends both, 9999 first, and then has nothing pending.
+TEST_F(FiscalMenu, AReductionOfTheRoundAfter9999IsPendingAndGoesAfterIt) {
+    ASSERT_NO_FATAL_FAILURE(TwoReductionsAfterTheLastSent(9998));
+    ASSERT_EQ(shop.Replica().AtualizaCRZEnvioFisco(serial, 9998, true), S_OK);
+    std::string pending;
+    EXPECT_TRUE(ecf.VerificaPendenciasEnvioRDZ(pending));
+    EXPECT_THAT(pending, StartsWith("HÁ 2 (Dois) ARQUIVOS"));
+    messages.Answer(Resposta::Sim);
+    EXPECT_EQ(Run("Envio ao FISCO-REDUÇÃO Z", nullptr, [&](QWidget&) { screen.Click(screen.Find("ok")); }), IDOK);
+    EXPECT_THAT(messages.Texts(),
+                ElementsAre(HasSubstr("dados locais"), "As Reduções Z de CRZ 9999 a 0001 do ECF " + serial +
+                                                           " foram enviadas ao Fisco. O que foi enviado está em:\n" +
+                                                           GetPathEmpresa(TestCompany::kName) + "ReducaoZ/Enviados/"));
+    EXPECT_THAT(sim::fisco::Accepted(), ElementsAre("ReducaoZ " + serial + " 9999", "ReducaoZ " + serial + " 1"));
+    uint32_t sent = 0;
+    EXPECT_EQ(shop.Server().LeCRZEnvioFisco(serial, &sent), S_OK);
+    EXPECT_EQ(sent, 1u);
+    ASSERT_EQ(shop.Replica().AtualizaCRZEnvioFisco(serial, 1, true), S_OK);
+    EXPECT_TRUE(ecf.VerificaPendenciasEnvioRDZ(pending));
+    EXPECT_EQ(pending, "");
+    messages.Clear();
+    messages.Answer(Resposta::Sim);
+    EXPECT_EQ(Run("Envio ao FISCO-REDUÇÃO Z", nullptr, [&](QWidget&) { screen.Click(screen.Find("ok")); }), IDOK);
+    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("dados locais"), "Não há arquivos pendentes de envio ao Fisco."));
+    EXPECT_EQ(sim::fisco::Accepted().size(), 2u);
 }
 
 // A printer that never sent: the menu sends every reduction that it made, from its first, once and in order, also
