@@ -26,6 +26,7 @@
 #include "fiscal/paf/ConferenciaCupom.h"
 #include "fiscal/paf/Leituras.h"
 #include "fiscal/paf/MsgPAF.h"
+#include "fiscal/paf/ReducoesDoDia.h"
 
 namespace {
 
@@ -285,15 +286,6 @@ bool LeDiaInteiro(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf, uint32
 
 // ---- The chain of what a printer counted
 
-// A COO has six digits: after the last, the printer counts again from 1. A COO follows another when it is ahead of it
-// by less than half the round, so that a COO that wraps is told from one that went back. A CRZ follows its own rule.
-constexpr uint32_t kVoltaCOO = 1'000'000;
-
-bool Segue(uint32_t anterior, uint32_t seguinte, uint32_t volta) {
-    const uint32_t distancia = (seguinte + volta - anterior % volta) % volta;
-    return distancia != 0 && distancia < volta / 2;
-}
-
 // The counters that the printer held after one operation, as its COO log keeps them.
 struct EntradaLog {
     uint32_t dia = 0;
@@ -480,20 +472,9 @@ std::optional<bool> TeveLogCOO(CCFBufferDados& dados, std::mutex* trava, uint32_
 void ConfereCadaReducao(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf, uint32_t data,
                         const std::vector<const CCFDadosMapaResumo*>& doDia, const std::set<uint32_t>& abertos,
                         const std::string& nome, std::vector<DivergenciaMovimento>& divergencias) {
-    std::vector<const CCFDadosMapaResumo*> reducoes;
-    for (const CCFDadosMapaResumo* resumo : doDia)
-        if (std::ranges::none_of(reducoes, [&](const auto* r) { return r->GetCRZ() == resumo->GetCRZ(); }))
-            reducoes.push_back(resumo);
-    std::ranges::sort(reducoes, [](const CCFDadosMapaResumo* a, const CCFDadosMapaResumo* b) {
-        return Segue(a->GetCOOReducaoZ(), b->GetCOOReducaoZ(), kVoltaCOO);
-    });
-    // The reduction that counted a COO: the first whose COO comes after it.
-    const auto daReducao = [&](uint32_t coo) {
-        return static_cast<size_t>(
-            std::ranges::find_if(
-                reducoes, [&](const CCFDadosMapaResumo* r) { return Segue(coo, r->GetCOOReducaoZ(), kVoltaCOO); }) -
-            reducoes.begin());
-    };
+    const CCFReducoesDoDia doDiaPorReducao(doDia);
+    const std::vector<const CCFDadosMapaResumo*>& reducoes = doDiaPorReducao.Reducoes();
+    const auto daReducao = [&](uint32_t coo) { return doDiaPorReducao.DaReducao(coo); };
     CCFArray<CCFDadosCupom> cupons;
     if (!LeCuponsDoDia(dados, trava, ecf, data, cupons))
         return;

@@ -212,7 +212,7 @@ bool Cupons::MontarRegistro_A350(const CCFDadosCupom& cupom) {
         return true;
     const CCFDadosEmissorECF* ecf = m_livro.GetEmissorECF(reg.ulPonteiroEmissorECF);
     const CCFDadosMapaResumo* mapa =
-        ecf == nullptr ? nullptr : m_livro.GetMapaResumo(reg.ulPonteiroEmissorECF, reg.ulDataMovimentacao);
+        ecf == nullptr ? nullptr : m_livro.GetMapaResumo(reg.ulPonteiroEmissorECF, reg.ulDataMovimentacao, reg.ulNumeroCOO);
     const CCFDadosCliente* cliente = mapa == nullptr ? nullptr : Comprador(cupom);
     if (cliente == nullptr)
         return false;
@@ -262,7 +262,7 @@ bool Cupons::MontarRegistro_C600(const CCFDadosCupom& cupom) {
     const _REG_CF_CUPOMPS& reg = cupom.GetDados();
     const CCFDadosEmissorECF* ecf = m_livro.GetEmissorECF(reg.ulPonteiroEmissorECF);
     const CCFDadosMapaResumo* mapa =
-        ecf == nullptr ? nullptr : m_livro.GetMapaResumo(reg.ulPonteiroEmissorECF, reg.ulDataMovimentacao);
+        ecf == nullptr ? nullptr : m_livro.GetMapaResumo(reg.ulPonteiroEmissorECF, reg.ulDataMovimentacao, reg.ulNumeroCOO);
     if (mapa == nullptr)
         return false;
     SomasECF somas = SomasDoCupom(cupom, false);

@@ -5,6 +5,7 @@
 #include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "fiscal/paf/Leituras.h"
+#include "fiscal/paf/ReducoesDoDia.h"
 
 namespace Lfpd {
 
@@ -53,20 +54,25 @@ const CCFDadosNaturezaOperacao& Escrituracao::GetNaturezaOperacao(uint16_t ponte
     return natureza->second;
 }
 
-const CCFDadosMapaResumo* Escrituracao::GetMapaResumo(uint32_t emissorECF, uint32_t dataMovimentacao) {
+const CCFDadosMapaResumo* Escrituracao::GetMapaResumo(uint32_t emissorECF, uint32_t dataMovimentacao, uint32_t coo) {
+    static const CCFDadosMapaResumo kNenhum;
     const auto chave = std::pair(emissorECF, dataMovimentacao);
-    if (const auto achado = m_mapas.find(chave); achado != m_mapas.end())
-        return &achado->second;
-    const _REG_CF_FILTRO_MAPA_RESUMOPS filtro{
-        .ulPonteiroECF = emissorECF, .ulDataInicial = dataMovimentacao, .ulDataFinal = dataMovimentacao};
-    CCFArray<CCFDadosMapaResumo> mapas;
-    if (!BuscaMapasResumo(dados, filtro, &mapas))
-        return nullptr;
-    // A day without a summary is kept too, so that it is searched once.
-    CCFDadosMapaResumo& mapa = m_mapas[chave];
-    if (!mapas.IsEmpty())
-        mapa = mapas[0];
-    return &mapa;
+    auto achado = m_mapas.find(chave);
+    if (achado == m_mapas.end()) {
+        const _REG_CF_FILTRO_MAPA_RESUMOPS filtro{
+            .ulPonteiroECF = emissorECF, .ulDataInicial = dataMovimentacao, .ulDataFinal = dataMovimentacao};
+        CCFArray<CCFDadosMapaResumo> mapas;
+        if (!BuscaMapasResumo(dados, filtro, &mapas))
+            return nullptr;
+        // A day without a summary is kept too, so that it is searched once.
+        achado = m_mapas.emplace(chave, std::move(mapas)).first;
+    }
+    if (achado->second.IsEmpty())
+        return &kNenhum;
+    CCFReducoesDoDia reducoes;
+    for (const CCFDadosMapaResumo& mapa : achado->second)
+        reducoes.Adiciona(&mapa);
+    return reducoes.DoCOO(coo);
 }
 
 const CCFDadosEmissorECF* Escrituracao::GetEmissorECF(uint32_t emissorECF) {

@@ -35,8 +35,9 @@ struct Escrituracao {
     // By the ERP's key, as coupon items name it; never listed. 0 names none.
     const CCFDadosNaturezaOperacao& GetNaturezaOperacao(uint16_t ponteiroTalvo, uint32_t data);
 
-    // The first daily summary of the printer's day; all zero when there is none. Null when the search fails.
-    const CCFDadosMapaResumo* GetMapaResumo(uint32_t emissorECF, uint32_t dataMovimentacao);
+    // The daily summary of the printer's reduction that counted the COO on that movement day (a day closed by two
+    // reductions has a summary for each); all zero when the day has none. Null when the search fails.
+    const CCFDadosMapaResumo* GetMapaResumo(uint32_t emissorECF, uint32_t dataMovimentacao, uint32_t coo);
     const CCFDadosEmissorECF* GetEmissorECF(uint32_t emissorECF);
 
     CCFBufferDados& dados;
@@ -52,7 +53,7 @@ private:
     std::map<std::string, CCFDadosNaturezaOperacao> m_naturezasPorClassificacao;  // by the digits
     std::set<std::string, std::less<>> m_classificacoesAusentes;                  // as written
     std::map<uint16_t, CCFDadosNaturezaOperacao> m_naturezasPorChave;
-    std::map<std::pair<uint32_t, uint32_t>, CCFDadosMapaResumo> m_mapas;
+    std::map<std::pair<uint32_t, uint32_t>, CCFArray<CCFDadosMapaResumo>> m_mapas;  // by printer and movement day
     std::map<uint32_t, CCFDadosEmissorECF> m_emissores;
 };
 

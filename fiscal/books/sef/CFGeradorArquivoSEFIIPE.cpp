@@ -53,7 +53,7 @@ bool Escrituracao::LeEstabelecimento() {
     if (!BuscaMapasResumo(dados, porPeriodo, &m_mapas))
         return false;
     for (const CCFDadosMapaResumo& mapa : m_mapas)
-        m_mapasPorDia.try_emplace({mapa.GetPonteiroECF(), mapa.GetDataMovimentacao()}, &mapa);
+        m_mapasPorDia[{mapa.GetPonteiroECF(), mapa.GetDataMovimentacao()}].Adiciona(&mapa);
     return true;
 }
 
@@ -63,9 +63,9 @@ const CCFDadosCliente* Escrituracao::GetConsumidor(const CCFDadosCupom& cupom) {
                                 CCFCadastrosLivro::Uso::Consulta);
 }
 
-const CCFDadosMapaResumo* Escrituracao::GetMapaResumo(uint32_t emissor, uint32_t data) const {
-    const auto mapa = m_mapasPorDia.find({emissor, data});
-    return mapa == m_mapasPorDia.end() ? nullptr : mapa->second;
+const CCFDadosMapaResumo* Escrituracao::GetMapaResumo(uint32_t emissor, uint32_t data, uint32_t coo) const {
+    const auto dia = m_mapasPorDia.find({emissor, data});
+    return dia == m_mapasPorDia.end() ? nullptr : dia->second.DoCOO(coo);
 }
 
 std::string Cnpj(std::string_view texto) {

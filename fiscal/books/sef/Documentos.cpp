@@ -232,7 +232,7 @@ bool CarregadorDocumentos::CarregaCupom(const CCFDadosCupom& cupom) {
         Failed(m_livro.dados.LeBufferEmissorECF(reg.ulPonteiroEmissorECF, &ecf, LeituraCadastro::Cabecalho)))
         return false;
     const REG_CF_SEF_VALORES_CFC600 valores = GetValoresCupom(cupom);
-    const CCFDadosMapaResumo* mapa = m_livro.GetMapaResumo(reg.ulPonteiroEmissorECF, reg.ulDataMovimentacao);
+    const CCFDadosMapaResumo* mapa = m_livro.GetMapaResumo(reg.ulPonteiroEmissorECF, reg.ulDataMovimentacao, reg.ulNumeroCOO);
     cupons.Adiciona<Leiaute::kC600>(
         "CPF"_c = Cpf(consumidor->GetCnpjCpf()), "CNPJ"_c = Cnpj(consumidor->GetCnpjCpf()), "COD_MOD"_c = kModelo,
         "COD_SIT"_c = Situacao(cupom), "ECF_CX"_c = ecf.GetCodigo(), "ECF_FAB"_c = ecf.GetNumeroSerial(),

@@ -15,6 +15,7 @@
 #include "fiscal/books/sef/CFGeradorArquivoSEFIIPE.h"
 #include "fiscal/paf/CFLinhas.h"
 #include "fiscal/paf/Leituras.h"
+#include "fiscal/paf/ReducoesDoDia.h"
 
 namespace Sef {
 
@@ -26,8 +27,9 @@ struct Escrituracao {
 
     // The coupon's customer, or the branch's for anonymous sales; an empty one when neither is named.
     const CCFDadosCliente* GetConsumidor(const CCFDadosCupom& cupom);
-    // The first daily summary of the printer on that day, or null when there is none.
-    const CCFDadosMapaResumo* GetMapaResumo(uint32_t emissor, uint32_t data) const;
+    // The daily summary of the printer's reduction that counted the COO on that movement day (a day closed by two
+    // reductions has a summary for each), or null when the day has none.
+    const CCFDadosMapaResumo* GetMapaResumo(uint32_t emissor, uint32_t data, uint32_t coo) const;
 
     CCFBufferDados& dados;
     const REG_CF_FILTRO_SEF filtro;
@@ -38,7 +40,7 @@ struct Escrituracao {
 
 private:
     CCFArray<CCFDadosMapaResumo> m_mapas;
-    std::map<std::pair<uint32_t, uint32_t>, const CCFDadosMapaResumo*> m_mapasPorDia;  // by printer and day
+    std::map<std::pair<uint32_t, uint32_t>, CCFReducoesDoDia> m_mapasPorDia;  // by printer and day
 };
 
 // The field rules. A CNPJ or CPF without its marks, or "0" when it has not exactly its digits.

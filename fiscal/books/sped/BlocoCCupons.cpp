@@ -9,6 +9,7 @@
 #include "fiscal/books/sped/Acumuladores.h"
 #include "fiscal/books/sped/Escrituracao.h"
 #include "fiscal/paf/Leituras.h"
+#include "fiscal/paf/ReducoesDoDia.h"
 
 namespace Leiaute {
 namespace {
@@ -159,7 +160,12 @@ private:
     const uint8_t m_perfil;
     const bool m_comResumoDeItens;
     CCFArray<CCFDadosMapaResumo> m_mapas;
-    std::map<uint32_t, std::map<uint32_t, Dia>> m_dias;  // by printer, then by movement date
+    // A movement day of a printer: its reductions, and what each of them declares.
+    struct DiaDoECF {
+        CCFReducoesDoDia reducoes;
+        std::vector<Dia> porReducao;
+    };
+    std::map<uint32_t, std::map<uint32_t, DiaDoECF>> m_dias;  // by printer, then by movement date
     ItensAcumulados m_itensDoPeriodo;
 };
 
@@ -173,7 +179,8 @@ bool SubBlocoC4::Carregar(CCFLinhas& linhas) {
         linhas.Adiciona<Leiaute::kC400>("COD_MOD"_c = kModeloCupom, "ECF_MOD"_c = ecf.GetModelo(),
                                         "ECF_FAB"_c = ecf.GetNumeroSerial(), "ECF_CX"_c = ecf.GetDados().usNroCaixa);
         for (auto& [data, dia] : dias)
-            CarregarDia(dia, linhas);
+            for (Dia& reducao : dia.porReducao)
+                CarregarDia(reducao, linhas);
     }
     for (const auto& [codigo, soma] : m_itensDoPeriodo)
         CarregarCamposC495(soma, linhas);
@@ -186,9 +193,18 @@ bool SubBlocoC4::LeReducoes() {
                                               .ulDataFinal = m_livro.parametros.ulDataFinal};
     if (!BuscaMapasResumo(m_livro.dados, filtro, &m_mapas))
         return false;
-    // Of two reductions of one day, the later stands.
+    // A day closed by two reductions declares each of them, with the coupons that it counted.
+    std::map<uint32_t, std::map<uint32_t, std::vector<const CCFDadosMapaResumo*>>> doDia;
     for (const CCFDadosMapaResumo& mapa : m_mapas)
-        m_dias[mapa.GetPonteiroECF()][mapa.GetDataMovimentacao()].mapa = &mapa;
+        doDia[mapa.GetPonteiroECF()][mapa.GetDataMovimentacao()].push_back(&mapa);
+    for (const auto& [ecf, dias] : doDia)
+        for (const auto& [data, mapas] : dias) {
+            DiaDoECF dia{CCFReducoesDoDia(mapas), {}};
+            dia.porReducao.resize(dia.reducoes.Reducoes().size());
+            for (size_t i = 0; i < dia.porReducao.size(); ++i)
+                dia.porReducao[i].mapa = dia.reducoes.Reducoes()[i];
+            m_dias[ecf].emplace(data, std::move(dia));
+        }
     return true;
 }
 
@@ -203,7 +219,12 @@ bool SubBlocoC4::LeCupons() {
         if (dias == m_dias.end())
             return true;
         const auto dia = dias->second.find(cupom.GetDataMovimentacao());
-        return dia == dias->second.end() || AcumulaCupom(cupom, dia->second);
+        if (dia == dias->second.end())
+            return true;
+        // One after the day's last reduction, which the check refuses where the printer counted it, stays with it.
+        const size_t reducao = std::min(dia->second.reducoes.DaReducao(cupom.GetNumeroCOO()),
+                                        dia->second.porReducao.size() - 1);
+        return AcumulaCupom(cupom, dia->second.porReducao[reducao]);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "data/files/records/RegOperacao.h"
 #include "tests/fiscal/books/PrinterChain.h"
+#include "tests/support/fiscal/Layouts.h"
 
 namespace {
 
@@ -260,6 +261,53 @@ TEST_F(ReducedTwice, EachReductionOfTheDayIsHeldAgainstItsOwnCoupons) {
         platform::ReplaceFile(coupons, whole);
     }
     ExpectEveryFileWritten();
+}
+
+// SPED Fiscal declares each reduction of the day once, with its own figures and under it the coupons that it counted.
+TEST_F(ReducedTwice, SpedFiscalDeclaresEachReductionOfTheDayWithTheCouponsItCounted) {
+    LogReductionOnce();
+    std::string path;
+    ASSERT_TRUE(files_[0].generate(*this, path)) << LastMessage();
+    const fiscal::TaxFile file(Read(path), fiscal::SpedFiscal());
+    std::vector<const fiscal::Record*> reductions;
+    for (const fiscal::Record* c405 : file.All("C405"))
+        if ((*c405)["DT_DOC"] == "15012026")
+            reductions.push_back(c405);
+    ASSERT_THAT(reductions, SizeIs(2));
+    const auto coupons = [&](const fiscal::Record& c405) {
+        std::vector<std::string> coos;
+        for (const fiscal::Record* c460 : file.Under(c405, "C460"))
+            coos.push_back((*c460)["NUM_DOC"]);
+        return coos;
+    };
+    EXPECT_EQ((*reductions[0])["CRZ"], "7");
+    EXPECT_THAT(coupons(*reductions[0]), ElementsAre("601", "602", "603"));
+    EXPECT_EQ((*reductions[1])["CRZ"], "8");
+    EXPECT_EQ((*reductions[1])["NUM_COO_FIN"], "620");
+    EXPECT_EQ((*reductions[1])["VL_BRT"], "18,50");
+    EXPECT_THAT(coupons(*reductions[1]), ElementsAre("620"));
+    EXPECT_NE((*reductions[0])["VL_BRT"], (*reductions[1])["VL_BRT"]);
+    EXPECT_THAT(file.Problems(), IsEmpty());
+}
+
+// The books that declare each coupon with its reduction name the one that counted it.
+TEST_F(ReducedTwice, EachCouponIsDeclaredWithTheReductionThatCountedIt) {
+    LogReductionOnce();
+    const struct {
+        size_t file;  // in files_
+        const fiscal::Layout& layout;
+        const char* record;
+    } kBooks[] = {{1, fiscal::Lfpd(), "C600"}, {2, fiscal::SefII(), "C600"}};
+    for (const auto& book : kBooks) {
+        SCOPED_TRACE(files_[book.file].name);
+        std::string path;
+        ASSERT_TRUE(files_[book.file].generate(*this, path)) << LastMessage();
+        const fiscal::TaxFile file(Read(path), book.layout);
+        std::map<std::string, std::string> crzOf;  // by COO
+        for (const fiscal::Record* coupon : file.All(book.record))
+            crzOf[coupon->operator[]("NUM_DOC")] = coupon->operator[]("CRZ");
+        EXPECT_THAT(crzOf, IsSupersetOf({Pair("601", "7"), Pair("603", "7"), Pair("620", "8")}));
+    }
 }
 
 // The 14th's reduction as a log kept before the conversion records it, as the closing of the day under the

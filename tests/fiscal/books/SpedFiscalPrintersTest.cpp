@@ -115,9 +115,9 @@ TEST_F(SpedFiscalPrinters, ACounterTooWideForItsFieldRefusesTheFile) {
     EXPECT_FALSE(platform::FileExists(generator.GetNomeArquivo()));
 }
 
-// A printer's day reduced twice, the second time with nothing sold after the first: the later reduction stands, and
-// the day's coupons count under it.
-TEST_F(SpedFiscalPrinters, TheLaterOfTwoReductionsOfADayStands) {
+// A printer's day reduced twice, the second time with nothing sold after the first: each reduction is declared, the
+// day's coupons under the first, which counted them, and the second with its own figures and none.
+TEST_F(SpedFiscalPrinters, EachOfTwoReductionsOfADayIsDeclaredWithTheCouponsItCounted) {
     CCFDadosMapaResumo again = CountedSummary(till_, 8);
     again.GetDados().ulDataMovimentacao = kDay;
     again.GetDados().ulCOOInicial = 601;
@@ -129,9 +129,11 @@ TEST_F(SpedFiscalPrinters, TheLaterOfTwoReductionsOfADayStands) {
     ASSERT_EQ(shop_.Server().GravaMapaResumo(0, &again, &key), S_OK);
 
     const fiscal::TaxFile file = Generate(PerfilCotepe0908::A);
-    ASSERT_THAT(file.All("C405"), SizeIs(1));
-    EXPECT_THAT(Texts(file, "C405"), ElementsAre(StartsWith("|C405|15012026|1|8|605|")));
-    EXPECT_THAT(Texts(file, "C460"), SizeIs(5));
+    const std::vector<const fiscal::Record*> reductions = file.All("C405");
+    ASSERT_THAT(reductions, SizeIs(2));
+    EXPECT_THAT(Texts(file, "C405"), ElementsAre(StartsWith("|C405|15012026|1|7|"), StartsWith("|C405|15012026|1|8|605|")));
+    EXPECT_THAT(file.Under(*reductions[0], "C460"), SizeIs(5));
+    EXPECT_THAT(file.Under(*reductions[1], "C460"), IsEmpty());
 }
 
 }  // namespace

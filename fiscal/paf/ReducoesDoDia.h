@@ -1,0 +1,59 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "data/records/maparesumo/CFDadosMapaResumo.h"
+
+// A COO has six digits: after the last, the printer counts again from 1. A counter follows another when it is ahead of
+// it by less than half the round, so that a COO that wraps is told from one that went back.
+inline constexpr uint32_t kVoltaCOO = 1'000'000;
+
+constexpr bool Segue(uint32_t anterior, uint32_t seguinte, uint32_t volta) {
+    const uint32_t distancia = (seguinte + volta - anterior % volta) % volta;
+    return distancia != 0 && distancia < volta / 2;
+}
+
+// The reductions that closed one printer's movement day, in the order that the printer made them: a printer reduced
+// again before the next date closes its day with two or more, each with its own summary. Each counts the day's coupons
+// after the reduction before it, up to its own COO. A reduction stored twice is taken once, by its first copy. The check
+// and every tax file read a day's reductions and share out its coupons through this alone.
+class CCFReducoesDoDia {
+public:
+    CCFReducoesDoDia() = default;
+    explicit CCFReducoesDoDia(const std::vector<const CCFDadosMapaResumo*>& doDia) {
+        for (const CCFDadosMapaResumo* resumo : doDia)
+            Adiciona(resumo);
+    }
+
+    // A summary of the day; one of a CRZ that the day already has is a copy, and is skipped.
+    void Adiciona(const CCFDadosMapaResumo* resumo) {
+        if (std::ranges::any_of(m_reducoes, [&](const auto* r) { return r->GetCRZ() == resumo->GetCRZ(); }))
+            return;
+        m_reducoes.push_back(resumo);
+        std::ranges::stable_sort(m_reducoes, [](const CCFDadosMapaResumo* a, const CCFDadosMapaResumo* b) {
+            return Segue(a->GetCOOReducaoZ(), b->GetCOOReducaoZ(), kVoltaCOO);
+        });
+    }
+
+    const std::vector<const CCFDadosMapaResumo*>& Reducoes() const { return m_reducoes; }
+
+    // The position of the reduction that counted a COO, the first whose COO comes after it; Reducoes().size() for a
+    // COO after the day's last reduction.
+    size_t DaReducao(uint32_t coo) const {
+        return static_cast<size_t>(
+            std::ranges::find_if(m_reducoes,
+                                 [&](const CCFDadosMapaResumo* r) { return Segue(coo, r->GetCOOReducaoZ(), kVoltaCOO); }) -
+            m_reducoes.begin());
+    }
+
+    // The summary of the reduction that counted a COO, that of the day's last for one after it (which the check refuses
+    // where the printer counted it); null for a day without a summary.
+    const CCFDadosMapaResumo* DoCOO(uint32_t coo) const {
+        return m_reducoes.empty() ? nullptr : m_reducoes[std::min(DaReducao(coo), m_reducoes.size() - 1)];
+    }
+
+private:
+    std::vector<const CCFDadosMapaResumo*> m_reducoes;
+};
