@@ -249,6 +249,24 @@ public:
 
     std::string Summary(uint32_t day) const { return shop_.Folder() + Formata("CFMRCAB%u.DAT", day); }
 
+    // The shop's record files as they stand, to be put back after each damage.
+    std::map<std::string, std::string> DataFiles() const {
+        std::map<std::string, std::string> files;
+        for (const std::string& name : platform::ListFiles(shop_.Folder()))
+            if (name.ends_with(".DAT"))
+                files[name] = Read(shop_.Folder() + name);
+        return files;
+    }
+
+    // Puts back the record files as `DataFiles` gave them, and removes those made since.
+    void RestoreDataFiles(const std::map<std::string, std::string>& files) const {
+        for (const std::string& name : platform::ListFiles(shop_.Folder()))
+            if (name.ends_with(".DAT") && !files.contains(name))
+                platform::RemoveFile(shop_.Folder() + name);
+        for (const auto& [name, bytes] : files)
+            platform::ReplaceFile(shop_.Folder() + name, bytes);
+    }
+
     uint32_t firstReduction_ = 580;  // the COO of the 13th's reduction
 
     void Patch(uint32_t day, const std::function<void(REG_CF_MAPA_RESUMO&)>& change) { PatchSummary(change, day); }

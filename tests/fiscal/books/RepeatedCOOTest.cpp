@@ -340,10 +340,7 @@ TEST_F(PrinterChain, AReductionLoggedAsAnOlderLogDidIsNoBreakAndACopyAloneIsNone
 
 TEST_F(PrinterChain, WhatThePrinterCountedRemovedCutOrChangedAndSealedAgainRefusesEveryFile) {
     LogReductionOnce();
-    std::map<std::string, std::string> whole;
-    for (const std::string& name : platform::ListFiles(shop_.Folder()))
-        if (name.ends_with(".DAT"))
-            whole[name] = Read(shop_.Folder() + name);
+    const std::map<std::string, std::string> whole = DataFiles();
     const struct {
         const char* damage;
         std::function<void(PrinterChain&)> apply;
@@ -404,11 +401,7 @@ TEST_F(PrinterChain, WhatThePrinterCountedRemovedCutOrChangedAndSealedAgainRefus
         if (damage.message != 0) {
             EXPECT_EQ(LastMessage(), damage.message);
         }
-        for (const std::string& name : platform::ListFiles(shop_.Folder()))
-            if (name.ends_with(".DAT") && !whole.contains(name))
-                platform::RemoveFile(shop_.Folder() + name);
-        for (const auto& [name, bytes] : whole)
-            platform::ReplaceFile(shop_.Folder() + name, bytes);
+        RestoreDataFiles(whole);
     }
     ExpectEveryFileWritten();
 }

@@ -46,10 +46,7 @@ protected:
 };
 
 TEST_F(SendingChain, AReductionWhoseDayBreaksTheChainIsRefusedWithItsCauseAndThoseBeforeItGo) {
-    std::map<std::string, std::string> whole;
-    for (const std::string& name : platform::ListFiles(shop_.Folder()))
-        if (name.ends_with(".DAT"))
-            whole[name] = Read(shop_.Folder() + name);
+    const std::map<std::string, std::string> whole = DataFiles();
     const struct {
         const char* damage;
         std::function<void(SendingChain&)> apply;
@@ -108,11 +105,7 @@ TEST_F(SendingChain, AReductionWhoseDayBreaksTheChainIsRefusedWithItsCauseAndTho
             EXPECT_THAT(said.substr(std::min(said.find("gravados:"), said.size())), AllOf(HasSubstr(serial_), HasSubstr(damage.day)));
             EXPECT_EQ(LastSent(), damage.refused == 5 ? 0u : damage.refused - 1);
         }
-        for (const std::string& name : platform::ListFiles(shop_.Folder()))
-            if (name.ends_with(".DAT") && !whole.contains(name))
-                platform::RemoveFile(shop_.Folder() + name);
-        for (const auto& [name, bytes] : whole)
-            platform::ReplaceFile(shop_.Folder() + name, bytes);
+        RestoreDataFiles(whole);
     }
     // Sound again, every reduction goes, once.
     ASSERT_EQ(shop_.Server().AtualizaCRZEnvioFisco(serial_, 0, true), S_OK);
