@@ -262,10 +262,15 @@ HRESULT CCFArqBase::AbrirArquivo() {
         CF_RETORNA_SE_FALHA(ComNome(CCFEscopoMetodo::AntesDeCriar(m_nome)));
 
     HRESULT hr = Traduz(ErrorOf([&] { AbreDescritor(); }), Operacao::Abrir);
-    if (Succeeded(hr))
+    if (Succeeded(hr)) {
+        const bool abrindo = std::exchange(m_abrindo, true);
         hr = OnAberto();
-    if (Failed(hr))
+        m_abrindo = abrindo;
+    }
+    if (Failed(hr)) {
+        m_ausente = false;
         std::ignore = platform::Attempt([&] { FechaDescritor(); });
+    }
     return hr;
 }
 
@@ -280,6 +285,12 @@ void CCFArqBase::AbreDescritor() {
     } catch (const platform::FileError& erro) {
         if (erro.Code() != SystemError::FileNotFound || (m_criacao == Criacao::Nunca && !recria))
             throw;
+        // A read makes nothing: what it finds is what an empty file holds, and a writer within it could write nothing
+        // to it either.
+        if (!recria && CCFEscopoMetodo::EmLeitura()) {
+            m_ausente = true;
+            return;
+        }
         // Readers create files too, and hold no lock: the file appears whole, and whoever comes second leaves it alone.
         platform::CreateFileWithContent(m_nome, GetCabecalho());
         m_arquivo = platform::File(m_nome, acesso);
@@ -319,6 +330,10 @@ HRESULT CCFArqBase::Sincroniza() {
 }
 
 HRESULT CCFArqBase::Fechar() {
+    if (std::exchange(m_ausente, false)) {
+        OnFechado();
+        return S_OK;
+    }
     if (!EstaAberto())
         return S_OK;
     const HRESULT sincronizacao = Sincroniza();
@@ -342,8 +357,12 @@ int64_t CCFArqBase::GetLength() {
 }
 
 HRESULT CCFArqBase::Prepara() {
+    // A missing file is looked for at each read, which finds it as soon as a writer has made it; outside a read's
+    // scope, a writer makes it now.
+    if (m_ausente && !m_abrindo)
+        m_ausente = false;
     CF_RETORNA_SE_FALHA(AbrirArquivo());
-    return m_modo == ModoArquivo::Leitura ? S_OK : Repara();
+    return m_modo == ModoArquivo::Leitura || m_ausente ? S_OK : Repara();
 }
 
 HRESULT CCFArqBase::Repara() {
@@ -393,6 +412,10 @@ void CCFArqBase::GuardaReparo(uint64_t inicio, std::span<const uint8_t> anterior
 
 HRESULT CCFArqBase::Mede(uint64_t& tamanho, bool inteiro) {
     CF_RETORNA_SE_FALHA(Prepara());
+    if (m_ausente) {
+        tamanho = GetCabecalho().size();
+        return S_OK;
+    }
     if (m_tamanho) {
         tamanho = *m_tamanho;
         return S_OK;
@@ -430,7 +453,7 @@ void CCFArqBase::MedeParaLeitor(std::span<CCFArqBase* const> arquivos) {
     std::vector<CCFArqBase*> leitores;
     std::vector<std::string> nomes;
     for (CCFArqBase* arquivo : arquivos) {
-        if (arquivo->EstaAberto() && arquivo->m_modo == ModoArquivo::Leitura &&
+        if (arquivo->m_arquivo.IsOpen() && arquivo->m_modo == ModoArquivo::Leitura &&
             (nomes.empty() || platform::ParentFolder(arquivo->m_nome) == platform::ParentFolder(nomes.front()))) {
             leitores.push_back(arquivo);
             nomes.push_back(arquivo->m_nome);
@@ -467,6 +490,14 @@ size_t CCFArqBase::LeParaLeitor(uint64_t inicio, std::span<uint8_t> destino,
 HRESULT CCFArqBase::LeBytes(uint64_t inicio, std::span<uint8_t> destino, size_t& lidos, bool inteiro) {
     CF_RETORNA_SE_FALHA(Prepara());
     lidos = 0;
+    if (m_ausente) {
+        const std::string cabecalho = GetCabecalho();
+        if (inicio < cabecalho.size()) {
+            lidos = std::min<size_t>(destino.size(), cabecalho.size() - static_cast<size_t>(inicio));
+            std::copy_n(cabecalho.begin() + static_cast<ptrdiff_t>(inicio), lidos, destino.begin());
+        }
+        return S_OK;
+    }
     if (m_modo != ModoArquivo::Leitura)
         return Traduz(ErrorOf([&] { lidos = m_arquivo.ReadAt(inicio, destino); }), Operacao::Ler);
     std::optional<CCFArqIntencao::AposLeitura> apos;
@@ -488,7 +519,15 @@ HRESULT CCFArqBase::LeBytes(uint64_t inicio, std::span<uint8_t> destino, size_t&
 
 HRESULT CCFArqBase::AbreParaGravar() {
     CF_RETORNA_SE_FALHA(AbrirArquivo());
-    return m_modo == ModoArquivo::Leitura ? Falha(Msg::AcessoNegadoAoArquivo) : Repara();
+    if (m_modo == ModoArquivo::Leitura)
+        return Falha(Msg::AcessoNegadoAoArquivo);
+    if (m_ausente) {
+        // Opened within a read's scope: a write there is refused, and one made after it creates the file.
+        CF_RETORNA_SE_FALHA(ComNome(CCFEscopoMetodo::AntesDeCriar(m_nome)));
+        m_ausente = false;
+        CF_RETORNA_SE_FALHA(AbrirArquivo());
+    }
+    return Repara();
 }
 
 HRESULT CCFArqBase::AntesDeAlterar(uint64_t inicio, uint64_t quantidade, std::span<const uint8_t> atuais) {

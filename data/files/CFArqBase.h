@@ -33,6 +33,9 @@ public:
 
     // Names the file, closing the previous one, without opening it.
     [[nodiscard]] HRESULT Aponta(const std::string& nome, ModoArquivo modo, Criacao criacao);
+    // A missing file that may be created (Criacao::SeFaltar) is created with its header, even to read, except within a
+    // read's scope (CCFEscopoMetodo): there it reads as a file without records and nothing is made (no file, no header,
+    // no lock); each read looks for it again, and the first write made outside a read's scope creates it.
     [[nodiscard]] HRESULT AbrirArquivo();
 
     // Returns once all that was written is on the disk; costs nothing when nothing was. Within an operation that wrote
@@ -41,7 +44,8 @@ public:
     // Syncs and closes. The file is closed whatever the result.
     [[nodiscard]] HRESULT Fechar();
 
-    bool EstaAberto() const { return m_arquivo.IsOpen(); }
+    // Also while a missing file is read as one without records (see AbrirArquivo).
+    bool EstaAberto() const { return m_arquivo.IsOpen() || m_ausente; }
     const std::string& GetNome() const { return m_nome; }
     // Gravacao once a Recriacao has dropped the records.
     ModoArquivo GetModo() const { return m_modo; }
@@ -141,6 +145,10 @@ private:
     std::optional<FimLido> m_fimLido;
     // A reader's, while the file stays as a look found it with nothing of an open operation in it.
     std::optional<CCFArqIntencao::ArquivoSemOperacao> m_semOperacao;
+    // The file is missing and read as holding its header alone, with no descriptor.
+    bool m_ausente = false;
+    // While OnAberto runs, whose reads are of the file just opened.
+    bool m_abrindo = false;
 };
 
 // The file that a failure met, for whoever tells that failure. Each thread keeps the last one, with its code, and a

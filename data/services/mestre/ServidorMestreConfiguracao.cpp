@@ -198,10 +198,11 @@ HRESULT CServidorMestre::LeCredenciamentoPAF(uint32_t filial, _REG_CF_CODIGO_PAF
 HRESULT CServidorMestre::LeParametrosIntegracaoZafirela(_REG_CF_PARAMETROS_INTEGRACAO_ZAFIRELAPS* parametros) {
     CCFArqBufferZafirela tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(AbreParaLer(tabela));
-    // The file may end where its writers stop, short of a whole record.
+    // The file may end where its writers stop, short of a whole record. It is made as the table's is: within a read's
+    // scope, a missing one reads as its record 0 of zeros.
     CCFArqEx inicio;
     CF_RETORNA_SE_FALHA(
-        inicio.Abrir(tabela.parametros.GetNome(), ModoArquivo::Leitura, kBytesGravadosZafirela, Criacao::Nunca));
+        inicio.Abrir(tabela.parametros.GetNome(), ModoArquivo::Leitura, kBytesGravadosZafirela, Criacao::SeFaltar));
     REG_CF_PARAMETROS_INTEGRACAO_ZAFIRELA reg{};
     CF_RETORNA_SE_FALHA(inicio.Le(0, &reg));
     RegToPs(reg, parametros);

@@ -5,6 +5,7 @@
 
 #include "base/Contencao.h"
 #include "data/files/CFArqBase.h"
+#include "data/files/CFEscopoMetodo.h"
 #include "tests/data/files/FilesFixture.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/FakeClock.h"
@@ -317,6 +318,66 @@ TEST_F(ArqEx, AReaderThatCreatesAFileLeavesAWritersRecordsAlone) {
     Rows reader;
     ASSERT_EQ(reader.Abrir(folder + "CFNEW.DAT", Leitura, Criacao::SeFaltar), S_OK);
     EXPECT_EQ(ValueAt(reader, 1), 7u);
+}
+
+// Within a read's scope, a reader of a missing file finds it empty, as it would be once made, and makes nothing: no
+// file, no header, not even on a disk that cannot take a byte; it finds the file as soon as a writer has made it.
+TEST_F(ArqEx, WithinAReadAReaderOfAMissingFileFindsItEmptyMakesNothingAndFindsItOnceWritten) {
+    const std::string missing = folder + "CFNEW.DAT";
+    Rows reader;
+    uint32_t count = 1;
+    CCFEscopoMetodo leitura(Natureza::Leitura, "Teste::Leitura");
+    {
+        FailingWrites disk;
+        disk.FailWrite(1, {.bytesWritten = 0});
+        ASSERT_EQ(reader.Abrir(missing, Leitura, Criacao::SeFaltar), S_OK);
+        EXPECT_TRUE(reader.EstaAberto());
+        EXPECT_EQ(reader.Conta(count), S_OK);
+        EXPECT_EQ(count, 0u);
+        EXPECT_EQ(reader.GetLength(), static_cast<int64_t>(sizeof(Row)));
+        EXPECT_EQ(ValueAt(reader, 0), 0u);
+        Row row{};
+        EXPECT_EQ(reader.Le(1, row), Falha(Msg::FimDeArquivo));
+        EXPECT_EQ(reader.Percorre([&](uint32_t, const Row&) { ADD_FAILURE(); }), S_OK);
+    }
+    EXPECT_THAT(platform::ListFiles(folder), ElementsAre("CFROWS.DAT"));
+
+    // The writer is another thread's.
+    std::thread([&] {
+        Rows other;
+        ASSERT_EQ(other.Abrir(missing, Gravacao, Criacao::SeFaltar), S_OK);
+        ASSERT_EQ(other.Acrescenta({7}), S_OK);
+        ASSERT_EQ(other.Fechar(), S_OK);
+    }).join();
+    EXPECT_EQ(reader.Conta(count), S_OK);
+    EXPECT_EQ(count, 1u);
+    EXPECT_EQ(ValueAt(reader, 1), 7u);
+    EXPECT_EQ(reader.Fechar(), S_OK);
+    EXPECT_EQ(leitura.Termina(S_OK), S_OK);
+}
+
+// Within a read's scope, a writer of a missing file finds it empty too, takes no lock on it and has its write refused;
+// the same writer's write made after the read creates the file.
+TEST_F(ArqEx, AWriterOfAMissingFileWithinAReadMakesItOnlyOnceTheReadIsOver) {
+    const std::string missing = folder + "CFNEW.DAT";
+    Rows file;
+    {
+        CCFEscopoMetodo leitura(Natureza::Leitura, "Teste::Leitura");
+        ASSERT_EQ(file.Abrir(missing, Gravacao, Criacao::SeFaltar), S_OK);
+        EXPECT_EQ(ValueAt(file, 0), 0u);
+        Rows rival;
+        EXPECT_EQ(rival.Abrir(missing, Gravacao, Criacao::SeFaltar), S_OK);
+        EXPECT_EQ(file.Acrescenta({1}), Falha(Msg::LeituraGravaria));
+        EXPECT_EQ(Rows().Abrir(missing, Recriacao, Criacao::SeFaltar), Falha(Msg::LeituraGravaria));
+        EXPECT_THAT(platform::ListFiles(folder), ElementsAre("CFROWS.DAT"));
+        EXPECT_EQ(leitura.Termina(S_OK), S_OK);
+    }
+    EXPECT_EQ(file.Acrescenta({1}), S_OK);
+    EXPECT_EQ(file.Fechar(), S_OK);
+    EXPECT_THAT(platform::ListFiles(folder), ElementsAre("CFNEW.DAT", "CFROWS.DAT"));
+    Rows reader;
+    ASSERT_EQ(reader.Abrir(missing, Leitura, Criacao::Nunca), S_OK);
+    EXPECT_EQ(ValueAt(reader, 1), 1u);
 }
 
 }  // namespace

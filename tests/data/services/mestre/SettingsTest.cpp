@@ -229,9 +229,9 @@ TEST_F(Master, SettingsReadsOpenOnlyTheFilesThatTheyRead) {
     EXPECT_TRUE(Failed(server.LeMestreFilial(branch, &settings, LeituraMestreFilial::Basica)));
 }
 
-// As any opening of the table, even to read: a file that they do not read is made when it is missing, and one in
-// whose place no file can be opened fails them, naming it.
-TEST_F(Master, SettingsReadsMakeTheTablesMissingFilesAndTellOneThatCannotBeOpened) {
+// As any read: a file of the table that they do not read is not made when it is missing, and one in whose place no
+// file can be opened fails them, naming it.
+TEST_F(Master, SettingsReadsMakeNoneOfTheTablesMissingFilesAndTellOneThatCannotBeOpened) {
     const DescricaoArquivo* unread[] = {&Catalogo::MestreAuxiliar, &Catalogo::ControleECF, &Catalogo::Atalho,
                                         &Catalogo::LimiteDesconto};
     CCFDadosMestreFilial settings;
@@ -254,7 +254,7 @@ TEST_F(Master, SettingsReadsMakeTheTablesMissingFilesAndTellOneThatCannotBeOpene
             } else {
                 EXPECT_EQ(readMaster, S_OK) << path;
                 EXPECT_EQ(readBranch, S_OK) << path;
-                EXPECT_TRUE(platform::FileExists(path)) << path;
+                EXPECT_FALSE(platform::FileExists(path)) << path;
             }
         }
         platform::ReplaceFile(path, before);
