@@ -1,6 +1,8 @@
-// Every method that the host's table calls a read, called on a shop that has sold, changes no byte of any file of the
-// shop: the record engine refuses a read's write with its own message, and a read that would write is named here.
+// Every method that the host's table calls a read changes no byte of any file of a shop and makes none: called on a
+// shop that has sold, and where the files of a table, a day, a month or a branch are missing, which it reads as empty.
+// The record engine refuses a read's write with its own message, and a read that would write is named here.
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -9,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/dates/CFChaveComposta.h"
 #include "base/text/Formata.h"
 #include "data/files/CFArqEx.h"
 #include "data/files/CFEscopoMetodo.h"
@@ -23,6 +26,7 @@
 #include "host/CFObjetoHost.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
+#include "tests/support/FakeClock.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/support/data/Sale.h"
 #include "tests/support/host/ZeroRequest.h"
@@ -35,11 +39,80 @@ struct Read {
     std::string request;
 };
 
+// What a read is asked about: the days from `first` to `last`, the first record of the day `first` or of its month and
+// the branch, in each input that names a day, a record of a day or a month, or a branch (a key of the read's service's
+// own documents, or a field of an input record named for one of these); each other input is zero. All zeros is a zero
+// request.
+struct Over {
+    uint32_t first = 0;
+    uint32_t last = 0;
+    uint32_t branch = 0;
+
+    uint64_t Coupon() const { return first ? CCFChaveComposta::DoCupomFiscal(first, 1) : 0; }
+    uint64_t Summary() const { return first ? CCFChaveComposta::DoMapaResumo(first, 1) : 0; }
+    uint64_t Booking() const { return first ? CCFChaveComposta::DaIntegracao(first / 100, 1) : 0; }
+    uint64_t PreSale() const { return first ? CCFChaveComposta::DoPVDAV(first / 100, 1) : 0; }
+};
+
+template <class S>
+uint64_t KeyOver(const Over& over) {
+    if constexpr (std::is_same_v<S, CServidorCupomFiscal>)
+        return over.Coupon();
+    else if constexpr (std::is_same_v<S, CServidorMapaResumo>)
+        return over.Summary();
+    else if constexpr (std::is_same_v<S, CServidorIntegracao>)
+        return over.Booking();
+    else if constexpr (std::is_same_v<S, CServidorPVDAV>)
+        return over.PreSale();
+    else
+        return 0;
+}
+
+#define ZQ_SET_IF_PRESENT(field, value)                           \
+    if constexpr (requires { record.field = decltype(value){}; }) \
+        record.field = value;
+template <class R>
+void FillIn(R& record, const Over& over) {
+    ZQ_SET_IF_PRESENT(ulPonteiroFilial, over.branch)
+    ZQ_SET_IF_PRESENT(ulData, over.first)
+    ZQ_SET_IF_PRESENT(ulDataInicial, over.first)
+    ZQ_SET_IF_PRESENT(ulDataFinal, over.last)
+    ZQ_SET_IF_PRESENT(ulDataMovimentacao, over.first)
+    ZQ_SET_IF_PRESENT(ulDataMovimentacaoInicial, over.first)
+    ZQ_SET_IF_PRESENT(ulDataMovimentacaoFinal, over.last)
+    ZQ_SET_IF_PRESENT(ulDataEmissao, over.first)
+    ZQ_SET_IF_PRESENT(ulDataEmissaoInicial, over.first)
+    ZQ_SET_IF_PRESENT(ulDataEmissaoFinal, over.last)
+    ZQ_SET_IF_PRESENT(ulDataPosicao, over.first)
+    ZQ_SET_IF_PRESENT(ulChaveCompostaCupomFiscal, over.Coupon())
+    ZQ_SET_IF_PRESENT(ulChaveCompostaMapaResumo, over.Summary())
+    ZQ_SET_IF_PRESENT(ulChaveCompostaIntegracao, over.Booking())
+    ZQ_SET_IF_PRESENT(ulChaveCompostaPVDAV, over.PreSale())
+}
+#undef ZQ_SET_IF_PRESENT
+
+template <class S, class P>
+auto InputOver(const Over& over) {
+    auto value = Zero<P>::Value();
+    if constexpr (std::is_same_v<P, uint64_t>)
+        value = KeyOver<S>(over);
+    else if constexpr (std::is_class_v<decltype(value)> && std::is_reference_v<P>)
+        FillIn(static_cast<std::remove_cvref_t<P>&>(value), over);
+    return value;
+}
+
+template <class S, class... P>
+std::string RequestOver(uint16_t number, bool withVersion, HRESULT (S::*)(P...), const Over& over) {
+    CCFEscritorMensagem request = detalhe::IniciaPedido({number, withVersion});
+    (detalhe::Parametro<P>::Envia(request, InputOver<S, P>(over)), ...);
+    return request.Bytes();
+}
+
 template <class S, class... Methods>
-void AddReads(const ClasseServida& served, ListaMetodos<Methods...>, std::vector<Read>& reads) {
+void AddReads(const ClasseServida& served, ListaMetodos<Methods...>, const Over& over, std::vector<Read>& reads) {
     ((Methods::numero != 0 && Methods::natureza == Natureza::Leitura
           ? reads.push_back({&served, NomeMetodo<Methods::funcao>(),
-                             ZeroRequest(Methods::numero, Methods::comVersao, Methods::funcao)})
+                             RequestOver(Methods::numero, Methods::comVersao, Methods::funcao, over)})
           : void()),
      ...);
 }
@@ -73,20 +146,20 @@ HRESULT ResultOf(const std::string& reply) {
     return hr;
 }
 
-// Every read of the host's table, on host objects started for the shop's company.
+// Every read of the host's table, asked about `over`, on host objects started for the shop's company.
 class Reads {
 public:
-    Reads()
+    explicit Reads(const Over& over = {})
         : m_served{Serve<CServidorConexaoTalvo>(), Serve<CServidorMestre>(), Serve<CServidorCupomFiscal>(),
                    Serve<CServidorMapaResumo>(),   Serve<CServidorPVDAV>(),  Serve<CServidorIntegracao>(),
                    Serve<CServidorRelatorios>()} {
-        AddReads<CServidorConexaoTalvo>(m_served[0], InterfaceDe<CServidorConexaoTalvo>::Metodos(), m_reads);
-        AddReads<CServidorMestre>(m_served[1], InterfaceDe<CServidorMestre>::Metodos(), m_reads);
-        AddReads<CServidorCupomFiscal>(m_served[2], InterfaceDe<CServidorCupomFiscal>::Metodos(), m_reads);
-        AddReads<CServidorMapaResumo>(m_served[3], InterfaceDe<CServidorMapaResumo>::Metodos(), m_reads);
-        AddReads<CServidorPVDAV>(m_served[4], InterfaceDe<CServidorPVDAV>::Metodos(), m_reads);
-        AddReads<CServidorIntegracao>(m_served[5], InterfaceDe<CServidorIntegracao>::Metodos(), m_reads);
-        AddReads<CServidorRelatorios>(m_served[6], InterfaceDe<CServidorRelatorios>::Metodos(), m_reads);
+        AddReads<CServidorConexaoTalvo>(m_served[0], InterfaceDe<CServidorConexaoTalvo>::Metodos(), over, m_reads);
+        AddReads<CServidorMestre>(m_served[1], InterfaceDe<CServidorMestre>::Metodos(), over, m_reads);
+        AddReads<CServidorCupomFiscal>(m_served[2], InterfaceDe<CServidorCupomFiscal>::Metodos(), over, m_reads);
+        AddReads<CServidorMapaResumo>(m_served[3], InterfaceDe<CServidorMapaResumo>::Metodos(), over, m_reads);
+        AddReads<CServidorPVDAV>(m_served[4], InterfaceDe<CServidorPVDAV>::Metodos(), over, m_reads);
+        AddReads<CServidorIntegracao>(m_served[5], InterfaceDe<CServidorIntegracao>::Metodos(), over, m_reads);
+        AddReads<CServidorRelatorios>(m_served[6], InterfaceDe<CServidorRelatorios>::Metodos(), over, m_reads);
     }
 
     const std::vector<Read>& All() const { return m_reads; }
@@ -164,26 +237,18 @@ std::optional<std::string> EmptyOf(const std::string& path) {
     return empty;
 }
 
-// Where no file of a table, a branch, a day or a month is stored, every read answers as it does where each of those
-// files is stored with no record, and makes none of them: no file, no header. A listing of the data files answers with
-// the files themselves.
-TEST(ReadsWriteNothing, EveryReadWhereNoFileIsStoredAnswersAsOverEmptyFilesAndMakesNone) {
-    DemoShop shop;
-    Sale(shop).Sell(demo::kRice, 2_cy).Choose(demo::kAtOnce).Pay(demo::kCash).Close().Store(false);
-    std::map<std::string, std::string> vacated;
-    // Not the shortcuts, whose empty table the conversion that a session may run gives its defaults.
-    for (const auto& [file, bytes] : ContentsOf(shop.Folder())) {
-        const std::optional<std::string> empty = EmptyOf(file);
-        if (empty && !file.ends_with(Catalogo::Atalho.nome))
-            vacated[file] = *empty;
-    }
-    ASSERT_GT(vacated.size(), 20u);
-
-    // Started over the stored files, as a session is that reads them after they were emptied or removed.
-    Reads reads;
-    ASSERT_NO_FATAL_FAILURE(reads.Start());
-    // Changed from outside the record engine, which this process's buffers do not see by themselves.
-    for (const auto& [file, empty] : vacated) {
+// Where none of the files of `standing` is stored, every read answers as it does where each of them is stored with the
+// bytes given, those of a file with no record, and makes none of them: no file, no header. A listing of the data files
+// answers with the files themselves. The reads that do not are the faults, by name.
+std::vector<std::string> FaultsWhereNoFileIsStored(const std::string& folder, Reads& reads,
+                                                   const std::map<std::string, std::string>& standing) {
+    // Changed from outside the record engine, which this process's buffers do not see by themselves; one that is
+    // stored is emptied where it stands, for an object of the host that holds it open.
+    for (const auto& [file, empty] : standing) {
+        if (!platform::FileExists(file)) {
+            platform::ReplaceFile(file, empty);
+            continue;
+        }
         platform::File emptied(file, platform::OpenMode::ReadWrite);
         emptied.Resize(0);
         emptied.WriteAt(0, platform::AsBytes(empty));
@@ -193,15 +258,15 @@ TEST(ReadsWriteNothing, EveryReadWhereNoFileIsStoredAnswersAsOverEmptyFilesAndMa
     for (const Read& read : reads.All())
         overEmpty.push_back(reads.Call(read));
 
-    for (const auto& [file, empty] : vacated)
+    for (const auto& [file, empty] : standing)
         std::filesystem::remove(file);
     CCFArqEx::DescartaBuffers();
     std::vector<std::string> faults;
     for (size_t i = 0; i < reads.All().size(); ++i) {
         const Read& read = reads.All()[i];
-        const Contents before = ContentsOf(shop.Folder());
+        const Contents before = ContentsOf(folder);
         const std::string reply = reads.Call(read);
-        const Contents after = ContentsOf(shop.Folder());
+        const Contents after = ContentsOf(folder);
         std::vector<std::string> made;
         for (const auto& [file, bytes] : after) {
             if (!before.contains(file))
@@ -215,7 +280,80 @@ TEST(ReadsWriteNothing, EveryReadWhereNoFileIsStoredAnswersAsOverEmptyFilesAndMa
             faults.push_back(Formata("%s answers 0x%08X, over empty files 0x%08X", std::string(read.name).c_str(), hr,
                                      ResultOf(overEmpty[i])));
     }
-    EXPECT_THAT(faults, testing::IsEmpty());
+    return faults;
+}
+
+// The files of records of the shop that the record engine makes when they are missing, each with the bytes of its
+// empty form. Not the shortcuts, whose empty table the conversion that a session may run gives its defaults.
+std::map<std::string, std::string> EmptiableFilesOf(const DemoShop& shop) {
+    std::map<std::string, std::string> files;
+    for (const auto& [file, bytes] : ContentsOf(shop.Folder())) {
+        const std::optional<std::string> empty = EmptyOf(file);
+        if (empty && !file.ends_with(Catalogo::Atalho.nome))
+            files[file] = *empty;
+    }
+    return files;
+}
+
+// Where no file of a table, a branch, a day or a month is stored.
+TEST(ReadsWriteNothing, EveryReadWhereNoFileIsStoredAnswersAsOverEmptyFilesAndMakesNone) {
+    DemoShop shop;
+    Sale(shop).Sell(demo::kRice, 2_cy).Choose(demo::kAtOnce).Pay(demo::kCash).Close().Store(false);
+    const std::map<std::string, std::string> vacated = EmptiableFilesOf(shop);
+    ASSERT_GT(vacated.size(), 20u);
+    // Started over the stored files, as a session is that reads them after they were emptied or removed.
+    Reads reads;
+    ASSERT_NO_FATAL_FAILURE(reads.Start());
+    EXPECT_THAT(FaultsWhereNoFileIsStored(shop.Folder(), reads, vacated), testing::IsEmpty());
+}
+
+// The day's or the month's number of a file of days or months, or 0.
+uint32_t PeriodOf(const std::string& path) {
+    const std::string stem = std::filesystem::path(path).stem().string();
+    size_t digits = 0;
+    while (digits < stem.size() && std::isdigit(static_cast<unsigned char>(stem[stem.size() - 1 - digits])))
+        ++digits;
+    return digits == 8 || digits == 6 ? static_cast<uint32_t>(std::stoul(stem.substr(stem.size() - digits))) : 0;
+}
+
+// The same path with its day or month moved to `month` (yyyymm), the day of the month kept within its first 28.
+std::string MovedTo(const std::string& path, uint32_t month) {
+    const uint32_t period = PeriodOf(path);
+    const bool day = period > 999999;
+    const std::string digits = day ? Formata("%06u%02u", month, std::min(period % 100, 28u)) : Formata("%06u", month);
+    const std::string stem = std::filesystem::path(path).stem().string();
+    return (std::filesystem::path(path).parent_path() / (stem.substr(0, stem.size() - digits.size()) + digits + ".DAT"))
+        .string();
+}
+
+// Where the shop has stored nothing yet, a month before its first, and for a branch that has never sold nor held
+// stock, asked about in every field that names a day or a branch and with the clock in that month.
+TEST(ReadsWriteNothing, EveryReadOfAMonthBeforeTheShopsFirstForABranchWithNothingStoredMakesNoFile) {
+    DemoShop shop;
+    Sale(shop).Sell(demo::kRice, 2_cy).Choose(demo::kAtOnce).Pay(demo::kCash).Close().Store(false);
+    const std::map<std::string, std::string> emptiable = EmptiableFilesOf(shop);
+    uint32_t firstDay = 99'991'231;
+    for (const auto& [file, empty] : emptiable) {
+        if (const uint32_t period = PeriodOf(file); period > 999'999)
+            firstDay = std::min(firstDay, period);
+    }
+    ASSERT_LT(firstDay, 99'991'231u);
+    const uint32_t firstMonth = firstDay / 100;
+    const uint32_t before = firstMonth % 100 == 1 ? firstMonth - 100 + 11 : firstMonth - 1;
+    FakeClock clock({static_cast<int>(before / 100), static_cast<int>(before % 100), 15, 10, 0, 0});
+
+    // As they would stand in that month had the shop stored them empty, and the branches' stock files too.
+    std::map<std::string, std::string> standing;
+    for (const auto& [file, empty] : emptiable) {
+        if (PeriodOf(file) != 0)
+            standing[MovedTo(file, before)] = empty;
+        else if (file.find(Catalogo::SaldoEstoque.nome) != std::string::npos)
+            standing[file] = empty;
+    }
+    ASSERT_GT(standing.size(), 10u);
+    Reads reads({.first = before * 100 + 1, .last = before * 100 + 28, .branch = shop.Branch(demo::kSecondBranch)});
+    ASSERT_NO_FATAL_FAILURE(reads.Start());
+    EXPECT_THAT(FaultsWhereNoFileIsStored(shop.Folder(), reads, standing), testing::IsEmpty());
 }
 
 }  // namespace
