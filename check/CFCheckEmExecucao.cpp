@@ -5,6 +5,7 @@
 #include "base/Contencao.h"
 #include "data/access/CFBaseParaRotinas.h"
 #include "data/files/CFArqBase.h"
+#include "data/files/CFEscopoMetodo.h"
 
 HRESULT CCFCheckEmExecucao::Inicia(CCFBaseParaRotinas& dono, std::mutex* travaConexao,
                                    const _REG_CF_FILTRO_CHECKPS& filtro) {
@@ -33,12 +34,14 @@ HRESULT CCFCheckEmExecucao::Inicia(CCFBaseParaRotinas& dono, std::mutex* travaCo
 
 HRESULT CCFCheckEmExecucao::ExecutaVigiado(const std::function<HRESULT()>& corpo, std::string& arquivoDaFalha) {
     const CCFVigiaAcesso vigia;
+    CCFEscopoMetodo leitura(Natureza::Leitura, "CCFCheck");
     HRESULT hr = S_OK;
     try {
         hr = corpo();
     } catch (const CCFCheckBase::LeituraInterrompida&) {
         // The watch holds why.
     }
+    hr = leitura.Termina(hr);
     if (Failed(vigia.GetFalha())) {
         arquivoDaFalha = vigia.GetArquivo();
         return vigia.GetFalha();

@@ -33,7 +33,9 @@ struct CCFCheckEmExecucao {
     // record that could not be read is no finding about the data.
     HRESULT Inicia(CCFBaseParaRotinas& dono, std::mutex* travaConexao, const _REG_CF_FILTRO_CHECKPS& filtro);
 
-    // Runs `corpo` as a check's thread does, under a watch: its result, or the failure of access that a file met.
+    // Runs `corpo` as a check's thread does, under a watch and within a read's scope (CCFEscopoMetodo), whatever the
+    // thread: the check writes no record file, and one that is missing reads as empty and is not made. Its result, or
+    // the failure of access that a file met.
     static HRESULT ExecutaVigiado(const std::function<HRESULT()>& corpo, std::string& arquivoDaFalha);
 
     // Appends the messages of the checks, whose threads are done, in their order, and then drops the checks. Answers

@@ -9,6 +9,7 @@
 #include "check/CFCheckEmExecucao.h"
 #include "check/CFCheckFamilias.h"
 #include "data/files/CFArqBase.h"
+#include "data/files/CFEscopoMetodo.h"
 #include "data/records/CFDadosComBlocos.h"
 
 CCFCheckFacade::CCFCheckFacade() = default;
@@ -47,6 +48,10 @@ HRESULT CCFCheckFacade::Executa(const _REG_CF_FILTRO_CHECKPS& filtro, _REG_CF_LI
         return E_POINTER;
     *lista = {};
     SetBaseLocal(filtro.ucBaseLocal == 1);
+    // The check is a read, whoever runs it: on this thread, and each of its own threads within a read's scope of its
+    // own (CCFCheckEmExecucao::ExecutaVigiado). A file that is missing reads as empty and is not made. It ends with the
+    // run and has no operation to end.
+    const CCFEscopoMetodo leitura(Natureza::Leitura, "CCFCheckFacade::Executa");
 
     HRESULT falha = S_OK;
     const auto anota = [&falha](HRESULT hr) {

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <new>
 
@@ -12,6 +13,8 @@
 #include "check/CFCheckValores.h"
 #include "check/TextosVerificacao.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/CFArqEx.h"
+#include "data/files/Catalogo.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/Blocos.h"
 #include "platform/FileSystem.h"
@@ -162,6 +165,31 @@ protected:
 
     TestCompany company;
 };
+
+// Every file under a folder, in order.
+std::vector<std::string> FilesUnder(const std::string& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        files.push_back(entry.path().string());
+    std::ranges::sort(files);
+    return files;
+}
+
+// The check is a read, on each of its threads: on a new company, which has stored almost nothing, it reads every table
+// and makes none of their files (a missing one reads as empty, or is reported missing).
+TEST_F(CheckRun, EverySectionMakesNoneOfTheMissingFilesThatItReads) {
+    CCFArray<CCFDadosTipoMensagem> messages;
+    // The start of the master's service, which stores the defaults of its table.
+    ASSERT_EQ(company.Server().ExecutaCheck({}, &messages), S_OK);
+    const std::vector<std::string> before = FilesUnder(company.Folder());
+    ASSERT_EQ(
+        company.Server().ExecutaCheck(
+            {.ucMestre = 1, .ucConexaoTalvo = 1, .ucCupom = 1, .ucIntegracao = 1, .ucMapaResumo = 1, .ucPVDAV = 1},
+            &messages),
+        S_OK);
+    EXPECT_GT(messages.GetSize(), 50);
+    EXPECT_EQ(FilesUnder(company.Folder()), before);
+}
 
 TEST_F(CheckRun, NoSectionChosenGivesAnEmptyList) {
     std::vector<std::string> lines;
