@@ -12,6 +12,12 @@ constexpr uint32_t CRZSeguinte(uint32_t crz) {
     return crz % kUltimoCRZ + 1;
 }
 
+// The reduction that the printer made before `crz`: 9999 before a new round's 1, and 0 before 0. Before a printer's
+// very first CRZ 1 there is none, which the holder of the reductions tells by finding no 9999.
+constexpr uint32_t CRZAnterior(uint32_t crz) {
+    return crz == 0 ? 0 : (crz + kUltimoCRZ - 2) % kUltimoCRZ + 1;
+}
+
 // How many reductions the printer makes from `de` on to reach `ate`: 0 for the same CRZ, `ate` itself from 0.
 constexpr uint32_t ReducoesAte(uint32_t de, uint32_t ate) {
     return de == 0 ? ate : (ate + kUltimoCRZ - de % kUltimoCRZ) % kUltimoCRZ;

@@ -6,6 +6,7 @@
 #include "data/access/CFBufferDados.h"
 #include "data/files/Tabelas.h"
 #include "data/records/integracao/PedidoIntegracao.h"
+#include "data/records/maparesumo/ContagemCRZ.h"
 #include "data/services/maparesumo/ServidorMapaResumo.h"
 #include "fiscal/exports/ControleIntegracaoIntranetZafirela.h"
 
@@ -107,11 +108,12 @@ HRESULT CServidorMapaResumo::GravaListaSincronizacao(std::span<const Mapa> mapas
 }
 
 // A day's operations begin right after the previous reduction. That is nearly always yesterday's, so the search runs
-// backwards.
+// backwards. A new round's CRZ 1 follows the round before's 9999; a printer's very first reduction follows none.
 HRESULT CServidorMapaResumo::AjustaCOOInicial(Mapa& mapa) {
-    if (mapa.ulCRZ <= 1)
+    const uint32_t anterior = CRZAnterior(mapa.ulCRZ);
+    if (anterior == 0)
         return S_OK;
-    const _REG_CF_FILTRO_MAPA_RESUMOPS filtro{.ulPonteiroECF = mapa.ulPonteiroECF, .ulCRZ = mapa.ulCRZ - 1};
+    const _REG_CF_FILTRO_MAPA_RESUMOPS filtro{.ulPonteiroECF = mapa.ulPonteiroECF, .ulCRZ = anterior};
     CCFArqBufferMapaResumo tabela(*this, GetBaseLocal());
     std::vector<uint32_t> dias;
     CF_RETORNA_SE_FALHA(ListaDias(filtro, dias, tabela));

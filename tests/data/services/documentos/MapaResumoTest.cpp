@@ -97,6 +97,27 @@ TEST_F(Documents, ASynchronisedSummaryStartsRightAfterThePreviousReduction) {
     EXPECT_EQ(sent[0].GetCOOInicial(), 500u);
 }
 
+// A new round's CRZ 1 follows the round before's 9999 as any reduction follows the one before it, while a printer's
+// very first CRZ 1, with no 9999 before it, keeps the first COO that its till sent.
+TEST_F(Documents, TheFirstReductionOfANewRoundStartsRightAfterTheLastOfTheRoundBefore) {
+    Till other = till;
+    other.printer = till.printer + 1;
+    Save(server, DailySummary(On(20260301), 9999));
+    Summaries sent{DailySummary(On(20260302), 1), DailySummary(other, 1)};
+    sent[0].SetCOOInicial(999900);
+    sent[0].SetCOOReducaoZ(999990);
+    sent[0].SetCOOFinal(999990);
+    sent[1].SetCOOInicial(40);
+    ASSERT_OK(server.GravaListaMapaResumoSincronizacao(&sent));
+    std::vector<uint32_t> firsts;
+    for (const uint32_t printer : {till.printer, other.printer}) {
+        const Summaries stored = Find(server, {.ulPonteiroECF = printer, .ulCRZ = 1});
+        ASSERT_EQ(stored.size(), 1u) << printer;
+        firsts.push_back(stored[0].GetCOOInicial());
+    }
+    EXPECT_THAT(firsts, ElementsAre(999901, 40));
+}
+
 // A printer makes each reduction once. On the server, a second summary of its CRZ with other figures, on its day or
 // another, through the store or the synchronisation, is refused and stored nowhere; the same summary sent again is
 // still taken, and another printer's CRZ of the same number is its own.
