@@ -1,5 +1,7 @@
 #include "xml/CFGeradorXMLReducaoZFisco.h"
 
+#include <tinyxml.h>
+
 #include "base/Codigos.h"
 #include "base/settings/Paths.h"
 #include "base/text/CampoTexto.h"
@@ -68,6 +70,19 @@ CCFArray<CCFDadosMapaResumoTotalizador> ComOsGerais(const CCFDadosMapaResumo& re
     }
     todos.AdicionaLista(lista);
     return todos;
+}
+
+// The elements of that name among the children of `pai`, or anywhere below it.
+std::vector<const TiXmlElement*> ElementosComNome(const TiXmlElement* pai, const std::string& nome, bool abaixo,
+                                                  int profundidade = 0) {
+    std::vector<const TiXmlElement*> achados;
+    for (const TiXmlElement* filho = pai->FirstChildElement(); filho; filho = filho->NextSiblingElement()) {
+        if (filho->ValueStr() == nome)
+            achados.push_back(filho);
+        else if (abaixo && profundidade < 8)
+            std::ranges::move(ElementosComNome(filho, nome, true, profundidade + 1), std::back_inserter(achados));
+    }
+    return achados;
 }
 
 }  // namespace
@@ -198,7 +213,18 @@ HRESULT LeReducoesDoECF(CCFAcesso& dados, const CCFDadosEmissorECF& emissor, Red
 
 bool CCFGeradorXMLReducaoZFisco::SetDadosMapaResumo(const CCFDadosMapaResumo& reducao) {
     m_reducao = reducao;
+    m_diaAnteriorSemMapa.reset();
     return CarregaRegistrosAuxiliares();
+}
+
+void CCFGeradorXMLReducaoZFisco::SetReducaoSemMapa(const CCFDadosEmissorECF& emissor, uint32_t crz,
+                                                   uint32_t diaAnterior) {
+    m_emissor = emissor;
+    m_reducao = {};
+    m_reducao.SetPonteiroECF(emissor.GetPonteiroECF());
+    m_reducao.SetPonteiroFilial(emissor.GetPonteiroFilial());
+    m_reducao.SetCRZ(crz);
+    m_diaAnteriorSemMapa = diaAnterior;
 }
 
 bool CCFGeradorXMLReducaoZFisco::CarregaRegistrosAuxiliares() {
@@ -211,6 +237,8 @@ bool CCFGeradorXMLReducaoZFisco::CarregaRegistrosAuxiliares() {
 }
 
 bool CCFGeradorXMLReducaoZFisco::GeraArquivoReducaoZ() {
+    if (m_diaAnteriorSemMapa)
+        return Falhou(Falha(Msg::ArquivoNaoEncontrado));
     TiXmlElement* mensagem =
         IniciaMensagem("ReducaoZ", VERSAO_XML_REDUCAOZ, m_filial, GetIE(m_filial.GetInscricaoEstadual()));
     if (mensagem == nullptr)
@@ -219,17 +247,61 @@ bool CCFGeradorXMLReducaoZFisco::GeraArquivoReducaoZ() {
     AdicionaImpressora(ecf);
 
     TiXmlElement* dados = AdicionarElemento("DadosReducaoZ", ecf);
+    AdicionaContadores(dados);
+    if (!AdicionaTotalizadores(AdicionarElemento("TotalizadoresParciais", dados)))
+        return false;
+
+    m_ultimoArquivo = GetPathArquivo(SituacaoXML::Gerado);
+    return GravaDocumento(m_ultimoArquivo);
+}
+
+void CCFGeradorXMLReducaoZFisco::AdicionaContadores(TiXmlElement* dados) const {
     AdicionarElemento("DataReferencia", FormataDataAMD(m_reducao.GetDataMovimentacao(), "-"), dados);
     AdicionarElemento("CRZ", m_reducao.GetCRZ(), dados);
     AdicionarElemento("COO", m_reducao.GetCOOReducaoZ(), dados);
     AdicionarElemento("CRO", m_reducao.GetCRO(), dados);
     AdicionaValor("VendaBrutaDiaria", m_reducao.GetVendaBruta(), dados);
     AdicionaValor("GT", m_reducao.GetTotalizadorGeral(), dados);
-    if (!AdicionaTotalizadores(AdicionarElemento("TotalizadoresParciais", dados)))
-        return false;
+}
 
-    m_ultimoArquivo = GetPathArquivo(SituacaoXML::Gerado);
-    return GravaDocumento(m_ultimoArquivo);
+bool CCFGeradorXMLReducaoZFisco::EhArquivoDaReducao(const std::string& path) {
+    // This reduction's counters as its document holds them, beside the file's, and the printer that made them.
+    TiXmlElement esperado("DadosReducaoZ");
+    if (m_diaAnteriorSemMapa)
+        AdicionarElemento("CRZ", m_reducao.GetCRZ(), &esperado);
+    else
+        AdicionaContadores(&esperado);
+    TiXmlElement impressora("Ecf");
+    AdicionaTextoLimpo("NumeroFabricacao", m_emissor.GetNumeroSerial(), &impressora);
+    const TiXmlElement* raiz = nullptr;
+    if (!LerArquivo(path, false, &raiz) || raiz == nullptr)
+        return false;
+    const auto texto = [](const TiXmlElement* elemento) {
+        std::string valor;
+        GetValorElemento(elemento, valor);
+        return valor;
+    };
+    // Each of the expected children is the file's only one of its name, with the same text.
+    const auto confere = [&](const TiXmlElement* doArquivo, const TiXmlElement& pai) {
+        return std::ranges::all_of(GetFilhos(&pai), [&](const TiXmlElement* filho) {
+            const auto lidos = ElementosComNome(doArquivo, filho->ValueStr(), false);
+            return lidos.size() == 1 && texto(lidos[0]) == texto(filho);
+        });
+    };
+    const auto ecfs = ElementosComNome(raiz, "Ecf", true);
+    if (ecfs.size() != 1)
+        return false;
+    const auto dados = ElementosComNome(ecfs[0], "DadosReducaoZ", false);
+    if (dados.size() != 1 || !confere(ecfs[0], impressora) || !confere(dados[0], esperado))
+        return false;
+    if (!m_diaAnteriorSemMapa)
+        return true;
+    const auto dias = ElementosComNome(dados[0], "DataReferencia", false);
+    const std::string dia = dias.size() == 1 ? texto(dias[0]) : "";
+    const std::string digitos = Substitui(dia, "-", "");
+    return dia.size() == 10 && digitos.size() == 8 && TemSoDigitos(digitos) &&
+           CCFDataEx(static_cast<uint32_t>(InteiroInicial(digitos))).EhDataValida() &&
+           static_cast<uint32_t>(InteiroInicial(digitos)) >= *m_diaAnteriorSemMapa;
 }
 
 void CCFGeradorXMLReducaoZFisco::AdicionaImpressora(TiXmlElement* ecf) const {
@@ -358,27 +430,52 @@ bool CCFGeradorXMLReducaoZFisco::LeBytesArquivo(std::string_view numeroSerie, ui
     return LeBytes(GetPathArquivo(numeroSerie, crz, SituacaoXML::Assinado), bytes);
 }
 
-bool CCFGeradorXMLReducaoZFisco::GuardaEnviadoDaVoltaAnterior(std::string_view numeroSerie, uint32_t crz,
-                                                              const std::string& pathRecibo) {
-    const std::string enviado = GetPathArquivo(numeroSerie, crz, SituacaoXML::Enviado);
-    if (!platform::FileExists(enviado))
+bool CCFGeradorXMLReducaoZFisco::GuardaDaVoltaAnterior(const std::string& pathRecibo) {
+    const std::string serie = m_emissor.GetNumeroSerial();
+    const uint32_t crz = m_reducao.GetCRZ();
+    // The one that went is of the round before, as this one has yet to go; the receipt goes with it, or with a signed
+    // one that a failed move left behind.
+    std::vector<std::string> anteriores;
+    bool comRecibo = false;
+    if (const std::string enviado = GetPathArquivo(serie, crz, SituacaoXML::Enviado); platform::FileExists(enviado)) {
+        anteriores.push_back(enviado);
+        comRecibo = true;
+    }
+    const auto outraReducao = [&](const std::string& path) {
+        return !path.empty() && platform::FileExists(path) && !EhArquivoDaReducao(path);
+    };
+    if (const std::string assinado = GetPathArquivo(serie, crz, SituacaoXML::Assinado); outraReducao(assinado)) {
+        anteriores.push_back(assinado);
+        comRecibo = true;
+    }
+    for (const bool local : {false, true}) {
+        const std::string pasta = GetDiretorio(GetEmpresa(), local);
+        if (const std::string gerado =
+                pasta.empty() ? "" : PathDaReducao(PathDentroDe(pasta, GetPastaSituacao(SituacaoXML::Gerado)), kPrefixo,
+                                                   serie, crz);
+            outraReducao(gerado) && std::ranges::find(anteriores, gerado) == anteriores.end())
+            anteriores.push_back(gerado);
+    }
+    if (anteriores.empty())
         return true;
     const auto guardado = [](const std::string& path, uint32_t volta) {
         return PathDentroDe(PathDentroDe(platform::ParentFolder(path), Formata("Anteriores/%u/", volta)),
                             ExtraiNomeArquivo(path));
     };
     uint32_t volta = 1;
-    while (platform::FileExists(guardado(enviado, volta)))
+    while (std::ranges::any_of(anteriores, [&](const std::string& path) { return platform::FileExists(guardado(path, volta)); }))
         ++volta;
     return Tenta([&] {
         // The receipt first: a reduction moved without it would leave the earlier receipt to be replaced. One moved
         // by an attempt that stopped before the reduction moved is already where it goes.
-        if (platform::FileExists(pathRecibo) && !platform::FileExists(guardado(pathRecibo, volta))) {
+        if (comRecibo && platform::FileExists(pathRecibo) && !platform::FileExists(guardado(pathRecibo, volta))) {
             platform::CreateFolders(platform::ParentFolder(guardado(pathRecibo, volta)));
             platform::RenameFile(pathRecibo, guardado(pathRecibo, volta), platform::IfExists::Fail);
         }
-        platform::CreateFolders(platform::ParentFolder(guardado(enviado, volta)));
-        platform::RenameFile(enviado, guardado(enviado, volta), platform::IfExists::Fail);
+        for (const std::string& path : anteriores) {
+            platform::CreateFolders(platform::ParentFolder(guardado(path, volta)));
+            platform::RenameFile(path, guardado(path, volta), platform::IfExists::Fail);
+        }
     });
 }
 

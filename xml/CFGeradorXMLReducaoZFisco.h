@@ -34,6 +34,9 @@ public:
 
     // Also reads the reduction's branch and printer.
     bool SetDadosMapaResumo(const CCFDadosMapaResumo& reducao);
+    // A reduction whose summary the server lacks, known by its printer and CRZ and the day of the reduction before it,
+    // 0 when unknown, which its file cannot precede: its file can be told and sent, and none can be generated.
+    void SetReducaoSemMapa(const CCFDadosEmissorECF& emissor, uint32_t crz, uint32_t diaAnterior);
     bool CarregaRegistrosAuxiliares();
 
     bool GeraArquivoReducaoZ();
@@ -52,12 +55,18 @@ public:
     bool ValidaArquivoParaEnvio(std::string_view numeroSerie, uint32_t crz) const;
     bool LeBytesArquivo(std::string_view numeroSerie, uint32_t crz, std::vector<uint8_t>* bytes) const;
     bool SetArquivoEnviado(std::string_view numeroSerie, uint32_t crz) const;
+    // Whether the file at `path` is the document of the reduction that SetDadosMapaResumo gave: of its printer, with
+    // its day, CRZ, COO, CRO, gross and grand total; of one without a summary, of its printer and CRZ, on a day not
+    // before the reduction before it. A file of the round before 9999 bears its name and holds another day and grand
+    // total; a damaged one is no reduction's. Reads the file into this generator's document.
+    bool EhArquivoDaReducao(const std::string& path);
     // The tax office names a reduction's file and its receipt by the printer and the CRZ alone, so that a reduction of
-    // the round after 9999 bears the name of the one of the round before that went. Before one of a new round goes,
-    // the earlier one that went and its receipt at `pathRecibo` are moved aside, kept under those names in a folder of
-    // their own, "Anteriores/<n>/" beside each, the first number that neither holds: never replaced, nor taken for the
-    // new one's. False, with the cause as the last error, when they could not be moved.
-    bool GuardaEnviadoDaVoltaAnterior(std::string_view numeroSerie, uint32_t crz, const std::string& pathRecibo);
+    // the round after 9999 bears the name of one of the round before. Before the reduction given goes, the files by its name that are of another are moved aside, each kept under its name in "Anteriores/<n>/"
+    // beside it, the first number that none of them holds: the one that went, with its receipt at `pathRecibo`; a
+    // signed one that is not this reduction's, which a move that failed after it went left behind, with the receipt
+    // too; and one generated on the server or the till that is not this reduction's. Never replaced, nor sent for the
+    // new one. False, with the cause as the last error, when they could not be moved.
+    bool GuardaDaVoltaAnterior(const std::string& pathRecibo);
 
     // False for a name that is not "REDUCAO_Z_<serial>_<nnnn>.xml". Folders before it are skipped.
     static bool GetDadosOrigemArquivo(std::string_view path, std::string* numeroSerie, uint32_t* crz);
@@ -91,6 +100,8 @@ private:
     std::string GetDiretorio() const;
     static std::string GetDiretorio(std::string_view empresa, bool local);
     void AdicionaImpressora(TiXmlElement* ecf) const;
+    // The day and counters that tell one reduction from another of the same CRZ, in the document's order.
+    void AdicionaContadores(TiXmlElement* dados) const;
     bool CarregaQuantidades(Vendas& icms, Vendas& issqn);
     bool AdicionaTotalizadores(TiXmlElement* pai);
     bool AdicionaTotalizador(const CCFDadosMapaResumoTotalizador& totalizador, const Vendas& vendas, TiXmlElement* pai);
@@ -99,6 +110,7 @@ private:
     CCFDadosMapaResumo m_reducao;
     CCFDadosFilial m_filial;
     CCFDadosEmissorECF m_emissor;
+    std::optional<uint32_t> m_diaAnteriorSemMapa;  // set while the reduction has no summary
     std::string m_ultimoArquivo;
     bool m_diretorioLocal = true;
 };

@@ -47,7 +47,8 @@ std::vector<std::string> ListaArquivos(const GeradorReducao& gerador, GeradorRed
     return pasta.empty() ? std::vector<std::string>() : platform::ListFiles(pasta, "*.xml");
 }
 
-// The daily summary of one reduction of the printer, or of its first when `crz` is 0; none when the server has none.
+// The printer's daily summary of one reduction: of a CRZ that came round after 9999, the latest, which is the one to
+// go. None when the server has none.
 HRESULT LeMapaDoECF(CCFAcesso& dados, const CCFDadosEmissorECF& emissor, uint32_t crz, uint16_t leitura,
                     CCFArray<CCFDadosMapaResumo>* mapas) {
     CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> chaves;
@@ -55,7 +56,36 @@ HRESULT LeMapaDoECF(CCFAcesso& dados, const CCFDadosEmissorECF& emissor, uint32_
         FiltroTodosMapasECF(emissor.GetPonteiroFilial(), emissor.GetPonteiroECF(), crz), &chaves));
     if (chaves.ulQuantidade == 0)
         return S_OK;
-    return dados.LePonteirosMapaResumo({&chaves.pLista[0], 1}, mapas, leitura);
+    size_t ultimo = 0;
+    if (chaves.ulQuantidade > 1) {
+        CCFArray<CCFDadosMapaResumo> cabecalhos;
+        CF_RETORNA_SE_FALHA(dados.LePonteirosMapaResumo(std::span(chaves.pLista, chaves.ulQuantidade), &cabecalhos,
+                                                        LeituraMapaResumo::Cabecalho));
+        if (cabecalhos.size() != chaves.ulQuantidade)
+            return E_FAIL;
+        for (size_t i = 1; i < cabecalhos.size(); ++i)
+            if (cabecalhos[i].GetDataMovimentacao() >= cabecalhos[ultimo].GetDataMovimentacao())
+                ultimo = i;
+    }
+    return dados.LePonteirosMapaResumo({&chaves.pLista[ultimo], 1}, mapas, leitura);
+}
+
+// The last day of the printer's summaries of reductions that it made before `crz`, of its round or an earlier one; 0
+// when the server has none.
+HRESULT DiaDasReducoesAnteriores(CCFAcesso& dados, const CCFDadosEmissorECF& emissor, uint32_t crz, uint32_t& dia) {
+    dia = 0;
+    CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> chaves;
+    CF_RETORNA_SE_FALHA(dados.BuscaPonteirosMapaResumo(
+        FiltroTodosMapasECF(emissor.GetPonteiroFilial(), emissor.GetPonteiroECF()), &chaves));
+    if (chaves.ulQuantidade == 0)
+        return S_OK;
+    CCFArray<CCFDadosMapaResumo> mapas;
+    CF_RETORNA_SE_FALHA(dados.LePonteirosMapaResumo(std::span(chaves.pLista, chaves.ulQuantidade), &mapas,
+                                                    LeituraMapaResumo::Cabecalho));
+    for (const CCFDadosMapaResumo& mapa : mapas)
+        if (CRZPosterior(crz, mapa.GetCRZ()))
+            dia = std::max(dia, mapa.GetDataMovimentacao());
+    return S_OK;
 }
 
 // The first reduction to go that breaks the chain of what its printer counted, and what disagrees.
@@ -188,37 +218,44 @@ struct Remessa {
 };
 
 // A reduction goes from its signed file. One without it is signed from the file that the server or the till
-// generated, else built from the printer's daily summary of that CRZ, which holds what the printer counted.
-HRESULT PreparaReducao(Remessa& remessa, GeradorReducao& gerador, const CCFDadosEmissorECF& emissor, uint32_t crz) {
+// generated, else built from the printer's daily summary of that CRZ, which holds what the printer counted. Whatever
+// goes is that reduction's: it holds the summary's counters, or without a summary the printer's CRZ on a day not
+// before the reduction before it. A file by its name of the round before 9999, or a damaged one, is set aside first
+// and never sent.
+HRESULT EnviaReducao(Remessa& remessa, GeradorReducao& gerador, const CCFDadosEmissorECF& emissor, uint32_t crz) {
     const std::string serie = emissor.GetNumeroSerial();
-    if (gerador.ValidaArquivoParaEnvio(serie, crz))
-        return S_OK;
     const std::string numero = FormataInteiroCampo(crz, 4, true);
     const auto naoGerado = [&] {
         const HRESULT hr = UltimaFalha(*gerador.GetConexoes());
         return remessa.Recusa(hr, Msg::ReducaoZNaoGeradaParaEnvio, numero, serie, TextoDaFalha(hr));
     };
-    if (const std::optional<bool> assinado = gerador.AssinaArquivoGerado(emissor.GetPonteiroFilial(), serie, crz))
-        return *assinado ? S_OK : naoGerado();
     CCFArray<CCFDadosMapaResumo> mapas;
     CF_RETORNA_SE_FALHA(LeMapaDoECF(*gerador.GetConexoes(), emissor, crz, LeituraMapaResumo::Completa, &mapas));
-    if (mapas.IsEmpty())
-        return remessa.Recusa(Falha(Msg::ArquivoNaoEncontrado), Msg::ReducaoZSemMapaResumo, numero, serie);
-    if (!gerador.SetDadosMapaResumo(mapas[0]) || !gerador.GeraArquivoReducaoZ() || !gerador.AssinaArquivo())
+    if (mapas.IsEmpty()) {
+        uint32_t diaAnterior = 0;
+        CF_RETORNA_SE_FALHA(DiaDasReducoesAnteriores(*gerador.GetConexoes(), emissor, crz, diaAnterior));
+        gerador.SetReducaoSemMapa(emissor, crz, diaAnterior);
+    } else if (!gerador.SetDadosMapaResumo(mapas[0])) {
         return naoGerado();
-    return S_OK;
-}
-
-HRESULT EnviaReducao(Remessa& remessa, GeradorReducao& gerador, const CCFDadosEmissorECF& emissor, uint32_t crz) {
-    const std::string serie = emissor.GetNumeroSerial();
-    // A file of this CRZ that went is of the round before 9999: it and its receipt stay, apart from this one's.
-    if (!gerador.GuardaEnviadoDaVoltaAnterior(serie, crz, remessa.recibos.GetPathArquivoReducaoZ(serie, crz)))
+    }
+    const std::string pathRecibo = remessa.recibos.GetPathArquivoReducaoZ(serie, crz);
+    if (!gerador.GuardaDaVoltaAnterior(pathRecibo))
         return UltimaFalha(*gerador.GetConexoes());
-    CF_RETORNA_SE_FALHA(PreparaReducao(remessa, gerador, emissor, crz));
+    if (!gerador.ValidaArquivoParaEnvio(serie, crz)) {
+        const std::optional<bool> assinado = gerador.AssinaArquivoGerado(emissor.GetPonteiroFilial(), serie, crz);
+        if (!assinado && mapas.IsEmpty())
+            return remessa.Recusa(Falha(Msg::ArquivoNaoEncontrado), Msg::ReducaoZSemMapaResumo, numero, serie);
+        if (assinado ? !*assinado : !gerador.GeraArquivoReducaoZ() || !gerador.AssinaArquivo())
+            return naoGerado();
+    }
+    const std::string assinado = gerador.GetPathArquivo(serie, crz, GeradorReducao::SituacaoXML::Assinado);
+    if (!gerador.EhArquivoDaReducao(assinado))
+        return remessa.Recusa(Falha(Msg::ErroDeArquivo), Msg::ReducaoZNaoGeradaParaEnvio, numero, serie,
+                              TextoDaFalha(Falha(Msg::ErroDeArquivo)));
     Bytes documento;
     if (!gerador.LeBytesArquivo(serie, crz, &documento))
         return Falha(Msg::ErroDeArquivo);
-    CF_RETORNA_SE_FALHA(remessa.Envia(documento, remessa.recibos.GetPathArquivoReducaoZ(serie, crz)));
+    CF_RETORNA_SE_FALHA(remessa.Envia(documento, pathRecibo));
     if (!remessa.recibos.ValidaReciboReducaoZ(serie, crz, &remessa.resposta))
         return E_FAIL;
     // The progress first: a file that was moved without it would stop every later run as missing.

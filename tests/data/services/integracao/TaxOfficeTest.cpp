@@ -25,21 +25,27 @@ protected:
     uint64_t Summarise(uint32_t crz) { return Summarise(20260200 + crz, crz); }
     uint64_t Summarise(uint32_t day, uint32_t crz) {
         till.day = day;
+        return shop.Store(Summary(crz));
+    }
+    CCFDadosMapaResumo Summary(uint32_t crz, CURRENCY grandTotal = kGrandTotal) const {
         CCFDadosMapaResumo summary = CountedSummary(till, crz);
-        summary.SetTotalizadorGeral(kGrandTotal);
-        return shop.Store(summary);
+        summary.SetTotalizadorGeral(grandTotal);
+        return summary;
     }
 
     static constexpr CURRENCY kGrandTotal = 5000_cy;
 
     void Sign(uint32_t crz) { ASSERT_EQ(server.GerarArquivoXMLReducaoZ(Summarise(crz)), S_OK); }
 
-    // Unsigned, as a terminal makes it; on the terminal or where it brings it to.
-    void Generate(uint32_t crz, bool onTerminal) {
+    // Unsigned, as a terminal makes it from the summary that it stores; on the terminal or where it brings it to.
+    // Signed too, as the server signs it.
+    void Generate(uint32_t crz, bool onTerminal) { Generate(Summary(crz), onTerminal, false); }
+    void Generate(const CCFDadosMapaResumo& summary, bool onTerminal, bool sign) {
         CCFGeradorXMLReducaoZFisco generator;
         ASSERT_EQ(generator.Inicializa(shop.Identity()), S_OK);
         generator.SetUsarDiretorioLocal(onTerminal);
-        ASSERT_TRUE(generator.SetDadosMapaResumo(DailySummary(till, crz)) && generator.GeraArquivoReducaoZ());
+        ASSERT_TRUE(generator.SetDadosMapaResumo(summary) && generator.GeraArquivoReducaoZ());
+        ASSERT_TRUE(!sign || generator.AssinaArquivo());
     }
 
     HRESULT Send(uint32_t last) { return server.EnviarArquivosXMLReducaoZ(serial, last, &answer); }
@@ -147,7 +153,7 @@ TEST_F(TaxOffice, EveryReductionOfThePrinterGoesOnceFromItsFirstWhereverItsFileL
     EXPECT_EQ(In("Enviados"), Files({3, 4, 5, 6}));
     EXPECT_THAT(In("Gerados"), testing::IsEmpty());
     EXPECT_THAT(In("Locais"), testing::IsEmpty());
-    EXPECT_THAT(platform::ListFiles(GetPathArquivosEletronicos(TestCompany::kName) + "ReducaoZ/Locais"),
+    EXPECT_THAT(platform::ListFiles(PathDentroDe(GetPathArquivosEletronicos(TestCompany::kName), "ReducaoZ/Locais/")),
                 testing::IsEmpty());
     EXPECT_EQ(LastSent(), 6u);
     EXPECT_EQ(Send(6), S_OK);
@@ -194,6 +200,62 @@ TEST_F(TaxOffice, ANewRoundOfTheCRZAfter9999GoesInOrderOnceAndKeepsTheRoundBefor
     EXPECT_EQ(platform::ReadFile(folder + "Enviados/Anteriores/1/" + earlier), "<the round before/>");
     EXPECT_EQ(platform::ReadFile(folder + "Recibos/Anteriores/1/" + receipt), "<its receipt/>");
     EXPECT_NE(platform::ReadFile(folder + "Recibos/" + receipt), "<its receipt/>");
+}
+
+// A signed file that a failed move left behind, or a generated one, of the round before 9999 bears the name of the new
+// round's reduction of its CRZ: it is told by its day and grand total from the new round's summary, the latest of its
+// CRZ, set aside with the receipt of the one that went, and never sent for the new one, which goes from its own
+// summary, or without one by being older than the reduction before it.
+TEST_F(TaxOffice, AFileOfTheRoundBeforeLeftByTheNameOfANewReductionIsSetAsideAndNeverSent) {
+    const std::string folder = shop.Folder() + "ReducaoZ/";
+    const std::string terminal = PathDentroDe(GetPathArquivosEletronicos(TestCompany::kName), "ReducaoZ/Locais/");
+    const std::string receipt = Formata("RECIBO_%s_0001.xml", serial);
+    // The round before's CRZ 1 and one half a round on, whose summaries the server still holds, went long ago.
+    till.day = 20190101;
+    shop.Store(Summary(5000, 3000_cy));
+    till.day = 20120104;
+    shop.Store(Summary(1, 1000_cy));
+    ASSERT_EQ(server.AtualizaCRZEnvioFisco(serial, 9997, true), S_OK);
+    Generate(Summary(1, 1000_cy), false, true);
+    till.day = 20120105;
+    Generate(Summary(2, 2000_cy), true, false);
+    platform::CreateFolders(folder + "Recibos/");
+    platform::ReplaceFile(folder + "Recibos/" + receipt, "<its receipt/>");
+    const std::string staleSigned = platform::ReadFile(folder + "Gerados/" + Files({1})[0]);
+    const std::string staleGenerated = platform::ReadFile(terminal + Files({2})[0]);
+    Summarise(20260301, 9998);
+    Summarise(20260302, 9999);
+    ASSERT_EQ(Send(9999), S_OK) << answer.GetMensagem();
+    Summarise(20260303, 1);
+    Summarise(20260304, 2);
+    EXPECT_EQ(Send(2), S_OK) << answer.GetMensagem();
+    EXPECT_THAT(AcceptedReductions(), testing::ElementsAre(9998, 9999, 1, 2));
+    EXPECT_EQ(In("Enviados"), Files({1, 2, 9998, 9999}));
+    for (const auto& [crz, day] : {std::pair{1u, "2026-03-03"}, {2u, "2026-03-04"}})
+        EXPECT_THAT(platform::ReadFile(folder + "Enviados/" + Files({crz})[0]),
+                    testing::HasSubstr(Formata("<DataReferencia>%s</DataReferencia>", day)))
+            << crz;
+    EXPECT_EQ(platform::ReadFile(folder + "Gerados/Anteriores/1/" + Files({1})[0]), staleSigned);
+    EXPECT_EQ(platform::ReadFile(folder + "Recibos/Anteriores/1/" + receipt), "<its receipt/>");
+    EXPECT_EQ(platform::ReadFile(terminal + "Anteriores/1/" + Files({2})[0]), staleGenerated);
+    EXPECT_THAT(In("Gerados"), testing::IsEmpty());
+
+    // Without its summary, a reduction goes from a file of its printer and CRZ that is not older than the reduction
+    // before it; an older one is set aside as well.
+    till.day = 20260305;
+    Generate(Summary(3), false, true);
+    till.day = 20120106;
+    Generate(Summary(4, 3000_cy), false, true);
+    EXPECT_EQ(Send(4), Falha(Msg::ArquivoNaoEncontrado));
+    EXPECT_EQ(answer.GetMensagem(), "A Redução Z de CRZ 0004 do ECF " + serial +
+                                        " não foi enviada ao Fisco: o servidor não tem o seu mapa resumo nem o seu "
+                                        "arquivo. As Reduções Z seguintes esperam por ela. Sincronize o terminal deste "
+                                        "ECF com o servidor e repita o envio.");
+    EXPECT_THAT(AcceptedReductions(), testing::ElementsAre(9998, 9999, 1, 2, 3));
+    EXPECT_EQ(LastSent(), 3u);
+    EXPECT_THAT(platform::ReadFile(folder + "Gerados/Anteriores/1/" + Files({4})[0]),
+                testing::HasSubstr("<DataReferencia>2012-01-06</DataReferencia>"));
+    EXPECT_THAT(In("Gerados"), testing::IsEmpty());
 }
 
 // A file that cannot be built is told by the reduction that waits, and nothing after it goes.
