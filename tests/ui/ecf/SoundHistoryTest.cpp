@@ -1,9 +1,12 @@
 #include "base/text/Formata.h"
+#include "data/records/integracao/CFDadosRetornoFisco.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "platform/FileSystem.h"
 #include "sim/demo/till/Cashier.h"
+#include "sim/demo/TaxOffice.h"
 #include "sim/demo/till/Pending.h"
+#include "sim/fisco/TaxOffice.h"
 #include "tests/support/fiscal/EveryBook.h"
 #include "tests/ui/ecf/TillFixture.h"
 
@@ -86,6 +89,14 @@ TEST_F(HistoryOfAHost, ADayAfterMidnightAndTwoReductionsOnOneDateAreNoBreak) {
     const std::vector<std::string> january = EveryFileOf(20270101, 20270131);
     EXPECT_EQ(Count(january, "R02"), 1u);
     EXPECT_EQ(Count(january, "R04"), 1u);
+    // Both reductions of the date go to the tax office, each once.
+    sim::demo::SetUpTaxOffice(shop.Identity());
+    CCFDadosRetornoFisco answer;
+    EXPECT_EQ(shop.Server().EnviarArquivosXMLReducaoZ(serial, summaries[1].GetCRZ(), &answer), S_OK)
+        << answer.GetMensagem();
+    EXPECT_THAT(sim::fisco::Accepted(),
+                ElementsAre(Formata("ReducaoZ %s %u", serial, summaries[0].GetCRZ()),
+                            Formata("ReducaoZ %s %u", serial, summaries[1].GetCRZ())));
 }
 
 // The last day of December sells nothing; the first of January is left open, and reduced at the opening of the second,
