@@ -205,8 +205,10 @@ HRESULT LeReducoesDoECF(CCFAcesso& dados, const CCFDadosEmissorECF& emissor, Red
             reducoes->primeiro = log[i].GetNumeroCRZ();
     if (reducoes->primeiro == 0 && !mapas.IsEmpty())
         reducoes->primeiro = mapas[0].GetCRZ();
+    // The last is the newest, and the first the oldest: they run in that order however many reductions lie between,
+    // also more than half a round of the CRZ, which no comparison of the two numbers alone could tell.
     reducoes->ultimo = CRZMaisRecente(mapas.IsEmpty() ? 0 : mapas[1].GetCRZ(), ultima.GetNumeroCRZ());
-    if (reducoes->ultimo == 0 || CRZPosterior(reducoes->primeiro, reducoes->ultimo))
+    if (reducoes->ultimo == 0 || reducoes->primeiro == 0)
         *reducoes = {};
     return S_OK;
 }

@@ -1,6 +1,7 @@
 #include "base/settings/Paths.h"
 #include "base/text/Formata.h"
 #include "data/files/MsgArquivos.h"
+#include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/integracao/CFDadosRetornoFisco.h"
 #include "data/records/mestre/TransferenciaArquivos.h"
 #include "data/services/integracao/ServidorIntegracao.h"
@@ -256,6 +257,19 @@ TEST_F(TaxOffice, AFileOfTheRoundBeforeLeftByTheNameOfANewReductionIsSetAsideAnd
     EXPECT_THAT(platform::ReadFile(folder + "Gerados/Anteriores/1/" + Files({4})[0]),
                 testing::HasSubstr("<DataReferencia>2012-01-06</DataReferencia>"));
     EXPECT_THAT(In("Gerados"), testing::IsEmpty());
+}
+
+// A printer's reductions run from its first to its last however many it made, also past half a round of its CRZ.
+TEST_F(TaxOffice, APrintersReductionsRunFromItsFirstToItsLastOverMoreThanHalfARound) {
+    Summarise(20120104, 1);
+    Summarise(20190101, 3000);
+    Summarise(20260301, 6000);
+    CCFDadosEmissorECF printer;
+    ASSERT_EQ(server.LeEmissorECF(till.printer, &printer, LeituraCadastro::Cabecalho), S_OK);
+    ReducoesDoECF reductions;
+    ASSERT_EQ(LeReducoesDoECF(server, printer, &reductions), S_OK);
+    EXPECT_EQ(reductions.primeiro, 1u);
+    EXPECT_EQ(reductions.ultimo, 6000u);
 }
 
 // A file that cannot be built is told by the reduction that waits, and nothing after it goes.
