@@ -99,9 +99,10 @@ struct QuebraDaCadeia {
 // Each reduction goes only once its day, and every day since the last reduction sent, hold against what the printer
 // counted as the check and every tax file hold them: its coupons, its COO log and the chain of its daily summaries. A
 // reduction of which neither a summary nor the log tells the day is judged with the one before it, and goes no
-// further than its file does. A failure to read is the result, with no reduction judged.
+// further than its file does. The reductions to go are the `quantas` after `enviado`. A failure to read is the result,
+// with no reduction judged.
 HRESULT ProcuraQuebraDaCadeia(CCFBufferDados& dados, const CCFDadosEmissorECF& emissor, uint32_t enviado,
-                              uint32_t crzFinal, QuebraDaCadeia& quebra) {
+                              uint32_t quantas, QuebraDaCadeia& quebra) {
     quebra = {};
     CCFDono<_REG_CF_LISTA_CHAVE_COMPOSTAPS> chaves;
     CF_RETORNA_SE_FALHA(dados.BuscaPonteirosMapaResumo(
@@ -118,7 +119,7 @@ HRESULT ProcuraQuebraDaCadeia(CCFBufferDados& dados, const CCFDadosEmissorECF& e
     }
     // The reductions to go, in the order that the printer made them, a new round's after the last of the one before.
     std::vector<uint32_t> aEnviar;
-    for (uint32_t crz = enviado; CRZPosterior(crzFinal, crz);)
+    for (uint32_t crz = enviado; aEnviar.size() < quantas;)
         aEnviar.push_back(crz = CRZSeguinte(crz));
     // One whose summary is missing lies on the day of the entry that the till logged once it was made.
     const auto semMapa = [&](uint32_t crz) { return std::ranges::find(aEnviar, crz) != aEnviar.end() && !diaDoCRZ.contains(crz); };
@@ -365,16 +366,23 @@ HRESULT CServidorIntegracao::EnviarArquivosXMLReducaoZ(std::string_view numeroSe
         CF_RETORNA_SE_FALHA(Prepara(*rotina));
     gerador.SetUsarDiretorioLocal(false);
 
-    // Nothing ever went: the printer's first reduction starts the sending, even one whose summary is missing.
+    // The reductions after the last one sent, up to the one asked for when it comes after it. Nothing ever went: the
+    // printer's first reduction, the oldest, starts the sending, even one whose summary is missing, and every one from
+    // it up to the one asked for goes, however many lie between, when that one is of the printer's reductions.
+    uint32_t quantas = CRZPosterior(crzFinal, enviado) ? ReducoesAte(enviado, crzFinal) : 0;
     if (enviado == 0) {
         ReducoesDoECF reducoes;
         CF_RETORNA_SE_FALHA(LeReducoesDoECF(*GetConexoes(), emissor, &reducoes));
         enviado = reducoes.primeiro == 0 ? crzFinal - std::min(crzFinal, 1u) : reducoes.primeiro - 1;
+        const bool doECF = reducoes.primeiro != 0 && crzFinal != 0 &&
+                           ReducoesAte(reducoes.primeiro, crzFinal) <= ReducoesAte(reducoes.primeiro, reducoes.ultimo);
+        quantas = doECF ? ReducoesAte(reducoes.primeiro, crzFinal) + 1
+                        : (CRZPosterior(crzFinal, enviado) ? ReducoesAte(enviado, crzFinal) : 0);
     }
     QuebraDaCadeia quebra;
-    CF_RETORNA_SE_FALHA(ProcuraQuebraDaCadeia(*GetConexoes(), emissor, enviado, crzFinal, quebra));
+    CF_RETORNA_SE_FALHA(ProcuraQuebraDaCadeia(*GetConexoes(), emissor, enviado, quantas, quebra));
     HRESULT hr = S_OK;
-    while (CRZPosterior(crzFinal, enviado) && Succeeded(hr)) {
+    for (; quantas > 0 && Succeeded(hr); --quantas) {
         if ((enviado = CRZSeguinte(enviado)) != quebra.crz) {
             hr = EnviaReducao(remessa, gerador, emissor, enviado);
             continue;

@@ -641,6 +641,29 @@ TEST_F(FiscalMenu, AReductionOfTheRoundAfter9999IsPendingAndGoesAfterIt) {
     EXPECT_EQ(sim::fisco::Accepted().size(), 2u);
 }
 
+// A printer that never sent has every reduction pending from its first, however many lie after it, also more than
+// half a round of its CRZ, and the menu sends from that first.
+TEST_F(FiscalMenu, AFreshPrintersReductionsArePendingFromItsFirstOverMoreThanHalfARound) {
+    sim::demo::SetUpTaxOffice(shop.Identity());
+    Reload();
+    for (const auto& [day, morning, before] : {std::tuple{kToday, platform::LocalTime{2026, 12, 31, 8}, 2999},
+                                               std::tuple{20270101u, platform::LocalTime{2027, 1, 1, 8}, 8000}}) {
+        Change([&](State& s) { s.counters.crz = before; });
+        clock.Set(morning);
+        OpenDay();
+        CloseDay();
+        CCFArray<CCFDadosMapaResumo> summaries;
+        ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = day, .ulDataFinal = day}, &summaries), S_OK);
+        ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
+    }
+    std::string pending;
+    EXPECT_TRUE(ecf.VerificaPendenciasEnvioRDZ(pending));
+    EXPECT_THAT(pending, StartsWith("HÁ 5002 ("));
+    messages.Answer(Resposta::Sim);
+    Run("Envio ao FISCO-REDUÇÃO Z", nullptr, [&](QWidget&) { screen.Click(screen.Find("ok")); });
+    EXPECT_THAT(sim::fisco::Accepted(), ElementsAre("ReducaoZ " + serial + " 3000"));
+}
+
 // A printer that never sent: the menu sends every reduction that it made, from its first, once and in order, also
 // those after the months that the company has chosen to see; and until then every one is told as pending.
 TEST_F(FiscalMenu, EveryReductionOfAFreshPrinterGoesOnceAndInOrder) {

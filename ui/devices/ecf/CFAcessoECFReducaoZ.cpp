@@ -253,21 +253,20 @@ bool CCFAcessoECF::VerificaPendenciasEnvioRDZ(std::string& aviso) {
     }
     CCFDadosMapaResumo ultima;
     CarregarDadosMapaResumo(&ultima);
-    // A printer that has sent nothing has every reduction pending from its first, as the fiscal menu sends them.
+    // A printer that has sent nothing has every reduction pending from its first, the oldest, however many lie
+    // between, as the fiscal menu sends them.
+    uint32_t pendentes = CRZPosterior(ultima.GetCRZ(), enviado) ? ReducoesAte(enviado, ultima.GetCRZ()) : 0;
     if (enviado == 0 && ultima.GetCRZ() != 0) {
         ReducoesDoECF reducoes;
         if (Failed(LeReducoesDoECF(*dados, m_emissor, &reducoes))) {
             dados->GetUltimoErro()->SetCodigoErro(Msg::ReducaoZNaoLidaDoECF);
             return true;
         }
-        const uint32_t crz = reducoes.primeiro == 0 || CRZPosterior(reducoes.primeiro, ultima.GetCRZ())
-                                 ? ultima.GetCRZ()
-                                 : reducoes.primeiro;
-        enviado = crz - std::min(crz, 1u);
+        const uint32_t primeiro = reducoes.primeiro == 0 ? ultima.GetCRZ() : reducoes.primeiro;
+        pendentes = ReducoesAte(primeiro, ultima.GetCRZ()) + 1;
     }
-    if (!CRZPosterior(ultima.GetCRZ(), enviado))
+    if (pendentes == 0)
         return true;
-    const uint32_t pendentes = ReducoesAte(enviado, ultima.GetCRZ());
     aviso = Formata(
         "HÁ %d (%s) ARQUIVOS COM INFORMAÇÕES DA REDUÇÃO Z DO PAF-ECF PENDENTES DE TRANSMISSÃO AO FISCO. \n"
         "O CONTRIBUINTE PODE TRANSMITIR OS ARQUIVOS PELO MENU FISCAL POR MEIO DO COMANDO "

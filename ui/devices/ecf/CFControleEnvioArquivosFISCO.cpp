@@ -61,11 +61,12 @@ int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosRDZPendentes(uint32_t pontei
         Avisa(Msg::CRZEnviadoNaoLido, silencioso);
         return hr;
     }
-    // A printer that has sent nothing sends from its first reduction, as the data services do.
+    // A printer that has sent nothing sends from its first reduction, the oldest, however many lie between, as the
+    // data services do.
     const uint32_t anterior = enviado != 0 ? enviado : reducoes.primeiro - 1;
     // A last CRZ sent at or beyond the printer's last reduction leaves nothing to send, which the data services would
     // answer as a success; a new round's reductions come after the last of the round before.
-    if (!CRZPosterior(crz, anterior)) {
+    if (enviado != 0 && !CRZPosterior(crz, anterior)) {
         Avisa(Msg::NadaPendenteFisco, silencioso, true);
         return kNadaPendente;
     }
@@ -77,7 +78,8 @@ int32_t CCFControleEnvioArquivosFISCO::EnviaArquivosRDZPendentes(uint32_t pontei
     uint32_t ultimoEnviado = crz;
     if (Failed(hr)) {
         ExibeRetorno(retorno, silencioso);
-        if (Failed(dados.LeCRZEnvioFisco(serial, &ultimoEnviado)) || !CRZPosterior(ultimoEnviado, anterior))
+        if (Failed(dados.LeCRZEnvioFisco(serial, &ultimoEnviado)) ||
+            (enviado != 0 ? !CRZPosterior(ultimoEnviado, anterior) : ultimoEnviado == 0))
             return hr;
     }
     using Situacao = CCFGeradorXMLReducaoZFisco::SituacaoXML;

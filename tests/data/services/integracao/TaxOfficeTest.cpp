@@ -272,6 +272,17 @@ TEST_F(TaxOffice, APrintersReductionsRunFromItsFirstToItsLastOverMoreThanHalfARo
     EXPECT_EQ(reductions.ultimo, 6000u);
 }
 
+// A printer that never sent sends from its first reduction, the oldest, however many lie after it: here that one
+// goes, and the next, whose summary is missing, holds back the rest and says so.
+TEST_F(TaxOffice, APrinterThatNeverSentSendsFromItsFirstOverMoreThanHalfARound) {
+    Summarise(20190101, 3000);
+    Summarise(20260301, 8001);
+    EXPECT_EQ(Send(8001), Falha(Msg::ArquivoNaoEncontrado));
+    EXPECT_THAT(answer.GetMensagem(), testing::StartsWith("A Redução Z de CRZ 3001 do ECF " + serial));
+    EXPECT_THAT(AcceptedReductions(), testing::ElementsAre(3000));
+    EXPECT_EQ(LastSent(), 3000u);
+}
+
 // A file that cannot be built is told by the reduction that waits, and nothing after it goes.
 TEST_F(TaxOffice, AReductionWhoseFileCannotBeBuiltHoldsBackTheRest) {
     for (const uint32_t crz : {1, 2})
