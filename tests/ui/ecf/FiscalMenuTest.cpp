@@ -78,15 +78,19 @@ protected:
         Reload();
         Change([&](State& s) { s.counters.crz = static_cast<int>(last); });
         for (const auto& [day, morning] : {std::pair{kToday, platform::LocalTime{2026, 12, 31, 8}},
-                                           std::pair{20270101u, platform::LocalTime{2027, 1, 1, 8}}}) {
-            clock.Set(morning);
-            OpenDay();
-            CloseDay();
-            CCFArray<CCFDadosMapaResumo> summaries;
-            ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = day, .ulDataFinal = day}, &summaries), S_OK);
-            ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
-        }
+                                           std::pair{20270101u, platform::LocalTime{2027, 1, 1, 8}}})
+            ASSERT_NO_FATAL_FAILURE(ReduceAndSynchronise(day, morning));
         ASSERT_EQ(shop.Server().AtualizaCRZEnvioFisco(serial, last, true), S_OK);
+    }
+
+    // Opens and closes the day at that morning, and brings its summary to the server as the till's synchronisation does.
+    void ReduceAndSynchronise(uint32_t day, const platform::LocalTime& morning) {
+        clock.Set(morning);
+        OpenDay();
+        CloseDay();
+        CCFArray<CCFDadosMapaResumo> summaries;
+        ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = day, .ulDataFinal = day}, &summaries), S_OK);
+        ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
     }
 
     // In the menu that is open, goes down the list to the line of that text and presses Enter on it.
@@ -649,12 +653,7 @@ TEST_F(FiscalMenu, AFreshPrintersReductionsArePendingFromItsFirstOverMoreThanHal
     for (const auto& [day, morning, before] : {std::tuple{kToday, platform::LocalTime{2026, 12, 31, 8}, 2999},
                                                std::tuple{20270101u, platform::LocalTime{2027, 1, 1, 8}, 8000}}) {
         Change([&](State& s) { s.counters.crz = before; });
-        clock.Set(morning);
-        OpenDay();
-        CloseDay();
-        CCFArray<CCFDadosMapaResumo> summaries;
-        ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = day, .ulDataFinal = day}, &summaries), S_OK);
-        ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
+        ASSERT_NO_FATAL_FAILURE(ReduceAndSynchronise(day, morning));
     }
     std::string pending;
     EXPECT_TRUE(ecf.VerificaPendenciasEnvioRDZ(pending));
