@@ -34,6 +34,15 @@ struct Kind {
     std::map<size_t, const char*> uncounted;
     // Damages of the whole record that the chain does not yet refuse in every file, as the list of reasons says.
     std::set<std::string> unheld;
+    // The runs of child records that the record points at: the offsets of the first one's position and of their count,
+    // and the file that holds them.
+    struct Run {
+        const char* what;
+        size_t first, count;
+        const DescricaoArquivo* file;
+        size_t recordSize;
+    };
+    std::vector<Run> runs;
     // Rewrites the record through the record engine, which seals it again where its kind is sealed.
     std::function<void(const std::string& path, uint32_t position, const std::function<void(void*)>& change)> reseal;
 
@@ -44,7 +53,8 @@ struct Kind {
 
 template <class R>
 Kind KindOf(const char* name, const ArquivoDe<R>& file, uint32_t day, uint32_t position,
-            std::map<size_t, const char*> uncounted, std::set<std::string> unheld = {}) {
+            std::map<size_t, const char*> uncounted, std::vector<Kind::Run> runs = {},
+            std::set<std::string> unheld = {}) {
     constexpr auto fields = record_fields::Fields<R>();
     return {.name = name,
             .file = &file,
@@ -54,6 +64,7 @@ Kind KindOf(const char* name, const ArquivoDe<R>& file, uint32_t day, uint32_t p
             .fields = {fields.begin(), fields.end()},
             .uncounted = std::move(uncounted),
             .unheld = std::move(unheld),
+            .runs = std::move(runs),
             .reseal = [](const std::string& path, uint32_t position, const std::function<void(void*)>& change) {
                 CCFArqRegistros<R> open;
                 ASSERT_EQ(open.Abrir(path, ModoArquivo::Gravacao, Criacao::Nunca), S_OK) << path;
@@ -130,45 +141,48 @@ std::vector<Kind> MakeKinds() {
                               AT(L, ulPonteiroECF), AT(L, ulNumeroCRZ)})
         reductionEntry.erase(held);
     return {
-        KindOf("coupon header", Catalogo::CupomCupom, kDay, 1,
-               {
-                   {AT(C, vDescontoEspecialDigitado), kTyped},
-                   {AT(C, vVlrTotalPis), kNotCounted},
-                   {AT(C, vVlrTotalCofins), kNotCounted},
-                   {AT(C, ulChaveMensagem), kTill},
-                   {AT(C, ulChaveMD5Emissor), kTill},
-                   {AT(C, ulChaveCompostaPVDAV), kERP},
-                   {AT(C, ulChaveCompostaIntegracao), kERP},
-                   {AT(C, ulDataEmissao), kTill},
-                   {AT(C, ulHoraEmissao), kTill},
-                   {AT(C, ulDataGravacao), kTill},
-                   {AT(C, ulHoraGravacao), kTill},
-                   {AT(C, ulPonteiroCliente), kERP},
-                   {AT(C, ulPonteiroVendedor), kERP},
-                   {AT(C, ulPonteiroFilial), "not yet held by the buyers' sales, which take a branch's coupons alone"},
-                   {AT(C, ulPonteiroTabelaPrecoProduto), kERP},
-                   {AT(C, ulPonteiroTabelaPrecoServico), kERP},
-                   {AT(C, ulPosicaoItemEspelho), kChild},
-                   {AT(C, ulQuantItemEspelho), kChild},
-                   {AT(C, ulPosicaoDadosCliente), kChild},
-                   {AT(C, ulPosicaoNotaFiscal), kChild},
-                   {AT(C, ulPonteiroUsuario), kERP},
-                   {AT(C, ulPonteiroUsuarioCancelamento), kERP},
-                   {AT(C, cTipoDescontoDigitado), kTill},
-                   {AT(C, cTipoOrigem), "any origin that the printer numbers counts alike"},
-                   {AT(C, cGerouNotaFiscal), kTill},
-                   {AT(C, cIntegradoBaseCentral), kTill},
-                   {AT(C, cIntegradoFiscal), kTill},
-                   {AT(C, cIntegradoContabil), kTill},
-                   {AT(C, cIntegradoFinanceiro), kTill},
-                   {AT(C, cIntegradoEstoque), kTill},
-                   {AT(C, ulNumeroNotaManual), "the number of a manual note, which the printer does not count"},
-                   {AT(C, ulDataEmissaoNotaManual), "the date of a manual note, which the printer does not count"},
-                   {AT(C, llChaveQuemGerou), kTill},
-                   {AT(C, cDescontoAutorizado), kTill},
-                   {AT(C, ucIntegradoIntranetZafirela), kTill},
-                   {AT(C, ucPossuiTrocoCartao), kTill},
-               }),
+        KindOf(
+            "coupon header", Catalogo::CupomCupom, kDay, 1,
+            {
+                {AT(C, vDescontoEspecialDigitado), kTyped},
+                {AT(C, vVlrTotalPis), kNotCounted},
+                {AT(C, vVlrTotalCofins), kNotCounted},
+                {AT(C, ulChaveMensagem), kTill},
+                {AT(C, ulChaveMD5Emissor), kTill},
+                {AT(C, ulChaveCompostaPVDAV), kERP},
+                {AT(C, ulChaveCompostaIntegracao), kERP},
+                {AT(C, ulDataEmissao), kTill},
+                {AT(C, ulHoraEmissao), kTill},
+                {AT(C, ulDataGravacao), kTill},
+                {AT(C, ulHoraGravacao), kTill},
+                {AT(C, ulPonteiroCliente), kERP},
+                {AT(C, ulPonteiroVendedor), kERP},
+                {AT(C, ulPonteiroFilial), "not yet held by the buyers' sales, which take a branch's coupons alone"},
+                {AT(C, ulPonteiroTabelaPrecoProduto), kERP},
+                {AT(C, ulPonteiroTabelaPrecoServico), kERP},
+                {AT(C, ulPosicaoItemEspelho), kChild},
+                {AT(C, ulQuantItemEspelho), kChild},
+                {AT(C, ulPosicaoDadosCliente), kChild},
+                {AT(C, ulPosicaoNotaFiscal), kChild},
+                {AT(C, ulPonteiroUsuario), kERP},
+                {AT(C, ulPonteiroUsuarioCancelamento), kERP},
+                {AT(C, cTipoDescontoDigitado), kTill},
+                {AT(C, cTipoOrigem), "any origin that the printer numbers counts alike"},
+                {AT(C, cGerouNotaFiscal), kTill},
+                {AT(C, cIntegradoBaseCentral), kTill},
+                {AT(C, cIntegradoFiscal), kTill},
+                {AT(C, cIntegradoContabil), kTill},
+                {AT(C, cIntegradoFinanceiro), kTill},
+                {AT(C, cIntegradoEstoque), kTill},
+                {AT(C, ulNumeroNotaManual), "the number of a manual note, which the printer does not count"},
+                {AT(C, ulDataEmissaoNotaManual), "the date of a manual note, which the printer does not count"},
+                {AT(C, llChaveQuemGerou), kTill},
+                {AT(C, cDescontoAutorizado), kTill},
+                {AT(C, ucIntegradoIntranetZafirela), kTill},
+                {AT(C, ucPossuiTrocoCartao), kTill},
+            },
+            {{"items", AT(C, ulPosicaoItens), AT(C, ulQuantItens), &Catalogo::CupomItem, sizeof(I)},
+             {"payments", AT(C, ulPosicaoPagamentos), AT(C, ulQuantPagamentos), &Catalogo::CupomPagamento, sizeof(P)}}),
         KindOf("coupon item", Catalogo::CupomItem, kDay, 1,
                {
                    {AT(I, vVlrUnitarioIPI), kNotCounted},
@@ -215,7 +229,9 @@ std::vector<Kind> MakeKinds() {
                    {AT(P, ulPonteiroCondicaoPagamento), kERP},
                    {AT(P, ulPosicaoParcelas), kInstalments},
                    {AT(P, ulQuantParcelas), kInstalments},
-               }),
+               },
+               {{"forms", AT(P, ulPosicaoFormaPagamento), AT(P, ulQuantFormaPagamento), &Catalogo::CupomFormaPagto,
+                 sizeof(F)}}),
         KindOf("payment form", Catalogo::CupomFormaPagto, kDay, 1,
                {
                    {AT(F, ulPonteiroFormaPagamento), kForm},
@@ -299,6 +315,31 @@ protected:
         damages.push_back(
             {"one cut short", [=] { platform::ReplaceFile(path, Read(path).substr(0, at + kind.recordSize / 2)); }});
         damages.push_back({"the file removed", [=] { platform::RemoveFile(path); }});
+        // A run of child records that ends one past the end of their file, or starts past it: the reads stop short of
+        // what the record counts.
+        for (const Kind::Run& run : kind.runs) {
+            const std::string children = Path(std::string(run.file->nome) + Formata("%u.DAT", kind.day));
+            for (const bool starts : {false, true})
+                damages.push_back({Formata(starts ? "its %s start past the end of their file"
+                                                  : "its %s run one past the end of their file",
+                                           run.what),
+                                   [=] {
+                                       const auto records =
+                                           static_cast<uint32_t>(Read(children).size() / run.recordSize - 1);
+                                       kind.reseal(path, kind.position, [&](void* record) {
+                                           char* bytes = static_cast<char*>(record);
+                                           uint32_t first = 0, count = 0;
+                                           std::memcpy(&first, bytes + run.first, sizeof first);
+                                           std::memcpy(&count, bytes + run.count, sizeof count);
+                                           if (starts)
+                                               first = records + 1;
+                                           else
+                                               count = records + 2 - first;
+                                           std::memcpy(bytes + run.first, &first, sizeof first);
+                                           std::memcpy(bytes + run.count, &count, sizeof count);
+                                       });
+                                   }});
+        }
         for (const Field& field : kind.fields) {
             if (!field.Scalar() || kind.uncounted.contains(field.offset))
                 continue;
