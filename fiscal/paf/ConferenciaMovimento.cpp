@@ -20,8 +20,8 @@
 #include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/cupom/NumeroCOO.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
-#include "data/records/maparesumo/ContagemCRZ.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/maparesumo/ContagemCRZ.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "fiscal/paf/ConferenciaCupom.h"
 #include "fiscal/paf/Leituras.h"
@@ -293,8 +293,16 @@ struct EntradaLog {
     uint32_t crz = 0;
     uint32_t cro = 0;
     CURRENCY grandeTotal = 0;
+    CURRENCY bruta = 0;  // the day's gross sales so far
+    uint32_t ccf = 0;
+    uint32_t gnf = 0;
+    uint32_t cdc = 0;
+    uint32_t grg = 0;
     uint16_t operacao = 0;
 };
+
+// The printer's counters at a reduction that its summary keeps, by kind of counter.
+using ContadoresDoResumo = std::map<const _REG_CF_MAPA_RESUMOPS*, std::map<uint8_t, uint32_t>>;
 
 using Resumo = _REG_CF_MAPA_RESUMOPS;
 
@@ -396,6 +404,106 @@ std::vector<const EntradaLog*> EntradasDaReducao(const std::vector<EntradaLog>& 
     if (!registrada)
         entradas.clear();
     return entradas;
+}
+
+// The printer's counters from one operation of its log to the next, in the printer's order. The CCF, GNF, GRG and CRO
+// never go back, nor the CDC within a day, which a reduction clears. The grand total grows by what the day's gross sales
+// grow: the grand total less the day's gross sales stays that of the last reduction until the next one, which clears
+// the day's gross sales (its entry then holds no less than the grand total before it) or, in logs kept before the
+// conversion, logs them as it closed them. A counter of 0 is one that the entry does not hold: a printer that does not
+// report it, or an older log. An intervention (the CRO moved on), the printer taken as it is, and the entry of a
+// reduction that failed, whose counters the printer may not give, start the chain again; an entry without its CRZ is
+// held only to what holds across a reduction too. Each reduction's entries also give the CCF and GNF that its summary
+// keeps, where it keeps the printer's counters.
+void ConfereLogEmCadeia(const std::string& nome, std::vector<EntradaLog> log, const std::vector<const Resumo*>& resumos,
+                        const ContadoresDoResumo& contadores, std::vector<DivergenciaMovimento>& divergencias) {
+    using namespace TipoOperacao;
+    // In the printer's order: its log of a movement day by COO, from the day's first, as a COO that wraps counts on;
+    // a till may write an entry after the printer's next operation, never with another COO.
+    std::ranges::stable_sort(log, [](const EntradaLog& a, const EntradaLog& b) { return a.dia < b.dia; });
+    for (auto dia = log.begin(); dia != log.end();) {
+        const auto fim = std::find_if(dia, log.end(), [&](const EntradaLog& e) { return e.dia != dia->dia; });
+        const uint32_t primeiro = dia->coo;
+        std::stable_sort(dia, fim, [&](const EntradaLog& a, const EntradaLog& b) {
+            return (a.coo + kVoltaCOO - primeiro % kVoltaCOO) % kVoltaCOO <
+                   (b.coo + kVoltaCOO - primeiro % kVoltaCOO) % kVoltaCOO;
+        });
+        dia = fim;
+    }
+    // The counters that the printer gave with each reduction are those that it answers right after it, as the entries
+    // of the reduction hold them: its CCF and GNF. A summary typed in or converted keeps none.
+    for (const Resumo* resumo : resumos) {
+        const auto doResumo = contadores.find(resumo);
+        if (doResumo == contadores.end())
+            continue;
+        for (const EntradaLog* entrada : EntradasDaReducao(log, resumo->ulDataMovimentacao, resumo->ulCOOReducaoZ)) {
+            for (const auto& [figura, tipo, noLog] : {std::tuple("o CCF", TipoContador::CCF, entrada->ccf),
+                                                      std::tuple("o GNF", TipoContador::GNF, entrada->gnf)}) {
+                const auto noResumo = doResumo->second.find(tipo);
+                if (noResumo != doResumo->second.end() && noResumo->second != 0 && noLog != 0 &&
+                    noResumo->second != noLog)
+                    divergencias.push_back(Divergencia(
+                        true, Msg::MapaResumoDifereDoLog, nome, FormataDataDMA(resumo->ulDataMovimentacao, "/"),
+                        NomeArquivo(Catalogo::MapaResumo, resumo->ulDataMovimentacao), figura,
+                        Formata("%u", noResumo->second), Formata("%u", noLog), Formata("%u", resumo->ulCOOReducaoZ)));
+            }
+            break;
+        }
+    }
+    const EntradaLog* antes = nullptr;
+    for (const EntradaLog& e : log) {
+        std::vector<std::string> quebras;
+        const auto volta = [&](std::string_view figura, uint32_t anterior, uint32_t seguinte) {
+            if (anterior != 0 && seguinte != 0 && seguinte != anterior && !Segue(anterior, seguinte, kVoltaCOO))
+                quebras.push_back(Formata("%s volta de %u para %u", std::string(figura).c_str(), anterior, seguinte));
+        };
+        const auto diz = [&] {
+            for (const std::string& quebra : quebras)
+                divergencias.push_back(Divergencia(true, Msg::LogCOOForaDaSequencia, nome, FormataDataDMA(e.dia, "/"),
+                                                   NomeArquivo(Catalogo::ControleCOO, e.dia), Formata("%u", e.coo),
+                                                   Formata("%u", antes->coo), FormataDataDMA(antes->dia, "/"), quebra));
+        };
+        // The CRO goes back nowhere, not even where the chain starts again.
+        if (antes != nullptr)
+            volta("o CRO", antes->cro, e.cro);
+        const bool recomeca = e.operacao == Suporte || e.operacao == ReconstituiControlePAF ||
+                              e.operacao == FechamentoDiaErro || (antes != nullptr && e.cro != antes->cro);
+        if (antes == nullptr || recomeca) {
+            if (antes != nullptr)
+                diz();
+            antes = e.operacao == FechamentoDiaErro ? nullptr : &e;
+            continue;
+        }
+        const bool mesmoDia = e.crz != 0 && e.crz == antes->crz;
+        const bool reduziu = e.crz != 0 && antes->crz != 0 && e.crz != antes->crz;
+        volta("o CCF", antes->ccf, e.ccf);
+        volta("o GNF", antes->gnf, e.gnf);
+        volta("o GRG", antes->grg, e.grg);
+        if (mesmoDia)
+            volta("o CDC", antes->cdc, e.cdc);
+        if (e.grandeTotal != 0 && antes->grandeTotal != 0) {
+            const CURRENCY base = e.grandeTotal - e.bruta, baseAntes = antes->grandeTotal - antes->bruta;
+            const auto figura = [&](const std::string& esperado) {
+                quebras.push_back(
+                    Figura("o grande total menos a venda bruta do dia", FormataValorMonetario(base), esperado));
+            };
+            if (e.grandeTotal < antes->grandeTotal)
+                quebras.push_back(Figura("o grande total", FormataValorMonetario(e.grandeTotal),
+                                         "de " + FormataValorMonetario(antes->grandeTotal) + " ou mais"));
+            else if (e.bruta < 0 || e.bruta > e.grandeTotal)
+                quebras.push_back(Figura("a venda bruta do dia", FormataValorMonetario(e.bruta),
+                                         "de 0,00 a " + FormataValorMonetario(e.grandeTotal)));
+            else if (mesmoDia && base != baseAntes)
+                figura(FormataValorMonetario(baseAntes));
+            else if (reduziu && base < antes->grandeTotal && base != baseAntes)
+                figura("de " + FormataValorMonetario(antes->grandeTotal) + " ou mais, ou " +
+                       FormataValorMonetario(baseAntes));
+            else if (!mesmoDia && !reduziu && base < baseAntes)
+                figura("de " + FormataValorMonetario(baseAntes) + " ou mais");
+        }
+        diz();
+        antes = &e;
+    }
 }
 
 // The printer's log holds its counters at every COO: each summary's reduction is an entry of its day, with the same
@@ -646,6 +754,11 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
                                              .crz = registro.GetNumeroCRZ(),
                                              .cro = registro.GetNumeroCRO(),
                                              .grandeTotal = registro.GetGrandeTotal(),
+                                             .bruta = registro.GetVendaBrutaAtual(),
+                                             .ccf = registro.GetNumeroCCF(),
+                                             .gnf = registro.GetNumeroGNF(),
+                                             .cdc = registro.GetNumeroCDC(),
+                                             .grg = registro.GetNumeroGRG(),
                                              .operacao = registro.GetTipoOperacao()});
             const uint16_t operacao = registro.GetTipoOperacao();
             if ((operacao == TipoOperacao::AberturaCupom || operacao == TipoOperacao::FinalizacaoCupom) &&
@@ -664,10 +777,13 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
     if (!BuscaMapasResumo(dados, {.ulDataInicial = inicio, .ulDataFinal = fim}, &resumos, trava))
         return false;
     std::map<uint32_t, std::vector<const Resumo*>> resumosDoECF;
+    ContadoresDoResumo contadoresDoResumo;
     for (const CCFDadosMapaResumo& resumo : resumos)
         if (noPeriodo(resumo.GetPonteiroECF(), resumo.GetDataMovimentacao())) {
             resumosDoDia[{resumo.GetPonteiroECF(), resumo.GetDataMovimentacao()}].push_back(&resumo);
             resumosDoECF[resumo.GetPonteiroECF()].push_back(&resumo.GetDados());
+            for (const CCFDadosMapaResumoContador& contador : resumo.GetRefListaContador())
+                contadoresDoResumo[&resumo.GetDados()].try_emplace(contador.GetTipo(), contador.GetValor());
         }
     // The summary before the period, from which its first one follows. It is looked for in the year before, so that
     // a check of every month reads each summary a bounded number of times; a printer idle for longer starts its chain
@@ -825,8 +941,8 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
         for (const CCFDadosMapaResumo* resumo : doDia)
             crzs.insert(resumo->GetCRZ());
         const bool repetido = std::adjacent_find(guardados.begin(), guardados.end()) != guardados.end();
-        const bool comparaResumo = !crzs.empty() && !repetido && faltam.empty() && sobram.empty() &&
-                                   interrompidos.empty() && semLog.empty();
+        const bool comparaResumo =
+            !crzs.empty() && !repetido && faltam.empty() && sobram.empty() && interrompidos.empty() && semLog.empty();
         // A coupon that cannot be read whole from the day file that the check walked is a damage that its own record's
         // rules report; a day that cannot be read otherwise is refused with its files.
         if (!comFiguras) {
@@ -850,6 +966,10 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
             abertos[chave], [&](uint32_t coo) { return !std::binary_search(guardados.begin(), guardados.end(), coo); });
         ConfereFiguras(FigurasDoResumo(*doDia.front()), figuras, cortado, nome, data, divergencias);
     }
+    // The counters of the log from one operation to the next, once the days have told what they hold.
+    for (const auto& [ecf, log] : logDoECF)
+        ConfereLogEmCadeia(ComTrava(trava, [&] { return NomeECF(dados, ecf); }), log, resumosDoECF[ecf],
+                           contadoresDoResumo, divergencias);
     return true;
 }
 

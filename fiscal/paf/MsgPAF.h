@@ -39,4 +39,5 @@ inline constexpr NumeroMensagem CupomEmSituacaoDesconhecida = 1226;
 inline constexpr NumeroMensagem ContadorDoCupomDifereDoLog = 1227;
 inline constexpr NumeroMensagem UltimoCOOAposReducaoZ = 1228;
 inline constexpr NumeroMensagem LogCOODoPeriodoAusente = 1229;
+inline constexpr NumeroMensagem LogCOOForaDaSequencia = 1241;
 }  // namespace Msg

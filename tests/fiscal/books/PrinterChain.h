@@ -60,7 +60,7 @@ protected:
     // The day's reduction joins the printer's log once the day's coupons are counted, where a test logs the day.
     void LogReductionOnce() {
         if (logsTheDay_ && !reductionLogged_) {
-            ASSERT_EQ(day_.LogReduction(shop_.Server(), demo::kPrinter.serial), S_OK);
+            ASSERT_EQ(day_.LogReduction(shop_.Server(), demo::kPrinter.serial, LastLogged()), S_OK);
         }
         reductionLogged_ = reductionLogged_ || logsTheDay_;
     }

@@ -19,8 +19,8 @@ namespace {
 using record_fields::Field;
 
 // Every kind of record that holds what the printer counted, damaged as a thief would: one record removed, one cut
-// short, the whole file removed, and each field of one record moved by one unit and by a million with the record
-// sealed again. The kinds' fields come from their structs, so a field added to one is swept as soon as it exists.
+// short, the whole file removed, its runs of child records moved past the end of their files, and each field of one
+// record moved by one unit and by a million with the record sealed again. The kinds' fields come from their structs, so a field added to one is swept as soon as it exists.
 // Whatever is damaged, the check reports it and every file of the month is refused, naming the printer and the day,
 // unless the field is one that holds nothing that the printer counted, as its kind's list of those says and why.
 struct Kind {
@@ -101,12 +101,9 @@ const char* const kForm =
     "the shop's own form of payment and its kind: the printer registers what each form paid, which is held, and its "
     "summary holds no counter of the forms";
 
-// Fields of what the printer counted that the chain does not yet hold, and the rule that would: the sweep found them
-// passing, and they are told to whoever takes the chain on.
-const char* const kLogCounters =
-    "not yet held: the log's CDC, GRG, gross and grand total at each COO, and its CCF and GNF at a reduction, against "
-    "the coupons";
-
+const char* const kLastGross =
+    "the gross sales of the day of the last reduction, which the till does not ask the printer for and logs as 0: the "
+    "day's gross sales and the grand total that the log holds at every entry give it";
 std::vector<Kind> MakeKinds() {
     using C = REG_CF_CUPOM;
     using I = REG_CF_CUPOM_ITEM;
@@ -122,12 +119,7 @@ std::vector<Kind> MakeKinds() {
         {AT(T, ucTipo), "told by the run of the summary that holds the line (ICMS or ISSQN), which the chain reads"},
     };
     const std::map<size_t, const char*> logEntry = {
-        {AT(L, vGrandeTotal), kLogCounters},
-        {AT(L, vVendaBrutaAtual), kLogCounters},
-        {AT(L, vVendaBrutaUltimaRedZ), kLogCounters},
-        {AT(L, ulNumeroCDC), kLogCounters},
-        {AT(L, ulNumeroCRO), kLogCounters},
-        {AT(L, ulNumeroGRG), kLogCounters},
+        {AT(L, vVendaBrutaUltimaRedZ), kLastGross},
         {AT(L, ulDataRegistro), kTill},
         {AT(L, ulHoraRegistro), kTill},
         {AT(L, cIntegradoBaseCentral), kTill},
@@ -135,11 +127,13 @@ std::vector<Kind> MakeKinds() {
         {AT(L, ulNumeroCRZ), "a coupon's entry holds the CRZ of the reduction before it, which the summaries chain"},
     };
     std::map<size_t, const char*> reductionEntry = logEntry;
-    reductionEntry[AT(L, ulNumeroCCF)] = kLogCounters;
-    reductionEntry[AT(L, ulNumeroGNF)] = kLogCounters;
-    for (const size_t held : {AT(L, vGrandeTotal), AT(L, ulNumeroCOO), AT(L, ulNumeroCRO), AT(L, ulDataMovimentacao),
-                              AT(L, ulPonteiroECF), AT(L, ulNumeroCRZ)})
-        reductionEntry.erase(held);
+    reductionEntry.erase(AT(L, ulNumeroCRZ));
+    // The log's last entry has none after it that its CDC and GRG would go back from, and the summary's CDC and GRG are
+    // the day's counts on some printers rather than the log's.
+    reductionEntry[AT(L, ulNumeroCDC)] =
+        "not held at the log's last entry: the day's receipts, which the reduction clears; every later entry holds it";
+    reductionEntry[AT(L, ulNumeroGRG)] =
+        "not held at the log's last entry: no later entry to go back from, and summaries count reports otherwise";
     return {
         KindOf(
             "coupon header", Catalogo::CupomCupom, kDay, 1,

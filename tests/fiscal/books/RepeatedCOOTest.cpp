@@ -240,6 +240,7 @@ protected:
         ASSERT_EQ(second_.Begin(shop_.Server(), eighth), S_OK);
         CCFDadosCupom coffee = Coupon(620, {{coffee_, 1_cy, 18.5_cy, 12_cy, SituacaoTributaria::Tributado}},
                                       shop_.PaymentForm(demo::kCash));
+        coffee.GetDados().ulNumeroGNF = kGNF;
         ASSERT_EQ(shop_.Server().GravaCupomFiscal(&coffee), S_OK);
         ASSERT_EQ(second_.Count(shop_.Server(), coffee), S_OK);
         ASSERT_NO_FATAL_FAILURE(LogFinished(620, kDay));

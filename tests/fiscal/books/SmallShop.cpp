@@ -43,6 +43,10 @@ void SmallShop::SetUp() {
     summary.AdicionaTotalizadorICMS(Make<Totaliser>({15_cy, 12_cy, 1, TipoTotalizador::AliquotaICMS}));
     summary.AdicionaTotalizadorICMS(Make<Totaliser>({24.9_cy, 7_cy, 2, TipoTotalizador::AliquotaICMS}));
     summary.AdicionaTotalizadorISSQN(Make<Totaliser>({8_cy, 5_cy, 3, TipoTotalizador::AliquotaISSQN}));
+    // The counters that the printer gave with the reduction: its last coupon's CCF, and two card payments' receipts.
+    for (const auto& [kind, value] : {std::pair(TipoContador::CCF, 603u), std::pair(TipoContador::GNF, kGNF),
+                                      std::pair(TipoContador::GRG, kGRG), std::pair(TipoContador::CDC, 2u)})
+        summary.AdicionaContador(Make<CCFDadosMapaResumoContador>({.ulValor = value, .ucTipo = kind}));
     ASSERT_EQ(day_.Begin(shop_.Server(), summary), S_OK);
 }
 
@@ -78,6 +82,69 @@ CCFDadosCupom SmallShop::Coupon(uint32_t coo, const std::vector<Sold>& sold, uin
     form.GetDados().ulPonteiroFormaPagamento = paidWith;
     form.GetDados().vVlrAPagar = form.GetDados().vVlrPago = total;
     return coupon;
+}
+
+CCFDadosControleEmissorECF SmallShop::Counters(uint32_t coo, uint32_t day, uint16_t operation) const {
+    const _REG_CF_MAPA_RESUMOPS& summary = day_.Summary().GetDados();
+    const uint32_t cash = shop_.PaymentForm(demo::kCash);
+    // Where a coupon or an entry stands in the printer's life, by day and COO.
+    const auto at = [](uint32_t ofDay, uint32_t ofCoo) { return std::pair(ofDay, ofCoo); };
+    const auto reduction = at(summary.ulDataMovimentacao, summary.ulCOOReducaoZ);
+    const bool reduced = at(day, coo) > reduction;
+    // The summary's reduction closed its day at its grand total, which the day's gross sales moved on from the grand
+    // total that the day began at. Each coupon since moves it on by its own.
+    CURRENCY grandTotal = reduced ? summary.vTotalizadorGeral : summary.vTotalizadorGeral - summary.vVendaBruta;
+    CURRENCY gross = 0;
+    uint32_t cdc = 0;
+    for (const CCFDadosCupom& coupon : stored_) {
+        const _REG_CF_CUPOMPS& reg = coupon.GetDados();
+        if (reg.ulPonteiroEmissorECF != summary.ulPonteiroECF || reg.cTipoOrigem == OrigemVenda::TelaRVM)
+            continue;
+        CCFDadosMapaResumo counted;
+        CountCoupon(counted, coupon);
+        const CURRENCY ofTheCoupon = counted.GetDados().vVendaBruta;
+        const auto of = at(reg.ulDataMovimentacao, reg.ulNumeroCOO);
+        // A coupon of a day before the summary's, which the day that it began at already held.
+        if (!reduced && reg.ulDataMovimentacao >= day && reg.ulDataMovimentacao < summary.ulDataMovimentacao)
+            grandTotal -= ofTheCoupon;
+        const bool before = of < at(day, coo) || (of == at(day, coo) && operation != TipoOperacao::AberturaCupom);
+        if (!before || reg.ulDataMovimentacao != day || (of > reduction) != reduced)
+            continue;
+        grandTotal += ofTheCoupon;
+        gross += ofTheCoupon;
+        const auto& payments = coupon.GetRefListaPagamento();
+        if (!payments.IsEmpty() && !payments[0].GetRefListaFormaPagamento().IsEmpty() &&
+            payments[0].GetRefListaFormaPagamento()[0].GetDados().ulPonteiroFormaPagamento != cash)
+            ++cdc;
+    }
+    return Make<CCFDadosControleEmissorECF>({.vGrandeTotal = grandTotal,
+                                             .vVendaBrutaAtual = gross,
+                                             .ulNumeroCOO = coo,
+                                             .ulNumeroGNF = kGNF,
+                                             .ulNumeroCDC = cdc,
+                                             .ulNumeroCRO = summary.ulCRO,
+                                             .ulNumeroGRG = kGRG,
+                                             .ulNumeroCRZ = reduced ? summary.ulCRZ : summary.ulCRZ - 1});
+}
+
+void SmallShop::Log(uint32_t coo, uint32_t day, uint16_t operation, uint32_t ccf) {
+    CCFDadosControleEmissorECF entry = Counters(coo, day, operation);
+    _REG_CF_CTRL_EMISSOR_ECFPS& reg = entry.GetDados();
+    reg.ulPonteiroECF = till_.printer;
+    reg.ulNumeroCCF = ccf;
+    reg.ulDataMovimentacao = reg.ulDataRegistro = day;
+    reg.ulHoraRegistro = 90000;
+    reg.usTipoOperacao = operation;
+    entry.SetNumeroSerial(demo::kPrinter.serial);
+    ASSERT_EQ(shop_.Server().GravaControleECF(demo::kPrinter.serial, &entry), S_OK);
+    // The summary's reduction gives the printer's counters as they stood before it.
+    if (std::pair(day, coo) < std::pair(day_.Summary().GetDataMovimentacao(), day_.Summary().GetCOOReducaoZ())) {
+        if (day == day_.Summary().GetDataMovimentacao()) {
+            ASSERT_EQ(day_.CountCCF(shop_.Server(), ccf), S_OK);
+        }
+        last_ = entry;
+        logged_ = true;
+    }
 }
 
 std::vector<std::string> SmallShop::Texts(const fiscal::TaxFile& file, std::string_view type) {

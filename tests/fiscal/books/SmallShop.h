@@ -46,24 +46,28 @@ protected:
     }
 
     CCFDadosCupom Coupon(uint32_t coo, const std::vector<Sold>& sold, uint32_t paidWith);
+    // The printer's counts of non-fiscal documents and reports so far, which its day does not move.
+    static constexpr uint32_t kGNF = 40, kGRG = 2;
+
     // A coupon of the printer's day is counted into the day's reduction once that is stored, as the printer counted it.
+    // It keeps the printer's GNF, as the till stores it.
     void Store(CCFDadosCupom coupon) {
+        if (coupon.GetDados().ulNumeroCCF != 0 && coupon.GetDados().ulNumeroGNF == 0)
+            coupon.GetDados().ulNumeroGNF = kGNF;
         ASSERT_EQ(shop_.Server().GravaCupomFiscal(&coupon), S_OK);
         ASSERT_EQ(day_.Count(shop_.Server(), coupon), S_OK);
+        stored_.push_back(std::move(coupon));
     }
     uint32_t LastMessage() { return shop_.Server().GetUltimoErro()->GetCodigoErro(); }
-    // An entry of the printer's COO log at 09:00 of `day`, as the till writes one for each of its operations.
-    void Log(uint32_t coo, uint32_t day, uint16_t operation, uint32_t ccf = 0) {
-        auto entry = Make<CCFDadosControleEmissorECF>({.ulPonteiroECF = till_.printer,
-                                                       .ulNumeroCOO = coo,
-                                                       .ulNumeroCCF = ccf,
-                                                       .ulDataMovimentacao = day,
-                                                       .ulDataRegistro = day,
-                                                       .ulHoraRegistro = 90000,
-                                                       .usTipoOperacao = operation});
-        entry.SetNumeroSerial(demo::kPrinter.serial);
-        ASSERT_EQ(shop_.Server().GravaControleECF(demo::kPrinter.serial, &entry), S_OK);
-    }
+    // An entry of the printer's COO log at 09:00 of `day`, as the till writes one for each of its operations, with the
+    // counters that the printer answers after it (`Counters`); a CCF of 0 is one that the entry does not hold.
+    void Log(uint32_t coo, uint32_t day, uint16_t operation, uint32_t ccf = 0);
+    // What the printer answers after the operation of `coo` on `day`: the grand total and the day's gross sales with
+    // every coupon of its day up to that COO counted in as the day's reduction counts it (one that it opens, not yet),
+    // its CRZ and CRO, the CDC of the day's coupons paid otherwise than in cash, and its GNF and GRG.
+    CCFDadosControleEmissorECF Counters(uint32_t coo, uint32_t day, uint16_t operation) const;
+    // The printer's last entry logged before the summary's reduction, whose counters the reduction takes on.
+    const _REG_CF_CTRL_EMISSOR_ECFPS* LastLogged() const { return logged_ ? &last_.GetDados() : nullptr; }
 
     static std::string Read(const std::string& path) { return platform::ReadFile(path); }
     static std::vector<std::string> Texts(const fiscal::TaxFile& file, std::string_view type);
@@ -78,4 +82,7 @@ protected:
     const uint32_t delivery_ = shop_.Item(demo::kDelivery);
     Till till_{.branch = shop_.Branch(), .printer = shop_.Printer(), .day = kDay};
     CountedDay day_;
+    std::vector<CCFDadosCupom> stored_;
+    CCFDadosControleEmissorECF last_;
+    bool logged_ = false;
 };

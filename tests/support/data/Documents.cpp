@@ -334,7 +334,8 @@ HRESULT CountedDay::Begin(CCFBufferDados& server, CCFDadosMapaResumo summary) {
     return server.GravaMapaResumo(0, &summary_, &key_);
 }
 
-HRESULT CountedDay::LogReduction(CCFBufferDados& server, std::string_view serial) const {
+HRESULT CountedDay::LogReduction(CCFBufferDados& server, std::string_view serial,
+                                 const _REG_CF_CTRL_EMISSOR_ECFPS* before) const {
     const _REG_CF_MAPA_RESUMOPS& reg = summary_.GetDados();
     auto entry = Make<CCFDadosControleEmissorECF>({.vGrandeTotal = reg.vTotalizadorGeral,
                                                    .ulPonteiroECF = reg.ulPonteiroECF,
@@ -345,8 +346,26 @@ HRESULT CountedDay::LogReduction(CCFBufferDados& server, std::string_view serial
                                                    .ulDataRegistro = reg.ulDataEmissao,
                                                    .ulHoraRegistro = reg.ulHoraEmissao,
                                                    .usTipoOperacao = TipoOperacao::InformacaoMapaResumo});
+    if (before != nullptr) {
+        entry.SetNumeroCCF(before->ulNumeroCCF);
+        for (const CCFDadosMapaResumoContador& counter : summary_.GetRefListaContador())
+            if (counter.GetTipo() == TipoContador::CCF)
+                entry.SetNumeroCCF(counter.GetValor());
+        entry.SetNumeroGNF(before->ulNumeroGNF);
+        entry.SetNumeroGRG(before->ulNumeroGRG);
+    }
     entry.SetNumeroSerial(serial);
     return server.GravaControleECF(serial, &entry);
+}
+
+HRESULT CountedDay::CountCCF(CCFBufferDados& server, uint32_t ccf) {
+    bool moved = false;
+    for (CCFDadosMapaResumoContador& counter : *summary_.GetPtrListaContador())
+        if (counter.GetTipo() == TipoContador::CCF && ccf > counter.GetValor()) {
+            counter.SetValor(ccf);
+            moved = true;
+        }
+    return moved && key_ != 0 ? server.GravaMapaResumo(key_, &summary_, &key_) : S_OK;
 }
 
 HRESULT CountedDay::Count(CCFBufferDados& server, const CCFDadosCupom& coupon) {
@@ -357,5 +376,9 @@ HRESULT CountedDay::Count(CCFBufferDados& server, const CCFDadosCupom& coupon) {
         reg.ulDataMovimentacao != summary_.GetDataMovimentacao())
         return S_OK;
     CountCoupon(summary_, coupon);
+    // A summary that keeps the printer's counters gives its last coupon's CCF.
+    for (CCFDadosMapaResumoContador& counter : *summary_.GetPtrListaContador())
+        if (counter.GetTipo() == TipoContador::CCF && reg.ulNumeroCCF > counter.GetValor())
+            counter.SetValor(reg.ulNumeroCCF);
     return server.GravaMapaResumo(key_, &summary_, &key_);
 }

@@ -12,6 +12,7 @@
 #include "base/Tipos.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "data/records/pvdav/CFDadosPVDAV.h"
 #include "data/records/pvdav/SituacaoPVDAV.h"
 
@@ -61,13 +62,20 @@ void CountCoupon(CCFDadosMapaResumo& summary, const CCFDadosCupom& coupon);
 class CountedDay {
 public:
     HRESULT Begin(CCFBufferDados& server, CCFDadosMapaResumo summary);
-    // Counts in a coupon that the summary's printer numbered on its day, and saves the summary again.
+    // Counts in a coupon that the summary's printer numbered on its day, and saves the summary again, with the coupon's
+    // CCF where the summary keeps the printer's counters.
     HRESULT Count(CCFBufferDados& server, const CCFDadosCupom& coupon);
 
     const CCFDadosMapaResumo& Summary() const { return summary_; }
     // Logs the reduction in the printer's COO log as the till does once it has read the printer's summary: its COO,
-    // CRZ, CRO and grand total.
-    HRESULT LogReduction(CCFBufferDados& server, std::string_view serial) const;
+    // CRZ, CRO and grand total. Given the printer's last entry before the reduction, it logs the rest of the counters
+    // that the printer answers after it: the CCF that the summary gives or else that entry's, the entry's GNF and GRG,
+    // the day's gross sales and CDC cleared.
+    HRESULT LogReduction(CCFBufferDados& server, std::string_view serial,
+                         const _REG_CF_CTRL_EMISSOR_ECFPS* before = nullptr) const;
+    // The printer numbered a coupon of that CCF before its reduction, which a summary that keeps the printer's counters
+    // then gives as its CCF: saved again where it moves the CCF on.
+    HRESULT CountCCF(CCFBufferDados& server, uint32_t ccf);
 
 private:
     CCFDadosMapaResumo summary_;
