@@ -104,6 +104,45 @@ TEST_F(CountedCoupons, ADayWhoseCouponsAreAllGoneRefusesEveryFile) {
                                                       "CFCXCF20260115.DAT", "601, 602, 603"));
 }
 
+// After the 15th's reduction a technical intervention cleared the printer's working memory: on the 16th its CRO is 2
+// and its CCF, GNF and GRG count again from the start, its grand total going on. That starts the log's chain again and
+// refuses nothing; a CRO that then goes back, or a GNF that goes back after it, refuses every file.
+TEST_F(CountedCoupons, AnInterventionStartsTheLogsCountersAgainAndACounterThatGoesBackRefusesEveryFile) {
+    constexpr uint32_t kNext = 20260116;
+    const CURRENCY grandTotal = day_.Summary().GetTotalizadorGeral();
+    const auto log = [&](uint32_t coo, uint16_t operation, uint32_t cro, uint32_t gnf) {
+        auto entry = Make<CCFDadosControleEmissorECF>({.vGrandeTotal = grandTotal,
+                                                       .ulPonteiroECF = till_.printer,
+                                                       .ulNumeroCOO = coo,
+                                                       .ulNumeroCCF = 1,
+                                                       .ulNumeroGNF = gnf,
+                                                       .ulNumeroCRO = cro,
+                                                       .ulNumeroGRG = 1,
+                                                       .ulNumeroCRZ = day_.Summary().GetCRZ(),
+                                                       .ulDataMovimentacao = kNext,
+                                                       .ulDataRegistro = kNext,
+                                                       .ulHoraRegistro = 80000 + coo,
+                                                       .usTipoOperacao = operation});
+        entry.SetNumeroSerial(demo::kPrinter.serial);
+        ASSERT_EQ(shop_.Server().GravaControleECF(demo::kPrinter.serial, &entry), S_OK);
+    };
+    LogReductionOnce();
+    ASSERT_NO_FATAL_FAILURE(log(620, TipoOperacao::ReconstituiControlePAF, 2, 2));
+    ASSERT_NO_FATAL_FAILURE(log(621, TipoOperacao::AberturaDia, 2, 3));
+    ExpectEveryFileWritten();
+    const std::string next = shop_.Folder() + "CFCOO20260116.DAT";
+    const std::string sound = Read(next);
+    ASSERT_NO_FATAL_FAILURE(log(622, TipoOperacao::Suprimento, 1, 4));
+    ExpectEveryFileRefuses(Msg::LogCOOForaDaSequencia,
+                           Said(Msg::LogCOOForaDaSequencia, demo::kPrinter.serial, "16/01/2026", "CFCOO20260116.DAT",
+                                "622", "621", "16/01/2026", "o CRO volta de 2 para 1"));
+    platform::ReplaceFile(next, sound);
+    ASSERT_NO_FATAL_FAILURE(log(622, TipoOperacao::Suprimento, 2, 1));
+    ExpectEveryFileRefuses(Msg::LogCOOForaDaSequencia,
+                           Said(Msg::LogCOOForaDaSequencia, demo::kPrinter.serial, "16/01/2026", "CFCOO20260116.DAT",
+                                "622", "621", "16/01/2026", "o GNF volta de 3 para 1"));
+}
+
 // 620 was logged after the reduction's last COO and no coupon came after it: the till stopped in the middle of it.
 TEST_F(CountedCoupons, ASaleCutShortRefusesNothing) {
     ASSERT_NO_FATAL_FAILURE(LogFinished(620, kDay));
