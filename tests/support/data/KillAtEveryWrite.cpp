@@ -357,23 +357,21 @@ void KillAtEveryWrite::NextCall(const Operation& operation, const Baseline& base
         report.faults.push_back(when + *faults);
 }
 
+std::string KillAtEveryWrite::CopiesDisagree(CCFAcesso& server, const std::string& folder, std::string_view printer) {
+    CCFArray<std::string> names;
+    if (const HRESULT hr = server.BuscaListaArquivos(printer, FlagCadastro::EstoqueProdutos, &names); hr != S_OK)
+        return Formata("the list of files for a terminal failed with 0x%08X", hr);
+    std::string disagree;
+    for (const std::string& name : names) {
+        if (name.ends_with(".ZQZ") &&
+            CCFControleArqReplicacao::ConfereCopia(folder + name) != CCFControleArqReplicacao::Conferencia::Igual)
+            disagree += ' ' + name;
+    }
+    return disagree.empty() ? disagree : "the copies that a terminal downloads are not their tables:" + disagree;
+}
+
 std::string KillAtEveryWrite::CopiesDisagree(const Operation& operation) const {
-    return InChild([&] {
-               CCFArray<std::string> names;
-               const auto server = company_.Connect(false);
-               if (const HRESULT hr =
-                       server->BuscaListaArquivos(operation.printer, FlagCadastro::EstoqueProdutos, &names);
-                   hr != S_OK)
-                   return Formata("the list of files for a terminal failed with 0x%08X", hr);
-               std::string disagree;
-               for (const std::string& name : names) {
-                   if (name.ends_with(".ZQZ") && CCFControleArqReplicacao::ConfereCopia(company_.Folder() + name) !=
-                                                     CCFControleArqReplicacao::Conferencia::Igual)
-                       disagree += ' ' + name;
-               }
-               return disagree.empty() ? disagree
-                                       : "the copies that a terminal downloads are not their tables:" + disagree;
-           })
+    return InChild([&] { return CopiesDisagree(*company_.Connect(false), company_.Folder(), operation.printer); })
         .value_or("the list of files for a terminal did not end");
 }
 

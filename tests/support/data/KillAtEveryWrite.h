@@ -101,6 +101,10 @@ public:
     // tell one operation's intent record from another's).
     HRESULT Prepare(bool local, const std::function<HRESULT(CCFAcesso&)>& call) const;
 
+    // Empty when every compressed copy of the stock that the printer's terminal downloads from `server`, whose folder
+    // is `folder`, expands to the table that it copies.
+    static std::string CopiesDisagree(CCFAcesso& server, const std::string& folder, std::string_view printer);
+
     // Every file of the server's folder and of the replica, by name; for tests that look at one state.
     using Files = std::map<std::string, std::string>;
     Files Snapshot(const Operation& operation) const;

@@ -269,13 +269,15 @@ public:
 
     // The key of a pre-sale or DAV stored on the server, the first of its month.
     uint64_t Saved(const CCFDadosPVDAV& document) {
+        // In this process the clock stands at the till's day, and the call runs in a process of its own; the real
+        // host numbers the document by its own day, and gives its key.
+        uint64_t key = CCFChaveComposta::DoPVDAV(till.day / 100, 1);
         EXPECT_EQ(Prepared([&](CCFAcesso& road) {
-                      uint64_t key = 0;
                       uint32_t answer = 0;
                       return road.GravaPVDAV(0, &document, &key, &answer);
                   }),
                   S_OK);
-        return CCFChaveComposta::DoPVDAV(till.day / 100, 1);
+        return key;
     }
 
     // The document marked as printed on the till's printer.
