@@ -2,8 +2,8 @@
 // a write of the call, or whose disk fails that write or a sync of the call in each way a disk fails. Then the host
 // heals, started again without the fault, the client sends the call again as a terminal does and the next call is
 // made. The host's clock runs, so that two runs never write the same bytes: what is compared is the outcome, each file
-// that the call changes changed and of the size that an undisturbed run leaves, no other file changed, and the stock's
-// balances.
+// that the call changes changed and of the size that an undisturbed run leaves, holding what it holds but for the words
+// that two undisturbed runs a second apart leave different, no other file changed, and the stock's balances.
 
 #include <numeric>
 #include <thread>
@@ -136,7 +136,7 @@ protected:
 
     // What a process that starts now finds, once it has undone what was left half done; the files stay as they are,
     // for the next host to find.
-    Outcome Observed() const {
+    Files Observed() const {
         const std::string copy = TestPath("observed/");
         platform::CreateFolder(copy);
         for (const std::string& name : platform::ListFiles(copy))
@@ -144,8 +144,50 @@ protected:
         for (const std::string& name : platform::ListFiles(company.Folder()))
             platform::CopyFile(company.Folder() + name, copy + name, platform::IfExists::Replace);
         if (const HRESULT hr = CCFArqIntencao::Recupera(copy); Failed(hr))
-            return {{Formata("(undoing what was left failed with 0x%08X)", hr), 0}};
-        return OutcomeOf(Snapshot(copy));
+            return {{Formata("(undoing what was left failed with 0x%08X)", hr), {}}};
+        return Snapshot(copy);
+    }
+
+    // The files that differ from `reference`, which a run left: missing, or of another size, or different in a word
+    // that the undisturbed runs leave alike. Empty when there are none.
+    std::string Unlike(const Files& now, const Files& reference) const {
+        std::string unlike;
+        const auto differ = [&](const std::string& name) {
+            const auto a = now.find(name), b = reference.find(name);
+            const bool aEmpty = a == now.end() || Empty(a->second), bEmpty = b == reference.end() || Empty(b->second);
+            if (aEmpty || bEmpty)
+                return aEmpty != bEmpty;
+            if (a->second.size() != b->second.size())
+                return true;
+            const auto free = free_.find(name);
+            for (size_t i = 0; i < a->second.size(); ++i) {
+                if (a->second[i] != b->second[i] && (free == free_.end() || !free->second[i / 4]))
+                    return true;
+            }
+            return false;
+        };
+        for (const auto& [name, content] : now) {
+            if (differ(name))
+                unlike += ' ' + name;
+        }
+        for (const auto& [name, content] : reference) {
+            if (!now.contains(name) && differ(name))
+                unlike += ' ' + name;
+        }
+        return unlike;
+    }
+
+    // Notes the words that two undisturbed runs left different, the times that they wrote among them.
+    void Free(const Files& one, const Files& other) {
+        for (const auto& [name, content] : one) {
+            const auto found = other.find(name);
+            if (found == other.end() || found->second.size() != content.size())
+                continue;
+            std::vector<bool>& words = free_[name];
+            words.resize((content.size() + 3) / 4);
+            for (size_t i = 0; i < content.size(); ++i)
+                words[i / 4] = words[i / 4] || content[i] != found->second[i];
+        }
     }
 
     Holdings Balances(CCFAcesso& road) const {
@@ -207,7 +249,8 @@ protected:
             start_ = DiskCounts::Read();
         }
         NextHost(std::nullopt);
-        none_ = OutcomeOf(Snapshot(company.Folder()));
+        noneFiles_ = Snapshot(company.Folder());
+        none_ = OutcomeOf(noneFiles_);
 
         // Two undisturbed runs need not write equally often: the host's memory of calls keeps a call in the place that
         // its client's key gives, which an operation notes in its intent record with the bytes that it held when the
@@ -215,6 +258,9 @@ protected:
         // runs make, and a case that meets no fault is made again.
         std::unique_ptr<CCFBufferDados> road;
         for (int run = 0; run < 2; ++run) {
+            // A second apart, so that every time that the call writes differs.
+            if (run == 1)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1100));
             Restore();
             NextHost(DiskFaultSetting{.pathPart = company.Folder()});
             road = Client();
@@ -233,12 +279,16 @@ protected:
             writes_ = run == 0 ? end.writes - start_.writes : std::min(writes_, end.writes - start_.writes);
             syncs_ = run == 0 ? end.syncs - start_.syncs : std::min(syncs_, end.syncs - start_.syncs);
             NextHost(std::nullopt);
-            const Outcome whole = OutcomeOf(Snapshot(company.Folder()));
+            const Files files = Snapshot(company.Folder());
+            const Outcome whole = OutcomeOf(files);
             if (run == 1 && whole != whole_) {
                 faults.push_back("two undisturbed runs leave" + Describe(whole_) + " and" + Describe(whole));
                 return false;
             }
+            if (run == 1)
+                Free(wholeFiles_, files);
             whole_ = whole;
+            wholeFiles_ = files;
         }
         stockWhole_ = Balances(*road);
         if (whole_ == none_) {
@@ -252,8 +302,8 @@ protected:
     }
 
     // The call made on a host that dies or fails as `setting` says, then sent again to a healed host and followed by
-    // the next call: the faults found. A run that writes less than the undisturbed ones may meet no fault: it is
-    // made again, with another client's key.
+    // the next call: the faults found. A run that writes less than the undisturbed ones may meet no fault at their
+    // last write: it is made again, with another client's key, and left uncounted when it never meets it.
     std::string Case(const Call& call, const DiskFaultSetting& setting) {
         std::string faults;
         for (int tries = 0; tries < 5; ++tries) {
@@ -274,17 +324,23 @@ protected:
         const HRESULT first = call(*road);
         // A host may die after it answered, at a write of what follows the call's operation.
         const bool met = setting.what == DiskFaultSetting::What::Kill
-                             ? first == RPC_S_SERVER_UNAVAILABLE || Eventually([&] { return company.RealHost().Id() == 0; })
+                             ? first == RPC_S_SERVER_UNAVAILABLE || (Quiet(), company.RealHost().Id() == 0)
                              : Quiet().failures > 0;
         NextHost(std::nullopt);
         std::string faults;
         if (!met)
             return Formata("%s, answered 0x%08X", kNoFault, first);
-        const Outcome between = Observed();
-        if (first == S_OK ? between != whole_ : !InSteps(GetParam().method) &&
-                                                    between != whole_ && between != none_)
-            faults += Formata("; answered 0x%08X, and the files then hold", first) + Describe(between) +
-                      ", neither what the call leaves:" + Describe(whole_) + " nor what it finds:" + Describe(none_);
+        const Files between = Observed();
+        const std::string unlikeWhole = Unlike(between, wholeFiles_);
+        if (first == S_OK && !unlikeWhole.empty())
+            faults += Formata("; answered 0x%08X, and the files then differ from what the call leaves in", first) +
+                      unlikeWhole;
+        else if (first != S_OK && !InSteps(GetParam().method) && !unlikeWhole.empty()) {
+            if (const std::string unlikeNone = Unlike(between, noneFiles_); !unlikeNone.empty())
+                faults += Formata("; answered 0x%08X, and the files then hold", first) + Describe(OutcomeOf(between)) +
+                          ", differing from what the call leaves in" + unlikeWhole + " and from what it finds in" +
+                          unlikeNone;
+        }
 
         // Sent again as a terminal does: on the same connection, which sends a call whose answer it lost with the
         // identity that it had. Refused as one that may have been applied, or was, the user looks, and makes it
@@ -296,16 +352,17 @@ protected:
             const bool applied =
                 again == Falha(Msg::ChamadaFeitaSemResposta) || again == Falha(Msg::RespostaNaoGuardada);
             const bool unknown = again == Falha(Msg::ChamadaSemRespostaAntesDoReinicio);
-            if ((applied || unknown) && (!GetParam().identified || (unknown && Observed() != whole_)))
+            if ((applied || unknown) && (!GetParam().identified || (unknown && !Unlike(Observed(), wholeFiles_).empty())))
                 again = call(*Client());
             else if (applied)
                 again = S_OK;
             if (again != S_OK)
                 faults += Formata("; answered 0x%08X, and sent again 0x%08X", first, again);
         }
-        if (const Outcome after = OutcomeOf(Snapshot(company.Folder())); after != whole_)
+        if (const Files after = Snapshot(company.Folder()); !Unlike(after, wholeFiles_).empty())
             faults += Formata("; answered 0x%08X, sent again 0x%08X, and the files hold", first, again) +
-                      Describe(after) + " instead of" + Describe(whole_);
+                      Describe(OutcomeOf(after)) + " instead of" + Describe(whole_) + ", differing in" +
+                      Unlike(after, wholeFiles_);
         if (const Holdings stock = Balances(*road); stock != stockWhole_)
             faults += "; the stock holds" + Describe(stock) + " instead of" + Describe(stockWhole_);
 
@@ -326,7 +383,9 @@ protected:
     int syncs_ = 0;      // of the call
     Files allUntouched_;  // every file, the locks' too
     Files untouched_;
+    Files noneFiles_, wholeFiles_;
     Outcome none_, whole_, next_;
+    std::map<std::string, std::vector<bool>> free_;  // by file, the words that the undisturbed runs leave different
     Holdings stockWhole_;
     HRESULT nextResult_ = S_OK;
     std::vector<std::string> errorsNext_;
@@ -340,20 +399,26 @@ TEST_P(EveryChangeThroughTheHost, EndsDoneOnceWhicheverWriteAHostDiesAtOrItsFail
     std::vector<std::string> faults;
     ASSERT_TRUE(Baseline(call, faults)) << faults.front();
 
-    int cases = 0;
-    for (const int n : Sample(writes_, kMostPositions)) {
+    int cases = 0, unmet = 0;
+    // False when the case met no fault at the last write or sync of the undisturbed runs.
+    const auto made = [&](const std::string& found, int n, int count) {
+        if (n == count && found.starts_with(EveryChangeThroughTheHost::kNoFault)) {
+            ++unmet;
+            return false;
+        }
         ++cases;
-        if (const std::string found = Case(call, Fault(DiskFaultSetting::What::Kill, n)); !found.empty())
+        return !found.empty();
+    };
+    for (const int n : Sample(writes_, kMostPositions)) {
+        if (const std::string found = Case(call, Fault(DiskFaultSetting::What::Kill, n)); made(found, n, writes_))
             faults.push_back(Formata("killed at write %d of %d", n, writes_) + found);
     }
     for (const KillAtEveryWrite::DiskFault& way : KillAtEveryWrite::DiskFaults()) {
         const int count = way.sync ? syncs_ : writes_;
         for (const int n : Sample(count, kMostPositions)) {
-            ++cases;
-            DiskFaultSetting setting = Fault(way.sync ? DiskFaultSetting::What::Sync : DiskFaultSetting::What::Write,
-                                             n, way.fault);
-            setting.n = (way.sync ? start_.syncs : start_.writes) + n;
-            if (const std::string found = Case(call, setting); !found.empty())
+            const DiskFaultSetting setting =
+                Fault(way.sync ? DiskFaultSetting::What::Sync : DiskFaultSetting::What::Write, n, way.fault);
+            if (const std::string found = Case(call, setting); made(found, n, count))
                 faults.push_back(Formata("%s, at %s %d of %d", way.name, way.sync ? "sync" : "write", n, count) +
                                  found);
         }
@@ -361,6 +426,7 @@ TEST_P(EveryChangeThroughTheHost, EndsDoneOnceWhicheverWriteAHostDiesAtOrItsFail
     RecordProperty("writes", writes_);
     RecordProperty("syncs", syncs_);
     RecordProperty("cases", cases);
+    RecordProperty("unmet", unmet);
     RecordProperty("changes", Describe(whole_));
     EXPECT_GT(syncs_, 0);
     EXPECT_THAT(faults, IsEmpty());
