@@ -23,10 +23,9 @@ std::string CountsPath() {
 
 void DiskFaultSetting::Write() const {
     std::remove(CountsPath().c_str());
-    std::ofstream(SettingPath(), std::ios::trunc)
-        << pathPart << '\n'
-        << static_cast<int>(what) << ' ' << n << ' ' << fault.error << ' ' << fault.lasting << ' '
-        << fault.bytesWritten << '\n';
+    std::ofstream(SettingPath(), std::ios::trunc) << pathPart << '\n'
+                                                  << static_cast<int>(what) << ' ' << n << ' ' << fault.error << ' '
+                                                  << fault.lasting << ' ' << fault.bytesWritten << '\n';
 }
 
 void DiskFaultSetting::Remove() {

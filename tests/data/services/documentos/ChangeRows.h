@@ -282,8 +282,9 @@ public:
 
     // The document marked as printed on the till's printer.
     void Printed(uint64_t key) {
-        EXPECT_EQ(Prepared([&](CCFAcesso& road) { return road.AlteraSituacaoPVDAV(key, SituacaoPVDAV::ImpressoECF, 1); }),
-                  S_OK);
+        EXPECT_EQ(
+            Prepared([&](CCFAcesso& road) { return road.AlteraSituacaoPVDAV(key, SituacaoPVDAV::ImpressoECF, 1); }),
+            S_OK);
     }
 
     // The branch's settings as stored, with two discount limits more.
@@ -303,8 +304,7 @@ private:
 };
 
 // The rows of the sweep: what each makes, and how.
-inline const std::vector<Row>& ChangeRows() {
-    static const std::vector<Row> rows{
+inline const Row kRows[] = {
     {"ControleECFNoTerminal", TargetOf<&CServidorMestre::GravaControleECF>(), true,
      [](ChangeShop& t) -> Call {
          return [entry = ChangeShop::LogEntry(t.till, 41, TipoOperacao::FinalizacaoCupom)](CCFAcesso& road) {
@@ -480,9 +480,7 @@ inline const std::vector<Row>& ChangeRows() {
      }},
     // As a till notes the last reduction that it sent, on its replica, whatever the replica held.
     {"CRZEnviadoAoFiscoNoTerminal", TargetOf<&CServidorMestre::AtualizaCRZEnvioFisco>(), true,
-     [](ChangeShop&) -> Call {
-         return [](CCFAcesso& road) { return road.AtualizaCRZEnvioFisco("BE0001", 3, true); };
-     }},
+     [](ChangeShop&) -> Call { return [](CCFAcesso& road) { return road.AtualizaCRZEnvioFisco("BE0001", 3, true); }; }},
     {"DataDasImportacoes", TargetOf<&CServidorMestre::GravaDataAtualizacoes>(), false,
      [](ChangeShop&) -> Call {
          return [](CCFAcesso& road) {
@@ -747,9 +745,7 @@ inline const std::vector<Row>& ChangeRows() {
          t.Sold(16);
          return [&t](CCFAcesso& road) { return road.RemoveCupomFiscal({t.till.day, 1}); };
      }},
-    };
-    return rows;
-}
+};
 
 // The rows of every changing method of the host's table, in its order; a method with none gets an empty row, which
 // fails.
@@ -759,7 +755,7 @@ inline std::vector<Row> RowsOfTheHost() {
         if (Left(method))
             continue;
         const size_t before = rows.size();
-        for (const Row& row : ChangeRows()) {
+        for (const Row& row : kRows) {
             if (row.method == method)
                 rows.push_back(row);
         }

@@ -39,10 +39,9 @@ TEST_P(EveryChange, EndsDoneOnceWhicheverWriteAKillOrAFailingDiskHits) {
     EXPECT_THAT(report.faults, IsEmpty());
 }
 
-
 // What the sweep knows of the table: each row and each method left out is a changing method of the table.
 TEST(EveryChangingMethod, OfTheSweepIsAChangingMethodOfTheHostsTable) {
-    for (const Row& row : ChangeRows()) {
+    for (const Row& row : kRows) {
         EXPECT_TRUE(Changes(row.method)) << row.name << " makes a method that changes nothing";
         EXPECT_FALSE(Left(row.method)) << row.name << " makes a method that is left out";
     }

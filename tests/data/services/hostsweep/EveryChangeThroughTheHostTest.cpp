@@ -19,8 +19,8 @@
 
 namespace {
 
-using Files = std::map<std::string, std::string>;          // by name
-using Outcome = std::map<std::string, size_t>;             // the files changed, with their sizes
+using Files = std::map<std::string, std::string>;                    // by name
+using Outcome = std::map<std::string, size_t>;                       // the files changed, with their sizes
 using Holdings = std::map<uint32_t, std::pair<CURRENCY, CURRENCY>>;  // by product key: written off, reserved
 
 // The files of the locks and of their intent records, which the next writer empties, and a file about to be renamed;
@@ -87,8 +87,8 @@ protected:
         return {.pathPart = company.Folder(), .what = what, .n = before + n, .fault = fault};
     }
 
-    // What the host has counted once it has done what it does after it answered, as it replaces the compressed
-    // copies: the counts that stay as they are for a while.
+    // What the host has counted once it has done what it does after it answered, as it keeps the call's answer in
+    // its memory of calls: the counts that stay as they are for a while.
     static DiskCounts Quiet() {
         DiskCounts counts = DiskCounts::Read();
         for (int still = 0, tries = 0; still < 15 && tries < 500; ++tries) {
@@ -266,9 +266,10 @@ protected:
             road = Client();
             if (const DiskCounts start = DiskCounts::Read();
                 start.writes != start_.writes || start.syncs != start_.syncs) {
-                faults.push_back(Formata("a client's first call makes the host write %d times and sync %d times, "
-                                         "and then %d and %d",
-                                         start_.writes, start_.syncs, start.writes, start.syncs));
+                faults.push_back(
+                    Formata("a client's first call makes the host write %d times and sync %d times, "
+                            "and then %d and %d",
+                            start_.writes, start_.syncs, start.writes, start.syncs));
                 return false;
             }
             if (const HRESULT hr = call(*road); hr != S_OK) {
@@ -352,7 +353,8 @@ protected:
             const bool applied =
                 again == Falha(Msg::ChamadaFeitaSemResposta) || again == Falha(Msg::RespostaNaoGuardada);
             const bool unknown = again == Falha(Msg::ChamadaSemRespostaAntesDoReinicio);
-            if ((applied || unknown) && (!GetParam().identified || (unknown && !Unlike(Observed(), wholeFiles_).empty())))
+            if ((applied || unknown) &&
+                (!GetParam().identified || (unknown && !Unlike(Observed(), wholeFiles_).empty())))
                 again = call(*Client());
             else if (applied)
                 again = S_OK;
@@ -378,9 +380,9 @@ protected:
         return faults;
     }
 
-    DiskCounts start_;   // what a client's first call makes the host count
-    int writes_ = 0;     // of the call
-    int syncs_ = 0;      // of the call
+    DiskCounts start_;    // what a client's first call makes the host count
+    int writes_ = 0;      // of the call
+    int syncs_ = 0;       // of the call
     Files allUntouched_;  // every file, the locks' too
     Files untouched_;
     Files noneFiles_, wholeFiles_;
