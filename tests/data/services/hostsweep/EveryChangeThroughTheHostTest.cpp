@@ -2,8 +2,8 @@
 // a write of the call, or whose disk fails that write or a sync of the call in each way a disk fails. Then the host
 // heals, started again without the fault, the client sends the call again as a terminal does and the next call is
 // made. The host's clock runs, so that two runs never write the same bytes: what is compared is the outcome, each file
-// that the call changes changed and of the size that an undisturbed run leaves, holding what it holds but for the words
-// that two undisturbed runs a second apart leave different, no other file changed, and the stock's balances.
+// that the call changes changed and of the size that an undisturbed run leaves, holding what it holds but for the dates,
+// times and seals of its records (TimesOfRecords), no other file changed, and the stock's balances.
 
 #include <numeric>
 #include <thread>
@@ -15,6 +15,7 @@
 #include "data/records/CFDadosTipoMensagem.h"
 #include "tests/data/services/documentos/ChangeRows.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/data/TimesOfRecords.h"
 #include "tests/support/host/DiskFaults.h"
 
 namespace {
@@ -148,46 +149,28 @@ protected:
         return Snapshot(copy);
     }
 
-    // The files that differ from `reference`, which a run left: missing, or of another size, or different in a word
-    // that the undisturbed runs leave alike. Empty when there are none.
-    std::string Unlike(const Files& now, const Files& reference) const {
+    // The files that differ from `reference`, which a run left, each with where: missing, or of another size, or
+    // different in what its records hold beyond their times. Empty when there are none.
+    static std::string Unlike(const Files& now, const Files& reference) {
         std::string unlike;
         const auto differ = [&](const std::string& name) {
             const auto a = now.find(name), b = reference.find(name);
             const bool aEmpty = a == now.end() || Empty(a->second), bEmpty = b == reference.end() || Empty(b->second);
-            if (aEmpty || bEmpty)
-                return aEmpty != bEmpty;
-            if (a->second.size() != b->second.size())
-                return true;
-            const auto free = free_.find(name);
-            for (size_t i = 0; i < a->second.size(); ++i) {
-                if (a->second[i] != b->second[i] && (free == free_.end() || !free->second[i / 4]))
-                    return true;
+            if (aEmpty || bEmpty) {
+                if (aEmpty != bEmpty)
+                    unlike += Formata(" %s (%s)", name, aEmpty ? "missing" : "not there before");
+                return;
             }
-            return false;
+            if (const auto found = TimesOfRecords::Catalogue().Differ(name, a->second, b->second))
+                unlike += Formata(" %s (at byte %d, %s)", name, found->offset, found->where);
         };
-        for (const auto& [name, content] : now) {
-            if (differ(name))
-                unlike += ' ' + name;
-        }
+        for (const auto& [name, content] : now)
+            differ(name);
         for (const auto& [name, content] : reference) {
-            if (!now.contains(name) && differ(name))
-                unlike += ' ' + name;
+            if (!now.contains(name))
+                differ(name);
         }
         return unlike;
-    }
-
-    // Notes the words that two undisturbed runs left different, the times that they wrote among them.
-    void Free(const Files& one, const Files& other) {
-        for (const auto& [name, content] : one) {
-            const auto found = other.find(name);
-            if (found == other.end() || found->second.size() != content.size())
-                continue;
-            std::vector<bool>& words = free_[name];
-            words.resize((content.size() + 3) / 4);
-            for (size_t i = 0; i < content.size(); ++i)
-                words[i / 4] = words[i / 4] || content[i] != found->second[i];
-        }
     }
 
     Holdings Balances(CCFAcesso& road) const {
@@ -258,7 +241,7 @@ protected:
         // runs make, and a case that meets no fault is made again.
         std::unique_ptr<CCFBufferDados> road;
         for (int run = 0; run < 2; ++run) {
-            // A second apart, so that every time that the call writes differs.
+            // A second apart, so that the times that the call writes differ and the comparison is seen to free them.
             if (run == 1)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1100));
             Restore();
@@ -286,8 +269,10 @@ protected:
                 faults.push_back("two undisturbed runs leave" + Describe(whole_) + " and" + Describe(whole));
                 return false;
             }
-            if (run == 1)
-                Free(wholeFiles_, files);
+            if (const std::string unlike = Unlike(files, wholeFiles_); run == 1 && !unlike.empty()) {
+                faults.push_back("two undisturbed runs a second apart differ beyond their times in" + unlike);
+                return false;
+            }
             whole_ = whole;
             wholeFiles_ = files;
         }
@@ -387,13 +372,13 @@ protected:
     Files untouched_;
     Files noneFiles_, wholeFiles_;
     Outcome none_, whole_, next_;
-    std::map<std::string, std::vector<bool>> free_;  // by file, the words that the undisturbed runs leave different
     Holdings stockWhole_;
     HRESULT nextResult_ = S_OK;
     std::vector<std::string> errorsNext_;
 };
 
 TEST_P(EveryChangeThroughTheHost, EndsDoneOnceWhicheverWriteAHostDiesAtOrItsFailingDiskHits) {
+    ASSERT_THAT(TimesOfRecords::Catalogue().Unread(), IsEmpty());
     ASSERT_TRUE(GetParam().prepare) << NameOf(GetParam().method)
                                     << " changes what is stored, and the sweep has no call that makes it";
     const Call call = GetParam().prepare(*this);
