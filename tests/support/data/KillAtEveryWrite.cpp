@@ -459,6 +459,8 @@ void KillAtEveryWrite::Kills(const Operation& operation, const Baseline& baselin
     };
 
     for (int n = 1; n <= report.writes + (operation.answerLost ? 1 : 0); ++n) {
+        if ((n - 1) % operation.kills.of != operation.kills.part)
+            continue;
         const std::string killed = Formata("killed at write %d of %d", n, report.writes);
         Restore(baseline.untouched);
         ++report.cases;

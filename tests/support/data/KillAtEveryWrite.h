@@ -59,6 +59,12 @@ public:
         bool identified = false;
         // The most writes of one run of the call; a row with more is too heavy for a test.
         int mostWrites = 200;
+        // The part of the kills that Run makes: at the writes n of the whole run with (n - 1) % of == part, each followed
+        // by its resends. A long call's kills grow as the square of its writes, and are shared among several runs.
+        struct {
+            int part = 0;
+            int of = 1;
+        } kills;
         // What a process that only reads makes of the files that a kill left, before anything is written again: it
         // must be what it makes of them once what the kill left half done is undone, as a till that starts again
         // decides from what it reads.

@@ -9,34 +9,77 @@
 
 namespace {
 
-class EveryChange : public ChangeShop, public testing::WithParamInterface<Row> {
+// A row of the sweep, or a part of its kills (KillAtEveryWrite::Operation::kills).
+template <class Param>
+class Swept : public ChangeShop, public testing::WithParamInterface<Param> {
 protected:
-    EveryChange() : ChangeShop(Host::InProcess) {}
+    Swept() : ChangeShop(Host::InProcess) {}
+
+    // The row's call, swept by `sweep` (KillAtEveryWrite::Run or FailEveryWrite).
+    KillAtEveryWrite::Report Sweep(const Row& row,
+                                   KillAtEveryWrite::Report (KillAtEveryWrite::*sweep)(const KillAtEveryWrite::Operation&),
+                                   int part = 0, int parts = 1) {
+        EXPECT_TRUE(row.prepare) << NameOf(row.method)
+                                 << " changes what is stored, and the sweep has no call that makes it";
+        if (!row.prepare)
+            return {.faults = {"no call"}};
+        const Call call = row.prepare(*this);
+        if (this->HasFatalFailure())
+            return {.faults = {"the row's builder failed"}};
+        KillAtEveryWrite harness(company);
+        KillAtEveryWrite::Operation operation{.local = row.local,
+                                              .call = call,
+                                              .answerLost = row.answerLost,
+                                              .identified = row.identified,
+                                              .wholeOrNone = !InSteps(row.method)};
+        operation.kills = {.part = part, .of = parts};
+        if (row.tillReads)
+            operation.read = [this](CCFAcesso& road) { return TillsStart(road, till); };
+        const KillAtEveryWrite::Report report = (harness.*sweep)(operation);
+        this->RecordProperty("writes", report.writes);
+        this->RecordProperty("syncs", report.syncs);
+        this->RecordProperty("kills", report.kills);
+        this->RecordProperty("cases", report.cases);
+        return report;
+    }
 
     FakeClock clock;
 };
 
-TEST_P(EveryChange, EndsDoneOnceWhicheverWriteAKillOrAFailingDiskHits) {
-    ASSERT_TRUE(GetParam().prepare) << NameOf(GetParam().method)
-                                    << " changes what is stored, and the sweep has no call that makes it";
-    const Call call = GetParam().prepare(*this);
-    ASSERT_FALSE(HasFatalFailure());
-    KillAtEveryWrite harness(company);
-    KillAtEveryWrite::Operation operation{.local = GetParam().local,
-                                          .call = call,
-                                          .answerLost = GetParam().answerLost,
-                                          .identified = GetParam().identified,
-                                          .wholeOrNone = !InSteps(GetParam().method)};
-    if (GetParam().tillReads)
-        operation.read = [this](CCFAcesso& road) { return TillsStart(road, till); };
-    const KillAtEveryWrite::Report report = GetParam().diskFault ? harness.Run(operation) : harness.Sweep(operation);
-    RecordProperty("writes", report.writes);
-    RecordProperty("syncs", report.syncs);
-    RecordProperty("kills", report.kills);
-    RecordProperty("cases", report.cases);
+// Each row is three tests, the kills at its odd writes and at its even ones and its failing disk, so that the longest
+// rows stay far from the folder's time-out under the sanitizers on a loaded machine: the kills of a list of coupons,
+// each followed by its resends, take some seven minutes there, and its failing disk three.
+constexpr int kKillParts = 2;
+
+class EveryChange : public Swept<std::tuple<Row, int>> {};
+
+TEST_P(EveryChange, EndsDoneOnceWhicheverWriteAKillHits) {
+    const auto& [row, part] = GetParam();
+    const KillAtEveryWrite::Report report = Sweep(row, &KillAtEveryWrite::Run, part, kKillParts);
     EXPECT_GT(report.kills, 0);
-    EXPECT_TRUE(GetParam().diskFault || report.syncs > 0);
+    EXPECT_TRUE(row.diskFault || report.syncs > 0);
     EXPECT_THAT(report.faults, IsEmpty());
+}
+
+// The rows whose failing disk finds no fault that is not mended yet.
+class EveryChangeOnAFailingDisk : public Swept<Row> {};
+
+TEST_P(EveryChangeOnAFailingDisk, EndsDoneOnceWhicheverWriteOrSyncItFails) {
+    const KillAtEveryWrite::Report report = Sweep(GetParam(), &KillAtEveryWrite::FailEveryWrite);
+    EXPECT_GT(report.syncs, 0);
+    EXPECT_GT(report.cases, 0);
+    EXPECT_THAT(report.faults, IsEmpty());
+}
+
+std::vector<Row> RowsOnAFailingDisk() {
+    std::vector<Row> rows;
+    std::ranges::copy_if(RowsOfTheHost(), std::back_inserter(rows), [](const Row& row) { return !row.diskFault; });
+    return rows;
+}
+
+std::string NameOfPart(const testing::TestParamInfo<std::tuple<Row, int>>& info) {
+    const auto& [row, part] = info.param;
+    return Name({row, info.index}) + (part == 0 ? "_OddWrites" : "_EvenWrites");
 }
 
 // What the sweep knows of the table: each row and each method left out is a changing method of the table.
@@ -161,6 +204,9 @@ TEST_F(FailedChange, GivesOutNothingOfWhatItsUndoneOperationDidOnEitherRoad) {
     EXPECT_EQ(stored.size(), saved) << "one for each call answered done, and none of the others";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachMethod, EveryChange, testing::ValuesIn(RowsOfTheHost()), Name);
+INSTANTIATE_TEST_SUITE_P(EachMethod, EveryChange,
+                         testing::Combine(testing::ValuesIn(RowsOfTheHost()), testing::Range(0, kKillParts)),
+                         NameOfPart);
+INSTANTIATE_TEST_SUITE_P(EachMethod, EveryChangeOnAFailingDisk, testing::ValuesIn(RowsOnAFailingDisk()), Name);
 
 }  // namespace
