@@ -6,6 +6,7 @@
 // times and seals of its records (TimesOfRecords), no other file changed, and the stock's balances.
 
 #include <numeric>
+#include <set>
 #include <thread>
 
 #include "base/ResultadosConexao.h"
@@ -13,10 +14,12 @@
 #include "data/files/CFArqChamadas.h"
 #include "data/files/CFArqIntencao.h"
 #include "data/records/CFDadosTipoMensagem.h"
+#include "data/records/mestre/FlagCadastro.h"
 #include "tests/data/services/documentos/ChangeRows.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/data/TimesOfRecords.h"
 #include "tests/support/host/DiskFaults.h"
+#include "ui/sale/util/CFControleSincronizacao.h"
 
 namespace {
 
@@ -204,6 +207,56 @@ protected:
         return errors;
     }
 
+    // The files that a till refreshing its replica of every table downloads, by their names in the server's folder:
+    // a compressed copy by the name of the table that it copies.
+    static std::set<std::string> Refreshed(CCFAcesso& server) {
+        CCFArray<std::string> names;
+        std::set<std::string> files;
+        if (Failed(server.BuscaListaArquivos(kPrinter, FlagCadastro::Todos, &names)))
+            return {"(the list of files for a terminal failed)"};
+        for (const std::string& name : names)
+            files.insert(name.ends_with(".ZQZ") ? name.substr(0, name.size() - 4) + ".DAT" : name);
+        return files;
+    }
+
+    // What a till finds once it has refreshed its replica of every table through the host, as a till does: the list
+    // of files, each downloaded, expanded and installed, the date noted on the server. Each file that it takes must be
+    // the server's, a table that the server keeps compressed for it expanded, and its stock's balances the server's.
+    // A refresh of a till that goes on keeps its own movement, the printer's control and its day's log and coupons.
+    std::string ReplicaDisagrees(CCFAcesso& server) {
+        CCFControleSincronizacao refresh;
+        if (const HRESULT hr = refresh.Inicializa(TestCompany::Identity()); hr != S_OK)
+            return Formata("; the till's refresh could not start, 0x%08X", hr);
+        if (const HRESULT hr = refresh.GetBaseLocalFromServidor(kPrinter, FlagCadastro::Todos, false); hr != S_OK)
+            return Formata("; the till's refresh of its replica failed with 0x%08X: %s", hr, refresh.GetFalha());
+        CCFArray<std::string> names;
+        if (const HRESULT hr = server.BuscaListaArquivos(kPrinter, FlagCadastro::Todos, &names); hr != S_OK)
+            return Formata("; the list of files for a terminal failed with 0x%08X", hr);
+        // The printer's control, and the files of a day, named by it: the log's and the coupons'.
+        const auto movement = [](const std::string& name) {
+            const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+            return name == Catalogo::ControleECF.nome ||
+                   (name.size() > 13 && name.ends_with(".DAT") && !digit(name[name.size() - 13]) &&
+                    std::all_of(name.end() - 12, name.end() - 4, digit));
+        };
+        std::string faults;
+        for (const std::string& name : names) {
+            const std::string file = name.ends_with(".ZQZ") ? name.substr(0, name.size() - 4) + ".DAT" : name;
+            if (movement(file))
+                continue;
+            if (!platform::FileExists(company.ReplicaFolder() + file))
+                faults += "; the refreshed replica lacks " + file;
+            else if (platform::ReadFile(company.ReplicaFolder() + file) != platform::ReadFile(company.Folder() + file))
+                faults += "; the refreshed replica's " + file + " is not the server's";
+        }
+        const auto replica = company.Connect(true);
+        if (const Holdings held = Balances(*replica), there = Balances(server); held != there)
+            faults += "; the refreshed replica's stock holds" + Describe(held) + " and the server's" + Describe(there);
+        return faults;
+    }
+
+    static constexpr const char* kPrinter = "BE0001";
+
     // A new connection of a client, with its first call made: what the host writes from its start to there is no
     // part of the row's call.
     std::unique_ptr<CCFBufferDados> Client() const {
@@ -284,6 +337,16 @@ protected:
         nextResult_ = call(*road);
         next_ = OutcomeOf(Snapshot(company.Folder()));
         errorsNext_ = CheckErrors(*road);
+        // A till's refresh brings what the call changed: a table of which it downloads a copy, the settings, the
+        // stock. The others' replicas have nothing of the call's to agree on.
+        const std::set<std::string> refreshed = Refreshed(*road);
+        refreshes_ = std::ranges::any_of(whole_, [&](const auto& changed) { return refreshed.contains(changed.first); });
+        if (refreshes_) {
+            if (const std::string disagree = ReplicaDisagrees(*road); !disagree.empty()) {
+                faults.push_back("after the undisturbed run and the next call" + disagree);
+                return false;
+            }
+        }
         return true;
     }
 
@@ -359,9 +422,11 @@ protected:
             faults += "; after the next call the files hold" + Describe(after) + " instead of" + Describe(next_);
         for (const std::string& error : CheckErrors(*road, errorsNext_))
             faults += "; the check: " + error;
-        if (const std::string disagree = KillAtEveryWrite::CopiesDisagree(*road, company.Folder(), "BE0001");
+        if (const std::string disagree = KillAtEveryWrite::CopiesDisagree(*road, company.Folder(), kPrinter);
             !disagree.empty())
             faults += "; " + disagree;
+        if (refreshes_)
+            faults += ReplicaDisagrees(*road);
         return faults;
     }
 
@@ -374,6 +439,7 @@ protected:
     Outcome none_, whole_, next_;
     Holdings stockWhole_;
     HRESULT nextResult_ = S_OK;
+    bool refreshes_ = false;  // whether a till's refresh brings a file that the call changes
     std::vector<std::string> errorsNext_;
 };
 
@@ -415,6 +481,7 @@ TEST_P(EveryChangeThroughTheHost, EndsDoneOnceWhicheverWriteAHostDiesAtOrItsFail
     RecordProperty("cases", cases);
     RecordProperty("unmet", unmet);
     RecordProperty("changes", Describe(whole_));
+    RecordProperty("refreshed", refreshes_);
     EXPECT_GT(syncs_, 0);
     EXPECT_THAT(faults, IsEmpty());
 }
