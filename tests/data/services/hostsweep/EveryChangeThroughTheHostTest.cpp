@@ -176,6 +176,9 @@ protected:
         return unlike;
     }
 
+    // The stock's balances that the sweep compares are read on a connection of their own: what the call's connection
+    // meets once its host was killed and started again is judged by the call's resend and the next call, and a read
+    // of the sweep's is no part of the call.
     Holdings Balances(CCFAcesso& road) const {
         CCFArray<CCFDadosSaldoEstoque> balances;
         Holdings stock;
@@ -257,6 +260,16 @@ protected:
 
     static constexpr const char* kPrinter = "BE0001";
 
+    // The call made on `road` once the host that it knew was killed and another started, as a terminal makes it: the
+    // first call on the object of a host that is gone may find it gone, and is answered RPC_S_SERVER_UNAVAILABLE
+    // having reached no host; the next goes on a new object of the new host (CCFServidores).
+    static HRESULT Resent(const Call& call, CCFAcesso& road) {
+        HRESULT hr = call(road);
+        for (int tries = 0; hr == RPC_S_SERVER_UNAVAILABLE && tries < 2; ++tries)
+            hr = call(road);
+        return hr;
+    }
+
     // A new connection of a client, with its first call made: what the host writes from its start to there is no
     // part of the row's call.
     std::unique_ptr<CCFBufferDados> Client() const {
@@ -329,12 +342,12 @@ protected:
             whole_ = whole;
             wholeFiles_ = files;
         }
-        stockWhole_ = Balances(*road);
+        stockWhole_ = Balances(*company.Connect(false));
         if (whole_ == none_) {
             faults.push_back("the undisturbed run changes no file");
             return false;
         }
-        nextResult_ = call(*road);
+        nextResult_ = Resent(call, *road);
         next_ = OutcomeOf(Snapshot(company.Folder()));
         errorsNext_ = CheckErrors(*road);
         // A till's refresh brings what the call changed: a table of which it downloads a copy, the settings, the
@@ -397,7 +410,7 @@ protected:
         // the services store each of its records once by its contents.
         HRESULT again = S_OK;
         if (first != S_OK) {
-            again = call(*road);
+            again = Resent(call, *road);
             const bool applied =
                 again == Falha(Msg::ChamadaFeitaSemResposta) || again == Falha(Msg::RespostaNaoGuardada);
             const bool unknown = again == Falha(Msg::ChamadaSemRespostaAntesDoReinicio);
@@ -413,10 +426,10 @@ protected:
             faults += Formata("; answered 0x%08X, sent again 0x%08X, and the files hold", first, again) +
                       Describe(OutcomeOf(after)) + " instead of" + Describe(whole_) + ", differing in" +
                       Unlike(after, wholeFiles_);
-        if (const Holdings stock = Balances(*road); stock != stockWhole_)
+        if (const Holdings stock = Balances(*company.Connect(false)); stock != stockWhole_)
             faults += "; the stock holds" + Describe(stock) + " instead of" + Describe(stockWhole_);
 
-        if (const HRESULT next = call(*road); next != nextResult_)
+        if (const HRESULT next = Resent(call, *road); next != nextResult_)
             faults += Formata("; the next call answers 0x%08X, after the undisturbed run 0x%08X", next, nextResult_);
         if (const Outcome after = OutcomeOf(Snapshot(company.Folder())); after != next_)
             faults += "; after the next call the files hold" + Describe(after) + " instead of" + Describe(next_);
