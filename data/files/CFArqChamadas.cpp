@@ -14,6 +14,7 @@
 #include "data/files/CFArqBase.h"
 #include "data/files/CFArqIntencao.h"
 #include "data/files/CFArqMarca.h"
+#include "data/files/CFEscopoMetodo.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/Transmissao.h"
 #include "platform/Clock.h"
@@ -181,7 +182,9 @@ void CCFArqChamadas::AoConcluir(std::string_view diretorio, int grupo) {
          {});
     CCFArqIntencao::PreparaAlteracao(nome, arquivo, posicao, slot.size(), arquivo.Size());
     arquivo.WriteAt(posicao, slot);
-    escopo->m_gravadas.emplace_back(nome, posicao);
+    // A call of steps made again may write the slot where its first sending's identity was found.
+    if (std::ranges::find(escopo->m_gravadas, std::pair(nome, posicao)) == escopo->m_gravadas.end())
+        escopo->m_gravadas.emplace_back(nome, posicao);
 }
 
 HRESULT CCFArqChamadas::AoMarcar(std::string_view diretorio) {
@@ -193,26 +196,31 @@ HRESULT CCFArqChamadas::AoMarcar(std::string_view diretorio) {
         return Falha(Msg::ChamadaJaFeita);
     const IdentidadeChamada& identidade = escopo->m_identidade;
     std::optional<platform::FileError> falha;
+    std::optional<std::pair<std::string, uint64_t>> refeita;
     try {
-        for (int grupo = 0; grupo < kGrupos && !escopo->m_achada; ++grupo) {
+        for (int grupo = 0; grupo < kGrupos && !escopo->m_achada && !refeita; ++grupo) {
             const std::string nome = NomeArquivo(diretorio, grupo);
             if (!platform::FileExists(nome))
                 continue;
             const platform::File arquivo(nome, platform::OpenMode::Read);
-            std::vector<Slot> slots;
+            std::vector<std::pair<uint64_t, Slot>> slots;
             for (uint32_t b = 0; b < kVizinhos; ++b) {
-                const auto balde = LeBalde(arquivo, InicioDoBalde(identidade.chave, b));
-                slots.insert(slots.end(), balde.begin(), balde.end());
+                const uint64_t inicio = InicioDoBalde(identidade.chave, b);
+                const auto balde = LeBalde(arquivo, inicio);
+                for (size_t i = 0; i < balde.size(); ++i)
+                    slots.emplace_back(inicio + i * kTamanhoSlot, balde[i]);
             }
-            for (const Slot& slot : slots) {
+            for (const auto& [posicao, slot] : slots) {
                 const auto cabecalho = LeCabecalho(slot);
-                if (!cabecalho && RespostaRasgada(slot, identidade)) {
-                    escopo->m_achada = Achada{.tipo = Resposta::Nenhuma};
+                const bool rasgada = !cabecalho && RespostaRasgada(slot, identidade);
+                if (!rasgada &&
+                    (!cabecalho || cabecalho->chave != identidade.chave || cabecalho->sequencia != identidade.sequencia))
+                    continue;
+                const auto tipo = rasgada ? Resposta::Nenhuma : static_cast<Resposta>(cabecalho->resposta);
+                if (tipo != Resposta::Guardada && CCFEscopoMetodo::ChamadaEmPassos()) {
+                    refeita = {nome, posicao};
                     break;
                 }
-                if (!cabecalho || cabecalho->chave != identidade.chave || cabecalho->sequencia != identidade.sequencia)
-                    continue;
-                const auto tipo = static_cast<Resposta>(cabecalho->resposta);
                 escopo->m_achada =
                     Achada{.tipo = tipo,
                            .resposta = tipo == Resposta::Guardada
@@ -224,6 +232,13 @@ HRESULT CCFArqChamadas::AoMarcar(std::string_view diretorio) {
         }
     } catch (const platform::FileError& erro) {
         falha = erro;
+    }
+    if (refeita && !falha) {
+        // The steps that stood are known again by their contents as the call is made again; its answer goes here.
+        GravaTrace("Chamada de passos repetida, feita antes sem resposta, encontrada na pasta %s: é feita de novo",
+                   diretorio);
+        escopo->m_gravadas.push_back(std::move(*refeita));
+        return S_OK;
     }
     if (falha) {
         GravaTrace("Erro ao procurar a chamada repetida na pasta %s (DWORD = %d)", diretorio, falha->Code());

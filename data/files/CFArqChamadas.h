@@ -34,6 +34,14 @@
 // a new one, but for a write outside an operation, which is refused (ForaDeOperacao). Once an operation of the call
 // applied anew has kept its identity, its later locks look no more: what they would find is its own.
 //
+// A call of several steps (Natureza::EmPassos) keeps its identity with each step that stands. Found without its answer,
+// its process ended after some of its steps, or after all of them and before its answer was kept, or the answer was
+// too long to keep: the lock does not fail, and the call is made again under the identity found, whose answer is then
+// that run's. Each step of such a method knows a step that stood by its contents (a coupon, a summary, an operator
+// change sent again) and stores nothing anew for it, so the steps that stood stand once and the others are made. A
+// call of one operation found without its answer is refused with ChamadaFeitaSemResposta (RespostaNaoGuardada)
+// instead: its outputs went with its process, and made again it could be applied twice.
+//
 // A file holds kBaldes buckets of kPorBalde slots of kTamanhoSlot bytes. A client key takes the slot of its own last
 // call (a client sends again only its last call), else the oldest slot of its own bucket, unless every slot there was
 // written within kRecente, when the calls that they keep may still be sent again: then the oldest of the first of the
@@ -56,11 +64,11 @@ namespace Msg {
 // A call sent again after its answer was lost, which the host cannot tell applied or not: its data files could not be
 // read, or it writes outside an operation, which keeps no identity.
 inline constexpr NumeroMensagem ChamadaSemRespostaAntesDoReinicio = 1190;
-// A call sent again whose first answer was too large to keep.
+// A call of one operation sent again whose first answer was too large to keep.
 inline constexpr NumeroMensagem RespostaNaoGuardada = 1191;
 // A lock that a call sent again takes, where the call was applied before: what it did then stands.
 inline constexpr NumeroMensagem ChamadaJaFeita = 1192;
-// A call sent again that was applied before its process ended, and whose answer was never kept.
+// A call of one operation sent again that was applied before its process ended, and whose answer was never kept.
 inline constexpr NumeroMensagem ChamadaFeitaSemResposta = 1193;
 }  // namespace Msg
 
@@ -94,7 +102,7 @@ public:
         Escopo& operator=(const Escopo&) = delete;
         ~Escopo();
 
-        // Whether an operation wrote the call's identity with its data.
+        // Whether an operation wrote the call's identity with its data, or a lock found that of a call of steps made again.
         bool Gravada() const { return !m_gravadas.empty(); }
         // What a lock found of the call applied before.
         const std::optional<Achada>& GetAchada() const { return m_achada; }

@@ -121,6 +121,13 @@ bool CCFEscopoMetodo::EmLeitura() {
     return t_escopo && t_escopo->m_natureza == Natureza::Leitura;
 }
 
+bool CCFEscopoMetodo::ChamadaEmPassos() {
+    const CCFEscopoMetodo* escopo = t_escopo;
+    while (escopo && escopo->m_externo)
+        escopo = escopo->m_externo;
+    return escopo && escopo->m_natureza == Natureza::EmPassos;
+}
+
 HRESULT CCFEscopoMetodo::AntesDeCriar(std::string_view arquivo) {
     return EmLeitura() ? AntesDeGravar(arquivo) : S_OK;
 }

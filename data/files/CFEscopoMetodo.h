@@ -77,6 +77,8 @@ public:
     [[nodiscard]] static HRESULT FalhaDosPassos();
     // Whether the thread is within a read's scope, where no record file is made.
     static bool EmLeitura();
+    // Whether the thread's call, the outermost scope of those within one another, is of several steps.
+    static bool ChamadaEmPassos();
 
 private:
     // The operation of a step: concluded, or undone when one of its writes failed or the answer is a failure; the

@@ -343,9 +343,11 @@ TEST_P(LostAnswer, OfACallWhoseHostDiedWithinItsOperationIsAppliedOnceWhenSentAg
 }
 
 // The operation has ended, with the call's identity, and its answer was never kept: the call stands, and is not applied
-// again.
+// again. A call of steps is made again, and its steps that stood know themselves by their contents.
 TEST_P(LostAnswer, OfACallWhoseHostDiedBeforeItsAnswerWasKeptIsNotAppliedAgain) {
-    EXPECT_EQ(SentAgainAfterTheHostDied(GetParam(), "XXCHAMADAS 2"), Falha(Msg::ChamadaFeitaSemResposta));
+    const Change& change = GetParam();
+    EXPECT_EQ(SentAgainAfterTheHostDied(change, "XXCHAMADAS 2"),
+              change.target.natureza == Natureza::EmPassos ? S_OK : Falha(Msg::ChamadaFeitaSemResposta));
 }
 
 // A request that never left its client cannot have been applied: made again once its host has gone, it is a new call,
@@ -378,6 +380,27 @@ TEST(LostAnswerOfAList, OfCouponsWhoseHostDiedWithinTheFirstIsStoredWholeWhenSen
                       },
                       "2 coupons, 40000 written off, 0 reserved"};
     EXPECT_EQ(SentAgainAfterTheHostDied(list, "XXCHAMADAS 1"), S_OK);
+}
+
+// Each coupon is a step that keeps the call's identity as it stands: the host dies at the identity's write of the
+// second, once the first stood. The list sent again is made again, the first coupon known by its contents, and the
+// others stored, each with its stock moved once.
+TEST(LostAnswerOfAList, OfCouponsWhoseHostDiedAfterTheFirstStoresTheRestOnceWhenSentAgain) {
+    const Change list{"CouponList",
+                      {},
+                      [](Shop& shop) {
+                          CCFArray<CCFDadosCupom> coupons{CashCoupon(shop.till, 1), CashCoupon(shop.till, 2),
+                                                          CashCoupon(shop.till, 3)};
+                          return shop.server.GravaListaCupomFiscal(&coupons);
+                      },
+                      [](Shop& shop) {
+                          const size_t coupons = shop.Found<CCFDadosCupom>([](CCFAcesso& road, auto* found) {
+                              return road.BuscaCupomFiscal({}, found, LeituraCupom::Cabecalho);
+                          });
+                          return Formata("%d coupons, %s", coupons, shop.Stock(shop.rice));
+                      },
+                      "3 coupons, 60000 written off, 0 reserved"};
+    EXPECT_EQ(SentAgainAfterTheHostDied(list, "XXCHAMADAS 2"), S_OK);
 }
 
 }  // namespace

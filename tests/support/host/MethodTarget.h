@@ -12,12 +12,15 @@
 struct Target {
     std::string_view clsid;
     uint16_t method = 0;
-    bool operator==(const Target&) const = default;
+    // What the interface states of the method; the class and number alone name it.
+    Natureza natureza = Natureza::Leitura;
+    bool operator==(const Target& other) const { return clsid == other.clsid && method == other.method; }
 };
 
 template <auto Method, class S, class... P>
 Target TargetOf(HRESULT (S::*)(P...)) {
-    return {InterfaceDe<S>::classe.clsid, BuscaMetodo<Method>(typename InterfaceDe<S>::Metodos()).numero};
+    constexpr DescricaoMetodo metodo = BuscaMetodo<Method>(typename InterfaceDe<S>::Metodos());
+    return {InterfaceDe<S>::classe.clsid, metodo.numero, metodo.natureza};
 }
 
 template <auto Method>
