@@ -142,9 +142,17 @@ namespace {
 // the file times, which the times would not tell.
 constexpr std::chrono::seconds kRepousoDasTabelas{2};
 
-// Beside the copies: what the stock's table files were (name, size and time of each) when the copies were last made
-// from them whole. A copy is stale when its tables are not so now, whatever ended the process that changed them.
-constexpr std::string_view kVersaoDasCopias = "XXCOPIASESTOQUE.DAT";
+// The groups of tables that the services change and the terminals download as compressed copies, each with the file,
+// beside the copies, of what its table files were (name, size and time of each) when the copies were last made from
+// them whole. A copy is stale when its tables are not so now, whatever ended the process that changed them.
+struct CopiasDerivadas {
+    uint32_t cadastro;
+    std::string_view versao;
+};
+constexpr CopiasDerivadas kCopiasDerivadas[] = {
+    {FlagCadastro::EstoqueProdutos, "XXCOPIASESTOQUE.DAT"},
+    {FlagCadastro::EmissoresECF, "XXCOPIASEMISSORES.DAT"},
+};
 
 // The version of the tables as they are before a copy is begun, or none when one of them is too recently changed to
 // vouch for a copy made now, or a copy is missing.
@@ -172,11 +180,33 @@ std::string LeVersaoDasCopias(const std::string& nome) {
 }
 
 // Requests of the process made at the same time share one copy.
-std::mutex& VezDe(const std::string& pasta) {
+std::mutex& VezDe(const std::string& versao) {
     static std::mutex mutex;
-    static std::map<std::string, std::mutex> porPasta;
+    static std::map<std::string, std::mutex> porVersao;
     const std::lock_guard trava(mutex);
-    return porPasta[pasta];
+    return porVersao[versao];
+}
+
+// The copies of one group of tables, which `nomeVersao` says the version of.
+HRESULT PublicaGrupo(const CCFControleArqReplicacao& replicacao, uint32_t cadastro, const std::string& nomeVersao) {
+    std::vector<std::string> tabelas;
+    CF_RETORNA_SE_FALHA(replicacao.GetArrayArquivos(cadastro, tabelas));
+    const std::lock_guard trava(VezDe(nomeVersao));
+    const std::optional<std::string> versao = VersaoDasTabelas(tabelas, platform::MachineNow());
+    if (versao && LeVersaoDasCopias(nomeVersao) == *versao)
+        return S_OK;
+    // Gone before the first copy changes: a process that ends in the middle leaves the copies stale.
+    if (!platform::Attempt([&] { platform::RemoveFile(nomeVersao); }))
+        return Falha(Msg::FalhaNaCompactacao);
+    std::string falha;
+    if (!replicacao.CompactarArquivos(cadastro, false, &falha)) {
+        GravaTrace("Falha ao compactar %s: %s", ExtraiNomeArquivo(nomeVersao), falha);
+        return Falha(Msg::FalhaNaCompactacao);
+    }
+    // Without one, the next request or reader makes the copies again.
+    if (versao && !platform::Attempt([&] { platform::ReplaceFile(nomeVersao, *versao); }))
+        GravaTrace("A versão %s das cópias não foi gravada: elas serão refeitas", nomeVersao);
+    return S_OK;
 }
 
 }  // namespace
@@ -187,41 +217,34 @@ void CServidor::PublicaEstoqueDaChamadaAchada(HRESULT hr) const {
 }
 
 void CServidor::PublicaEstoqueAposOperacao() const {
+    PublicaCopiasAposOperacao(FlagCadastro::EstoqueProdutos);
+}
+
+void CServidor::PublicaCopiasAposOperacao(uint32_t cadastros) const {
     // Within the call's operation, once it has ended: the copies are made of the files as it left them.
-    CCFArqIntencao::AoTerminar([this] {
-        if (const HRESULT publicada = PublicaEstoque(); Failed(publicada))
-            GravaTrace("As cópias do estoque não foram refeitas (0x%08X): quem as ler as refaz", publicada);
+    CCFArqIntencao::AoTerminar([this, cadastros] {
+        if (const HRESULT publicada = PublicaCopias(cadastros); Failed(publicada))
+            GravaTrace("As cópias compactadas não foram refeitas (0x%08X): quem as ler as refaz", publicada);
     });
 }
 
 HRESULT CServidor::PublicaEstoque() const {
+    return PublicaCopias(FlagCadastro::EstoqueProdutos);
+}
+
+HRESULT CServidor::PublicaCopias(uint32_t cadastros) const {
     if (GetBaseLocal())
         return S_OK;
     CCFControleArqReplicacao replicacao;
     CF_RETORNA_SE_FALHA(replicacao.Inicializa(GetDadosInicializa()));
-    std::vector<std::string> tabelas;
-    CF_RETORNA_SE_FALHA(replicacao.GetArrayArquivos(FlagCadastro::EstoqueProdutos, tabelas));
     CCFArquivos arquivos;
     CF_RETORNA_SE_FALHA(arquivos.Inicializa(GetDadosInicializa()));
     const std::string pasta = arquivos.GetDiretorioMarca(false);
-    const std::string nomeVersao = ConcatenaPath(pasta, kVersaoDasCopias);
     // A copy is of whole operations: one that a process left as it ended is put back before the files are read.
     CF_RETORNA_SE_FALHA(CCFArqIntencao::RecuperaParaLeitor(pasta));
-
-    const std::lock_guard trava(VezDe(pasta));
-    const std::optional<std::string> versao = VersaoDasTabelas(tabelas, platform::MachineNow());
-    if (versao && LeVersaoDasCopias(nomeVersao) == *versao)
-        return S_OK;
-    // Gone before the first copy changes: a process that ends in the middle leaves the copies stale.
-    if (!platform::Attempt([&] { platform::RemoveFile(nomeVersao); }))
-        return Falha(Msg::FalhaNaCompactacao);
-    std::string falha;
-    if (!replicacao.CompactarArquivos(FlagCadastro::EstoqueProdutos, false, &falha)) {
-        GravaTrace("Falha ao compactar o estoque: %s", falha);
-        return Falha(Msg::FalhaNaCompactacao);
+    for (const CopiasDerivadas& grupo : kCopiasDerivadas) {
+        if (cadastros & grupo.cadastro)
+            CF_RETORNA_SE_FALHA(PublicaGrupo(replicacao, grupo.cadastro, ConcatenaPath(pasta, grupo.versao)));
     }
-    // Without one, the next request or reader makes the copies again.
-    if (versao && !platform::Attempt([&] { platform::ReplaceFile(nomeVersao, *versao); }))
-        GravaTrace("A versão das cópias do estoque não foi gravada: elas serão refeitas");
     return S_OK;
 }

@@ -65,12 +65,16 @@ protected:
     [[nodiscard]] static HRESULT GravaEmOperacao(CCFArqBuffer& tabela, GrupoMarca grupo,
                                                  const std::function<HRESULT()>& corpo);
 
-    // Makes the copies of the stock files that the terminals download again when they are not of the files as they
-    // now stand, whoever changed them and however the process that did so ended: the copies carry the version of the
-    // files that they were made from. Requests made at the same time share one copy. Does nothing on a replica.
+    // Makes the compressed copies that the terminals download of each group of `cadastros` (FlagCadastro) that the
+    // services change (the stock, the fiscal printers) again when they are not of the files as they now stand,
+    // whoever changed them and however the process that did so ended: the copies carry the version of the files that
+    // they were made from. Requests made at the same time share one copy. Does nothing on a replica.
+    [[nodiscard]] HRESULT PublicaCopias(uint32_t cadastros) const;
     [[nodiscard]] HRESULT PublicaEstoque() const;
-    // PublicaEstoque once the thread's operation has ended, or at once outside one: the call's answer is its outcome,
-    // so a failure goes to the trace and leaves the copies stale, for the next request or reader to make.
+    // PublicaCopias once the thread's operation has ended, stood or undone, or at once outside one: the copies follow
+    // the operation's outcome, and the call's answer is that outcome, so a failure goes to the trace and leaves the
+    // copies stale, for the next request or reader to make. No copy is made of files that an operation may yet undo.
+    void PublicaCopiasAposOperacao(uint32_t cadastros) const;
     void PublicaEstoqueAposOperacao() const;
     // After a call found applied before, as MarcaPublicando: its first sending may have ended before its copies.
     void PublicaEstoqueDaChamadaAchada(HRESULT hr) const;

@@ -75,9 +75,9 @@ HRESULT CServidorMestre::BuscaListaArquivos(std::string_view numeroSerial, uint3
     CF_RETORNA_SE_FALHA(VerificaInicializado());
     CCFControleArqReplicacao replicacao;
     CF_RETORNA_SE_FALHA(replicacao.Inicializa(GetDadosInicializa()));
-    // The stock's copies follow its files, also where the process that changed them ended before it made them.
-    if (cadastros & FlagCadastro::EstoqueProdutos)
-        CF_RETORNA_SE_FALHA(PublicaEstoque());
+    // The copies that the services make as they change their files follow them, also where the process that changed
+    // them ended before it made them.
+    CF_RETORNA_SE_FALHA(PublicaCopias(cadastros));
     std::vector<std::string> candidatos;
     CF_RETORNA_SE_FALHA(replicacao.GetArrayArquivos(cadastros, candidatos));
     for (std::string& arquivo : candidatos)

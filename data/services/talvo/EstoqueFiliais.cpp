@@ -5,7 +5,6 @@
 #include "base/Codigos.h"
 #include "base/Trace.h"
 #include "data/files/CFArqIntencao.h"
-#include "data/files/CFControleArqReplicacao.h"
 #include "data/files/MsgArquivos.h"
 #include "data/services/talvo/Consulta.h"
 
@@ -185,10 +184,8 @@ HRESULT CEstoqueFiliais::RegistraReducaoZ(const _REG_CF_ATUALIZA_CTRL_ESTOQUEPS&
         reg.ulNumeroCOOReducaoZ = reducao.ulNumeroCOO;
         CF_RETORNA_SE_FALHA(GravaControle(tabela, controle));
     }
-    bool criado = false;
-    CF_RETORNA_SE_FALHA(CompletaSaldos(controle, criado));
+    CF_RETORNA_SE_FALHA(CompletaSaldos(controle));
     CF_RETORNA_SE_FALHA(tabela.Conclui());
-    CF_RETORNA_SE_FALHA(AtualizaCopias(tabela, controle.posicao, alterado || criado));
     *primeira = {.ulPonteiroECF = reg.ulPonteiroECFReducaoZ,
                  .ulPonteiroFilial = reg.ulPonteiroFilial,
                  .ulDataAtualizacao = reg.ulDataReducaoZ,
@@ -207,17 +204,14 @@ HRESULT CEstoqueFiliais::RegistraEnvioFisco(uint32_t filial, uint32_t mesAno, bo
         controle.reg.ulMesAnoEnvioEstoque = mesAno;
         CF_RETORNA_SE_FALHA(GravaControle(tabela, controle));
     }
-    bool criado = false;
-    CF_RETORNA_SE_FALHA(CompletaSaldos(controle, criado));
-    CF_RETORNA_SE_FALHA(tabela.Conclui());
-    return AtualizaCopias(tabela, controle.posicao, alterado || criado);
+    CF_RETORNA_SE_FALHA(CompletaSaldos(controle));
+    return tabela.Conclui();
 }
 
 // A control record names its balance file, which the integrity check opens: a branch without stock yet has an empty
 // one, as the first movement would make it. A process that was killed after it wrote the control record may have left
 // it out, and the same call sent again, which finds the record as it wants it, makes it then.
-HRESULT CEstoqueFiliais::CompletaSaldos(const Controle& controle, bool& criado) {
-    criado = false;
+HRESULT CEstoqueFiliais::CompletaSaldos(const Controle& controle) {
     if (controle.posicao == 0)
         return S_OK;
     CCFArqBufferSaldoEstoque saldos(m_dono, m_local);
@@ -225,30 +219,7 @@ HRESULT CEstoqueFiliais::CompletaSaldos(const Controle& controle, bool& criado) 
     if (saldos.ExisteArquivo(controle.posicao))
         return S_OK;
     CF_RETORNA_SE_FALHA(saldos.Abrir(controle.posicao, ModoArquivo::Gravacao));
-    criado = true;
     return saldos.Fechar();
-}
-
-// The terminals download the control file and the branch's balance file as their compressed copies, which the check
-// compares with them. A call that changed either makes their copies again, and so does one that finds a copy that
-// differs, as a kill between a write and its copy leaves it.
-HRESULT CEstoqueFiliais::AtualizaCopias(const CCFArqBufferCtrlEstoque& tabela, uint32_t posicao, bool alterados) {
-    if (m_local || posicao == 0)
-        return S_OK;
-    CCFArqBufferSaldoEstoque saldos(m_dono, m_local);
-    CF_RETORNA_SE_FALHA(saldos.Abrir(posicao, ModoArquivo::Leitura));
-    for (const std::string& arquivo : {tabela.controles.GetNome(), saldos.saldos.GetNome()}) {
-        using Copia = CCFControleArqReplicacao;
-        const std::string copia = arquivo.substr(0, arquivo.rfind('.') + 1) + Copia::GetExtencaoCompressao();
-        if (!alterados && Copia::ConfereCopia(copia) == Copia::Conferencia::Igual)
-            continue;
-        // The call's operation stands: a copy left stale is made again by the next that reads it (PublicaEstoque).
-        if (std::string falha; !Copia::CompactarArquivo(arquivo, &falha)) {
-            GravaTrace("Falha ao compactar %s: %s", arquivo, falha);
-            return S_OK;
-        }
-    }
-    return S_OK;
 }
 
 HRESULT CEstoqueFiliais::LeRegCtrlEstoque(CCFArqBufferCtrlEstoque& tabela, uint32_t filial, Controle& controle) {

@@ -35,8 +35,9 @@ public:
 
     // One invalid movement refuses them all. A balance may become negative.
     HRESULT Movimenta(std::span<const _REG_CF_MOVIMENTACAO_ESTOQUEPS> movimentos, uint32_t filial);
-    // Does nothing when the branch was refreshed on that date or later. Otherwise calls `busca`, under the lock, and
-    // compresses the files for the terminals. The date is recorded last, so a refresh that fails is repeated.
+    // Does nothing when the branch was refreshed on that date or later. Otherwise calls `busca`, under the lock. The
+    // date is recorded last, so a refresh that fails is repeated. The copies of the stock that the terminals download
+    // are the caller's to make, once the call's operation has ended (CServidor::PublicaEstoqueAposOperacao).
     HRESULT Atualiza(const _REG_CF_ATUALIZA_CTRL_ESTOQUEPS& atualizacao, const BuscaSaldosIniciais& busca);
     // Keeps, and gives back, the first Z reduction of the latest day.
     HRESULT RegistraReducaoZ(const _REG_CF_ATUALIZA_CTRL_ESTOQUEPS& reducao, _REG_CF_ATUALIZA_CTRL_ESTOQUEPS* primeira);
@@ -54,8 +55,7 @@ private:
     HRESULT AbreParaGravar(CCFArqBufferCtrlEstoque& tabela, std::string_view origem, uint32_t filial,
                            Controle& controle);
     HRESULT GravaControle(CCFArqBufferCtrlEstoque& tabela, Controle& controle);
-    HRESULT CompletaSaldos(const Controle& controle, bool& criado);
-    HRESULT AtualizaCopias(const CCFArqBufferCtrlEstoque& tabela, uint32_t posicao, bool alterados);
+    HRESULT CompletaSaldos(const Controle& controle);
     HRESULT LeFilialTalvo(uint32_t filial, uint16_t& filialTalvo);
     HRESULT GravaMovimentos(CCFArqRegistros<REG_CF_SALDO_ESTOQUE>& arquivo,
                             std::span<const _REG_CF_MOVIMENTACAO_ESTOQUEPS> movimentos, uint32_t filial);
@@ -64,7 +64,6 @@ private:
     HRESULT AbreParaAtualizar(CCFArqBufferCtrlEstoque& tabela, ModoArquivo modo, uint32_t filial, Controle& controle);
     HRESULT PreparaControle(CCFArqBufferCtrlEstoque& tabela, Controle& controle);
     HRESULT AtualizaSaldoInicial(const Controle& controle, const BuscaSaldosIniciais& busca);
-    HRESULT CompactaParaTerminais();
 
     const CZQInicializador& m_dono;
     bool m_local;

@@ -4,7 +4,6 @@
 
 #include "base/Codigos.h"
 #include "base/Trace.h"
-#include "data/files/CFControleArqReplicacao.h"
 #include "data/files/MsgArquivos.h"
 #include "data/services/talvo/EstoqueFiliais.h"
 
@@ -124,7 +123,7 @@ HRESULT CEstoqueFiliais::Atualiza(const _REG_CF_ATUALIZA_CTRL_ESTOQUEPS& atualiz
         CF_RETORNA_SE_FALHA(AbreParaAtualizar(tabela, modo, atualizacao.ulPonteiroFilial, controle));
         GravaTrace("Data atualização do registro: %d", controle.reg.ulDataAtualizacao);
         if (controle.reg.ulDataAtualizacao >= atualizacao.ulDataAtualizacao)
-            return AtualizaCopias(tabela, controle.posicao, false);
+            return S_OK;
     }
     CF_RETORNA_SE_FALHA(PreparaControle(tabela, controle));
 
@@ -139,7 +138,8 @@ HRESULT CEstoqueFiliais::Atualiza(const _REG_CF_ATUALIZA_CTRL_ESTOQUEPS& atualiz
     GravaTrace("Grava registro");
     CF_RETORNA_SE_FALHA(Retorno(GravaControle(tabela, controle)));
     CF_RETORNA_SE_FALHA(tabela.Conclui());
-    return CompactaParaTerminais();
+    GravaTrace("--- Fim atualiza saldo estoque ---");
+    return S_OK;
 }
 
 HRESULT CEstoqueFiliais::AbreParaAtualizar(CCFArqBufferCtrlEstoque& tabela, ModoArquivo modo, uint32_t filial,
@@ -212,14 +212,3 @@ HRESULT CEstoqueFiliais::AtualizaSaldoInicial(const Controle& controle, const Bu
     return S_OK;
 }
 
-HRESULT CEstoqueFiliais::CompactaParaTerminais() {
-    GravaTrace("Inicializa controle replicação");
-    CCFControleArqReplicacao replicacao;
-    CF_RETORNA_SE_FALHA(Retorno(replicacao.Inicializa(m_dono.GetDadosInicializa())));
-    GravaTrace("Compactar arquivos estoque");
-    // The balances stand: copies left stale are made again by the next that reads them (PublicaEstoque).
-    if (std::string falha; !replicacao.CompactarArquivos(FlagCadastro::EstoqueProdutos, false, &falha))
-        GravaTrace("Falha na compactação: %s", falha);
-    GravaTrace("--- Fim atualiza saldo estoque ---");
-    return S_OK;
-}

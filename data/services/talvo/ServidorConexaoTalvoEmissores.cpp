@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "data/files/CFControleArqReplicacao.h"
+#include "data/records/mestre/FlagCadastro.h"
 #include "data/files/MsgArquivos.h"
 #include "data/services/talvo/Consulta.h"
 #include "data/services/talvo/ServidorConexaoTalvo.h"
@@ -51,16 +51,6 @@ HRESULT AtualizaListaFiliais(CServidorConexaoTalvo& servidor, std::set<uint32_t>
     for (const _REG_CF_FILIALPS& filial : LeLista(lista, &_REG_CF_LISTA_FILIALPS::pLista))
         filiais.insert(filial.ulPonteiroFilial);
     return S_OK;
-}
-
-// Terminals copy their replica from the compressed copies, which the import made before the printer told its
-// identity; without a fresh one a till would sell, and write its Z-reduction file, with the printer as the ERP knew it.
-HRESULT PublicaEmissores(const CServidorConexaoTalvo& servidor) {
-    if (servidor.GetBaseLocal())
-        return S_OK;
-    CCFControleArqReplicacao replicacao;
-    CF_RETORNA_SE_FALHA(replicacao.Inicializa(servidor.GetDadosInicializa()));
-    return replicacao.CompactarArquivos(FlagCadastro::EmissoresECF) ? S_OK : Falha(Msg::FalhaNaCompactacao);
 }
 
 }  // namespace
@@ -139,8 +129,10 @@ HRESULT CServidorConexaoTalvo::AtualizaEmissorECF(const _REG_CF_INFO_EMISSOR_ECF
     reg.usNroCaixa = info.usNroCaixa;
     // The printer's own figures, changed in place: a record changed outside the system keeps its broken seal.
     CF_RETORNA_SE_FALHA(tabela.emissores.RegravaAlterado(posicao, lido, reg));
-    CF_RETORNA_SE_FALHA(tabela.Fechar());
-    CF_RETORNA_SE_FALHA(PublicaEmissores(*this));
+    // Terminals copy their replica from the compressed copies, which the import made before the printer told its
+    // identity; without a fresh one a till would sell, and write its Z-reduction file, with the printer as the ERP
+    // knew it. They are made as the step ends, of the printers as it leaves them.
+    PublicaCopiasAposOperacao(FlagCadastro::EmissoresECF);
     CF_RETORNA_SE_FALHA(tabela.Conclui());
     RegToPs(posicao, reg, emissor);
     return S_OK;

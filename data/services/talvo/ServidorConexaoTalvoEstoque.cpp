@@ -116,18 +116,27 @@ HRESULT CServidorConexaoTalvo::MovimentaSaldoEstoque(std::span<const _REG_CF_MOV
     return S_OK;
 }
 
+// Each change of the stock's control file or balances makes the copies that the terminals download once its operation
+// has ended, and a call that finds the work done makes those that a kill left behind the files.
 HRESULT CServidorConexaoTalvo::AtualizaSaldoEstoque(const _REG_CF_ATUALIZA_CTRL_ESTOQUEPS& atualizacao) {
-    return EstoqueDe(*this).Atualiza(atualizacao, std::bind_front(BuscaSaldosIniciais, std::ref(*this)));
+    CF_RETORNA_SE_FALHA(
+        EstoqueDe(*this).Atualiza(atualizacao, std::bind_front(BuscaSaldosIniciais, std::ref(*this))));
+    PublicaEstoqueAposOperacao();
+    return S_OK;
 }
 
 HRESULT CServidorConexaoTalvo::AtualizaUltimaRDZ(const _REG_CF_ATUALIZA_CTRL_ESTOQUEPS& reducao,
                                                  _REG_CF_ATUALIZA_CTRL_ESTOQUEPS* primeira) {
     *primeira = {};
-    return EstoqueDe(*this).RegistraReducaoZ(reducao, primeira);
+    CF_RETORNA_SE_FALHA(EstoqueDe(*this).RegistraReducaoZ(reducao, primeira));
+    PublicaEstoqueAposOperacao();
+    return S_OK;
 }
 
 HRESULT CServidorConexaoTalvo::AtualizaMesAnoEstoqueEnvioFisco(uint32_t filial, uint32_t mesAno, bool ignorarAnterior) {
-    return EstoqueDe(*this).RegistraEnvioFisco(filial, mesAno, ignorarAnterior);
+    CF_RETORNA_SE_FALHA(EstoqueDe(*this).RegistraEnvioFisco(filial, mesAno, ignorarAnterior));
+    PublicaEstoqueAposOperacao();
+    return S_OK;
 }
 
 HRESULT CServidorConexaoTalvo::LeCtrlEstoque(uint32_t filial, _REG_CF_CTRL_ESTOQUEPS* controle) {

@@ -22,6 +22,10 @@
 
 namespace {
 
+// The tables that the services change in place and the terminals download as compressed copies: the stock and the
+// fiscal printers.
+constexpr uint32_t kCopiedTables = FlagCadastro::EstoqueProdutos | FlagCadastro::EmissoresECF;
+
 // Calls `atEnd` as each operation of the process ends, concluded or undone, once its files hold it whole: the last
 // thing that an end does is to zero the mark at the head of its intent record and sync that record.
 class OperationEnds : public EnvironmentLayer {
@@ -359,7 +363,7 @@ void KillAtEveryWrite::NextCall(const Operation& operation, const Baseline& base
 
 std::string KillAtEveryWrite::CopiesDisagree(CCFAcesso& server, const std::string& folder, std::string_view printer) {
     CCFArray<std::string> names;
-    if (const HRESULT hr = server.BuscaListaArquivos(printer, FlagCadastro::EstoqueProdutos, &names); hr != S_OK)
+    if (const HRESULT hr = server.BuscaListaArquivos(printer, kCopiedTables, &names); hr != S_OK)
         return Formata("the list of files for a terminal failed with 0x%08X", hr);
     std::string disagree;
     for (const std::string& name : names) {

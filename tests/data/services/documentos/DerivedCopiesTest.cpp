@@ -1,10 +1,13 @@
-// What is made from the files of an operation after it, the stock's compressed copies that the terminals download,
+// What is made from the files of an operation after it, the compressed copies that the terminals download,
 // follows the operation's outcome: once the operation stands the call's answer is its outcome, whatever the copies
 // meet, and a copy that a kill, a full disk or a failing sync left behind the files is made again by whoever reads it,
-// so a terminal that refreshes its replica gets the stock as the server holds it.
+// so a terminal that refreshes its replica gets the stock and the printers as the server holds them.
 
+#include "base/dates/CFDataEx.h"
 #include "data/files/CFArqIntencao.h"
 #include "data/files/CFControleArqReplicacao.h"
+#include "data/records/cadastro/CFDadosEmissorECF.h"
+#include "data/records/estoque/CFDadosAtualizaCtrlEstoque.h"
 #include "data/records/estoque/CFDadosMovimentacaoEstoque.h"
 #include "data/records/mestre/FlagCadastro.h"
 #include "data/records/pvdav/ConsultaPVDAV.h"
@@ -12,6 +15,12 @@
 #include "tests/support/DeathAtWrite.h"
 
 namespace {
+
+uint32_t DaysAfter(uint32_t day, int days) {
+    CCFDataEx date(day);
+    date.SomaDias(days);
+    return date.GetData();
+}
 
 // The five ways in which a disk fails one write or one sync.
 struct Way {
@@ -58,10 +67,11 @@ protected:
                 add(state.rice, before.rice, after.rice), add(state.beans, before.beans, after.beans)};
     }
 
-    // Whether each copy of the stock that a terminal refreshing its replica now downloads expands to its table.
-    testing::AssertionResult CopiesAgree() {
+    // Whether each copy of the tables of `tables` (the stock's, unless said) that a terminal refreshing its replica
+    // now downloads expands to its table.
+    testing::AssertionResult CopiesAgree(uint32_t tables = FlagCadastro::EstoqueProdutos) {
         CCFArray<std::string> names;
-        if (const HRESULT hr = server.BuscaListaArquivos("BE0001", FlagCadastro::EstoqueProdutos, &names); hr != S_OK)
+        if (const HRESULT hr = server.BuscaListaArquivos("BE0001", tables, &names); hr != S_OK)
             return testing::AssertionFailure() << "the list of files failed: " << hr;
         int copies = 0;
         for (const std::string& name : names) {
@@ -144,6 +154,70 @@ TEST_F(DerivedCopies, AKillAtAnyWriteLeavesNoCopyThatATerminalRefreshingItsRepli
             EXPECT_TRUE(CopiesAgree()) << what;
         }
         EXPECT_GT(n, 5) << call.name;
+    }
+}
+
+// The calls that change a table of copies in place, each failed at every write and sync in the five ways and killed at
+// every write: whether the change stood or was undone, the copies that a terminal downloads are of the tables as they
+// stand, the printers' as the stock's.
+TEST_F(DerivedCopies, OfTheTablesThatACallChangesInPlaceFollowWhatItsFailureOrKillLeft) {
+    struct Change {
+        const char* name;
+        uint32_t tables;
+        std::function<HRESULT(CCFAcesso&, int run)> call;
+    };
+    const Change changes[] = {
+        {"a printer's update by its terminal", FlagCadastro::EmissoresECF,
+         [](CCFAcesso& road, int run) {
+             _REG_CF_INFO_EMISSOR_ECFPS info{20260101, 80000, 1, "Marca", "Modelo", "BE0001", "01.00", "ECF-IF", 'A'};
+             info.usNroCaixa = static_cast<uint16_t>(run);
+             CCFDadosEmissorECF printer;
+             return road.AtualizaEmissorECF(&info, &printer);
+         }},
+        {"a Z reduction of a later day", FlagCadastro::EstoqueProdutos,
+         [this](CCFAcesso& road, int run) {
+             CCFDadosAtualizaCtrlEstoque reduction, first;
+             reduction.GetDados() = {.ulPonteiroECF = 1,
+                                     .ulPonteiroFilial = branch,
+                                     .ulDataAtualizacao = DaysAfter(20260310, run),
+                                     .ulNumeroCOO = static_cast<uint32_t>(run)};
+             return road.AtualizaUltimaRDZ(reduction, &first);
+         }},
+        {"the stock's month sent to the tax office", FlagCadastro::EstoqueProdutos,
+         [this](CCFAcesso& road, int run) {
+             const uint32_t month = (2000 + run / 12) * 100 + run % 12 + 1;
+             return road.AtualizaMesAnoEstoqueEnvioFisco(branch, month, true);
+         }},
+    };
+    // The stock that the Z reductions and months mark.
+    CCFArray<CCFDadosMovimentacaoEstoque> movements;
+    movements.Adiciona(NovaMovimentacaoEstoque(1_cy, rice, TipoMovimentoEstoque::Baixa));
+    ASSERT_OK(server.MovimentaSaldoEstoque(&movements, branch));
+    int run = 0;
+    for (const Change& change : changes) {
+        ASSERT_OK(change.call(server, ++run)) << change.name;
+        ASSERT_TRUE(CopiesAgree(change.tables)) << change.name;
+        for (const Way& way : kWays) {
+            for (int n = 1;; ++n) {
+                const std::string what = std::string(change.name) + ", " + way.name + " at " + std::to_string(n);
+                FailingWrites disk;
+                way.fail(disk, n);
+                const HRESULT result = change.call(server, ++run);
+                const bool failed = disk.Failures() > 0;
+                disk.Heal();
+                if (!failed) {
+                    EXPECT_EQ(result, S_OK) << what;
+                    break;
+                }
+                EXPECT_TRUE(CopiesAgree(change.tables)) << what << ", answered " << result;
+            }
+        }
+        for (int n = 1;; ++n) {
+            const int killed = ++run;
+            if (!KilledAt(n, [&] { std::ignore = change.call(server, killed); }))
+                break;
+            EXPECT_TRUE(CopiesAgree(change.tables)) << change.name << ", killed at write " << n;
+        }
     }
 }
 

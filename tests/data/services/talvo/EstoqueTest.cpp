@@ -233,7 +233,6 @@ TEST_F(Refresh, StartsTheDayFromTheErpsStockAndThePendingReservations) {
                                     {0, 1_cy, 1_cy, 1_cy, 0, 0, 0}};
     EXPECT_EQ(Stored(), expected);
     EXPECT_EQ(tables.Get(Catalogo::CtrlEstoque, 1).ulNumeroCOOAtualizacao, 55u);
-    EXPECT_TRUE(platform::GetFileInfo(folder + "CFSLDES0001.ZQZ"));
 
     ASSERT_EQ(Run(20260310), S_OK);
     EXPECT_EQ(Stored(), expected);
