@@ -161,8 +161,8 @@ void CCFArqChamadas::AoConcluir(std::string_view diretorio, int grupo) {
         if (b == 0)
             primeira = aqui;
         // Over the clock's steps back too: a slot written "later" than now is no old one.
-        const bool velha =
-            ordens[maisVelha] == 0 || segundos[maisVelha] > agora || agora - segundos[maisVelha] >= kRecente.count();
+        const bool velha = ordens[maisVelha] == 0 ||
+                           (segundos[maisVelha] <= agora && agora - segundos[maisVelha] >= kRecente.count());
         if (!livre && velha)
             livre = aqui;
     }

@@ -275,6 +275,20 @@ TEST(CallIdentity, TheDataFilesKeepTheLastCallOfEachKeyAndForgetOnlyTheOldestOnc
     EXPECT_EQ(call.GetAchada()->tipo, CCFArqChamadas::Resposta::Grande);
 }
 
+// A clock set back leaves the calls kept before it "later" than now, which may still be sent again: a key that finds
+// its bucket full of them goes to a bucket after it, as it would among calls just made.
+TEST(CallIdentity, ACallKeptBeforeTheClockWasSetBackIsNoOldOneToForget) {
+    FakeClock clock;
+    const std::string folder = TestPath("data/");
+    platform::CreateFolders(folder);
+    for (uint8_t client = 1; client <= CCFArqChamadas::kPorBalde; ++client)
+        StoreCall(folder, InOneBucket(client, 1), Formata("answer %d", client));
+    clock.Advance(-std::chrono::minutes(10));
+    StoreCall(folder, InOneBucket(9, 1), "answer 9");
+    for (const uint8_t client : {1, 2, 3, 4, 9})
+        EXPECT_EQ(Kept(folder, InOneBucket(client, 1)), Formata("answer %d", client)) << int{client};
+}
+
 // A power cut in the middle of the write of an answer tears the slot, whose identity the operation had synced: the
 // call still stands, applied, and is not applied again. A slot torn otherwise holds no call.
 TEST(CallIdentity, AnIdentityWhoseAnswerWasTornStillTellsItsCallApplied) {
