@@ -10,6 +10,7 @@
 #include "base/text/Mensagens.h"
 #include "data/files/CFArqChamadas.h"
 #include "data/files/CFArqIntencao.h"
+#include "data/files/CFArqMarca.h"
 #include "data/files/CFEscopoMetodo.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/CFDadosErro.h"
@@ -298,7 +299,7 @@ void CCFArqBase::AbreDescritor() {
     if (m_modo == ModoArquivo::Leitura)
         return;
 
-    if (!m_arquivo.TryLock())
+    if (!m_arquivo.TryLock() && !CCFArqMarca::EsperaTravaDeArquivo(m_arquivo))
         throw platform::FileError(SystemError::SharingViolation, m_nome, "has another writer");
     // Asked of the file too, because the system lets a privileged user write to anything. The size is taken under the
     // lock: from now on only this writer changes it.

@@ -19,6 +19,9 @@ namespace {
 
 constexpr std::chrono::milliseconds kEsperaMaxima{50'000};
 
+// The locks that objects of this thread hold or borrow.
+thread_local int t_marcadas = 0;
+
 // Random, so that those who wait do not all come back together.
 std::chrono::milliseconds SorteiaPausa() {
     thread_local std::minstd_rand sorteio(std::random_device{}());
@@ -67,6 +70,7 @@ HRESULT CCFArqMarca::Marcar(std::string_view diretorio, GrupoMarca grupo, std::s
     const std::string nome = diretorio.empty() ? "" : ConcatenaPath(diretorio, Formata("XXMARCA%d.DAT", grupo));
     if (!EstaMarcado() && !nome.empty() && CCFArqIntencao::TemMarca(nome)) {
         m_emprestada = true;
+        ++t_marcadas;
         return S_OK;
     }
     HRESULT hr = EstaMarcado()  ? Falha(Msg::MarcaOcupada)
@@ -100,6 +104,7 @@ HRESULT CCFArqMarca::MarcaArquivo(const std::string& nome, GrupoMarca grupo, std
         try {
             if (arquivo.IsOpen() && arquivo.TryLock()) {
                 m_arquivo = std::move(arquivo);
+                ++t_marcadas;
                 break;
             }
         } catch (const platform::FileError& erro) {
@@ -118,7 +123,10 @@ HRESULT CCFArqMarca::MarcaArquivo(const std::string& nome, GrupoMarca grupo, std
 }
 
 void CCFArqMarca::Desmarcar() {
-    if (std::exchange(m_emprestada, false) || !m_arquivo.IsOpen())
+    if (!EstaMarcado())
+        return;
+    --t_marcadas;
+    if (std::exchange(m_emprestada, false))
         return;
     const std::string nome = m_arquivo.Path();
     // A step of a method of steps, opened under this lock, ends before the lock goes.
@@ -130,4 +138,17 @@ void CCFArqMarca::Desmarcar() {
     }
     m_arquivo = {};
     GravaTrace("Desmarcou arquivo %s", nome);
+}
+
+bool CCFArqMarca::EsperaTravaDeArquivo(platform::File& arquivo) {
+    if (t_marcadas == 0)
+        return false;
+    GravaTrace("Aguardando o arquivo %s, travado por outro programa", arquivo.Path());
+    for (const auto limite = platform::Uptime() + kEsperaMaxima; platform::Uptime() < limite;) {
+        platform::Sleep(SorteiaPausa());
+        if (arquivo.TryLock())
+            return true;
+    }
+    GravaTrace("Desistiu do arquivo %s, travado por outro programa", arquivo.Path());
+    return false;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/Tipos.h"
 #include "platform/File.h"
@@ -27,7 +28,8 @@ enum GrupoMarca : uint8_t {
 class CCFArqMarca {
 public:
     CCFArqMarca() = default;
-    CCFArqMarca(CCFArqMarca&&) = default;
+    CCFArqMarca(CCFArqMarca&& outra) noexcept
+        : m_arquivo(std::move(outra.m_arquivo)), m_emprestada(std::exchange(outra.m_emprestada, false)) {}
     ~CCFArqMarca() { Desmarcar(); }
 
     // Waits up to 50 seconds, then fails with Msg::MarcaOcupada or Msg::AcessoNegadoAoArquivo; a missing folder is
@@ -39,6 +41,12 @@ public:
     void Desmarcar();
 
     bool EstaMarcado() const { return m_emprestada || m_arquivo.IsOpen(); }
+
+    // For a writer that finds the lock of a file taken: while this thread holds a group's lock, waits for it as long as
+    // Marcar waits, true once taken. Under a group's lock no writer of the group holds a file of it, but one that
+    // died may still: the system lets a dead process's locks go one file at a time, its group's lock before the
+    // files' as often as not. Without a group's lock, false at once.
+    static bool EsperaTravaDeArquivo(platform::File& arquivo);
 
 private:
     // The failure's file is the lock's, whatever the cause.

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include <signal.h>
@@ -112,6 +113,41 @@ TEST_F(ArqMarca, AKilledHolderFreesTheLockAndTheTableAtOnce) {
     const auto slept = clock.Slept();
     EXPECT_TRUE(take(table));
     EXPECT_EQ(clock.Slept(), slept);
+}
+
+// A process that dies holding a group's lock and a file of it lets the group's go first as often as not (the system
+// closes its files one at a time), and the next writer finds the group free and the file still locked for a moment.
+TEST_F(ArqMarca, AWriterUnderTheGroupsLockWaitsForAFileThatADyingHolderStillKeeps) {
+    const std::string file = folder + "CFCLIENT.DAT";
+    ASSERT_EQ(CCFArqBufferCliente(owner, false).Abrir(ModoArquivo::Gravacao), S_OK);
+    for (const bool dies : {true, false}) {
+        SCOPED_TRACE(dies ? "a holder that dies" : "a holder that never lets go");
+        std::optional<platform::File> dying{std::in_place, file, platform::OpenMode::ReadWrite};
+        ASSERT_TRUE(dying->TryLock());
+        FakeClock clock;
+        int sleeps = 0;
+        clock.OnSleep([&] {
+            if (++sleeps == 3 && dies)
+                dying.reset();
+        });
+        CCFArqBufferCliente table(owner, false);
+        ASSERT_EQ(table.Marcar(CF_MARCA_MESTRE, ""), S_OK);
+        if (dies) {
+            EXPECT_EQ(table.Abrir(ModoArquivo::Gravacao), S_OK);
+            EXPECT_EQ(sleeps, 3);
+            EXPECT_EQ(table.Conclui(), S_OK);
+        } else {
+            EXPECT_EQ(table.Abrir(ModoArquivo::Gravacao), Falha(Msg::ArquivoEmUso));
+            EXPECT_GE(clock.Slept(), 50s);
+            EXPECT_LT(clock.Slept(), 51s);
+        }
+    }
+    // Without a group's lock a writer is told at once, as before.
+    platform::File holder(file, platform::OpenMode::ReadWrite);
+    ASSERT_TRUE(holder.TryLock());
+    FakeClock clock;
+    EXPECT_EQ(CCFArqBufferCliente(owner, false).Abrir(ModoArquivo::Gravacao), Falha(Msg::ArquivoEmUso));
+    EXPECT_EQ(clock.Slept(), 0ms);
 }
 
 TEST_F(ArqMarca, ManyWritersLoseDoubleAndTearNothing) {
