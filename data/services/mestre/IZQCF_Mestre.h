@@ -47,7 +47,7 @@ struct InterfaceDe<CServidorMestre> {
         Metodo<38, &S::CFFileTransfer_Write, Natureza::Propria>,
         Metodo<39, &S::CFFileTransfer_Read, Natureza::Leitura>,
         Metodo<40, &S::CFFileTransfer_Delete, Natureza::Propria>,
-        Metodo<41, &S::ExecutaCheck, Natureza::Propria>,
+        Metodo<41, &S::ExecutaCheck, Natureza::Leitura>,
         Metodo<42, &S::ExecutaAtualizaInfoFiscal, Natureza::Propria>,
         Metodo<43, &S::GravaParametrosIntegracaoZafirela, Natureza::Operacao>,
         Metodo<44, &S::LeParametrosIntegracaoZafirela, Natureza::Leitura>,

@@ -67,7 +67,6 @@ inline const std::vector<LeftOut>& LeftOutOfTheSweep() {
     static const std::vector<LeftOut> methods{
         {TargetOf<&CServidorCupomFiscal::FuncaoGenerica>(),
          "its one function integrates coupons through the ERP's library, whose simulator the sweep does not load"},
-        {TargetOf<&CServidorMestre::ExecutaCheck>(), "the integrity check, which the sweep runs after every case"},
         {TargetOf<&CServidorConexaoTalvo::AtualizaDados>(), "the replica's refresh, a long work that commits in steps"},
         {TargetOf<&CServidorConexaoTalvo::GravaInformacoesECF>(),
          "it writes the printer in the ERP through its library and imports the printers back, a long work that commits "
