@@ -3,7 +3,9 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -118,6 +120,13 @@ bool UnixListener::Held(const Connection& connection) {
 
 bool UnixListener::Gone(const Connection& connection) {
     return !Held(connection) || PeerClosed(connection.descriptor);
+}
+
+std::optional<size_t> UnixListener::Unread(const Connection& connection) {
+    int unread = 0;
+    if (!Held(connection) || ::ioctl(connection.descriptor, SIOCOUTQ, &unread) != 0 || unread < 0)
+        return std::nullopt;
+    return static_cast<size_t>(unread);
 }
 
 bool UnixListener::HangUp(const Connection& connection) {

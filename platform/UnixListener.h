@@ -43,6 +43,9 @@ public:
     static bool Held(const Connection& connection);
     // Whether the connection's peer has closed it, or its descriptor is no longer that connection.
     static bool Gone(const Connection& connection);
+    // What the owner has written to the connection that its peer has not read yet, in the system's own measure of
+    // the room that it holds; empty when its descriptor is no longer that connection.
+    static std::optional<size_t> Unread(const Connection& connection);
 
     // Makes the connection's reader see it closed, so that its owner closes it; nothing when its descriptor is no
     // longer that connection. False then.

@@ -227,12 +227,6 @@ int32_t StartStrict(int objects, ProbeClient& keeper) {
 
 // A peer that reads nothing has its refusals fill its socket; the host accepts everyone else's streams meanwhile.
 TEST_F(Host, APeerThatReadsNothingOfItsRefusalsHoldsUpNoOtherClient) {
-#if defined(__SANITIZE_THREAD__)
-    // The thread sanitizer slows the host's taking of the peer's 20,000 streams many times over: beside other tests an
-    // ordinary client then waits behind them, and now and then past its ping's bound of 20 s, longer than the test
-    // allows for a host that holds up no one.
-    GTEST_SKIP() << "the thread sanitizer slows the host below the flood that the test makes";
-#endif
     ProbeClient keeper;
     const int32_t process = StartStrict(16, keeper);
     ASSERT_NE(process, 0);
@@ -246,13 +240,10 @@ TEST_F(Host, APeerThatReadsNothingOfItsRefusalsHoldsUpNoOtherClient) {
 }
 
 // The library holds a connection to its bound on streams only once its peer has taken the settings that say it; a peer
-// that never does, and opens hundreds again every few seconds, still holds no more than that bound.
+// that never does, and opens hundreds again every few seconds, still holds no more than that bound, and the host ends
+// its connection: each stream beyond the bound was work for the library's thread of that connection, and under the
+// thread sanitizer a flood of them kept other clients' connections waiting behind it for the 20 s of their pings.
 TEST_F(Host, AConnectionThatNeverTakesTheSettingsHoldsNoMoreThanItsStreams) {
-#if defined(__SANITIZE_THREAD__)
-    // Its flood of 600 streams a second outruns a host that the thread sanitizer slows many times over, whose library
-    // then starts workers of its own beyond the streams' bound and answers a call later than the test waits for.
-    GTEST_SKIP() << "the thread sanitizer slows the host below the flood that the test makes";
-#endif
     ProbeClient keeper;
     const int32_t process = StartStrict(32, keeper);
     ASSERT_NE(process, 0);

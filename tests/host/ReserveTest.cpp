@@ -40,10 +40,6 @@ struct Hostile {
     const char* name;
     // probe_host's role; none for the checks that the test itself runs at once.
     std::vector<std::string> role;
-    // The thread sanitizer slows the host's taking of the peer's 2,000 streams many times over, as it does for the
-    // host's own test of such a peer: beside other tests an ordinary client then waits behind them past the bound
-    // below.
-    bool underTheThreadSanitizer = true;
 };
 
 constexpr uint64_t kMegabyte = 1 << 20;
@@ -63,7 +59,7 @@ std::vector<Hostile> Hostiles(const Limit& limit) {
         {"idle connections", {"idle", std::to_string(limit.idleConnections)}},
         {"silent streams", {"flood", "5000", std::to_string(kFluxosPorConexao)}},
         {"a flood every few seconds", {"raw", "600", "3"}},
-        {"a peer that reads nothing", {"raw", "2000"}, false},
+        {"a peer that reads nothing", {"raw", "2000"}},
         {"many checks at once", {}},
     };
 }
@@ -204,10 +200,6 @@ TEST_F(Reserve, EachLimitOfTheHostAgainstEachHostilePeerLeavesEveryOtherClientSe
             continue;
 #endif
         for (const Hostile& hostile : Hostiles(limit)) {
-#if defined(__SANITIZE_THREAD__)
-            if (!hostile.underTheThreadSanitizer)
-                continue;
-#endif
             const std::string pair = std::string(limit.name) + ", " + hostile.name;
             SCOPED_TRACE(pair);
             ASSERT_TRUE(StartHost(limit)) << "no host started";

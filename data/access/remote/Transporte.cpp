@@ -84,6 +84,9 @@ constexpr auto kEsperaRecusa = std::chrono::seconds(2);
 constexpr size_t kRecusasPendentes = 256;
 constexpr size_t kRecusasVigiadas = 16;
 constexpr auto kIntervaloRecusas = std::chrono::milliseconds(10);
+// A stream of a connection that the host has ended is let go once the library has had this long to end it with its
+// connection: let go before, each would cost the library's one thread of that connection a cancelling of its own.
+constexpr auto kEsperaDescartada = std::chrono::seconds(30);
 
 // When descriptors run short, the host ends the local connection that has held no stream for the longest, so that an
 // idle crowd keeps no client out; but none that has been idle for less than this, since a client opens its stream as
@@ -761,10 +764,11 @@ public:
         m_thread.join();
     }
 
-    void Recusa(std::unique_ptr<FluxoServidor> fluxo) {
+    // `responde` false for a stream of a connection that the host has ended, which its peer never sees refused.
+    void Recusa(std::unique_ptr<FluxoServidor> fluxo, bool responde = true) {
         {
             const std::lock_guard guarda(m_mutex);
-            m_novas.push_back(std::move(fluxo));
+            (responde ? m_novas : m_descartadas).push_back(std::move(fluxo));
         }
         m_aviso.notify_one();
     }
@@ -783,12 +787,15 @@ private:
         std::string conexao;
         bool vigiada = false;
         std::optional<std::chrono::steady_clock::time_point> canceladaEm;
+        // Of a connection that the host has ended: its end ends the stream, with no operation of the stream's own.
+        bool descartada = false;
     };
 
     void Acompanha() {
         std::list<Pendente> pendentes;
         for (bool fim = false; !fim || !pendentes.empty();) {
             std::list<std::unique_ptr<FluxoServidor>> novas;
+            std::list<std::unique_ptr<FluxoServidor>> descartadas;
             {
                 std::unique_lock trava(m_mutex);
                 if (pendentes.empty())
@@ -796,7 +803,13 @@ private:
                 else
                     m_aviso.wait_for(trava, kIntervaloRecusas, [this] { return m_fim || !m_novas.empty(); });
                 novas.swap(m_novas);
+                descartadas.swap(m_descartadas);
                 fim = m_fim;
+            }
+            for (std::unique_ptr<FluxoServidor>& fluxo : descartadas) {
+                Pendente& pendente = pendentes.emplace_back(
+                    std::move(fluxo), std::chrono::steady_clock::now() + kEsperaDescartada, std::string());
+                pendente.descartada = true;
             }
             for (std::unique_ptr<FluxoServidor>& fluxo : novas) {
                 std::string conexao = fluxo->Conexao();
@@ -814,6 +827,13 @@ private:
             size_t vigiadas = 0;
             std::set<std::string> presas;
             for (auto pendente = pendentes.begin(); pendente != pendentes.end();) {
+                if (pendente->descartada) {
+                    if (fim || agora >= pendente->prazo)
+                        pendente = pendentes.erase(pendente);
+                    else
+                        ++pendente;
+                    continue;
+                }
                 if (pendente->vigiada || fim || (!curto && vigiadas < kRecusasVigiadas)) {
                     pendente->vigiada = true;
                     if (pendente->fluxo->Terminou()) {
@@ -844,6 +864,7 @@ private:
     std::set<std::string> m_presas;
     std::condition_variable m_aviso;
     std::list<std::unique_ptr<FluxoServidor>> m_novas;
+    std::list<std::unique_ptr<FluxoServidor>> m_descartadas;
     bool m_fim = false;
     std::thread m_thread;
 };
@@ -1082,6 +1103,7 @@ private:
             const std::string certificado = fluxo->Certificado();
             std::string par;
             bool aceito = false;
+            bool encerrada = false;
             {
                 const std::lock_guard guarda(m_mutexConexoes);
                 m_atendimentos.remove_if([this](const Atendimento& atendimento) {
@@ -1092,6 +1114,7 @@ private:
                         Desconta(atendimento.par);
                     if (--m_porConexao[atendimento.conexao] == 0) {
                         m_porConexao.erase(atendimento.conexao);
+                        m_excedentes.erase(atendimento.conexao);
                         if (const auto local = m_locais.find(atendimento.conexao); local != m_locais.end())
                             local->second.ociosaDesde = std::chrono::steady_clock::now();
                     }
@@ -1100,23 +1123,26 @@ private:
                 // A peer that has not taken the settings of the connection is not held to their bound on streams by
                 // the library, so the host holds it to that bound itself.
                 const auto naConexao = m_porConexao.find(conexao);
+                const bool noLimite = naConexao != m_porConexao.end() && naConexao->second >= kFluxosPorConexao;
                 par = Par(conexao, certificado);
                 // A host short of address space or descriptors takes a new stream only in the place of a silent one,
                 // which gives back its thread: so a flood of silent streams, that such a shortage would otherwise
                 // leave holding every place, keeps out no client that opens its object.
-                aceito = (naConexao == m_porConexao.end() || naConexao->second < kFluxosPorConexao) && CabeNoPar(par) &&
+                aceito = !noLimite && CabeNoPar(par) &&
                          ((!SemEnderecos() && !SemDescritores()) || DespejaParaReserva()) &&
                          (m_atendimentos.size() - m_despejados < m_limite || DespejaSilencioso(nullptr));
                 if (aceito) {
                     ++m_porConexao[conexao];
                     ++m_porPar[par];
+                } else {
+                    encerrada = (noLimite && EncerraExcedente(conexao)) || Encerrada(conexao);
                 }
             }
             if (aceito) {
                 fluxo->Prepara();
                 Despacha(std::move(fluxo), std::move(conexao), std::move(par));
             } else {
-                m_recusas->Recusa(std::move(fluxo));
+                m_recusas->Recusa(std::move(fluxo), !encerrada);
             }
         }
     }
@@ -1325,6 +1351,50 @@ private:
         return true;
     }
 
+    // Under the lock: whether the stream came on a connection that the host has ended. The library keeps a connection's
+    // descriptor until the last of its streams has gone, so a name whose descriptor is another connection's by now
+    // is no longer that one's.
+    bool Encerrada(const std::string& conexao) {
+        const auto encerrada = m_encerradas.find(conexao);
+        if (encerrada == m_encerradas.end())
+            return false;
+        if (platform::UnixListener::Held(encerrada->second))
+            return true;
+        m_encerradas.erase(encerrada);
+        return false;
+    }
+
+    // Under the lock. A program of this system holds to the bound on streams that the settings gave its connection, but
+    // the host counts a stream until its thread has ended, which comes a moment after its peer has seen it end and
+    // may already have opened the next: so even a busy client of this system has streams refused for that bound now
+    // and then, and reads those refusals as it reads everything. A peer that never takes the settings opens streams
+    // beyond it by the thousand and reads none of their refusals. Each stream that the library takes from such a peer
+    // is work for the library's thread of that connection, a refusal and its cancelling, and that thread, taken up by
+    // thousands of them for tens of seconds, kept the work of other clients' connections waiting behind it, which
+    // then answered nothing for the 20 s of their pings. So a local connection whose streams are refused for the
+    // bound more than that bound's number of times in a row, with what the host has written to it lying unread and
+    // never less from one refusal to the next, is ended at once, and its streams that the library has taken already
+    // are let go without a word of their own; a peer that has read in between starts the count again. True when it
+    // was.
+    bool EncerraExcedente(const std::string& conexao) {
+        const auto local = m_locais.find(conexao);
+        if (local == m_locais.end())
+            return false;
+        const std::optional<size_t> naoLido = platform::UnixListener::Unread(local->second.conexao);
+        Excedente& excedente = m_excedentes[conexao];
+        if (!naoLido || *naoLido == 0 || *naoLido < excedente.naoLido)
+            excedente.recusas = 0;
+        excedente.naoLido = naoLido.value_or(0);
+        if (++excedente.recusas <= kFluxosPorConexao)
+            return false;
+        m_excedentes.erase(conexao);
+        m_encerradas.insert_or_assign(conexao, local->second.conexao);
+        GravaTrace("PXHOST: conexão %s encerrada: abriu fluxos além do limite sem ler as recusas", conexao.c_str());
+        platform::UnixListener::HangUp(local->second.conexao);
+        m_locais.erase(local);
+        return true;
+    }
+
     // A local connection whose peer reads none of its refusals gives back what they hold by its end.
     void FechaPresas(const std::vector<std::string>& presas) {
         const std::lock_guard guarda(m_mutexConexoes);
@@ -1428,6 +1498,15 @@ private:
     std::map<std::string, size_t> m_porConexao;
     // The places that each peer holds, but for its streams that have given theirs.
     std::map<std::string, size_t> m_porPar;
+    // Of each local connection whose streams are refused for its bound on streams: how many in a row found what the
+    // host wrote to it lying unread, and how much lay unread at the last.
+    struct Excedente {
+        size_t recusas = 0;
+        size_t naoLido = 0;
+    };
+    std::map<std::string, Excedente> m_excedentes;
+    // The local connections ended for that, until the library has let them go.
+    std::map<std::string, platform::UnixListener::Connection> m_encerradas;
     // The local connections that the host has handed the library, by the library's names for them.
     std::map<std::string, ConexaoLocal> m_locais;
 };

@@ -20,8 +20,10 @@ public:
     SilentConnection(const SilentConnection&) = delete;
     ~SilentConnection();
 
-    // Opens that many more streams, each asking for an object, and sends nothing on them. False once the host is gone.
+    // Opens that many more streams, each asking for an object, and sends nothing on them. False once the host is gone
+    // or has ended the connection.
     bool Open(int streams);
+    bool Connected() const { return socket_ >= 0; }
 
 private:
     int socket_ = -1;

@@ -12,7 +12,7 @@
 //                      is killed
 // probe_host raw N [S] opens N streams on one connection of its own, as a peer that never reads the socket nor
 //                      acknowledges the host's settings, makes the file "asked" in the root, and opens N more every S
-//                      seconds until it is killed
+//                      seconds until it is killed, on a new connection once the host has ended the last
 // probe_host idle N   opens N connections to the installation's host, opens nothing on them, makes the file "asked" in
 //                      the root, and holds them until it is killed
 // probe_host hold N... asks the installation's host for a reply of each N bytes in turn, makes the file "asked" in the
@@ -34,6 +34,7 @@
 #include <fstream>
 #include <future>
 #include <list>
+#include <memory>
 #include <new>
 #include <thread>
 
@@ -153,10 +154,15 @@ bool Flood(int streams, int perConnection) {
 }
 
 bool OpenRawStreams(int streams, int everySeconds) {
-    SilentConnection connection;
+    auto connection = std::make_unique<SilentConnection>();
     for (const auto end = std::chrono::steady_clock::now() + kUntilKilled; std::chrono::steady_clock::now() < end;) {
-        if (!connection.Open(streams))
-            return false;
+        // The host ends a connection that opens more streams than it allows, maybe before all of them have gone: the
+        // next round comes on a new one.
+        if (!connection->Open(streams)) {
+            connection = std::make_unique<SilentConnection>();
+            if (!connection->Connected())
+                return false;
+        }
         std::ofstream(platform::NativePath(platform::PathInRoot("asked")));
         platform::Sleep(everySeconds > 0 ? std::chrono::seconds(everySeconds) : kUntilKilled);
     }
