@@ -146,9 +146,20 @@ bool EstaCancelado(const _REG_CF_CUPOMPS& cupom) {
     return (cupom.cSituacao & SituacaoCupom::Cancelado) != 0;
 }
 
-CURRENCY TrocoDaPrimeiraForma(const CCFDadosCupom& cupom) {
-    if (cupom.GetQuantidadePagamento() == 0 || cupom.GetRefPagamento(0).GetQuantidadeFormaPagamento() == 0)
-        return 0;
+// What the coupon's cards gave back, wherever the till took them among its forms. A coupon marked so whose cards gave
+// nothing back declares the change of its first form.
+CURRENCY TrocoNoCartao(const CCFDadosCupom& cupom) {
+    CURRENCY troco = 0;
+    for (const CCFDadosCupomPagamento& pagamento : cupom.GetRefListaPagamento()) {
+        for (const CCFDadosCupomFormaPagamento& usada : pagamento.GetRefListaFormaPagamento()) {
+            const _REG_CF_CUPOM_FORMA_PAGAMENTOPS& forma = usada.GetDados();
+            if (usada.GetTipoPagamento() == TipoPagamento::TEF && forma.vVlrPago > forma.vVlrAPagar)
+                troco += forma.vVlrPago - forma.vVlrAPagar;
+        }
+    }
+    if (troco != 0 || cupom.GetQuantidadePagamento() == 0 ||
+        cupom.GetRefPagamento(0).GetQuantidadeFormaPagamento() == 0)
+        return troco;
     const _REG_CF_CUPOM_FORMA_PAGAMENTOPS& forma = cupom.GetRefPagamento(0).GetRefFormaPagamento(0).GetDados();
     return forma.vVlrPago - forma.vVlrAPagar;
 }
@@ -253,7 +264,7 @@ void MovimentoDoECF::AdicionaLinhasH2(const CCFDadosCupom& cupom, const Comprado
     const _REG_CF_CUPOMPS& reg = cupom.GetDados();
     if (!reg.ucPossuiTrocoCartao || (reg.cSituacao & ~(SituacaoCupom::Emitido | SituacaoCupom::NotaFiscal)) != 0)
         return;
-    linhas.h2.Adiciona<Leiaute::kH2>(CamposECFCompletos(ecf), Contadores(reg), "Troco"_c = TrocoDaPrimeiraForma(cupom),
+    linhas.h2.Adiciona<Leiaute::kH2>(CamposECFCompletos(ecf), Contadores(reg), "Troco"_c = TrocoNoCartao(cupom),
                                      "Data"_c = reg.ulDataEmissao, "CPF/CNPJ"_c = comprador.cpfCnpj);
 }
 

@@ -171,6 +171,39 @@ TEST_F(PafFiles, ASaleAfterMidnightIsInTheFileOfItsMovementDay) {
     EXPECT_FALSE(Registers({.ulPonteiroFilial = till_.branch, .ulDataInicial = 20260201, .ulDataFinal = 20260228}));
 }
 
+// The till takes the forms in any order, so the card that gave change need not be the first: the change on a card is
+// what the cards gave back, wherever they stand, and a cash form's own change is no change on a card.
+TEST_F(PafFiles, TheChangeOnACardIsWhatTheCardsGaveBackWhereverTheyStand) {
+    for (const auto& [coo, cashChange, cardChange, secondCard, expected] :
+         {std::tuple{16u, 0_cy, 20_cy, 0_cy, "0000000002000"}, std::tuple{17u, 1_cy, 20_cy, 0_cy, "0000000002000"},
+          std::tuple{18u, 0_cy, 20_cy, 5_cy, "0000000002500"}}) {
+        CCFDadosCupom coupon = FullCoupon(till_, coo);
+        coupon.GetDados().ucPossuiTrocoCartao = 1;
+        CCFArray<CCFDadosCupomFormaPagamento>& forms =
+            *coupon.GetPtrListaPagamento()->GetAt(0).GetPtrListaFormaPagamento();
+        // Cheque, card and cash: the cheque, first, pays what it had to.
+        forms[1].GetDados().vVlrPago += cardChange;
+        forms[2].GetDados().vVlrPago = forms[2].GetDados().vVlrAPagar + cashChange;
+        if (secondCard != 0) {
+            // A card in the cheque's place, that gave change too.
+            CCFDadosCupomFormaPagamento another = forms[1];
+            another.GetDados().vVlrAPagar = forms[0].GetDados().vVlrAPagar;
+            another.GetDados().vVlrPago = another.GetDados().vVlrAPagar + secondCard;
+            forms[0] = another;
+        }
+        coupon.SetVlrTotalRecebido(coupon.GetDados().vVlrTotalRecebido - 1_cy + cashChange + cardChange + secondCard);
+        Store(coupon);
+
+        ASSERT_TRUE(Registers(January())) << LastMessage();
+        constexpr size_t kCOO = 2 + 14 + 20 + 1 + 7 + 20 + 20;
+        const std::vector<std::string> lines = Lines("H2");
+        const auto line = std::ranges::find_if(
+            lines, [&](const std::string& h2) { return h2.substr(kCOO, 9) == Formata("%09u", coo); });
+        ASSERT_NE(line, lines.end()) << coo;
+        EXPECT_EQ(line->substr(kCOO + 9 + 9, 13), expected) << coo;
+    }
+}
+
 // The server holds the stock of its last update alone: a period that ended before it has no stock to declare, and its
 // E3 still says when the stock that the server holds was taken.
 TEST_F(PafFiles, RegistersOfAPeriodBeforeTheStocksUpdateDeclareNoStock) {
