@@ -1,15 +1,18 @@
 #include "platform/Descriptors.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -38,6 +41,26 @@ uint64_t Limite() {
 
 bool DentroDaReserva(int descriptor, int reserve) {
     return static_cast<uint64_t>(descriptor) + static_cast<uint64_t>(reserve) < Limite();
+}
+
+// Whether the last `reserve` numbers below the limit are all free, in one call: poll marks each that is not open.
+bool UltimosLivres(uint64_t limite, int reserve) {
+    std::vector<pollfd> ultimos(static_cast<size_t>(reserve));
+    for (int i = 0; i < reserve; ++i)
+        ultimos[static_cast<size_t>(i)] = {.fd = static_cast<int>(limite) - reserve + i, .events = 0, .revents = 0};
+    if (::poll(ultimos.data(), ultimos.size(), 0) < 0)
+        return false;
+    return std::ranges::all_of(ultimos, [](const pollfd& ultimo) { return (ultimo.revents & POLLNVAL) != 0; });
+}
+
+// Whether `reserve` descriptors are still free besides `descriptor`, which the process has just taken. Its number
+// alone tells it only while no descriptor below the highest has been closed: a hole left by a connection that went
+// takes the lowest number however few are left, so where the last numbers are not all free they are counted.
+bool DeixaAReserva(int descriptor, int reserve) {
+    if (!DentroDaReserva(descriptor, reserve))
+        return false;
+    const uint64_t limite = Limite();
+    return limite > static_cast<uint64_t>(INT32_MAX) || UltimosLivres(limite, reserve) || DescriptorsLeft() >= reserve;
 }
 
 void AbreEspaco() {
@@ -71,7 +94,7 @@ int OpenWithinReserve(const std::function<int()>& open) {
     for (int tentativa = 0;; ++tentativa) {
         const int descriptor = Uninterrupted(open);
         const int reserve = s_reserva.load();
-        if (descriptor >= 0 && (reserve == 0 || DentroDaReserva(descriptor, reserve)))
+        if (descriptor >= 0 && (reserve == 0 || DeixaAReserva(descriptor, reserve)))
             return descriptor;
         if (descriptor >= 0) {
             ::close(descriptor);

@@ -21,9 +21,9 @@ struct Taken {
             ::close(descriptor);
     }
 
-    // Until only `left` are free below the limit.
+    // Until only `left` are free below the limit, counting those that the process was given.
     void AllBut(int left) {
-        while (!NearDescriptorLimit(left))
+        while (DescriptorsLeft() > left)
             descriptors.push_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
     }
 
@@ -76,6 +76,37 @@ TEST(DescriptorReserve, AFileLeavesTheReserveAndTakesTheRoomMadeForIt) {
         files.emplace_back(path, OpenMode::Read);
     EXPECT_NO_THROW(files.emplace_back(path, OpenMode::Read)) << "the last one";
     EXPECT_THROW(files.emplace_back(path, OpenMode::Read), FileError) << "beyond the limit";
+}
+
+// Where descriptors below the highest have been closed, as connections that come and go leave them, a file takes the
+// lowest number however few are left: the reserve is what is left, not how high that number is.
+TEST(DescriptorReserve, AFileLeavesTheReserveWhereTheFreeDescriptorsAreHolesBelowTheHighest) {
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    limit.rlim_cur = 256;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    const std::string path = TestPath("file.dat");
+    WriteTestFile(path, "x");
+    constexpr int kReserve = 8;
+
+    Taken taken;
+    int asked = 0;
+    SetDescriptorReserve(kReserve, [&] {
+        ++asked;
+        ::close(taken.descriptors.back());
+        taken.descriptors.pop_back();
+    });
+    taken.AllBut(0);
+    // Four holes far below the limit.
+    for (int i = 0; i < 4; ++i)
+        ::close(taken.descriptors[static_cast<size_t>(i)]);
+    taken.descriptors.erase(taken.descriptors.begin(), taken.descriptors.begin() + 4);
+    ASSERT_EQ(DescriptorsLeft(), 4);
+    ASSERT_FALSE(NearDescriptorLimit(kReserve)) << "the lowest free is far below the limit";
+
+    const File file(path, OpenMode::Read);
+    EXPECT_GT(asked, 0) << "room asked for";
+    EXPECT_GE(DescriptorsLeft(), kReserve) << "the reserve is whole";
 }
 
 }  // namespace
