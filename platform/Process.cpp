@@ -1,5 +1,7 @@
 #include "platform/Process.h"
 
+#include <atomic>
+#include <charconv>
 #include <cinttypes>
 #include <climits>
 #include <csignal>
@@ -169,19 +171,45 @@ std::optional<uint64_t> ResidentMemory(int32_t process) {
     return resident * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
 }
 
+namespace {
+
+// The size of this process's address space. Asked when the process may be short of descriptors or of memory, so read
+// through a descriptor kept from the first time it could be had, with no allocation.
+std::optional<uint64_t> AddressSpaceUsed() {
+    static std::atomic<int> kept = -1;
+    int descriptor = kept.load();
+    if (descriptor < 0) {
+        descriptor = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            return std::nullopt;
+        if (int none = -1; !kept.compare_exchange_strong(none, descriptor)) {
+            ::close(descriptor);
+            descriptor = none;
+        }
+    }
+    char text[128];
+    const ssize_t read = Uninterrupted([&] { return ::pread(descriptor, text, sizeof text - 1, 0); });
+    if (read <= 0)
+        return std::nullopt;
+    // The first figure of statm is the size of the address space, in pages.
+    uint64_t pages = 0;
+    const auto [end, error] = std::from_chars(text, text + read, pages);
+    if (error != std::errc() || end == text)
+        return std::nullopt;
+    return pages * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace
+
 std::optional<uint64_t> AddressSpaceLeft() {
     rlimit limit{};
     if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return std::nullopt;
-    // The first figure of statm is the size of the address space, in pages.
-    uint64_t pages = 0;
-    if (FILE* status = std::fopen("/proc/self/statm", "re")) {
-        if (std::fscanf(status, "%" SCNu64, &pages) != 1)
-            pages = 0;
-        std::fclose(status);
-    }
-    const uint64_t used = pages * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
-    return used < limit.rlim_cur ? limit.rlim_cur - used : 0;
+    // What cannot be measured is no room: a process too short of descriptors or memory to tell has none to give.
+    const std::optional<uint64_t> used = AddressSpaceUsed();
+    if (!used)
+        return 0;
+    return *used < limit.rlim_cur ? limit.rlim_cur - *used : 0;
 }
 
 int32_t CurrentProcessId() {

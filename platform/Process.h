@@ -47,7 +47,8 @@ int32_t StartDetached(std::string_view program, const std::vector<std::string>& 
 
 std::string ExecutablePath();
 int32_t CurrentProcessId();
-// How many more bytes of address space this process may take under its limit; empty when it has no limit.
+// How many more bytes of address space this process may take under its limit; empty when it has no limit, and 0 when
+// it cannot tell.
 std::optional<uint64_t> AddressSpaceLeft();
 // The most address space that this process and those it starts may ever take; empty when there is no such bound.
 std::optional<uint64_t> AddressSpaceHardLimit();

@@ -8,6 +8,7 @@
 #include "platform/Descriptors.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
+#include "platform/Process.h"
 #include "tests/support/TestRoot.h"
 
 namespace platform {
@@ -107,6 +108,33 @@ TEST(DescriptorReserve, AFileLeavesTheReserveWhereTheFreeDescriptorsAreHolesBelo
     const File file(path, OpenMode::Read);
     EXPECT_GT(asked, 0) << "room asked for";
     EXPECT_GE(DescriptorsLeft(), kReserve) << "the reserve is whole";
+}
+
+// A host refuses a new object while its address space runs short, also when its descriptors have run out meanwhile:
+// what it cannot measure is no room that it has.
+TEST(AddressSpaceLeft, IsMeasuredWithoutADescriptorToSpare) {
+    rlimit files{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+    files.rlim_cur = 256;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
+    rlimit space{};
+    ASSERT_EQ(::getrlimit(RLIMIT_AS, &space), 0);
+    const rlimit unbounded = space;
+    // Far beyond what any build of this process takes.
+    space.rlim_cur = std::min<rlim_t>(space.rlim_max, rlim_t{1} << 46);
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &space), 0);
+
+    const std::optional<uint64_t> measured = AddressSpaceLeft();
+    std::optional<uint64_t> withoutDescriptors;
+    {
+        Taken taken;
+        taken.AllBut(0);
+        withoutDescriptors = AddressSpaceLeft();
+    }
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &unbounded), 0);
+    ASSERT_TRUE(measured && withoutDescriptors);
+    EXPECT_LT(*measured, space.rlim_cur);
+    EXPECT_LT(*withoutDescriptors, space.rlim_cur) << "all of it, as if the process held nothing";
 }
 
 }  // namespace
