@@ -7,11 +7,13 @@
 #include <set>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Cp1252.h"
+#include "platform/Descriptors.h"
 #include "platform/Path.h"
 #include "platform/Posix.h"
 
@@ -129,18 +131,51 @@ File OpenSpare(std::string_view spare) {
     return File(spare, OpenMode::OpenOrCreate);
 }
 
+// Whether an entry of the folder is a folder, its links followed; not when it has vanished meanwhile.
+bool IsFolderEntry(int folder, const dirent& entry) {
+    if (entry.d_type == DT_DIR)
+        return true;
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
+        return false;
+    struct stat status {};
+    return ::fstatat(folder, entry.d_name, &status, 0) == 0 && S_ISDIR(status.st_mode);
+}
+
 std::vector<std::string> List(std::string_view folder, std::string_view pattern, bool folders) {
+    // A listing holds a descriptor as a file does, and leaves the host its last ones as a file does.
+    const std::string native = NativePath(folder);
+    const int descriptor =
+        OpenWithinReserve([&] { return ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK); });
+    if (descriptor < 0) {
+        if (errno == ENOENT)
+            return {};
+        ThrowErrno(errno, folder);
+    }
+    DIR* listing = ::fdopendir(descriptor);
+    if (listing == nullptr) {
+        const int error = errno;
+        ::close(descriptor);
+        ThrowErrno(error, folder);
+    }
     std::vector<std::pair<std::string, std::string>> found;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(NativePath(folder), error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::string name = Cp1252::FromUtf8(entry->path().filename().native());
-        std::error_code vanished;
-        if (MatchesWildcard(name, pattern) && entry->is_directory(vanished) == folders)
+    int error = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(listing);
+        if (entry == nullptr) {
+            error = errno;
+            break;
+        }
+        const std::string_view raw = entry->d_name;
+        if (raw == "." || raw == "..")
+            continue;
+        std::string name = Cp1252::FromUtf8(raw);
+        if (MatchesWildcard(name, pattern) && IsFolderEntry(descriptor, *entry) == folders)
             found.emplace_back(Cp1252::ToUpper(name), name);
     }
-    if (error && error != std::errc::no_such_file_or_directory)
-        ThrowErrno(error.value(), folder);
+    ::closedir(listing);
+    if (error != 0)
+        ThrowErrno(error, folder);
     std::ranges::sort(found);
     std::vector<std::string> names;
     for (auto& [sortKey, name] : found)

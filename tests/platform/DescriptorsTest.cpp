@@ -110,6 +110,35 @@ TEST(DescriptorReserve, AFileLeavesTheReserveWhereTheFreeDescriptorsAreHolesBelo
     EXPECT_GE(DescriptorsLeft(), kReserve) << "the reserve is whole";
 }
 
+// A folder that the host lists, as the check lists its months' files, holds a descriptor as a file does: it too asks
+// for room instead of failing for want of one, and leaves the reserve.
+TEST(DescriptorReserve, AListingOfAFolderTakesTheRoomMadeForIt) {
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    limit.rlim_cur = 256;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    WriteTestFile(TestPath("folder/b.dat"), "x");
+    WriteTestFile(TestPath("folder/a.dat"), "x");
+    CreateFolder(TestPath("folder/sub"));
+    constexpr int kReserve = 8;
+
+    Taken taken;
+    int asked = 0;
+    SetDescriptorReserve(kReserve, [&] {
+        ++asked;
+        ::close(taken.descriptors.back());
+        taken.descriptors.pop_back();
+    });
+    taken.AllBut(0);
+    std::vector<std::string> files, folders;
+    EXPECT_NO_THROW(files = ListFiles(TestPath("folder")));
+    EXPECT_THAT(files, testing::ElementsAre("a.dat", "b.dat"));
+    EXPECT_GT(asked, kReserve) << "room asked for, and the reserve left";
+    EXPECT_NO_THROW(folders = ListFolders(TestPath("folder")));
+    EXPECT_THAT(folders, testing::ElementsAre("sub"));
+    EXPECT_THAT(ListFiles(TestPath("none")), testing::IsEmpty());
+}
+
 // A host refuses a new object while its address space runs short, also when its descriptors have run out meanwhile:
 // what it cannot measure is no room that it has.
 TEST(AddressSpaceLeft, IsMeasuredWithoutADescriptorToSpare) {
