@@ -12,6 +12,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/support/ui/Screen.h"
+#include "ui/devices/ecf/CFAcessoECF.h"
 #include "ui/framework/util/MsgTela.h"
 #include "ui/sale/controle/CFControleEmissaoCupomFiscal.h"
 
@@ -36,6 +37,8 @@ public:
     }
 
     const CCFDadosEmissorECF& GetDadosEmissorECF() const override { return printer_; }
+    // Never opened: the dialog does not reach the printer.
+    CCFAcessoECF& GetAcessoECF() override { return ecf_; }
     CCFTrataDadosCupomFiscal& GetTrataDadosCupomFiscal() override { return rules_; }
     uint32_t GetOperador() const override { return operator_; }
     bool EfetuaTrocaOperador() override {
@@ -54,6 +57,7 @@ public:
 private:
     uint32_t operator_;
     CCFTrataDadosCupomFiscal rules_;
+    CCFAcessoECF ecf_;
 };
 
 class UserBranch : public testing::Test {

@@ -15,6 +15,7 @@ namespace {
 struct Sale : CCFControleEmissaoCupomFiscal {
     explicit Sale(CCFAcessoECF& ecf) : ecf(ecf) {}
     const CCFDadosEmissorECF& GetDadosEmissorECF() const override { return *ecf.GetDadosEmissorECF(); }
+    CCFAcessoECF& GetAcessoECF() override { return ecf; }
     CCFTrataDadosCupomFiscal& GetTrataDadosCupomFiscal() override { return rules; }
     uint32_t GetOperador() const override { return GetUsuario(); }
     bool EfetuaTrocaOperador() override { return false; }
