@@ -210,7 +210,10 @@ bool CCFTrataDadosCupomFiscal::AdicionaNovoItem(CCFDadosCupom* cupom, CCFDadosCu
     if (!DefineTributacao(*cupom, filial, produto, item))
         return false;
     DefineCodigoAliquota(emissor, item);
-    if (!DefineValores(*cupom, jaNaLista, item) || !VerificarDecreto_1248_de_20112012(cupom, item))
+    // The table's price is the one that the validation gives the item, before the printer registers it: adding the
+    // registered item keeps what was printed, whatever the table says by then.
+    const bool buscarPreco = somenteValidar && !jaNaLista;
+    if (!DefineValores(*cupom, buscarPreco, item) || !VerificarDecreto_1248_de_20112012(cupom, item))
         return false;
     if (somenteValidar && !jaNaLista)
         return true;
@@ -275,10 +278,10 @@ bool CCFTrataDadosCupomFiscal::DefineTributacao(const CCFDadosCupom& cupom, cons
     return true;
 }
 
-bool CCFTrataDadosCupomFiscal::DefineValores(const CCFDadosCupom& cupom, bool jaNaLista, CCFDadosCupomItem* item) {
+bool CCFTrataDadosCupomFiscal::DefineValores(const CCFDadosCupom& cupom, bool buscarPreco, CCFDadosCupomItem* item) {
     if (!VemDePVDAV(cupom))
         item->SetPonteiroTabelaPreco(TabelaDoItem(cupom, *item));
-    if (!jaNaLista && UsaPrecoDaTabela(cupom)) {
+    if (buscarPreco && UsaPrecoDaTabela(cupom)) {
         CCFDadosTabelaPrecoValor preco;
         if (Failed(GetConexoes()->GetPrecoUnitarioVenda(cupom.GetPonteiroFilial(),
                                                         item->GetPonteiroProdutoServicoChave(),

@@ -30,9 +30,10 @@ public:
     // ---- Items. Each change zeroes the payment totals: call AlterarCondicaoPagamento after it.
 
     // The item comes with its kind, product, quantity, a price above 0 and its typed discount, whose kind must be set
-    // even for none; it gets its number, tax data, table price and totals. A vVlrTotalItem that is set already stays.
-    // With `jaNaLista` the item is an element of the coupon's list: it keeps its price and any number that it has, and
-    // is always applied.
+    // even for none; it gets its number, tax data and totals. The validation of a sale that is no document gets it the
+    // table price, which the printer then registers: applied, the item keeps the price that it comes with. A
+    // vVlrTotalItem that is set already stays. With `jaNaLista` the item is an element of the coupon's list: it keeps
+    // its price and any number that it has, and is always applied.
     bool AdicionaNovoItem(CCFDadosCupom* cupom, CCFDadosCupomItem* item, bool somenteValidar, bool jaNaLista);
     // `valor` is the new unit price, a percentage or money per unit. `item` receives the discounted item.
     bool EfetuaAcrescimoDescontoItemCupomFiscal(CCFDadosCupom* cupom, CCFDadosCupomItem* item, int64_t posicao,
@@ -139,7 +140,7 @@ private:
     bool ValidaKit(const CCFDadosCupom& cupom, const CCFDadosCupomItem& item, const CCFDadosProdutoServico& kit);
     bool DefineTributacao(const CCFDadosCupom& cupom, const CCFDadosFilial& filial,
                           const CCFDadosProdutoServico& produto, CCFDadosCupomItem* item);
-    bool DefineValores(const CCFDadosCupom& cupom, bool jaNaLista, CCFDadosCupomItem* item);
+    bool DefineValores(const CCFDadosCupom& cupom, bool buscarPreco, CCFDadosCupomItem* item);
     bool ValidaItemEmitido(const CCFDadosCupom& cupom, int64_t posicao, NumeroMensagem seNaoEmitido);
     static void AtualizaValorTotalCupomFiscal(CCFDadosCupom* cupom);
     bool VerificarDecreto_1248_de_20112012(const CCFDadosCupom* cupom, const CCFDadosCupomItem* item);

@@ -67,6 +67,41 @@ TEST_F(CouponItems, ADocumentKeepsItsPriceAndALabelItsTotal) {
     EXPECT_EQ(Mirror(), (Amounts{11, 21, 31}));
 }
 
+// The printer registers the item with the price that its validation gave it: whatever the origin, a price changed in
+// the ERP before the item is added does not reach the coupon, whose item stays what the printer printed.
+TEST_F(CouponItems, AnItemIsAddedWithThePriceThatThePrinterRegistered) {
+    struct Sold {
+        uint8_t origin;
+        CCFDadosCupom coupon;
+        Item item;
+    };
+    std::vector<Sold> sold;
+    for (uint8_t origin = OrigemVenda::Caixa; origin != 0; origin = static_cast<uint8_t>(origin << 1)) {
+        Sold& one = sold.emplace_back(origin, coupon, sale.NewItem(demo::kCoffee, 2_cy));
+        one.coupon.SetTipoOrigem(origin);
+        ASSERT_TRUE(rules.AdicionaNovoItem(&one.coupon, &one.item, true, false)) << int{origin};
+    }
+    ChangeErp([](Json& company) {
+        sim::erp::Get(company["priceTables"][0]["ListaItemTabelaPreco"], "PonteiroProdutoServico",
+                      demo::kCoffee.key)["PrecoVenda"] = 19.90;
+    });
+    for (Sold& one : sold) {
+        SCOPED_TRACE(int{one.origin});
+        const Item printed = one.item;
+        ASSERT_TRUE(rules.AdicionaNovoItem(&one.coupon, &one.item, false, false));
+        EXPECT_EQ(one.coupon.GetRefItem(0).GetVlrUnitario(), demo::kCoffee.price);
+        EXPECT_EQ(one.coupon.GetRefItem(0).GetVlrFinalItem(), printed.GetVlrFinalItem());
+        EXPECT_EQ(one.coupon.GetVlrTotalItens(), 2 * demo::kCoffee.price);
+    }
+
+    // The next item of the till has the new price.
+    Item next = sale.NewItem(demo::kCoffee, 1_cy);
+    next.SetVlrUnitario(0.01_cy);
+    ASSERT_TRUE(rules.AdicionaNovoItem(&coupon, &next, true, false));
+    ASSERT_TRUE(rules.AdicionaNovoItem(&coupon, &next, false, false));
+    EXPECT_EQ(Items(&Item::GetVlrUnitario), (Amounts{19.90_cy}));
+}
+
 TEST_F(CouponItems, RefusesWhatCannotBeSold) {
     using namespace CampoCupom;
     const struct {
