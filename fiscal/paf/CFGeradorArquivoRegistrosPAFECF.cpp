@@ -94,17 +94,25 @@ constexpr std::string_view kComprovanteNaoFiscal = "CN";
 constexpr std::string_view kRelatorioGerencial = "RG";
 constexpr std::string_view kComprovanteCredito = "CC";
 
+// The kinds of the log that the file lists as other documents. A cheque withdrawal is none of them.
+bool EhLogCOO_CN(uint16_t operacao) {
+    using namespace TipoOperacao;
+    return operacao == AberturaDia || operacao == Suprimento || operacao == Sangria || operacao == ComprovanteVinculado;
+}
+bool EhLogCOO_RG(uint16_t operacao) {
+    using namespace TipoOperacao;
+    return (operacao >= RelatorioGerencial && operacao <= RelatorioPromissoria) || operacao == RelatorioDAVOS;
+}
+bool EhLogCOO_CC(uint16_t operacao) {
+    return operacao == TipoOperacao::ComprovanteCredito;
+}
+
 // Empty for an operation that the file leaves out.
 std::string_view GetDenominacaoLogCOO(uint16_t operacao) {
-    using namespace TipoOperacao;
-    switch (operacao) {
-        case AberturaDia:
-        case Suprimento:
-        case Sangria:
-        case ComprovanteVinculado: return kComprovanteNaoFiscal;
-        case ComprovanteCredito: return kComprovanteCredito;
-        default: return operacao >= RelatorioGerencial && operacao <= RelatorioDAVOS ? kRelatorioGerencial : "";
-    }
+    return EhLogCOO_CN(operacao)   ? kComprovanteNaoFiscal
+           : EhLogCOO_RG(operacao) ? kRelatorioGerencial
+           : EhLogCOO_CC(operacao) ? kComprovanteCredito
+                                   : "";
 }
 
 CCFArray<CCFDadosMapaResumoTotalizador> GetTotalizadoresMapaResumo(const CCFDadosMapaResumo& resumo) {
