@@ -165,6 +165,13 @@ bool EhFalhaDeAcesso(HRESULT hr) {
            });
 }
 
+bool EhFalhaDaExecucao(HRESULT hr) {
+    if (!Failed(hr))
+        return false;
+    const bool doSistema = (static_cast<uint32_t>(hr) & 0xFFFF0000u) == 0x80070000u;
+    return EhFalhaDeAcesso(hr) || (!doSistema && MensagemDaFalha(hr) == 0);
+}
+
 CCFVigiaAcesso::CCFVigiaAcesso() : m_anterior(std::exchange(vigiaDaThread, this)) {}
 
 CCFVigiaAcesso::~CCFVigiaAcesso() {

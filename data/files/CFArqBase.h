@@ -163,6 +163,10 @@ void EsqueceArquivoDaFalha();
 // left, a disk that fails, access refused, memory short). Such a file may be sound; a reader that would take the
 // failure for a finding about the data (a record missing, a field that points nowhere) has instead failed to read.
 bool EhFalhaDeAcesso(HRESULT hr);
+// Whether a read that failed so failed the run, rather than found the record damaged: a failure of access, or one that
+// carries no message number and is no cause of the file's own, as the road to a host that is gone or that cannot be
+// started. A record read past the end of its file, or with a seal that does not hold, is a finding.
+bool EhFalhaDaExecucao(HRESULT hr);
 
 // While one lives on a thread, it keeps the first failure of access (EhFalhaDeAcesso) that a file met on that thread,
 // with the file's name. Every failure of a file is kept with its name (GuardaArquivoDaFalha), so that none escapes it,

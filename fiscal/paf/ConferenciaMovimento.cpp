@@ -10,6 +10,7 @@
 #include "base/text/Formata.h"
 #include "base/text/Mensagens.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/CFArqBase.h"
 #include "data/files/Catalogo.h"
 #include "data/files/records/RegCupom.h"
 #include "data/records/RegistrosComuns.h"
@@ -259,10 +260,9 @@ bool LeCuponsDoDia(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf, uint3
         if (Succeeded(hr) || MensagemDaFalha(hr) == 0)
             return Succeeded(hr);
         const std::string motivo = dados.GetUltimoErro()->GetMensagemErro();
-        return FalhaCom(
-            dados, Msg::CuponsIlegiveis,
-            PreencheMensagem(LeTextoMensagem(Msg::CuponsIlegiveis), NomeECF(dados, ecf), FormataDataDMA(data, "/"),
-                             NomeArquivo(Catalogo::CupomCupom, data), motivo.empty() ? TextoDaFalha(hr) : motivo));
+        return FalhaDeLeitura(dados, hr, Msg::CuponsIlegiveis, Msg::CuponsNaoLidos,
+                              {NomeECF(dados, ecf), FormataDataDMA(data, "/"), NomeArquivo(Catalogo::CupomCupom, data),
+                               motivo.empty() ? TextoDaFalha(hr) : motivo});
     });
     return lido;
 }
@@ -556,19 +556,19 @@ void ConfereComLog(const std::string& nome, const std::vector<EntradaLog>& log, 
 
 // Whether the printer's control record names a last entry of its COO log, which it does from its first logged
 // operation on; that entry may since have been removed. None when the registration or the control record could not be
-// read for a failure of the road to the host, which the connection's last error tells.
+// read for a failure of the run (EhFalhaDaExecucao), which the connection's last error tells.
 std::optional<bool> TeveLogCOO(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf) {
     CCFDadosEmissorECF emissor;
     const HRESULT cadastro =
         ComTrava(trava, [&] { return dados.LeBufferEmissorECF(ecf, &emissor, LeituraCadastro::Cabecalho); });
-    if (Failed(cadastro) && MensagemDaFalha(cadastro) == 0)
+    if (EhFalhaDaExecucao(cadastro))
         return std::nullopt;
     // A printer without its registration is told by the rules of the coupons and summaries that name it.
     if (Failed(cadastro) || emissor.GetNumeroSerial().empty())
         return false;
     CCFDadosControleEmissorECF ultimo;
     const HRESULT lido = ComTrava(trava, [&] { return dados.LeControleECF(emissor.GetNumeroSerial(), &ultimo); });
-    if (Failed(lido) && MensagemDaFalha(lido) == 0)
+    if (EhFalhaDaExecucao(lido))
         return std::nullopt;
     return Failed(lido) || ultimo.GetNumeroCOO() != 0;
 }
@@ -849,8 +849,8 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
             CCFDadosControleEmissorECF ultimo;
             const std::string& serial = serialDoECF[ecf];
             const HRESULT lido = ComTrava(trava, [&] { return dados.LeControleECF(serial, &ultimo); });
-            // A road to the host that failed is no damage of the log.
-            if (Failed(lido) && MensagemDaFalha(lido) == 0)
+            // A control record that could not be read is no damage of the log.
+            if (EhFalhaDaExecucao(lido))
                 return false;
             if (Failed(lido) || ultimo.GetNumeroCOO() == 0) {
                 const std::string motivo = dados.GetUltimoErro()->GetMensagemErro();

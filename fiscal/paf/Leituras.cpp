@@ -12,6 +12,7 @@
 #include "base/text/Mensagens.h"
 #include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/CFArqBase.h"
 #include "data/files/Catalogo.h"
 #include "data/records/CFDadosErro.h"
 #include "data/records/cadastro/CFDadosCliente.h"
@@ -130,28 +131,25 @@ bool FalhaLeituraCupons(CCFBufferDados& dados, std::span<const _REG_CF_POSICAO_C
         motivo = TextoDaFalha(lido);
     for (size_t i = 0; i < lote.size(); ++i) {
         CCFArray<CCFDadosCupom> cabecalho, inteiro;
-        if (Failed(dados.LePonteirosCupomFiscal(lote.subspan(i, 1), &cabecalho, LeituraCupom::Cabecalho)) ||
-            cabecalho.size() != 1)
-            return FalhaCom(
-                dados, Msg::CuponsIlegiveis,
-                PreencheMensagem(LeTextoMensagem(Msg::CuponsIlegiveis), "?", FormataDataDMA(lote[i].ulDataPosicao, "/"),
-                                 ArquivoDoDia(lote[i].ulDataPosicao), motivo));
+        if (const HRESULT hr = dados.LePonteirosCupomFiscal(lote.subspan(i, 1), &cabecalho, LeituraCupom::Cabecalho);
+            Failed(hr) || cabecalho.size() != 1)
+            return FalhaDeLeitura(
+                dados, Failed(hr) ? hr : lido, Msg::CuponsIlegiveis, Msg::CuponsNaoLidos,
+                {"?", FormataDataDMA(lote[i].ulDataPosicao, "/"), ArquivoDoDia(lote[i].ulDataPosicao), motivo});
         const HRESULT hr = dados.LePonteirosCupomFiscal(lote.subspan(i, 1), &inteiro, partes);
         if (Succeeded(hr))
             continue;
         const std::string doCupom = dados.GetUltimoErro()->GetMensagemErro();
         const _REG_CF_CUPOMPS& reg = cabecalho[0].GetDados();
-        return FalhaCom(
-            dados, Msg::CuponsIlegiveis,
-            PreencheMensagem(LeTextoMensagem(Msg::CuponsIlegiveis), NomeECF(dados, reg.ulPonteiroEmissorECF),
-                             FormataDataDMA(reg.ulDataMovimentacao, "/"), ArquivoDoDia(lote[i].ulDataPosicao),
-                             Formata("o cupom de COO %u: %s", reg.ulNumeroCOO,
-                                     (doCupom.empty() ? TextoDaFalha(hr) : doCupom).c_str())));
+        return FalhaDeLeitura(dados, hr, Msg::CuponsIlegiveis, Msg::CuponsNaoLidos,
+                              {NomeECF(dados, reg.ulPonteiroEmissorECF), FormataDataDMA(reg.ulDataMovimentacao, "/"),
+                               ArquivoDoDia(lote[i].ulDataPosicao),
+                               Formata("o cupom de COO %u: %s", reg.ulNumeroCOO,
+                                       (doCupom.empty() ? TextoDaFalha(hr) : doCupom).c_str())});
     }
-    return FalhaCom(
-        dados, Msg::CuponsIlegiveis,
-        PreencheMensagem(LeTextoMensagem(Msg::CuponsIlegiveis), "?", FormataDataDMA(lote.front().ulDataPosicao, "/"),
-                         ArquivoDoDia(lote.front().ulDataPosicao), motivo));
+    return FalhaDeLeitura(
+        dados, lido, Msg::CuponsIlegiveis, Msg::CuponsNaoLidos,
+        {"?", FormataDataDMA(lote.front().ulDataPosicao, "/"), ArquivoDoDia(lote.front().ulDataPosicao), motivo});
 }
 
 // A coupon that a file could not declare, told by `erro` without a word of why, is named with its printer, day and
@@ -162,8 +160,8 @@ bool SemMotivoDito(CCFBufferDados& dados, const CCFDadosCupom& cupom, const CCFD
                                : Failed(erro.GetHr()) ? TextoDaFalha(erro.GetHr())
                                                       : std::string("um dado do cupom não pôde ser lido");
     const _REG_CF_CUPOMPS& reg = cupom.GetDados();
-    return FalhaCom(
-        dados, codigo != 0 ? codigo : Msg::CupomNaoDeclarado,
+    return FalhaDeLeitura(
+        dados, erro.GetHr(), codigo != 0 ? codigo : Msg::CupomNaoDeclarado,
         PreencheMensagem(LeTextoMensagem(Msg::CupomNaoDeclarado), Formata("%u", reg.ulNumeroCOO),
                          NomeECF(dados, reg.ulPonteiroEmissorECF), FormataDataDMA(reg.ulDataMovimentacao, "/"),
                          ArquivoDoDia(reg.ulDataPosicao), motivo));
@@ -194,6 +192,24 @@ bool FalhaCom(CCFBufferDados& dados, NumeroMensagem mensagem, std::string_view t
     erro.SetCodigoErro(mensagem);
     erro.SetHr(Falha(mensagem));
     return false;
+}
+
+bool FalhaDeLeitura(CCFBufferDados& dados, HRESULT causa, NumeroMensagem mensagem, std::string_view texto) {
+    if (!EhFalhaDaExecucao(causa))
+        return FalhaCom(dados, mensagem, texto);
+    CCFDadosErro& erro = *dados.GetUltimoErro();
+    erro.Limpar();
+    erro.SetAvisoPersonalizado(texto, 0);
+    erro.SetCodigoErro(MensagemDaFalha(causa));
+    erro.SetHr(causa);
+    return false;
+}
+
+bool FalhaDeLeitura(CCFBufferDados& dados, HRESULT causa, NumeroMensagem dano, NumeroMensagem daExecucao,
+                    std::initializer_list<std::string> valores) {
+    const NumeroMensagem texto = EhFalhaDaExecucao(causa) ? daExecucao : dano;
+    return FalhaDeLeitura(dados, causa, dano,
+                          PreencheMarcas(LeTextoMensagem(texto), {valores.begin(), valores.size()}));
 }
 
 bool Prossegue(CCFBufferDados& dados, std::string_view etapa, uint64_t feitos, uint64_t total) {
@@ -308,9 +324,9 @@ bool BuscaMapasResumo(CCFBufferDados& dados, const _REG_CF_FILTRO_MAPA_RESUMOPS&
         const std::string arquivos = std::string(Catalogo::MapaResumo.nome) + Formata("%u.DAT, ", dia.GetData()) +
                                      std::string(Catalogo::MapaResumoTotalizador.nome) +
                                      Formata("%u.DAT", dia.GetData());
-        return FalhaCom(dados, Msg::MapaResumoIlegivel,
-                        PreencheMensagem(LeTextoMensagem(Msg::MapaResumoIlegivel), FormataDataDMA(dia.GetData(), "/"),
-                                         arquivos, texto.empty() ? TextoDaFalha(falhou) : texto));
+        return FalhaDeLeitura(
+            dados, falhou, Msg::MapaResumoIlegivel, Msg::MapasResumoNaoLidos,
+            {FormataDataDMA(dia.GetData(), "/"), arquivos, texto.empty() ? TextoDaFalha(falhou) : texto});
     }
     *dados.GetUltimoErro() = doPeriodo;
     return false;
@@ -369,10 +385,10 @@ bool BuscaValoresPagos(CCFBufferDados& dados, uint32_t filial, Periodo periodo, 
                        [](const CCFDadosCupom&) { return true; }))
         return false;
     *dados.GetUltimoErro() = falha;
-    return FalhaCom(dados, Msg::ArquivoFiscalNaoGerado,
-                    Formata("Os pagamentos dos cupons de %s a %s não puderam ser lidos: %s",
-                            FormataDataDMA(periodo.inicio, "/").c_str(), FormataDataDMA(periodo.fim, "/").c_str(),
-                            TextoDaFalha(hr).c_str()));
+    return FalhaDeLeitura(dados, hr, Msg::ArquivoFiscalNaoGerado,
+                          Formata("Os pagamentos dos cupons de %s a %s não puderam ser lidos: %s",
+                                  FormataDataDMA(periodo.inicio, "/").c_str(), FormataDataDMA(periodo.fim, "/").c_str(),
+                                  TextoDaFalha(hr).c_str()));
 }
 
 bool BuscaEmissoresDaFilial(CCFBufferDados& dados, uint32_t filial, CCFArray<CCFDadosEmissorECF>* emissores) {

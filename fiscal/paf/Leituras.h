@@ -3,6 +3,7 @@
 // The reads that the generators share. Each gives false with the reason in the connection's last error.
 
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -32,6 +33,17 @@ bool FalhaCom(CCFBufferDados& dados, NumeroMensagem mensagem);
 // The same, told by a text that says more than the message, such as which file and why; the number stays for callers
 // that test for it.
 bool FalhaCom(CCFBufferDados& dados, NumeroMensagem mensagem, std::string_view texto);
+
+// Every refusal for what could not be read goes through here, with the failure of the read. A read that failed the
+// run (EhFalhaDaExecucao: a file that could not be opened, read or locked, no descriptor left, the host gone) is no
+// finding about the data: the answer is then that failure itself, with its own message number or none, told by
+// `texto`, which names the cause and what could not be read. A read that found the record damaged is the finding
+// `mensagem`, told by `texto`.
+bool FalhaDeLeitura(CCFBufferDados& dados, HRESULT causa, NumeroMensagem mensagem, std::string_view texto);
+// The same, told by the text of the finding `dano` or, for a read that failed the run, by that of `daExecucao`, which
+// asks for no restore of files that may be sound. Both take `valores`.
+bool FalhaDeLeitura(CCFBufferDados& dados, HRESULT causa, NumeroMensagem dano, NumeroMensagem daExecucao,
+                    std::initializer_list<std::string> valores);
 
 // Reports `feitos` of `total` items of a step to whoever waits for the work on that connection. False, with
 // TrabalhoCancelado as the connection's reason, once the work is to stop: a loop that asks before it writes anything

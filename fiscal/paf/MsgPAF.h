@@ -39,5 +39,8 @@ inline constexpr NumeroMensagem CupomEmSituacaoDesconhecida = 1226;
 inline constexpr NumeroMensagem ContadorDoCupomDifereDoLog = 1227;
 inline constexpr NumeroMensagem UltimoCOOAposReducaoZ = 1228;
 inline constexpr NumeroMensagem LogCOODoPeriodoAusente = 1229;
+// As CuponsIlegiveis and MapaResumoIlegivel, for a read that failed the run: the files may be sound.
+inline constexpr NumeroMensagem CuponsNaoLidos = 1230;
+inline constexpr NumeroMensagem MapasResumoNaoLidos = 1231;
 inline constexpr NumeroMensagem LogCOOForaDaSequencia = 1241;
 }  // namespace Msg

@@ -19,14 +19,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <thread>
 
+#include "base/ResultadosConexao.h"
 #include "base/dates/CFDataEx.h"
 #include "base/settings/Paths.h"
 #include "base/settings/Registro.h"
@@ -81,10 +82,10 @@ struct HostGone : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The host that was killed gives an RPC failure; one that is starting again may refuse to start for a moment.
+// The host that was killed gives an RPC failure, also as the answer of a file that could not read a record for it; one
+// that is starting again may refuse to start for a moment.
 bool IsHostGone(HRESULT result) {
-    return result == static_cast<HRESULT>(0x800706BA) || result == static_cast<HRESULT>(0x800706BE) ||
-           result == static_cast<HRESULT>(0x80080005);
+    return result == RPC_S_SERVER_UNAVAILABLE || result == RPC_S_CALL_FAILED || result == CO_E_SERVER_EXEC_FAILURE;
 }
 
 void Require(CCFAcesso& base, HRESULT result, std::string_view step) {

@@ -10,6 +10,7 @@
 #include "base/text/Mensagens.h"
 #include "base/text/Texto.h"
 #include "data/access/CFBufferDados.h"
+#include "data/files/CFArqBase.h"
 #include "data/files/MsgArquivos.h"
 #include "data/records/RegistrosComuns.h"
 #include "data/records/cadastro/LeituraCadastro.h"
@@ -177,7 +178,8 @@ HRESULT ProcuraQuebraDaCadeia(CCFBufferDados& dados, const CCFDadosEmissorECF& e
     if (!ultimaFalhou && confere(pendentes[alto].ate))
         return E_FAIL;  // a day that changed between two looks
     const CCFDadosErro& erro = *dados.GetUltimoErro();
-    if (erro.GetCodigoErro() == 0)
+    // A day that could not be read breaks no chain: the sending fails with the read's failure.
+    if (erro.GetCodigoErro() == 0 || EhFalhaDaExecucao(erro.GetHr()))
         return Failed(erro.GetHr()) ? erro.GetHr() : E_FAIL;
     quebra = {pendentes[alto].crz, pendentes[alto].ate, static_cast<NumeroMensagem>(erro.GetCodigoErro()),
               erro.GetMensagemErro()};

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "base/Contencao.h"
+#include "base/ResultadosConexao.h"
 #include "data/files/CFArqBase.h"
 #include "data/files/CFEscopoMetodo.h"
 #include "tests/data/files/FilesFixture.h"
@@ -452,6 +453,7 @@ TEST_F(ArqEx, AWatchKeepsTheFirstFailureToReachAFileButNothingThatTheFileIs) {
             }
         }
         EXPECT_EQ(EhFalhaDeAcesso(c.result), c.kept) << c.what;
+        EXPECT_EQ(EhFalhaDaExecucao(c.result), c.kept) << c.what;
         EXPECT_EQ(watch.GetFalha(), c.kept ? c.result : S_OK) << c.what;
         EXPECT_EQ(watch.GetArquivo(), c.kept ? c.file : "") << c.what;
         {
@@ -465,6 +467,17 @@ TEST_F(ArqEx, AWatchKeepsTheFirstFailureToReachAFileButNothingThatTheFileIs) {
         EXPECT_EQ(watch.GetArquivo(), c.kept ? c.file : "") << c.what;
     }
     EXPECT_EQ(CCFVigiaAcesso::DaThread(), nullptr);
+}
+
+// A read that failed because the host went away, or could not be started, failed the run as a disk that fails does; a
+// read that found its record past the end of the file, or its data invalid, found a fact about the file.
+TEST(FailureOfARun, IsAFailureToReachTheRecordAndNeverOneThatTheRecordIs) {
+    for (const HRESULT run : {RPC_S_SERVER_UNAVAILABLE, RPC_S_CALL_FAILED, CO_E_SERVER_EXEC_FAILURE, RPC_E_DISCONNECTED,
+                              E_OUTOFMEMORY, Falha(Msg::FalhaNoDisco)})
+        EXPECT_TRUE(EhFalhaDaExecucao(run)) << run;
+    for (const HRESULT finding : {S_OK, S_FALSE, Falha(Msg::FimDeArquivo), Falha(Msg::DadosInvalidos),
+                                  Falha(Msg::ArquivoIncompleto), ResultFromSystemError(2)})
+        EXPECT_FALSE(EhFalhaDaExecucao(finding)) << finding;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/files/CFArqBase.h"
 #include "data/files/CFArqRegistros.h"
 #include "data/files/Catalogo.h"
 #include "data/files/records/RegOperacao.h"
@@ -371,6 +372,9 @@ TEST_P(PrinterChainSweep, WhatThePrinterCountedDamagedInAnyFieldRefusesEveryFile
             EXPECT_FALSE(file.generate(*this, path)) << file.name;
             EXPECT_FALSE(platform::FileExists(path)) << file.name;
             const std::string said = shop_.Server().GetUltimoErro()->GetMensagemErro();
+            // A damage is a finding, told by its message, and no failure of the run.
+            EXPECT_EQ(shop_.Server().GetUltimoErro()->GetHr(), Falha(LastMessage())) << file.name << " " << said;
+            EXPECT_FALSE(EhFalhaDaExecucao(shop_.Server().GetUltimoErro()->GetHr())) << file.name << " " << said;
             // Totalisers that cannot be read name no printer, and a log that lost its last entry no day.
             if (LastMessage() != Msg::MapaResumoIlegivel) {
                 EXPECT_THAT(said, testing::HasSubstr(demo::kPrinter.serial)) << file.name;

@@ -1,9 +1,14 @@
+#include <cerrno>
+
 #include "base/text/Formata.h"
+#include "data/files/Catalogo.h"
+#include "data/files/MsgArquivos.h"
 #include "data/records/integracao/CFDadosRetornoFisco.h"
 #include "data/services/integracao/MsgIntegracao.h"
 #include "sim/demo/TaxOffice.h"
 #include "sim/fisco/TaxOffice.h"
 #include "tests/fiscal/books/PrinterChain.h"
+#include "tests/support/FailingWrites.h"
 
 namespace {
 
@@ -114,6 +119,32 @@ TEST_F(SendingChain, AReductionWhoseDayBreaksTheChainIsRefusedWithItsCauseAndTho
     EXPECT_THAT(Send(result, said), ElementsAre(5, 6, 7));
     EXPECT_EQ(result, S_OK) << said;
     EXPECT_EQ(LastSent(), 7u);
+}
+
+// A record of the printer's days that could not be read breaks no chain: the sending fails with the read's own failure,
+// and nothing goes.
+TEST_F(SendingChain, ADayThatCouldNotBeReadFailsTheSendingWithTheReadsFailure) {
+    const DescricaoArquivo* const kFiles[] = {&Catalogo::CupomCupom,
+                                              &Catalogo::CupomItem,
+                                              &Catalogo::CupomPagamento,
+                                              &Catalogo::MapaResumo,
+                                              &Catalogo::MapaResumoTotalizador,
+                                              &Catalogo::ControleCOO,
+                                              &Catalogo::ControleECF};
+    for (const DescricaoArquivo* file : kFiles) {
+        SCOPED_TRACE(file->nome);
+        ASSERT_EQ(shop_.Server().AtualizaCRZEnvioFisco(serial_, 0, true), S_OK);
+        HRESULT result = S_OK;
+        std::string said;
+        {
+            FailingWrites disk{std::string(file->nome)};
+            disk.FailRead(1, {.error = EIO, .lasting = true});
+            EXPECT_THAT(Send(result, said), IsEmpty());
+            ASSERT_GT(disk.Failures(), 0) << "the file was not reached";
+        }
+        EXPECT_EQ(result, Falha(Msg::FalhaNoDisco)) << said;
+        EXPECT_EQ(LastSent(), 0u);
+    }
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ protected:
         bool cancelled = false;
     };
 
+    explicit SmallShop(Host host = Host::InProcess) : shop_(host) {}
+
     void SetUp() override;
 
     template <class Generator>
