@@ -554,10 +554,13 @@ void ConfereComLog(const std::string& nome, const std::vector<EntradaLog>& log, 
     }
 }
 
-// Whether the printer's control record names a last entry of its COO log, which it does from its first logged
-// operation on; that entry may since have been removed. None when the registration or the control record could not be
-// read for a failure of the run (EhFalhaDaExecucao), which the connection's last error tells.
-std::optional<bool> TeveLogCOO(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf) {
+// What the printer's control record tells of its COO log, which it names from the printer's first logged operation
+// on; that entry may since have been removed.
+enum class LogDoECF { SemCadastro, NuncaRegistrado, Registrado };
+
+// None when the registration or the control record could not be read for a failure of the run
+// (EhFalhaDaExecucao), which the connection's last error tells.
+std::optional<LogDoECF> LogCOODoECF(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf) {
     CCFDadosEmissorECF emissor;
     const HRESULT cadastro =
         ComTrava(trava, [&] { return dados.LeBufferEmissorECF(ecf, &emissor, LeituraCadastro::Cabecalho); });
@@ -565,12 +568,40 @@ std::optional<bool> TeveLogCOO(CCFBufferDados& dados, std::mutex* trava, uint32_
         return std::nullopt;
     // A printer without its registration is told by the rules of the coupons and summaries that name it.
     if (Failed(cadastro) || emissor.GetNumeroSerial().empty())
-        return false;
+        return LogDoECF::SemCadastro;
     CCFDadosControleEmissorECF ultimo;
     const HRESULT lido = ComTrava(trava, [&] { return dados.LeControleECF(emissor.GetNumeroSerial(), &ultimo); });
     if (EhFalhaDaExecucao(lido))
         return std::nullopt;
-    return Failed(lido) || ultimo.GetNumeroCOO() != 0;
+    return Failed(lido) || ultimo.GetNumeroCOO() != 0 ? LogDoECF::Registrado : LogDoECF::NuncaRegistrado;
+}
+
+// What of a printer's period only a printer that the system drove leaves, since the till logs each operation before
+// it stores what the printer answered: the coupons that the printer numbered and the summaries read from it. A summary
+// typed in from a printer that the system never drove has another origin. Empty where none stands.
+std::string SoDeECFComLog(const std::vector<uint32_t>& coos, const std::vector<const Resumo*>& resumos) {
+    std::vector<uint32_t> crzs;
+    std::set<uint32_t> diasDosResumos;
+    for (const Resumo* resumo : resumos)
+        if (resumo->cOrigem == OrigemMapaResumo::ReducaoZ) {
+            crzs.push_back(resumo->ulCRZ);
+            diasDosResumos.insert(resumo->ulDataMovimentacao);
+        }
+    std::string texto;
+    if (!coos.empty())
+        texto = "os cupons de COO " + ListaCOOs(coos) + ", numerados pelo ECF";
+    if (!crzs.empty()) {
+        std::sort(crzs.begin(), crzs.end());
+        std::string arquivos;
+        for (const uint32_t dia : diasDosResumos)
+            arquivos += (arquivos.empty() ? "" : ", ") + NomeArquivo(Catalogo::MapaResumo, dia);
+        texto += (texto.empty() ? "" : ", e ") +
+                 Formata(crzs.size() == 1 ? "o mapa resumo da Redução Z de CRZ %s"
+                                          : "os mapas resumo das Reduções Z de CRZ %s",
+                         ListaCOOs(crzs).c_str()) +
+                 " (" + arquivos + "), lido" + (crzs.size() == 1 ? "" : "s") + " do ECF";
+    }
+    return texto;
 }
 
 // A movement day closed by more than one reduction, as a printer reduced again before the next date: each reduction
@@ -820,6 +851,8 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
         if (noPeriodo(chave.first, chave.second))
             contou(chave.first, chave.second);
     std::set<uint32_t> ecfsDaCadeia;
+    // Printers that this system never drove: no log, no coupon that they numbered, only summaries typed in.
+    std::set<uint32_t> soDigitados;
     for (const auto& [ecf, dias] : diasDoECF)
         ecfsDaCadeia.insert(ecf);
     for (const auto& [ecf, log] : logDoECF)
@@ -831,17 +864,31 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
         const Resumo* doAnterior = anterior == anteriorDoECF.end() ? nullptr : anterior->second;
         if (!logDoECF.contains(ecf)) {
             // None of the printer's operations of the period is in the log. One that never had a log (its summaries
-            // typed in from a printer that this system never drove) has no entry in its control record; one that had
-            // a log, whose control record names its last entry, logged every coupon and reduction of those days.
-            const std::optional<bool> teveLog = TeveLogCOO(dados, trava, ecf);
+            // typed in from a printer that this system never drove) has no entry in its control record and left no
+            // coupon that it numbered nor summary read from it; one that had a log, whose control record names its
+            // last entry, logged every coupon and reduction of those days.
+            const std::optional<LogDoECF> teveLog = LogCOODoECF(dados, trava, ecf);
             if (!teveLog)
                 return false;
-            if (*teveLog) {
-                const auto [primeiro, ultimo] = diasDoECF[ecf];
+            const auto [primeiro, ultimo] = diasDoECF[ecf];
+            if (*teveLog == LogDoECF::Registrado) {
                 divergencias.push_back(Divergencia(
                     true, Msg::LogCOODoPeriodoAusente, nome, FormataDataDMA(primeiro, "/"), FormataDataDMA(ultimo, "/"),
                     NomeArquivo(Catalogo::ControleCOO, primeiro), std::string(Catalogo::ControleECF.nome)));
                 ConfereComLog(nome, kSemLog, doAnterior, resumosDoECF[ecf], divergencias);
+            } else if (*teveLog == LogDoECF::NuncaRegistrado) {
+                std::vector<uint32_t> coos;
+                for (const auto& [chave, dia] : m_dias)
+                    if (chave.first == ecf && noPeriodo(chave.first, chave.second))
+                        coos.insert(coos.end(), dia.coos.begin(), dia.coos.end());
+                std::sort(coos.begin(), coos.end());
+                coos.erase(std::unique(coos.begin(), coos.end()), coos.end());
+                if (const std::string semLog = SoDeECFComLog(coos, resumosDoECF[ecf]); !semLog.empty())
+                    divergencias.push_back(Divergencia(
+                        true, Msg::ECFSemLogCOO, nome, FormataDataDMA(primeiro, "/"), FormataDataDMA(ultimo, "/"),
+                        NomeArquivo(Catalogo::ControleCOO, primeiro), std::string(Catalogo::ControleECF.nome), semLog));
+                else
+                    soDigitados.insert(ecf);
             }
         }
         if (const auto log = logDoECF.find(ecf); log != logDoECF.end()) {
@@ -941,8 +988,10 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
         for (const CCFDadosMapaResumo* resumo : doDia)
             crzs.insert(resumo->GetCRZ());
         const bool repetido = std::adjacent_find(guardados.begin(), guardados.end()) != guardados.end();
-        const bool comparaResumo =
-            !crzs.empty() && !repetido && faltam.empty() && sobram.empty() && interrompidos.empty() && semLog.empty();
+        // The coupons of a printer that this system never drove are not in it, and its typed summaries are held
+        // against none.
+        const bool comparaResumo = !crzs.empty() && !soDigitados.contains(ecf) && !repetido && faltam.empty() &&
+                                   sobram.empty() && interrompidos.empty() && semLog.empty();
         // A coupon that cannot be read whole from the day file that the check walked is a damage that its own record's
         // rules report; a day that cannot be read otherwise is refused with its files.
         if (!comFiguras) {

@@ -94,7 +94,9 @@ public:
     // reduction, the grand total moved on by the day's gross), none is stored twice, each reduction is an entry of its
     // day's log with the same CRZ, CRO and grand total, each reduction that the log shows has its summary, and the
     // printer's last entry, which its control record names, is still in the log; a printer whose control record names
-    // an entry and whose log holds none of the period's operations, where its coupons or summaries stand, lost its log.
+    // an entry and whose log holds none of the period's operations, where its coupons or summaries stand, lost its log,
+    // and one whose control record names none, where coupons that it numbered or summaries read from it stand, lost its
+    // log with its control record. The typed summaries of a printer with neither are held against no coupons.
     // False, with the reason in the connection's last error, when a read failed.
     bool ConfereDias(CCFBufferDados& dados, std::vector<DivergenciaMovimento>& divergencias,
                      std::mutex* trava = nullptr) const;

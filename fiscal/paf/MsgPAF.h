@@ -43,4 +43,5 @@ inline constexpr NumeroMensagem LogCOODoPeriodoAusente = 1229;
 inline constexpr NumeroMensagem CuponsNaoLidos = 1230;
 inline constexpr NumeroMensagem MapasResumoNaoLidos = 1231;
 inline constexpr NumeroMensagem LogCOOForaDaSequencia = 1241;
+inline constexpr NumeroMensagem ECFSemLogCOO = 1242;
 }  // namespace Msg

@@ -36,20 +36,10 @@ protected:
         CountedDay reduced;
         ASSERT_EQ(reduced.Begin(shop_.Server(), first), S_OK);
         ASSERT_EQ(reduced.LogReduction(shop_.Server(), demo::kPrinter.serial), S_OK);
-        for (const uint32_t coo : {601u, 602u, 603u}) {
-            auto entry = Make<CCFDadosControleEmissorECF>({.vGrandeTotal = first.GetTotalizadorGeral(),
-                                                           .ulPonteiroECF = till_.printer,
-                                                           .ulNumeroCOO = coo,
-                                                           .ulNumeroCRO = day.ulCRO,
-                                                           .ulNumeroCRZ = first.GetCRZ(),
-                                                           .ulDataMovimentacao = kDay,
-                                                           .ulDataRegistro = kDay,
-                                                           .ulHoraRegistro = 90000,
-                                                           .usTipoOperacao = TipoOperacao::FinalizacaoCupom});
-            entry.SetNumeroSerial(demo::kPrinter.serial);
-            ASSERT_EQ(shop_.Server().GravaControleECF(demo::kPrinter.serial, &entry), S_OK);
-        }
+        for (const uint32_t coo : {601u, 602u, 603u})
+            ASSERT_NO_FATAL_FAILURE(Log(coo, kDay, TipoOperacao::FinalizacaoCupom, coo));
         ASSERT_EQ(day_.LogReduction(shop_.Server(), demo::kPrinter.serial), S_OK);
+        dayLogged_ = true;
     }
 
     static constexpr uint32_t kFirst = 20260113;

@@ -280,9 +280,11 @@ TEST_F(Lfpd, AFailedReadOrWriteGivesFalseAndLeavesTheEarlierFile) {
         fails(till_.branch, "a full disk");
         EXPECT_EQ(LastMessage(), Msg::ArquivoFiscalNaoGerado);
     }
-    // A later generation replaces the file whole.
-    Store(CashCoupon(till_, 408));
-    Generate(20260101, kDay);
+    // A later generation replaces the file whole: the next day's.
+    Till nextDay = till_;
+    nextDay.day = kDay + 1;
+    Store(CashCoupon(nextDay, 408));
+    Generate(20260101, kDay + 1);
     EXPECT_THAT(Lines("C600"), ElementsAre(HasSubstr("|408|")));
     earlier = platform::ReadFile(path);
 

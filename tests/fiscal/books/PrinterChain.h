@@ -57,16 +57,9 @@ protected:
         return folder;
     }
 
-    // The day's reduction joins the printer's log once the day's coupons are counted, where a test logs the day.
-    void LogReductionOnce() {
-        if (logsTheDay_ && !reductionLogged_) {
-            ASSERT_EQ(day_.LogReduction(shop_.Server(), demo::kPrinter.serial, LastLogged()), S_OK);
-        }
-        reductionLogged_ = reductionLogged_ || logsTheDay_;
-    }
+    // The day's reduction joins the printer's log once the day's coupons are counted.
+    void LogReductionOnce() { LogTheDay(); }
 
-    bool logsTheDay_ = false;
-    bool reductionLogged_ = false;
     const uint32_t branch_ = till_.branch;
     const _REG_CF_PARAMETROS_COTEPE_0908PS month_{.ulDataInicial = 20260101,
                                                   .ulDataFinal = 20260131,
@@ -117,7 +110,6 @@ class CountedCoupons : public RepeatedCOO {
 protected:
     void SetUp() override {
         RepeatedCOO::SetUp();
-        logsTheDay_ = true;
         for (const uint32_t coo : {601u, 602u, 603u})
             ASSERT_NO_FATAL_FAILURE(LogFinished(coo, kDay));
     }

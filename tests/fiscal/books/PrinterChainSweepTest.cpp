@@ -20,10 +20,11 @@ namespace {
 using record_fields::Field;
 
 // Every kind of record that holds what the printer counted, damaged as a thief would: one record removed, one cut
-// short, the whole file removed, its runs of child records moved past the end of their files, and each field of one
-// record moved by one unit and by a million with the record sealed again. The kinds' fields come from their structs, so a field added to one is swept as soon as it exists.
-// Whatever is damaged, the check reports it and every file of the month is refused, naming the printer and the day,
-// unless the field is one that holds nothing that the printer counted, as its kind's list of those says and why.
+// short, the whole file removed (the control record's with the printer's whole COO log, or that log alone), its runs of
+// child records moved past the end of their files, and each field of one record moved by one unit and by a million with
+// the record sealed again. The kinds' fields come from their structs, so a field added to one is swept as soon as it
+// exists. Whatever is damaged, the check reports it and every file of the month is refused, naming the printer and the
+// day, unless the field is one that holds nothing that the printer counted, as its kind's list of those says and why.
 struct Kind {
     const char* name;
     const DescricaoArquivo* file;
@@ -310,6 +311,19 @@ protected:
         damages.push_back(
             {"one cut short", [=] { platform::ReplaceFile(path, Read(path).substr(0, at + kind.recordSize / 2)); }});
         damages.push_back({"the file removed", [=] { platform::RemoveFile(path); }});
+        // The printer's whole COO log, every day of it, with or without the control record that names its last entry:
+        // what stands of its days, coupons that it numbered and summaries read from it, only a logged printer leaves.
+        if (kind.file == &Catalogo::ControleECF)
+            for (const bool withTheControl : {false, true})
+                damages.push_back({withTheControl ? "the printer's whole log removed with it"
+                                                  : "the printer's whole log removed, the control record kept",
+                                   [=, this] {
+                                       for (const std::string& name : platform::ListFiles(
+                                                shop_.Folder(), std::string(Catalogo::ControleCOO.nome) + "*.DAT"))
+                                           platform::RemoveFile(Path(name));
+                                       if (withTheControl)
+                                           platform::RemoveFile(path);
+                                   }});
         // A run of child records that ends one past the end of their file, or starts past it: the reads stop short of
         // what the record counts.
         for (const Kind::Run& run : kind.runs) {

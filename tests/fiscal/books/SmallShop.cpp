@@ -1,5 +1,7 @@
 #include "tests/fiscal/books/SmallShop.h"
 
+#include <algorithm>
+
 #include "base/money/Moeda.h"
 #include "data/records/cadastro/TipoAliquota.h"
 
@@ -137,6 +139,7 @@ void SmallShop::Log(uint32_t coo, uint32_t day, uint16_t operation, uint32_t ccf
     reg.usTipoOperacao = operation;
     entry.SetNumeroSerial(demo::kPrinter.serial);
     ASSERT_EQ(shop_.Server().GravaControleECF(demo::kPrinter.serial, &entry), S_OK);
+    loggedCOOs_.emplace(day, coo);
     // The summary's reduction gives the printer's counters as they stood before it.
     if (std::pair(day, coo) < std::pair(day_.Summary().GetDataMovimentacao(), day_.Summary().GetCOOReducaoZ())) {
         if (day == day_.Summary().GetDataMovimentacao()) {
@@ -145,6 +148,23 @@ void SmallShop::Log(uint32_t coo, uint32_t day, uint16_t operation, uint32_t ccf
         last_ = entry;
         logged_ = true;
     }
+}
+
+void SmallShop::LogTheDay() {
+    std::vector<std::pair<std::pair<uint32_t, uint32_t>, uint32_t>> finished;  // day and COO, CCF
+    for (const CCFDadosCupom& coupon : stored_) {
+        const _REG_CF_CUPOMPS& reg = coupon.GetDados();
+        if (NumberedByThePrinter(reg) && reg.ulPonteiroEmissorECF == till_.printer &&
+            !loggedCOOs_.contains({reg.ulDataMovimentacao, reg.ulNumeroCOO}))
+            finished.push_back({{reg.ulDataMovimentacao, reg.ulNumeroCOO}, reg.ulNumeroCCF});
+    }
+    std::ranges::sort(finished);
+    for (const auto& [at, ccf] : finished)
+        ASSERT_NO_FATAL_FAILURE(Log(at.second, at.first, TipoOperacao::FinalizacaoCupom, ccf));
+    if (!dayLogged_) {
+        ASSERT_EQ(day_.LogReduction(shop_.Server(), demo::kPrinter.serial, LastLogged()), S_OK);
+    }
+    dayLogged_ = true;
 }
 
 std::vector<std::string> SmallShop::Texts(const fiscal::TaxFile& file, std::string_view type) {

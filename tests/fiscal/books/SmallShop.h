@@ -11,6 +11,9 @@
 // screen took note 701: a coffee 18.50 at 12%, cash. Both cards are the card operator's. The ERP has the month's
 // invoices (sim/erp/DemoShop.h).
 
+#include <set>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "data/records/livros/ParametrosArquivoFiscal.h"
@@ -41,6 +44,7 @@ protected:
 
     template <class Generator>
     Generator Start() {
+        LogTheDay();
         Generator generator;
         generator.SetConexoes(&shop_.Server());
         EXPECT_EQ(generator.Inicializa(shop_.Identity()), S_OK);
@@ -68,6 +72,10 @@ protected:
     // every coupon of its day up to that COO counted in as the day's reduction counts it (one that it opens, not yet),
     // its CRZ and CRO, the CDC of the day's coupons paid otherwise than in cash, and its GNF and GRG.
     CCFDadosControleEmissorECF Counters(uint32_t coo, uint32_t day, uint16_t operation) const;
+    // What the printer did as its till logged it, in the printer's order, before a file or check reads it: each coupon
+    // that it numbered and that no entry names yet, by day and COO, with its CCF as it finished, and once the day's
+    // reduction. A test that logs the reduction otherwise says so in `dayLogged_`.
+    void LogTheDay();
     // The printer's last entry logged before the summary's reduction, whose counters the reduction takes on.
     const _REG_CF_CTRL_EMISSOR_ECFPS* LastLogged() const { return logged_ ? &last_.GetDados() : nullptr; }
 
@@ -87,4 +95,6 @@ protected:
     std::vector<CCFDadosCupom> stored_;
     CCFDadosControleEmissorECF last_;
     bool logged_ = false;
+    bool dayLogged_ = false;
+    std::set<std::pair<uint32_t, uint32_t>> loggedCOOs_;  // by day and COO
 };

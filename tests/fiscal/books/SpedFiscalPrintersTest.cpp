@@ -47,6 +47,14 @@ protected:
         return fiscal::TaxFile(Read(generator.GetNomeArquivo()), fiscal::SpedFiscal());
     }
 
+    // Another reduction of the printer after the day's, stored and logged as the till reads it.
+    void LogReductionAfterTheDay(const CCFDadosMapaResumo& summary) {
+        ASSERT_NO_FATAL_FAILURE(LogTheDay());
+        CountedDay reduced;
+        ASSERT_EQ(reduced.Begin(shop_.Server(), summary), S_OK);
+        ASSERT_EQ(reduced.LogReduction(shop_.Server(), demo::kPrinter.serial), S_OK);
+    }
+
     const uint32_t soda_ = shop_.Item(demo::kSoda);
     const uint32_t book_ = shop_.Item(demo::kBook);
     const uint32_t cash_ = shop_.PaymentForm(demo::kCash);
@@ -103,8 +111,7 @@ TEST_F(SpedFiscalPrinters, ACounterTooWideForItsFieldRefusesTheFile) {
                                              .ulCRZ = 8,
                                              .ulCOOReducaoZ = 620,
                                              .cOrigem = OrigemMapaResumo::ReducaoZ});
-    uint64_t key = 0;
-    ASSERT_EQ(shop_.Server().GravaMapaResumo(0, &summary, &key), S_OK);
+    ASSERT_NO_FATAL_FAILURE(LogReductionAfterTheDay(summary));
     auto generator = Start<CCFGeradorArquivoCotepe0908>();
     EXPECT_FALSE(generator.GerarArquivo(
         {.ulPonteiroFilial = till_.branch, .ulDataInicial = kDay, .ulDataFinal = kDay, .ucPerfil = 'B'}));
@@ -125,8 +132,7 @@ TEST_F(SpedFiscalPrinters, EachOfTwoReductionsOfADayIsDeclaredWithTheCouponsItCo
     // It follows reduction 7 as the printer counted on.
     again.GetDados().ulCOOReducaoZ = 620;
     again.GetDados().vTotalizadorGeral = day_.Summary().GetDados().vTotalizadorGeral + again.GetDados().vVendaBruta;
-    uint64_t key = 0;
-    ASSERT_EQ(shop_.Server().GravaMapaResumo(0, &again, &key), S_OK);
+    ASSERT_NO_FATAL_FAILURE(LogReductionAfterTheDay(again));
 
     const fiscal::TaxFile file = Generate(PerfilCotepe0908::A);
     const std::vector<const fiscal::Record*> reductions = file.All("C405");

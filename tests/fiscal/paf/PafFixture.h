@@ -1,8 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "base/text/Texto.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/data/DemoShop.h"
 #include "tests/support/data/Documents.h"
@@ -18,15 +23,20 @@ protected:
 
     template <class Routine>
     Routine Start() {
+        LogTheDay();
         Routine routine;
         routine.SetConexoes(&shop_.Server());
         EXPECT_EQ(routine.Inicializa(shop_.Identity()), S_OK);
         return routine;
     }
 
-    // A coupon of the day of the reduction begun in day_ is counted into it, as its printer counted it.
+    // A coupon of the day of the reduction begun in day_ is counted into it, as its printer counted it; one of a day
+    // not reduced is logged, as its till finished it, before a file reads it (LogTheDay).
     void Store(CCFDadosCupom coupon) {
         ASSERT_EQ(shop_.Server().GravaCupomFiscal(&coupon), S_OK);
+        const _REG_CF_CUPOMPS& reg = coupon.GetDados();
+        if (!day_.Counts(coupon) && NumberedByThePrinter(reg) && reg.ulPonteiroEmissorECF == shop_.Printer())
+            unreduced_.push_back({reg.ulDataMovimentacao, reg.ulNumeroCOO, reg.ulNumeroCCF});
         ASSERT_EQ(day_.Count(shop_.Server(), coupon), S_OK);
     }
 
@@ -35,6 +45,29 @@ protected:
         uint32_t refusal = 0;
         EXPECT_EQ(shop_.Server().GravaPVDAV(0, &document, &key, &refusal), S_OK);
         return key;
+    }
+
+    // What the printer did as its till logged it, in the printer's order, before a file reads it: each coupon of a day
+    // not reduced that is not logged yet, as finished with its COO and CCF alone, and once the day begun in day_, each
+    // coupon counted into it and then its reduction. A test that logs that day otherwise says so in `dayLogged_`.
+    void LogTheDay() {
+        std::ranges::sort(unreduced_);
+        for (const auto& [day, coo, ccf] : unreduced_) {
+            auto entry = Make<CCFDadosControleEmissorECF>({.ulPonteiroECF = shop_.Printer(),
+                                                           .ulNumeroCOO = coo,
+                                                           .ulNumeroCCF = ccf,
+                                                           .ulDataMovimentacao = day,
+                                                           .ulDataRegistro = day,
+                                                           .ulHoraRegistro = 90000,
+                                                           .usTipoOperacao = TipoOperacao::FinalizacaoCupom});
+            entry.SetNumeroSerial(demo::kPrinter.serial);
+            ASSERT_EQ(shop_.Server().GravaControleECF(demo::kPrinter.serial, &entry), S_OK);
+        }
+        unreduced_.clear();
+        if (dayLogged_ || !day_.Begun())
+            return;
+        dayLogged_ = true;
+        ASSERT_EQ(day_.LogCounted(shop_.Server(), demo::kPrinter.serial), S_OK);
     }
 
     uint32_t LastMessage() { return shop_.Server().GetUltimoErro()->GetCodigoErro(); }
@@ -49,4 +82,6 @@ protected:
                .chequeForm = shop_.PaymentForm(demo::kCheque),
                .cardForm = shop_.PaymentForm(demo::kCreditCard)};
     CountedDay day_;
+    bool dayLogged_ = false;
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> unreduced_;  // day, COO and CCF
 };

@@ -358,6 +358,32 @@ HRESULT CountedDay::LogReduction(CCFBufferDados& server, std::string_view serial
     return server.GravaControleECF(serial, &entry);
 }
 
+HRESULT CountedDay::LogCounted(CCFBufferDados& server, std::string_view serial) const {
+    const _REG_CF_MAPA_RESUMOPS& reg = summary_.GetDados();
+    std::vector<Counted> coupons = counted_;
+    std::ranges::sort(coupons, {}, &Counted::coo);
+    CURRENCY gross = 0;
+    CCFDadosControleEmissorECF entry;
+    for (const Counted& coupon : coupons) {
+        gross += coupon.gross;
+        entry = Make<CCFDadosControleEmissorECF>({.vGrandeTotal = reg.vTotalizadorGeral - reg.vVendaBruta + gross,
+                                                  .vVendaBrutaAtual = gross,
+                                                  .ulPonteiroECF = reg.ulPonteiroECF,
+                                                  .ulNumeroCOO = coupon.coo,
+                                                  .ulNumeroCCF = coupon.ccf,
+                                                  .ulNumeroCRO = reg.ulCRO,
+                                                  .ulNumeroCRZ = reg.ulCRZ - 1,
+                                                  .ulDataMovimentacao = reg.ulDataMovimentacao,
+                                                  .ulDataRegistro = reg.ulDataMovimentacao,
+                                                  .ulHoraRegistro = 90000,
+                                                  .usTipoOperacao = TipoOperacao::FinalizacaoCupom});
+        entry.SetNumeroSerial(serial);
+        if (const HRESULT logged = server.GravaControleECF(serial, &entry); Failed(logged))
+            return logged;
+    }
+    return LogReduction(server, serial, coupons.empty() ? nullptr : &entry.GetDados());
+}
+
 HRESULT CountedDay::CountCCF(CCFBufferDados& server, uint32_t ccf) {
     bool moved = false;
     for (CCFDadosMapaResumoContador& counter : *summary_.GetPtrListaContador())
@@ -368,14 +394,24 @@ HRESULT CountedDay::CountCCF(CCFBufferDados& server, uint32_t ccf) {
     return moved && key_ != 0 ? server.GravaMapaResumo(key_, &summary_, &key_) : S_OK;
 }
 
+bool NumberedByThePrinter(const _REG_CF_CUPOMPS& coupon) {
+    return coupon.ulNumeroCOO != 0 && coupon.ulPonteiroEmissorECF != 0 && coupon.cTipoOrigem != OrigemVenda::TelaRVM &&
+           coupon.cTipoOrigem != OrigemVenda::NotaAvulsa && coupon.cTipoOrigem != OrigemVenda::TelaCupom;
+}
+
+bool CountedDay::Counts(const CCFDadosCupom& coupon) const {
+    const _REG_CF_CUPOMPS& reg = coupon.GetDados();
+    return key_ != 0 && NumberedByThePrinter(reg) && reg.ulPonteiroEmissorECF == summary_.GetPonteiroECF() &&
+           reg.ulDataMovimentacao == summary_.GetDataMovimentacao();
+}
+
 HRESULT CountedDay::Count(CCFBufferDados& server, const CCFDadosCupom& coupon) {
     const _REG_CF_CUPOMPS& reg = coupon.GetDados();
-    const bool numbered = reg.ulNumeroCOO != 0 && reg.cTipoOrigem != OrigemVenda::TelaRVM &&
-                          reg.cTipoOrigem != OrigemVenda::NotaAvulsa && reg.cTipoOrigem != OrigemVenda::TelaCupom;
-    if (key_ == 0 || !numbered || reg.ulPonteiroEmissorECF != summary_.GetPonteiroECF() ||
-        reg.ulDataMovimentacao != summary_.GetDataMovimentacao())
+    if (!Counts(coupon))
         return S_OK;
+    const CURRENCY grossBefore = summary_.GetVendaBruta();
     CountCoupon(summary_, coupon);
+    counted_.push_back({reg.ulNumeroCOO, reg.ulNumeroCCF, summary_.GetVendaBruta() - grossBefore});
     // A summary that keeps the printer's counters gives its last coupon's CCF.
     for (CCFDadosMapaResumoContador& counter : *summary_.GetPtrListaContador())
         if (counter.GetTipo() == TipoContador::CCF && reg.ulNumeroCCF > counter.GetValor())

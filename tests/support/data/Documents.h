@@ -59,12 +59,18 @@ CCFDadosMapaResumo CountedSummary(const Till& till, uint32_t crz);
 void CountCoupon(CCFDadosMapaResumo& summary, const CCFDadosCupom& coupon);
 
 // A stored summary kept in step with the coupons of its printer and day that are stored after it.
+// A coupon that its printer numbered and counts, which its till logged as it finished: none of the manual-sale
+// screen, a loose invoice or a manual note.
+bool NumberedByThePrinter(const _REG_CF_CUPOMPS& coupon);
+
 class CountedDay {
 public:
     HRESULT Begin(CCFBufferDados& server, CCFDadosMapaResumo summary);
     // Counts in a coupon that the summary's printer numbered on its day, and saves the summary again, with the coupon's
     // CCF where the summary keeps the printer's counters.
     HRESULT Count(CCFBufferDados& server, const CCFDadosCupom& coupon);
+    // Whether Count counts the coupon in: one that the summary's printer numbered on its day, once Begin stored it.
+    bool Counts(const CCFDadosCupom& coupon) const;
 
     const CCFDadosMapaResumo& Summary() const { return summary_; }
     // Logs the reduction in the printer's COO log as the till does once it has read the printer's summary: its COO,
@@ -76,10 +82,22 @@ public:
     // The printer numbered a coupon of that CCF before its reduction, which a summary that keeps the printer's counters
     // then gives as its CCF: saved again where it moves the CCF on.
     HRESULT CountCCF(CCFBufferDados& server, uint32_t ccf);
+    // Logs the day as its till did: each coupon counted, by COO, as finished, with the counters that the printer
+    // answers after it (its CCF, the CRZ and CRO before the reduction, the day's gross sales so far and the grand total
+    // moved on by them), then the reduction with the counters after the last of them.
+    HRESULT LogCounted(CCFBufferDados& server, std::string_view serial) const;
+    // Whether Begin stored the summary.
+    bool Begun() const { return key_ != 0; }
 
 private:
+    struct Counted {
+        uint32_t coo, ccf;
+        CURRENCY gross;  // what the coupon added to the day's gross sales
+    };
+
     CCFDadosMapaResumo summary_;
     uint64_t key_ = 0;
+    std::vector<Counted> counted_;
 };
 
 // A data object from the fields of its record: Make<CCFDadosCupomParcela>({.vVlrParcela = 10_cy}).

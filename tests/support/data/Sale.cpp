@@ -6,7 +6,11 @@
 #include "base/dates/CFChaveComposta.h"
 #include "base/dates/CFDataEx.h"
 #include "base/text/Formata.h"
+#include "data/records/cadastro/CFDadosEmissorECF.h"
+#include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/cupom/ConsultaCupom.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "tests/support/data/Documents.h"
 
 Sale::Sale(DemoShop& shop, uint32_t user) : shop_(shop) {
     rules.SetBaseLocal(true);
@@ -130,6 +134,25 @@ Sale& Sale::Close() {
 
 Sale& Sale::Store(bool local) {
     CCFBufferDados& base = local ? *rules.GetConexoes() : shop_.Server();
+    // On the server, as the till's synchronisation brings it: the printer's entry of the finished coupon with it.
+    if (!local && NumberedByThePrinter(coupon.GetDados())) {
+        CCFDadosEmissorECF printer;
+        if (const HRESULT hr =
+                base.LeBufferEmissorECF(coupon.GetPonteiroEmissorECF(), &printer, LeituraCadastro::Cabecalho);
+            hr != S_OK)
+            throw std::runtime_error(Formata("the printer was not read: %08X", static_cast<uint32_t>(hr)));
+        CCFDadosControleEmissorECF entry;
+        entry.SetPonteiroECF(coupon.GetPonteiroEmissorECF());
+        entry.SetNumeroCOO(coupon.GetNumeroCOO());
+        entry.SetNumeroCCF(coupon.GetNumeroCCF());
+        entry.SetDataMovimentacao(coupon.GetDataMovimentacao());
+        entry.SetDataRegistro(coupon.GetDataEmissao());
+        entry.SetHoraRegistro(coupon.GetHoraEmissao());
+        entry.SetTipoOperacao(TipoOperacao::FinalizacaoCupom);
+        entry.SetNumeroSerial(printer.GetNumeroSerial());
+        if (const HRESULT hr = base.GravaControleECF(printer.GetNumeroSerial(), &entry); hr != S_OK)
+            throw std::runtime_error(Formata("the coupon was not logged: %08X", static_cast<uint32_t>(hr)));
+    }
     if (const HRESULT hr = base.GravaCupomFiscal(&coupon); hr != S_OK || base.FoiRecusada())
         throw std::runtime_error(Formata("the coupon was not stored: %08X", static_cast<uint32_t>(hr)));
     // The facade gives the key only of a sale that has no COO.

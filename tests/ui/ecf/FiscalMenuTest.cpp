@@ -76,6 +76,7 @@ protected:
     void TwoReductionsAfterTheLastSent(uint32_t last = 9) {
         sim::demo::SetUpTaxOffice(shop.Identity());
         Reload();
+        ASSERT_NO_FATAL_FAILURE(KeepTheLogSoFar());
         Change([&](State& s) { s.counters.crz = static_cast<int>(last); });
         for (const auto& [day, morning] : {std::pair{kToday, platform::LocalTime{2026, 12, 31, 8}},
                                            std::pair{20270101u, platform::LocalTime{2027, 1, 1, 8}}})
@@ -90,7 +91,7 @@ protected:
         CloseDay();
         CCFArray<CCFDadosMapaResumo> summaries;
         ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = day, .ulDataFinal = day}, &summaries), S_OK);
-        ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
+        ASSERT_EQ(Synchronise(&summaries), S_OK);
     }
 
     // In the menu that is open, goes down the list to the line of that text and presses Enter on it.
@@ -140,7 +141,7 @@ protected:
             if (branch != 0)
                 summary.GetDados().ulPonteiroFilial = branch;
         }
-        ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
+        ASSERT_EQ(Synchronise(&summaries, printer), S_OK);
     }
 
     std::vector<std::string> Files() const {
@@ -515,13 +516,14 @@ TEST_F(FiscalMenu, ImpossibleDatesAndReversedRangesNeverReachThePrinterOrAFile) 
 TEST_F(FiscalMenu, TheReductionsAndTheStockThatArePendingGoToTheTaxOffice) {
     sim::demo::SetUpTaxOffice(shop.Identity());
     Reload();
+    ASSERT_NO_FATAL_FAILURE(KeepTheLogSoFar());
     Change([](State& s) { s.counters.crz = 9; });
     OpenDay();
     CloseDay();
     // As the till's synchronisation brings them to the server.
     CCFArray<CCFDadosMapaResumo> summaries;
     ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = kToday, .ulDataFinal = kToday}, &summaries), S_OK);
-    ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
+    ASSERT_EQ(Synchronise(&summaries), S_OK);
     const auto send = [&](std::string_view line, std::string_view caption) {
         messages.Answer(Resposta::Sim);
         return Run(line, nullptr, [&, caption](QWidget& dialog) {
@@ -652,6 +654,7 @@ TEST_F(FiscalMenu, AFreshPrintersReductionsArePendingFromItsFirstOverMoreThanHal
     Reload();
     for (const auto& [day, morning, before] : {std::tuple{kToday, platform::LocalTime{2026, 12, 31, 8}, 2999},
                                                std::tuple{20270101u, platform::LocalTime{2027, 1, 1, 8}, 8000}}) {
+        ASSERT_NO_FATAL_FAILURE(KeepTheLogSoFar());
         Change([&](State& s) { s.counters.crz = before; });
         ASSERT_NO_FATAL_FAILURE(ReduceAndSynchronise(day, morning));
     }
@@ -671,7 +674,7 @@ TEST_F(FiscalMenu, EveryReductionOfAFreshPrinterGoesOnceAndInOrder) {
     for (const platform::LocalTime morning : {platform::LocalTime{2026, 12, 31, 8}, platform::LocalTime{2027, 1, 1, 8},
                                               platform::LocalTime{2027, 1, 2, 8}}) {
         CCFArray<CCFDadosMapaResumo> summaries = DayClosedOn(morning);
-        ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
+        ASSERT_EQ(Synchronise(&summaries), S_OK);
     }
     CCFDadosMestre company;
     ASSERT_EQ(shop.Server().LeMestre(&company), S_OK);
@@ -722,7 +725,7 @@ protected:
             ASSERT_EQ(summaries.GetSize(), 1u);
             crz = summaries[0].GetCRZ();
             if (crz != missing) {
-                ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
+                ASSERT_EQ(Synchronise(&summaries), S_OK);
                 continue;
             }
             // Gone from the server and from the terminal's data.
@@ -924,7 +927,7 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
     CloseDay();
     CCFArray<CCFDadosMapaResumo> summaries;
     ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = kToday, .ulDataFinal = kToday}, &summaries), S_OK);
-    ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
+    ASSERT_EQ(Synchronise(&summaries), S_OK);
     CCFBaseParaRotinas manager;
     manager.SetConexoes(&shop.Server());
     ASSERT_EQ(manager.Inicializa(shop.Identity()), S_OK);
@@ -1082,7 +1085,7 @@ TEST_F(FiscalMenu, TheManagerRebuildsADaysReductionFileAndAMonthsStockFile) {
     OpenDay();
     CloseDay();
     ASSERT_EQ(shop.Replica().BuscaMapaResumo({.ulDataInicial = 20270102, .ulDataFinal = 20270102}, &summaries), S_OK);
-    ASSERT_EQ(shop.Server().GravaListaMapaResumoSincronizacao(&summaries), S_OK);
+    ASSERT_EQ(Synchronise(&summaries), S_OK);
     EXPECT_THAT(rebuild(20270102),
                 ElementsAre("O arquivo da Redução Z de CRZ 0002 do ECF " + serial +
                             ", de 02/01/2027, foi gerado em:\n" + reductionFile(2, "Gerados") +

@@ -129,6 +129,31 @@ protected:
         return errors;
     }
 
+    // What the till's synchronisation brings to the server: the entries of its printer's COO log since the last time,
+    // then those summaries; the entries under `printer` when given, as the summaries may be.
+    HRESULT Synchronise(CCFArray<CCFDadosMapaResumo>* summaries, uint32_t printer = 0) {
+        CCFArray<CCFDadosControleEmissorECF> log;
+        if (const HRESULT read = shop.Replica().BuscaLogCOO({.cOrdemGravacao = 1}, &log); Failed(read))
+            return read;
+        CCFArray<CCFDadosControleEmissorECF> since;
+        for (; synchronised < log.GetSize(); ++synchronised) {
+            CCFDadosControleEmissorECF entry = log[synchronised];
+            if (printer != 0)
+                entry.SetPonteiroECF(printer);
+            since.Adiciona(entry);
+        }
+        if (!since.IsEmpty())
+            if (const HRESULT sent = shop.Server().GravaListaControleECF(&since); Failed(sent))
+                return sent;
+        return shop.Server().GravaListaMapaResumoSincronizacao(summaries);
+    }
+    // The printer's log so far stays on the till, as that of a printer whose history before the server never had.
+    void KeepTheLogSoFar() {
+        CCFArray<CCFDadosControleEmissorECF> log;
+        ASSERT_EQ(shop.Replica().BuscaLogCOO({.cOrdemGravacao = 1}, &log), S_OK);
+        synchronised = log.GetSize();
+    }
+
     // The kinds that were logged since the last time.
     std::vector<int> TakeLog() {
         _REG_CF_FILTRO_LOG_COOPS filter{.cOrdemGravacao = 1};
@@ -147,4 +172,5 @@ protected:
     CCFAcessoECF ecf;
     CCFDadosCupom coupon;
     int64_t logged = 0;
+    int64_t synchronised = 0;  // entries of the replica's COO log that the server has
 };

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "data/records/cadastro/CFDadosEmissorECF.h"
+#include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/cupom/ConsultaCupom.h"
 #include "data/records/integracao/PedidoIntegracao.h"
+#include "data/records/mestre/CFDadosControleEmissorECF.h"
 #include "sim/erp/Received.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/data/DemoShop.h"
@@ -25,9 +28,24 @@ struct SellingShop : DemoShop {
                   S_OK);
         return found[0].GetChaveCompostaCupomFiscal();
     }
+    // A summary as the terminal's synchronisation brings it, with the printer's entry of its reduction, which the till
+    // logs once it has read the summary.
     uint64_t Store(const CCFDadosMapaResumo& summary) {
         uint64_t key = 0;
         EXPECT_EQ(Server().GravaMapaResumo(0, &summary, &key), S_OK);
+        CCFDadosEmissorECF printer;
+        EXPECT_EQ(Server().LeBufferEmissorECF(summary.GetPonteiroECF(), &printer, LeituraCadastro::Cabecalho), S_OK);
+        auto entry = Make<CCFDadosControleEmissorECF>({.vGrandeTotal = summary.GetTotalizadorGeral(),
+                                                       .ulPonteiroECF = summary.GetPonteiroECF(),
+                                                       .ulNumeroCOO = summary.GetCOOReducaoZ(),
+                                                       .ulNumeroCRO = summary.GetCRO(),
+                                                       .ulNumeroCRZ = summary.GetCRZ(),
+                                                       .ulDataMovimentacao = summary.GetDataMovimentacao(),
+                                                       .ulDataRegistro = summary.GetDataEmissao(),
+                                                       .ulHoraRegistro = summary.GetHoraEmissao(),
+                                                       .usTipoOperacao = TipoOperacao::InformacaoMapaResumo});
+        entry.SetNumeroSerial(printer.GetNumeroSerial());
+        EXPECT_EQ(Server().GravaControleECF(printer.GetNumeroSerial(), &entry), S_OK);
         return key;
     }
 
