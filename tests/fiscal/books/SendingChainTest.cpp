@@ -20,6 +20,7 @@ using namespace testing;
 class SendingChain : public PrinterChain {
 public:
     using PrinterChain::Cut;
+    using PrinterChain::shop_;
 
 protected:
     void SetUp() override {
@@ -87,6 +88,13 @@ TEST_F(SendingChain, AReductionWhoseDayBreaksTheChainIsRefusedWithItsCauseAndTho
          Msg::COOsNaoGravados},
         {"the 15th's coupons removed", [](SendingChain& t) { t.RemoveDay(20260115, "CFCX"); }, 7, "15/01/2026",
          Msg::COOsNaoGravados},
+        {"the printer's whole log removed with its control record",
+         [](SendingChain& t) {
+             for (const std::string& name : platform::ListFiles(t.shop_.Folder(), "CFCOO*.DAT"))
+                 platform::RemoveFile(t.shop_.Folder() + name);
+             platform::RemoveFile(t.shop_.Folder() + "CFCTRECF.DAT");
+         },
+         5, "13/01/2026", Msg::ECFSemLogCOO},
     };
     for (const auto& damage : kCases) {
         SCOPED_TRACE(damage.damage);
