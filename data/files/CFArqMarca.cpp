@@ -1,6 +1,9 @@
 #include "data/files/CFArqMarca.h"
 
+#include <algorithm>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "base/Trace.h"
 #include "base/settings/Paths.h"
@@ -12,15 +15,30 @@
 #include "data/files/MsgArquivos.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "platform/Path.h"
 
 using platform::SystemError;
 
 namespace {
 
-constexpr std::chrono::milliseconds kEsperaMaxima{50'000};
+constexpr std::chrono::milliseconds kEsperaMaxima = CCFArqMarca::kEsperaMaxima;
 
-// The locks that objects of this thread hold or borrow.
-thread_local int t_marcadas = 0;
+// The folders of the locks that objects of this thread hold or borrow, one entry a lock.
+thread_local std::vector<std::string> t_pastas;
+
+void RetiraPasta(const std::string& pasta) {
+    if (const auto achada = std::ranges::find(t_pastas, pasta); achada != t_pastas.end())
+        t_pastas.erase(achada);
+}
+
+// Whether the file lies in the folder or below it: by the names as they stand, or else through every link.
+bool DentroDe(const std::string& arquivo, const std::string& pasta) {
+    const auto abaixo = [](const std::string& nome, const std::string& acima) {
+        const std::string prefixo = ConcatenaPath(acima, "/");
+        return nome.starts_with(prefixo) && nome.size() > prefixo.size();
+    };
+    return abaixo(arquivo, pasta) || abaixo(platform::CanonicalPath(arquivo), platform::CanonicalPath(pasta));
+}
 
 // Random, so that those who wait do not all come back together.
 std::chrono::milliseconds SorteiaPausa() {
@@ -70,7 +88,8 @@ HRESULT CCFArqMarca::Marcar(std::string_view diretorio, GrupoMarca grupo, std::s
     const std::string nome = diretorio.empty() ? "" : ConcatenaPath(diretorio, Formata("XXMARCA%d.DAT", grupo));
     if (!EstaMarcado() && !nome.empty() && CCFArqIntencao::TemMarca(nome)) {
         m_emprestada = true;
-        ++t_marcadas;
+        m_pasta = platform::ParentFolder(nome);
+        t_pastas.push_back(m_pasta);
         return S_OK;
     }
     HRESULT hr = EstaMarcado()  ? Falha(Msg::MarcaOcupada)
@@ -104,7 +123,8 @@ HRESULT CCFArqMarca::MarcaArquivo(const std::string& nome, GrupoMarca grupo, std
         try {
             if (arquivo.IsOpen() && arquivo.TryLock()) {
                 m_arquivo = std::move(arquivo);
-                ++t_marcadas;
+                m_pasta = platform::ParentFolder(nome);
+                t_pastas.push_back(m_pasta);
                 break;
             }
         } catch (const platform::FileError& erro) {
@@ -125,7 +145,7 @@ HRESULT CCFArqMarca::MarcaArquivo(const std::string& nome, GrupoMarca grupo, std
 void CCFArqMarca::Desmarcar() {
     if (!EstaMarcado())
         return;
-    --t_marcadas;
+    RetiraPasta(std::exchange(m_pasta, {}));
     if (std::exchange(m_emprestada, false))
         return;
     const std::string nome = m_arquivo.Path();
@@ -141,7 +161,7 @@ void CCFArqMarca::Desmarcar() {
 }
 
 bool CCFArqMarca::EsperaTravaDeArquivo(platform::File& arquivo) {
-    if (t_marcadas == 0)
+    if (std::ranges::none_of(t_pastas, [&](const std::string& pasta) { return DentroDe(arquivo.Path(), pasta); }))
         return false;
     GravaTrace("Aguardando o arquivo %s, travado por outro programa", arquivo.Path());
     for (const auto limite = platform::Uptime() + kEsperaMaxima; platform::Uptime() < limite;) {

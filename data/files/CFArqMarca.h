@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,7 +30,9 @@ class CCFArqMarca {
 public:
     CCFArqMarca() = default;
     CCFArqMarca(CCFArqMarca&& outra) noexcept
-        : m_arquivo(std::move(outra.m_arquivo)), m_emprestada(std::exchange(outra.m_emprestada, false)) {}
+        : m_arquivo(std::move(outra.m_arquivo)),
+          m_pasta(std::move(outra.m_pasta)),
+          m_emprestada(std::exchange(outra.m_emprestada, false)) {}
     ~CCFArqMarca() { Desmarcar(); }
 
     // Waits up to 50 seconds, then fails with Msg::MarcaOcupada or Msg::AcessoNegadoAoArquivo; a missing folder is
@@ -42,10 +45,15 @@ public:
 
     bool EstaMarcado() const { return m_emprestada || m_arquivo.IsOpen(); }
 
-    // For a writer that finds the lock of a file taken: while this thread holds a group's lock, waits for it as long as
-    // Marcar waits, true once taken. Under a group's lock no writer of the group holds a file of it, but one that
-    // died may still: the system lets a dead process's locks go one file at a time, its group's lock before the
-    // files' as often as not. Without a group's lock, false at once.
+    // How long Marcar waits for a lock, and whoever else waits for a writer of the folder that may be dying.
+    static constexpr std::chrono::milliseconds kEsperaMaxima{50'000};
+
+    // For a writer that finds the lock of a file taken: while this thread holds a group's lock in the file's folder,
+    // or in a folder above it (a table's work folder is below its lock's), waits for it as long as Marcar waits, true
+    // once taken. Under a group's lock no writer of the group holds a file of it, but one that died may still: the
+    // system lets a dead process's locks go one file at a time, its group's lock before the files' as often as not. A
+    // file that no lock of the thread covers may be held by a writer at work, which no wait would see end: false at
+    // once, as without a group's lock.
     static bool EsperaTravaDeArquivo(platform::File& arquivo);
 
 private:
@@ -53,5 +61,6 @@ private:
     HRESULT MarcaArquivo(const std::string& nome, GrupoMarca grupo, std::string_view origem);
 
     platform::File m_arquivo;
+    std::string m_pasta;        // the lock's folder, while it is held or borrowed
     bool m_emprestada = false;  // held by this thread's operation
 };

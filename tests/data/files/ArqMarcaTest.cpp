@@ -142,12 +142,22 @@ TEST_F(ArqMarca, AWriterUnderTheGroupsLockWaitsForAFileThatADyingHolderStillKeep
             EXPECT_LT(clock.Slept(), 51s);
         }
     }
-    // Without a group's lock a writer is told at once, as before.
+    // Without a group's lock a writer is told at once, as before; and so under a lock of another folder only, whose
+    // group covers none of this folder's files: their holder may be a writer at work, whom no wait would see end.
     platform::File holder(file, platform::OpenMode::ReadWrite);
     ASSERT_TRUE(holder.TryLock());
-    FakeClock clock;
-    EXPECT_EQ(CCFArqBufferCliente(owner, false).Abrir(ModoArquivo::Gravacao), Falha(Msg::ArquivoEmUso));
-    EXPECT_EQ(clock.Slept(), 0ms);
+    const std::string elsewhere = TestPath("elsewhere/");
+    platform::CreateFolder(elsewhere);
+    for (const std::string& lockFolder : {std::string(), elsewhere}) {
+        SCOPED_TRACE(lockFolder.empty() ? "no group's lock" : "a group's lock of another folder");
+        CCFArqMarca other;
+        if (!lockFolder.empty()) {
+            ASSERT_EQ(other.Marcar(lockFolder, CF_MARCA_MESTRE, ""), S_OK);
+        }
+        FakeClock clock;
+        EXPECT_EQ(CCFArqBufferCliente(owner, false).Abrir(ModoArquivo::Gravacao), Falha(Msg::ArquivoEmUso));
+        EXPECT_EQ(clock.Slept(), 0ms);
+    }
 }
 
 TEST_F(ArqMarca, ManyWritersLoseDoubleAndTearNothing) {
