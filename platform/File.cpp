@@ -172,6 +172,13 @@ bool File::TryLock() {
     return locked_;
 }
 
+bool File::TryLockShared() {
+    locked_ = flock(descriptor_, LOCK_SH | LOCK_NB) == 0;
+    if (!locked_ && errno != EWOULDBLOCK)
+        ThrowErrno(errno, path_);
+    return locked_;
+}
+
 void File::Lock() {
     if (Uninterrupted([&] { return flock(descriptor_, LOCK_EX); }) != 0)
         ThrowErrno(errno, path_);

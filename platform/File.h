@@ -74,6 +74,9 @@ public:
     // this one closes or its process dies. It doesn't stop reads or writes. TryLock is false when another holds it.
     bool TryLock();
     void Lock();
+    // The shared lock excludes only the exclusive one: any number of Files may hold it together, and while one does,
+    // TryLock fails. False when another holds the exclusive lock.
+    bool TryLockShared();
     // Lets the lock go and keeps the file open.
     void Unlock() noexcept;
 

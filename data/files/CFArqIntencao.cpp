@@ -23,6 +23,7 @@
 #include "data/files/CFArqBuffer.h"
 #include "data/files/CFArqChamadas.h"
 #include "data/files/CFArqEx.h"
+#include "data/files/CFArqMarca.h"
 #include "data/files/MsgArquivos.h"
 #include "platform/Clock.h"
 #include "platform/File.h"
@@ -76,7 +77,7 @@ std::string NomeIntencao(std::string_view diretorio, int grupo) {
 
 // Where recovering writers take turns, so that none writes a file that another is putting back. It also holds a number
 // for each group, which an operation changes as it opens the group's record, under the record's lock and before its
-// first note.
+// first note; and, with its lock, the turn of a reader that operations keep from reading (VezDoLeitor).
 std::string NomeRecuperacao(std::string_view diretorio) {
     return ConcatenaPath(diretorio, "XXINTENCAO.DAT");
 }
@@ -148,10 +149,44 @@ Numeros LeNumeros(const std::string& diretorio) {
     return numeros;
 }
 
-void GravaNumero(const std::string& diretorio, int grupo, uint64_t numero) {
-    platform::File(NomeRecuperacao(diretorio), platform::OpenMode::OpenOrCreate)
-        .WriteAt(static_cast<uint64_t>(grupo) * sizeof numero,
-                 {reinterpret_cast<const uint8_t*>(&numero), sizeof numero});
+void GravaNumero(platform::File& numeros, int grupo, uint64_t numero) {
+    numeros.WriteAt(static_cast<uint64_t>(grupo) * sizeof numero,
+                    {reinterpret_cast<const uint8_t*>(&numero), sizeof numero});
+}
+
+// A reader that operations keep from two agreeing looks takes its turn on the numbers file (VezDoLeitor), with its
+// exclusive lock: an operation opens with the file's shared lock, which it cannot have then, and waits. So no
+// operation opens in the folder until the reader has read; those already open only end, and the reader's looks soon
+// agree. The turn serves only the reader's progress, never what it reads: an operation that waits longer than a
+// writer waits for a lock opens anyway, as it does beside a reader of an older build, which takes no turn.
+// The file is the numbers', open to write them, with its shared lock. Throws FileError.
+platform::File AbreNumerosAposLeitor(const std::string& diretorio) {
+    platform::File numeros(NomeRecuperacao(diretorio), platform::OpenMode::OpenOrCreate);
+    if (numeros.TryLockShared())
+        return numeros;
+    for (const auto limite = platform::Uptime() + CCFArqMarca::kEsperaMaxima; platform::Uptime() < limite;) {
+        platform::Sleep(std::chrono::milliseconds(1));
+        if (numeros.TryLockShared())
+            return numeros;
+    }
+    GravaTrace("Um leitor da pasta %s ocupou sua vez além do limite: a operação segue", diretorio);
+    return numeros;
+}
+
+// The reader's turn, taken when it can be: none while the folder has no numbers file (no operation has opened there),
+// while an operation is opening, or while another reader has its turn. Throws FileError.
+std::optional<platform::File> VezDoLeitor(const std::string& diretorio) {
+    std::optional<platform::File> vez;
+    try {
+        vez.emplace(NomeRecuperacao(diretorio), platform::OpenMode::Read);
+    } catch (const platform::FileError& erro) {
+        if (erro.Code() != SystemError::FileNotFound && erro.Code() != SystemError::PathNotFound)
+            throw;
+        return std::nullopt;
+    }
+    if (!vez->TryLock())
+        vez.reset();
+    return vez;
 }
 
 // A record as a look at its folder finds it: its size and last change, none when it is missing.
@@ -385,8 +420,13 @@ struct Olhada {
     // A record that may be opening at one look and ending at the other, with every write of its operation made in
     // between, looks the same at both: no look that finds one vouches for what was read.
     bool MesmoEstado(const Olhada& outra) const {
-        return numeros && numeros == outra.numeros && abertas == outra.abertas &&
-               std::ranges::find(abertas, kIncerta) == abertas.end();
+        return !Avancou(outra) && std::ranges::find(abertas, kIncerta) == abertas.end();
+    }
+    // Whether the writers moved on from one look to the other: an operation opened or ended, or a record that may be
+    // opening was found opened or ended. Two looks that are not the same state but find nothing moved on have met a
+    // record held with no mark at both.
+    bool Avancou(const Olhada& outra) const {
+        return !numeros || numeros != outra.numeros || abertas != outra.abertas;
     }
 };
 
@@ -535,12 +575,14 @@ uint64_t NovaOperacao() {
 void CCFArqIntencao::Registro::Anota(Nota nota) {
     std::vector<uint8_t> bytes = Serializa(nota, operacao, NomeGuardado(diretorio, nota.arquivo));
     if (!arquivo.IsOpen()) {
+        // Before the record's lock, which a reader would find held with no mark, as if this operation were stuck.
+        platform::File numeros = AbreNumerosAposLeitor(diretorio);
         platform::File aberto(nome, platform::OpenMode::OpenOrCreate);
         // Only a writer that found this record ended may hold it, for a moment. What an earlier operation left past
         // these notes carries its number, and is no note of this one.
         aberto.Lock();
         // Whoever found the record ended, before this, looks at it again.
-        GravaNumero(diretorio, grupo, operacao);
+        GravaNumero(numeros, grupo, operacao);
         arquivo = std::move(aberto);
     }
     if (fim == 0) {
@@ -955,10 +997,10 @@ size_t CCFArqIntencao::ComoAntesDasOperacoes(const std::string& arquivo, const p
     // file system that the data folder may be on.
     constexpr auto kRepouso = std::chrono::seconds(2);
     // Looks in a row, and then a pause before each, while operations keep opening and ending around the reads: bytes
-    // that no two looks vouch for are never given back.
+    // that no two looks vouch for are never given back. The pause grows while the writers stand still.
     constexpr int kTentativas = 8;
-    constexpr int kTentativasComPausa = 2000;
     constexpr auto kPausa = std::chrono::milliseconds(1);
+    constexpr auto kPausaMaxima = std::chrono::milliseconds(32);
     if (lidos.empty())
         return 0;
     const auto& [quando, estado, lembrados] = apos;
@@ -983,17 +1025,32 @@ size_t CCFArqIntencao::ComoAntesDasOperacoes(const std::string& arquivo, const p
     // Otherwise the bytes are read again between two looks that find the same operations open and the same numbers:
     // then none opened or ended in between, so each byte read either stands or is one that an operation open at both
     // looks has noted.
+    // While the writers move on the reader waits, and after a few looks it takes its turn (VezDoLeitor), which lets
+    // the operations open end and opens none. It gives up only on a writer that holds a record with no mark and moves
+    // on no more for as long as a writer waits for a lock (a process stopped, or a disk that hangs).
     bool firme = !examinou && lembrados == t_lembrados;
+    std::optional<platform::File> vez;
+    auto pausa = kPausa;
+    auto avancou = platform::Uptime();
     for (int tentativa = 0; !firme; ++tentativa) {
-        if (tentativa == kTentativas + kTentativasComPausa)
-            throw platform::FileError(SystemError::SharingViolation, arquivo, "operations keep opening and ending");
         if (tentativa >= kTentativas) {
-            platform::Sleep(kPausa);
-            antes = Olha(diretorio, propria, vistos, examinou, sobreOArquivo);
+            if (platform::Uptime() - avancou >= CCFArqMarca::kEsperaMaxima)
+                throw platform::FileError(SystemError::SharingViolation, arquivo, "an operation's writer is stuck");
+            platform::Sleep(pausa);
+            if (!vez)
+                vez = VezDoLeitor(diretorio);
+            Olhada agora = Olha(diretorio, propria, vistos, examinou, sobreOArquivo);
+            const bool moveu = agora.Avancou(antes);
+            pausa = moveu ? kPausa : std::min(pausa * 2, kPausaMaxima);
+            if (moveu)
+                avancou = platform::Uptime();
+            antes = std::move(agora);
         }
         quantos = aberto.ReadAt(inicio, lidos.first(quantos));
         Olhada depois = Olha(diretorio, propria, vistos, examinou, sobreOArquivo);
         firme = depois.MesmoEstado(antes);
+        if (depois.Avancou(antes))
+            avancou = platform::Uptime();
         antes = std::move(depois);
     }
     PoeNotasSobre(antes.notas, inicio, lidos.first(quantos));

@@ -41,7 +41,7 @@ class CCFArqMarca;
 // group: taking any lock there (CCFArqMarca), and opening a table without one (CCFArqBuffer), first puts back every
 // operation whose owner is gone, so that no decision is made from its half. When that cannot be done (a disk that stays
 // full, a damaged record), the lock or the opening is refused with the cause, and so is every other until it can. A
-// reader takes no lock, and cannot stop a writer; instead it reads a file that an open operation of another thread or
+// reader takes no lock, and cannot stop a writer at work; instead it reads a file that an open operation of another thread or
 // process has appended to only as far as the file reached before that operation (TamanhoParaLeitor), so that what it
 // reads never goes with an undo. What such an operation writes over in place it reads as it was before the operation
 // (ComoAntesDasOperacoes), so that it never meets a record rewritten by the operation that names one appended by it.
@@ -130,8 +130,11 @@ public:
     // after those bytes were read. A file that has not changed since a look found it at rest (`semOperacao`, which the
     // caller keeps) costs nothing more; one in a folder where no operation has opened since the thread last looked
     // costs a read of the folder's numbers; any other read is made again between two looks at the intent records,
-    // until two agree; when operations keep opening and ending around it for two seconds, the read fails with
-    // SharingViolation. Throws FileError: a record or the folder's numbers that cannot be read throw theirs at once.
+    // until two agree. While operations keep opening and ending around it, the reader waits, and soon takes a turn at
+    // which no operation opens in the folder (those open end), so that it never starves; it gives up, with
+    // SharingViolation, only when no writer has moved on for as long as CCFArqMarca waits for a lock while a record
+    // is held with no mark, as by a writer that is stuck between the two. Throws FileError: a record or the folder's
+    // numbers that cannot be read throw theirs at once.
     [[nodiscard]] static size_t ComoAntesDasOperacoes(const std::string& arquivo, const platform::File& aberto,
                                                       uint64_t inicio, std::span<uint8_t> lidos,
                                                       const AposLeitura& apos,

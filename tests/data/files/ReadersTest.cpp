@@ -11,13 +11,16 @@
 #include "data/files/CFArqIntencao.h"
 #include "tests/data/files/FilesFixture.h"
 #include "tests/data/files/SmallRows.h"
+#include "sim/common/EnvironmentLayer.h"
 #include "tests/support/FailingWrites.h"
+#include "tests/support/FakeClock.h"
 
 namespace {
 
 using enum ModoArquivo;
 using testing::ElementsAre;
 using testing::SizeIs;
+using namespace std::chrono_literals;
 
 using Row = SmallRow;
 using Rows = SmallRows;
@@ -474,6 +477,149 @@ TEST_F(Readers, AnIntentRecordThatCannotBeReadFailsTheReaderAtOnceWithItsCauseAn
                 EXPECT_EQ(row.value, 1u);
             }).join();
         }
+    }
+}
+
+// A stream of writers, played at each read of a file: an operation of the coupons' group opens in the folder (its number
+// moves on) between the two looks that the read lies between. A stream that lets readers' turns through opens none
+// while a reader holds its turn, as an operation does (AnOperationWaitsForAReadersTurnBeforeItTakesItsRecord).
+class OperationAtEachRead : public EnvironmentLayer {
+public:
+    OperationAtEachRead(std::string folder, std::string file, int operations, bool letsTurnsThrough)
+        : folder_(std::move(folder)), file_(std::move(file)), left_(operations), letsTurnsThrough_(letsTurnsThrough) {}
+
+    int Read(int descriptor, std::string_view path, uint64_t offset, std::span<uint8_t> buffer,
+             size_t& count) override {
+        const int result = EnvironmentLayer::Read(descriptor, path, offset, buffer, count);
+        if (path == file_ && left_ > 0) {
+            platform::File numbers(folder_ + "XXINTENCAO.DAT", platform::OpenMode::OpenOrCreate);
+            if (!letsTurnsThrough_ || numbers.TryLockShared()) {
+                const uint64_t number = ++opened_;
+                numbers.WriteAt(CF_MARCA_CUPOM * sizeof number, {reinterpret_cast<const uint8_t*>(&number), 8});
+                --left_;
+            } else {
+                ++heldBack_;
+            }
+        }
+        return result;
+    }
+
+    int Opened() const { return static_cast<int>(opened_); }
+    int HeldBack() const { return heldBack_; }
+
+private:
+    const std::string folder_, file_;
+    int left_;
+    const bool letsTurnsThrough_;
+    uint64_t opened_ = 0;
+    int heldBack_ = 0;
+};
+
+// Operations that keep opening around a reader's reads once kept it looking again for a fixed count, and then told the
+// file as in use, busy though the writers were. A reader waits while they move on, and takes its turn, at which those
+// that let it through open no more: it reads, whether the stream ends or not.
+TEST_F(Readers, AReaderBesideAStreamOfOperationsWaitsWhileTheyMoveOnAndReadsAtItsTurn) {
+    const struct {
+        const char* name;
+        int operations;
+        bool letsTurnsThrough;
+    } kStreams[] = {
+        {"a stream that never ends and lets a reader's turn through", INT_MAX, true},
+        {"a stream that lets no turn through and ends after many", 5000, false},
+    };
+    for (const auto& stream : kStreams) {
+        SCOPED_TRACE(stream.name);
+        Prepare();
+        // A thread that has not looked at the folder yet, as a call of the check or of a service is.
+        std::thread([&] {
+            FakeClock clock;
+            Rows read;
+            ASSERT_EQ(read.Abrir(coupons, Leitura, Criacao::Nunca), S_OK);
+            OperationAtEachRead writers(folder, coupons, stream.operations, stream.letsTurnsThrough);
+            Row row{};
+            EXPECT_EQ(read.Le(2, row), S_OK);
+            EXPECT_EQ(row.value, 2u);
+            if (stream.letsTurnsThrough) {
+                EXPECT_GT(writers.HeldBack(), 0);
+                EXPECT_LT(writers.Opened(), 100);
+            } else {
+                EXPECT_EQ(writers.Opened(), stream.operations);
+            }
+        }).join();
+    }
+}
+
+// A reader meets an intent record that an operation holds with no mark, as as it opens or ends, and nothing else moves
+// on: its writer may be stuck there. The reader waits for it as long as a writer waits for a lock, and gives up then,
+// telling the file as in use; a writer that moves on before that lets it read.
+TEST_F(Readers, AReaderGivesUpOnlyOnAWriterThatHoldsARecordWithNoMarkAndMovesOnNoMoreForAsLongAsALockIsWaitedFor) {
+    for (const bool movesOn : {true, false}) {
+        SCOPED_TRACE(movesOn ? "the writer moves on after 40 seconds" : "the writer never moves on");
+        Prepare();
+        StartWriter();
+        Tell('c');
+        std::optional<platform::File> held{std::in_place, folder + "XXINTENCAO5.DAT", platform::OpenMode::ReadWrite};
+        ASSERT_TRUE(held->TryLock());
+        std::thread([&] {
+            FakeClock clock;
+            const auto start = platform::Uptime();
+            clock.OnSleep([&] {
+                if (movesOn && held && platform::Uptime() - start >= 40s)
+                    held.reset();
+            });
+            Rows read;
+            ASSERT_EQ(read.Abrir(coupons, Leitura, Criacao::Nunca), S_OK);
+            Row row{};
+            if (movesOn) {
+                EXPECT_EQ(read.Le(3, row), S_OK);
+                EXPECT_EQ(row.value, 30u);
+                EXPECT_GE(clock.Slept(), 40s);
+            } else {
+                EXPECT_EQ(read.Le(3, row), Falha(Msg::ArquivoEmUso));
+                EXPECT_GE(clock.Slept(), CCFArqMarca::kEsperaMaxima);
+                EXPECT_LT(clock.Slept(), CCFArqMarca::kEsperaMaxima + 1s);
+            }
+        }).join();
+    }
+}
+
+// A reader's turn is the exclusive lock of the folder's numbers: an operation waits for it before it takes its record,
+// which a reader would find held with no mark, and opens once the turn is over; after as long as a writer waits for a
+// lock it opens anyway, since the turn serves the reader's progress and never what it reads.
+TEST_F(Readers, AnOperationWaitsForAReadersTurnBeforeItTakesItsRecord) {
+    for (const bool turnEnds : {true, false}) {
+        SCOPED_TRACE(turnEnds ? "a turn that ends" : "a turn that never ends");
+        Prepare();
+        StartWriter();
+        Tell('c');
+        std::optional<platform::File> turn{std::in_place, folder + "XXINTENCAO.DAT", platform::OpenMode::Read};
+        ASSERT_TRUE(turn->TryLock());
+        FakeClock clock;
+        int sleeps = 0;
+        bool recordFree = true;
+        clock.OnSleep([&] {
+            platform::File record(folder + "XXINTENCAO5.DAT", platform::OpenMode::Read);
+            recordFree = recordFree && record.TryLock();
+            if (++sleeps == 3 && turnEnds)
+                turn.reset();
+        });
+        CCFArqMarca lock;
+        CCFArqIntencao operation;
+        Rows file;
+        ASSERT_EQ(lock.Marcar(folder, CF_MARCA_CUPOM, "Readers"), S_OK);
+        ASSERT_EQ(operation.Inicia(folder, CF_MARCA_CUPOM), S_OK);
+        ASSERT_EQ(file.Abrir(coupons, Gravacao, Criacao::Nunca), S_OK);
+        EXPECT_EQ(file.Acrescenta({40}), S_OK);
+        EXPECT_EQ(file.Fechar(), S_OK);
+        EXPECT_EQ(operation.Conclui(), S_OK);
+        EXPECT_TRUE(recordFree);
+        if (turnEnds) {
+            EXPECT_EQ(sleeps, 3);
+        } else {
+            EXPECT_GE(clock.Slept(), CCFArqMarca::kEsperaMaxima);
+            EXPECT_LT(clock.Slept(), CCFArqMarca::kEsperaMaxima + 1s);
+        }
+        EXPECT_THAT(SmallRowValues(coupons), ElementsAre(1, 2, 30, 40));
     }
 }
 
