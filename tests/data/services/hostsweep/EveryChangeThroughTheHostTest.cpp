@@ -19,6 +19,7 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/data/TimesOfRecords.h"
 #include "tests/support/host/DiskFaults.h"
+#include "tests/support/host/OneDay.h"
 #include "ui/sale/util/CFControleSincronizacao.h"
 
 namespace {
@@ -69,7 +70,9 @@ std::vector<int> Sample(int count, int most) {
 // or a hundred times, which would take each several minutes. Most rows write fewer, and are failed at each.
 constexpr int kMostPositions = 12;
 
-class EveryChangeThroughTheHost : public ChangeShop, public testing::WithParamInterface<Row> {
+// The shop's day is the whole test's, made first: a case that ran past midnight would write the files of the next day
+// and move its movement dates, and differ from the undisturbed run in what the call means to store.
+class EveryChangeThroughTheHost : protected OneDay, public ChangeShop, public testing::WithParamInterface<Row> {
 protected:
     EveryChangeThroughTheHost() : ChangeShop(Host::Real) {}
 
@@ -497,6 +500,7 @@ TEST_P(EveryChangeThroughTheHost, EndsDoneOnceWhicheverWriteAHostDiesAtOrItsFail
     RecordProperty("refreshed", refreshes_);
     EXPECT_GT(syncs_, 0);
     EXPECT_THAT(faults, IsEmpty());
+    EXPECT_TRUE(StillTheDay()) << "the sweep ran past the day that it keeps to, and its runs are not comparable";
 }
 
 // The rows of the server's road: a terminal's replica is changed in the terminal's own process, which no host serves.
