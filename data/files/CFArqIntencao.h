@@ -41,8 +41,9 @@ class CCFArqMarca;
 // group: taking any lock there (CCFArqMarca), and opening a table without one (CCFArqBuffer), first puts back every
 // operation whose owner is gone, so that no decision is made from its half. When that cannot be done (a disk that stays
 // full, a damaged record), the lock or the opening is refused with the cause, and so is every other until it can. A
-// reader takes no lock, and cannot stop a writer at work; instead it reads a file that an open operation of another thread or
-// process has appended to only as far as the file reached before that operation (TamanhoParaLeitor), so that what it
+// reader takes no group's lock, and cannot stop an operation at work (at most it keeps new ones from opening for a
+// moment, at its turn); instead it reads a file that an open operation of another thread or process has appended to
+// only as far as the file reached before that operation (TamanhoParaLeitor), so that what it
 // reads never goes with an undo. What such an operation writes over in place it reads as it was before the operation
 // (ComoAntesDasOperacoes), so that it never meets a record rewritten by the operation that names one appended by it.
 //
