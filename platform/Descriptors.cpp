@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <arpa/inet.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -29,6 +31,8 @@ constexpr int kTentativas = 50;
 constexpr auto kEntreTentativas = std::chrono::milliseconds(20);
 
 std::atomic<int> s_reserva = 0;
+// How many of the last numbers below the limit the process holds for itself (LastDescriptors), all of them together.
+std::atomic<int> s_ultimosGuardados = 0;
 std::mutex s_mutex;
 std::function<void()> s_abreEspaco;
 
@@ -43,14 +47,18 @@ bool DentroDaReserva(int descriptor, int reserve) {
     return static_cast<uint64_t>(descriptor) + static_cast<uint64_t>(reserve) < Limite();
 }
 
-// Whether the last `reserve` numbers below the limit are all free, in one call: poll marks each that is not open.
+// Whether `reserve` of the last numbers below the limit are free, in one call: poll marks each that is not open.
 bool UltimosLivres(uint64_t limite, int reserve) {
-    std::vector<pollfd> ultimos(static_cast<size_t>(reserve));
-    for (int i = 0; i < reserve; ++i)
-        ultimos[static_cast<size_t>(i)] = {.fd = static_cast<int>(limite) - reserve + i, .events = 0, .revents = 0};
-    if (::poll(ultimos.data(), ultimos.size(), 0) < 0)
+    // The numbers that the process holds for itself lie among the last ones, and are no room for a file: `reserve`
+    // free among the last `reserve` and those is room enough, wherever they lie.
+    const int ultimos = reserve + std::min(s_ultimosGuardados.load(), static_cast<int>(limite) - reserve);
+    std::vector<pollfd> numeros(static_cast<size_t>(ultimos));
+    for (int i = 0; i < ultimos; ++i)
+        numeros[static_cast<size_t>(i)] = {.fd = static_cast<int>(limite) - ultimos + i, .events = 0, .revents = 0};
+    if (::poll(numeros.data(), numeros.size(), 0) < 0)
         return false;
-    return std::ranges::all_of(ultimos, [](const pollfd& ultimo) { return (ultimo.revents & POLLNVAL) != 0; });
+    return std::ranges::count_if(numeros, [](const pollfd& numero) { return (numero.revents & POLLNVAL) != 0; }) >=
+           reserve;
 }
 
 // Whether `reserve` descriptors are still free besides `descriptor`, which the process has just taken. Its number
@@ -133,6 +141,10 @@ int DescriptorsLeft() {
     return static_cast<int>(std::min<uint64_t>(limit - std::min(limit, held - std::min<uint64_t>(held, 1)), INT32_MAX));
 }
 
+int DescriptorLimit() {
+    return static_cast<int>(std::min<uint64_t>(Limite(), INT32_MAX));
+}
+
 void SpareDescriptor::Release() {
     if (descriptor_ >= 0)
         ::close(std::exchange(descriptor_, -1));
@@ -142,6 +154,103 @@ bool SpareDescriptor::Keep() {
     if (descriptor_ < 0)
         descriptor_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     return descriptor_ >= 0;
+}
+
+void LastDescriptors::Release() {
+    for (const int descriptor : held_)
+        ::close(descriptor);
+    s_ultimosGuardados -= static_cast<int>(held_.size());
+    held_.clear();
+    heldCount_ = 0;
+}
+
+bool LastDescriptors::Keep() {
+    const uint64_t limit = Limite();
+    if (limit > static_cast<uint64_t>(INT32_MAX) || limit <= static_cast<uint64_t>(count_))
+        return false;
+    if (static_cast<int>(held_.size()) >= count_)
+        return true;
+    const int source = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (source < 0)
+        return false;
+    // The lowest free number from there on: one that another holds is never taken from it.
+    int from = static_cast<int>(limit) - count_;
+    for (int round = 0; round < count_ && static_cast<int>(held_.size()) < count_; ++round) {
+        const int descriptor = ::fcntl(source, F_DUPFD_CLOEXEC, from);
+        if (descriptor < 0)
+            break;
+        held_.push_back(descriptor);
+        from = descriptor + 1;
+    }
+    ::close(source);
+    s_ultimosGuardados += static_cast<int>(held_.size()) - heldCount_.load();
+    heldCount_ = static_cast<int>(held_.size());
+    return Held() >= count_;
+}
+
+namespace {
+
+std::string PeerName(const sockaddr_storage& address) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET) {
+        const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address);
+        ::inet_ntop(AF_INET, &ipv4.sin_addr, text, sizeof text);
+        return std::string("ipv4:") + text + ":" + std::to_string(ntohs(ipv4.sin_port));
+    }
+    const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address);
+    if (IN6_IS_ADDR_V4MAPPED(&ipv6.sin6_addr)) {
+        ::inet_ntop(AF_INET, &ipv6.sin6_addr.s6_addr[12], text, sizeof text);
+        return std::string("ipv4:") + text + ":" + std::to_string(ntohs(ipv6.sin6_port));
+    }
+    ::inet_ntop(AF_INET6, &ipv6.sin6_addr, text, sizeof text);
+    return std::string("ipv6:[") + text + "]:" + std::to_string(ntohs(ipv6.sin6_port));
+}
+
+uint16_t Port(const sockaddr_storage& address) {
+    if (address.ss_family == AF_INET)
+        return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+    return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+}
+
+}  // namespace
+
+bool AcceptedConnection::HangUp() const {
+    const std::optional<struct stat> status = Socket(descriptor);
+    if (!status || status->st_dev != device || status->st_ino != inode)
+        return false;
+    return ::shutdown(descriptor, SHUT_RDWR) == 0;
+}
+
+std::vector<AcceptedConnection> AcceptedConnections(uint16_t port) {
+    std::vector<AcceptedConnection> found;
+    DIR* folder = ::opendir("/proc/self/fd");
+    if (folder == nullptr)
+        return found;
+    const int own = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+        char* end = nullptr;
+        const long number = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || number == own)
+            continue;
+        const int descriptor = static_cast<int>(number);
+        const std::optional<struct stat> status = Socket(descriptor);
+        if (!status)
+            continue;
+        sockaddr_storage local{};
+        socklen_t localLength = sizeof local;
+        sockaddr_storage peer{};
+        socklen_t peerLength = sizeof peer;
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &localLength) != 0 ||
+            (local.ss_family != AF_INET && local.ss_family != AF_INET6) || Port(local) != port ||
+            ::getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || listening != 0)
+            continue;
+        const bool connected = ::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &peerLength) == 0;
+        found.push_back({descriptor, status->st_dev, status->st_ino, connected ? PeerName(peer) : std::string()});
+    }
+    ::closedir(folder);
+    return found;
 }
 
 std::optional<uint32_t> ListeningSocket::Waiting() const {

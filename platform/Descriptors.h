@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -26,6 +28,9 @@ bool NearDescriptorLimit(int reserve);
 // none when it cannot.
 int DescriptorsLeft();
 
+// The process's limit on its descriptors; INT32_MAX when it has none, or one beyond that.
+int DescriptorLimit();
+
 // One descriptor held aside, so that a listener can still take a connection, or be made again, when the process has
 // none left: Release gives it back for that moment, and Keep takes it again once there is one. For one thread.
 class SpareDescriptor {
@@ -42,6 +47,46 @@ public:
 private:
     int descriptor_ = -1;
 };
+
+// The last descriptors below the process's limit, held so that a library that takes a descriptor for each connection
+// as long as the system gives one stops short of them: what the process keeps for its own work, which that library
+// cannot take from it. Release gives them back for a moment of need, and Keep takes again those of them that are free.
+// No file that opens within the reserve above takes them either. For one thread, but Held for any.
+class LastDescriptors {
+public:
+    explicit LastDescriptors(int count) : count_(count) {}
+    LastDescriptors(const LastDescriptors&) = delete;
+    LastDescriptors& operator=(const LastDescriptors&) = delete;
+    ~LastDescriptors() { Release(); }
+
+    void Release();
+    // True once it holds them all; false while some are another's or the process has no limit to speak of.
+    bool Keep();
+    int Held() const { return heldCount_.load(); }
+
+private:
+    int count_;
+    std::vector<int> held_;
+    std::atomic<int> heldCount_ = 0;
+};
+
+// A TCP connection that a listening socket of this process took: known by its descriptor and what tells it from
+// whatever takes that number once it is closed, and its peer, named ipv4:ADDRESS:PORT or ipv6:[ADDRESS]:PORT (an IPv4
+// peer of an IPv6 socket as IPv4); no name once the connection has ended and only its descriptor is left.
+struct AcceptedConnection {
+    int descriptor = -1;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    std::string peer;
+
+    // Makes its owner's reader see it closed, so that its owner closes it; nothing when the descriptor is no longer
+    // this connection. False then.
+    bool HangUp() const;
+};
+
+// The TCP sockets of this process whose own end has the port `port` and that do not listen, ended or not. Needs one descriptor
+// of its own for the moment it looks, and finds none without it.
+std::vector<AcceptedConnection> AcceptedConnections(uint16_t port);
 
 // A TCP socket of this process that listens, as a library made it: known by its descriptor and what tells it from
 // whatever takes that number once it is closed.

@@ -57,6 +57,9 @@ constexpr int kChecksAtOnce = 14;
 std::vector<Hostile> Hostiles(const Limit& limit) {
     return {
         {"idle connections", {"idle", std::to_string(limit.idleConnections)}},
+        {"idle connections over TLS of another certificate",
+         {"tls-idle", std::to_string(limit.idleConnections), TestPath("intruso.pem"), TestPath("intruso.key"),
+          TestPath("loja.pem")}},
         {"silent streams", {"flood", "5000", std::to_string(kFluxosPorConexao)}},
         {"a flood every few seconds", {"raw", "600", "3"}},
         {"a peer that reads nothing", {"raw", "2000"}},
@@ -146,7 +149,7 @@ protected:
         };
         if (!openssl({"-subj", "/CN=loja", "-keyout", "loja.key", "-out", "loja.pem"}))
             return false;
-        for (const std::string name : {"servidor", "caixa"}) {
+        for (const std::string name : {"servidor", "caixa", "intruso"}) {
             if (!openssl({"-CA", "loja.pem", "-CAkey", "loja.key", "-subj", "/CN=" + name, "-addext",
                           "basicConstraints=CA:FALSE", "-addext", "subjectAltName=DNS:localhost", "-keyout",
                           name + ".key", "-out", name + ".pem"}))

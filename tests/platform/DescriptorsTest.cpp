@@ -1,7 +1,10 @@
 #include <vector>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -164,6 +167,74 @@ TEST(AddressSpaceLeft, IsMeasuredWithoutADescriptorToSpare) {
     ASSERT_TRUE(measured && withoutDescriptors);
     EXPECT_LT(*measured, space.rlim_cur);
     EXPECT_LT(*withoutDescriptors, space.rlim_cur) << "all of it, as if the process held nothing";
+}
+
+// A library that opens descriptors for as long as the system gives them stops short of the last ones that the process
+// holds, which it has for itself once it gives them back; and one that another holds is never taken from it.
+TEST(LastDescriptors, ALibraryThatTakesEveryDescriptorLeavesTheLastOnes) {
+    // Above what a test inherits.
+    constexpr int kLimit = 384;
+    constexpr int kLast = 8;
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    limit.rlim_cur = kLimit;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    Taken taken;
+    const int another = ::fcntl(0, F_DUPFD_CLOEXEC, kLimit - 3);
+    ASSERT_EQ(another, kLimit - 3);
+
+    LastDescriptors last(kLast);
+    EXPECT_FALSE(last.Keep()) << "one of them is another's";
+    EXPECT_EQ(last.Held(), kLast - 1);
+    EXPECT_EQ(::fcntl(another, F_GETFD), FD_CLOEXEC) << "still the other's";
+    ::close(another);
+    EXPECT_TRUE(last.Keep());
+    EXPECT_EQ(last.Held(), kLast);
+
+    for (int descriptor; (descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
+        EXPECT_LT(descriptor, kLimit - kLast);
+        taken.descriptors.push_back(descriptor);
+    }
+    EXPECT_EQ(errno, EMFILE);
+    last.Release();
+    EXPECT_EQ(last.Held(), 0);
+    EXPECT_EQ(DescriptorsLeft(), kLast);
+}
+
+// The connections that a listener of the process took are found by its port, with their peers' names, and a hang-up
+// makes their reader see them closed; a socket that took the number of one that was closed is not hung up for it.
+TEST(AcceptedConnections, AreFoundByTheirPortAndHungUpWhileTheyAreStillThemselves) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const uint16_t port = ntohs(address.sin_port);
+    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    sockaddr_in own{};
+    length = sizeof own;
+    ASSERT_EQ(::getsockname(client, reinterpret_cast<sockaddr*>(&own), &length), 0);
+    const int accepted = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    ASSERT_GE(accepted, 0);
+
+    const std::vector<AcceptedConnection> found = AcceptedConnections(port);
+    ASSERT_EQ(found.size(), 1u) << "neither the listener nor the client's end";
+    EXPECT_EQ(found[0].descriptor, accepted);
+    EXPECT_EQ(found[0].peer, "ipv4:127.0.0.1:" + std::to_string(ntohs(own.sin_port)));
+    EXPECT_TRUE(AcceptedConnections(static_cast<uint16_t>(port + 1)).empty());
+
+    EXPECT_TRUE(found[0].HangUp());
+    char byte = 0;
+    EXPECT_EQ(::read(accepted, &byte, 1), 0) << "seen closed";
+    ::close(accepted);
+    const int reused = ::dup(client);
+    ASSERT_EQ(reused, accepted);
+    EXPECT_FALSE(found[0].HangUp()) << "another socket under its number";
+    ::close(reused);
+    ::close(client);
+    ::close(listener);
 }
 
 }  // namespace

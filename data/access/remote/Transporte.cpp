@@ -92,6 +92,9 @@ constexpr auto kEsperaDescartada = std::chrono::seconds(30);
 // idle crowd keeps no client out; but none that has been idle for less than this, since a client opens its stream as
 // soon as it has connected.
 constexpr auto kOciosaMinima = std::chrono::milliseconds(500);
+// The library closes a TCP connection that the host has hung up within about this long, but now and then keeps one for
+// good whose peer went while it was being taken.
+constexpr auto kEsperaFechamento = std::chrono::seconds(2);
 // A new stream is refused while fewer descriptors than this are left: the library ends the process where it cannot have
 // one for itself, and each serving thread that waits for its stream takes one, besides the files that the services
 // open.
@@ -115,7 +118,6 @@ static_assert(kReservaHost < kReservaDescritores && kReservaDescritores < kReser
 // in that listener's queue: an accept that works takes it in microseconds.
 constexpr auto kIntervaloVigia = std::chrono::milliseconds(100);
 constexpr auto kEsperaEscuta = std::chrono::seconds(1);
-constexpr int kEsperasEscuta = 50;
 // Set when the library tells that an accept failed for want of descriptors or memory: its listener has stopped.
 std::atomic<bool> s_aceiteFalhou = false;
 
@@ -748,6 +750,16 @@ private:
     std::atomic<bool> m_silencioso = true;
 };
 
+// The connection that a stream came on, by the library's name for it and, for a local one, what tells it from a later
+// connection that the library names alike once this one has gone.
+struct OrigemFluxo {
+    std::string conexao;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+
+    auto operator<=>(const OrigemFluxo&) const = default;
+};
+
 // Refused streams wait here for their refusal to go, on a thread of their own: the thread that accepts streams never
 // waits for a peer, so one that reads nothing holds up no one else's new stream.
 class Recusas {
@@ -765,17 +777,20 @@ public:
     }
 
     // `responde` false for a stream of a connection that the host has ended, which its peer never sees refused.
-    void Recusa(std::unique_ptr<FluxoServidor> fluxo, bool responde = true) {
+    void Recusa(std::unique_ptr<FluxoServidor> fluxo, OrigemFluxo origem, bool responde = true) {
         {
             const std::lock_guard guarda(m_mutex);
-            (responde ? m_novas : m_descartadas).push_back(std::move(fluxo));
+            if (responde)
+                m_novas.emplace_back(std::move(fluxo), std::move(origem));
+            else
+                m_descartadas.push_back(std::move(fluxo));
         }
         m_aviso.notify_one();
     }
 
     // The connections that hold refusals cancelled a while ago and not yet gone: their peers read nothing, and each
     // such refusal keeps what it holds, and its turn to be watched, until its connection ends. For any thread.
-    std::vector<std::string> Presas() {
+    std::vector<OrigemFluxo> Presas() {
         const std::lock_guard guarda(m_mutex);
         return {m_presas.begin(), m_presas.end()};
     }
@@ -784,7 +799,7 @@ private:
     struct Pendente {
         std::unique_ptr<FluxoServidor> fluxo;
         std::chrono::steady_clock::time_point prazo;
-        std::string conexao;
+        OrigemFluxo origem;
         bool vigiada = false;
         std::optional<std::chrono::steady_clock::time_point> canceladaEm;
         // Of a connection that the host has ended: its end ends the stream, with no operation of the stream's own.
@@ -794,7 +809,7 @@ private:
     void Acompanha() {
         std::list<Pendente> pendentes;
         for (bool fim = false; !fim || !pendentes.empty();) {
-            std::list<std::unique_ptr<FluxoServidor>> novas;
+            std::list<std::pair<std::unique_ptr<FluxoServidor>, OrigemFluxo>> novas;
             std::list<std::unique_ptr<FluxoServidor>> descartadas;
             {
                 std::unique_lock trava(m_mutex);
@@ -808,13 +823,12 @@ private:
             }
             for (std::unique_ptr<FluxoServidor>& fluxo : descartadas) {
                 Pendente& pendente = pendentes.emplace_back(
-                    std::move(fluxo), std::chrono::steady_clock::now() + kEsperaDescartada, std::string());
+                    std::move(fluxo), std::chrono::steady_clock::now() + kEsperaDescartada, OrigemFluxo());
                 pendente.descartada = true;
             }
-            for (std::unique_ptr<FluxoServidor>& fluxo : novas) {
-                std::string conexao = fluxo->Conexao();
+            for (auto& [fluxo, origem] : novas) {
                 Pendente& pendente = pendentes.emplace_back(
-                    std::move(fluxo), std::chrono::steady_clock::now() + kEsperaRecusa, std::move(conexao));
+                    std::move(fluxo), std::chrono::steady_clock::now() + kEsperaRecusa, std::move(origem));
                 if (pendentes.size() > kRecusasPendentes)
                     Cancela(pendente, std::chrono::steady_clock::now());
                 pendente.fluxo->IniciaRecusa();
@@ -825,7 +839,7 @@ private:
             const bool curto = !pendentes.empty() && platform::NearDescriptorLimit(kReservaDescritores);
             const auto agora = std::chrono::steady_clock::now();
             size_t vigiadas = 0;
-            std::set<std::string> presas;
+            std::set<OrigemFluxo> presas;
             for (auto pendente = pendentes.begin(); pendente != pendentes.end();) {
                 if (pendente->descartada) {
                     if (fim || agora >= pendente->prazo)
@@ -845,7 +859,7 @@ private:
                 if (fim || agora >= pendente->prazo)
                     Cancela(*pendente, agora);
                 if (pendente->canceladaEm && agora - *pendente->canceladaEm >= kEsperaRecusa)
-                    presas.insert(pendente->conexao);
+                    presas.insert(pendente->origem);
                 ++pendente;
             }
             const std::lock_guard guarda(m_mutex);
@@ -861,9 +875,9 @@ private:
     }
 
     std::mutex m_mutex;
-    std::set<std::string> m_presas;
+    std::set<OrigemFluxo> m_presas;
     std::condition_variable m_aviso;
-    std::list<std::unique_ptr<FluxoServidor>> m_novas;
+    std::list<std::pair<std::unique_ptr<FluxoServidor>, OrigemFluxo>> m_novas;
     std::list<std::unique_ptr<FluxoServidor>> m_descartadas;
     bool m_fim = false;
     std::thread m_thread;
@@ -944,6 +958,9 @@ public:
             // Read once: a listener made again when the host is short of descriptors could not read them then.
             m_endereco = configuracao.escuta;
             m_credenciais = CredenciaisMutuas(configuracao);
+            m_portaTcp = PortaDoEndereco(m_endereco);
+            m_lugarOutrosTcp = platform::DescriptorLimit() / kFracaoReservaOutros;
+            m_ultimos.Keep();
             if (!Constroi(m_tcp.emplace_back(), &m_endereco))
                 return false;
             m_tcp.back().escutas = platform::NewListeningSockets({});
@@ -1029,10 +1046,13 @@ private:
         return true;
     }
 
-    // Keeps the host's reserve of descriptors, and its TCP listener listening: the library stops accepting for good
-    // when an accept finds no descriptor, while its queue fills and every terminal waits, so a listener that has a
-    // connection waiting for longer than any accept takes, or no longer listens, is made again. A host whose listener
-    // cannot be made again fails, and ends.
+    // Keeps the host's reserve of descriptors, and its TCP listener listening. The library accepts TCP connections as
+    // long as the system gives it a descriptor, so the host holds its last ones while the listener listens: the library
+    // stops short of them, and then accepts no more on that listener for good, while its queue fills and every terminal
+    // waits. So a listener that has stopped, or has had a connection waiting for longer than any accept takes, is
+    // paused: its queue is reset, its terminals are told at once, and the last descriptors go to the library and the
+    // host's own work, while the idle TCP connections give way as the local ones do. It is made again once the room
+    // that a connection needs is there, and never before. A host whose listener cannot be made again fails, and ends.
     void Vigia() {
         while (!m_parando.load() && !m_falhou.load()) {
             std::this_thread::sleep_for(kIntervaloVigia);
@@ -1042,12 +1062,12 @@ private:
                 FechaPresas(m_recusas->Presas());
             if (m_tcp.empty())
                 continue;
-            m_escutaParada = m_escutaParada || Parada(m_tcp.back());
-            // Made again once there is room for it, or after a few seconds whatever the room.
-            if (!m_escutaParada || (platform::NearDescriptorLimit(kReservaHost) && ++m_esperasEscuta < kEsperasEscuta))
+            CedeTcp();
+            if (!m_escutaParada && Parada(m_tcp.back()))
+                PausaEscuta();
+            if (!m_escutaParada || platform::DescriptorsLeft() < kReservaConexao)
                 continue;
             m_escutaParada = false;
-            m_esperasEscuta = 0;
             if (!RefazEscuta())
                 m_falhou = true;
         }
@@ -1071,27 +1091,44 @@ private:
         return porta.esperaDesde && agora - *porta.esperaDesde >= kEsperaEscuta;
     }
 
-    // The old server lets its port go and serves on the connections that it has; the new one takes the port. The spare
-    // descriptor makes room for the new socket when the host has none.
-    bool RefazEscuta() {
-        GravaTrace("PXHOST: a escuta em %s parou de aceitar conexões e é refeita", m_endereco.c_str());
-        std::vector<platform::ListeningSocket> conhecidas;
+    // The old server lets its port go and serves on the connections that it has.
+    void PausaEscuta() {
         for (Porta& porta : m_tcp) {
-            for (const platform::ListeningSocket& escuta : porta.escutas) {
+            for (const platform::ListeningSocket& escuta : porta.escutas)
                 escuta.Stop();
-                conhecidas.push_back(escuta);
-            }
         }
-        FechaOciosa();
-        m_reserva.Release();
+        m_ultimos.Release();
+        m_escutaParada = true;
+        GravaTrace("PXHOST: a escuta em %s parou de aceitar conexões e espera lugar para ser refeita",
+                   m_endereco.c_str());
+    }
+
+    // A new server takes the port, with the last descriptors held again first.
+    bool RefazEscuta() {
+        std::vector<platform::ListeningSocket> conhecidas;
+        for (const Porta& porta : m_tcp)
+            conhecidas.insert(conhecidas.end(), porta.escutas.begin(), porta.escutas.end());
+        m_ultimos.Keep();
         Porta& nova = m_tcp.emplace_back();
         const bool refeita = Constroi(nova, &m_endereco);
         if (refeita)
             nova.escutas = platform::NewListeningSockets(conhecidas);
-        m_reserva.Keep();
-        if (!refeita)
-            GravaTrace("PXHOST: a escuta em %s não pôde ser refeita", m_endereco.c_str());
+        GravaTrace(refeita ? "PXHOST: a escuta em %s foi refeita" : "PXHOST: a escuta em %s não pôde ser refeita",
+                   m_endereco.c_str());
         return refeita;
+    }
+
+    // The port of an address of the settings, HOST:PORT.
+    static uint16_t PortaDoEndereco(const std::string& endereco) {
+        const size_t separador = endereco.rfind(':');
+        if (separador == std::string::npos)
+            return 0;
+        uint32_t porta = 0;
+        for (const char digito : std::string_view(endereco).substr(separador + 1)) {
+            if (digito < '0' || digito > '9' || (porta = porta * 10 + static_cast<uint32_t>(digito - '0')) > 65535)
+                return 0;
+        }
+        return static_cast<uint16_t>(porta);
     }
 
     void Recebe(Porta& porta) {
@@ -1104,8 +1141,10 @@ private:
             std::string par;
             bool aceito = false;
             bool encerrada = false;
+            OrigemFluxo origem;
             {
                 const std::lock_guard guarda(m_mutexConexoes);
+                origem = Origem(conexao);
                 m_atendimentos.remove_if([this](const Atendimento& atendimento) {
                     if (!atendimento.terminou.load())
                         return false;
@@ -1117,6 +1156,8 @@ private:
                         m_excedentes.erase(atendimento.conexao);
                         if (const auto local = m_locais.find(atendimento.conexao); local != m_locais.end())
                             local->second.ociosaDesde = std::chrono::steady_clock::now();
+                        if (!m_locais.contains(atendimento.conexao) && m_portaTcp != 0)
+                            m_fimFluxosTcp.insert_or_assign(atendimento.conexao, std::chrono::steady_clock::now());
                     }
                     return true;
                 });
@@ -1125,6 +1166,8 @@ private:
                 const auto naConexao = m_porConexao.find(conexao);
                 const bool noLimite = naConexao != m_porConexao.end() && naConexao->second >= kFluxosPorConexao;
                 par = Par(conexao, certificado);
+                if (!certificado.empty())
+                    m_paresTcp.insert_or_assign(conexao, par);
                 // A host short of address space or descriptors takes a new stream only in the place of a silent one,
                 // which gives back its thread: so a flood of silent streams, that such a shortage would otherwise
                 // leave holding every place, keeps out no client that opens its object.
@@ -1142,9 +1185,16 @@ private:
                 fluxo->Prepara();
                 Despacha(std::move(fluxo), std::move(conexao), std::move(par));
             } else {
-                m_recusas->Recusa(std::move(fluxo), !encerrada);
+                m_recusas->Recusa(std::move(fluxo), std::move(origem), !encerrada);
             }
         }
+    }
+
+    // Under the lock.
+    OrigemFluxo Origem(const std::string& conexao) const {
+        if (const auto local = m_locais.find(conexao); local != m_locais.end())
+            return {conexao, local->second.conexao.device, local->second.conexao.inode};
+        return {conexao};
     }
 
     // Who holds the streams of a connection: the certificate that its peer showed, or the local user that its peer's
@@ -1237,9 +1287,10 @@ private:
 
     // Room for one more connection: the descriptors left are enough for the streams being served and those that a new
     // connection may open. Counted, since the connections that wait hold descriptors above those that the library
-    // closes meanwhile.
+    // closes meanwhile; the last descriptors, held against the TCP library's accepts, count as left.
     bool TemLugar() const {
-        return platform::DescriptorsLeft() >= kReservaConexao + 2 * static_cast<int>(m_servidos.load());
+        return platform::DescriptorsLeft() + m_ultimos.Held() >=
+               kReservaConexao + 2 * static_cast<int>(m_servidos.load());
     }
 
     // A connection's process, or the connection itself when the system did not tell its process.
@@ -1293,13 +1344,14 @@ private:
         esperando.erase(recusada);
     }
 
-    // What the peers hold gives way to what the host needs: an idle connection, and a silent stream. For a local
+    // What the peers hold gives way to what the host needs: an idle connection, local or over TCP, and a silent stream. For a local
     // connection that waits, the process that holds the most connections gives way first, when it holds at least two
     // more than the waiting one's or is its own: its oldest idle connection, or else one whose streams have all sent
     // nothing.
     void DaLugar(const platform::UnixListener::Connection* esperando = nullptr) {
         if (esperando == nullptr || !CedeDoMaior(Processo(*esperando)))
             FechaOciosa();
+        CedeTcp();
         FechaPresas(m_recusas->Presas());
         const std::lock_guard guarda(m_mutexConexoes);
         DespejaParaReserva();
@@ -1337,6 +1389,88 @@ private:
         platform::UnixListener::HangUp(escolhida->second.conexao);
         m_locais.erase(escolhida);
         return true;
+    }
+
+    // The TCP connections that the library holds give way while the host has less than a new connection needs and
+    // room for the connections of other peers besides (a sixteenth of its descriptors, as for objects): as many as it
+    // lacks, each time of the peer that holds the most connections (by the certificate that it has shown on them, or
+    // by its address while it has opened no stream), its connection idle for the longest, once idle for as long as a
+    // local one must be. Its peer sees it closed. So one certificate that opens idle connections until the host has no
+    // more descriptors keeps neither a local client nor another terminal out, and the room that it leaves takes the
+    // crowd of them that come back at once.
+    void CedeTcp() {
+        if (m_portaTcp == 0)
+            return;
+        const int faltam = kReservaConexao + 1 + 2 * static_cast<int>(m_servidos.load()) + m_lugarOutrosTcp -
+                           (platform::DescriptorsLeft() + m_ultimos.Held());
+        if (faltam <= 0)
+            return;
+        std::vector<platform::AcceptedConnection> abertas = platform::AcceptedConnections(m_portaTcp);
+        const auto agora = std::chrono::steady_clock::now();
+        const std::lock_guard guarda(m_mutexConexoes);
+        std::map<std::pair<uint64_t, uint64_t>, ConexaoTcp> vistas;
+        for (platform::AcceptedConnection& aberta : abertas) {
+            const std::pair chave{aberta.device, aberta.inode};
+            if (auto vista = m_conexoesTcp.extract(chave); !vista.empty()) {
+                vistas.insert(std::move(vista));
+                continue;
+            }
+            // One whose peer has gone already is closed by the library a moment later, as one hung up is.
+            std::optional<std::chrono::steady_clock::time_point> foi;
+            if (aberta.peer.empty())
+                foi = agora;
+            vistas.emplace(chave, ConexaoTcp{std::move(aberta), agora, foi});
+        }
+        m_conexoesTcp.swap(vistas);
+        std::set<std::string> nomes;
+        for (const auto& [chave, conexao] : m_conexoesTcp)
+            nomes.insert(conexao.socket.peer);
+        std::erase_if(m_paresTcp, [&](const auto& par) { return !nomes.contains(par.first); });
+        std::erase_if(m_fimFluxosTcp, [&](const auto& fim) { return !nomes.contains(fim.first); });
+        // Those on their way out count as the room that they will leave, for the moment that the library takes to
+        // close them: one that it keeps longer is no room to wait for.
+        int falta = faltam;
+        std::map<std::string, size_t> porPar;
+        for (const auto& [chave, conexao] : m_conexoesTcp) {
+            if (!conexao.desligada)
+                ++porPar[ParTcp(conexao.socket.peer)];
+            else if (agora - *conexao.desligada < kEsperaFechamento)
+                --falta;
+        }
+        // No trace of it: a trace opens a file, whose open may ask for room here.
+        for (; falta > 0; --falta) {
+            ConexaoTcp* escolhida = nullptr;
+            std::chrono::steady_clock::time_point desdeEscolhida;
+            size_t doMaior = 0;
+            for (auto& [chave, conexao] : m_conexoesTcp) {
+                const std::string& nome = conexao.socket.peer;
+                if (conexao.desligada || m_porConexao.contains(nome))
+                    continue;
+                const auto fim = m_fimFluxosTcp.find(nome);
+                const auto desde = fim == m_fimFluxosTcp.end() ? conexao.vistaDesde
+                                                               : std::max(conexao.vistaDesde, fim->second);
+                if (agora - desde < kOciosaMinima)
+                    continue;
+                const size_t detidas = porPar[ParTcp(nome)];
+                if (escolhida == nullptr || detidas > doMaior || (detidas == doMaior && desde < desdeEscolhida)) {
+                    escolhida = &conexao;
+                    desdeEscolhida = desde;
+                    doMaior = detidas;
+                }
+            }
+            if (escolhida == nullptr)
+                break;
+            escolhida->desligada = agora;
+            --porPar[ParTcp(escolhida->socket.peer)];
+            escolhida->socket.HangUp();
+        }
+    }
+
+    // Under the lock: who holds a TCP connection, for the share of the connections.
+    std::string ParTcp(const std::string& conexao) const {
+        if (const auto par = m_paresTcp.find(conexao); par != m_paresTcp.end())
+            return par->second;
+        return "endereco:" + conexao.substr(0, conexao.rfind(':'));
     }
 
     // Under the lock: every stream of the connection that is being served has sent nothing yet.
@@ -1395,11 +1529,13 @@ private:
         return true;
     }
 
-    // A local connection whose peer reads none of its refusals gives back what they hold by its end.
-    void FechaPresas(const std::vector<std::string>& presas) {
+    // A local connection whose peer reads none of its refusals gives back what they hold by its end; not one that took
+    // its name once it had gone.
+    void FechaPresas(const std::vector<OrigemFluxo>& presas) {
         const std::lock_guard guarda(m_mutexConexoes);
-        for (const std::string& conexao : presas) {
-            if (const auto local = m_locais.find(conexao); local != m_locais.end()) {
+        for (const OrigemFluxo& presa : presas) {
+            if (const auto local = m_locais.find(presa.conexao);
+                local != m_locais.end() && Origem(presa.conexao) == presa) {
                 platform::UnixListener::HangUp(local->second.conexao);
                 m_locais.erase(local);
             }
@@ -1461,7 +1597,7 @@ private:
                 kPilhaAtendimento);
         } catch (const std::system_error&) {
             // Out of threads: this client learns that the host is busy, and those already being served go on.
-            m_recusas->Recusa(std::move(atendimento.fluxo));
+            m_recusas->Recusa(std::move(atendimento.fluxo), Origem(atendimento.conexao));
             atendimento.terminou = true;
         }
     }
@@ -1480,11 +1616,13 @@ private:
     std::optional<Recusas> m_recusas{std::in_place};
     std::optional<platform::UnixListener> m_local;
     std::thread m_conexoes;
-    platform::SpareDescriptor m_reserva;
+    // Held while the TCP listener listens.
+    platform::LastDescriptors m_ultimos{kReservaHost};
+    uint16_t m_portaTcp = 0;
+    int m_lugarOutrosTcp = 0;
     std::thread m_vigia;
     // The watcher's own.
     bool m_escutaParada = false;
-    int m_esperasEscuta = 0;
     std::atomic<bool> m_falhou = false;
     size_t m_limite = kLimiteObjetos;
     size_t m_reservaOutros = kLimiteObjetos / kFracaoReservaOutros;
@@ -1509,6 +1647,18 @@ private:
     std::map<std::string, platform::UnixListener::Connection> m_encerradas;
     // The local connections that the host has handed the library, by the library's names for them.
     std::map<std::string, ConexaoLocal> m_locais;
+    // The TCP connections that the library holds, as last seen, by what tells each from a later one of the same number
+    // or name; and by the library's names for them, the peer of each that has shown its certificate on a stream, and
+    // when the streams of each last ended.
+    struct ConexaoTcp {
+        platform::AcceptedConnection socket;
+        std::chrono::steady_clock::time_point vistaDesde;
+        // Since when it has been hung up, or its peer gone: the library closes it a moment later.
+        std::optional<std::chrono::steady_clock::time_point> desligada;
+    };
+    std::map<std::pair<uint64_t, uint64_t>, ConexaoTcp> m_conexoesTcp;
+    std::map<std::string, std::string> m_paresTcp;
+    std::map<std::string, std::chrono::steady_clock::time_point> m_fimFluxosTcp;
 };
 
 }  // namespace

@@ -15,6 +15,9 @@
 //                      seconds until it is killed, on a new connection once the host has ended the last
 // probe_host idle N   opens N connections to the installation's host, opens nothing on them, makes the file "asked" in
 //                      the root, and holds them until it is killed
+// probe_host tls-idle N CERT KEY AUTHORITY  opens N connections over TLS to the TCP address that the installation's
+//                      host listens on, showing the certificate CERT, opens nothing on them, makes the file "asked" in
+//                      the root once each has connected or failed to, and holds them until it is killed
 // probe_host hold N... asks the installation's host for a reply of each N bytes in turn, makes the file "asked" in the
 //                      root, and never reads the replies until it is killed
 // probe_host hold-reverse N  sends the host N bytes to send back reversed, and never reads the reply until it is
@@ -45,8 +48,11 @@
 #include <unistd.h>
 
 #include "base/settings/Paths.h"
+#include "base/settings/Registro.h"
+#include "data/access/remote/RegistroHost.h"
 #include "data/access/remote/Transporte.h"
 #include "host/PXHOSTModule.h"
+#include "platform/FileSystem.h"
 #include "platform/Path.h"
 #include "platform/Process.h"
 #include "platform/SocketFolder.h"
@@ -178,6 +184,36 @@ bool HoldIdleConnections(int count) {
     return true;
 }
 
+bool HoldIdleTlsConnections(int count, const std::string& certificate, const std::string& key,
+                            const std::string& authority) {
+    rlimit bound{};
+    ::getrlimit(RLIMIT_NOFILE, &bound);
+    bound.rlim_cur = bound.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &bound);
+    grpc::SslCredentialsOptions tls;
+    tls.pem_root_certs = platform::ReadFile(authority);
+    tls.pem_cert_chain = platform::ReadFile(certificate);
+    tls.pem_private_key = platform::ReadFile(key);
+    const std::shared_ptr<grpc::ChannelCredentials> credentials = grpc::SslCredentials(tls);
+    grpc::ChannelArguments arguments;
+    arguments.SetSslTargetNameOverride("localhost");
+    // Each channel a connection of its own.
+    arguments.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);
+    const std::string address = "ipv4:" + LeValorRegistro(GetChaveHost(), "Escuta");
+    std::list<std::shared_ptr<grpc::Channel>> channels;
+    for (int i = 0; i < count; ++i) {
+        channels.push_back(grpc::CreateCustomChannel(address, credentials, arguments));
+        channels.back()->GetState(true);
+    }
+    const auto deadline = std::chrono::system_clock::now() + std::chrono::seconds(20);
+    int connected = 0;
+    for (const std::shared_ptr<grpc::Channel>& channel : channels)
+        connected += channel->WaitForConnected(deadline);
+    std::ofstream(platform::NativePath(platform::PathInRoot("asked"))) << connected << "\n";
+    platform::Sleep(kUntilKilled);
+    return true;
+}
+
 std::string FillRequest(uint32_t bytes) {
     CCFEscritorMensagem request = detalhe::IniciaPedido({9});
     std::vector<uint8_t> out;
@@ -281,6 +317,8 @@ int main(int argc, char** argv) {
         return !OpenRawStreams(std::stoi(argv[2]), argc > 3 ? std::stoi(argv[3]) : 0);
     if (role == "idle" && argc > 2)
         return !HoldIdleConnections(std::stoi(argv[2]));
+    if (role == "tls-idle" && argc > 5)
+        return !HoldIdleTlsConnections(std::stoi(argv[2]), argv[3], argv[4], argv[5]);
     if (role == "hold" && argc > 2) {
         std::vector<uint32_t> sizes;
         for (int i = 2; i < argc; ++i)
