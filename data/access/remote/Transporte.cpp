@@ -95,6 +95,9 @@ constexpr auto kOciosaMinima = std::chrono::milliseconds(500);
 // The library closes a TCP connection that the host has hung up within about this long, but now and then keeps one for
 // good whose peer went while it was being taken.
 constexpr auto kEsperaFechamento = std::chrono::seconds(2);
+// The names of TCP connections that the host keeps, what each has shown and when its streams ended, beyond those of the
+// connections that it saw last, before it looks which are gone.
+constexpr size_t kNomesTcp = 4096;
 // A new stream is refused while fewer descriptors than this are left: the library ends the process where it cannot have
 // one for itself, and each serving thread that waits for its stream takes one, besides the files that the services
 // open.
@@ -1403,7 +1406,12 @@ private:
             return;
         const int faltam = kReservaConexao + 1 + 2 * static_cast<int>(m_servidos.load()) + m_lugarOutrosTcp -
                            (platform::DescriptorsLeft() + m_ultimos.Held());
-        if (faltam <= 0)
+        // What it knows of connections gone is let go now and then, when it has not needed to look for a while.
+        const bool cheio = [this] {
+            const std::lock_guard guarda(m_mutexConexoes);
+            return m_paresTcp.size() + m_fimFluxosTcp.size() > kNomesTcp + 2 * m_conexoesTcp.size();
+        }();
+        if (faltam <= 0 && !cheio)
             return;
         std::vector<platform::AcceptedConnection> abertas = platform::AcceptedConnections(m_portaTcp);
         const auto agora = std::chrono::steady_clock::now();
