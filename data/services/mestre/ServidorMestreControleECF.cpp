@@ -61,7 +61,10 @@ HRESULT CServidorMestre::LeControle(std::string_view numeroSerial, REG_CF_CTRL_E
     return ProcuraControle(tabela, numeroSerial, posicao, controle);
 }
 
+// What the caller hands in to be filled is emptied first: a printer without an entry, an entry that lost its seal and a
+// read that fails all leave it empty, never with an earlier printer's figures.
 HRESULT CServidorMestre::LeControleECF(std::string_view numeroSerial, _REG_CF_CTRL_EMISSOR_ECFPS* entrada) {
+    *entrada = {};
     REG_CF_CTRL_EMISSOR_ECF controle;
     CF_RETORNA_SE_FALHA(LeControle(numeroSerial, controle));
     if (controle.ulPosicaoUltimoLogCOO == 0)
@@ -70,6 +73,7 @@ HRESULT CServidorMestre::LeControleECF(std::string_view numeroSerial, _REG_CF_CT
 }
 
 HRESULT CServidorMestre::LeLogCOO(uint32_t data, uint32_t posicao, _REG_CF_CTRL_EMISSOR_ECFPS* entrada) const {
+    *entrada = {};
     CCFArqBufferCOO tabela(*this, GetBaseLocal());
     CF_RETORNA_SE_FALHA(VerificaInicializado());
     // The day of a control record whose log file is gone is not made again, empty, by reading it.
@@ -272,6 +276,7 @@ HRESULT CServidorMestre::BuscaLogCOO(const _REG_CF_FILTRO_LOG_COOPS& filtro, _RE
 }
 
 HRESULT CServidorMestre::LeCRZEnvioFisco(std::string_view numeroSerial, uint32_t* crz) {
+    *crz = 0;
     REG_CF_CTRL_EMISSOR_ECF controle;
     CF_RETORNA_SE_FALHA(LeControle(numeroSerial, controle));
     *crz = controle.ulCRZEnvioFisco;

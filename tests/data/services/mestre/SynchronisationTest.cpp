@@ -1,6 +1,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "base/Codigos.h"
 #include "base/dates/CFChaveComposta.h"
 #include "data/files/Tabelas.h"
@@ -402,6 +404,45 @@ TEST_F(Master, AServiceGuardsItselfAgainstTheWrongSideAndAMissingStart) {
     EXPECT_EQ(service.GravaListaControleECF({}, {}), MakeResult(0x800407D6));
     EXPECT_EQ(service.GravaListaTrocaOperador({}, {}), MakeResult(0x800407D6));
     EXPECT_EQ(service.AtualizaDataSincronizacao({}), MakeResult(0x800407D6));
+}
+
+// A read hands back the printer that it was asked for or nothing: what the caller handed in is never left in it.
+TEST_F(Master, AReadOfAPrintersLastEntryOrSentReductionLeavesNothingOfTheCallersRecord) {
+    CServidorMestre service;
+    ASSERT_OK(service.Inicializa(company.Identity()));
+    _REG_CF_CTRL_EMISSOR_ECFPS entry{.ulNumeroCOO = 5, .ulDataMovimentacao = 20260105, .usTipoOperacao = 2};
+    GravaCampo(entry.szNumeroSerial, kSerial);
+    ASSERT_OK(service.GravaControleECF(kSerial, entry));
+    ASSERT_OK(service.AtualizaCRZEnvioFisco(kSerial, 7, false));
+    ASSERT_OK(service.AtualizaCRZEnvioFisco("BE0009", 3, false));  // a control record that names no entry
+    const auto unsealed = [&] {
+        const std::string file = company.Folder() + "CFCOO20260105.DAT";
+        std::string bytes = platform::ReadFile(file);
+        bytes[sizeof(REG_CF_LOG_COO) + offsetof(REG_CF_LOG_COO, ulNumeroCOO)] ^= 1;
+        WriteTestFile(file, bytes);
+    };
+    const struct {
+        const char* name;
+        std::string_view serial;
+        std::function<void()> before;
+        bool read;
+        uint32_t crz;
+    } kCases[] = {
+        {"a printer without a control record", "BE0002", [] {}, true, 0},
+        {"a control record that names no entry", "BE0009", [] {}, true, 3},
+        {"an entry whose seal no longer holds", kSerial, unsealed, true, 7},
+        {"a service that was not started", kSerial, [&] { (void)service.Finaliza(); }, false, 0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        _REG_CF_CTRL_EMISSOR_ECFPS last{.ulPosicao = 4, .ulNumeroCOO = 99, .ulDataMovimentacao = 20251231};
+        EXPECT_EQ(Succeeded(service.LeControleECF(c.serial, &last)), c.read);
+        EXPECT_TRUE(last.ulNumeroCOO == 0 && last.ulDataMovimentacao == 0 && last.ulPosicao == 0);
+        uint32_t crz = 99;
+        EXPECT_EQ(Succeeded(service.LeCRZEnvioFisco(c.serial, &crz)), c.read);
+        EXPECT_EQ(crz, c.crz);
+    }
 }
 
 TEST_F(Master, ADocumentServiceKnowsTheBranchesOfItsUser) {
