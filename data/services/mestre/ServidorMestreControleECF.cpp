@@ -249,6 +249,8 @@ HRESULT CServidorMestre::SetIntegracaoBaseServidor(std::span<const _REG_CF_CTRL_
 }
 
 HRESULT CServidorMestre::BuscaLogCOO(const _REG_CF_FILTRO_LOG_COOPS& filtro, _REG_CF_LISTA_CTRL_EMISSOR_ECFPS* lista) {
+    // A failure gives the caller no list, also where it handed in one of an earlier call.
+    *lista = {};
     CF_RETORNA_SE_FALHA(VerificaInicializado());
     uint32_t inicio = filtro.ulDataInicio, fim = filtro.ulDataFinal;
     if (filtro.ucUsaDataUltimoLog) {

@@ -407,7 +407,7 @@ TEST_F(Master, AServiceGuardsItselfAgainstTheWrongSideAndAMissingStart) {
 }
 
 // A read hands back the printer that it was asked for or nothing: what the caller handed in is never left in it.
-TEST_F(Master, AReadOfAPrintersLastEntryOrSentReductionLeavesNothingOfTheCallersRecord) {
+TEST_F(Master, AReadOfAPrintersLogOrSentReductionLeavesNothingOfTheCallersRecord) {
     CServidorMestre service;
     ASSERT_OK(service.Inicializa(company.Identity()));
     _REG_CF_CTRL_EMISSOR_ECFPS entry{.ulNumeroCOO = 5, .ulDataMovimentacao = 20260105, .usTipoOperacao = 2};
@@ -442,6 +442,12 @@ TEST_F(Master, AReadOfAPrintersLastEntryOrSentReductionLeavesNothingOfTheCallers
         uint32_t crz = 99;
         EXPECT_EQ(Succeeded(service.LeCRZEnvioFisco(c.serial, &crz)), c.read);
         EXPECT_EQ(crz, c.crz);
+        _REG_CF_FILTRO_LOG_COOPS filter{};
+        GravaCampo(filter.szNumeroSerial, c.serial);
+        _REG_CF_CTRL_EMISSOR_ECFPS earlier{.ulNumeroCOO = 99};
+        _REG_CF_LISTA_CTRL_EMISSOR_ECFPS found{.ulQuantidade = 1, .pLista = &earlier};
+        EXPECT_EQ(Succeeded(service.BuscaLogCOO(filter, &found)), c.read);
+        EXPECT_TRUE(found.ulQuantidade == 0 && found.pLista == nullptr);
     }
 }
 
