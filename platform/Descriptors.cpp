@@ -88,6 +88,25 @@ std::optional<struct stat> Socket(int descriptor) {
     return status;
 }
 
+// Each socket among this process's descriptors, with what tells it from whatever takes its number later; none when the
+// process has no descriptor left to look with.
+void ForEachSocket(const std::function<void(int, const struct stat*)>& each) {
+    DIR* folder = ::opendir("/proc/self/fd");
+    if (folder == nullptr)
+        return;
+    const int own = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+        char* end = nullptr;
+        const long number = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || number == own)
+            continue;
+        const int descriptor = static_cast<int>(number);
+        if (const std::optional<struct stat> status = Socket(descriptor))
+            each(descriptor, &*status);
+    }
+    ::closedir(folder);
+}
+
 }  // namespace
 
 void SetDescriptorReserve(int reserve, std::function<void()> makeRoom) {
@@ -223,19 +242,7 @@ bool AcceptedConnection::HangUp() const {
 
 std::vector<AcceptedConnection> AcceptedConnections(uint16_t port) {
     std::vector<AcceptedConnection> found;
-    DIR* folder = ::opendir("/proc/self/fd");
-    if (folder == nullptr)
-        return found;
-    const int own = ::dirfd(folder);
-    while (const dirent* entry = ::readdir(folder)) {
-        char* end = nullptr;
-        const long number = std::strtol(entry->d_name, &end, 10);
-        if (end == entry->d_name || *end != '\0' || number == own)
-            continue;
-        const int descriptor = static_cast<int>(number);
-        const std::optional<struct stat> status = Socket(descriptor);
-        if (!status)
-            continue;
+    ForEachSocket([&](int descriptor, const struct stat* status) {
         sockaddr_storage local{};
         socklen_t localLength = sizeof local;
         sockaddr_storage peer{};
@@ -245,11 +252,10 @@ std::vector<AcceptedConnection> AcceptedConnections(uint16_t port) {
         if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &localLength) != 0 ||
             (local.ss_family != AF_INET && local.ss_family != AF_INET6) || Port(local) != port ||
             ::getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || listening != 0)
-            continue;
+            return;
         const bool connected = ::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &peerLength) == 0;
         found.push_back({descriptor, status->st_dev, status->st_ino, connected ? PeerName(peer) : std::string()});
-    }
-    ::closedir(folder);
+    });
     return found;
 }
 
@@ -273,19 +279,7 @@ void ListeningSocket::Stop() const {
 
 std::vector<ListeningSocket> NewListeningSockets(const std::vector<ListeningSocket>& known) {
     std::vector<ListeningSocket> found;
-    DIR* folder = ::opendir("/proc/self/fd");
-    if (folder == nullptr)
-        return found;
-    const int own = ::dirfd(folder);
-    while (const dirent* entry = ::readdir(folder)) {
-        char* end = nullptr;
-        const long number = std::strtol(entry->d_name, &end, 10);
-        if (end == entry->d_name || *end != '\0' || number == own)
-            continue;
-        const int descriptor = static_cast<int>(number);
-        const std::optional<struct stat> status = Socket(descriptor);
-        if (!status)
-            continue;
+    ForEachSocket([&](int descriptor, const struct stat* status) {
         int listening = 0;
         socklen_t size = sizeof listening;
         sockaddr_storage address{};
@@ -293,7 +287,7 @@ std::vector<ListeningSocket> NewListeningSockets(const std::vector<ListeningSock
         if (::getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || listening == 0 ||
             ::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
             (address.ss_family != AF_INET && address.ss_family != AF_INET6))
-            continue;
+            return;
         const ListeningSocket socket{descriptor, status->st_dev, status->st_ino};
         const bool seen = std::ranges::any_of(known, [&](const ListeningSocket& other) {
             return other.descriptor == socket.descriptor && other.inode == socket.inode &&
@@ -301,8 +295,7 @@ std::vector<ListeningSocket> NewListeningSockets(const std::vector<ListeningSock
         });
         if (!seen)
             found.push_back(socket);
-    }
-    ::closedir(folder);
+    });
     return found;
 }
 
