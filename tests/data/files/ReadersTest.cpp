@@ -375,9 +375,14 @@ TEST_F(Readers, AReaderThreadSeesARecordThatAnotherThreadRewroteAsBeforeUntilIts
 }
 
 // Operations that open and end as fast as a process can make them, each appending an item and rewriting the record that
-// names it twice: a reader never meets the record's passing value, nor one that names an item that it cannot read.
+// names it twice: a reader never meets the record's passing value, nor one that names an item that it cannot read. The
+// passing value is one that no item's position can take, however many operations the writer makes: a position that
+// reached it once passed for a half operation. The reader goes on until it has met the record changed a number of
+// times, or has read a number of times, whichever comes first.
 TEST_F(Readers, AReaderBesideOperationsThatFollowEachOtherSeesEachRecordAsBeforeOrAfterOneOfThem) {
-    constexpr uint32_t kPassing = 0xDEAD;
+    constexpr uint32_t kPassing = UINT32_MAX;
+    constexpr int kChanges = 20'000;
+    constexpr int kReads = 1'000'000;
     Prepare();
     const pid_t loop = fork();
     if (loop == 0) {
@@ -388,19 +393,22 @@ TEST_F(Readers, AReaderBesideOperationsThatFollowEachOtherSeesEachRecordAsBefore
             CCFArqIntencao operation;
             Rows file;
             uint32_t count = 0, position = 0;
-            if (Failed(operation.Inicia(folder, CF_MARCA_CUPOM)) || Failed(file.Abrir(items, Gravacao, Criacao::Nunca)) ||
-                Failed(file.Conta(count)) || Failed(file.Grava(position, {count + 1})) || Failed(file.Fechar()) ||
-                Failed(file.Abrir(coupons, Gravacao, Criacao::Nunca)) || Failed(file.Regrava(2, {kPassing})) ||
-                Failed(file.Regrava(2, {position})) || Failed(file.Fechar()) || Failed(operation.Conclui()))
-                _exit(1);
+            // The exit status names the call that failed.
+            int call = 1;
+            const auto fails = [&](HRESULT hr) { return Failed(hr) || (++call, false); };
+            if (fails(operation.Inicia(folder, CF_MARCA_CUPOM)) || fails(file.Abrir(items, Gravacao, Criacao::Nunca)) ||
+                fails(file.Conta(count)) || fails(file.Grava(position, {count + 1})) || fails(file.Fechar()) ||
+                fails(file.Abrir(coupons, Gravacao, Criacao::Nunca)) || fails(file.Regrava(2, {kPassing})) ||
+                fails(file.Regrava(2, {position})) || fails(file.Fechar()) || fails(operation.Conclui()))
+                _exit(1 + call);
         }
     }
     Rows read, readItems;
     ASSERT_EQ(read.Abrir(coupons, Leitura, Criacao::Nunca), S_OK);
     ASSERT_EQ(readItems.Abrir(items, Leitura, Criacao::Nunca), S_OK);
-    int faults = 0;
-    const auto until = platform::Uptime() + std::chrono::seconds(2);
-    for (int reads = 0; faults < 5 && platform::Uptime() < until; ++reads) {
+    int faults = 0, changes = 0;
+    uint32_t last = 2;
+    for (int reads = 0; faults < 5 && changes < kChanges && reads < kReads; ++reads) {
         // Now and then as a reader that has just opened them, which has found nothing at rest yet.
         if (reads % 8 == 0) {
             ASSERT_EQ(read.Fechar(), S_OK);
@@ -413,11 +421,13 @@ TEST_F(Readers, AReaderBesideOperationsThatFollowEachOtherSeesEachRecordAsBefore
                            Succeeded(readItems.Le(named.value, item));
         EXPECT_TRUE(sound) << "the record names " << named.value;
         faults += sound ? 0 : 1;
+        changes += sound && named.value != std::exchange(last, named.value) ? 1 : 0;
     }
     int status = 0;
     kill(loop, SIGKILL);
     ASSERT_EQ(waitpid(loop, &status, 0), loop);
-    EXPECT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself at its call " << WEXITSTATUS(status) - 1;
+    EXPECT_GT(changes, 0) << "the writer never moved on";
 }
 
 // An intent record, or the folder's numbers, that could not be opened or read (no descriptor left, a disk that fails)
