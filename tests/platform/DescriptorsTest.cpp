@@ -31,16 +31,30 @@ struct Taken {
             descriptors.push_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
     }
 
+    // A reserve of `reserve`, whose room is made by giving back the last one taken; `asked` counts the requests.
+    void GiveBackForRoom(int reserve, int& asked) {
+        SetDescriptorReserve(reserve, [this, &asked] {
+            ++asked;
+            ::close(descriptors.back());
+            descriptors.pop_back();
+        });
+    }
+
     std::vector<int> descriptors;
 };
+
+// The process's limit of open files lowered to `count`, for a test that runs short of them.
+void LimitOpenFiles(rlim_t count) {
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    limit.rlim_cur = count;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+}
 
 // A process with a reserve of descriptors opens no file into it: it asks for room first, takes the room that is made,
 // and fails as the system fails an open when none comes. Without a reserve a file may take the last descriptor.
 TEST(DescriptorReserve, AFileLeavesTheReserveAndTakesTheRoomMadeForIt) {
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
-    limit.rlim_cur = 256;
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    ASSERT_NO_FATAL_FAILURE(LimitOpenFiles(256));
     const std::string path = TestPath("file.dat");
     WriteTestFile(path, "x");
     constexpr int kReserve = 8;
@@ -85,21 +99,14 @@ TEST(DescriptorReserve, AFileLeavesTheReserveAndTakesTheRoomMadeForIt) {
 // Where descriptors below the highest have been closed, as connections that come and go leave them, a file takes the
 // lowest number however few are left: the reserve is what is left, not how high that number is.
 TEST(DescriptorReserve, AFileLeavesTheReserveWhereTheFreeDescriptorsAreHolesBelowTheHighest) {
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
-    limit.rlim_cur = 256;
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    ASSERT_NO_FATAL_FAILURE(LimitOpenFiles(256));
     const std::string path = TestPath("file.dat");
     WriteTestFile(path, "x");
     constexpr int kReserve = 8;
 
     Taken taken;
     int asked = 0;
-    SetDescriptorReserve(kReserve, [&] {
-        ++asked;
-        ::close(taken.descriptors.back());
-        taken.descriptors.pop_back();
-    });
+    taken.GiveBackForRoom(kReserve, asked);
     taken.AllBut(0);
     // Four holes far below the limit.
     for (int i = 0; i < 4; ++i)
@@ -116,10 +123,7 @@ TEST(DescriptorReserve, AFileLeavesTheReserveWhereTheFreeDescriptorsAreHolesBelo
 // A folder that the host lists, as the check lists its months' files, holds a descriptor as a file does: it too asks
 // for room instead of failing for want of one, and leaves the reserve.
 TEST(DescriptorReserve, AListingOfAFolderTakesTheRoomMadeForIt) {
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
-    limit.rlim_cur = 256;
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    ASSERT_NO_FATAL_FAILURE(LimitOpenFiles(256));
     WriteTestFile(TestPath("folder/b.dat"), "x");
     WriteTestFile(TestPath("folder/a.dat"), "x");
     CreateFolder(TestPath("folder/sub"));
@@ -127,11 +131,7 @@ TEST(DescriptorReserve, AListingOfAFolderTakesTheRoomMadeForIt) {
 
     Taken taken;
     int asked = 0;
-    SetDescriptorReserve(kReserve, [&] {
-        ++asked;
-        ::close(taken.descriptors.back());
-        taken.descriptors.pop_back();
-    });
+    taken.GiveBackForRoom(kReserve, asked);
     taken.AllBut(0);
     std::vector<std::string> files, folders;
     EXPECT_NO_THROW(files = ListFiles(TestPath("folder")));
@@ -175,10 +175,7 @@ TEST(LastDescriptors, ALibraryThatTakesEveryDescriptorLeavesTheLastOnes) {
     // Above what a test inherits.
     constexpr int kLimit = 384;
     constexpr int kLast = 8;
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
-    limit.rlim_cur = kLimit;
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    ASSERT_NO_FATAL_FAILURE(LimitOpenFiles(kLimit));
     Taken taken;
     const int another = ::fcntl(0, F_DUPFD_CLOEXEC, kLimit - 3);
     ASSERT_EQ(another, kLimit - 3);
