@@ -127,6 +127,53 @@ TEST_F(DayClosing, OnlyTheFirstReductionOfACalendarDayGivesThePricesAndTheStock)
     EXPECT_TRUE(ClosedBySale().records.contains("E2"));
 }
 
+// The reduction before the one just made decides, however far back its day: a first closing after the shop was closed
+// for days gives the prices and the stock, and so does a closing after midnight; the closing of a day's own movement
+// after the fiscal menu closed a day left open for some days, on the morning the shop opened again, gives neither. The
+// log is read back only about as far as that reduction, so that an older month's log that cannot be read changes
+// nothing.
+TEST_F(DayClosing, TheReductionBeforeDecidesHoweverFarBackItsDayAndNoOlderLogIsRead) {
+    OpenDay();
+    CloseDay();
+    CCFDataEx day(20270201);
+    const auto at = [&](int hour) { clock.Set({day.GetAno(), day.GetMes(), day.GetDia(), hour, 0, 0}); };
+    at(9);
+    OpenDay();
+    at(20);
+    CloseDay();
+    FailingWrites disk("CFCOO20261231");
+    disk.FailOpen(1, {.error = EIO, .lasting = true});
+
+    day.SomaDias(10);
+    at(9);
+    OpenDay();
+    at(20);
+    EXPECT_TRUE(ClosedBySale().records.contains("E2")) << "after days closed";
+    for (const int32_t daysOpen : {1, 2, 3, 4, 5, 7, 8, 9}) {
+        SCOPED_TRACE(daysOpen);
+        day.SomaDias(1);
+        at(9);
+        OpenDay();
+        day.SomaDias(daysOpen);
+        at(8);
+        CloseDay();
+        at(9);
+        OpenDay();
+        at(20);
+        const RegistersFile file = ClosedBySale();
+        EXPECT_THAT(file.path, EndsWith(Named(day.GetData(""))));
+        EXPECT_FALSE(file.records.contains("P2"));
+        EXPECT_EQ(file.records.at("E3").size(), 1u);
+    }
+    day.SomaDias(1);
+    at(9);
+    OpenDay();
+    day.SomaDias(1);
+    at(1);
+    EXPECT_TRUE(ClosedBySale().records.contains("E2")) << "after midnight";
+    EXPECT_EQ(disk.Failures(), 0) << "the log of a month before was read";
+}
+
 // The reduction and its summary stand when the file can't be written, and nothing is shown of it; a closing that is
 // refused makes no file.
 TEST_F(DayClosing, AFileThatFailsLeavesTheReductionDoneAndARefusedClosingMakesNone) {
