@@ -314,17 +314,35 @@ std::string Figura(std::string_view nome, const std::string& valor, const std::s
     return Formata("%s é %s e deveria ser %s", std::string(nome).c_str(), valor.c_str(), esperado.c_str());
 }
 
-// The last COO of a summary is that of the day's last document before its reduction or, in the summaries of older
-// tills and of the printers that report no other, the reduction's own: never one after it, nor a number of more digits
-// than a COO has.
-void ConfereUltimoCOO(const std::string& nome, const Resumo& resumo, std::vector<DivergenciaMovimento>& divergencias) {
-    if (resumo.ulCOOFinal < kVoltaCOO &&
-        (resumo.ulCOOFinal == resumo.ulCOOReducaoZ || Segue(resumo.ulCOOFinal, resumo.ulCOOReducaoZ, kVoltaCOO)))
-        return;
-    divergencias.push_back(Divergencia(true, Msg::UltimoCOOAposReducaoZ, nome,
-                                       FormataDataDMA(resumo.ulDataMovimentacao, "/"),
-                                       NomeArquivo(Catalogo::MapaResumo, resumo.ulDataMovimentacao),
-                                       Formata("%u", resumo.ulCOOFinal), Formata("%u", resumo.ulCOOReducaoZ)));
+// The COO numbers every document of the printer and skips none: the document before a reduction is the one whose COO
+// precedes the reduction's, from the last of the round back to 1 where the COO wraps.
+uint32_t COOAnterior(uint32_t coo) {
+    return coo <= 1 ? kVoltaCOO - 1 : coo - 1;
+}
+
+// A summary's first and last COO have no more digits than a COO has, and neither comes after its reduction's, since no
+// document of the day comes after the reduction that closes it. The last is the reduction's own, as older summaries,
+// those that a till completes for a printer that reports no other and those of the printers that count the reduction
+// in keep it, or the document's right before it, as the other printers report it: any other is no figure that the
+// printer gave. Which of the two a summary keeps no stored field tells, so that one is held only where it is.
+void ConfereCOOsDoResumo(const std::string& nome, const Resumo& resumo,
+                         std::vector<DivergenciaMovimento>& divergencias) {
+    const uint32_t reducao = resumo.ulCOOReducaoZ;
+    const auto ateReducao = [&](uint32_t coo) {
+        return coo < kVoltaCOO && (coo == reducao || Segue(coo, reducao, kVoltaCOO));
+    };
+    const std::string dia = FormataDataDMA(resumo.ulDataMovimentacao, "/");
+    const std::string arquivo = NomeArquivo(Catalogo::MapaResumo, resumo.ulDataMovimentacao);
+    if (!ateReducao(resumo.ulCOOFinal))
+        divergencias.push_back(Divergencia(true, Msg::UltimoCOOAposReducaoZ, nome, dia, arquivo,
+                                           Formata("%u", resumo.ulCOOFinal), Formata("%u", reducao)));
+    else if (resumo.ulCOOFinal != reducao && resumo.ulCOOFinal != COOAnterior(reducao))
+        divergencias.push_back(Divergencia(true, Msg::UltimoCOOForaDaReducaoZ, nome, dia, arquivo,
+                                           Formata("%u", resumo.ulCOOFinal), Formata("%u", reducao),
+                                           Formata("%u", COOAnterior(reducao))));
+    if (!ateReducao(resumo.ulCOOInicial))
+        divergencias.push_back(Divergencia(true, Msg::PrimeiroCOOAposReducaoZ, nome, dia, arquivo,
+                                           Formata("%u", resumo.ulCOOInicial), Formata("%u", reducao)));
 }
 
 // Each summary follows the previous one: the next CRZ, a CRO that never goes back (an intervention moves it on), a COO
@@ -351,7 +369,7 @@ void ConfereSequencia(const std::string& nome, const Resumo* anterior, std::vect
     for (const Resumo* resumo : resumos) {
         if (!vistos.insert(resumo->ulCRZ).second)
             continue;
-        ConfereUltimoCOO(nome, *resumo, divergencias);
+        ConfereCOOsDoResumo(nome, *resumo, divergencias);
         if (antes != nullptr) {
             std::vector<std::string> quebras;
             if (resumo->ulCRZ != CRZSeguinte(antes->ulCRZ))

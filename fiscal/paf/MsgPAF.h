@@ -44,4 +44,6 @@ inline constexpr NumeroMensagem CuponsNaoLidos = 1230;
 inline constexpr NumeroMensagem MapasResumoNaoLidos = 1231;
 inline constexpr NumeroMensagem LogCOOForaDaSequencia = 1241;
 inline constexpr NumeroMensagem ECFSemLogCOO = 1242;
+inline constexpr NumeroMensagem UltimoCOOForaDaReducaoZ = 1243;
+inline constexpr NumeroMensagem PrimeiroCOOAposReducaoZ = 1245;
 }  // namespace Msg

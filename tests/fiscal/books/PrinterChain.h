@@ -213,6 +213,8 @@ public:
         SummaryFigures::SetUp();
         const _REG_CF_MAPA_RESUMOPS& last = day_.Summary().GetDados();
         const CURRENCY before = last.vTotalizadorGeral - last.vVendaBruta;
+        // After 999999 the printer counts from 1 again.
+        const auto coo = [](uint32_t counted) { return (counted - 1) % 999'999 + 1; };
         for (uint32_t i = 0; i < 2; ++i) {
             auto summary = Make<CCFDadosMapaResumo>({.vTotalizadorGeral = before,
                                                      .ulPonteiroECF = till_.printer,
@@ -222,9 +224,9 @@ public:
                                                      .ulHoraEmissao = 200000,
                                                      .ulCRO = 1,
                                                      .ulCRZ = 5 + i,
-                                                     .ulCOOReducaoZ = firstReduction_ + 10 * i,
-                                                     .ulCOOInicial = firstReduction_ - 9 + 10 * i,
-                                                     .ulCOOFinal = firstReduction_ - 1 + 10 * i,
+                                                     .ulCOOReducaoZ = coo(firstReduction_ + 10 * i),
+                                                     .ulCOOInicial = coo(firstReduction_ - 9 + 10 * i),
+                                                     .ulCOOFinal = coo(firstReduction_ - 1 + 10 * i),
                                                      .cOrigem = OrigemMapaResumo::ReducaoZ});
             uint64_t key = 0;
             ASSERT_EQ(shop_.Server().GravaMapaResumo(0, &summary, &key), S_OK);

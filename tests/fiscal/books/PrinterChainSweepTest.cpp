@@ -34,8 +34,8 @@ struct Kind {
     std::vector<Field> fields;
     // The fields that hold nothing that the printer counted, by offset, with the reason.
     std::map<size_t, const char*> uncounted;
-    // Damages of the whole record that the chain does not yet refuse in every file, as the list of reasons says.
-    std::set<std::string> unheld;
+    // The damages, by name, that no stored figure tells from a sound history, with the reason.
+    std::map<std::string, const char*> unheld;
     // The runs of child records that the record points at: the offsets of the first one's position and of their count,
     // and the file that holds them.
     struct Run {
@@ -56,7 +56,7 @@ struct Kind {
 template <class R>
 Kind KindOf(const char* name, const ArquivoDe<R>& file, uint32_t day, uint32_t position,
             std::map<size_t, const char*> uncounted, std::vector<Kind::Run> runs = {},
-            std::set<std::string> unheld = {}) {
+            std::map<std::string, const char*> unheld = {}) {
     constexpr auto fields = record_fields::Fields<R>();
     return {.name = name,
             .file = &file,
@@ -106,6 +106,12 @@ const char* const kForm =
 const char* const kLastGross =
     "the gross sales of the day of the last reduction, which the till does not ask the printer for and logs as 0: the "
     "day's gross sales and the grand total that the log holds at every entry give it";
+// The day's first coupon entry follows the previous day's reduction, whose entry holds none of the day's receipts nor of
+// the reports among the documents that the till does not log.
+const char* const kFirstOfTheDay =
+    "one fewer at the day's first entry, whose entry before is the previous day's reduction: a reduction clears the "
+    "receipts and its entry holds no GRG, and the documents before the entry that the till does not log may be reports";
+
 std::vector<Kind> MakeKinds() {
     using C = REG_CF_CUPOM;
     using I = REG_CF_CUPOM_ITEM;
@@ -178,7 +184,10 @@ std::vector<Kind> MakeKinds() {
                 {AT(C, ucPossuiTrocoCartao), kTill},
             },
             {{"items", AT(C, ulPosicaoItens), AT(C, ulQuantItens), &Catalogo::CupomItem, sizeof(I)},
-             {"payments", AT(C, ulPosicaoPagamentos), AT(C, ulQuantPagamentos), &Catalogo::CupomPagamento, sizeof(P)}}),
+             {"payments", AT(C, ulPosicaoPagamentos), AT(C, ulQuantPagamentos), &Catalogo::CupomPagamento, sizeof(P)}},
+            {{MovedBy(AT(C, cSituacao), -1),
+              "an issued coupon made one in state 0, which a coupon has until its till stores it and which the check "
+              "and every file count and declare as issued"}}),
         KindOf("coupon item", Catalogo::CupomItem, kDay, 1,
                {
                    {AT(I, vVlrUnitarioIPI), kNotCounted},
@@ -240,7 +249,12 @@ std::vector<Kind> MakeKinds() {
                    {AT(F, cIndicadorEntrada), kInstalments},
                    {AT(F, cFlagModuloTef), kTill},
                }),
-        KindOf("COO-log entry of a coupon", Catalogo::ControleCOO, kDay, 1, logEntry),
+        KindOf("COO-log entry of a coupon", Catalogo::ControleCOO, kDay, 1, logEntry, {},
+               {{MovedBy(AT(L, ulNumeroCDC), -1), kFirstOfTheDay},
+                {MovedBy(AT(L, ulNumeroGRG), -1), kFirstOfTheDay},
+                {MovedBy(AT(L, ulNumeroCRO), -1),
+                 "the CRO made 0, which an entry keeps of a counter that its printer did not give, as an older log "
+                 "keeps none"}}),
         KindOf("COO-log entry of the reduction", Catalogo::ControleCOO, kDay, 4, reductionEntry),
         KindOf("daily summary", Catalogo::MapaResumo, kDay, 1,
                {
@@ -255,10 +269,6 @@ std::vector<Kind> MakeKinds() {
                    {AT(M, ulPonteiroFilial), "the printer names its branch; the chain goes by printer"},
                    {AT(M, ulDataEmissao), "when the reduction was printed; the day is the movement day, which is held"},
                    {AT(M, ulHoraEmissao), "when the reduction was printed; the day is the movement day, which is held"},
-                   {AT(M, ulCOOInicial), "the first COO, which older summaries do not keep and nothing relies on"},
-                   {AT(M, ulCOOFinal),
-                    "not yet held by one unit: older summaries, and printers that report no other, keep the "
-                    "reduction's own COO as the last, which one more gives; past the reduction it refuses every file"},
                    {AT(M, cModoReducao), kTill},
                    {AT(M, cOrigem), kTill},
                    {AT(M, cIntegradoBaseCentral), kTill},
@@ -266,12 +276,26 @@ std::vector<Kind> MakeKinds() {
                    {AT(M, cIntegradoContabil), kTill},
                    {AT(M, cIntegradoFinanceiro), kTill},
                    {AT(M, cIntegradoEstoque), kTill},
-               }),
+               },
+               {},
+               {{MovedBy(AT(M, ulCOOFinal), 1),
+                 "the document's before the reduction made the reduction's own: a summary keeps either as its last COO, "
+                 "as its printer reports it, and no stored field tells which"},
+                {MovedBy(AT(M, ulCOOInicial), 1),
+                 "one of the day's documents: the first COO is the day's first, the one before it or the reduction's, "
+                 "as the printer and the till's log give it, and no file declares it"},
+                {MovedBy(AT(M, ulCOOInicial), -1),
+                 "one of the day's documents: the first COO is the day's first, the one before it or the reduction's, "
+                 "as the printer and the till's log give it, and no file declares it"}}),
         KindOf("rate line T12", Catalogo::MapaResumoTotalizador, kDay, 1, rateLine),
         KindOf("rate line T07", Catalogo::MapaResumoTotalizador, kDay, 2, rateLine),
         KindOf("rate line S05", Catalogo::MapaResumoTotalizador, kDay, 3, rateLine),
         KindOf("ECF control record", Catalogo::ControleECF, 0, 1,
-               {{AT(E, ulCRZEnvioFisco), "the sending's own mark of the last reduction sent, which no file declares"}}),
+               {{AT(E, ulCRZEnvioFisco), "the sending's own mark of the last reduction sent, which no file declares"}},
+               {},
+               {{MovedBy(AT(E, ulPosicaoUltimoLogCOO), -1),
+                 "naming the entry before the printer's last, as a till stopped between writing an entry and the "
+                 "control record that names it leaves it"}}),
     };
 }
 
@@ -352,7 +376,7 @@ protected:
         for (const Field& field : kind.fields) {
             if (!field.Scalar() || kind.uncounted.contains(field.offset))
                 continue;
-            for (const int64_t by : {int64_t{1}, int64_t{1'000'000}})
+            for (const int64_t by : {int64_t{1}, int64_t{-1}, int64_t{1'000'000}})
                 damages.push_back({MovedBy(field.offset, by), [=, this] {
                                        kind.reseal(path, kind.position, [&](void* record) {
                                            record_fields::Set(record, field, record_fields::Get(record, field) + by);
@@ -409,6 +433,17 @@ TEST_P(PrinterChainSweep, WhatThePrinterCountedDamagedInAnyFieldRefusesEveryFile
             if (!platform::FileExists(Path(name)) || Read(Path(name)) != bytes)
                 platform::ReplaceFile(Path(name), bytes);
     }
+    ExpectEveryFileWritten();
+}
+
+// The 14th's reduction took the COO after 999999, which is 1, and its summary keeps 999999 as its last COO, the
+// document's before it: neither is a break.
+class WrappedAtTheReduction : public PrinterChain {
+protected:
+    WrappedAtTheReduction() { firstReduction_ = 999'990; }
+};
+
+TEST_F(WrappedAtTheReduction, ALastCOOBeforeAReductionOfCOO1IsNoBreak) {
     ExpectEveryFileWritten();
 }
 

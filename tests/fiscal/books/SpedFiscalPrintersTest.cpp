@@ -128,7 +128,7 @@ TEST_F(SpedFiscalPrinters, EachOfTwoReductionsOfADayIsDeclaredWithTheCouponsItCo
     CCFDadosMapaResumo again = CountedSummary(till_, 8);
     again.GetDados().ulDataMovimentacao = kDay;
     again.GetDados().ulCOOInicial = 601;
-    again.GetDados().ulCOOFinal = 605;
+    again.GetDados().ulCOOFinal = 619;
     // It follows reduction 7 as the printer counted on.
     again.GetDados().ulCOOReducaoZ = 620;
     again.GetDados().vTotalizadorGeral = day_.Summary().GetDados().vTotalizadorGeral + again.GetDados().vVendaBruta;
@@ -137,7 +137,7 @@ TEST_F(SpedFiscalPrinters, EachOfTwoReductionsOfADayIsDeclaredWithTheCouponsItCo
     const fiscal::TaxFile file = Generate(PerfilCotepe0908::A);
     const std::vector<const fiscal::Record*> reductions = file.All("C405");
     ASSERT_THAT(reductions, SizeIs(2));
-    EXPECT_THAT(Texts(file, "C405"), ElementsAre(StartsWith("|C405|15012026|1|7|"), StartsWith("|C405|15012026|1|8|605|")));
+    EXPECT_THAT(Texts(file, "C405"), ElementsAre(StartsWith("|C405|15012026|1|7|"), StartsWith("|C405|15012026|1|8|619|")));
     EXPECT_THAT(file.Under(*reductions[0], "C460"), SizeIs(5));
     EXPECT_THAT(file.Under(*reductions[1], "C460"), IsEmpty());
 }
