@@ -167,7 +167,7 @@ void CCFCheckValoresCupom::VerificaCOORepetido(const uint8_t* registro) {
     if (!numero)
         return;
     m_conferencia.AdicionaCupom(cupom.ulPonteiroEmissorECF, cupom.ulDataMovimentacao, cupom.cTipoOrigem,
-                                cupom.ulNumeroCOO, cupom.ulNumeroCCF, cupom.ulNumeroGNF);
+                                cupom.ulNumeroCOO, cupom.ulNumeroCCF, cupom.ulNumeroGNF, cupom.ulPonteiroFilial);
     if (const auto primeiro = m_numeros.Registra(m_PeriodoArquivo, *numero, m_PosicaoRegistro))
         AdicionaMensagem(TipoMensagem::Erro,
                          FormataMensagem(T::COORepetido, m_PosicaoRegistro, cupom.ulNumeroCOO,

@@ -267,21 +267,48 @@ bool LeCuponsDoDia(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf, uint3
     return lido;
 }
 
-// Every coupon of a printer's movement day, with its items: the COOs that its printer counted and their figures.
+// Every coupon of a printer's movement day, with its items: the COOs that its printer counted, their figures and, where
+// asked, the branch of each.
 bool LeDiaInteiro(CCFBufferDados& dados, std::mutex* trava, uint32_t ecf, uint32_t data, std::vector<uint32_t>& coos,
-                  FigurasMovimento& figuras) {
+                  FigurasMovimento& figuras, std::vector<std::pair<uint32_t, uint32_t>>* filiais = nullptr) {
     CCFArray<CCFDadosCupom> cupons;
     if (!LeCuponsDoDia(dados, trava, ecf, data, cupons))
         return false;
     coos.clear();
     figuras = {};
+    if (filiais != nullptr)
+        filiais->clear();
     for (const CCFDadosCupom& cupom : cupons) {
         if (!ContadoPeloECF(cupom.GetDados()))
             continue;
         coos.push_back(cupom.GetDados().ulNumeroCOO);
+        if (filiais != nullptr)
+            filiais->emplace_back(cupom.GetDados().ulNumeroCOO, cupom.GetDados().ulPonteiroFilial);
         SomaCupom(figuras, cupom);
     }
     return true;
+}
+
+// A printer numbers the coupons of the branch where it stands, and its till stores each with that branch, as it stores
+// the day's summary that it reads from the printer: a coupon of the day under another branch than its summaries' is
+// left out of its branch's files, or declared in another's.
+void ConfereFiliais(const std::vector<std::pair<uint32_t, uint32_t>>& filiais,
+                    const std::vector<const CCFDadosMapaResumo*>& doDia, const std::string& nome, uint32_t data,
+                    std::vector<DivergenciaMovimento>& divergencias) {
+    std::set<uint32_t> doResumo;
+    for (const CCFDadosMapaResumo* resumo : doDia)
+        doResumo.insert(resumo->GetPonteiroFilial());
+    std::vector<uint32_t> outras;
+    for (const auto& [coo, filial] : filiais)
+        if (!doResumo.contains(filial))
+            outras.push_back(coo);
+    if (doResumo.empty() || outras.empty())
+        return;
+    std::ranges::sort(outras);
+    outras.erase(std::unique(outras.begin(), outras.end()), outras.end());
+    divergencias.push_back(Divergencia(true, Msg::CupomDeOutraFilial, ListaCOOs(outras), nome,
+                                       FormataDataDMA(data, "/"), NomeArquivo(Catalogo::CupomCupom, data),
+                                       NomeArquivo(Catalogo::MapaResumo, data)));
 }
 
 // ---- The chain of what a printer counted
@@ -702,12 +729,14 @@ void FigurasMovimento::Confere(uint32_t coo, std::vector<std::string> doCupom) {
 }
 
 void CCFConferenciaMovimento::AdicionaCupom(uint32_t ecf, uint32_t dia, uint8_t origem, uint32_t coo, uint32_t ccf,
-                                            uint32_t gnf) {
+                                            uint32_t gnf, uint32_t filial) {
     const std::optional<NumeroCOO> numero = NumeroCOODe(origem, ecf, coo);
     if (!numero || numero->notaManual || ecf == 0 || dia == 0)
         return;
     Dia& doDia = m_dias[{ecf, dia}];
     doDia.coos.push_back(coo);
+    if (filial != 0)
+        doDia.filiais.emplace_back(coo, filial);
     if (ccf != 0)
         doDia.contadores.try_emplace(coo, ccf, gnf);
 }
@@ -718,6 +747,7 @@ void CCFConferenciaMovimento::Adiciona(const CCFDadosCupom& cupom) {
         return;
     Dia& dia = m_dias[{reg.ulPonteiroEmissorECF, reg.ulDataMovimentacao}];
     dia.coos.push_back(reg.ulNumeroCOO);
+    dia.filiais.emplace_back(reg.ulNumeroCOO, reg.ulPonteiroFilial);
     if (reg.ulNumeroCCF != 0)
         dia.contadores.try_emplace(reg.ulNumeroCOO, reg.ulNumeroCCF, reg.ulNumeroGNF);
     dia.comFiguras = true;
@@ -742,6 +772,7 @@ void CCFConferenciaMovimento::Junta(CCFConferenciaMovimento&& outra) {
     for (auto& [chave, dia] : outra.m_dias) {
         const auto [junto, novo] = m_dias.try_emplace(chave);
         junto->second.coos.insert(junto->second.coos.end(), dia.coos.begin(), dia.coos.end());
+        junto->second.filiais.insert(junto->second.filiais.end(), dia.filiais.begin(), dia.filiais.end());
         junto->second.contadores.merge(dia.contadores);
         junto->second.figuras.Soma(dia.figuras);
         junto->second.comFiguras = (novo || junto->second.comFiguras) && dia.comFiguras;
@@ -950,11 +981,12 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
             cooFinalZ = std::max(cooFinalZ, resumo->GetCOOFinal());
 
         std::vector<uint32_t> guardados = dia.coos;
+        std::vector<std::pair<uint32_t, uint32_t>> filiais = dia.filiais;
         FigurasMovimento figuras = dia.figuras;
         bool comFiguras = dia.comFiguras;
         // Coupons gathered by their emission date leave out those of the day issued after midnight, past the period.
         if (m_porEmissao) {
-            if (!LeDiaInteiro(dados, trava, ecf, data, guardados, figuras))
+            if (!LeDiaInteiro(dados, trava, ecf, data, guardados, figuras, &filiais))
                 return false;
             comFiguras = true;
         }
@@ -998,6 +1030,8 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
             divergencias.push_back(Divergencia(true, Msg::COOsSemLog, nome, dataTexto, ListaCOOs(semLog),
                                                NomeArquivo(Catalogo::ControleCOO, data)));
         ConfereContadores(dia.contadores, contadoresDoLog[chave], nome, data, divergencias);
+        if (!soDigitados.contains(ecf))
+            ConfereFiliais(filiais, doDia, nome, data, divergencias);
 
         // The figures are held only where the COOs agree: a coupon missing, cut short or stored twice is already
         // told, and explains any figure. A reduction stored twice is told by the chain, and the day is held against

@@ -67,10 +67,11 @@ void SomaItensCupom(FigurasMovimento& figuras, uint32_t coo, uint8_t situacao,
 // its lock to Confere.
 class CCFConferenciaMovimento {
 public:
-    // A coupon that a printer numbered, with the printer's CCF and GNF that it keeps (0 and 0 for one that keeps none);
-    // a sale without a printer's COO is ignored. Its figures are read by ConfereDias, unless DefineFigurasDoDia gave
-    // them.
-    void AdicionaCupom(uint32_t ecf, uint32_t dia, uint8_t origem, uint32_t coo, uint32_t ccf, uint32_t gnf);
+    // A coupon that a printer numbered, with the printer's CCF and GNF that it keeps (0 and 0 for one that keeps none)
+    // and its branch (0: not given); a sale without a printer's COO is ignored. Its figures are read by ConfereDias,
+    // unless DefineFigurasDoDia gave them.
+    void AdicionaCupom(uint32_t ecf, uint32_t dia, uint8_t origem, uint32_t coo, uint32_t ccf, uint32_t gnf,
+                       uint32_t filial = 0);
     // The same, read with its items, payments and payment forms, which give the day's figures.
     void Adiciona(const CCFDadosCupom& cupom);
     // The figures of a printer day's coupons as a walk of its day file summed them, by printer, which ConfereDias then
@@ -88,8 +89,8 @@ public:
 
     // Each day against the COOs that its printer logged as coupons finished or cancelled while open, and against its
     // daily summary: COOs missing or extra, COOs stored that a log holding the day's coupons does not name, a coupon's
-    // CCF or GNF other than its log's at its opening and finishing, and, on a
-    // day whose COOs agree, figures that differ. Then each printer's
+    // CCF or GNF other than its log's at its opening and finishing, a coupon of another branch than the day's summary,
+    // and, on a day whose COOs agree, figures that differ. Then each printer's
     // summaries as one chain: each follows the one before (the next CRZ, a CRO that never goes back, a later COO of
     // reduction, the grand total moved on by the day's gross), none is stored twice, each reduction is an entry of its
     // day's log with the same CRZ, CRO and grand total, each reduction that the log shows has its summary, and the
@@ -113,6 +114,7 @@ private:
     struct Dia {
         std::vector<uint32_t> coos;                                    // stored
         std::map<uint32_t, std::pair<uint32_t, uint32_t>> contadores;  // CCF and GNF by COO, of those that keep them
+        std::vector<std::pair<uint32_t, uint32_t>> filiais;            // COO and branch, of those whose branch is known
         FigurasMovimento figuras;
         bool comFiguras = false;  // gathered with the coupons' items
     };

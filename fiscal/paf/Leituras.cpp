@@ -274,7 +274,8 @@ bool ParaCadaCupom(CCFBufferDados& dados, const _REG_CF_FILTRO_CUPOMPS& filtro, 
             else if (confere.inteira)
                 conferencia.AdicionaCupom(cupom.GetDados().ulPonteiroEmissorECF, cupom.GetDados().ulDataMovimentacao,
                                           cupom.GetDados().cTipoOrigem, cupom.GetDados().ulNumeroCOO,
-                                          cupom.GetDados().ulNumeroCCF, cupom.GetDados().ulNumeroGNF);
+                                          cupom.GetDados().ulNumeroCCF, cupom.GetDados().ulNumeroGNF,
+                                          cupom.GetDados().ulPonteiroFilial);
             if (semDeclaracao || !confere.Visita(cupom.GetDados()) || visita(cupom))
                 continue;
             const CCFDadosErro& erro = *dados.GetUltimoErro();

@@ -46,4 +46,5 @@ inline constexpr NumeroMensagem LogCOOForaDaSequencia = 1241;
 inline constexpr NumeroMensagem ECFSemLogCOO = 1242;
 inline constexpr NumeroMensagem UltimoCOOForaDaReducaoZ = 1243;
 inline constexpr NumeroMensagem PrimeiroCOOAposReducaoZ = 1245;
+inline constexpr NumeroMensagem CupomDeOutraFilial = 1246;
 }  // namespace Msg

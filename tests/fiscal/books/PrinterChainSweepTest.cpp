@@ -106,8 +106,8 @@ const char* const kForm =
 const char* const kLastGross =
     "the gross sales of the day of the last reduction, which the till does not ask the printer for and logs as 0: the "
     "day's gross sales and the grand total that the log holds at every entry give it";
-// The day's first coupon entry follows the previous day's reduction, whose entry holds none of the day's receipts nor of
-// the reports among the documents that the till does not log.
+// The day's first coupon entry follows the previous day's reduction, whose entry holds none of the day's receipts nor
+// of the reports among the documents that the till does not log.
 const char* const kFirstOfTheDay =
     "one fewer at the day's first entry, whose entry before is the previous day's reduction: a reduction clears the "
     "receipts and its entry holds no GRG, and the documents before the entry that the till does not log may be reports";
@@ -159,7 +159,6 @@ std::vector<Kind> MakeKinds() {
                 {AT(C, ulHoraGravacao), kTill},
                 {AT(C, ulPonteiroCliente), kERP},
                 {AT(C, ulPonteiroVendedor), kERP},
-                {AT(C, ulPonteiroFilial), "not yet held by the buyers' sales, which take a branch's coupons alone"},
                 {AT(C, ulPonteiroTabelaPrecoProduto), kERP},
                 {AT(C, ulPonteiroTabelaPrecoServico), kERP},
                 {AT(C, ulPosicaoItemEspelho), kChild},
@@ -256,37 +255,37 @@ std::vector<Kind> MakeKinds() {
                  "the CRO made 0, which an entry keeps of a counter that its printer did not give, as an older log "
                  "keeps none"}}),
         KindOf("COO-log entry of the reduction", Catalogo::ControleCOO, kDay, 4, reductionEntry),
-        KindOf("daily summary", Catalogo::MapaResumo, kDay, 1,
-               {
-                   {AT(M, vTotalizadorDescontoNF), "a non-fiscal totaliser: no file declares one"},
-                   {AT(M, vTotalizadorAcrescimoNF), "a non-fiscal totaliser: no file declares one"},
-                   {AT(M, vTotalizadorCancelamentoNF), "a non-fiscal totaliser: no file declares one"},
-                   {AT(M, ulChaveCompostaIntegracao), kERP},
-                   {AT(M, ulPosicaoTotalizadoresNF), "the run of non-fiscal totalisers, of which none is declared"},
-                   {AT(M, usQtdTotalizadoresNF), "the run of non-fiscal totalisers, of which none is declared"},
-                   {AT(M, ulPosicaoContadores), "the run of the printer's other counters, which no file declares"},
-                   {AT(M, usQtdContadores), "the run of the printer's other counters, which no file declares"},
-                   {AT(M, ulPonteiroFilial), "the printer names its branch; the chain goes by printer"},
-                   {AT(M, ulDataEmissao), "when the reduction was printed; the day is the movement day, which is held"},
-                   {AT(M, ulHoraEmissao), "when the reduction was printed; the day is the movement day, which is held"},
-                   {AT(M, cModoReducao), kTill},
-                   {AT(M, cOrigem), kTill},
-                   {AT(M, cIntegradoBaseCentral), kTill},
-                   {AT(M, cIntegradoFiscal), kTill},
-                   {AT(M, cIntegradoContabil), kTill},
-                   {AT(M, cIntegradoFinanceiro), kTill},
-                   {AT(M, cIntegradoEstoque), kTill},
-               },
-               {},
-               {{MovedBy(AT(M, ulCOOFinal), 1),
-                 "the document's before the reduction made the reduction's own: a summary keeps either as its last COO, "
-                 "as its printer reports it, and no stored field tells which"},
-                {MovedBy(AT(M, ulCOOInicial), 1),
-                 "one of the day's documents: the first COO is the day's first, the one before it or the reduction's, "
-                 "as the printer and the till's log give it, and no file declares it"},
-                {MovedBy(AT(M, ulCOOInicial), -1),
-                 "one of the day's documents: the first COO is the day's first, the one before it or the reduction's, "
-                 "as the printer and the till's log give it, and no file declares it"}}),
+        KindOf(
+            "daily summary", Catalogo::MapaResumo, kDay, 1,
+            {
+                {AT(M, vTotalizadorDescontoNF), "a non-fiscal totaliser: no file declares one"},
+                {AT(M, vTotalizadorAcrescimoNF), "a non-fiscal totaliser: no file declares one"},
+                {AT(M, vTotalizadorCancelamentoNF), "a non-fiscal totaliser: no file declares one"},
+                {AT(M, ulChaveCompostaIntegracao), kERP},
+                {AT(M, ulPosicaoTotalizadoresNF), "the run of non-fiscal totalisers, of which none is declared"},
+                {AT(M, usQtdTotalizadoresNF), "the run of non-fiscal totalisers, of which none is declared"},
+                {AT(M, ulPosicaoContadores), "the run of the printer's other counters, which no file declares"},
+                {AT(M, usQtdContadores), "the run of the printer's other counters, which no file declares"},
+                {AT(M, ulDataEmissao), "when the reduction was printed; the day is the movement day, which is held"},
+                {AT(M, ulHoraEmissao), "when the reduction was printed; the day is the movement day, which is held"},
+                {AT(M, cModoReducao), kTill},
+                {AT(M, cOrigem), kTill},
+                {AT(M, cIntegradoBaseCentral), kTill},
+                {AT(M, cIntegradoFiscal), kTill},
+                {AT(M, cIntegradoContabil), kTill},
+                {AT(M, cIntegradoFinanceiro), kTill},
+                {AT(M, cIntegradoEstoque), kTill},
+            },
+            {},
+            {{MovedBy(AT(M, ulCOOFinal), 1),
+              "the document's before the reduction made the reduction's own: a summary keeps either as its last COO, "
+              "as its printer reports it, and no stored field tells which"},
+             {MovedBy(AT(M, ulCOOInicial), 1),
+              "one of the day's documents: the first COO is the day's first, the one before it or the reduction's, "
+              "as the printer and the till's log give it, and no file declares it"},
+             {MovedBy(AT(M, ulCOOInicial), -1),
+              "one of the day's documents: the first COO is the day's first, the one before it or the reduction's, "
+              "as the printer and the till's log give it, and no file declares it"}}),
         KindOf("rate line T12", Catalogo::MapaResumoTotalizador, kDay, 1, rateLine),
         KindOf("rate line T07", Catalogo::MapaResumoTotalizador, kDay, 2, rateLine),
         KindOf("rate line S05", Catalogo::MapaResumoTotalizador, kDay, 3, rateLine),
