@@ -24,6 +24,7 @@
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "data/records/maparesumo/ContagemCRZ.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "data/records/mestre/ContadoresECF.h"
 #include "fiscal/paf/ConferenciaCupom.h"
 #include "fiscal/paf/Leituras.h"
 #include "fiscal/paf/MsgPAF.h"
@@ -334,7 +335,8 @@ using ContadoresDoResumo = std::map<const _REG_CF_MAPA_RESUMOPS*, std::map<uint8
 using Resumo = _REG_CF_MAPA_RESUMOPS;
 
 bool AntesNaCadeia(const Resumo* a, const Resumo* b) {
-    return std::pair(a->ulDataMovimentacao, a->ulCRZ) < std::pair(b->ulDataMovimentacao, b->ulCRZ);
+    return ReducaoAntes({a->ulDataMovimentacao, a->ulCOOReducaoZ, a->ulCRZ},
+                        {b->ulDataMovimentacao, b->ulCOOReducaoZ, b->ulCRZ});
 }
 
 std::string Figura(std::string_view nome, const std::string& valor, const std::string& esperado) {
@@ -402,9 +404,9 @@ void ConfereSequencia(const std::string& nome, const Resumo* anterior, std::vect
             if (resumo->ulCRZ != CRZSeguinte(antes->ulCRZ))
                 quebras.push_back(
                     Figura("o CRZ", Formata("%u", resumo->ulCRZ), Formata("%u", CRZSeguinte(antes->ulCRZ))));
-            if (resumo->ulCRO < antes->ulCRO)
+            if (!ContadorSegue(ContadorECF::CRO, antes->ulCRO, resumo->ulCRO))
                 quebras.push_back(Figura("o CRO", Formata("%u", resumo->ulCRO), Formata("%u", antes->ulCRO)));
-            if (!Segue(antes->ulCOOReducaoZ, resumo->ulCOOReducaoZ, kVoltaCOO))
+            if (!ContadorPosterior(ContadorECF::COO, resumo->ulCOOReducaoZ, antes->ulCOOReducaoZ))
                 quebras.push_back(Formata("o COO da redução é %u e deveria vir depois de %u", resumo->ulCOOReducaoZ,
                                           antes->ulCOOReducaoZ));
             if (const CURRENCY esperado = antes->vTotalizadorGeral + resumo->vVendaBruta;
@@ -470,8 +472,8 @@ void ConfereLogEmCadeia(const std::string& nome, std::vector<EntradaLog> log, co
         const auto fim = std::find_if(dia, log.end(), [&](const EntradaLog& e) { return e.dia != dia->dia; });
         const uint32_t primeiro = dia->coo;
         std::stable_sort(dia, fim, [&](const EntradaLog& a, const EntradaLog& b) {
-            return (a.coo + kVoltaCOO - primeiro % kVoltaCOO) % kVoltaCOO <
-                   (b.coo + kVoltaCOO - primeiro % kVoltaCOO) % kVoltaCOO;
+            return PassosDoContador(ContadorECF::COO, primeiro, a.coo) <
+                   PassosDoContador(ContadorECF::COO, primeiro, b.coo);
         });
         dia = fim;
     }
@@ -498,9 +500,12 @@ void ConfereLogEmCadeia(const std::string& nome, std::vector<EntradaLog> log, co
     const EntradaLog* antes = nullptr;
     for (const EntradaLog& e : log) {
         std::vector<std::string> quebras;
-        const auto volta = [&](std::string_view figura, uint32_t anterior, uint32_t seguinte) {
-            if (anterior != 0 && seguinte != 0 && seguinte != anterior && !Segue(anterior, seguinte, kVoltaCOO))
-                quebras.push_back(Formata("%s volta de %u para %u", std::string(figura).c_str(), anterior, seguinte));
+        // Each counter with its own round.
+        const auto volta = [&](ContadorECF contador, uint32_t anterior, uint32_t seguinte) {
+            if (anterior != 0 && seguinte != 0 && seguinte != anterior &&
+                !ContadorPosterior(contador, seguinte, anterior))
+                quebras.push_back(Formata("o %s volta de %u para %u", std::string(SiglaDoContador(contador)).c_str(),
+                                          anterior, seguinte));
         };
         const auto diz = [&] {
             for (const std::string& quebra : quebras)
@@ -510,7 +515,7 @@ void ConfereLogEmCadeia(const std::string& nome, std::vector<EntradaLog> log, co
         };
         // The CRO goes back nowhere, not even where the chain starts again.
         if (antes != nullptr)
-            volta("o CRO", antes->cro, e.cro);
+            volta(ContadorECF::CRO, antes->cro, e.cro);
         const bool recomeca = e.operacao == Suporte || e.operacao == ReconstituiControlePAF ||
                               e.operacao == FechamentoDiaErro || (antes != nullptr && e.cro != antes->cro);
         if (antes == nullptr || recomeca) {
@@ -521,11 +526,11 @@ void ConfereLogEmCadeia(const std::string& nome, std::vector<EntradaLog> log, co
         }
         const bool mesmoDia = e.crz != 0 && e.crz == antes->crz;
         const bool reduziu = e.crz != 0 && antes->crz != 0 && e.crz != antes->crz;
-        volta("o CCF", antes->ccf, e.ccf);
-        volta("o GNF", antes->gnf, e.gnf);
-        volta("o GRG", antes->grg, e.grg);
+        volta(ContadorECF::CCF, antes->ccf, e.ccf);
+        volta(ContadorECF::GNF, antes->gnf, e.gnf);
+        volta(ContadorECF::GRG, antes->grg, e.grg);
         if (mesmoDia)
-            volta("o CDC", antes->cdc, e.cdc);
+            volta(ContadorECF::CDC, antes->cdc, e.cdc);
         if (e.grandeTotal != 0 && antes->grandeTotal != 0) {
             const CURRENCY base = e.grandeTotal - e.bruta, baseAntes = antes->grandeTotal - antes->bruta;
             const auto figura = [&](const std::string& esperado) {

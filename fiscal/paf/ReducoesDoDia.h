@@ -5,14 +5,33 @@
 #include <vector>
 
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
+#include "data/records/mestre/ContadoresECF.h"
 
 // A COO has six digits: after the last, the printer counts again from 1. A counter follows another when it is ahead of
 // it by less than half the round, so that a COO that wraps is told from one that went back.
-inline constexpr uint32_t kVoltaCOO = 1'000'000;
+inline constexpr uint32_t kVoltaCOO = UltimoDoContador(ContadorECF::COO) + 1;
 
 constexpr bool Segue(uint32_t anterior, uint32_t seguinte, uint32_t volta) {
     const uint32_t distancia = (seguinte + volta - anterior % volta) % volta;
     return distancia != 0 && distancia < volta / 2;
+}
+
+// A printer's reduction where the chain of its counters holds it: its movement day, its COO and its CRZ.
+struct PosicaoReducao {
+    uint32_t dia = 0;
+    uint32_t coo = 0;
+    uint32_t crz = 0;
+};
+
+// Whether the printer made reduction `a` before `b`: on an earlier movement day or, on the same day, at a COO before
+// the other's, as a COO that came round counts on; two of one COO by their CRZ, as a CRZ that came round counts on.
+// The summaries' chain and a day's reductions are put in the printer's order through this alone.
+constexpr bool ReducaoAntes(const PosicaoReducao& a, const PosicaoReducao& b) {
+    if (a.dia != b.dia)
+        return a.dia < b.dia;
+    if (a.coo != b.coo)
+        return ContadorPosterior(ContadorECF::COO, b.coo, a.coo);
+    return CRZPosterior(b.crz, a.crz);
 }
 
 // The reductions that closed one printer's movement day, in the order that the printer made them: a printer reduced
@@ -33,7 +52,8 @@ public:
             return;
         m_reducoes.push_back(resumo);
         std::ranges::stable_sort(m_reducoes, [](const CCFDadosMapaResumo* a, const CCFDadosMapaResumo* b) {
-            return Segue(a->GetCOOReducaoZ(), b->GetCOOReducaoZ(), kVoltaCOO);
+            return ReducaoAntes({a->GetDataMovimentacao(), a->GetCOOReducaoZ(), a->GetCRZ()},
+                                {b->GetDataMovimentacao(), b->GetCOOReducaoZ(), b->GetCRZ()});
         });
     }
 
@@ -42,10 +62,10 @@ public:
     // The position of the reduction that counted a COO, the first whose COO comes after it; Reducoes().size() for a
     // COO after the day's last reduction.
     size_t DaReducao(uint32_t coo) const {
-        return static_cast<size_t>(
-            std::ranges::find_if(m_reducoes,
-                                 [&](const CCFDadosMapaResumo* r) { return Segue(coo, r->GetCOOReducaoZ(), kVoltaCOO); }) -
-            m_reducoes.begin());
+        const auto contou = [&](const CCFDadosMapaResumo* r) {
+            return ContadorPosterior(ContadorECF::COO, r->GetCOOReducaoZ(), coo);
+        };
+        return static_cast<size_t>(std::ranges::find_if(m_reducoes, contou) - m_reducoes.begin());
     }
 
     // The summary of the reduction that counted a COO, that of the day's last for one after it (which the check refuses

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/files/Tabelas.h"
+#include "data/records/mestre/ContadoresECF.h"
 
 // Where each coupon that a printer numbered lies, over all the days of a data folder (CFIDXCOO.DAT), so that a COO
 // that the printer gave on another day is found at the cost of a look-up in memory, whatever the number of days.
@@ -16,7 +17,7 @@
 namespace IndiceCOOs {
 
 // A printer's COO counter starts again at 1 after this.
-inline constexpr uint32_t kUltimoCOO = 999999;
+inline constexpr uint32_t kUltimoCOO = UltimoDoContador(ContadorECF::COO);
 
 struct Achado {
     uint32_t dia;
