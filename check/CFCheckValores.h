@@ -15,8 +15,10 @@ class CCFArqDyn;
 class CCFArqBuffer;
 
 // The value checks: the file rules, the field rules that every family shares and the references between tables
-// (RegrasVerificacao.h says how a family uses them). Every operation only adds messages; a file is opened for reading,
-// shared with its writers, and never created.
+// (RegrasVerificacao.h says how a family uses them). Every operation only adds messages, and changes no record: a file
+// that it walks is opened for reading, shared with its writers, and never created. Opening a group's table for a day,
+// as the coupon and summary checks do to follow a record's references (TabelaDoPeriodo), creates that day's missing
+// member files with their zero header, as every reader of the group does.
 class CCFCheckValores : public CCFCheckBase {
 public:
     // ---- Files
