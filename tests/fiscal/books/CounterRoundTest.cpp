@@ -60,10 +60,10 @@ Kept KeptOf(ContadorECF counter) {
     return {};
 }
 
-// The counter's value at each operation of the history: L - n is n below its last value, One + n is n (One + 0 is 0,
-// a counter that the entry does not hold), and Z leaves the value that the fixture gave.
+// The counter's value at each operation of the history: L - n is n below the counter's last value, Raw + n is n
+// itself (Raw + 0 is 0, a counter that the entry does not hold), and Z leaves the value that the fixture gave.
 using Values = std::array<int64_t, kOperations>;
-constexpr int64_t L = 0, Z = INT64_MIN, One = 1'000'000'000;
+constexpr int64_t L = 0, Z = INT64_MIN, Raw = 1'000'000'000;
 
 enum class Case { BetweenTwoDays, WithinOneDay, StepBack };
 
@@ -74,45 +74,44 @@ struct Round {
     const char* note;
 };
 
-// Every counter that the chain compares, from the printer's table of them, with each of its rounds: sound where it
-// comes round after its last value between two movement days or within one, and a break where it goes back. The CRZ
-// and the CRO are the summaries' too; the CCF and GNF the coupons' and the counters that a summary keeps. A CDC is
-// held only from one entry to the next of one CRZ, which a coupon's entry shares with the reduction before it. The COO
-// of the coupons is told by the day's own comparison, so its rounds here are of the reductions before the 15th.
+// Each counter of the printer's table of them, with its rounds: sound where it comes round after its last value
+// between two movement days or within one, and a break where it goes back. The CRZ and the CRO are the summaries' too;
+// the CCF and GNF the coupons' and the counters that a summary keeps. A CDC is held only from one entry to the next of
+// one CRZ, which a coupon's entry shares with the reduction before it. The coupons' COOs are held by the day's own
+// comparison; the COO's rounds here are those of the reductions, between the 14th and the 15th.
 std::vector<Round> Rounds() {
     using enum ContadorECF;
     using enum Case;
-    const int64_t z = Z;
     return {
-        {COO, BetweenTwoDays, {L - 10, L, z, z, z, z, z, z, z}, "the 14th reduced at the COO's last"},
-        {COO, StepBack, {One + 691, One + 701, z, z, z, z, z, z, z}, "the 14th reduced after the 15th's COOs"},
-        {CCF, BetweenTwoDays, {L - 1, L, One + 1, One + 2, One + 3, One + 3, One + 4, One + 4, One + 4}, ""},
-        {CCF, WithinOneDay, {L - 3, L - 2, L - 1, L, One + 1, One + 1, One + 2, One + 2, One + 2}, ""},
+        {COO, BetweenTwoDays, {L - 10, L, Z, Z, Z, Z, Z, Z, Z}, "the 14th reduced at the COO's last"},
+        {COO, StepBack, {Raw + 691, Raw + 701, Z, Z, Z, Z, Z, Z, Z}, "the 14th reduced after the 15th's COOs"},
+        {CCF, BetweenTwoDays, {L - 1, L, Raw + 1, Raw + 2, Raw + 3, Raw + 3, Raw + 4, Raw + 4, Raw + 4}, ""},
+        {CCF, WithinOneDay, {L - 3, L - 2, L - 1, L, Raw + 1, Raw + 1, Raw + 2, Raw + 2, Raw + 2}, ""},
         {CCF, StepBack, {L - 3, L - 2, L - 1, L, L - 9, L - 9, L - 8, L - 8, L - 8}, ""},
-        {GNF, BetweenTwoDays, {L - 1, L, One + 1, One + 1, One + 1, One + 1, One + 1, One + 1, One + 1}, ""},
-        {GNF, WithinOneDay, {L, L, L, L, One + 1, One + 1, One + 1, One + 1, One + 1}, ""},
+        {GNF, BetweenTwoDays, {L - 1, L, Raw + 1, Raw + 1, Raw + 1, Raw + 1, Raw + 1, Raw + 1, Raw + 1}, ""},
+        {GNF, WithinOneDay, {L, L, L, L, Raw + 1, Raw + 1, Raw + 1, Raw + 1, Raw + 1}, ""},
         {GNF, StepBack, {L, L, L, L, L - 9, L - 9, L - 9, L - 9, L - 9}, ""},
-        {GRG, BetweenTwoDays, {L - 1, L, One + 1, One + 1, One + 1, One + 1, One + 1, One + 1, One + 1}, ""},
-        {GRG, WithinOneDay, {L, L, L, L, One + 1, One + 1, One + 1, One + 1, One + 1}, ""},
+        {GRG, BetweenTwoDays, {L - 1, L, Raw + 1, Raw + 1, Raw + 1, Raw + 1, Raw + 1, Raw + 1, Raw + 1}, ""},
+        {GRG, WithinOneDay, {L, L, L, L, Raw + 1, Raw + 1, Raw + 1, Raw + 1, Raw + 1}, ""},
         {GRG, StepBack, {L, L, L, L, L - 9, L - 9, L - 9, L - 9, L - 9}, ""},
         {CDC,
          BetweenTwoDays,
-         {z, L, One + 1, One + 1, One + 2, z, One + 1, z, z},
+         {Z, L, Raw + 1, Raw + 1, Raw + 2, Z, Raw + 1, Z, Z},
          "the 14th's CRZ goes on to the 15th"},
-        {CDC, WithinOneDay, {z, z, L - 1, L, One + 1, z, One + 1, z, z}, ""},
-        {CDC, StepBack, {z, z, L - 1, L, L - 9, z, One + 1, z, z}, ""},
-        {CRO, BetweenTwoDays, {L, L, One + 1, One + 1, One + 1, One + 1, One + 1, One + 1, One + 1}, "an intervention"},
-        {CRO, WithinOneDay, {L, L, L, L, L, One + 1, One + 1, One + 1, One + 1}, "an intervention"},
+        {CDC, WithinOneDay, {Z, Z, L - 1, L, Raw + 1, Z, Raw + 1, Z, Z}, ""},
+        {CDC, StepBack, {Z, Z, L - 1, L, L - 9, Z, Raw + 1, Z, Z}, ""},
+        {CRO, BetweenTwoDays, {L, L, Raw + 1, Raw + 1, Raw + 1, Raw + 1, Raw + 1, Raw + 1, Raw + 1}, "an intervention"},
+        {CRO, WithinOneDay, {L, L, L, L, L, Raw + 1, Raw + 1, Raw + 1, Raw + 1}, "an intervention"},
         {CRO, StepBack, {L, L, L, L, L, L - 9, L - 9, L - 9, L - 9}, ""},
-        {CRZ, BetweenTwoDays, {L - 1, L, L, L, L, One + 1, One + 1, One + 2, One + 3}, ""},
-        {CRZ, WithinOneDay, {L - 2, L - 1, L - 1, L - 1, L - 1, L, L, One + 1, One + 2}, "two reductions on the 15th"},
+        {CRZ, BetweenTwoDays, {L - 1, L, L, L, L, Raw + 1, Raw + 1, Raw + 2, Raw + 3}, ""},
+        {CRZ, WithinOneDay, {L - 2, L - 1, L - 1, L - 1, L - 1, L, L, Raw + 1, Raw + 2}, "two reductions on the 15th"},
         {CRZ, StepBack, {L - 2, L - 1, L - 1, L - 1, L - 1, L, L, L - 9, L - 8}, ""},
     };
 }
 
 uint32_t ValueOf(ContadorECF counter, int64_t value) {
-    if (value >= One)
-        return static_cast<uint32_t>(value - One);
+    if (value >= Raw)
+        return static_cast<uint32_t>(value - Raw);
     return static_cast<uint32_t>(UltimoDoContador(counter) + value);
 }
 
