@@ -88,12 +88,12 @@ std::optional<struct stat> Socket(int descriptor) {
     return status;
 }
 
-// Each socket among this process's descriptors, with what tells it from whatever takes its number later; none when the
-// process has no descriptor left to look with.
-void ForEachSocket(const std::function<void(int, const struct stat*)>& each) {
+// Each socket among this process's descriptors, with what tells it from whatever takes its number later; none, and
+// false, when the process has no descriptor left to look with.
+bool ForEachSocket(const std::function<void(int, const struct stat*)>& each) {
     DIR* folder = ::opendir("/proc/self/fd");
     if (folder == nullptr)
-        return;
+        return false;
     const int own = ::dirfd(folder);
     while (const dirent* entry = ::readdir(folder)) {
         char* end = nullptr;
@@ -105,6 +105,7 @@ void ForEachSocket(const std::function<void(int, const struct stat*)>& each) {
             each(descriptor, &*status);
     }
     ::closedir(folder);
+    return true;
 }
 
 }  // namespace
@@ -240,9 +241,9 @@ bool AcceptedConnection::HangUp() const {
     return ::shutdown(descriptor, SHUT_RDWR) == 0;
 }
 
-std::vector<AcceptedConnection> AcceptedConnections(uint16_t port) {
+std::optional<std::vector<AcceptedConnection>> AcceptedConnections(uint16_t port) {
     std::vector<AcceptedConnection> found;
-    ForEachSocket([&](int descriptor, const struct stat* status) {
+    const bool looked = ForEachSocket([&](int descriptor, const struct stat* status) {
         sockaddr_storage local{};
         socklen_t localLength = sizeof local;
         sockaddr_storage peer{};
@@ -254,8 +255,17 @@ std::vector<AcceptedConnection> AcceptedConnections(uint16_t port) {
             ::getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || listening != 0)
             return;
         const bool connected = ::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &peerLength) == 0;
-        found.push_back({descriptor, status->st_dev, status->st_ino, connected ? PeerName(peer) : std::string()});
+        tcp_info info{};
+        socklen_t infoSize = sizeof info;
+        const bool known = ::getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &infoSize) == 0;
+        // Each state that follows the peer's end of its side.
+        const bool gone = !connected || (known && (info.tcpi_state == TCP_CLOSE_WAIT ||
+                                                   info.tcpi_state == TCP_LAST_ACK || info.tcpi_state == TCP_CLOSING ||
+                                                   info.tcpi_state == TCP_TIME_WAIT || info.tcpi_state == TCP_CLOSE));
+        found.push_back({descriptor, status->st_dev, status->st_ino, connected ? PeerName(peer) : std::string(), gone});
     });
+    if (!looked)
+        return std::nullopt;
     return found;
 }
 

@@ -78,15 +78,18 @@ struct AcceptedConnection {
     uint64_t device = 0;
     uint64_t inode = 0;
     std::string peer;
+    // The peer has closed its end, or the connection has ended: nothing more will come on it, whatever its owner has
+    // still to read.
+    bool peerGone = false;
 
     // Makes its owner's reader see it closed, so that its owner closes it; nothing when the descriptor is no longer
     // this connection. False then.
     bool HangUp() const;
 };
 
-// The TCP sockets of this process whose own end has the port `port` and that do not listen, ended or not. Needs one descriptor
-// of its own for the moment it looks, and finds none without it.
-std::vector<AcceptedConnection> AcceptedConnections(uint16_t port);
+// The TCP sockets of this process whose own end has the port `port` and that do not listen, ended or not. Needs one
+// descriptor of its own for the moment it looks: none without it, where it could not look.
+std::optional<std::vector<AcceptedConnection>> AcceptedConnections(uint16_t port);
 
 // A TCP socket of this process that listens, as a library made it: known by its descriptor and what tells it from
 // whatever takes that number once it is closed.

@@ -2,8 +2,13 @@
 // an ordinary terminal over TLS are served within seconds while the peer does its worst and after it has gone, and the
 // check of a sound shop finds nothing in it, or fails and says why.
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <list>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -244,6 +249,74 @@ TEST_F(Reserve, EachLimitOfTheHostAgainstEachHostilePeerLeavesEveryOtherClientSe
             ASSERT_EQ(host->TryWait(), std::nullopt) << "the host died";
         }
     }
+}
+
+// The threads of the process's own, which carry its name: the library's have names of their own.
+size_t OwnThreads(int32_t process) {
+    const std::filesystem::path folder = "/proc/" + std::to_string(process);
+    std::error_code error;
+    const std::string name = platform::ReadFile((folder / "comm").string());
+    size_t own = 0;
+    for (const auto& task : std::filesystem::directory_iterator(folder / "task", error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string line;
+        own += std::getline(comm, line) && line + "\n" == name;
+    }
+    return own;
+}
+
+// The sockets that listen on that TCP port now, by their inodes: a listener made again is a new one.
+std::set<std::string> Listeners(const std::string& port) {
+    char local[16];
+    std::snprintf(local, sizeof local, ":%04X", std::stoi(port));
+    constexpr std::string_view kListening = "0A";
+    std::set<std::string> found;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::istringstream lines(platform::ReadFile(table));
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream fields(line);
+            std::string slot, address, remote, state, queues, timer, retransmits, user, timeout, inode;
+            fields >> slot >> address >> remote >> state >> queues >> timer >> retransmits >> user >> timeout >> inode;
+            if (address.ends_with(local) && state == kListening)
+                found.insert(inode);
+        }
+    }
+    return found;
+}
+
+// A peer whose TLS connections come back within 100 ms of being ended or refused has the host make its listener again
+// and again, at the lowest limit: each remake is a new server of the library, with a thread of its own, while the old
+// one serves the connections that it took. However many remakes, the old servers that are left, and so the host's
+// threads, stay within a few, a local client is served meanwhile, and once the peer has gone the host is back to what
+// it held before, and serves a terminal.
+TEST_F(Reserve, AStormOfConnectionsThatComeBackAtOnceLeavesTheHostBoundedOverManyRemakesOfItsListener) {
+    constexpr size_t kRemakes = 20;
+    // The old servers that may be left at once, each with a thread.
+    constexpr size_t kOldServers = 4;
+    ASSERT_TRUE(StartHost(kLimits[0])) << "no host started";
+    ServedSoon("before the storm, a local client");
+    TerminalServedSoon("before the storm");
+    const size_t base = OwnThreads(host->Id());
+    size_t most = base;
+    {
+        ChildProcess peer(BuildPath("bin/probe_host"),
+                          {"tls-storm", "400", TestPath("intruso.pem"), TestPath("intruso.key"), TestPath("loja.pem")});
+        std::set<std::string> listeners;
+        const bool remade = Eventually([&] {
+            most = std::max(most, OwnThreads(host->Id()));
+            listeners.merge(Listeners(port));
+            return listeners.size() > kRemakes || host->TryWait();
+        });
+        ASSERT_EQ(host->TryWait(), std::nullopt) << "the host died";
+        ASSERT_TRUE(remade) << "made again " << listeners.size() - 1 << " times only";
+        EXPECT_LE(most, base + kOldServers) << "threads over " << kRemakes << " remakes of the listener";
+        ServedSoon("during the storm, a local client");
+    }
+    // Each old server goes once the connections that it took have gone.
+    EXPECT_TRUE(Eventually([&] { return OwnThreads(host->Id()) <= base; })) << OwnThreads(host->Id()) << " threads";
+    ServedSoon("after the storm, a local client");
+    TerminalServedSoon("after the storm");
+    ASSERT_EQ(host->TryWait(), std::nullopt) << "the host died";
 }
 
 }  // namespace

@@ -198,8 +198,9 @@ TEST(LastDescriptors, ALibraryThatTakesEveryDescriptorLeavesTheLastOnes) {
     EXPECT_EQ(DescriptorsLeft(), kLast);
 }
 
-// The connections that a listener of the process took are found by its port, with their peers' names, and a hang-up
-// makes their reader see them closed; a socket that took the number of one that was closed is not hung up for it.
+// The connections that a listener of the process took are found by its port, with their peers' names and whether
+// their peers have closed their ends, and a hang-up makes their reader see them closed; a socket that took the number
+// of one that was closed is not hung up for it.
 TEST(AcceptedConnections, AreFoundByTheirPortAndHungUpWhileTheyAreStillThemselves) {
     const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
@@ -216,11 +217,18 @@ TEST(AcceptedConnections, AreFoundByTheirPortAndHungUpWhileTheyAreStillThemselve
     const int accepted = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
     ASSERT_GE(accepted, 0);
 
-    const std::vector<AcceptedConnection> found = AcceptedConnections(port);
+    const std::vector<AcceptedConnection> found = AcceptedConnections(port).value_or(std::vector<AcceptedConnection>());
     ASSERT_EQ(found.size(), 1u) << "neither the listener nor the client's end";
     EXPECT_EQ(found[0].descriptor, accepted);
     EXPECT_EQ(found[0].peer, "ipv4:127.0.0.1:" + std::to_string(ntohs(own.sin_port)));
-    EXPECT_TRUE(AcceptedConnections(static_cast<uint16_t>(port + 1)).empty());
+    EXPECT_FALSE(found[0].peerGone);
+    EXPECT_THAT(AcceptedConnections(static_cast<uint16_t>(port + 1)), testing::Optional(testing::IsEmpty()));
+    // A peer that has closed its end while the connection's owner has not read it: the peer's name stays.
+    ASSERT_EQ(::shutdown(client, SHUT_WR), 0);
+    const std::optional<std::vector<AcceptedConnection>> closed = AcceptedConnections(port);
+    ASSERT_TRUE(closed && closed->size() == 1u);
+    EXPECT_EQ(closed->front().peer, found[0].peer);
+    EXPECT_TRUE(closed->front().peerGone);
 
     EXPECT_TRUE(found[0].HangUp());
     char byte = 0;

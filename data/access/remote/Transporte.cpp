@@ -121,6 +121,12 @@ static_assert(kReservaHost < kReservaDescritores && kReservaDescritores < kReser
 // in that listener's queue: an accept that works takes it in microseconds.
 constexpr auto kIntervaloVigia = std::chrono::milliseconds(100);
 constexpr auto kEsperaEscuta = std::chrono::seconds(1);
+// An old TCP server that serves nothing stops at once; whatever its shutdown still waits for after this is cancelled.
+constexpr auto kEsperaAposentadoria = std::chrono::seconds(1);
+// The old TCP servers that may serve the connections that they took at once, each with a thread and descriptors of its
+// own: a listener is made again only while fewer are left, so that a peer whose connections come back as fast as they
+// are ended spends no more of the host however often that is.
+constexpr size_t kServidoresAntigos = 4;
 // Set when the library tells that an accept failed for want of descriptors or memory: its listener has stopped.
 std::atomic<bool> s_aceiteFalhou = false;
 
@@ -602,6 +608,38 @@ private:
     bool m_fim = false;
 };
 
+// What one server of the library still serves: the streams that came on its connections, from their arrival until
+// they have gone, whether served, refused or let go. A server that is retired takes no more, so that its shutdown,
+// which waits for each of them, never comes while one is served. For any thread.
+class FluxosDoServidor {
+public:
+    // False once the server is retired.
+    bool Entra() {
+        const std::lock_guard guarda(m_mutex);
+        m_fluxos += !m_aposentado;
+        return !m_aposentado;
+    }
+    void Sai() {
+        const std::lock_guard guarda(m_mutex);
+        --m_fluxos;
+    }
+    bool Nenhum() {
+        const std::lock_guard guarda(m_mutex);
+        return m_fluxos == 0;
+    }
+    // True, and the server takes no more, when it serves none.
+    bool Aposenta() {
+        const std::lock_guard guarda(m_mutex);
+        m_aposentado = m_fluxos == 0;
+        return m_aposentado;
+    }
+
+private:
+    std::mutex m_mutex;
+    size_t m_fluxos = 0;
+    bool m_aposentado = false;
+};
+
 class FluxoServidor : public CCFFluxo {
 public:
     explicit FluxoServidor(MemoriaPedidos& memoria) : m_memoria(memoria) {}
@@ -624,6 +662,14 @@ public:
         if (!Proximo(chegadas, &marca, &chegou) || !chegou)
             return false;
         m_prazo = std::chrono::system_clock::now() + espera;
+        return true;
+    }
+
+    // Counts the stream among what its server serves until it has gone; false when that server is retired.
+    bool Conta(FluxosDoServidor& servidor) {
+        if (!servidor.Entra())
+            return false;
+        m_contagem.servidor = &servidor;
         return true;
     }
 
@@ -741,6 +787,14 @@ private:
         m_grandes += grande;
     }
 
+    // First, so that the stream leaves its server's count only once the call that its context holds has gone.
+    struct Contagem {
+        FluxosDoServidor* servidor = nullptr;
+        ~Contagem() {
+            if (servidor != nullptr)
+                servidor->Sai();
+        }
+    } m_contagem;
     MemoriaPedidos& m_memoria;
     size_t m_reservado = 0;
     size_t m_grandes = 0;
@@ -888,7 +942,8 @@ private:
 
 // One server of the library, with the thread that takes its new streams. The local connections go to one that listens
 // on nothing and takes those that the host hands it; the TCP address has one of its own, so that a listener that has
-// stopped can be made again without ending the connections that it took, which their old server serves on.
+// stopped can be made again without ending the connections that it took, which their old server serves on until it
+// serves nothing.
 struct Porta {
     grpc::AsyncGenericService servico;
     std::unique_ptr<grpc::ServerCompletionQueue> chegadas;
@@ -897,10 +952,16 @@ struct Porta {
     // The sockets that the library listens on for it, and since when a connection has waited in their queues.
     std::vector<platform::ListeningSocket> escutas;
     std::optional<std::chrono::steady_clock::time_point> esperaDesde;
+    FluxosDoServidor fluxos;
+    // Once it no longer listens: the connections that it took whose peers were still there when last seen, and since
+    // when it has served on them alone.
+    std::set<std::pair<uint64_t, uint64_t>> conexoes;
+    std::chrono::steady_clock::time_point paradaDesde;
 
-    void Encerra() {
+    // What is still served at `prazo` is cancelled.
+    void Encerra(std::chrono::system_clock::time_point prazo = std::chrono::system_clock::now()) {
         if (servidor != nullptr)
-            servidor->Shutdown(std::chrono::system_clock::now());
+            servidor->Shutdown(prazo);
         if (recepcao.joinable())
             recepcao.join();
     }
@@ -928,6 +989,13 @@ public:
         platform::SetDescriptorReserve(0, {});
         if (m_vigia.joinable())
             m_vigia.join();
+        {
+            const std::lock_guard guarda(m_mutexAposentadas);
+            m_fimAposentadas = true;
+        }
+        m_avisoAposentadas.notify_one();
+        if (m_aposentadoria.joinable())
+            m_aposentadoria.join();
         if (m_local) {
             m_local->Stop();
             if (m_conexoes.joinable())
@@ -967,6 +1035,7 @@ public:
             if (!Constroi(m_tcp.emplace_back(), &m_endereco))
                 return false;
             m_tcp.back().escutas = platform::NewListeningSockets({});
+            m_aposentadoria = std::thread([this] { Aposentadoria(); });
         }
         m_pasta.Share(kSocketHost);
         m_conexoes = std::thread([this] { AdmiteLocais(); });
@@ -1066,13 +1135,90 @@ private:
             if (m_tcp.empty())
                 continue;
             CedeTcp();
+            AposentaAntigas();
             if (!m_escutaParada && Parada(m_tcp.back()))
                 PausaEscuta();
-            if (!m_escutaParada || platform::DescriptorsLeft() < kReservaConexao)
+            if (!m_escutaParada || platform::DescriptorsLeft() < kReservaConexao || m_tcp.size() > kServidoresAntigos)
+                continue;
+            // Made again only once the connections that the old servers hold are known, each server's by its own.
+            const std::optional<std::vector<platform::AcceptedConnection>> abertas =
+                platform::AcceptedConnections(m_portaTcp);
+            if (!abertas)
                 continue;
             m_escutaParada = false;
-            if (!RefazEscuta())
+            if (!RefazEscuta(*abertas))
                 m_falhou = true;
+        }
+    }
+
+    // Each old server that serves nothing is retired on a thread of its own, since its shutdown may wait: no
+    // connection that it took is left whose peer is still there, and no stream of it is being served, refused or let
+    // go. A connection whose peer has gone and that carries no stream holds nothing that a client needs, but the
+    // library does not always close one that it has stopped reading; the server's shutdown does. While the old servers
+    // are as many as may be, the oldest gives way: its idle connections are hung up, as idle ones give way to what the
+    // host needs, and count as gone. So however often the listener is made again, the old servers and their threads
+    // are at most kServidoresAntigos.
+    void AposentaAntigas() {
+        const auto antigas = std::prev(m_tcp.end());
+        const bool cheia = m_escutaParada && m_tcp.size() > kServidoresAntigos;
+        if (!cheia && std::none_of(m_tcp.begin(), antigas, [](Porta& porta) { return porta.fluxos.Nenhum(); }))
+            return;
+        const std::optional<std::vector<platform::AcceptedConnection>> abertas =
+            platform::AcceptedConnections(m_portaTcp);
+        if (!abertas)
+            return;
+        std::set<std::pair<uint64_t, uint64_t>> presentes;
+        for (const platform::AcceptedConnection& aberta : *abertas) {
+            if (!aberta.peerGone)
+                presentes.emplace(aberta.device, aberta.inode);
+        }
+        if (cheia)
+            CedeAntiga(m_tcp.front(), *abertas, &presentes);
+        for (auto porta = m_tcp.begin(); porta != antigas;) {
+            std::erase_if(porta->conexoes, [&](const auto& conexao) { return !presentes.contains(conexao); });
+            if (!porta->conexoes.empty() || !porta->fluxos.Aposenta()) {
+                ++porta;
+                continue;
+            }
+            const std::lock_guard guarda(m_mutexAposentadas);
+            m_aposentadas.splice(m_aposentadas.end(), m_tcp, porta++);
+            m_avisoAposentadas.notify_one();
+        }
+    }
+
+    // Hangs up the connections of an old server that carry no stream, once idle for as long as a local one must be;
+    // they are no longer among the `presentes`.
+    void CedeAntiga(const Porta& porta, const std::vector<platform::AcceptedConnection>& abertas,
+                    std::set<std::pair<uint64_t, uint64_t>>* presentes) {
+        const auto agora = std::chrono::steady_clock::now();
+        const std::lock_guard guarda(m_mutexConexoes);
+        for (const platform::AcceptedConnection& aberta : abertas) {
+            const std::pair chave{aberta.device, aberta.inode};
+            if (!porta.conexoes.contains(chave) || m_porConexao.contains(aberta.peer))
+                continue;
+            const auto fim = m_fimFluxosTcp.find(aberta.peer);
+            const auto desde =
+                fim == m_fimFluxosTcp.end() ? porta.paradaDesde : std::max(porta.paradaDesde, fim->second);
+            if (agora - desde < kOciosaMinima)
+                continue;
+            aberta.HangUp();
+            presentes->erase(chave);
+        }
+    }
+
+    // A retired server stops at once, unless its shutdown waits: what is left of it then is cancelled a moment later.
+    void Aposentadoria() {
+        std::unique_lock trava(m_mutexAposentadas);
+        for (;;) {
+            m_avisoAposentadas.wait(trava, [this] { return m_fimAposentadas || !m_aposentadas.empty(); });
+            if (m_aposentadas.empty())
+                return;
+            std::list<Porta> porta;
+            porta.splice(porta.end(), m_aposentadas, m_aposentadas.begin());
+            trava.unlock();
+            porta.front().Encerra(std::chrono::system_clock::now() + kEsperaAposentadoria);
+            porta.clear();
+            trava.lock();
         }
     }
 
@@ -1106,18 +1252,31 @@ private:
                    m_endereco.c_str());
     }
 
-    // A new server takes the port, with the last descriptors held again first.
-    bool RefazEscuta() {
+    // A new server takes the port, with the last descriptors held again first. The old one that listened last holds
+    // the connections open now that no older one holds, `abertas`, since none listens meanwhile.
+    bool RefazEscuta(const std::vector<platform::AcceptedConnection>& abertas) {
         std::vector<platform::ListeningSocket> conhecidas;
-        for (const Porta& porta : m_tcp)
+        std::set<std::pair<uint64_t, uint64_t>> dasAntigas;
+        for (const Porta& porta : m_tcp) {
             conhecidas.insert(conhecidas.end(), porta.escutas.begin(), porta.escutas.end());
+            dasAntigas.insert(porta.conexoes.begin(), porta.conexoes.end());
+        }
+        for (const platform::AcceptedConnection& aberta : abertas) {
+            if (!aberta.peerGone && !dasAntigas.contains({aberta.device, aberta.inode}))
+                m_tcp.back().conexoes.emplace(aberta.device, aberta.inode);
+        }
+        m_tcp.back().paradaDesde = std::chrono::steady_clock::now();
         m_ultimos.Keep();
         Porta& nova = m_tcp.emplace_back();
         const bool refeita = Constroi(nova, &m_endereco);
         if (refeita)
             nova.escutas = platform::NewListeningSockets(conhecidas);
-        GravaTrace(refeita ? "PXHOST: a escuta em %s foi refeita" : "PXHOST: a escuta em %s não pôde ser refeita",
-                   m_endereco.c_str());
+        const int antigas = static_cast<int>(m_tcp.size()) - 1;
+        if (refeita)
+            GravaTrace("PXHOST: a escuta em %s foi refeita; %d servidores anteriores ainda servem suas conexões",
+                       m_endereco.c_str(), antigas);
+        else
+            GravaTrace("PXHOST: a escuta em %s não pôde ser refeita", m_endereco.c_str());
         return refeita;
     }
 
@@ -1139,6 +1298,9 @@ private:
             auto fluxo = std::make_unique<FluxoServidor>(m_memoriaPedidos);
             if (!fluxo->Aceita(porta.servico, *porta.chegadas, m_esperaAbertura))
                 return;
+            // A server being retired has no connection left whose peer is there: what came on one is let go.
+            if (!fluxo->Conta(porta.fluxos))
+                continue;
             std::string conexao = fluxo->Conexao();
             const std::string certificado = fluxo->Certificado();
             std::string par;
@@ -1413,19 +1575,24 @@ private:
         }();
         if (faltam <= 0 && !cheio)
             return;
-        std::vector<platform::AcceptedConnection> abertas = platform::AcceptedConnections(m_portaTcp);
+        std::optional<std::vector<platform::AcceptedConnection>> abertas = platform::AcceptedConnections(m_portaTcp);
+        if (!abertas)
+            return;
         const auto agora = std::chrono::steady_clock::now();
         const std::lock_guard guarda(m_mutexConexoes);
         std::map<std::pair<uint64_t, uint64_t>, ConexaoTcp> vistas;
-        for (platform::AcceptedConnection& aberta : abertas) {
+        for (platform::AcceptedConnection& aberta : *abertas) {
             const std::pair chave{aberta.device, aberta.inode};
+            // One whose peer has gone is closed by the library a moment later, as one hung up is, and holds nothing
+            // for its peer meanwhile.
             if (auto vista = m_conexoesTcp.extract(chave); !vista.empty()) {
+                if (aberta.peerGone && !vista.mapped().desligada)
+                    vista.mapped().desligada = agora;
                 vistas.insert(std::move(vista));
                 continue;
             }
-            // One whose peer has gone already is closed by the library a moment later, as one hung up is.
             std::optional<std::chrono::steady_clock::time_point> foi;
-            if (aberta.peer.empty())
+            if (aberta.peerGone)
                 foi = agora;
             vistas.emplace(chave, ConexaoTcp{std::move(aberta), agora, foi});
         }
@@ -1629,6 +1796,12 @@ private:
     uint16_t m_portaTcp = 0;
     int m_lugarOutrosTcp = 0;
     std::thread m_vigia;
+    // The old TCP servers that serve nothing, on their way out, and the thread that shuts them down.
+    std::mutex m_mutexAposentadas;
+    std::condition_variable m_avisoAposentadas;
+    std::list<Porta> m_aposentadas;
+    bool m_fimAposentadas = false;
+    std::thread m_aposentadoria;
     // The watcher's own.
     bool m_escutaParada = false;
     std::atomic<bool> m_falhou = false;

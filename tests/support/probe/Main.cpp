@@ -185,7 +185,7 @@ bool HoldIdleConnections(int count) {
 }
 
 bool HoldIdleTlsConnections(int count, const std::string& certificate, const std::string& key,
-                            const std::string& authority) {
+                            const std::string& authority, bool again) {
     rlimit bound{};
     ::getrlimit(RLIMIT_NOFILE, &bound);
     bound.rlim_cur = bound.rlim_max;
@@ -199,6 +199,12 @@ bool HoldIdleTlsConnections(int count, const std::string& certificate, const std
     arguments.SetSslTargetNameOverride("localhost");
     // Each channel a connection of its own.
     arguments.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);
+    constexpr int kAgainMs = 100;
+    if (again) {
+        arguments.SetInt(GRPC_ARG_INITIAL_RECONNECT_BACKOFF_MS, kAgainMs);
+        arguments.SetInt(GRPC_ARG_MIN_RECONNECT_BACKOFF_MS, kAgainMs);
+        arguments.SetInt(GRPC_ARG_MAX_RECONNECT_BACKOFF_MS, kAgainMs);
+    }
     const std::string address = "ipv4:" + LeValorRegistro(GetChaveHost(), "Escuta");
     std::list<std::shared_ptr<grpc::Channel>> channels;
     for (int i = 0; i < count; ++i) {
@@ -210,7 +216,16 @@ bool HoldIdleTlsConnections(int count, const std::string& certificate, const std
     for (const std::shared_ptr<grpc::Channel>& channel : channels)
         connected += channel->WaitForConnected(deadline);
     std::ofstream(platform::NativePath(platform::PathInRoot("asked"))) << connected << "\n";
-    platform::Sleep(kUntilKilled);
+    if (!again) {
+        platform::Sleep(kUntilKilled);
+        return true;
+    }
+    // A channel whose connection has ended waits idle for its next use; one refused tries again by itself.
+    for (const auto end = std::chrono::steady_clock::now() + kUntilKilled; std::chrono::steady_clock::now() < end;) {
+        for (const std::shared_ptr<grpc::Channel>& channel : channels)
+            channel->GetState(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kAgainMs / 5));
+    }
     return true;
 }
 
@@ -317,8 +332,8 @@ int main(int argc, char** argv) {
         return !OpenRawStreams(std::stoi(argv[2]), argc > 3 ? std::stoi(argv[3]) : 0);
     if (role == "idle" && argc > 2)
         return !HoldIdleConnections(std::stoi(argv[2]));
-    if (role == "tls-idle" && argc > 5)
-        return !HoldIdleTlsConnections(std::stoi(argv[2]), argv[3], argv[4], argv[5]);
+    if ((role == "tls-idle" || role == "tls-storm") && argc > 5)
+        return !HoldIdleTlsConnections(std::stoi(argv[2]), argv[3], argv[4], argv[5], role == "tls-storm");
     if (role == "hold" && argc > 2) {
         std::vector<uint32_t> sizes;
         for (int i = 2; i < argc; ++i)
