@@ -301,12 +301,15 @@ TEST_F(Reserve, AStormOfConnectionsThatComeBackAtOnceLeavesTheHostBoundedOverMan
     {
         ChildProcess peer(BuildPath("bin/probe_host"),
                           {"tls-storm", "400", TestPath("intruso.pem"), TestPath("intruso.key"), TestPath("loja.pem")});
+        // However long the remakes take: the peer ends within minutes.
         std::set<std::string> listeners;
-        const bool remade = Eventually([&] {
+        const auto end = std::chrono::steady_clock::now() + 4min;
+        while (listeners.size() <= kRemakes && !host->TryWait() && std::chrono::steady_clock::now() < end) {
             most = std::max(most, OwnThreads(host->Id()));
             listeners.merge(Listeners(port));
-            return listeners.size() > kRemakes || host->TryWait();
-        });
+            std::this_thread::sleep_for(10ms);
+        }
+        const bool remade = listeners.size() > kRemakes;
         ASSERT_EQ(host->TryWait(), std::nullopt) << "the host died";
         ASSERT_TRUE(remade) << "made again " << listeners.size() - 1 << " times only";
         EXPECT_LE(most, base + kOldServers) << "threads over " << kRemakes << " remakes of the listener";

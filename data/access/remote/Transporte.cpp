@@ -1138,7 +1138,7 @@ private:
             AposentaAntigas();
             if (!m_escutaParada && Parada(m_tcp.back()))
                 PausaEscuta();
-            if (!m_escutaParada || platform::DescriptorsLeft() < kReservaConexao || m_tcp.size() > kServidoresAntigos)
+            if (!m_escutaParada || platform::DescriptorsLeft() < kReservaConexao || Antigas() > kServidoresAntigos)
                 continue;
             // Made again only once the connections that the old servers hold are known, each server's by its own.
             const std::optional<std::vector<platform::AcceptedConnection>> abertas =
@@ -1160,7 +1160,7 @@ private:
     // are at most kServidoresAntigos.
     void AposentaAntigas() {
         const auto antigas = std::prev(m_tcp.end());
-        const bool cheia = m_escutaParada && m_tcp.size() > kServidoresAntigos;
+        const bool cheia = m_escutaParada && Antigas() > kServidoresAntigos;
         if (!cheia && std::none_of(m_tcp.begin(), antigas, [](Porta& porta) { return porta.fluxos.Nenhum(); }))
             return;
         const std::optional<std::vector<platform::AcceptedConnection>> abertas =
@@ -1182,9 +1182,13 @@ private:
             }
             const std::lock_guard guarda(m_mutexAposentadas);
             m_aposentadas.splice(m_aposentadas.end(), m_tcp, porta++);
+            ++m_emAposentadoria;
             m_avisoAposentadas.notify_one();
         }
     }
+
+    // The TCP servers that the watcher holds, the last one among them, and those still on their way out.
+    size_t Antigas() const { return m_tcp.size() + m_emAposentadoria.load(); }
 
     // Hangs up the connections of an old server that carry no stream, once idle for as long as a local one must be;
     // they are no longer among the `presentes`.
@@ -1218,6 +1222,7 @@ private:
             trava.unlock();
             porta.front().Encerra(std::chrono::system_clock::now() + kEsperaAposentadoria);
             porta.clear();
+            --m_emAposentadoria;
             trava.lock();
         }
     }
@@ -1800,6 +1805,7 @@ private:
     std::mutex m_mutexAposentadas;
     std::condition_variable m_avisoAposentadas;
     std::list<Porta> m_aposentadas;
+    std::atomic<size_t> m_emAposentadoria = 0;
     bool m_fimAposentadas = false;
     std::thread m_aposentadoria;
     // The watcher's own.

@@ -200,9 +200,11 @@ bool HoldIdleTlsConnections(int count, const std::string& certificate, const std
     // Each channel a connection of its own.
     arguments.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);
     constexpr int kAgainMs = 100;
+    // The library's least wait between attempts is also the time that it gives each to connect, which is ten times
+    // that, so that a host slowed down by a sanitizer still has each connection's handshake done.
     if (again) {
         arguments.SetInt(GRPC_ARG_INITIAL_RECONNECT_BACKOFF_MS, kAgainMs);
-        arguments.SetInt(GRPC_ARG_MIN_RECONNECT_BACKOFF_MS, kAgainMs);
+        arguments.SetInt(GRPC_ARG_MIN_RECONNECT_BACKOFF_MS, 10 * kAgainMs);
         arguments.SetInt(GRPC_ARG_MAX_RECONNECT_BACKOFF_MS, kAgainMs);
     }
     const std::string address = "ipv4:" + LeValorRegistro(GetChaveHost(), "Escuta");
