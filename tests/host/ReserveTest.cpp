@@ -284,11 +284,11 @@ std::set<std::string> Listeners(const std::string& port) {
     return found;
 }
 
-// A peer whose TLS connections come back within 100 ms of being ended or refused has the host make its listener again
-// and again, at the lowest limit: each remake is a new server of the library, with a thread of its own, while the old
-// one serves the connections that it took. However many remakes, the old servers that are left, and so the host's
-// threads, stay within a few, a local client is served meanwhile, and once the peer has gone the host is back to what
-// it held before, and serves a terminal.
+// A peer whose TLS and plain TCP connections come back within 100 ms of being ended or refused has the host make its
+// listener again and again, at the lowest limit: each remake is a new server of the library, with a thread of its own,
+// while the old one serves the connections that it took. However many remakes, the old servers that are left, and so
+// the host's threads, stay within a few, a local client is served meanwhile, and once the peer has gone the host is
+// back to what it held before, and serves a terminal.
 TEST_F(Reserve, AStormOfConnectionsThatComeBackAtOnceLeavesTheHostBoundedOverManyRemakesOfItsListener) {
     constexpr size_t kRemakes = 20;
     // The old servers that may be left at once, each with a thread.
@@ -301,6 +301,8 @@ TEST_F(Reserve, AStormOfConnectionsThatComeBackAtOnceLeavesTheHostBoundedOverMan
     {
         ChildProcess peer(BuildPath("bin/probe_host"),
                           {"tls-storm", "400", TestPath("intruso.pem"), TestPath("intruso.key"), TestPath("loja.pem")});
+        // Plain connections besides, which the host takes much faster than TLS ones, even when a sanitizer slows it.
+        ChildProcess plain(BuildPath("bin/probe_host"), {"tcp-storm", "400"});
         // However long the remakes take: the peer ends within minutes.
         std::set<std::string> listeners;
         const auto end = std::chrono::steady_clock::now() + 4min;

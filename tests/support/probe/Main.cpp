@@ -18,6 +18,11 @@
 // probe_host tls-idle N CERT KEY AUTHORITY  opens N connections over TLS to the TCP address that the installation's
 //                      host listens on, showing the certificate CERT, opens nothing on them, makes the file "asked" in
 //                      the root once each has connected or failed to, and holds them until it is killed
+// probe_host tls-storm N CERT KEY AUTHORITY  as tls-idle, but connects each again within 100 ms of its having been
+//                      ended or refused, until it is killed
+// probe_host tcp-storm N  opens N plain TCP connections to that address, makes the file "asked" in the root, sends
+//                      nothing on them, and connects each again within 100 ms of its having been ended or refused,
+//                      until it is killed
 // probe_host hold N... asks the installation's host for a reply of each N bytes in turn, makes the file "asked" in the
 //                      root, and never reads the replies until it is killed
 // probe_host hold-reverse N  sends the host N bytes to send back reversed, and never reads the reply until it is
@@ -41,10 +46,14 @@
 #include <new>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <grpcpp/generic/generic_stub.h>
 #include <grpcpp/grpcpp.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "base/settings/Paths.h"
@@ -231,6 +240,45 @@ bool HoldIdleTlsConnections(int count, const std::string& certificate, const std
     return true;
 }
 
+bool StormOfPlainConnections(int count) {
+    rlimit bound{};
+    ::getrlimit(RLIMIT_NOFILE, &bound);
+    bound.rlim_cur = bound.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &bound);
+    const std::string listening = LeValorRegistro(GetChaveHost(), "Escuta");
+    const size_t colon = listening.rfind(':');
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    if (colon == std::string::npos || ::inet_pton(AF_INET, listening.substr(0, colon).c_str(), &address.sin_addr) != 1)
+        return false;
+    address.sin_port = htons(static_cast<uint16_t>(std::stoi(listening.substr(colon + 1))));
+    constexpr auto kAgain = std::chrono::milliseconds(100);
+    std::vector<pollfd> sockets(static_cast<size_t>(count), pollfd{.fd = -1, .events = POLLIN, .revents = 0});
+    std::vector<std::chrono::steady_clock::time_point> again(sockets.size());
+    bool asked = false;
+    for (const auto end = std::chrono::steady_clock::now() + kUntilKilled; std::chrono::steady_clock::now() < end;) {
+        const auto now = std::chrono::steady_clock::now();
+        for (size_t i = 0; i < sockets.size(); ++i) {
+            if (sockets[i].fd >= 0 || now < again[i])
+                continue;
+            sockets[i].fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (sockets[i].fd >= 0)
+                ::connect(sockets[i].fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        }
+        if (!std::exchange(asked, true))
+            std::ofstream(platform::NativePath(platform::PathInRoot("asked")));
+        // An end, a reset or a refusal: each makes the socket readable or shows an error.
+        ::poll(sockets.data(), sockets.size(), 20);
+        for (size_t i = 0; i < sockets.size(); ++i) {
+            if (sockets[i].fd < 0 || (sockets[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0)
+                continue;
+            ::close(sockets[i].fd);
+            sockets[i].fd = -1;
+            again[i] = now + kAgain;
+        }
+    }
+    return true;
+}
+
 std::string FillRequest(uint32_t bytes) {
     CCFEscritorMensagem request = detalhe::IniciaPedido({9});
     std::vector<uint8_t> out;
@@ -334,6 +382,8 @@ int main(int argc, char** argv) {
         return !OpenRawStreams(std::stoi(argv[2]), argc > 3 ? std::stoi(argv[3]) : 0);
     if (role == "idle" && argc > 2)
         return !HoldIdleConnections(std::stoi(argv[2]));
+    if (role == "tcp-storm" && argc > 2)
+        return !StormOfPlainConnections(std::stoi(argv[2]));
     if ((role == "tls-idle" || role == "tls-storm") && argc > 5)
         return !HoldIdleTlsConnections(std::stoi(argv[2]), argv[3], argv[4], argv[5], role == "tls-storm");
     if (role == "hold" && argc > 2) {
