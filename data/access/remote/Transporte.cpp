@@ -123,9 +123,9 @@ constexpr auto kIntervaloVigia = std::chrono::milliseconds(100);
 constexpr auto kEsperaEscuta = std::chrono::seconds(1);
 // An old TCP server that serves nothing stops at once; whatever its shutdown still waits for after this is cancelled.
 constexpr auto kEsperaAposentadoria = std::chrono::seconds(1);
-// The old TCP servers that may serve the connections that they took at once, each with a thread and descriptors of its
-// own: a listener is made again only while fewer are left, so that a peer whose connections come back as fast as they
-// are ended spends no more of the host however often that is.
+// The old TCP servers that may be left at once serving no stream, only the connections that they took, each with a
+// thread and descriptors of its own: a listener is made again only while fewer are left, so that a peer whose
+// connections come back as fast as they are ended spends no more of the host however often that is.
 constexpr size_t kServidoresAntigos = 4;
 // Set when the library tells that an accept failed for want of descriptors or memory: its listener has stopped.
 std::atomic<bool> s_aceiteFalhou = false;
@@ -1138,7 +1138,7 @@ private:
             AposentaAntigas();
             if (!m_escutaParada && Parada(m_tcp.back()))
                 PausaEscuta();
-            if (!m_escutaParada || platform::DescriptorsLeft() < kReservaConexao || Antigas() > kServidoresAntigos)
+            if (!m_escutaParada || platform::DescriptorsLeft() < kReservaConexao || Ociosas() > kServidoresAntigos)
                 continue;
             // Made again only once the connections that the old servers hold are known, each server's by its own.
             const std::optional<std::vector<platform::AcceptedConnection>> abertas =
@@ -1155,12 +1155,12 @@ private:
     // connection that it took is left whose peer is still there, and no stream of it is being served, refused or let
     // go. A connection whose peer has gone and that carries no stream holds nothing that a client needs, but the
     // library does not always close one that it has stopped reading; the server's shutdown does. While the old servers
-    // are as many as may be, the oldest gives way: its idle connections are hung up, as idle ones give way to what the
-    // host needs, and count as gone. So however often the listener is made again, the old servers and their threads
-    // are at most kServidoresAntigos.
+    // that serve no stream are as many as may be, their idle connections are hung up, as idle ones give way to what
+    // the host needs, and count as gone. So however often the listener is made again, the old servers that serve no
+    // stream, and their threads, are at most kServidoresAntigos.
     void AposentaAntigas() {
         const auto antigas = std::prev(m_tcp.end());
-        const bool cheia = m_escutaParada && Antigas() > kServidoresAntigos;
+        const bool cheia = m_escutaParada && Ociosas() > kServidoresAntigos;
         if (!cheia && std::none_of(m_tcp.begin(), antigas, [](Porta& porta) { return porta.fluxos.Nenhum(); }))
             return;
         const std::optional<std::vector<platform::AcceptedConnection>> abertas =
@@ -1172,8 +1172,10 @@ private:
             if (!aberta.peerGone)
                 presentes.emplace(aberta.device, aberta.inode);
         }
-        if (cheia)
-            CedeAntiga(m_tcp.front(), *abertas, &presentes);
+        for (Porta& porta : m_tcp) {
+            if (cheia && porta.fluxos.Nenhum())
+                CedeAntiga(porta, *abertas, &presentes);
+        }
         for (auto porta = m_tcp.begin(); porta != antigas;) {
             std::erase_if(porta->conexoes, [&](const auto& conexao) { return !presentes.contains(conexao); });
             if (!porta->conexoes.empty() || !porta->fluxos.Aposenta()) {
@@ -1187,8 +1189,12 @@ private:
         }
     }
 
-    // The TCP servers that the watcher holds, the last one among them, and those still on their way out.
-    size_t Antigas() const { return m_tcp.size() + m_emAposentadoria.load(); }
+    // While the listener waits to be made again: the TCP servers that serve no stream, those on their way out among
+    // them. One that serves streams is as few as they are, and its idle connections give way as the others do.
+    size_t Ociosas() {
+        return m_emAposentadoria.load() +
+               static_cast<size_t>(std::ranges::count_if(m_tcp, [](Porta& porta) { return porta.fluxos.Nenhum(); }));
+    }
 
     // Hangs up the connections of an old server that carry no stream, once idle for as long as a local one must be;
     // they are no longer among the `presentes`.
