@@ -346,7 +346,20 @@ std::string Figura(std::string_view nome, const std::string& valor, const std::s
 // The COO numbers every document of the printer and skips none: the document before a reduction is the one whose COO
 // precedes the reduction's, from the last of the round back to 1 where the COO wraps.
 uint32_t COOAnterior(uint32_t coo) {
-    return coo <= 1 ? kVoltaCOO - 1 : coo - 1;
+    return ContadorAntes(ContadorECF::COO, coo);
+}
+
+// The first and the last of some COOs of one movement day, in the printer's order: a day's COOs lie within less than
+// half a round, so that those counted again from 1 after the last come after the others. 0 and 0 for none.
+std::pair<uint32_t, uint32_t> PrimeiroEUltimoCOO(const std::vector<uint32_t>& coos) {
+    if (coos.empty())
+        return {0, 0};
+    uint32_t primeiro = coos.front(), ultimo = coos.front();
+    for (const uint32_t coo : coos) {
+        primeiro = ContadorPrimeiro(ContadorECF::COO, primeiro, coo);
+        ultimo = ContadorUltimo(ContadorECF::COO, ultimo, coo);
+    }
+    return {primeiro, ultimo};
 }
 
 // A summary's first and last COO have no more digits than a COO has, and neither comes after its reduction's, since no
@@ -358,7 +371,7 @@ void ConfereCOOsDoResumo(const std::string& nome, const Resumo& resumo,
                          std::vector<DivergenciaMovimento>& divergencias) {
     const uint32_t reducao = resumo.ulCOOReducaoZ;
     const auto ateReducao = [&](uint32_t coo) {
-        return coo < kVoltaCOO && (coo == reducao || Segue(coo, reducao, kVoltaCOO));
+        return coo <= UltimoDoContador(ContadorECF::COO) && ContadorSegue(ContadorECF::COO, coo, reducao);
     };
     const std::string dia = FormataDataDMA(resumo.ulDataMovimentacao, "/");
     const std::string arquivo = NomeArquivo(Catalogo::MapaResumo, resumo.ulDataMovimentacao);
@@ -983,7 +996,8 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
         // relied on, but no coupon of a movement day comes after the reduction that closed it.
         uint32_t cooFinalZ = 0;
         for (const CCFDadosMapaResumo* resumo : doDia)
-            cooFinalZ = std::max(cooFinalZ, resumo->GetCOOFinal());
+            cooFinalZ = cooFinalZ == 0 ? resumo->GetCOOFinal()
+                                       : ContadorUltimo(ContadorECF::COO, cooFinalZ, resumo->GetCOOFinal());
 
         std::vector<uint32_t> guardados = dia.coos;
         std::vector<std::pair<uint32_t, uint32_t>> filiais = dia.filiais;
@@ -996,17 +1010,19 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
             comFiguras = true;
         }
         std::sort(guardados.begin(), guardados.end());
-        const uint32_t maiorGuardado = guardados.empty() ? 0 : guardados.back();
+        const uint32_t ultimoGuardado = PrimeiroEUltimoCOO(guardados).second;
         std::vector<uint32_t> faltam, interrompidos, sobram;
         for (const uint32_t coo : logados[chave]) {
             if (std::binary_search(guardados.begin(), guardados.end(), coo))
                 continue;
             // Passed by a later coupon of its printer, or closed into a Z reduction: no sale is still on its way.
-            (coo < maiorGuardado || coo <= cooFinalZ ? faltam : interrompidos).push_back(coo);
+            const bool passado = ContadorPosterior(ContadorECF::COO, ultimoGuardado, coo) ||
+                                 ContadorSegue(ContadorECF::COO, coo, cooFinalZ);
+            (passado ? faltam : interrompidos).push_back(coo);
         }
         if (cooFinalZ != 0)
             for (const uint32_t coo : guardados)
-                if (coo > cooFinalZ)
+                if (ContadorPosterior(ContadorECF::COO, coo, cooFinalZ))
                     sobram.push_back(coo);
         const std::string nome = ComTrava(trava, [&] { return NomeECF(dados, ecf); });
         const std::string dataTexto = FormataDataDMA(data, "/");
@@ -1081,32 +1097,22 @@ bool CCFConferenciaMovimento::ConfereDias(CCFBufferDados& dados, std::vector<Div
 
 void CCFConferenciaMovimento::ConfereOrdem(CCFBufferDados& dados, std::vector<DivergenciaMovimento>& divergencias,
                                            std::mutex* trava) const {
-    uint32_t ecfAnterior = 0, maiorAnterior = 0, diaDoMaior = 0;
+    // The last COO of the printer's days so far, and its day. After the printer's last COO it counts from 1 again,
+    // which is no going back.
+    uint32_t ecfAnterior = 0, ultimoAnterior = 0, diaDoUltimo = 0;
     for (const auto& [chave, dia] : m_dias) {
         const auto [ecf, data] = chave;
         if (ecf != ecfAnterior)
-            ecfAnterior = ecf, maiorAnterior = 0, diaDoMaior = 0;
+            ecfAnterior = ecf, ultimoAnterior = 0, diaDoUltimo = 0;
         if (dia.coos.empty())
             continue;
-        const auto [menor, maior] = std::minmax_element(dia.coos.begin(), dia.coos.end());
-        // After the printer's last COO it counts from 1 again, which is no going back.
-        const bool deuVolta = maiorAnterior != 0 && Segue(maiorAnterior, *menor, kVoltaCOO) && *menor < maiorAnterior;
-        if (deuVolta)
-            maiorAnterior = 0;
-        if (maiorAnterior != 0 && *menor <= maiorAnterior)
+        const auto [primeiro, ultimo] = PrimeiroEUltimoCOO(dia.coos);
+        if (ultimoAnterior != 0 && !ContadorPosterior(ContadorECF::COO, primeiro, ultimoAnterior))
             divergencias.push_back(Divergencia(true, Msg::COOAnteriorNoTempo,
                                                ComTrava(trava, [&] { return NomeECF(dados, ecf); }),
-                                               Formata("%u", *menor), FormataDataDMA(data, "/"),
-                                               Formata("%u", maiorAnterior), FormataDataDMA(diaDoMaior, "/")));
-        // A day whose COOs wrap ends on the highest of those counted again from 1.
-        uint32_t ultimo = *maior;
-        if (*maior - *menor >= kVoltaCOO / 2) {
-            ultimo = 0;
-            for (const uint32_t coo : dia.coos)
-                if (coo < kVoltaCOO / 2)
-                    ultimo = std::max(ultimo, coo);
-        }
-        if (maiorAnterior == 0 || Segue(maiorAnterior, ultimo, kVoltaCOO))
-            maiorAnterior = ultimo, diaDoMaior = data;
+                                               Formata("%u", primeiro), FormataDataDMA(data, "/"),
+                                               Formata("%u", ultimoAnterior), FormataDataDMA(diaDoUltimo, "/")));
+        if (ultimoAnterior == 0 || ContadorPosterior(ContadorECF::COO, ultimo, ultimoAnterior))
+            ultimoAnterior = ultimo, diaDoUltimo = data;
     }
 }

@@ -7,15 +7,6 @@
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/mestre/ContadoresECF.h"
 
-// A COO has six digits: after the last, the printer counts again from 1. A counter follows another when it is ahead of
-// it by less than half the round, so that a COO that wraps is told from one that went back.
-inline constexpr uint32_t kVoltaCOO = UltimoDoContador(ContadorECF::COO) + 1;
-
-constexpr bool Segue(uint32_t anterior, uint32_t seguinte, uint32_t volta) {
-    const uint32_t distancia = (seguinte + volta - anterior % volta) % volta;
-    return distancia != 0 && distancia < volta / 2;
-}
-
 // A printer's reduction where the chain of its counters holds it: its movement day, its COO and its CRZ.
 struct PosicaoReducao {
     uint32_t dia = 0;

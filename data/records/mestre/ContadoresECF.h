@@ -66,6 +66,22 @@ constexpr bool ContadorSegue(ContadorECF contador, uint32_t anterior, uint32_t s
     return seguinte == anterior || ContadorPosterior(contador, seguinte, anterior);
 }
 
+// The value that the printer held `passos` steps before `valor`, counted back past 1 to the counter's last.
+constexpr uint32_t ContadorAntes(ContadorECF contador, uint32_t valor, uint32_t passos = 1) {
+    const uint32_t ultimo = UltimoDoContador(contador);
+    return ((valor + ultimo - 1) % ultimo + ultimo - passos % ultimo) % ultimo + 1;
+}
+
+// Of two values of a counter, the one that the printer counted last, and the one that it counted first: the values of
+// a stretch shorter than half a round, such as one movement day's, are put in the printer's order by these alone.
+constexpr uint32_t ContadorUltimo(ContadorECF contador, uint32_t a, uint32_t b) {
+    return ContadorPosterior(contador, b, a) ? b : a;
+}
+
+constexpr uint32_t ContadorPrimeiro(ContadorECF contador, uint32_t a, uint32_t b) {
+    return ContadorPosterior(contador, a, b) ? b : a;
+}
+
 // One entry for each counter, in the order of the enumeration.
 static_assert([] {
     for (size_t i = 0; i < std::size(kContadoresECF); ++i)
@@ -76,3 +92,7 @@ static_assert([] {
 static_assert(ContadorPosterior(ContadorECF::CRO, 1, 999) && !ContadorPosterior(ContadorECF::CRO, 998, 999));
 static_assert(ContadorPosterior(ContadorECF::CRZ, 1, kUltimoCRZ) == CRZPosterior(1, kUltimoCRZ));
 static_assert(ContadorSegue(ContadorECF::CDC, 9'999, 1) && !ContadorSegue(ContadorECF::CDC, 1'234, 1'000));
+static_assert(ContadorAntes(ContadorECF::COO, 1) == 999'999 && ContadorAntes(ContadorECF::COO, 2, 3) == 999'998 &&
+              ContadorAntes(ContadorECF::COO, 999'999, 2) == 999'997);
+static_assert(ContadorUltimo(ContadorECF::COO, 999'999, 1) == 1 &&
+              ContadorPrimeiro(ContadorECF::COO, 1, 999'998) == 999'998);

@@ -47,7 +47,8 @@ struct Kept {
 
 Kept KeptOf(ContadorECF counter) {
     switch (counter) {
-        case ContadorECF::COO: return {&REG_CF_LOG_COO::ulNumeroCOO, &REG_CF_MAPA_RESUMO::ulCOOReducaoZ};
+        case ContadorECF::COO:
+            return {&REG_CF_LOG_COO::ulNumeroCOO, &REG_CF_MAPA_RESUMO::ulCOOReducaoZ, 0, &REG_CF_CUPOM::ulNumeroCOO};
         case ContadorECF::CCF:
             return {&REG_CF_LOG_COO::ulNumeroCCF, nullptr, TipoContador::CCF, &REG_CF_CUPOM::ulNumeroCCF};
         case ContadorECF::GNF:
@@ -72,19 +73,35 @@ struct Round {
     Case what;
     Values values;
     const char* note;
+    // The summaries keep their reduction's own COO as their last, as some printers report it, not the document's
+    // before it.
+    bool ownLast = false;
 };
 
 // Each counter of the printer's table of them, with its rounds: sound where it comes round after its last value
 // between two movement days or within one, and a break where it goes back. The CRZ and the CRO are the summaries' too;
 // the CCF and GNF the coupons' and the counters that a summary keeps. A CDC is held only from one entry to the next of
-// one CRZ, which a coupon's entry shares with the reduction before it. The coupons' COOs are held by the day's own
-// comparison; the COO's rounds here are those of the reductions, between the 14th and the 15th.
+// one CRZ, which a coupon's entry shares with the reduction before it. The COO's rounds are the reductions' between the
+// 14th and the 15th, and the coupons' and reductions' within the 15th, also where a reduction's own COO is 1.
 std::vector<Round> Rounds() {
     using enum ContadorECF;
     using enum Case;
     return {
         {COO, BetweenTwoDays, {L - 10, L, Z, Z, Z, Z, Z, Z, Z}, "the 14th reduced at the COO's last"},
         {COO, StepBack, {Raw + 691, Raw + 701, Z, Z, Z, Z, Z, Z, Z}, "the 14th reduced after the 15th's COOs"},
+        {COO,
+         WithinOneDay,
+         {L - 22, L - 12, L - 1, L, Raw + 1, Raw + 14, Raw + 18, Raw + 19, Raw + 29},
+         "coupons 999998, 999999 and 1 before the 15th's first reduction"},
+        {COO,
+         WithinOneDay,
+         {L - 40, L - 30, L - 19, L - 18, L - 17, L - 4, L, Raw + 1, Raw + 10},
+         "the 15th's second reduction at COO 1, kept as its last",
+         true},
+        {COO,
+         StepBack,
+         {L - 22, L - 12, L - 1, L, Raw + 1, Raw + 14, Raw + 25, Raw + 19, Raw + 29},
+         "the 15th's last coupon after the reduction that closed it, on a day that came round"},
         {CCF, BetweenTwoDays, {L - 1, L, Raw + 1, Raw + 2, Raw + 3, Raw + 3, Raw + 4, Raw + 4, Raw + 4}, ""},
         {CCF, WithinOneDay, {L - 3, L - 2, L - 1, L, Raw + 1, Raw + 1, Raw + 2, Raw + 2, Raw + 2}, ""},
         {CCF, StepBack, {L - 3, L - 2, L - 1, L, L - 9, L - 9, L - 8, L - 8, L - 8}, ""},
@@ -180,7 +197,7 @@ protected:
     }
 
     // Writes the counter's values over the history: in the log, and where the operation keeps it besides.
-    void Write(ContadorECF counter, const Values& values) {
+    void Write(ContadorECF counter, const Values& values, bool ownLast = false) {
         const Kept kept = KeptOf(counter);
         for (size_t i = 0; i < kOperations; ++i) {
             if (values[i] == Z)
@@ -197,8 +214,9 @@ protected:
                             return false;
                         counters.emplace_back(summary.ulPosicaoContadores, summary.usQtdContadores);
                         if (kept.summary == &REG_CF_MAPA_RESUMO::ulCOOReducaoZ) {
-                            summary.ulCOOInicial = value - (operation.coo - summary.ulCOOInicial);
-                            summary.ulCOOFinal = value - (operation.coo - summary.ulCOOFinal);
+                            summary.ulCOOInicial = ContadorAntes(counter, value, operation.coo - summary.ulCOOInicial);
+                            summary.ulCOOFinal =
+                                ownLast ? value : ContadorAntes(counter, value, operation.coo - summary.ulCOOFinal);
                         }
                         if (kept.summary != nullptr)
                             summary.*kept.summary = value;
@@ -283,7 +301,7 @@ TEST_F(CounterRounds, ACounterThatComesRoundRefusesNothingAndOneThatGoesBackRefu
     for (const Round& round : Rounds()) {
         SCOPED_TRACE(NameOf(round));
         swept.insert(round.counter);
-        ASSERT_NO_FATAL_FAILURE(Write(round.counter, round.values));
+        ASSERT_NO_FATAL_FAILURE(Write(round.counter, round.values, round.ownLast));
         std::vector<std::string> told;
         for (const std::string& error : CheckErrors())
             if (std::ranges::find(sound, error) == sound.end())
