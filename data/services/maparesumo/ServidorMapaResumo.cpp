@@ -13,6 +13,7 @@
 #include "data/files/records/RegPsDocumentos.h"
 #include "data/records/maparesumo/ContagemCRZ.h"
 #include "data/records/mestre/CFDadosMestre.h"
+#include "data/records/mestre/ContadoresECF.h"
 #include "data/services/Filtros.h"
 #include "data/services/ListasGravadas.h"
 #include "data/services/MsgServicos.h"
@@ -123,14 +124,16 @@ HRESULT ProcuraGravado(const Mapa& mapa, const Reg& reg, CCFArqBufferMapaResumo&
 }
 
 // Of a printer's summaries, held with `crz` on day `dia`, whether its counter has come round since: a new summary of
-// that CRZ is then a reduction of a later round. It takes a later day, a grand total and a CRO that never went back,
-// and, on the days from the held one's to the new one's, reductions half a round away from that CRZ and reductions
-// below it or at the counter's last. A clone or a till with a wrong date gives a CRZ again with none of those behind it.
+// that CRZ is then a reduction of a later round. It takes a later day, a grand total that never went back, a CRO that
+// never went back (one that came round after its last goes on), and, on the days from the held one's to the new one's,
+// reductions half a round away from that CRZ and reductions below it or at the counter's last. A clone or a till with a
+// wrong date gives a CRZ again with none of those behind it.
 struct ReducoesDoECF {
     std::vector<std::pair<uint32_t, uint32_t>> crzPorDia;  // (day, CRZ)
 
     bool DeuVolta(const Reg& gravado, uint32_t diaGravado, const Reg& novo, uint32_t diaNovo) const {
-        if (diaNovo <= diaGravado || novo.vTotalizadorGeral < gravado.vTotalizadorGeral || novo.ulCRO < gravado.ulCRO)
+        if (diaNovo <= diaGravado || novo.vTotalizadorGeral < gravado.vTotalizadorGeral ||
+            !ContadorSegue(ContadorECF::CRO, gravado.ulCRO, novo.ulCRO))
             return false;
         const uint32_t crz = gravado.ulCRZ;
         const auto longe = [&](uint32_t outro) {

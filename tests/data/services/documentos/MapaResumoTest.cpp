@@ -142,12 +142,15 @@ TEST_F(DocumentsInRealHost, ASecondSummaryOfAReductionIsRefusedOnTheServer) {
 
 // A printer's CRZ counts again from 1 after 9999. Once the server holds, on days after its first CRZ 1, reductions half
 // a round away and the counter's last, a CRZ 1 or 2 of a later day whose grand total and CRO did not go back is a
-// reduction of the new round, taken by the store and by a till's synchronisation; one of an earlier day than those, or
-// whose grand total went back, is still a second copy and refused, as a clone's CRZ on a later day was before.
+// reduction of the new round, taken by the store and by a till's synchronisation, also where the CRO came round after
+// 999 in the meantime; one of an earlier day than those, or whose grand total or CRO went back, is still a second copy
+// and refused, as a clone's CRZ on a later day was before.
 TEST_F(DocumentsInRealHost, ACRZThatCameRoundAfterTheLastIsANewReduction) {
-    const auto summary = [&](uint32_t day, uint32_t crz, CURRENCY grandTotal) {
+    // The printer's CRO stood at 998 in the round before, and at 3 once it came round.
+    const auto summary = [&](uint32_t day, uint32_t crz, CURRENCY grandTotal, uint32_t cro = 998) {
         CCFDadosMapaResumo made = DailySummary(On(day), crz);
         made.SetTotalizadorGeral(grandTotal);
+        made.SetCRO(cro);
         return made;
     };
     Save(server, summary(20120104, 1, 1000_cy));
@@ -160,22 +163,21 @@ TEST_F(DocumentsInRealHost, ACRZThatCameRoundAfterTheLastIsANewReduction) {
     };
     // Only half a round on: not yet come round.
     Save(server, summary(20180101, 5001, 5'001'000_cy));
-    refused(summary(20260102, 1, 10'000'000_cy));
+    refused(summary(20260102, 1, 10'000'000_cy, 3));
     Save(server, summary(20260101, 9999, 9'999'000_cy));
-    refused(summary(20170101, 1, 10'000'000_cy));
-    refused(summary(20260102, 1, 999_cy));
+    refused(summary(20170101, 1, 10'000'000_cy, 3));
+    refused(summary(20260102, 1, 999_cy, 3));
     // A CRO that went back is no later round either.
-    CCFDadosMapaResumo before = summary(20260102, 1, 10'000'000_cy);
-    before.SetCRO(0);
-    refused(before);
+    for (const uint32_t back : {0u, 997u})
+        refused(summary(20260102, 1, 10'000'000_cy, back));
 
-    Save(server, summary(20260102, 1, 10'000'000_cy));
-    Summaries synchronised{summary(20260103, 2, 10'001'000_cy)};
+    Save(server, summary(20260102, 1, 10'000'000_cy, 3));
+    Summaries synchronised{summary(20260103, 2, 10'001'000_cy, 3)};
     ASSERT_OK(server.GravaListaMapaResumoSincronizacao(&synchronised));
     EXPECT_THAT(Reductions(server, {.ulPonteiroECF = till.printer, .ulDataInicial = 20120101, .ulDataFinal = 20261231}),
                 ElementsAre(1, 2, 5001, 9999, 1, 2));
     // The new round's CRZ 2 is held once, like any other.
-    refused(summary(20260104, 2, 10'002'000_cy));
+    refused(summary(20260104, 2, 10'002'000_cy, 3));
 }
 
 TEST_F(Documents, ASummarySentAgainIsStoredOnceAndWritesNothing) {
