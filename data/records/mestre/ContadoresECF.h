@@ -82,6 +82,36 @@ constexpr uint32_t ContadorPrimeiro(ContadorECF contador, uint32_t a, uint32_t b
     return ContadorPosterior(contador, a, b) ? b : a;
 }
 
+// The value that the printer holds `passos` steps after `valor`, counted on past the counter's last to 1.
+constexpr uint32_t ContadorAdiante(ContadorECF contador, uint32_t valor, uint32_t passos) {
+    const uint32_t ultimo = UltimoDoContador(contador);
+    return ContadorAntes(contador, valor, ultimo - passos % ultimo);
+}
+
+// A stretch of a counter's round, from `de` on to `ate`, both in, as the printer counts.
+struct TrechoDoContador {
+    uint32_t de;
+    uint32_t ate;
+};
+
+constexpr bool NoTrecho(ContadorECF contador, const TrechoDoContador& trecho, uint32_t valor) {
+    return valor != 0 && valor <= UltimoDoContador(contador) &&
+           PassosDoContador(contador, trecho.de, valor) <= PassosDoContador(contador, trecho.de, trecho.ate);
+}
+
+// A counter came round since it held `valor` once the printer, after it, held a value far from it and one past its
+// last: far, a quarter to three quarters of a round ahead of it, which no clone nor wrong date gives with the values
+// around it; past the last, from the counter's last on to the value before it, which the counter reaches from `valor`
+// only by coming round. A value below another alone is no round: a clone or a till with a wrong date gives one.
+constexpr TrechoDoContador TrechoLonge(ContadorECF contador, uint32_t valor) {
+    const uint32_t ultimo = UltimoDoContador(contador);
+    return {ContadorAdiante(contador, valor, ultimo / 4), ContadorAdiante(contador, valor, 3 * ultimo / 4)};
+}
+
+constexpr TrechoDoContador TrechoAposUltimo(ContadorECF contador, uint32_t valor) {
+    return {UltimoDoContador(contador), ContadorAntes(contador, valor)};
+}
+
 // One entry for each counter, in the order of the enumeration.
 static_assert([] {
     for (size_t i = 0; i < std::size(kContadoresECF); ++i)

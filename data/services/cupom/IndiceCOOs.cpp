@@ -174,25 +174,24 @@ HRESULT Procura(CCFArqBufferIndiceCOO& indice, uint32_t emissorECF, uint32_t coo
                 achados, [&](const Achado& a) { return a.dia == e.ulDataMovimentacao && a.posicao == e.ulPosicao; }))
             achados.push_back({e.ulDataMovimentacao, e.ulPosicao, false});
     });
-    // The counter came round since a day when, after it, the printer went half a round away from this COO and came
-    // back below it or to its last. A COO below this one alone is no round: a clone or a till with the wrong date
-    // gives one, and it would let through every COO of the days before it.
-    constexpr uint32_t kVolta = kUltimoCOO + 1;
-    const uint32_t meioDe = (coo + kVolta / 4) % kVolta, meioAte = (coo + 3 * kVolta / 4) % kVolta;
+    // The counter came round since a day when, after it, the printer went far from this COO and past its last, as the
+    // table of the printer's counters tells them. The entries are sorted by COO: a stretch that comes round is looked
+    // up in its two parts.
+    const TrechoDoContador longe = TrechoLonge(ContadorECF::COO, coo);
+    const TrechoDoContador aposUltimo = TrechoAposUltimo(ContadorECF::COO, coo);
     for (Achado& achado : achados) {
         bool voltou = false, afastou = false;
-        const auto depois = [&](bool* visto, uint32_t de, uint32_t ate) {
-            memoria->Percorre(emissorECF, de, ate,
-                              [&](const Entrada& e) { *visto |= e.ulDataMovimentacao > achado.dia; });
+        const auto depois = [&](bool* visto, const TrechoDoContador& trecho) {
+            const auto visita = [&](const Entrada& e) { *visto |= e.ulDataMovimentacao > achado.dia; };
+            if (trecho.de <= trecho.ate) {
+                memoria->Percorre(emissorECF, trecho.de, trecho.ate + 1, visita);
+            } else {
+                memoria->Percorre(emissorECF, trecho.de, kUltimoCOO + 1, visita);
+                memoria->Percorre(emissorECF, 1, trecho.ate + 1, visita);
+            }
         };
-        depois(&voltou, 1, coo);
-        depois(&voltou, kUltimoCOO, kVolta);
-        if (meioDe < meioAte) {
-            depois(&afastou, meioDe, meioAte);
-        } else {
-            depois(&afastou, meioDe, kVolta);
-            depois(&afastou, 1, meioAte);
-        }
+        depois(&voltou, aposUltimo);
+        depois(&afastou, longe);
         achado.deVoltaAnterior = voltou && afastou;
     }
     return S_OK;

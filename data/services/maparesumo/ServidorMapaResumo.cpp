@@ -11,7 +11,6 @@
 #include "data/files/Catalogo.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegPsDocumentos.h"
-#include "data/records/maparesumo/ContagemCRZ.h"
 #include "data/records/mestre/CFDadosMestre.h"
 #include "data/records/mestre/ContadoresECF.h"
 #include "data/services/Filtros.h"
@@ -126,8 +125,8 @@ HRESULT ProcuraGravado(const Mapa& mapa, const Reg& reg, CCFArqBufferMapaResumo&
 // Of a printer's summaries, held with `crz` on day `dia`, whether its counter has come round since: a new summary of
 // that CRZ is then a reduction of a later round. It takes a later day, a grand total that never went back, a CRO that
 // never went back (one that came round after its last goes on), and, on the days from the held one's to the new one's,
-// reductions half a round away from that CRZ and reductions below it or at the counter's last. A clone or a till with a
-// wrong date gives a CRZ again with none of those behind it.
+// reductions far from that CRZ and past the counter's last from it, as the table of the printer's counters tells them.
+// A clone or a till with a wrong date gives a CRZ again with none of those behind it.
 struct ReducoesDoECF {
     std::vector<std::pair<uint32_t, uint32_t>> crzPorDia;  // (day, CRZ)
 
@@ -135,17 +134,14 @@ struct ReducoesDoECF {
         if (diaNovo <= diaGravado || novo.vTotalizadorGeral < gravado.vTotalizadorGeral ||
             !ContadorSegue(ContadorECF::CRO, gravado.ulCRO, novo.ulCRO))
             return false;
-        const uint32_t crz = gravado.ulCRZ;
-        const auto longe = [&](uint32_t outro) {
-            const uint32_t distancia = ReducoesAte(crz, outro);
-            return distancia >= kUltimoCRZ / 4 && distancia <= 3 * kUltimoCRZ / 4;
-        };
+        const TrechoDoContador longe = TrechoLonge(ContadorECF::CRZ, gravado.ulCRZ);
+        const TrechoDoContador aposUltimo = TrechoAposUltimo(ContadorECF::CRZ, gravado.ulCRZ);
         bool afastou = false, voltou = false;
         for (const auto& [dia, outro] : crzPorDia) {
-            if (dia <= diaGravado || dia > diaNovo || outro == 0 || outro > kUltimoCRZ)
+            if (dia <= diaGravado || dia > diaNovo)
                 continue;
-            afastou |= longe(outro);
-            voltou |= outro < crz || outro == kUltimoCRZ;
+            afastou |= NoTrecho(ContadorECF::CRZ, longe, outro);
+            voltou |= NoTrecho(ContadorECF::CRZ, aposUltimo, outro);
         }
         return afastou && voltou;
     }

@@ -326,4 +326,32 @@ TEST_F(CounterRounds, ACounterThatComesRoundRefusesNothingAndOneThatGoesBackRefu
         EXPECT_TRUE(swept.contains(counter.contador)) << counter.sigla;
 }
 
+// A printer's counter came round since a value once it held, after it, one far from it and one past its last: the
+// stretches of each counter of the table hold those values and no other, at the counter's first and last values too
+// and at the ends of each stretch, where the server tells a counter that came round from a clone's.
+TEST(CounterStretches, EachCounterFarAndPastItsLastAreThoseValuesAndNoOther) {
+    for (const VoltaContadorECF& volta : kContadoresECF) {
+        const ContadorECF counter = volta.contador;
+        const uint32_t last = volta.ultimo;
+        SCOPED_TRACE(std::string(volta.sigla));
+        for (const uint32_t value : {1u, 2u, last / 4, last / 2, last / 2 + 1, last - 1, last}) {
+            const TrechoDoContador far = TrechoLonge(counter, value), pastLast = TrechoAposUltimo(counter, value);
+            std::set<uint32_t> others{0, last + 1};
+            for (const uint32_t edge : {1u, last, value, far.de, far.ate, pastLast.ate})
+                for (const uint32_t near : {edge - 1, edge, edge + 1})
+                    others.insert(near);
+            for (uint32_t other = 1; other <= last; other += std::max(1u, last / 997))
+                others.insert(other);
+            for (const uint32_t other : others) {
+                const bool ofTheRound = other != 0 && other <= last;
+                const uint32_t ahead = PassosDoContador(counter, value, other);
+                EXPECT_EQ(NoTrecho(counter, far, other), ofTheRound && ahead >= last / 4 && ahead <= 3 * last / 4)
+                    << value << " " << other;
+                EXPECT_EQ(NoTrecho(counter, pastLast, other), ofTheRound && (other < value || other == last))
+                    << value << " " << other;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -26,6 +26,9 @@ TEST_F(Documents, ACOOBelowTheOthersOnALaterDayIsNoTurnOfTheCounter) {
     ASSERT_OK(Store(server, CashCoupon(On(20260401), 1001)));
     EXPECT_THAT(Coos(server, {.ulDataMovimentacaoInicial = 20260401, .ulDataMovimentacaoFinal = 20260401}),
                 ElementsAre(1000, 1001));
+    // So does 600000, from which the printer went far, to 1000 over its last, and past its last.
+    EXPECT_EQ(Store(server, CashCoupon(On(20260402), 600000)), S_OK);
+    EXPECT_EQ(Store(server, CashCoupon(On(20260403), 1001)), Falha(Msg::COOGravadoEmOutroDia));
 }
 
 }  // namespace
