@@ -1,9 +1,12 @@
 #include "platform/Descriptors.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -34,7 +37,12 @@ std::atomic<int> s_reserva = 0;
 // How many of the last numbers below the limit the process holds for itself (LastDescriptors), all of them together.
 std::atomic<int> s_ultimosGuardados = 0;
 std::mutex s_mutex;
-std::function<void()> s_abreEspaco;
+// The function that makes room, shared with each call of it under way, and told when one ends.
+std::shared_ptr<const std::function<void()>> s_abreEspaco;
+std::condition_variable s_fimAbreEspaco;
+
+// At most this many numbers are looked at in one call: poll refuses more than the limit, and they sit on the stack.
+constexpr size_t kNumerosPorVez = 256;
 
 uint64_t Limite() {
     rlimit limit{};
@@ -47,38 +55,51 @@ bool DentroDaReserva(int descriptor, int reserve) {
     return static_cast<uint64_t>(descriptor) + static_cast<uint64_t>(reserve) < Limite();
 }
 
-// Whether `reserve` of the last numbers below the limit are free, in one call: poll marks each that is not open.
-bool UltimosLivres(uint64_t limite, int reserve) {
-    // The numbers that the process holds for itself lie among the last ones, and are no room for a file: `reserve`
-    // free among the last `reserve` and those is room enough, wherever they lie.
-    const int ultimos = reserve + std::min(s_ultimosGuardados.load(), static_cast<int>(limite) - reserve);
-    std::vector<pollfd> numeros(static_cast<size_t>(ultimos));
-    for (int i = 0; i < ultimos; ++i)
-        numeros[static_cast<size_t>(i)] = {.fd = static_cast<int>(limite) - ultimos + i, .events = 0, .revents = 0};
-    if (::poll(numeros.data(), numeros.size(), 0) < 0)
-        return false;
-    return std::ranges::count_if(numeros, [](const pollfd& numero) { return (numero.revents & POLLNVAL) != 0; }) >=
-           reserve;
+// Whether at least `reserve` numbers below the limit are free, however they lie, besides `livres` counted already:
+// the last ones first, where they usually are, then downwards, the holes that connections that went have left far
+// below. poll marks each number that is not open, takes no descriptor, and stops as soon as enough are found.
+bool TemReserva(int reserve, int livres = 0) {
+    const uint64_t limite = Limite();
+    if (limite > static_cast<uint64_t>(INT32_MAX))
+        return true;
+    std::array<pollfd, kNumerosPorVez> numeros{};
+    for (int fim = static_cast<int>(limite); fim > 0 && livres < reserve;) {
+        const int inicio = std::max(0, fim - static_cast<int>(numeros.size()));
+        const auto quantos = static_cast<nfds_t>(fim - inicio);
+        for (nfds_t i = 0; i < quantos; ++i)
+            numeros[i] = {.fd = inicio + static_cast<int>(i), .events = 0, .revents = 0};
+        if (::poll(numeros.data(), quantos, 0) < 0)
+            return false;
+        livres += static_cast<int>(std::count_if(numeros.begin(), numeros.begin() + quantos, [](const pollfd& numero) {
+            return (numero.revents & POLLNVAL) != 0;
+        }));
+        fim = inicio;
+    }
+    return livres >= reserve;
 }
 
 // Whether `reserve` descriptors are still free besides `descriptor`, which the process has just taken. Its number
 // alone tells it only while no descriptor below the highest has been closed: a hole left by a connection that went
-// takes the lowest number however few are left, so where the last numbers are not all free they are counted.
+// takes the lowest number however few are left, so the free ones are counted. The last numbers that the process
+// holds for itself are no room for a file.
 bool DeixaAReserva(int descriptor, int reserve) {
-    if (!DentroDaReserva(descriptor, reserve))
-        return false;
-    const uint64_t limite = Limite();
-    return limite > static_cast<uint64_t>(INT32_MAX) || UltimosLivres(limite, reserve) || DescriptorsLeft() >= reserve;
+    return DentroDaReserva(descriptor, reserve) && TemReserva(reserve);
 }
 
 void AbreEspaco() {
-    std::function<void()> abreEspaco;
+    std::shared_ptr<const std::function<void()>> abreEspaco;
     {
         const std::lock_guard guarda(s_mutex);
         abreEspaco = s_abreEspaco;
     }
-    if (abreEspaco)
-        abreEspaco();
+    if (abreEspaco != nullptr && *abreEspaco)
+        (*abreEspaco)();
+    {
+        // Let go under the lock, so that one who waits for the calls of this function sees this one over.
+        const std::lock_guard guarda(s_mutex);
+        abreEspaco.reset();
+    }
+    s_fimAbreEspaco.notify_all();
 }
 
 std::optional<struct stat> Socket(int descriptor) {
@@ -111,11 +132,11 @@ bool ForEachSocket(const std::function<void(int, const struct stat*)>& each) {
 }  // namespace
 
 void SetDescriptorReserve(int reserve, std::function<void()> makeRoom) {
-    {
-        const std::lock_guard guarda(s_mutex);
-        s_abreEspaco = std::move(makeRoom);
-    }
+    std::unique_lock trava(s_mutex);
+    const std::shared_ptr<const std::function<void()>> anterior =
+        std::exchange(s_abreEspaco, std::make_shared<const std::function<void()>>(std::move(makeRoom)));
     s_reserva = reserve;
+    s_fimAbreEspaco.wait(trava, [&] { return anterior == nullptr || anterior.use_count() == 1; });
 }
 
 int OpenWithinReserve(const std::function<int()>& open) {
@@ -138,12 +159,8 @@ int OpenWithinReserve(const std::function<int()>& open) {
 }
 
 bool NearDescriptorLimit(int reserve) {
-    // A new descriptor takes the lowest number that is free.
-    const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (lowest < 0)
-        return true;
-    ::close(lowest);
-    return !DentroDaReserva(lowest, reserve);
+    // What the process holds for itself is left to it.
+    return !TemReserva(reserve, s_ultimosGuardados.load());
 }
 
 int DescriptorsLeft() {

@@ -13,14 +13,17 @@ namespace platform {
 // listeners' accepts and the library's own needs. A file opened through this layer never takes one of the last
 // `reserve`: when it would, `makeRoom` is asked to free some (by ending idle connections, say) and the open is tried
 // again for a moment before it fails as the system fails it, with EMFILE. With no reserve set, as in every program
-// but the host, an open is tried once. Set it before the threads that open files start.
+// but the host, an open is tried once. Set it before the threads that open files start. It returns once no call of the
+// `makeRoom` that it replaces is under way, so that what that one uses may go; never call it from within one.
 void SetDescriptorReserve(int reserve, std::function<void()> makeRoom);
 
 // Runs `open`, a system call that gives a new descriptor or -1 with errno set, within that reserve.
 int OpenWithinReserve(const std::function<int()>& open);
 
-// Whether fewer than `reserve` descriptors are left to the process below its limit, judged from the lowest that is
-// free. Takes none of them.
+// Whether fewer than `reserve` descriptors are left to the process below its limit, counted as the reserve above
+// counts them: the free ones wherever they lie, holes far below the highest among them, and besides them the last ones
+// that a LastDescriptors holds, which the process keeps for itself. Takes none of them, and looks no further than the
+// highest numbers while those are free.
 bool NearDescriptorLimit(int reserve);
 
 // How many descriptors the process may still open below its limit, counting each that it holds: where descriptors

@@ -1,3 +1,4 @@
+#include <optional>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -90,7 +91,7 @@ TEST(DescriptorReserve, AFileLeavesTheReserveAndTakesTheRoomMadeForIt) {
     taken.descriptors.swap(kept);
 
     SetDescriptorReserve(0, {});
-    while (!NearDescriptorLimit(1))
+    while (!NearDescriptorLimit(2))
         files.emplace_back(path, OpenMode::Read);
     EXPECT_NO_THROW(files.emplace_back(path, OpenMode::Read)) << "the last one";
     EXPECT_THROW(files.emplace_back(path, OpenMode::Read), FileError) << "beyond the limit";
@@ -113,11 +114,52 @@ TEST(DescriptorReserve, AFileLeavesTheReserveWhereTheFreeDescriptorsAreHolesBelo
         ::close(taken.descriptors[static_cast<size_t>(i)]);
     taken.descriptors.erase(taken.descriptors.begin(), taken.descriptors.begin() + 4);
     ASSERT_EQ(DescriptorsLeft(), 4);
-    ASSERT_FALSE(NearDescriptorLimit(kReserve)) << "the lowest free is far below the limit";
+    const int lowest = ::dup(0);
+    ASSERT_LT(lowest + kReserve, 256) << "the lowest free is far below the limit";
+    ::close(lowest);
 
     const File file(path, OpenMode::Read);
     EXPECT_GT(asked, 0) << "room asked for";
     EXPECT_GE(DescriptorsLeft(), kReserve) << "the reserve is whole";
+}
+
+// The room that the host judges its peers' new streams and connections by is counted as a file's reserve is: where
+// the free descriptors are holes far below the highest, the number of the lowest that is free tells far more than are
+// left, and where the last ones that the process holds for itself are all that is left, its open fails as if none were.
+TEST(DescriptorReserve, NearTheLimitCountsTheFreeDescriptorsWhereverTheyLie) {
+    constexpr int kLimit = 384;
+    constexpr int kLast = 16;
+    ASSERT_NO_FATAL_FAILURE(LimitOpenFiles(kLimit));
+    struct Case {
+        const char* name;
+        bool lastHeld;
+        int holes;  // closed far below the highest
+        int left;   // free right below the highest, or below the last ones held
+    };
+    const Case cases[] = {
+        {"the highest free", false, 0, 8},
+        {"holes far below the highest", false, 4, 0},
+        {"free right below the last ones held", true, 0, 8},
+        {"holes, and the last ones held", true, 3, 0},
+        {"only the last ones held", true, 0, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::optional<LastDescriptors> last;
+        if (each.lastHeld) {
+            ASSERT_TRUE(last.emplace(kLast).Keep());
+        }
+        Taken taken;
+        taken.AllBut(each.left);
+        for (int i = 0; i < each.holes; ++i)
+            ::close(taken.descriptors[static_cast<size_t>(i)]);
+        taken.descriptors.erase(taken.descriptors.begin(), taken.descriptors.begin() + each.holes);
+        ASSERT_EQ(DescriptorsLeft(), each.holes + each.left);
+        // What the process holds for itself is left to it.
+        const int left = each.holes + each.left + (each.lastHeld ? kLast : 0);
+        EXPECT_FALSE(NearDescriptorLimit(left));
+        EXPECT_TRUE(NearDescriptorLimit(left + 1));
+    }
 }
 
 // A folder that the host lists, as the check lists its months' files, holds a descriptor as a file does: it too asks

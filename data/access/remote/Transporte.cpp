@@ -892,7 +892,9 @@ private:
             }
             // Each refusal that is watched holds a descriptor of the host's until it has gone, so only a few are
             // watched at once, none while the host is short of them, and the others wait their turn unwatched: a
-            // refusal goes as soon as it is made, and watching it only tells when what it holds can be given back.
+            // refusal goes as soon as it is made, and watching it only tells when what it holds can be given back. But
+            // one that has been cancelled is watched even then, as few at a time: it ends at once, and until it is seen
+            // to, it keeps its connection, and that connection's descriptor, from the host that lacks them.
             const bool curto = !pendentes.empty() && platform::NearDescriptorLimit(kReservaDescritores);
             const auto agora = std::chrono::steady_clock::now();
             size_t vigiadas = 0;
@@ -905,7 +907,8 @@ private:
                         ++pendente;
                     continue;
                 }
-                if (pendente->vigiada || fim || (!curto && vigiadas < kRecusasVigiadas)) {
+                if (pendente->vigiada || fim ||
+                    (vigiadas < kRecusasVigiadas && (!curto || pendente->canceladaEm.has_value()))) {
                     pendente->vigiada = true;
                     if (pendente->fluxo->Terminou()) {
                         pendente = pendentes.erase(pendente);
@@ -985,7 +988,7 @@ public:
     ~Escuta() override {
         m_parando = true;
         m_memoriaPedidos.Encerra();
-        // Waits for a file that is being opened and asks for room meanwhile.
+        // Returns once no file that is being opened still asks this object for room, and no later one will.
         platform::SetDescriptorReserve(0, {});
         if (m_vigia.joinable())
             m_vigia.join();
