@@ -56,9 +56,12 @@ std::string Executa(std::span<const std::string_view> argumentos) {
     if (std::string problema = VerificaInstalacao(); !problema.empty())
         return problema;
     const bool iniciadoPorCliente = std::ranges::count(argumentos, kArgumentoIniciadoPorCliente) != 0;
-    const HRESULT hr = CPXHOSTModule(ClassesServidas()).Executa(iniciadoPorCliente);
+    std::string falha;
+    const HRESULT hr = CPXHOSTModule(ClassesServidas()).Executa(iniciadoPorCliente, &falha);
     if (hr == S_FALSE && !iniciadoPorCliente)
         return "Já há um servidor em execução nesta instalação.";
+    if (Failed(hr) && !falha.empty())
+        return falha;
     if (Failed(hr))
         return Formata("Não foi possível aguardar conexões (%08X). Verifique o endereço e os certificados.", hr);
     return {};

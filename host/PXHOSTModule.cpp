@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/Contencao.h"
+#include "base/Trace.h"
 #include "base/settings/Paths.h"
 #include "data/access/CFAcessoBase.h"
 #include "data/access/remote/Transporte.h"
@@ -12,6 +13,7 @@
 #include "platform/Path.h"
 #include "platform/Process.h"
 #include "platform/SocketFolder.h"
+#include "platform/SystemError.h"
 
 namespace {
 
@@ -41,7 +43,15 @@ thread_local size_t t_reservado = 0;
 
 }  // namespace
 
-HRESULT CPXHOSTModule::Executa(bool iniciadoPorCliente) {
+HRESULT CPXHOSTModule::Executa(bool iniciadoPorCliente, std::string* falha) {
+    const ConfiguracaoHost configuracao = LeConfiguracaoHost();
+    // Below the least that it needs, a host would keep the installation's lock and serve no one.
+    if (std::string falta = FaltaDescritoresHost(configuracao); !falta.empty()) {
+        GravaTrace("PXHOST: %s", falta);
+        if (falha != nullptr)
+            *falha = std::move(falta);
+        return ToResult(platform::SystemError::TooManyOpenFiles);
+    }
     const std::string pasta = platform::PathInRoot(kPastaHost);
     const platform::SocketFolder criada(pasta);
     platform::File trava(ConcatenaPath(pasta, kTravaHost), platform::OpenMode::OpenOrCreate);
@@ -61,9 +71,9 @@ HRESULT CPXHOSTModule::Executa(bool iniciadoPorCliente) {
         m_ociosoDesde = platform::Uptime();
     }
     CCFAcessoServidor::SetDentroDoHost(true);
-    const ConfiguracaoHost configuracao = LeConfiguracaoHost();
     m_memoriaRespostas = size_t{configuracao.memoriaRespostasMb} << 20;
-    const std::unique_ptr<CCFEscuta> escuta = IniciaEscuta(configuracao, [this](CCFFluxo& fluxo) { Atende(fluxo); });
+    const std::unique_ptr<CCFEscuta> escuta = IniciaEscuta(
+        configuracao, [this](CCFFluxo& fluxo) { Atende(fluxo); }, falha);
     if (escuta == nullptr)
         return RPC_S_CANT_CREATE_ENDPOINT;
 

@@ -27,8 +27,10 @@ public:
 
     // Serves until no object has lived for kTempoOcioso. That time counts from the start only when a client started the
     // host, and never in a host that serves other machines, which could not start it again. S_FALSE, at once, when the
-    // installation already has a host. Throws FileError.
-    HRESULT Executa(bool iniciadoPorCliente);
+    // installation already has a host. A host under a hard limit of descriptors below the least that it needs fails
+    // at once, without taking the installation's lock, and one whose listeners leave no room for a connection fails as
+    // they start, and gives the lock up; `falha` then says why in words. Throws FileError.
+    HRESULT Executa(bool iniciadoPorCliente, std::string* falha = nullptr);
 
 private:
     void Atende(CCFFluxo& fluxo);

@@ -1,5 +1,6 @@
 #include "platform/Process.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cinttypes>
@@ -139,6 +140,13 @@ void RaiseDescriptorLimit() {
         limit.rlim_cur = limit.rlim_max;
         ::setrlimit(RLIMIT_NOFILE, &limit);
     }
+}
+
+int DescriptorHardLimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_max == RLIM_INFINITY)
+        return INT32_MAX;
+    return static_cast<int>(std::min<rlim_t>(limit.rlim_max, INT32_MAX));
 }
 
 void LimitAllocationArenas(int arenas) {

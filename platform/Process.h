@@ -57,6 +57,9 @@ void LiftAddressSpaceLimit();
 // Gives this process as many open files as its hard limit allows: the usual soft limit of 1,024 is less than a host
 // serving its places needs.
 void RaiseDescriptorLimit();
+// The most descriptors that this process and those it starts may ever have open at once; INT32_MAX when there is no
+// such bound, or one beyond that.
+int DescriptorHardLimit();
 // Bounds the C library's allocation arenas, each of which holds its own address space, to that many: left to itself it
 // makes one for nearly every thread.
 void LimitAllocationArenas(int arenas);

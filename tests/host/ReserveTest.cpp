@@ -198,6 +198,73 @@ protected:
     std::string port;
 };
 
+// The limits of descriptors around the least that a host needs: below it no host starts, and says so; from it up a
+// local client is served.
+std::vector<int> LimitsAround(int least) {
+    return {48, least - 1, least, 100, 120};
+}
+
+// The soft limit of open files of a process, as the system tells it.
+std::string DescriptorLimit(int32_t process) {
+    std::istringstream limits(platform::ReadFile("/proc/" + std::to_string(process) + "/limits"));
+    for (std::string line; std::getline(limits, line);) {
+        if (line.starts_with("Max open files")) {
+            std::string soft;
+            std::istringstream(line.substr(26)) >> soft;
+            return soft;
+        }
+    }
+    return "";
+}
+
+// A host under a hard limit of descriptors that left it too few for one connection beside what it held once it
+// listened kept the installation's lock and let no client in, and nothing started another. Under the least that it
+// needs no host starts: a client under such a limit starts none and tells why, naming the limit and that least, and
+// so does a host started by hand, which leaves the lock to one that can serve. From that least up, the host that a
+// client under the limit starts serves it, and a host started by hand to listen on TCP as well serves a local client
+// and a terminal.
+TEST_F(Reserve, UnderEachLimitOfDescriptorsAClientIsServedOrToldWhyNoHostStarts) {
+    const int local = DescritoresMinimosHost(LeConfiguracaoHost());
+    for (const int limit : LimitsAround(local)) {
+        SCOPED_TRACE("a client under " + std::to_string(limit) + " descriptors starts the host");
+        company.RealHost().Kill();
+        const int read = platform::Process(BuildPath("bin/probe_host"), {"master", std::to_string(limit)}).Wait();
+        if (limit < local) {
+            EXPECT_EQ(read, 1) << "told why";
+            EXPECT_EQ(company.RealHost().Id(), 0) << "a host started";
+        } else {
+            EXPECT_EQ(read, 0) << "served";
+            ASSERT_NE(company.RealHost().Id(), 0);
+            EXPECT_EQ(DescriptorLimit(company.RealHost().Id()), std::to_string(limit));
+        }
+    }
+
+    set("Escuta", "127.0.0.1:" + std::to_string(20000 + platform::CurrentProcessId() % 10000));
+    const int listening = DescritoresMinimosHost(LeConfiguracaoHost());
+    EXPECT_GT(listening, local);
+    for (const int limit : LimitsAround(listening)) {
+        SCOPED_TRACE("a host started by hand under " + std::to_string(limit) + " descriptors");
+        const std::string option = "--nofile=" + std::to_string(limit) + ":" + std::to_string(limit);
+        if (limit >= listening) {
+            ASSERT_TRUE(StartHost({"", option, false, 0})) << "no host started";
+            ServedSoon("a local client");
+            TerminalServedSoon("served");
+            continue;
+        }
+        company.RealHost().Kill();
+        const std::string words = TestPath("refused.txt");
+        ChildProcess refused("sh", {"-c", "exec prlimit " + option + " -- \"$0\" 2>\"$1\"", BuildPath("bin/PXHOST"),
+                                    platform::NativePath(words)});
+        ASSERT_TRUE(Eventually([&] { return refused.TryWait().has_value(); })) << "the host runs";
+        EXPECT_EQ(refused.TryWait(), 1);
+        EXPECT_EQ(company.RealHost().Id(), 0) << "the lock is held";
+        const std::string said = platform::ReadFile(words);
+        EXPECT_THAT(said, testing::HasSubstr(" " + std::to_string(limit) + " ")) << said;
+        EXPECT_THAT(said, testing::HasSubstr(" " + std::to_string(listening) + " ")) << said;
+        ServedSoon("a client without that limit, which starts another host");
+    }
+}
+
 TEST_F(Reserve, EachLimitOfTheHostAgainstEachHostilePeerLeavesEveryOtherClientServedAndTheCheckSound) {
     bool first = true;
     for (const Limit& limit : kLimits) {

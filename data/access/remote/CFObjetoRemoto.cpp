@@ -153,7 +153,8 @@ bool HaHost(const std::string& pasta) {
 // in time. A host that finds another one running, or still ending, leaves at once with 0; it is then started again
 // until one of them answers. The wait is for another process, so it is on the machine's own clock.
 // The host that a client starts serves the whole installation, so it is never started under a bound on address space
-// that it could not lift: one that a capped client started would die, or refuse the others' large transfers.
+// that it could not lift: one that a capped client started would die, or refuse the others' large transfers. Nor under
+// a hard limit of descriptors below what a host needs, which it would refuse to start under.
 HRESULT IniciaHostEAtiva(const ConfiguracaoHost& configuracao, std::string_view clsid, std::string_view iid,
                          std::unique_ptr<CCFObjetoRemoto>* objeto, std::string* falha) {
     const std::string programa = GetProgramaHost(clsid);
@@ -163,6 +164,12 @@ HRESULT IniciaHostEAtiva(const ConfiguracaoHost& configuracao, std::string_view 
         GravaTrace("Servidor de dados não iniciado: espaço de endereçamento limitado a %s bytes", std::to_string(*limite));
         if (falha != nullptr)
             *falha = PreencheMensagem(LeTextoMensagem(Msg::HostLimitadoPeloCliente), std::to_string(*limite >> 20));
+        return CO_E_SERVER_EXEC_FAILURE;
+    }
+    if (std::string falta = FaltaDescritoresHost(configuracao); !falta.empty()) {
+        GravaTrace("Servidor de dados não iniciado: %s", falta);
+        if (falha != nullptr)
+            *falha = std::move(falta);
         return CO_E_SERVER_EXEC_FAILURE;
     }
 

@@ -25,6 +25,7 @@
 
 #include "base/ResultadosConexao.h"
 #include "base/Trace.h"
+#include "base/text/Mensagens.h"
 #include "data/access/Interface.h"
 #include "data/access/remote/ProgressoRemoto.h"
 #include "data/records/Transmissao.h"
@@ -35,6 +36,10 @@
 #include "platform/SocketFolder.h"
 #include "platform/Thread.h"
 #include "platform/UnixListener.h"
+
+namespace Msg {
+inline constexpr NumeroMensagem HostSemDescritores = 1244;
+}  // namespace Msg
 
 namespace {
 
@@ -117,6 +122,11 @@ constexpr size_t kDespejadosEmCurso = kFluxosPorConexao;
 // streams and connections, which keep kReservaDescritores and kReservaConexao free and give way to the files.
 constexpr int kReservaHost = 16;
 static_assert(kReservaHost < kReservaDescritores && kReservaDescritores < kReservaConexao);
+// What the host holds once it listens on its socket, its lock and the library's own among them (10 here), and what a
+// TCP listener adds: its sockets (2 here) and the last descriptors that it holds while it listens. With a few to spare,
+// for a library that takes more from one build to the next.
+constexpr int kDescritoresProprios = 16;
+constexpr int kDescritoresEscutaTcp = kReservaHost + 4;
 // How often the host looks at its reserve of descriptors and at its TCP listener, and how long a connection may wait
 // in that listener's queue: an accept that works takes it in microseconds.
 constexpr auto kIntervaloVigia = std::chrono::milliseconds(100);
@@ -263,6 +273,11 @@ std::optional<HRESULT> LeRespostaAdmissao(std::string_view bytes) {
         return std::nullopt;
     std::memcpy(&hr, bytes.data(), sizeof hr);
     return hr;
+}
+
+// For a host that could not serve one client under `limite` descriptors, and needs `minimo`.
+std::string TextoFaltaDescritores(int limite, int minimo) {
+    return PreencheMensagem(LeTextoMensagem(Msg::HostSemDescritores), std::to_string(limite), std::to_string(minimo));
 }
 
 std::string EnderecoLocal(const platform::SocketFolder& pasta) {
@@ -1013,7 +1028,7 @@ public:
 
     bool Falhou() const override { return m_falhou.load(); }
 
-    bool Inicia(const ConfiguracaoHost& configuracao) {
+    bool Inicia(const ConfiguracaoHost& configuracao, std::string* falha) {
         DefineMemoria();
         m_limite = configuracao.limiteObjetos;
         m_reservaOutros = GetReservaOutros(configuracao);
@@ -1039,6 +1054,15 @@ public:
                 return false;
             m_tcp.back().escutas = platform::NewListeningSockets({});
             m_aposentadoria = std::thread([this] { Aposentadoria(); });
+        }
+        // Above the least that a host needs, what its listeners hold still leaves room for one connection, or no client
+        // would ever be let in while the host kept its lock.
+        if (const int falta = kReservaConexao + 1 - (platform::DescriptorsLeft() + m_ultimos.Held()); falta > 0) {
+            const int limite = platform::DescriptorLimit();
+            GravaTrace("PXHOST: %d descritores não deixam lugar a uma conexão; faltam %d", limite, falta);
+            if (falha != nullptr)
+                *falha = TextoFaltaDescritores(limite, limite + falta);
+            return false;
         }
         m_pasta.Share(kSocketHost);
         m_conexoes = std::thread([this] { AdmiteLocais(); });
@@ -1876,7 +1900,18 @@ void SetCamadaAtendimento(std::function<std::unique_ptr<CCFFluxo>(CCFFluxo&)> ca
     s_camada = std::move(camada);
 }
 
-std::unique_ptr<CCFEscuta> IniciaEscuta(const ConfiguracaoHost& configuracao, std::function<void(CCFFluxo&)> atende) {
+int DescritoresMinimosHost(const ConfiguracaoHost& configuracao) {
+    return kDescritoresProprios + (configuracao.escuta.empty() ? 0 : kDescritoresEscutaTcp) + kReservaConexao;
+}
+
+std::string FaltaDescritoresHost(const ConfiguracaoHost& configuracao) {
+    const int limite = platform::DescriptorHardLimit();
+    const int minimo = DescritoresMinimosHost(configuracao);
+    return limite < minimo ? TextoFaltaDescritores(limite, minimo) : std::string();
+}
+
+std::unique_ptr<CCFEscuta> IniciaEscuta(const ConfiguracaoHost& configuracao, std::function<void(CCFFluxo&)> atende,
+                                        std::string* falha) {
     {
         const std::lock_guard guarda(s_mutexCamada);
         if (s_camada)
@@ -1887,5 +1922,5 @@ std::unique_ptr<CCFEscuta> IniciaEscuta(const ConfiguracaoHost& configuracao, st
     ::setenv("GRPC_POLL_STRATEGY", "poll", 0);
     IniciaBiblioteca();
     auto escuta = std::make_unique<Escuta>(std::move(atende));
-    return escuta->Inicia(configuracao) ? std::move(escuta) : nullptr;
+    return escuta->Inicia(configuracao, falha) ? std::move(escuta) : nullptr;
 }

@@ -64,13 +64,24 @@ public:
     virtual bool Falhou() const = 0;
 };
 
+// The fewest descriptors that a host needs below its limit to serve one client at a time beside its own work: what it
+// holds once it listens, on its socket and on TCP when the settings say so, and the room that a new connection waits
+// for. A host under a hard limit below it does not start, and a client under one starts none, since the host that it
+// started would have its limit.
+int DescritoresMinimosHost(const ConfiguracaoHost& configuracao);
+// Why no host can start under this process's hard limit of descriptors, in words that name that limit and the least
+// that a host needs; empty when one can.
+std::string FaltaDescritoresHost(const ConfiguracaoHost& configuracao);
+
 // Listens on the installation's socket and, when the settings say so, on TCP with mutual TLS. `atende` runs on a
 // thread of its own for each stream, which ends when it returns. At most kFluxosPorConexao streams of one connection
 // are open at once, at most `configuracao.limiteObjetos` in all, and at most all but GetReservaOutros of them for one
 // peer (one local user, one certificate): a stream beyond that is refused at once, and its client learns that the
 // host is busy. A stream whose first message has not arrived `configuracao.esperaAberturaSegundos` after it opened is
-// ended, as `atende` receives it. Null when an address cannot be bound; throws FileError as AbreFluxo does.
-std::unique_ptr<CCFEscuta> IniciaEscuta(const ConfiguracaoHost& configuracao, std::function<void(CCFFluxo&)> atende);
+// ended, as `atende` receives it. Null when an address cannot be bound, or when what the listeners hold leaves too few
+// descriptors for one connection, which `falha` then tells in words; throws FileError as AbreFluxo does.
+std::unique_ptr<CCFEscuta> IniciaEscuta(const ConfiguracaoHost& configuracao, std::function<void(CCFFluxo&)> atende,
+                                        std::string* falha = nullptr);
 
 // For tests: a layer put over each stream that listeners started from now on serve, which `atende` then gets in its
 // place; none when empty.

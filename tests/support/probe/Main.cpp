@@ -32,6 +32,10 @@
 // probe_host start soft|hard M  limits its address space, softly or hard, to M more bytes than it has, then asks
 //                      for an object; exits with 0 when served, 1 when the host was not started because of the limit,
 //                      and 2 for anything else
+// probe_host master N  reads the master record through the installation's host, as the test's user of the company
+//                      LOJA, with at most N descriptors open, and starts that host when none runs; exits with 0 when
+//                      served, 1 when told that no host can start under that limit and how many it needs, and 2 for
+//                      anything else
 // probe_host read N M  reads a reply of N bytes on each of three connections in turn, with its address space limited
 //                      to M more bytes than it has, and ends under that limit; exits with the last call's result as 0
 //                      for S_OK, 1 for E_OUTOFMEMORY and 2 for anything else
@@ -58,8 +62,10 @@
 
 #include "base/settings/Paths.h"
 #include "base/settings/Registro.h"
+#include "data/access/CFBufferDados.h"
 #include "data/access/remote/RegistroHost.h"
 #include "data/access/remote/Transporte.h"
+#include "data/records/mestre/CFDadosMestre.h"
 #include "host/PXHOSTModule.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
@@ -334,6 +340,27 @@ int StartCapped(bool hard, uint64_t more) {
                : 2;
 }
 
+int ReadMasterWithFewDescriptors(rlim_t descriptors) {
+    const rlimit bound{.rlim_cur = descriptors, .rlim_max = descriptors};
+    if (::setrlimit(RLIMIT_NOFILE, &bound) != 0)
+        return 2;
+    CCFBufferDados connection;
+    CCFDadosInicializa identity;
+    identity.SetEmpresa("LOJA");
+    identity.SetUsuario(1);
+    identity.SetNumeroSessao(1);
+    CCFDadosMestre master;
+    if (Succeeded(connection.Inicializa(identity, false)) && Succeeded(connection.LeMestre(&master)))
+        return 0;
+    const CCFDadosErro& error = *connection.GetUltimoErro();
+    const std::string least = std::to_string(DescritoresMinimosHost(LeConfiguracaoHost()));
+    return error.GetHr() == CO_E_SERVER_EXEC_FAILURE &&
+                   error.GetMensagemErro().find(" " + std::to_string(descriptors) + " ") != std::string::npos &&
+                   error.GetMensagemErro().find(" " + least + " ") != std::string::npos
+               ? 1
+               : 2;
+}
+
 int ReadWithLittleMemory(uint32_t bytes, uint64_t more) {
     if (ProbeClient().Objects() == 0)
         return 2;
@@ -405,6 +432,8 @@ int main(int argc, char** argv) {
     }
     if (role == "start" && argc > 3)
         return StartCapped(std::string_view(argv[2]) == "hard", std::stoull(argv[3]));
+    if (role == "master" && argc > 2)
+        return ReadMasterWithFewDescriptors(std::stoull(argv[2]));
     if (role == "read" && argc > 3)
         return ReadWithLittleMemory(std::stoul(argv[2]), std::stoull(argv[3]));
     if (role == "as" && argc > 3)
