@@ -144,23 +144,8 @@ class CounterRounds : public PrinterChain {
 protected:
     void SetUp() override {
         PrinterChain::SetUp();
-        LogReductionOnce();
+        ASSERT_NO_FATAL_FAILURE(ReduceTheFifteenthAgain(second_));
         const _REG_CF_MAPA_RESUMOPS& seventh = day_.Summary().GetDados();
-        CCFDadosMapaResumo eighth = CountedSummary(till_, 8);
-        eighth.GetDados().vTotalizadorGeral = seventh.vTotalizadorGeral;
-        eighth.GetDados().ulCRO = seventh.ulCRO;
-        eighth.GetDados().ulCOOReducaoZ = 621;
-        eighth.GetDados().ulCOOInicial = 617;
-        eighth.GetDados().ulCOOFinal = 620;
-        eighth.GetDados().ulHoraEmissao = 230000;
-        ASSERT_EQ(second_.Begin(shop_.Server(), eighth), S_OK);
-        CCFDadosCupom coffee = Coupon(620, {{coffee_, 1_cy, 18.5_cy, 12_cy, SituacaoTributaria::Tributado}},
-                                      shop_.PaymentForm(demo::kCash));
-        coffee.GetDados().ulNumeroGNF = kGNF;
-        ASSERT_EQ(shop_.Server().GravaCupomFiscal(&coffee), S_OK);
-        ASSERT_EQ(second_.Count(shop_.Server(), coffee), S_OK);
-        ASSERT_NO_FATAL_FAILURE(Log(620, kDay, TipoOperacao::FinalizacaoCupom, 620));
-        ASSERT_EQ(second_.LogReduction(shop_.Server(), demo::kPrinter.serial), S_OK);
 
         const _REG_CF_MAPA_RESUMOPS& eighthStored = second_.Summary().GetDados();
         CCFDadosMapaResumo ninth = Make<CCFDadosMapaResumo>({.vTotalizadorGeral = eighthStored.vTotalizadorGeral,
@@ -255,16 +240,6 @@ protected:
         }
     }
 
-    // The errors of the check of the coupons, which holds every month against what the printers counted.
-    std::vector<std::string> CheckErrors() {
-        CCFArray<CCFDadosTipoMensagem> messages;
-        EXPECT_EQ(shop_.Server().ExecutaCheck({.ucCupom = 1}, &messages), S_OK);
-        std::vector<std::string> errors;
-        for (const CCFDadosTipoMensagem& message : messages)
-            if (message.GetTipoMensagem() == TipoMensagem::Erro)
-                errors.push_back(message.GetMensagem());
-        return errors;
-    }
 
     // The reason of each refusal, by the period's first day; none where every book is written.
     std::map<uint32_t, std::vector<std::string>> Refusals() {

@@ -14,7 +14,9 @@
 #include "data/files/CFArqRegistros.h"
 #include "data/files/records/RegCupom.h"
 #include "data/files/records/RegMapaResumo.h"
+#include "data/records/CFDadosTipoMensagem.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "data/records/mestre/RegistrosManutencao.h"
 #include "fiscal/books/lfpd/CFGeradorArquivoCotepe3505.h"
 #include "fiscal/books/sef/CFGeradorArquivoSEFIIPE.h"
 #include "fiscal/books/sped/CFGeradorArquivoCotepe0908.h"
@@ -270,6 +272,39 @@ public:
         for (const std::string& name : platform::ListFiles(shop_.Folder()))
             if (name.starts_with(prefix) && name.ends_with(ending))
                 platform::RemoveFile(shop_.Folder() + name);
+    }
+
+    // The 15th reduced twice: reduction 7 closed coupons 601 to 603, and the printer, reduced again before the next
+    // date, counted coupon 620 under reduction 8 (COO 621), which `second` holds.
+    void ReduceTheFifteenthAgain(CountedDay& second) {
+        LogReductionOnce();
+        const _REG_CF_MAPA_RESUMOPS& seventh = day_.Summary().GetDados();
+        CCFDadosMapaResumo eighth = CountedSummary(till_, 8);
+        eighth.GetDados().vTotalizadorGeral = seventh.vTotalizadorGeral;
+        eighth.GetDados().ulCRO = seventh.ulCRO;
+        eighth.GetDados().ulCOOReducaoZ = 621;
+        eighth.GetDados().ulCOOInicial = 617;
+        eighth.GetDados().ulCOOFinal = 620;
+        eighth.GetDados().ulHoraEmissao = 230000;
+        ASSERT_EQ(second.Begin(shop_.Server(), eighth), S_OK);
+        CCFDadosCupom coffee = Coupon(620, {{coffee_, 1_cy, 18.5_cy, 12_cy, SituacaoTributaria::Tributado}},
+                                      shop_.PaymentForm(demo::kCash));
+        coffee.GetDados().ulNumeroGNF = kGNF;
+        ASSERT_EQ(shop_.Server().GravaCupomFiscal(&coffee), S_OK);
+        ASSERT_EQ(second.Count(shop_.Server(), coffee), S_OK);
+        ASSERT_NO_FATAL_FAILURE(LogFinished(620, kDay));
+        ASSERT_EQ(second.LogReduction(shop_.Server(), demo::kPrinter.serial), S_OK);
+    }
+
+    // The errors of the check of the coupons, which holds every month against what the printers counted.
+    std::vector<std::string> CheckErrors() {
+        CCFArray<CCFDadosTipoMensagem> messages;
+        EXPECT_EQ(shop_.Server().ExecutaCheck({.ucCupom = 1}, &messages), S_OK);
+        std::vector<std::string> errors;
+        for (const CCFDadosTipoMensagem& message : messages)
+            if (message.GetTipoMensagem() == TipoMensagem::Erro)
+                errors.push_back(message.GetMensagem());
+        return errors;
     }
 
     // Every file refuses, with one of the messages of the chain, naming the printer and the day.

@@ -312,16 +312,6 @@ protected:
 
     std::string Path(const std::string& name) const { return shop_.Folder() + name; }
 
-    // The errors of the check of the coupons, which holds every month against what the printers counted.
-    std::vector<std::string> CheckErrors() {
-        CCFArray<CCFDadosTipoMensagem> messages;
-        EXPECT_EQ(shop_.Server().ExecutaCheck({.ucCupom = 1}, &messages), S_OK);
-        std::vector<std::string> errors;
-        for (const CCFDadosTipoMensagem& message : messages)
-            if (message.GetTipoMensagem() == TipoMensagem::Erro)
-                errors.push_back(message.GetMensagem());
-        return errors;
-    }
 
     std::vector<Damage> Damages(const Kind& kind) {
         std::vector<Damage> damages;

@@ -267,23 +267,7 @@ class ReducedTwice : public PrinterChain {
 protected:
     void SetUp() override {
         PrinterChain::SetUp();
-        LogReductionOnce();
-        const _REG_CF_MAPA_RESUMOPS& seventh = day_.Summary().GetDados();
-        CCFDadosMapaResumo eighth = CountedSummary(till_, 8);
-        eighth.GetDados().vTotalizadorGeral = seventh.vTotalizadorGeral;
-        eighth.GetDados().ulCRO = seventh.ulCRO;
-        eighth.GetDados().ulCOOReducaoZ = 621;
-        eighth.GetDados().ulCOOInicial = 617;
-        eighth.GetDados().ulCOOFinal = 620;
-        eighth.GetDados().ulHoraEmissao = 230000;
-        ASSERT_EQ(second_.Begin(shop_.Server(), eighth), S_OK);
-        CCFDadosCupom coffee = Coupon(620, {{coffee_, 1_cy, 18.5_cy, 12_cy, SituacaoTributaria::Tributado}},
-                                      shop_.PaymentForm(demo::kCash));
-        coffee.GetDados().ulNumeroGNF = kGNF;
-        ASSERT_EQ(shop_.Server().GravaCupomFiscal(&coffee), S_OK);
-        ASSERT_EQ(second_.Count(shop_.Server(), coffee), S_OK);
-        ASSERT_NO_FATAL_FAILURE(LogFinished(620, kDay));
-        ASSERT_EQ(second_.LogReduction(shop_.Server(), demo::kPrinter.serial), S_OK);
+        ASSERT_NO_FATAL_FAILURE(ReduceTheFifteenthAgain(second_));
     }
 
     CountedDay second_;
