@@ -7,6 +7,7 @@
 #include "data/files/Tabelas.h"
 #include "data/records/integracao/PedidoIntegracao.h"
 #include "data/records/maparesumo/ContagemCRZ.h"
+#include "data/records/mestre/ContadoresECF.h"
 #include "data/services/maparesumo/ServidorMapaResumo.h"
 #include "fiscal/exports/ControleIntegracaoIntranetZafirela.h"
 
@@ -107,8 +108,8 @@ HRESULT CServidorMapaResumo::GravaListaSincronizacao(std::span<const Mapa> mapas
     return S_OK;
 }
 
-// A day's operations begin right after the previous reduction. That is nearly always yesterday's, so the search runs
-// backwards. A new round's CRZ 1 follows the round before's 9999; a printer's very first reduction follows none.
+// A day's operations begin right after the previous reduction, the COO after its own. That is nearly always
+// yesterday's, so the search runs backwards. A new round's CRZ 1 follows the round before's 9999; a printer's very first reduction follows none.
 HRESULT CServidorMapaResumo::AjustaCOOInicial(Mapa& mapa) {
     const uint32_t anterior = CRZAnterior(mapa.ulCRZ);
     if (anterior == 0)
@@ -125,8 +126,9 @@ HRESULT CServidorMapaResumo::AjustaCOOInicial(Mapa& mapa) {
     };
     for (auto dia = dias.rbegin(); dia != dias.rend() && !cooAnterior; ++dia)
         CF_RETORNA_SE_FALHA(PercorreDia(filtro, *dia, anota, tabela));
-    if (cooAnterior && mapa.ulCOOInicial >= *cooAnterior)
-        mapa.ulCOOInicial = *cooAnterior + 1;
+    // At or after that reduction's COO as the printer counts, from its last on to 1 too.
+    if (cooAnterior && ContadorSegue(ContadorECF::COO, *cooAnterior, mapa.ulCOOInicial))
+        mapa.ulCOOInicial = ContadorAdiante(ContadorECF::COO, *cooAnterior, 1);
     return S_OK;
 }
 

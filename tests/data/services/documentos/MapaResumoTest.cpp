@@ -118,6 +118,33 @@ TEST_F(Documents, TheFirstReductionOfANewRoundStartsRightAfterTheLastOfTheRoundB
     EXPECT_THAT(firsts, ElementsAre(999901, 40));
 }
 
+// The COO counts on from its last to 1 as from any COO to the next: after a reduction at the round's last COO the day
+// starts at 1, and a first COO that came round past the reduction before is after it, as a higher one is.
+TEST_F(Documents, ASynchronisedSummaryAfterACOOThatCameRoundStartsRightAfterThePreviousReduction) {
+    const auto on = [&](uint32_t crz) { return On(20260301 + crz); };
+    for (const auto& [crz, coo] : {std::pair{5u, 999'999u}, {7u, 999'998u}}) {
+        CCFDadosMapaResumo before = DailySummary(on(crz), crz);
+        before.SetCOOReducaoZ(coo);
+        before.SetCOOFinal(coo);
+        Save(server, before);
+    }
+    Summaries sent;
+    for (const auto& [crz, first] : {std::pair{6u, 999'999u}, {8u, 3u}}) {
+        sent.Adiciona(DailySummary(on(crz), crz));
+        sent[sent.GetSize() - 1].SetCOOInicial(first);
+        sent[sent.GetSize() - 1].SetCOOReducaoZ(20);
+        sent[sent.GetSize() - 1].SetCOOFinal(20);
+    }
+    ASSERT_OK(server.GravaListaMapaResumoSincronizacao(&sent));
+    std::vector<uint32_t> firsts;
+    for (const uint32_t crz : {6, 8}) {
+        const Summaries stored = Find(server, {.ulCRZ = crz});
+        ASSERT_EQ(stored.size(), 1u) << crz;
+        firsts.push_back(stored[0].GetCOOInicial());
+    }
+    EXPECT_THAT(firsts, ElementsAre(1, 999'999));
+}
+
 // A printer makes each reduction once. On the server, a second summary of its CRZ with other figures, on its day or
 // another, through the store or the synchronisation, is refused and stored nowhere; the same summary sent again is
 // still taken, and another printer's CRZ of the same number is its own.
