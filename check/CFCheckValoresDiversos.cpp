@@ -12,6 +12,7 @@
 #include "data/files/CFArqEx.h"
 #include "data/files/Tabelas.h"
 #include "data/files/records/RegReplicacao.h"
+#include "data/records/mestre/ContadoresECF.h"
 #include "platform/FileSystem.h"
 
 namespace T = TextoVerificacao;
@@ -274,8 +275,10 @@ void CCFCheckValoresMapaResumo::VerificaCOOInicial(const uint8_t* registro) {
             AdicionaMensagem(TipoMensagem::Erro, FormataMensagem(T::FalhaLeitura, i));
             return;
         }
+        // The COO after the first, as the printer counts it: 1 after the round's last.
         const bool abertura = entrada.usTipoOperacao == TipoOperacao::AberturaDia &&
-                              entrada.ulNumeroCOO == static_cast<uint64_t>(mapa.ulCOOInicial) + 1;
+                              mapa.ulCOOInicial <= UltimoDoContador(ContadorECF::COO) &&
+                              entrada.ulNumeroCOO == ContadorAdiante(ContadorECF::COO, mapa.ulCOOInicial, 1);
         if (entrada.ulNumeroCOO == mapa.ulCOOInicial || abertura)
             return;
     }

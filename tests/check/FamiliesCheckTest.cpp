@@ -828,6 +828,13 @@ const Damage kDamages[] = {
          f.Patch<REG_CF_MAPA_RESUMO>("CFMRCAB20260115.DAT", 1, [](REG_CF_MAPA_RESUMO& m) { m.ulCOOInicial = 50; });
      },
      None},
+    // After the round's last COO the printer counts from 1: an opening at COO 1 follows a first COO of 999999.
+    {"TheFirstCOOIsTheCashInOfAnOpeningAfterTheCOOCameRound", Family::Summaries,
+     [](FamiliesCheck& f) {
+         f.Log(1, TipoOperacao::AberturaDia);
+         f.Patch<REG_CF_MAPA_RESUMO>("CFMRCAB20260115.DAT", 1, [](REG_CF_MAPA_RESUMO& m) { m.ulCOOInicial = 999'999; });
+     },
+     None},
     {"AnOpeningLaterInTheDayDoesNotCoverAFirstCOOThatTheLogLacks", Family::Summaries,
      [](FamiliesCheck& f) {
          f.Log(53, TipoOperacao::AberturaDia);
