@@ -1152,9 +1152,35 @@ private:
     // paused: its queue is reset, its terminals are told at once, and the last descriptors go to the library and the
     // host's own work, while the idle TCP connections give way as the local ones do. It is made again once the room
     // that a connection needs is there, and never before. A host whose listener cannot be made again fails, and ends.
+    // The streams whose threads have ended leave the counts of their connections, which then are idle from now. Under
+    // `m_mutexConexoes`. Every judge of idleness reads those counts, so the watcher collects them as often as it looks,
+    // besides each new stream: a connection whose last stream ended after the last stream arrived is not held busy.
+    void RecolheTerminados() {
+        m_atendimentos.remove_if([this](const Atendimento& atendimento) {
+            if (!atendimento.terminou.load())
+                return false;
+            m_despejados -= atendimento.despejado;
+            if (!atendimento.despejado)
+                Desconta(atendimento.par);
+            if (--m_porConexao[atendimento.conexao] == 0) {
+                m_porConexao.erase(atendimento.conexao);
+                m_excedentes.erase(atendimento.conexao);
+                if (const auto local = m_locais.find(atendimento.conexao); local != m_locais.end())
+                    local->second.ociosaDesde = std::chrono::steady_clock::now();
+                if (!m_locais.contains(atendimento.conexao) && m_portaTcp != 0)
+                    m_fimFluxosTcp.insert_or_assign(atendimento.conexao, std::chrono::steady_clock::now());
+            }
+            return true;
+        });
+    }
+
     void Vigia() {
         while (!m_parando.load() && !m_falhou.load()) {
             std::this_thread::sleep_for(kIntervaloVigia);
+            {
+                const std::lock_guard guarda(m_mutexConexoes);
+                RecolheTerminados();
+            }
             if (platform::NearDescriptorLimit(kReservaConexao))
                 DaLugar();
             else
@@ -1348,22 +1374,7 @@ private:
             {
                 const std::lock_guard guarda(m_mutexConexoes);
                 origem = Origem(conexao);
-                m_atendimentos.remove_if([this](const Atendimento& atendimento) {
-                    if (!atendimento.terminou.load())
-                        return false;
-                    m_despejados -= atendimento.despejado;
-                    if (!atendimento.despejado)
-                        Desconta(atendimento.par);
-                    if (--m_porConexao[atendimento.conexao] == 0) {
-                        m_porConexao.erase(atendimento.conexao);
-                        m_excedentes.erase(atendimento.conexao);
-                        if (const auto local = m_locais.find(atendimento.conexao); local != m_locais.end())
-                            local->second.ociosaDesde = std::chrono::steady_clock::now();
-                        if (!m_locais.contains(atendimento.conexao) && m_portaTcp != 0)
-                            m_fimFluxosTcp.insert_or_assign(atendimento.conexao, std::chrono::steady_clock::now());
-                    }
-                    return true;
-                });
+                RecolheTerminados();
                 // A peer that has not taken the settings of the connection is not held to their bound on streams by
                 // the library, so the host holds it to that bound itself.
                 const auto naConexao = m_porConexao.find(conexao);
