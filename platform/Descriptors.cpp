@@ -37,8 +37,12 @@ std::atomic<int> s_reserva = 0;
 // How many of the last numbers below the limit the process holds for itself (LastDescriptors), all of them together.
 std::atomic<int> s_ultimosGuardados = 0;
 std::mutex s_mutex;
-// The function that makes room, shared with each call of it under way, and told when one ends.
-std::shared_ptr<const std::function<void()>> s_abreEspaco;
+// The function that makes room, the calls of it under way, of that one and of those that it replaced, and the news of
+// one that ends. Counted, with no shared pointer: a count that a call leaves is read where no descriptor is left.
+std::function<void()> s_abreEspaco;
+uint64_t s_versaoAbreEspaco = 0;
+size_t s_chamadasAtuais = 0;
+size_t s_chamadasAnteriores = 0;
 std::condition_variable s_fimAbreEspaco;
 
 // At most this many numbers are looked at in one call: poll refuses more than the limit, and they sit on the stack.
@@ -87,17 +91,21 @@ bool DeixaAReserva(int descriptor, int reserve) {
 }
 
 void AbreEspaco() {
-    std::shared_ptr<const std::function<void()>> abreEspaco;
+    std::function<void()> abreEspaco;
+    uint64_t versao = 0;
     {
         const std::lock_guard guarda(s_mutex);
+        if (!s_abreEspaco)
+            return;
         abreEspaco = s_abreEspaco;
+        versao = s_versaoAbreEspaco;
+        ++s_chamadasAtuais;
     }
-    if (abreEspaco != nullptr && *abreEspaco)
-        (*abreEspaco)();
+    abreEspaco();
     {
-        // Let go under the lock, so that one who waits for the calls of this function sees this one over.
+        // Counted out under the lock, so that one who waits for the calls of the function replaced sees this one over.
         const std::lock_guard guarda(s_mutex);
-        abreEspaco.reset();
+        --(versao == s_versaoAbreEspaco ? s_chamadasAtuais : s_chamadasAnteriores);
     }
     s_fimAbreEspaco.notify_all();
 }
@@ -133,10 +141,11 @@ bool ForEachSocket(const std::function<void(int, const struct stat*)>& each) {
 
 void SetDescriptorReserve(int reserve, std::function<void()> makeRoom) {
     std::unique_lock trava(s_mutex);
-    const std::shared_ptr<const std::function<void()>> anterior =
-        std::exchange(s_abreEspaco, std::make_shared<const std::function<void()>>(std::move(makeRoom)));
+    s_abreEspaco = std::move(makeRoom);
+    ++s_versaoAbreEspaco;
+    s_chamadasAnteriores += std::exchange(s_chamadasAtuais, 0);
     s_reserva = reserve;
-    s_fimAbreEspaco.wait(trava, [&] { return anterior == nullptr || anterior.use_count() == 1; });
+    s_fimAbreEspaco.wait(trava, [] { return s_chamadasAnteriores == 0; });
 }
 
 int OpenWithinReserve(const std::function<int()>& open) {
