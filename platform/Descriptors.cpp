@@ -117,23 +117,44 @@ std::optional<struct stat> Socket(int descriptor) {
     return status;
 }
 
-// Each socket among this process's descriptors, with what tells it from whatever takes its number later; none, and
-// false, when the process has no descriptor left to look with.
+// Each socket among this process's descriptors, with what tells it from whatever takes its number later. The listing
+// of the process's descriptors needs one of its own: where none is left, as when a listener's accepts have just taken
+// the last, each number below the limit is looked at instead, by poll, which takes none. False only where the limit
+// is too high for that.
 bool ForEachSocket(const std::function<void(int, const struct stat*)>& each) {
-    DIR* folder = ::opendir("/proc/self/fd");
-    if (folder == nullptr)
-        return false;
-    const int own = ::dirfd(folder);
-    while (const dirent* entry = ::readdir(folder)) {
-        char* end = nullptr;
-        const long number = std::strtol(entry->d_name, &end, 10);
-        if (end == entry->d_name || *end != '\0' || number == own)
-            continue;
-        const int descriptor = static_cast<int>(number);
-        if (const std::optional<struct stat> status = Socket(descriptor))
-            each(descriptor, &*status);
+    if (DIR* folder = ::opendir("/proc/self/fd")) {
+        const int own = ::dirfd(folder);
+        while (const dirent* entry = ::readdir(folder)) {
+            char* end = nullptr;
+            const long number = std::strtol(entry->d_name, &end, 10);
+            if (end == entry->d_name || *end != '\0' || number == own)
+                continue;
+            const int descriptor = static_cast<int>(number);
+            if (const std::optional<struct stat> status = Socket(descriptor))
+                each(descriptor, &*status);
+        }
+        ::closedir(folder);
+        return true;
     }
-    ::closedir(folder);
+    const uint64_t limite = Limite();
+    if (limite > static_cast<uint64_t>(INT32_MAX))
+        return false;
+    std::array<pollfd, kNumerosPorVez> numeros{};
+    for (int inicio = 0; inicio < static_cast<int>(limite);) {
+        const int fim = std::min(static_cast<int>(limite), inicio + static_cast<int>(numeros.size()));
+        const auto quantos = static_cast<nfds_t>(fim - inicio);
+        for (nfds_t i = 0; i < quantos; ++i)
+            numeros[i] = {.fd = inicio + static_cast<int>(i), .events = 0, .revents = 0};
+        if (::poll(numeros.data(), quantos, 0) < 0)
+            return false;
+        for (nfds_t i = 0; i < quantos; ++i) {
+            if ((numeros[i].revents & POLLNVAL) != 0)
+                continue;
+            if (const std::optional<struct stat> status = Socket(numeros[i].fd))
+                each(numeros[i].fd, &*status);
+        }
+        inicio = fim;
+    }
     return true;
 }
 

@@ -90,8 +90,8 @@ struct AcceptedConnection {
     bool HangUp() const;
 };
 
-// The TCP sockets of this process whose own end has the port `port` and that do not listen, ended or not. Needs one
-// descriptor of its own for the moment it looks: none without it, where it could not look.
+// The TCP sockets of this process whose own end has the port `port` and that do not listen, ended or not. Found with
+// no descriptor to spare as well; none only where the process's limit of descriptors is too high to look under.
 std::optional<std::vector<AcceptedConnection>> AcceptedConnections(uint16_t port);
 
 // A TCP socket of this process that listens, as a library made it: known by its descriptor and what tells it from
@@ -109,8 +109,8 @@ struct ListeningSocket {
     void Stop() const;
 };
 
-// The TCP sockets that listen in this process and are not among `known`. Needs one descriptor of its own for the
-// moment it looks.
+// The TCP sockets that listen in this process and are not among `known`, found with no descriptor to spare as well:
+// a listener that the host must be able to stop is found however few are left.
 std::vector<ListeningSocket> NewListeningSockets(const std::vector<ListeningSocket>& known);
 
 }  // namespace platform

@@ -284,5 +284,38 @@ TEST(AcceptedConnections, AreFoundByTheirPortAndHungUpWhileTheyAreStillThemselve
     ::close(listener);
 }
 
+// A listener that the process has just made and the connections that it took are found with no descriptor left to
+// look with, as when the accepts of a storm of connections have taken the last: a listener left unfound could never
+// be stopped, and held its port against the one made in its place.
+TEST(ListeningSockets, AndTheirConnectionsAreFoundWithNoDescriptorLeft) {
+    ASSERT_NO_FATAL_FAILURE(LimitOpenFiles(256));
+    const std::vector<ListeningSocket> before = NewListeningSockets({});
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int accepted = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    ASSERT_GE(accepted, 0);
+    {
+        Taken taken;
+        taken.AllBut(0);
+        ASSERT_LT(::open("/dev/null", O_RDONLY | O_CLOEXEC), 0);
+        const std::vector<ListeningSocket> found = NewListeningSockets(before);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].descriptor, listener);
+        const std::optional<std::vector<AcceptedConnection>> connections = AcceptedConnections(ntohs(address.sin_port));
+        ASSERT_TRUE(connections) << "could not look";
+        ASSERT_EQ(connections->size(), 1u);
+        EXPECT_EQ(connections->front().descriptor, accepted);
+    }
+    ::close(accepted);
+    ::close(client);
+    ::close(listener);
+}
+
 }  // namespace
 }  // namespace platform
