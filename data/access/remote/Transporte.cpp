@@ -978,10 +978,40 @@ struct Porta {
 
     // What is still served at `prazo` is cancelled.
     void Encerra(std::chrono::system_clock::time_point prazo = std::chrono::system_clock::now()) {
-        if (servidor != nullptr)
+        if (servidor != nullptr) {
+            AguardaFim(prazo);
             servidor->Shutdown(prazo);
+        }
         if (recepcao.joinable())
             recepcao.join();
+    }
+
+    // The server's shutdown, waited for on a queue of the host's own. The library's own wait for it needs a descriptor,
+    // and one that finds none returns as though its time were up: its shutdown then went on after it had returned, and
+    // the event that told its end was left in a queue already destroyed, which ended the process. Waited for here as
+    // every queue of the host is, the shutdown is over before the library waits, and its own wait finds the end at once.
+    void AguardaFim(std::chrono::system_clock::time_point prazo) {
+        grpc_completion_queue* fila = grpc_completion_queue_create_for_next(nullptr);
+        grpc_server_shutdown_and_notify(servidor->c_server(), fila, this);
+        const auto espera = [fila](gpr_timespec ate) {
+            for (;;) {
+                const grpc_event evento = grpc_completion_queue_next(fila, ate, nullptr);
+                if (evento.type != GRPC_QUEUE_TIMEOUT)
+                    return evento.type;
+                if (gpr_time_cmp(gpr_now(ate.clock_type), ate) >= 0)
+                    return evento.type;
+                std::this_thread::sleep_for(kEsperaDescritores);
+            }
+        };
+        const auto instante = std::chrono::duration_cast<std::chrono::nanoseconds>(prazo.time_since_epoch());
+        if (espera(gpr_time_from_nanos(instante.count(), GPR_CLOCK_REALTIME)) != GRPC_OP_COMPLETE) {
+            grpc_server_cancel_all_calls(servidor->c_server());
+            espera(gpr_inf_future(GPR_CLOCK_REALTIME));
+        }
+        grpc_completion_queue_shutdown(fila);
+        while (espera(gpr_inf_future(GPR_CLOCK_REALTIME)) != GRPC_QUEUE_SHUTDOWN) {
+        }
+        grpc_completion_queue_destroy(fila);
     }
 
     // After Encerra, and after the streams that it served have gone.
