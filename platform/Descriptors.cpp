@@ -141,7 +141,8 @@ bool ForEachSocket(const std::function<void(int, const struct stat*)>& each) {
         return false;
     std::array<pollfd, kNumerosPorVez> numeros{};
     for (int inicio = 0; inicio < static_cast<int>(limite);) {
-        const int fim = std::min(static_cast<int>(limite), inicio + static_cast<int>(numeros.size()));
+        // Summed wide: a limit within one chunk of the largest number would overflow the sum.
+        const auto fim = static_cast<int>(std::min<uint64_t>(limite, static_cast<uint64_t>(inicio) + numeros.size()));
         const auto quantos = static_cast<nfds_t>(fim - inicio);
         for (nfds_t i = 0; i < quantos; ++i)
             numeros[i] = {.fd = inicio + static_cast<int>(i), .events = 0, .revents = 0};
