@@ -1,4 +1,5 @@
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -240,29 +241,55 @@ TEST(LastDescriptors, ALibraryThatTakesEveryDescriptorLeavesTheLastOnes) {
     EXPECT_EQ(DescriptorsLeft(), kLast);
 }
 
+// A listener on the loopback with one connection that it took: the client's end, the accepted one and the client's
+// own port. Each is closed at the end, unless the test has closed it and left -1 in its place.
+struct Loopback {
+    int listener = -1;
+    int client = -1;
+    int accepted = -1;
+    uint16_t port = 0;
+    uint16_t own = 0;
+
+    ~Loopback() {
+        for (const int descriptor : {accepted, client, listener}) {
+            if (descriptor >= 0)
+                ::close(descriptor);
+        }
+    }
+
+    void Open() {
+        listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::listen(listener, 4), 0);
+        ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        port = ntohs(address.sin_port);
+        client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        sockaddr_in clientAddress{};
+        length = sizeof clientAddress;
+        ASSERT_EQ(::getsockname(client, reinterpret_cast<sockaddr*>(&clientAddress), &length), 0);
+        own = ntohs(clientAddress.sin_port);
+        accepted = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        ASSERT_GE(accepted, 0);
+    }
+};
+
 // The connections that a listener of the process took are found by its port, with their peers' names and whether
 // their peers have closed their ends, and a hang-up makes their reader see them closed; a socket that took the number
 // of one that was closed is not hung up for it.
 TEST(AcceptedConnections, AreFoundByTheirPortAndHungUpWhileTheyAreStillThemselves) {
-    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 4), 0);
-    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    const uint16_t port = ntohs(address.sin_port);
-    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    sockaddr_in own{};
-    length = sizeof own;
-    ASSERT_EQ(::getsockname(client, reinterpret_cast<sockaddr*>(&own), &length), 0);
-    const int accepted = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-    ASSERT_GE(accepted, 0);
+    Loopback loopback;
+    ASSERT_NO_FATAL_FAILURE(loopback.Open());
+    const int client = loopback.client;
+    const int accepted = loopback.accepted;
+    const uint16_t port = loopback.port;
 
     const std::vector<AcceptedConnection> found = AcceptedConnections(port).value_or(std::vector<AcceptedConnection>());
     ASSERT_EQ(found.size(), 1u) << "neither the listener nor the client's end";
     EXPECT_EQ(found[0].descriptor, accepted);
-    EXPECT_EQ(found[0].peer, "ipv4:127.0.0.1:" + std::to_string(ntohs(own.sin_port)));
+    EXPECT_EQ(found[0].peer, "ipv4:127.0.0.1:" + std::to_string(loopback.own));
     EXPECT_FALSE(found[0].peerGone);
     EXPECT_THAT(AcceptedConnections(static_cast<uint16_t>(port + 1)), testing::Optional(testing::IsEmpty()));
     // A peer that has closed its end while the connection's owner has not read it: the peer's name stays.
@@ -275,13 +302,11 @@ TEST(AcceptedConnections, AreFoundByTheirPortAndHungUpWhileTheyAreStillThemselve
     EXPECT_TRUE(found[0].HangUp());
     char byte = 0;
     EXPECT_EQ(::read(accepted, &byte, 1), 0) << "seen closed";
-    ::close(accepted);
+    ::close(std::exchange(loopback.accepted, -1));
     const int reused = ::dup(client);
     ASSERT_EQ(reused, accepted);
     EXPECT_FALSE(found[0].HangUp()) << "another socket under its number";
     ::close(reused);
-    ::close(client);
-    ::close(listener);
 }
 
 // A listener that the process has just made and the connections that it took are found with no descriptor left to
@@ -290,31 +315,20 @@ TEST(AcceptedConnections, AreFoundByTheirPortAndHungUpWhileTheyAreStillThemselve
 TEST(ListeningSockets, AndTheirConnectionsAreFoundWithNoDescriptorLeft) {
     ASSERT_NO_FATAL_FAILURE(LimitOpenFiles(256));
     const std::vector<ListeningSocket> before = NewListeningSockets({});
-    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 4), 0);
-    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    const int accepted = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-    ASSERT_GE(accepted, 0);
+    Loopback loopback;
+    ASSERT_NO_FATAL_FAILURE(loopback.Open());
     {
         Taken taken;
         taken.AllBut(0);
         ASSERT_LT(::open("/dev/null", O_RDONLY | O_CLOEXEC), 0);
         const std::vector<ListeningSocket> found = NewListeningSockets(before);
         ASSERT_EQ(found.size(), 1u);
-        EXPECT_EQ(found[0].descriptor, listener);
-        const std::optional<std::vector<AcceptedConnection>> connections = AcceptedConnections(ntohs(address.sin_port));
+        EXPECT_EQ(found[0].descriptor, loopback.listener);
+        const std::optional<std::vector<AcceptedConnection>> connections = AcceptedConnections(loopback.port);
         ASSERT_TRUE(connections) << "could not look";
         ASSERT_EQ(connections->size(), 1u);
-        EXPECT_EQ(connections->front().descriptor, accepted);
+        EXPECT_EQ(connections->front().descriptor, loopback.accepted);
     }
-    ::close(accepted);
-    ::close(client);
-    ::close(listener);
 }
 
 }  // namespace
