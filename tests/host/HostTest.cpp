@@ -981,7 +981,8 @@ TEST_F(Host, ATerminalIsServedAgainAfterAMomentWithoutDescriptors) {
     }
     ASSERT_NE(limited, std::nullopt);
     set("Servidor", "localhost:" + port);
-    ASSERT_EQ(ProbeClient().Process(), limited->Id()) << "a terminal before";
+    // The host holds the installation's lock before it listens: a terminal that comes in between is refused.
+    ASSERT_TRUE(Eventually([&] { return ProbeClient().Process() == limited->Id(); })) << "a terminal before";
 
     WriteTestFile(TestPath("gap"), "");
     std::this_thread::sleep_for(300ms);
