@@ -2,6 +2,7 @@
 
 #include "data/access/CFBufferDados.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/mestre/ContadoresECF.h"
 #include "rules/configuracao/MsgConfiguracao.h"
 
 namespace Campo = CampoTelaMapaResumo;
@@ -19,7 +20,8 @@ bool CCFTrataDadosMapaResumo::ValidarGravacao(const CCFDadosMapaResumo* mapa) {
         return Recusa(Msg::MapaSemCOOInicial, Campo::COOInicial);
     if (mapa->GetCOOFinal() == 0)
         return Recusa(Msg::MapaSemCOOFinal, Campo::COOFinal);
-    if (mapa->GetCOOInicial() > mapa->GetCOOFinal())
+    // The last COO is the first or one after it, as the printer counts: from its last on to 1 too.
+    if (!ContadorSegue(ContadorECF::COO, mapa->GetCOOInicial(), mapa->GetCOOFinal()))
         return Recusa(Msg::COOInicialAposFinal, Campo::Nenhum);
     if (mapa->GetDataEmissao() == 0)
         return Recusa(Msg::DataEmissaoNaoInformada, Campo::DataEmissao);

@@ -1,6 +1,7 @@
 #include "sim/ecf/core/Memory.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace sim::ecf {
 namespace {
@@ -28,9 +29,12 @@ std::vector<Reduction> Reductions(const State& state, const Range& range) {
 Lines JournalLines(const State& state, const std::vector<JournalLine>& journal, const Range& range, bool printed) {
     Require(range.first <= range.last);
     Lines lines;
+    // How many documents ago the printer counted that COO, from its last one, which may lie past a new round: the
+    // reduction that closed a line is the first one that it counted since.
+    const auto age = [&](int coo) { return (state.counters.coo - coo + kLastOfSixDigits) % kLastOfSixDigits; };
     for (const JournalLine& line : journal) {
-        const auto closedBy =
-            std::ranges::lower_bound(state.reductions, line.coo, {}, [](const Reduction& z) { return z.counters.coo; });
+        const auto closedBy = std::ranges::lower_bound(state.reductions, age(line.coo), std::greater{},
+                                                       [&](const Reduction& z) { return age(z.counters.coo); });
         const int crz = closedBy == state.reductions.end() ? state.counters.crz + 1 : closedBy->counters.crz;
         if (line.printed == printed && Covers(range, line.date, crz, line.coo))
             lines.push_back(line.text);

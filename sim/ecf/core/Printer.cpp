@@ -84,7 +84,7 @@ const PaymentForm& Printer::FormNamed(std::string_view name) const {
 void Printer::MoveCash(const std::string& totaliser, Cents amount) {
     Require(amount > 0);
     BeginMovement();
-    BeginDocument("COMPROVANTE NÃO-FISCAL", "GNF:" + Digits(++state.counters.gnf, 6));
+    BeginDocument("COMPROVANTE NÃO-FISCAL", "GNF:" + Digits(CountOn(state.counters.gnf), 6));
     Tally& tally = state.day.nonFiscal[totaliser];
     tally.amount += amount;
     Print(totaliser + " CON:" + Digits(++tally.count, 4), Money(amount));
@@ -116,7 +116,7 @@ void Printer::OpenBoundReceipt(std::string_view form, Cents amount, int64_t coo)
     payment->receiptIssued = true;
     --state.day.receiptsNotIssued;
     BeginDocument("COMPROVANTE CRÉDITO OU DÉBITO",
-                  "GNF:" + Digits(++state.counters.gnf, 6) + " CDC:" + Digits(++state.day.cdc, 4));
+                  "GNF:" + Digits(CountOn(state.counters.gnf), 6) + " CDC:" + Digits(CountOn(state.day.cdc, kLastOfFourDigits), 4));
     coupon.isLastDocument = true;
     Centre(named.name);
     Print("COO do documento vinculado:", Digits(coupon.coo, 6));
@@ -130,7 +130,7 @@ void Printer::OpenReport(int64_t number) {
     const std::string name = At(state.reports, number - 1);
     Require(!name.empty(), Reason::ReportNotProgrammed);
     BeginDocument("RELATÓRIO GERENCIAL",
-                  "GNF:" + Digits(++state.counters.gnf, 6) + " GRG:" + Digits(++state.counters.grg, 6));
+                  "GNF:" + Digits(CountOn(state.counters.gnf), 6) + " GRG:" + Digits(CountOn(state.counters.grg), 6));
     ++state.day.reports[name];
     Centre(name);
     state.open = Document::Report;
@@ -190,14 +190,13 @@ void Printer::ReduceZ() {
     Require(!DayClosed(), Reason::DayClosed);
     if (state.day.movementDate == 0)
         state.day.movementDate = now_.date;
-    // The counter has four digits: after 9999 it counts again from 1.
-    state.counters.crz = state.counters.crz % 9999 + 1;
+    CountOn(state.counters.crz, kLastOfFourDigits);
     BeginDocument("REDUÇÃO Z", "CRZ:" + Digits(state.counters.crz, 4));
     Print("MOVIMENTO DO DIA:", DateText(state.day.movementDate));
     PrintTotals();
     EndDocument("RZ");
     state.reductions.push_back({now_, state.counters, state.grandTotal, state.rates, state.day});
-    state.day = {.firstCoo = state.counters.coo + 1};
+    state.day = {.firstCoo = NextOf(state.counters.coo)};
 }
 
 void Printer::PrintFiscalMemory(const Range& range, bool simplified) {

@@ -66,7 +66,7 @@ void Printer::Reverse(const Item& entry) {
 
 void Printer::OpenCoupon(const Customer& customer) {
     BeginMovement();
-    BeginDocument("CUPOM FISCAL", "CCF:" + Digits(++state.counters.ccf, 6));
+    BeginDocument("CUPOM FISCAL", "CCF:" + Digits(CountOn(state.counters.ccf), 6));
     state.coupon = {.coo = state.counters.coo, .customer = customer, .isLastDocument = true};
     state.open = Document::Coupon;
     if (!customer.document.empty())

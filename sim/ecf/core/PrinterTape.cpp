@@ -38,7 +38,7 @@ void Printer::Record(std::string_view type, const std::string& fields) {
 }
 
 void Printer::BeginDocument(std::string_view title, const std::string& counters) {
-    ++state.counters.coo;
+    CountOn(state.counters.coo);
     state.coupon.isLastDocument = false;
     const Identity& identity = state.identity;
     Centre(identity.owner);

@@ -37,6 +37,19 @@ struct Identity {
     bool operator==(const Identity&) const = default;
 };
 
+// The COO, CCF, GNF and GRG have six digits, the CRZ and CDC four: after its last value a counter counts again from 1.
+inline constexpr int kLastOfSixDigits = 999'999;
+inline constexpr int kLastOfFourDigits = 9'999;
+
+constexpr int NextOf(int value, int last = kLastOfSixDigits) {
+    return value % last + 1;
+}
+
+// Moves the counter on by one and gives its new value.
+constexpr int CountOn(int& counter, int last = kLastOfSixDigits) {
+    return counter = NextOf(counter, last);
+}
+
 struct Counters {
     int coo = 0;  // every document
     int ccf = 0;  // coupons

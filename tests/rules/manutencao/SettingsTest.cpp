@@ -175,6 +175,8 @@ TEST(DailySummaries, NeedTheirCountersAndAreOnePerPrinterAndDay) {
                        {[](auto& m) { m.SetCOOInicial(0); }, {292, 4}},
                        {[](auto& m) { m.SetCOOFinal(0); }, {293, 5}},
                        {[](auto& m) { m.SetCOOInicial(101); }, {290, 0}},
+                       {[](auto& m) { m.SetCOOInicial(999'990), m.SetCOOFinal(5); }, kAccepted},
+                       {[](auto& m) { m.SetCOOInicial(5), m.SetCOOFinal(999'990); }, {290, 0}},
                        {[](auto& m) { m.SetDataEmissao(0); }, {192, 7}},
                        {[](auto& m) { m.SetChaveCompostaMapaResumo(0); }, {362, 6}},
                        {[](auto& m) { m.SetChaveCompostaMapaResumo(0), m.SetDataMovimentacao(20260309); }, kAccepted},

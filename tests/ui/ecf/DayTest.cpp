@@ -151,6 +151,22 @@ TEST_F(Till, ASaleBehindItsBackIsShownAndLoggedButAnInterventionIsOnlyLogged) {
     EXPECT_TRUE(ecf.ValidaTotalizadorGeralPAF(nullptr));
 }
 
+// The CRO has three digits: an intervention after its 999th brings it to 1, which is an intervention too.
+TEST_F(Till, AnInterventionIsLoggedAlsoWhereTheCROComesRoundAfterItsLast) {
+    Change([](State& s) { s.counters.cro = 998; });
+    OpenDay();
+    SellRice();
+    TakeLog();
+    const auto waiting = SetGanchosEspera({.entrada = [](bool) {}});
+    for (const int cro : {999, 1}) {
+        Change([&](State& s) { s.grandTotal += 100, s.day.gross += 100, s.counters.cro = cro; });
+        SellRice();
+        EXPECT_THAT(TakeLog(), ElementsAre(ReconstituiControlePAF, AberturaCupom, FinalizacaoCupom)) << cro;
+    }
+    SetGanchosEspera(waiting);
+    EXPECT_TRUE(ecf.ValidaTotalizadorGeralPAF(nullptr));
+}
+
 TEST_F(Till, AFailedReductionTellsWhyAndAMissingSummaryIsMadeAtTheNextOpening) {
     // Summaries are owed from the first opening that the server hears of.
     OpenDay();

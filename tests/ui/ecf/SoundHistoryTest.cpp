@@ -1,4 +1,5 @@
 #include "base/text/Formata.h"
+#include "data/records/mestre/ContadoresECF.h"
 #include "data/records/integracao/CFDadosRetornoFisco.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
@@ -12,11 +13,11 @@
 
 namespace {
 
-// A till's real history, sent to a host of its own: what the printer counted and the server holds must be no break
-// for the check or for any file.
-class HistoryOfAHost : public Till {
+// A till's real history: what the printer counted and the server holds must be no break for the check or for any
+// file.
+class History : public Till {
 protected:
-    HistoryOfAHost() : Till(Model::Bematech, Host::Real) {
+    History(Model model, Host host, const std::function<void(State&)>& lived = {}) : Till(model, host, lived) {
         sim::demo::SendPending(*ecf.GetConexoes(), shop.Server());
         ecf.Finaliza();
     }
@@ -54,6 +55,31 @@ protected:
         }
         return lines;
     }
+};
+
+// Sent to a host of its own.
+class HistoryOfAHost : public History {
+protected:
+    HistoryOfAHost() : History(Model::Bematech, Host::Real) {}
+};
+
+// Where the COO comes round after 999999 in a printer's life, whose documents before the shop were that many.
+struct RoundOfTheCOO {
+    std::string_view at;
+    int before;
+};
+
+constexpr RoundOfTheCOO kRoundsOfTheCOO[] = {{"at the reduction", 999'992},
+                                              {"among the coupons", 999'994},
+                                              {"at the opening of the day", 999'996}};
+
+class RoundOfEveryPrinter : public History, public testing::WithParamInterface<std::tuple<Model, RoundOfTheCOO>> {
+protected:
+    RoundOfEveryPrinter()
+        : History(std::get<0>(GetParam()), Host::InProcess, [](State& s) {
+              s.counters.coo = std::get<1>(GetParam()).before;
+              s.day.firstCoo = sim::ecf::NextOf(s.counters.coo);
+          }) {}
 };
 
 // The last day of December runs past midnight: two of its coupons are issued at 00:30 of 1 January, before its
@@ -153,5 +179,53 @@ TEST_F(HistoryOfAHost, AnInterventionBetweenTwoDaysIsNoBreak) {
     EXPECT_EQ(Count(EveryFileOf(20261201, 20261231), "R04"), 1u);
     EXPECT_EQ(Count(EveryFileOf(20270101, 20270131), "R04"), 1u);
 }
+
+// Each printer's COO comes round at the reduction, among the coupons or at the opening of the first of two days: the
+// summaries take their COOs as the printer counted them, and neither the check nor any file finds a break.
+TEST_P(RoundOfEveryPrinter, IsNoBreak) {
+    sim::demo::Cashier cashier(shop.Identity());
+    for (const int day : {2026'12'31, 2027'01'01}) {
+        const auto at = [&](int hour) { return platform::LocalTime{day / 10000, day / 100 % 100, day % 100, hour}; };
+        clock.Set(at(10));
+        cashier.OpenDay(50_cy);
+        for (int coupon = 0; coupon < 3; ++coupon)
+            Sell(cashier, at(11));
+        clock.Set(at(22));
+        cashier.CloseDay();
+    }
+    sim::demo::SendPending(*cashier.Printer().GetConexoes(), shop.Server());
+
+    const std::vector<sim::ecf::Reduction> reductions = Inspect().reductions;
+    CCFArray<CCFDadosMapaResumo> summaries;
+    ASSERT_EQ(shop.Server().BuscaMapaResumo({.ulDataInicial = 20261201, .ulDataFinal = 20270131}, &summaries), S_OK);
+    ASSERT_EQ(summaries.GetSize(), 2);
+    ASSERT_EQ(reductions.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const CCFDadosMapaResumo& summary = summaries[i];
+        EXPECT_EQ(summary.GetCOOReducaoZ(), static_cast<uint32_t>(reductions[i].counters.coo));
+        EXPECT_TRUE(ContadorSegue(ContadorECF::COO, summary.GetCOOInicial(), summary.GetCOOFinal()))
+            << summary.GetCOOInicial() << " to " << summary.GetCOOFinal();
+        // The day's first COO follows the last one before it and comes before its three coupons.
+        const int since = i == 0 ? std::get<1>(GetParam()).before : reductions[i - 1].counters.coo;
+        const TrechoDoContador day{ContadorAdiante(ContadorECF::COO, since, 1),
+                                   ContadorAntes(ContadorECF::COO, reductions[i].counters.coo, 4)};
+        EXPECT_TRUE(NoTrecho(ContadorECF::COO, day, summary.GetCOOInicial()))
+            << summary.GetCOOInicial() << " not from " << day.de << " to " << day.ate;
+    }
+    EXPECT_THAT(ErrorsOnTheServer(), IsEmpty());
+    const std::vector<std::string> december = EveryFileOf(20261201, 20261231);
+    EXPECT_EQ(Count(december, "R02"), 1u);
+    EXPECT_EQ(Count(december, "R04"), 3u);
+    const std::vector<std::string> january = EveryFileOf(20270101, 20270131);
+    EXPECT_EQ(Count(january, "R02"), 1u);
+    EXPECT_EQ(Count(january, "R04"), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Till, RoundOfEveryPrinter,
+    testing::Combine(testing::Values(Model::Bematech, Model::Bematech0909, Model::Daruma, Model::Elgin, Model::Epson,
+                                     Model::Sweda),
+                     testing::ValuesIn(kRoundsOfTheCOO)));
 
 }  // namespace

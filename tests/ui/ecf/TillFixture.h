@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "base/Codigos.h"
@@ -23,13 +25,16 @@ using testing::IsEmpty;
 using testing::Not;
 
 // A till of the demo shop that sells on its replica, with an enrolled printer, on the morning of 31 December 2026. Its
-// server is in this process unless it asks for a host of its own.
+// server is in this process unless it asks for a host of its own; `lived` gives the printer a life before the shop.
 class Till : public testing::Test {
 protected:
     static constexpr uint32_t kToday = 20261231;
 
-    explicit Till(Model model = Model::Bematech, Host host = Host::InProcess)
+    explicit Till(Model model = Model::Bematech, Host host = Host::InProcess,
+                  const std::function<void(State&)>& lived = {})
         : shop(host), serial(sim::demo::InstallPrinter(shop.Server(), model)) {
+        if (lived)
+            Change(lived);
         sim::demo::AskForTaxOfficeFiles(shop.Server());
         ecf.SetBaseLocal(true);
         Reload();

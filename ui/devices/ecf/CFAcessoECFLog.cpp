@@ -4,6 +4,7 @@
 #include "data/files/ChavesInstalacao.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "data/records/mestre/ContadoresECF.h"
 #include "ui/devices/ecf/CFAcessoECF.h"
 #include "ui/devices/ecf/MsgAcessoECF.h"
 #include "ui/framework/util/Espera.h"
@@ -212,7 +213,8 @@ bool CCFAcessoECF::ReconstituiControlePAF(CURRENCY grandeTotal, bool& reconstitu
 
     const bool nadaMudou =
         vendaBruta == ultimo.GetVendaBrutaAtual() && cro == ultimo.GetNumeroCRO() && crz == ultimo.GetNumeroCRZ();
-    const bool houveIntervencao = cro > ultimo.GetNumeroCRO() && !ValidaTotalizadorGeralPAF(grandeTotal) &&
+    // An intervention moves the CRO on, from 999 to 1 too.
+    const bool houveIntervencao = ContadorPosterior(ContadorECF::CRO, cro, ultimo.GetNumeroCRO()) && !ValidaTotalizadorGeralPAF(grandeTotal) &&
                                   Conexao::ComparaRegistryPAF_NumeroSerie(m_emissor.GetNumeroSerial());
     if (!nadaMudou && !houveIntervencao)
         return true;

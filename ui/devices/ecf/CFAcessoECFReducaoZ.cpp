@@ -10,6 +10,7 @@
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
 #include "data/records/maparesumo/ContagemCRZ.h"
 #include "data/records/mestre/CFDadosControleEmissorECF.h"
+#include "data/records/mestre/ContadoresECF.h"
 #include "ui/devices/ecf/CFAcessoECF.h"
 #include "ui/devices/ecf/MsgAcessoECF.h"
 #include "ui/sale/util/Extenso.h"
@@ -200,8 +201,9 @@ bool CCFAcessoECF::GetInfoLogCOOCupons(CCFDadosMapaResumo* mapa) {
 
     const auto abertura =
         std::ranges::find(log, TipoOperacao::AberturaDia, &CCFDadosControleEmissorECF::GetTipoOperacao);
+    // The COO before the opening's, as the printer counts it: its last before 1.
     if (mapa->GetCOOInicial() == 0 && abertura != log.end() && abertura->GetNumeroCOO() != 0)
-        mapa->SetCOOInicial(abertura->GetNumeroCOO() - 1);
+        mapa->SetCOOInicial(ContadorAntes(ContadorECF::COO, abertura->GetNumeroCOO()));
 
     bool achouFechamento = false;
     for (const CCFDadosControleEmissorECF& entrada : log | std::views::reverse) {
@@ -211,7 +213,7 @@ bool CCFAcessoECF::GetInfoLogCOOCupons(CCFDadosMapaResumo* mapa) {
             achouFechamento = true;
         }
         if (entrada.GetTipoOperacao() == TipoOperacao::InformacaoMapaResumo && mapa->GetCOOReducaoZ() == 0 &&
-            entrada.GetNumeroCOO() > mapa->GetCOOInicial())
+            ContadorPosterior(ContadorECF::COO, entrada.GetNumeroCOO(), mapa->GetCOOInicial()))
             mapa->SetCOOReducaoZ(entrada.GetNumeroCOO());
     }
 
