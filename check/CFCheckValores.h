@@ -116,7 +116,7 @@ private:
     std::map<Verificacao::Tabela, int64_t> m_quantidades;
     struct LogDia {
         std::set<uint32_t> numeros;
-        std::map<uint32_t, uint32_t> ultimoCOO;  // the highest of each printer
+        std::map<uint32_t, uint32_t> ultimoCOO;  // the last of each printer, as it counts
         int64_t falha = -1;                      // the record that could not be read, which ended the reading
     };
     std::map<uint32_t, LogDia> m_numerosCOO;  // by day

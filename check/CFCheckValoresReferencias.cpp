@@ -10,6 +10,7 @@
 #include "data/files/CFGeradorMD5.h"
 #include "data/records/cupom/CFDadosCupom.h"
 #include "data/records/cupom/ConsultaCupom.h"
+#include "data/records/mestre/ContadoresECF.h"
 
 using namespace Verificacao;
 namespace T = TextoVerificacao;
@@ -199,7 +200,7 @@ const CCFCheckValores::LogDia* CCFCheckValores::LeLogDia(uint32_t dia, std::stri
         lendo.numeros.insert(entrada.ulNumeroCOO);
         if (i > 0) {
             uint32_t& ultimo = lendo.ultimoCOO[entrada.ulPonteiroECF];
-            ultimo = std::max(ultimo, entrada.ulNumeroCOO);
+            ultimo = ContadorUltimo(ContadorECF::COO, ultimo, entrada.ulNumeroCOO);
         }
     }
     return &m_numerosCOO.emplace(dia, std::move(lendo)).first->second;
@@ -244,7 +245,8 @@ bool CCFCheckValores::LogCOOPassou(uint32_t ecf, uint32_t numeroCOO, uint32_t di
     const LogDia* doDia = LeLogDia(dia, falha);
     if (doDia == nullptr || doDia->falha >= 0)
         return true;
-    if (const auto ultimo = doDia->ultimoCOO.find(ecf); ultimo != doDia->ultimoCOO.end() && ultimo->second > numeroCOO)
+    if (const auto ultimo = doDia->ultimoCOO.find(ecf); ultimo != doDia->ultimoCOO.end() &&
+        ContadorPosterior(ContadorECF::COO, ultimo->second, numeroCOO))
         return true;
     CCFArqBufferCOO* log = nullptr;
     std::vector<uint32_t> seguintes;

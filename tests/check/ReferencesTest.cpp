@@ -178,6 +178,18 @@ TEST_F(References, ACOOAheadOfItsLogIsMissingOnlyOnceTheLogOfItsPrinterHasComePa
                                    "0 Registro na posição 4 possui campo \"Log COO\" zerado."));
 }
 
+// The printer's COO comes round within the day: its log has come past 2 but not yet to 4.
+TEST_F(References, ACOOAheadOfALogThatCameRoundIsOnItsWay) {
+    uint32_t position = 0;
+    for (const uint32_t coo : {999'998u, 999'999u, 1u, 3u})
+        Put({.ulNumeroCOO = coo, .ulPonteiroECF = printer}, ++position, "20260320");
+    EXPECT_THAT(Run([&](Probe& p) {
+                    for (const uint32_t coo : {999'999u, 2u, 4u})
+                        p.VerificaPosicaoLogCOOAdiantada(printer, coo, 20260320);
+                }),
+                ElementsAre("0 Registro na posição 4 possui campo \"Log COO\" inválido (2)."));
+}
+
 TEST_F(References, ATextOfNoLengthCannotBeRead) {
     StoredTables tables = company.Tables();
     const int64_t text = tables.AddText(Catalogo::EquipamentoTextos, "Freezer");

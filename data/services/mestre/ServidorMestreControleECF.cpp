@@ -12,6 +12,7 @@
 #include "data/records/cadastro/CFDadosEmissorECF.h"
 #include "data/records/cadastro/LeituraCadastro.h"
 #include "data/records/maparesumo/ContagemCRZ.h"
+#include "data/records/mestre/ContadoresECF.h"
 #include "data/services/mestre/ServidorMestre.h"
 
 namespace {
@@ -194,7 +195,8 @@ HRESULT CServidorMestre::ProcuraDeixado(CCFArqRegistros<REG_CF_LOG_COO>& log, co
     if (iguaisAntes && ultimoDoControle != 0 && ultimoDoControle <= quantidade) {
         REG_CF_LOG_COO ultimo;
         CF_RETORNA_SE_FALHA(log.Le(ultimoDoControle, ultimo));
-        depoisDoControle = !TemSeloValido(ultimo) || reg.ulNumeroCOO > ultimo.ulNumeroCOO;
+        depoisDoControle =
+            !TemSeloValido(ultimo) || ContadorPosterior(ContadorECF::COO, reg.ulNumeroCOO, ultimo.ulNumeroCOO);
     }
     if (!iguaisAntes || (*iguaisAntes == 0 && depoisDoControle))
         return procura(std::max(ultimoDoControle, 1u), 0);

@@ -231,6 +231,21 @@ TEST_F(Master, ABatchSentAgainAfterItWasStoredWholeIsLoggedOnce) {
     EXPECT_EQ(Log(server, {}), (std::vector<uint32_t>{12, 5, 11, 11, 11, 10}));
 }
 
+// The COO comes round within the batch: the entries before 1 come before the one that the control record names.
+TEST_F(Master, ABatchAcrossTheRoundOfTheCOOSentAgainIsLoggedOnce) {
+    const auto batch = [&] {
+        return CCFArray<CCFDadosControleEmissorECF>{Entry(20260105, 999'998), Entry(20260105, 999'999),
+                                                    Entry(20260105, 1), Entry(20260105, 2)};
+    };
+    const std::vector<uint32_t> once{2, 1, 999'999, 999'998};
+    for (int sent = 1; sent <= 2; ++sent) {
+        auto entries = batch();
+        ASSERT_OK(server.GravaListaControleECF(&entries));
+        EXPECT_EQ(Accepted(entries), 4);
+        EXPECT_EQ(Log(server, {}), once) << "sent " << sent << " times";
+    }
+}
+
 TEST_F(Master, ABatchLetsOthersInAfterEveryFiftyRecords) {
     FakeClock clock;
     auto entries = Repeated(Entry(20260105, 1), 50);
