@@ -42,6 +42,13 @@ protected:
         return lines;
     }
 
+    // Every file of the period is written, and its registers file holds that many reductions and coupons.
+    void ExpectInRegisters(uint32_t first, uint32_t last, size_t reductions, size_t coupons) {
+        const std::vector<std::string> lines = EveryFileOf(first, last);
+        EXPECT_EQ(Count(lines, "R02"), reductions) << "reductions from " << first;
+        EXPECT_EQ(Count(lines, "R04"), coupons) << "coupons from " << first;
+    }
+
     static size_t Count(const std::vector<std::string>& lines, std::string_view type) {
         return std::ranges::count_if(lines, [&](const std::string& line) { return line.starts_with(type); });
     }
@@ -109,12 +116,8 @@ TEST_F(HistoryOfAHost, ADayAfterMidnightAndTwoReductionsOnOneDateAreNoBreak) {
     }
     EXPECT_THAT(ErrorsOnTheServer(), IsEmpty());
     // Each coupon in the registers file of its movement's month, with the reduction that counts it.
-    const std::vector<std::string> december = EveryFileOf(20261201, 20261231);
-    EXPECT_EQ(Count(december, "R02"), 1u);
-    EXPECT_EQ(Count(december, "R04"), 4u);
-    const std::vector<std::string> january = EveryFileOf(20270101, 20270131);
-    EXPECT_EQ(Count(january, "R02"), 1u);
-    EXPECT_EQ(Count(january, "R04"), 1u);
+    ExpectInRegisters(20261201, 20261231, 1, 4);
+    ExpectInRegisters(20270101, 20270131, 1, 1);
     // Both reductions of the date go to the tax office, each once.
     sim::demo::SetUpTaxOffice(shop.Identity());
     CCFDadosRetornoFisco answer;
@@ -151,9 +154,7 @@ TEST_F(HistoryOfAHost, ADayWithoutSalesAndADayReducedTheNextMorningAreNoBreak) {
     EXPECT_EQ(summaries[1].GetDataEmissao(), 20270102u);
     EXPECT_THAT(ErrorsOnTheServer(), IsEmpty());
     EXPECT_EQ(Count(EveryFileOf(20261201, 20261231), "R02"), 1u);
-    const std::vector<std::string> january = EveryFileOf(20270101, 20270131);
-    EXPECT_EQ(Count(january, "R02"), 2u);
-    EXPECT_EQ(Count(january, "R04"), 2u);
+    ExpectInRegisters(20270101, 20270131, 2, 2);
 }
 
 // A technician's intervention between two days moves the printer's CRO on; the next day's reduction carries it.
@@ -214,12 +215,8 @@ TEST_P(RoundOfEveryPrinter, IsNoBreak) {
             << summary.GetCOOInicial() << " not from " << day.de << " to " << day.ate;
     }
     EXPECT_THAT(ErrorsOnTheServer(), IsEmpty());
-    const std::vector<std::string> december = EveryFileOf(20261201, 20261231);
-    EXPECT_EQ(Count(december, "R02"), 1u);
-    EXPECT_EQ(Count(december, "R04"), 3u);
-    const std::vector<std::string> january = EveryFileOf(20270101, 20270131);
-    EXPECT_EQ(Count(january, "R02"), 1u);
-    EXPECT_EQ(Count(january, "R04"), 3u);
+    ExpectInRegisters(20261201, 20261231, 1, 3);
+    ExpectInRegisters(20270101, 20270131, 1, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
