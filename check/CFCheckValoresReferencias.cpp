@@ -245,8 +245,8 @@ bool CCFCheckValores::LogCOOPassou(uint32_t ecf, uint32_t numeroCOO, uint32_t di
     const LogDia* doDia = LeLogDia(dia, falha);
     if (doDia == nullptr || doDia->falha >= 0)
         return true;
-    if (const auto ultimo = doDia->ultimoCOO.find(ecf); ultimo != doDia->ultimoCOO.end() &&
-        ContadorPosterior(ContadorECF::COO, ultimo->second, numeroCOO))
+    if (const auto ultimo = doDia->ultimoCOO.find(ecf);
+        ultimo != doDia->ultimoCOO.end() && ContadorPosterior(ContadorECF::COO, ultimo->second, numeroCOO))
         return true;
     CCFArqBufferCOO* log = nullptr;
     std::vector<uint32_t> seguintes;

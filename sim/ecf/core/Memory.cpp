@@ -30,12 +30,15 @@ Lines JournalLines(const State& state, const std::vector<JournalLine>& journal, 
     Require(range.first <= range.last);
     Lines lines;
     // How many documents ago the printer counted that COO, from its last one, which may lie past a new round: the
-    // reduction that closed a line is the first one that it counted since.
-    const auto age = [&](int coo) { return (state.counters.coo - coo + kLastOfSixDigits) % kLastOfSixDigits; };
+    // reduction that closed a line is the first one that it counted since. A line of COO 0 came before every document.
+    const auto age = [&](int coo) {
+        return coo == 0 ? kLastOfSixDigits : (state.counters.coo - coo + kLastOfSixDigits) % kLastOfSixDigits;
+    };
     for (const JournalLine& line : journal) {
         const auto closedBy = std::ranges::lower_bound(state.reductions, age(line.coo), std::greater{},
                                                        [&](const Reduction& z) { return age(z.counters.coo); });
-        const int crz = closedBy == state.reductions.end() ? state.counters.crz + 1 : closedBy->counters.crz;
+        const int crz =
+            closedBy == state.reductions.end() ? NextOf(state.counters.crz, kLastOfFourDigits) : closedBy->counters.crz;
         if (line.printed == printed && Covers(range, line.date, crz, line.coo))
             lines.push_back(line.text);
     }

@@ -115,8 +115,8 @@ void Printer::OpenBoundReceipt(std::string_view form, Cents amount, int64_t coo)
 
     payment->receiptIssued = true;
     --state.day.receiptsNotIssued;
-    BeginDocument("COMPROVANTE CRÉDITO OU DÉBITO",
-                  "GNF:" + Digits(CountOn(state.counters.gnf), 6) + " CDC:" + Digits(CountOn(state.day.cdc, kLastOfFourDigits), 4));
+    BeginDocument("COMPROVANTE CRÉDITO OU DÉBITO", "GNF:" + Digits(CountOn(state.counters.gnf), 6) +
+                                                       " CDC:" + Digits(CountOn(state.day.cdc, kLastOfFourDigits), 4));
     coupon.isLastDocument = true;
     Centre(named.name);
     Print("COO do documento vinculado:", Digits(coupon.coo, 6));

@@ -1,11 +1,11 @@
 #include "base/text/Formata.h"
-#include "data/records/mestre/ContadoresECF.h"
 #include "data/records/integracao/CFDadosRetornoFisco.h"
 #include "data/records/maparesumo/CFDadosMapaResumo.h"
 #include "data/records/maparesumo/ConsultaMapaResumo.h"
+#include "data/records/mestre/ContadoresECF.h"
 #include "platform/FileSystem.h"
-#include "sim/demo/till/Cashier.h"
 #include "sim/demo/TaxOffice.h"
+#include "sim/demo/till/Cashier.h"
 #include "sim/demo/till/Pending.h"
 #include "sim/fisco/TaxOffice.h"
 #include "tests/support/fiscal/EveryBook.h"
@@ -76,9 +76,8 @@ struct RoundOfTheCOO {
     int before;
 };
 
-constexpr RoundOfTheCOO kRoundsOfTheCOO[] = {{"at the reduction", 999'992},
-                                              {"among the coupons", 999'994},
-                                              {"at the opening of the day", 999'996}};
+constexpr RoundOfTheCOO kRoundsOfTheCOO[] = {
+    {"at the reduction", 999'992}, {"among the coupons", 999'994}, {"at the opening of the day", 999'996}};
 
 class RoundOfEveryPrinter : public History, public testing::WithParamInterface<std::tuple<Model, RoundOfTheCOO>> {
 protected:
@@ -219,10 +218,9 @@ TEST_P(RoundOfEveryPrinter, IsNoBreak) {
     ExpectInRegisters(20270101, 20270131, 1, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Till, RoundOfEveryPrinter,
-    testing::Combine(testing::Values(Model::Bematech, Model::Bematech0909, Model::Daruma, Model::Elgin, Model::Epson,
-                                     Model::Sweda),
-                     testing::ValuesIn(kRoundsOfTheCOO)));
+INSTANTIATE_TEST_SUITE_P(Till, RoundOfEveryPrinter,
+                         testing::Combine(testing::Values(Model::Bematech, Model::Bematech0909, Model::Daruma,
+                                                          Model::Elgin, Model::Epson, Model::Sweda),
+                                          testing::ValuesIn(kRoundsOfTheCOO)));
 
 }  // namespace

@@ -214,7 +214,8 @@ bool CCFAcessoECF::ReconstituiControlePAF(CURRENCY grandeTotal, bool& reconstitu
     const bool nadaMudou =
         vendaBruta == ultimo.GetVendaBrutaAtual() && cro == ultimo.GetNumeroCRO() && crz == ultimo.GetNumeroCRZ();
     // An intervention moves the CRO on, from 999 to 1 too.
-    const bool houveIntervencao = ContadorPosterior(ContadorECF::CRO, cro, ultimo.GetNumeroCRO()) && !ValidaTotalizadorGeralPAF(grandeTotal) &&
+    const bool houveIntervencao = ContadorPosterior(ContadorECF::CRO, cro, ultimo.GetNumeroCRO()) &&
+                                  !ValidaTotalizadorGeralPAF(grandeTotal) &&
                                   Conexao::ComparaRegistryPAF_NumeroSerie(m_emissor.GetNumeroSerial());
     if (!nadaMudou && !houveIntervencao)
         return true;
