@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "base/settings/Paths.h"
@@ -23,10 +25,26 @@ int32_t HostProcess::Id() const {
     return 0;
 }
 
+namespace {
+
+// The system closes a dying process's descriptors in no set order, so that its lock may be free while its connections
+// are still open: a process has closed them all once it is gone or a zombie.
+bool Ended(int32_t id) {
+    std::ifstream stat("/proc/" + std::to_string(id) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return true;
+    const size_t name = line.rfind(')');
+    return name == std::string::npos || name + 2 >= line.size() || line[name + 2] == 'Z' || line[name + 2] == 'X';
+}
+
+}  // namespace
+
 void HostProcess::Kill() const {
     for (int32_t id = Id(); id != 0; id = Id()) {
         ::kill(id, SIGKILL);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int tries = 0; tries < 10000 && !Ended(id); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

@@ -141,9 +141,13 @@ TEST(PendingOnADeadHost, AFailedQueryIsToldOnceInsteadOfLookingLikeNothingPendin
     dialog.InicializaDlg();
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_EQ(messages.Boxes()[0].estilo, kCaixaAviso);
-    // Its cause, which the bare code would have told as another message's text.
-    EXPECT_THAT(messages.Texts()[0], testing::HasSubstr("não está registrado no arquivo de configurações da máquina " +
-                                                        GetPathArquivoRegistro()));
+    // Its cause, which the bare code would have told as another message's text: the host that can't be started again,
+    // or, where the query went out before this process had seen the dead host's connection close, the host that did
+    // not answer it, since a request that may have been done is not sent again.
+    EXPECT_THAT(messages.Texts()[0],
+                testing::AnyOf(testing::HasSubstr("não está registrado no arquivo de configurações da máquina " +
+                                                  GetPathArquivoRegistro()),
+                               testing::StartsWith("O servidor de dados não responde (erro 0x800706BA).")));
 }
 
 }  // namespace
