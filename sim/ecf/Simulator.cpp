@@ -1,6 +1,7 @@
 #include "sim/ecf/Simulator.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/settings/ArquivoIni.h"
 #include "base/settings/Paths.h"
@@ -36,6 +37,9 @@ const Product kProducts[] = {
     {Model::Epson, 4, 0, {"InterfaceEpson"}, "EP081610000000012345", "EPSON", "TM-T81 FBIII", "010001", "150801"},
     {Model::Sweda, 5, 0, {"CONVECF"}, "SW031600000000012345", "SWEDA", "IF S-7000 III", "V02", "381001"},
 };
+
+// One product for each model.
+static_assert(std::size(kProducts) == std::size(kModels));
 
 void InstallLibrary(const std::string& built, const std::string& name) {
     LinkLibrary(built, PathDentroDe(GetPathInstalacao(), name + ".so"));

@@ -12,6 +12,10 @@ namespace sim::ecf {
 
 enum class Model { Bematech, Bematech0909, Daruma, Elgin, Epson, Sweda };
 
+// Every model, for what must hold on each printer.
+inline constexpr Model kModels[] = {Model::Bematech, Model::Bematech0909, Model::Daruma,
+                                    Model::Elgin,    Model::Epson,        Model::Sweda};
+
 // Puts the maker's libraries into the installation folder, gives the printer that model's identity and names the
 // maker in the settings file. The rest of the state stays: a new printer has the defaults of State.
 void Install(Model model);

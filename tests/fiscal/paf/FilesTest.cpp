@@ -471,8 +471,7 @@ TEST_F(PafFiles, IdentificationIsNotWrittenOnceTheWorkThatAsksForItIsStopped) {
 TEST_F(PafFiles, IdentificationDigestsThePrintersLibrariesOfEveryMaker) {
     using sim::ecf::Model;
     sim::ecf::InstallReceiptPrinter();
-    for (const Model model :
-         {Model::Bematech, Model::Bematech0909, Model::Daruma, Model::Elgin, Model::Epson, Model::Sweda}) {
+    for (const Model model : sim::ecf::kModels) {
         for (const std::string& library : platform::ListFiles(GetPathInstalacao(), "*.so"))
             platform::RemoveFile(GetPathInstalacao() + library);
         sim::ecf::Install(model);

@@ -43,9 +43,7 @@ protected:
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Till, EveryPrinter,
-                         testing::Values(Model::Bematech, Model::Bematech0909, Model::Daruma, Model::Elgin,
-                                         Model::Epson, Model::Sweda));
+INSTANTIATE_TEST_SUITE_P(Till, EveryPrinter, testing::ValuesIn(sim::ecf::kModels));
 
 TEST_P(EveryPrinter, TradesADayIntoItsSummaryAndOpensTheNewYear) {
     sim::demo::SetUpTaxOffice(shop.Identity());

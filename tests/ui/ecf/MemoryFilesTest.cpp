@@ -118,9 +118,7 @@ constexpr WholeMemory kWholeMemories[] = {&Files::GeraArquivoMFBinario, &Files::
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Till, EveryPrinterMemoryFiles,
-                         testing::Values(Model::Bematech, Model::Bematech0909, Model::Daruma, Model::Elgin,
-                                         Model::Epson, Model::Sweda));
+INSTANTIATE_TEST_SUITE_P(Till, EveryPrinterMemoryFiles, testing::ValuesIn(sim::ecf::kModels));
 
 // Whatever the maker's library writes on the way (a download of the range, a dump of both memories, its own copy of
 // the text), each file of the memories adds to the folder its own file under its standard name and nothing else, and

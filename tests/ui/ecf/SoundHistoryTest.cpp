@@ -219,8 +219,6 @@ TEST_P(RoundOfEveryPrinter, IsNoBreak) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Till, RoundOfEveryPrinter,
-                         testing::Combine(testing::Values(Model::Bematech, Model::Bematech0909, Model::Daruma,
-                                                          Model::Elgin, Model::Epson, Model::Sweda),
-                                          testing::ValuesIn(kRoundsOfTheCOO)));
+                         testing::Combine(testing::ValuesIn(sim::ecf::kModels), testing::ValuesIn(kRoundsOfTheCOO)));
 
 }  // namespace
